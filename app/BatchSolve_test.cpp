@@ -596,17 +596,17 @@ TEST_F(BatchSolve, SaveOutputWritesTheOutputWindowsTextToTheChosenFileAndThenToT
     DIALOG::FileDialogsState().OutputFilePath.clear();
     const fs::path chosen = folder_ / "saved.dat";
     script.expectFileDialog("Save Output As").choose(chosen.string());
-    DIALOG::SaveOutputToLastFile();
+    DIALOG::SaveOutputToLastFile(OpenModel());
     ASSERT_TRUE(fs::exists(chosen));
     EXPECT_EQ(lineStarting(linesOf(testsupport::readWholeFile(chosen)), "Total Inflow= "), "Total Inflow= 1.000 lbm/sec");
     EXPECT_EQ(DIALOG::FileDialogsState().OutputFilePath, chosen.string());
     EXPECT_EQ(model.Files().ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "saved.dat");
     fs::remove(chosen);
-    DIALOG::SaveOutputToLastFile();  // no dialog the second time
+    DIALOG::SaveOutputToLastFile(OpenModel());  // no dialog the second time
     EXPECT_TRUE(fs::exists(chosen));
     DIALOG::FileDialogsState().OutputFilePath = (folder_ / "no such folder" / "saved.dat").string();
     script.expectMessage("could not be written completely");
-    DIALOG::SaveOutputToLastFile();
+    DIALOG::SaveOutputToLastFile(OpenModel());
     EXPECT_TRUE(script.done());
     DIALOG::FileDialogsState().OutputFilePath.clear();
 }

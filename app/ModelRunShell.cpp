@@ -78,9 +78,9 @@ void ModelRunShell::ClearOutput() {
     form_.ClearOutputFormCtrls(0);
 }
 
-bool ModelRunShell::ExportOutputToFile(const std::string& path) { return files_.ExportOutputToFile(path); }
+bool ModelRunShell::ExportOutputToFile(const std::string& path) { return files_.ExportOutputToFile(OpenModel(), path); }
 
-bool ModelRunShell::SaveOutputText(const std::string& path) { return files_.SaveOutputText(path); }
+bool ModelRunShell::SaveOutputText(const std::string& path) { return files_.SaveOutputText(OpenModel(), path); }
 
 // Every PDF of the output is the printed Output window's document.
 bool ModelRunShell::SaveOutputPdf(const std::string& path) { return PrintOutputWindow(path); }

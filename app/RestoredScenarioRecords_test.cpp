@@ -115,12 +115,12 @@ std::vector<std::optional<double>> profileOfFirstPipe(const Model& model) {
     graph.SetupGraph(kPressureStatic, "feet", "psia");
     graph.NumProfilePlots(1);
     graph.ProfileFlowPathIndexForPlot(1, 1);
-    graph.NumProfilePoints = graph.GetMaxPointsInAnyProfileFlowPath();
+    graph.NumProfilePoints = graph.GetMaxPointsInAnyProfileFlowPath(OpenModel());
     platform::graph::GraphControl control;
     control.NumSets(1);
     control.NumPoints(std::max(graph.NumProfilePoints, 1));
     CTransientOutput noFile;
-    graph.PlotProfile(control, noFile, cGraphTransient::kSteadyState, 0, 0, false, false, true);
+    graph.PlotProfile(OpenModel(), control, noFile, cGraphTransient::kSteadyState, 0, 0, false, false, true);
     std::vector<std::optional<double>> points;
     control.ThisSet(1);
     for (int p = 1; p <= control.NumPoints(); ++p) {

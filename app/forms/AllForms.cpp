@@ -229,7 +229,10 @@ template <class F>
 Entry withDatabase(const char* name, const char* database, const char* title) {
     return {name, [database, title](const Visit&) {
                 const std::string path = scratchCostDatabase(database);
-                F form;
+                F form = [] {
+                    if constexpr (std::is_constructible_v<F, Model>) return F(OpenModel());
+                    else return F();
+                }();
                 // The button answers only on a form that stands on the screen.
                 form.Show();
                 auto previous = platform::ui::setDialogs(std::make_shared<ChoosingFiles>(
@@ -394,15 +397,6 @@ W& primaryWindow(int code) {
     return *window;
 }
 
-// A dialog made over a primary window of the running program and shown modally.
-template <class F, class W>
-Entry over(const char* name, int code) {
-    return {name, [code](const Visit&) {
-                F form(primaryWindow<W>(code));
-                showOwn(form);
-            }};
-}
-
 std::vector<Entry> buildList() {
     std::vector<Entry> list;
     list.push_back({"MDI_Form", [](const Visit&) {
@@ -516,7 +510,11 @@ std::vector<Entry> buildList() {
                         SortOutputForm form(OpenModel(), primaryWindow<OutputForm>(3));
                         showOwn(form);
                     }});
-    list.push_back(over<UnitChangeForm, OutputForm>("UnitChangeForm", 3));
+    list.push_back({"UnitChangeForm", [](const Visit&) {
+                        OutputUnitsWindow window(primaryWindow<OutputForm>(3), OpenModel());
+                        UnitChangeForm form(window);
+                        showOwn(form);
+                    }});
 
     list.push_back(own<GlobalPipeForm>("GlobalPipeForm"));
     list.push_back(own<GlobalJctForm>("GlobalJctForm"));
@@ -559,7 +557,7 @@ std::vector<Entry> buildList() {
     list.push_back({"PrintFormatForm", [](const Visit&) {
                         PrintFormatWindow* window = Link<PrintFormatWindow>::get();
                         if (!window) throw std::runtime_error("the program's print sections are not linked");
-                        PrintFormatForm form(*window);
+                        PrintFormatForm form(OpenModel(), *window);
                         showOwn(form);
                     }});
     list.push_back(own<PrinterForm>("PrinterForm"));

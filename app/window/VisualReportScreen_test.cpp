@@ -73,7 +73,7 @@ public:
         GRAPHICS::ShowVisualReportContent(model, *report_);
         settle();
     }
-    double pressure(int16_t pipe) const { return report_->Values->PipeValue(pipe, kPressureParam, units_, false, -1); }
+    double pressure(int16_t pipe) const { return report_->Values->PipeValue(OpenModel(), pipe, kPressureParam, units_, false, -1); }
     static void settle() {
         testing::settleScreen();
         platform::desktop::settleFor(150);

@@ -32,7 +32,7 @@ constexpr std::array<const char*, 7> kLayerNames{"", "Fluid Internal", "Pipe Wal
 
 // --- pipe rules ---
 
-const CPipe& PipeEditGridRules::templatePipe() const { return template_ ? *template_ : PipeListState().Pipes[0]; }
+const CPipe& PipeEditGridRules::templatePipe() const { return template_ ? *template_ : model_.PipeList().Pipes[0]; }
 
 bool PipeEditGridRules::Restricted(int16_t kind) const {
     switch (kind) {
@@ -92,7 +92,8 @@ bool PipeEditGridRules::HighlightText(int16_t kind, const std::string& action, s
 
 const CJctCommon* JctEditGridRules::templateJct() const {
     if (template_) return template_;
-    return JunctionsState().Junctions.empty() ? nullptr : JunctionsState().Junctions[0].get();
+    const JunctionsModuleState& junctions = model_.JunctionList();
+    return junctions.Junctions.empty() ? nullptr : junctions.Junctions[0].get();
 }
 
 bool JctEditGridRules::Restricted(const Grid& grid, int row, int16_t kind) const {

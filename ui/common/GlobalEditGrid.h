@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/ui/Grid.h"
 
 class CPipe;
@@ -34,10 +35,11 @@ public:
     }
 };
 
-// The rules of a pipe grid for a template pipe; without one the template is the scratch pipe Pipes(0).
+// The rules of a pipe grid for a template pipe; without one the template is the model's scratch pipe Pipes(0).
 class PipeEditGridRules : public GlobalEditGridRules {
 public:
-    explicit PipeEditGridRules(const CPipe* templatePipe = nullptr) : template_(templatePipe) {}
+    explicit PipeEditGridRules(Model model, const CPipe* templatePipe = nullptr)
+        : model_(model), template_(templatePipe) {}
     std::string ChoiceList(const platform::ui::Grid& grid, int row, int16_t kind) const override;
     void StoreActionChoice(int16_t kind, const std::string& action) override;
     int16_t NextDependentRow(const platform::ui::Grid& grid, int16_t row, int16_t previous) const override;
@@ -51,14 +53,16 @@ public:
 
 private:
     const CPipe& templatePipe() const;
+    Model model_;
     const CPipe* template_;
 };
 
-// The rules of a junction grid for a template junction (null: the scratch junction Junctions(0)). While the common
-// data window is open, its initial pressure and temperature boxes decide whether those rows can add.
+// The rules of a junction grid for a template junction (null: the model's scratch junction Junctions(0)). While the
+// common data window is open, its initial pressure and temperature boxes decide whether those rows can add.
 class JctEditGridRules : public GlobalEditGridRules {
 public:
-    explicit JctEditGridRules(const CJctCommon* templateJct = nullptr) : template_(templateJct) {}
+    explicit JctEditGridRules(Model model, const CJctCommon* templateJct = nullptr)
+        : model_(model), template_(templateJct) {}
     std::string ChoiceList(const platform::ui::Grid& grid, int row, int16_t kind) const override;
     void StoreActionChoice(int16_t kind, const std::string& action) override;
     bool Restricted(const platform::ui::Grid& grid, int row, int16_t kind) const;
@@ -70,6 +74,7 @@ public:
 
 private:
     const CJctCommon* templateJct() const;
+    Model model_;
     const CJctCommon* template_;
 };
 

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "files/Model.h"
 #include "foundation/ChangeCodes.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
 
@@ -29,7 +34,7 @@ protected:
 };
 
 TEST_F(JctRules, EachKindIsRestrictedWhenTheTemplateHasNothingToAdd) {
-    JctEditGridRules rules(&templateJct);
+    JctEditGridRules rules(OpenModel(), &templateJct);
     templateJct.ShowNameNum = 0;
     templateJct.InitialPressure = 0;
     templateJct.InitialTemperature = -5;
@@ -60,7 +65,7 @@ TEST_F(JctRules, EachKindIsRestrictedWhenTheTemplateHasNothingToAdd) {
 TEST_F(JctRules, TheCommonWindowsBoxesDecideWhileItIsLoaded) {
     Form common{"CommonHost", "Common"};
     TextBox pressure{&common, "TXT_InitialPressure"}, temperature{&common, "TXT_InitialTemperature"};
-    JctEditGridRules rules(&templateJct);
+    JctEditGridRules rules(OpenModel(), &templateJct);
     templateJct.InitialPressure = 50;
     rules.CommonPressureBox = &pressure;
     rules.CommonTemperatureBox = &temperature;
@@ -70,6 +75,25 @@ TEST_F(JctRules, TheCommonWindowsBoxesDecideWhileItIsLoaded) {
     EXPECT_FALSE(rules.Restricted(grid, 1, 4));
     EXPECT_TRUE(rules.Restricted(grid, 1, 7));
     EXPECT_EQ(rules.ChoiceList(grid, 1, 7), CommonStrings::BuildJctParamChoiceList(7, 1));
+}
+
+// Without a template the rules read the scratch junction of the model they are handed, not the model in use's.
+TEST_F(JctRules, WithoutATemplateTheHandedModelsScratchJunctionDecides) {
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord systemProperties;
+    auto scratch = std::make_shared<CJctCommon>();
+    scratch->ShowNameNum = 1;
+    scratch->Notes = "kept";
+    junctions.Junctions = {scratch};
+    const JctEditGridRules handed(Model(pipes, junctions, files, systemProperties));
+    EXPECT_FALSE(handed.Restricted(grid, 1, 1));
+    EXPECT_FALSE(handed.Restricted(grid, 1, 2));
+    // An empty list has no scratch junction: every row that reads it offers only "Replace With".
+    junctions.Junctions.clear();
+    EXPECT_TRUE(handed.Restricted(grid, 1, 1));
+    EXPECT_TRUE(handed.Restricted(grid, 1, 2));
 }
 
 }  // namespace global_edit_grid_test

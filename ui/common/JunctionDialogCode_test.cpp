@@ -79,22 +79,25 @@ public:
 
 class JctDialogCode : public JunctionTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     JctDialogCode() : tagsLink(&tags), scenariosLink(&scenarios) {
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
         platform::system::clipboard().Clear();
     }
     ~JctDialogCode() override {
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
 
     // Junction `number` of a type at the next array index.
     CJctCommon& add(int16_t jctType, int16_t number) {
-        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
-        JunctionsState().Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, number, index).release()));
-        JunctionsState().NumJcts = index;
-        return *JunctionsState().Junctions.back();
+        const auto index = static_cast<int16_t>(model.JunctionList().Junctions.size());
+        model.JunctionList().Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, number, index).release()));
+        model.JunctionList().NumJcts = index;
+        return *model.JunctionList().Junctions.back();
     }
     // The dialog opened on junction `index` (0 the scratch junction), its working copy taken as the dialogs do.
     void open(int16_t index, int32_t usage = 0) {
@@ -102,7 +105,7 @@ protected:
         dialog->usage = usage;
         dialog->CurrentJctIndex = index;
         dialog->FormJctObj = std::make_shared<CJctCommon>();
-        const CJctCommon& source = *JunctionsState().Junctions[static_cast<size_t>(index)];
+        const CJctCommon& source = *model.JunctionList().Junctions[static_cast<size_t>(index)];
         dialog->FormJctObj->InitializeJctType(source.JctType);
         dialog->FormJctObj->CopyMeFrom(source, 1);
         dialog->TAB_Specs.setTabCaption(2, "  Notes  ");
@@ -440,7 +443,7 @@ TEST_F(JctDialogCode, AfterEditReportsAChangeOnlyForAModelJunction) {
     ClearingShell shell;
     Link<DialogLinks::Shell>::Scoped linked(&shell);
     add(8, 5);
-    JunctionsState().Junctions[0] = std::shared_ptr<CJctCommon>(junction(8, 0, 0).release());
+    model.JunctionList().Junctions[0] = std::shared_ptr<CJctCommon>(junction(8, 0, 0).release());
     Junction::UpdateJctAfterEdit(OpenModel(), 0);
     EXPECT_TRUE(shell.changes.empty());
     Junction::UpdateJctAfterEdit(OpenModel(), 1);
@@ -515,10 +518,10 @@ TEST_F(JctDialogCode, JunctionListsAreSortedByNumber) {
     Junction::FillJunctionList(OpenModel(), list, 0, false, 7, true, false, true, false);
     EXPECT_EQ(texts(list), (std::vector<std::string>{"2\tValve", "10\tValve"}));
     EXPECT_EQ(list.itemData(1), 10);  // the number
-    JunctionsState().Junctions[1]->Number(12);
+    model.JunctionList().Junctions[1]->Number(12);
     Junction::FillJunctionList(OpenModel(), combo, 8, false, 0, false, false, true, true);
     EXPECT_EQ(texts(combo), (std::vector<std::string>{"2   (Valve)", "12   (Valve)"}));
-    JunctionsState().Junctions[2]->Name("Feed");
+    model.JunctionList().Junctions[2]->Name("Feed");
     Junction::FillJunctionList(OpenModel(), combo, 8, false, 0, false, false, true, true);
     EXPECT_EQ(combo.list(0), "2   (Feed) (Valve)");
 }
@@ -561,7 +564,7 @@ TEST_F(JctDialogCode, ANewNumberRenamesAndRedrawsTheLabel) {
     Junction::ApplyJctDialogCommonData(*dialog);
     EXPECT_EQ(dialog->FormJctObj->Number(), 6);
     EXPECT_TRUE(CommonDialogsState().LabelsChanged);
-    JunctionsState().Junctions[1]->CopyMeFrom(*dialog->FormJctObj, 2);
+    model.JunctionList().Junctions[1]->CopyMeFrom(*dialog->FormJctObj, 2);
     Junction::UpdateJctAfterEdit(OpenModel(), 1);
     EXPECT_EQ(workspace.labels, std::vector<int16_t>{1});
 }
@@ -617,6 +620,9 @@ TEST(JunctionIcons, AMissingPictureFallsBackAlongTheChain) {
 
 class GridTables : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     GridTables() {
         grid.setCols(4);
         grid.setRows(6);

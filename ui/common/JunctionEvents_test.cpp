@@ -49,18 +49,21 @@ public:
 
 class TransientEvents : public JunctionTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     TransientEvents() {
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
     ~TransientEvents() override {
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
     void add(int16_t jctType, int16_t number) {
-        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
-        JunctionsState().Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, number, index).release()));
-        JunctionsState().NumJcts = index;
+        const auto index = static_cast<int16_t>(model.JunctionList().Junctions.size());
+        model.JunctionList().Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, number, index).release()));
+        model.JunctionList().NumJcts = index;
     }
     static std::vector<std::string> texts(const ListControl& l) {
         std::vector<std::string> out;

@@ -2,6 +2,7 @@
 // program's build-up. Without a registered implementation the lists are empty and the windows do not open.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/Link.h"
 
 #include <cstdint>
@@ -19,8 +20,8 @@ public:
     virtual ~OptimizerSets() = default;
     virtual std::vector<std::string> PipeSizeRangeNames() const = 0;
     virtual std::vector<std::string> PipeConstraintSetNames() const = 0;
-    // The optimization control setting "Enable Dependent Design Cases".
-    virtual bool DependentDesignCasesEnabled() const = 0;
+    // The model's optimization control setting "Enable Dependent Design Cases".
+    virtual bool DependentDesignCasesEnabled(const Model& model) const = 0;
 
     // One object a link choice offers: its number and name as the list shows them, and its number.
     struct LinkChoice {

@@ -34,7 +34,8 @@ TickOnlyRules& tickOnlyRules() {
 
 }  // namespace
 
-PipeSameAsForm::PipeSameAsForm(Model model) : Form("PipeSameAsForm", "Copy Data From"), model_(model) {
+PipeSameAsForm::PipeSameAsForm(Model model)
+    : Form("PipeSameAsForm", "Copy Data From"), model_(model), pipeRules_(model), jctRules_(model) {
     LST_Parameters.setCaption("Parameters to Change (Select in List):");
     const char* selectCaptions[] = {"&All", "&None", "&Invert"};
     for (int i = 0; i < 3; ++i) BTN_Select[i].setCaption(selectCaptions[i]);

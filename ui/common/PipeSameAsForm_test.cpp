@@ -21,6 +21,9 @@ using namespace platform::ui;
 
 class CopyDataFrom : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     CopyDataFrom() : branchMaker_(1, &MakeBranchType) {
         Units::BuildUnitFamilies();
         screen().setMetrics(ScreenMetrics{});
@@ -33,7 +36,7 @@ protected:
         owner.Move(1000, 2000, 6000, 5000);
         owner.Show();
         // The receiving scratch pipe: a working copy of pipe 10.
-        PipeListState().Pipes[0].CopyMeFrom(pipe(1), 5);
+        model.PipeList().Pipes[0].CopyMeFrom(pipe(1), 5);
     }
     static std::unique_ptr<CJctType> MakeBranchType() { return std::make_unique<CJctGenericTestType>(1); }
     int rowOf(const PipeSameAsForm& form, const std::string& name) const {
@@ -65,8 +68,8 @@ TEST_F(CopyDataFrom, PipeModeMergesTheTickedRowsBesideTheDialog) {
     });
     form.ShowPipeSameAs(owner);
     EXPECT_FALSE(form.Cancelled);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[0].LengthTotal(), 80.0f);
-    EXPECT_EQ(PipeListState().Pipes[0].Name(), "Feed");  // not ticked
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[0].LengthTotal(), 80.0f);
+    EXPECT_EQ(model.PipeList().Pipes[0].Name(), "Feed");  // not ticked
     EXPECT_FLOAT_EQ(pipe(1).LengthTotal(), 50.0f);
 }
 
@@ -85,7 +88,7 @@ TEST_F(CopyDataFrom, PipeModeReadsAndFillsTheModelItIsHanded) {
     source.AddLengthSegment(33.0f, 0);
     pipes.Pipes.push_back(std::move(source));
     pipes.NumPipes = 1;
-    const std::string scratchInUse = PipeListState().Pipes[0].BuildData();
+    const std::string scratchInUse = model.PipeList().Pipes[0].BuildData();
 
     PipeSameAsForm form(other);
     form.Load();
@@ -98,11 +101,11 @@ TEST_F(CopyDataFrom, PipeModeReadsAndFillsTheModelItIsHanded) {
     form.ShowPipeSameAs(owner);
     EXPECT_FALSE(form.Cancelled);
     EXPECT_FLOAT_EQ(pipes.Pipes[0].LengthTotal(), 33.0f);
-    EXPECT_EQ(PipeListState().Pipes[0].BuildData(), scratchInUse);
+    EXPECT_EQ(model.PipeList().Pipes[0].BuildData(), scratchInUse);
 }
 
 TEST_F(CopyDataFrom, CancelLeavesTheReceivingPipeAsItWas) {
-    const std::string before = PipeListState().Pipes[0].BuildData();
+    const std::string before = model.PipeList().Pipes[0].BuildData();
     PipeSameAsForm form(OpenModel());
     form.Load();
     form.OtherObjIndex = 2;
@@ -112,7 +115,7 @@ TEST_F(CopyDataFrom, CancelLeavesTheReceivingPipeAsItWas) {
     });
     form.ShowPipeSameAs(owner);
     EXPECT_TRUE(form.Cancelled);
-    EXPECT_EQ(PipeListState().Pipes[0].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[0].BuildData(), before);
 }
 
 TEST_F(CopyDataFrom, AMissingCatalogMaterialIsReportedAndLeavesTheMaterial) {
@@ -130,8 +133,8 @@ TEST_F(CopyDataFrom, AMissingCatalogMaterialIsReportedAndLeavesTheMaterial) {
     ASSERT_FALSE(script.messages().empty());
     EXPECT_NE(script.messages().back().text.find(" The material size and diameter data for this pipe was not changed."),
               std::string::npos);
-    EXPECT_EQ(PipeListState().Pipes[0].Material, "None");
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[0].LengthTotal(), 80.0f);  // the other ticked row still applies
+    EXPECT_EQ(model.PipeList().Pipes[0].Material, "None");
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[0].LengthTotal(), 80.0f);  // the other ticked row still applies
 }
 
 TEST_F(CopyDataFrom, PlacementBesideThePipeDialog) {
@@ -187,11 +190,11 @@ TEST_F(CopyDataFrom, ParentVariantsReadTheParentScenarioRecords) {
     parentPipe.Number(10);
     parentPipe.LengthUnits("feet");
     parentPipe.AddLengthSegment(123, 0);
-    CScenario& base = *FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(workspacetest::kBase));
+    CScenario& base = *model.Files().ScenarioManager->Scenario(model.Files().ScenarioManager->GetScenarioIndex(workspacetest::kBase));
     base.AddStoredLine(2, parentPipe.BuildData());
     const int16_t child = addScenario(workspacetest::kBase, "Child");
-    FilesState().ScenarioManager->BuildParentData(child, false);
-    ASSERT_EQ(FilesState().ScenarioManager->NumParentPipes, 1);
+    model.Files().ScenarioManager->BuildParentData(child, false);
+    ASSERT_EQ(model.Files().ScenarioManager->NumParentPipes, 1);
     PipeSameAsForm form(OpenModel());
     form.Load();
     form.OtherObjIndex = 1;
@@ -202,7 +205,7 @@ TEST_F(CopyDataFrom, ParentVariantsReadTheParentScenarioRecords) {
         f.BTN_OK.user().click();
     });
     form.ShowPipeSameAsParent(owner);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[0].LengthTotal(), 123.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[0].LengthTotal(), 123.0f);
 }
 
 TEST_F(CopyDataFrom, ParentJunctionVariantCopiesTheParentRecordOverItsDialog) {
@@ -214,11 +217,11 @@ TEST_F(CopyDataFrom, ParentJunctionVariantCopiesTheParentRecordOverItsDialog) {
     parent.Name("Parent header");
     parent.ElevationUnits("feet");
     parent.Elevation(250);
-    CScenario& base = *FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(workspacetest::kBase));
+    CScenario& base = *model.Files().ScenarioManager->Scenario(model.Files().ScenarioManager->GetScenarioIndex(workspacetest::kBase));
     base.AddStoredLine(1, parent.BuildData(false));
     const int16_t child = addScenario(workspacetest::kBase, "Child");
-    FilesState().ScenarioManager->BuildParentData(child, false);
-    ASSERT_EQ(FilesState().ScenarioManager->NumParentJcts, 1);
+    model.Files().ScenarioManager->BuildParentData(child, false);
+    ASSERT_EQ(model.Files().ScenarioManager->NumParentJcts, 1);
 
     auto scratch = std::make_shared<CJctCommon>();
     scratch->CopyMeFrom(jct(here), 5);

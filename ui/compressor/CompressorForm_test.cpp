@@ -1,4 +1,5 @@
 #include "ui/compressor/CompressorForm.h"
+#include "files/Model.h"
 
 #include "files/settings/SettingsState.h"
 #include "model/compressors/CompressorTestSupport.h"
@@ -36,9 +37,12 @@ namespace {
 
 class CompressorFormTest : public CompressorTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     CompressorFormTest() {
-        model = placed(5, 1);
-        JunctionsState().NumJcts = 1;
+        modelJct = placed(5, 1);
+        model.JunctionList().NumJcts = 1;
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
         IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
@@ -47,7 +51,7 @@ protected:
 
     ~CompressorFormTest() override { IOFILES::SettingsState().HighlightPrefs = HighlightRecord{}; }
 
-    CJctCompressor& modelCompressor() { return compressorOf(*model); }
+    CJctCompressor& modelCompressor() { return compressorOf(*modelJct); }
 
     CCompressorConfiguration& addConfig(float rpm, float dia, const std::string& key = "None") {
         CJctCompressor& c = modelCompressor();
@@ -75,11 +79,11 @@ protected:
         form->Show();
     }
 
-    std::string modelRecord() { return model->BuildData(false); }
+    std::string modelRecord() { return modelJct->BuildData(false); }
     void tab(int t) { form->TAB_Specs.user().choose(t); }
 
     TestScript script;
-    std::shared_ptr<CJctCommon> model;
+    std::shared_ptr<CJctCommon> modelJct;
     std::unique_ptr<CompressorForm> form;
 };
 
@@ -622,20 +626,20 @@ TEST_F(CompressorFormTest, TheCurveButtonFlashesUntilTheCountIsReached) {
 }
 
 TEST_F(CompressorFormTest, ChangingTheModelDropsTheDatabaseChoiceAndChangedDataClearTheComponentName) {
-    model->CustomName = "Acme 200";
+    modelJct->CustomName = "Acme 200";
     open();
     EXPECT_EQ(form->CMB_CustomList.text(), "Acme 200");
     // OK without a change keeps the link.
     form->BTN_OK.user().click();
-    EXPECT_EQ(model->CustomName, "Acme 200");
+    EXPECT_EQ(modelJct->CustomName, "Acme 200");
 
     open();
     form->OPT_Thermal[1].user().click();
     form->TXT_PolytropicConstant.user().type("1.25");
     form->BTN_OK.user().click();
-    EXPECT_EQ(model->CustomName, "None");
+    EXPECT_EQ(modelJct->CustomName, "None");
 
-    model->CustomName = "Acme 200";
+    modelJct->CustomName = "Acme 200";
     open();
     const int beeps = script.beeps();
     form->OPT_Type[1].user().click();
@@ -785,7 +789,7 @@ TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJu
     form->BTN_OK.user().click();
 
     const CJctCompressor& m = modelCompressor();
-    EXPECT_EQ(model->CustomName, "Acme 200");
+    EXPECT_EQ(modelJct->CustomName, "Acme 200");
     ASSERT_EQ(m.NumConfigs(), 1);
     EXPECT_EQ(m.CompConfig(1)->RPM, 3000.0f);
     // The table became a shared set the configuration names.
@@ -799,12 +803,12 @@ TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJu
     // Reopened and closed with OK, the junction is still that component.
     open();
     form->BTN_OK.user().click();
-    EXPECT_EQ(model->CustomName, "Acme 200");
+    EXPECT_EQ(modelJct->CustomName, "Acme 200");
     EXPECT_EQ(modelCompressor().CompConfig(1)->DataSet(), shared);
 
     // A name the library lacks is reported and changes nothing.
     JunctionsProgramState().CustomJcts.assign(1, nullptr);
-    model->CustomName = "None";
+    modelJct->CustomName = "None";
     open();
     form->CMB_CustomList.AddItem("Gone");
     script.expectMessage("Could not find specified custom junction type in user database.");
@@ -846,7 +850,7 @@ namespace {
 TEST_F(CompressorFormTest, ConstraintSelectionButtonsAndTheNotesTabPicture) {
     modelCompressor().AddConstraint("Max Power");
     modelCompressor().AddConstraint("Min Flow");
-    model->Notes = "Spare on the shelf";
+    modelJct->Notes = "Spare on the shelf";
     open();
     EXPECT_EQ(form->TAB_Specs.tab(5).picture, "IMG_Clip");
     EXPECT_EQ(form->TAB_Specs.tab(5).caption, "No&tes  ");
@@ -872,7 +876,7 @@ TEST_F(CompressorFormTest, ConstraintSelectionButtonsAndTheNotesTabPicture) {
     form->BTN_OK.user().click();
     EXPECT_EQ(modelCompressor().ConstraintCount(), 1);
     EXPECT_EQ(modelCompressor().ConstraintName(1), "Max Power");
-    EXPECT_EQ(model->Notes, "");
+    EXPECT_EQ(modelJct->Notes, "");
 }
 
 }  // namespace
@@ -889,7 +893,7 @@ public:
         calls.push_back("same as " + std::to_string(otherIndex) + " " + std::to_string(otherNumber) +
                         (fromParent ? " parent" : ""));
         if (cancelCopy) return false;
-        scratch.CopyMeFrom(*JunctionsState().Junctions[static_cast<size_t>(otherIndex)], 5);
+        scratch.CopyMeFrom(*OpenModel().JunctionList().Junctions[static_cast<size_t>(otherIndex)], 5);
         return true;
     }
 };
@@ -913,7 +917,7 @@ TEST_F(CompressorFormTest, SharedDialogCodeLoadsAndStoresTheTemplateAndServesThe
     Link<Junction::QuickGraphWindow>::Scoped graphLink(&graph);
     ChangeReportingShell shell;
     Link<DialogLinks::Shell>::Scoped shellLink(&shell);
-    model->Notes = "old";
+    modelJct->Notes = "old";
     open();
     EXPECT_EQ(form->TXT_Notes.text(), "old");
     tab(3);
@@ -942,7 +946,7 @@ TEST_F(CompressorFormTest, SharedDialogCodeLoadsAndStoresTheTemplateAndServesThe
     tab(5);
     form->TXT_Notes.user().type("applied");
     form->BTN_OK.user().click();
-    EXPECT_EQ(model->Notes, "applied");
+    EXPECT_EQ(modelJct->Notes, "applied");
     EXPECT_EQ(shell.changes.size(), 1u);
 }
 
@@ -1042,10 +1046,10 @@ TEST_F(CompressorFormTest, TheDatabaseEditorOpensTheDialogOnAComponentWithoutAMo
     EXPECT_EQ(edited->CompConfig(1)->CurveFitConstant(0), 40.0f);
     EXPECT_EQ(modelRecord(), before);
     // The editor takes the entry back from the scratch junction.
-    ASSERT_FALSE(JunctionsState().Junctions.empty());
-    ASSERT_NE(JunctionsState().Junctions[0], nullptr);
-    EXPECT_EQ(JunctionsState().Junctions[0]->CustomName, "Acme 300");
-    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[0]).CompConfig(1)->CurveFitConstant(0), 40.0f);
+    ASSERT_FALSE(model.JunctionList().Junctions.empty());
+    ASSERT_NE(model.JunctionList().Junctions[0], nullptr);
+    EXPECT_EQ(model.JunctionList().Junctions[0]->CustomName, "Acme 300");
+    EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[0]).CompConfig(1)->CurveFitConstant(0), 40.0f);
 }
 
 class CountingClearShell : public DialogLinks::Shell {
@@ -1072,9 +1076,9 @@ TEST_F(CompressorFormTest, AGlobalEditTemplateIsWrittenIntoTheScratchJunctionWit
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(shell.questions, 0);
-    ASSERT_FALSE(JunctionsState().Junctions.empty());
-    ASSERT_NE(JunctionsState().Junctions[0], nullptr);
-    EXPECT_FLOAT_EQ(compressorOf(*JunctionsState().Junctions[0]).Speed, 0.8f);
+    ASSERT_FALSE(model.JunctionList().Junctions.empty());
+    ASSERT_NE(model.JunctionList().Junctions[0], nullptr);
+    EXPECT_FLOAT_EQ(compressorOf(*model.JunctionList().Junctions[0]).Speed, 0.8f);
     EXPECT_EQ(modelRecord(), before);
 }
 
@@ -1105,7 +1109,7 @@ TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOn
     RecordingSameAs services;
     Link<Junction::JctSameAsChooser>::Scoped scope(&services);
     auto other = placed(8, 2);
-    JunctionsState().NumJcts = 2;
+    model.JunctionList().NumJcts = 2;
     CJctCompressor& source = compressorOf(*other);
     source.NumPumps = 4;
     source.ThermalEffType = 1;
@@ -1123,11 +1127,11 @@ TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOn
         EXPECT_EQ(form->TXT_PolytropicConstant.text(), cancel ? "" : "1.4");
         // Nothing reaches the model before OK; the scratch junction is gone again.
         EXPECT_EQ(modelRecord(), before);
-        EXPECT_EQ(JunctionsState().Junctions[0], nullptr);
+        EXPECT_EQ(model.JunctionList().Junctions[0], nullptr);
     }
     form->BTN_OK.user().click();
     EXPECT_EQ(modelCompressor().NumPumps, 4);
-    EXPECT_EQ(model->Number(), 5);
+    EXPECT_EQ(modelJct->Number(), 5);
 }
 
 }  // namespace
@@ -1149,11 +1153,11 @@ TEST_F(ElevationPreferenceTest, OnlyTheMostRecentModeRemembersTheAppliedElevatio
         PipesModelState().ParameterPrefs.ElevationSpecified = mode;
         PipesModelState().ParameterPrefs.DefaultElevation = 5;
         PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
-        model->ElevationUnits("meters");
+        modelJct->ElevationUnits("meters");
         open();
         form->TXT_Elevation.user().type("12");
         form->BTN_OK.user().click();
-        ASSERT_FLOAT_EQ(model->Elevation(), 12.0f) << mode;
+        ASSERT_FLOAT_EQ(modelJct->Elevation(), 12.0f) << mode;
         EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, mode == 2 ? 12.0f : 5.0f) << mode;
         EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, mode == 2 ? "meters" : "feet") << mode;
     }
@@ -1241,7 +1245,7 @@ TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHol
     Link<Junction::JctSameAsChooser>::Scoped scope(&services);
     services.cancelCopy = true;
     auto other = placed(8, 2);
-    JunctionsState().NumJcts = 2;
+    model.JunctionList().NumJcts = 2;
     // Without a parent only the other compressor is listed.
     open();
     ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
@@ -1318,7 +1322,7 @@ TEST_F(CompressorJump, CancelledFindWindowKeepsTheAppliedEntriesAndTheCloseBoxIs
 
 TEST_F(CompressorJump, ChoosingAnotherCompressorReloadsTheDialogInPlace) {
     auto other = placed(8, 2);
-    JunctionsState().NumJcts = 2;
+    model.JunctionList().NumJcts = 2;
     workspace.choose = true;
     workspace.answerJct = 2;
     open();
@@ -1358,7 +1362,7 @@ TEST_F(CompressorJump, F5MovesToTheNextNumberAndCtrlF5ToThePrevious) {
     EXPECT_TRUE(workspace.calls.empty());
     auto other = placed(8, 2);
     auto third = placed(3, 3);
-    JunctionsState().NumJcts = 3;
+    model.JunctionList().NumJcts = 3;
     // Numbers 5, 8 and 3: F5 moves from 5 on to 8 without the Find window, Ctrl+F5 from 8 back to 5.
     form->user().key(116);
     EXPECT_EQ(form->CurrentJctIndex, 2);
@@ -1406,7 +1410,7 @@ struct FakeOptimizer : OptimizerSets {
     int opened = 0;
     std::vector<std::string> PipeSizeRangeNames() const override { return {}; }
     std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
-    bool DependentDesignCasesEnabled() const override { return false; }
+    bool DependentDesignCasesEnabled(const Model&) const override { return false; }
     std::vector<LinkChoice> LinkToCompressors() const override { return {{"4", 4}}; }
     std::vector<std::string> CompressorListNames() const override { return lists; }
     std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const override {
@@ -1501,7 +1505,7 @@ private:
 // model junction looked like while it was open.
 class CostManagerShell : public DialogLinks::Shell {
 public:
-    explicit CostManagerShell(CJctCommon& model) : model_(model) {}
+    explicit CostManagerShell(CJctCommon& modelJct) : model_(modelJct) {}
     int opened = 0;
     int16_t objectType = 0;
     bool handedTheModel = false;
@@ -1548,11 +1552,11 @@ TEST_F(CompressorCostApplicationTest, EnabledOnlyWithACostOptionUnderAMonetaryOb
 }
 
 TEST_F(CompressorCostApplicationTest, TheManagersEditsReachTheModelOnlyOnOK) {
-    model->Name("Station 4");
+    modelJct->Name("Station 4");
     modelCompressor().OptimizeFlag = 2;
     const std::string before = modelRecord();
     for (bool ok : {false, true}) {
-        CostManagerShell shell(*model);
+        CostManagerShell shell(*modelJct);
         Link<DialogLinks::Shell>::Scoped linked(&shell);
         open();
         tab(4);
@@ -1564,7 +1568,7 @@ TEST_F(CompressorCostApplicationTest, TheManagersEditsReachTheModelOnlyOnOK) {
         EXPECT_EQ(shell.scratchName, "Station 4");
         EXPECT_EQ(shell.modelWhileOpen, before);
         // The scratch junction is gone again and the list shows what the manager chose.
-        EXPECT_FALSE(JunctionsState().Junctions[0]);
+        EXPECT_FALSE(model.JunctionList().Junctions[0]);
         bool listed = false;
         for (int i = 0; i < form->LST_CostsInfo.listCount(); ++i)
             listed = listed || form->LST_CostsInfo.list(i) == "#1 - Fuel 2026";
@@ -1573,16 +1577,16 @@ TEST_F(CompressorCostApplicationTest, TheManagersEditsReachTheModelOnlyOnOK) {
         if (ok) {
             form->BTN_OK.user().click();
             EXPECT_FALSE(form->Cancelled);
-            EXPECT_EQ(model->ServiceStart, 5.0f);
-            EXPECT_FALSE(model->IsAllCostDBsSelected(true));
-            EXPECT_TRUE(model->IsCostDBUsed("Fuel 2026", true));
-            EXPECT_EQ(compressorOf(*model).OptimizeFlag, 2);
+            EXPECT_EQ(modelJct->ServiceStart, 5.0f);
+            EXPECT_FALSE(modelJct->IsAllCostDBsSelected(true));
+            EXPECT_TRUE(modelJct->IsCostDBUsed("Fuel 2026", true));
+            EXPECT_EQ(compressorOf(*modelJct).OptimizeFlag, 2);
         } else {
             form->BTN_Cancel.user().click();
             EXPECT_TRUE(form->Cancelled);
             EXPECT_EQ(modelRecord(), before);
-            EXPECT_EQ(model->ServiceStart, -9999.0f);
-            EXPECT_TRUE(model->IsAllCostDBsSelected(true));
+            EXPECT_EQ(modelJct->ServiceStart, -9999.0f);
+            EXPECT_TRUE(modelJct->IsAllCostDBsSelected(true));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "ui/compressor/LibrarySuggestionSources.h"
+#include "files/Model.h"
 
 #include "model/compressors/CompressorTestSupport.h"
 #include "files/databases/DatabaseLinks.h"
@@ -30,6 +31,9 @@ public:
 
 class LibrarySourcesTest : public CompressorTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     ~LibrarySourcesTest() override {
         DatabasesState().Databases.Clear();
         DatabasesState().NumDefaultDatabases = 0;
@@ -244,14 +248,14 @@ TEST_F(LibrarySourcesTest, BasesAreTheModelsRunningCompressorsInNumberOrder) {
     placed(3, 2);
     auto off = placed(5, 3);
     off->SpecialCondition(1);
-    JunctionsState().NumJcts = 3;
+    model.JunctionList().NumJcts = 3;
     FixedPoint results;
     LibrarySuggestionSources sources(OpenModel(), results);
     const auto bases = sources.BasisCompressors();
     ASSERT_EQ(bases.size(), 2u);
     EXPECT_EQ(bases[0].JctIndex, 2);
     EXPECT_EQ(bases[1].JctIndex, 1);
-    EXPECT_EQ(bases[0].NumberAndName, JunctionsState().Junctions[2]->NumberAndName(true, 3, false));
+    EXPECT_EQ(bases[0].NumberAndName, model.JunctionList().Junctions[2]->NumberAndName(true, 3, false));
 }
 
 }  // namespace

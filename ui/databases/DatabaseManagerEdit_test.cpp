@@ -1,5 +1,6 @@
 // The Database Manager's Edit Database tab driven as a user, the files compared whole as text.
 #include "ui/databases/DatabaseManagerForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -147,9 +148,9 @@ TEST_F(EditTab, RefusalsOfTheSameFileAndOfSharedDatabases) {
 }
 
 TEST_F(EditTab, MoveIsNeverOfferedFromTheCurrentModel) {
-    const std::string model = folder("model.sty");
-    write(model, "Model\n\n[OUTPUT PREFERENCES]\nDigits= 3\n");
-    shell.modelPath = model;
+    const std::string modelFile = folder("model.sty");
+    write(modelFile, "Model\n\n[OUTPUT PREFERENCES]\nDigits= 3\n");
+    shell.modelPath = modelFile;
     openEditTab();
     chooseTarget("Plant Data");
     form.OPT_SourceDBType[1].user().click();
@@ -238,30 +239,30 @@ protected:
     void SetUp() override {
         EditTab::SetUp();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        JunctionsState().Junctions.assign(1, nullptr);
+        model.JunctionList().Junctions.assign(1, nullptr);
         for (auto [number, component] : {std::pair<int16_t, const char*>{4, "Model Valve"}, {5, "None"}, {6, "MODEL VALVE"}}) {
             auto jct = std::make_shared<CJctCommon>();
             jct->SetLoadFlagForObj(true);
             jct->InitializeJctType(8);
             jct->Number(number);
-            jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+            jct->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
             jct->SetLoadFlagForObj(false);
             jct->CustomName = component;
-            JunctionsState().Junctions.push_back(jct);
+            model.JunctionList().Junctions.push_back(jct);
         }
-        JunctionsState().NumJcts = 3;
-        model = folder("model.sty");
-        write(model, "Model\n\n[OUTPUT PREFERENCES]\nDigits= 3\n");
-        shell.modelPath = model;
+        model.JunctionList().NumJcts = 3;
+        modelFile = folder("model.sty");
+        write(modelFile, "Model\n\n[OUTPUT PREFERENCES]\nDigits= 3\n");
+        shell.modelPath = modelFile;
     }
     void TearDown() override {
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         FoundationModelState().RawDataManager.reset();
         EditTab::TearDown();
     }
     JctTypeFactory::Scoped valves{8, &makeTestValve};
-    std::string model;
+    std::string modelFile;
 };
 
 TEST_F(ModelSource, TheModelOffersTheComponentsOfItsJunctionsOnceEach) {
@@ -277,7 +278,7 @@ TEST_F(ModelSource, TheModelOffersTheComponentsOfItsJunctionsOnceEach) {
     const std::string heading = CUSTOM::AvailableComponentHeading(8);
     ASSERT_FALSE(heading.empty());
     EXPECT_NE(written.find(heading + "\nNumber= 1\nModel Valve,"), std::string::npos) << written;
-    EXPECT_EQ(text(model), "Model\n\n[OUTPUT PREFERENCES]\nDigits= 3\n");
+    EXPECT_EQ(text(modelFile), "Model\n\n[OUTPUT PREFERENCES]\nDigits= 3\n");
     form.Unload();
     EXPECT_TRUE(script.done());
 }

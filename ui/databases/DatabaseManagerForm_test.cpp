@@ -1,6 +1,7 @@
 // The Database Manager's connection tab driven as a user: the trees, connecting and disconnecting, the sections
 // each database supplies, the user defaults and closing.
 #include "ui/databases/DatabaseManagerForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -85,11 +86,11 @@ TEST_F(Manager, ExclusiveSectionMovesBetweenDatabasesWhileFluidsStayInBoth) {
     EXPECT_TRUE(form.SectionChanged[DatabaseSection::OutputPreferences]);
     StartUp::ConnectedPreferenceDatabases preferenceDatabases;
     Link<PreferenceGroupDatabases>::Scoped preferenceLink{&preferenceDatabases};
-    FilesState().OutputControl.AnalysisTitle = "Before";
+    model.Files().OutputControl.AnalysisTitle = "Before";
     form.Unload();
     // The group whose supplier changed is read again from the new one.
-    EXPECT_EQ(FilesState().OutputControl.AnalysisTitle, "Plant Study");
-    FilesState().OutputControl = OutputControlRecord{};
+    EXPECT_EQ(model.Files().OutputControl.AnalysisTitle, "Plant Study");
+    model.Files().OutputControl = OutputControlRecord{};
     const CDatabaseObject& internal = DatabasesState().Databases(1);
     const CDatabaseObject& connected = DatabasesState().Databases(position("Plant Data"));
     EXPECT_EQ(internal.DBField(DatabaseSection::OutputPreferences), 0);
@@ -113,8 +114,8 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     junction->ImageLeft(1000);
     junction->ImageTop(1100);
     junction->SetLoadFlagForObj(false);
-    JunctionsState().Junctions.assign({std::make_shared<CJctCommon>(), junction});
-    JunctionsState().NumJcts = 1;
+    model.JunctionList().Junctions.assign({std::make_shared<CJctCommon>(), junction});
+    model.JunctionList().NumJcts = 1;
     const float half = junction->JctIconSize() / 2;
 
     open();
@@ -132,8 +133,8 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     EXPECT_FLOAT_EQ(centreY - 480.0f * std::round(centreY / 480.0f), 0.0f);
     EXPECT_NE(junction->ImageLeft(), 1000.0f);
     EXPECT_TRUE(script.done());
-    JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
-    JunctionsState().NumJcts = 0;
+    model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
+    model.JunctionList().NumJcts = 0;
     PipesModelState().WorkspacePrefs = savedPreferences;
 }
 
@@ -289,12 +290,12 @@ protected:
     void SetUp() override {
         ManagerFixture::SetUp();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario/A");
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario/A");
     }
     void TearDown() override {
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         FoundationModelState().RawDataManager.reset();
         ManagerFixture::TearDown();
     }
@@ -305,7 +306,7 @@ protected:
 TEST_F(ManagerInScenario, SameAsParentTakesTheParentScenariosConnections) {
     CDatabaseObject parentPlant;
     parentPlant.ParseDBInfo("2,1,1,4,1,Plant Data,1,4,None", plant);
-    FilesState().ScenarioManager->ActiveScenario()->ParentDBConnects = {parentPlant};
+    model.Files().ScenarioManager->ActiveScenario()->ParentDBConnects = {parentPlant};
     open();
     EXPECT_TRUE(form.BTN_SameAsParent.enabled());
     connect(energy);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/databases/DatabaseTestFixture.h"
+#include "files/Model.h"
 #include "platform/ui/TestScript.h"
 #include "ui/databases/DatabaseManagerForm.h"
 #include "ui/databases/DatabaseWindowLinks.h"
@@ -29,6 +30,9 @@ public:
 
 class ManagerFixture : public database_test::DatabaseFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         DatabaseFixture::SetUp();
         write(CUSTOM::InternalDatabasePath(),

@@ -1,8 +1,6 @@
 // The database selection window.
 #include "ui/databases/DatabaseSelectionForm.h"
 
-#include "files/CScenario.h"
-#include "files/CScenarioManager.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/controls/DialogShell.h"
@@ -10,7 +8,6 @@
 #include "platform/system/HtmlHelp.h"
 #include "ui/databases/DatabaseSectionLists.h"
 #include "foundation/FoundationState.h"
-#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -65,10 +62,9 @@ void DatabaseSelectionForm::LoadDBList() {
     } else {
         entries_ = CUSTOM::ReadUserDatabaseList();
         LBL_Heading.setCaption("Available Cost Databases");
-        const CScenario* scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
-        if (ShowStaticDBLevel == 6 && scenario && CommonFiles::FileExists(scenario->KBaseOutputFileNameFullPath())) {
+        if (ShowStaticDBLevel == 6 && !KnowledgeBaseCostFile.empty() && CommonFiles::FileExists(KnowledgeBaseCostFile)) {
             AvailableDatabaseEntry kbase;
-            kbase.Path = scenario->KBaseOutputFileNameFullPath();
+            kbase.Path = KnowledgeBaseCostFile;
             kbase.Description = CUSTOM::ReadDatabaseDescription(kbase.Path);
             kbase.Kind = -1;
             kbase.Category = DatabaseCategory::KnowledgeBaseCost;

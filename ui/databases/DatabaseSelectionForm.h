@@ -19,8 +19,10 @@ public:
     // The kind listed and browsed: 1 engineering, 2 cost, 5 energy cost.
     int16_t DBLoadType = 0;
     // The lowest list kind shown (1 with the internal database, 2 from the local user database on, 3 only the
-    // list files' databases); 6 with cost databases adds the knowledge-base file of the current scenario.
+    // list files' databases); 6 with cost databases adds KnowledgeBaseCostFile.
     int16_t ShowStaticDBLevel = 1;
+    // The knowledge-base cost file of the model's current scenario, listed at level 6 when it exists.
+    std::string KnowledgeBaseCostFile;
     // Cancelled (of the form) tells whether the user cancelled.
     std::string SelectedDBFilename = "None";
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace database_selection {
 namespace {
 
@@ -116,6 +118,29 @@ TEST_F(SelectionLists, TheListFilesGiveTheDatabasesOfTheKind) {
     form.LoadDBList();
     EXPECT_EQ(form.LBL_Heading.caption(), "Available Cost Databases");
     EXPECT_EQ(form.LST_Databases.listCount(), 0);
+}
+
+// The knowledge-base cost file handed to the form is listed among the cost databases at level 6 only, and only
+// while it exists.
+TEST_F(SelectionLists, TheHandedKnowledgeBaseFileIsListedAtLevelSixWhenItExists) {
+    CUSTOM::ResetToDefaultDatabases();
+    testsupport::TempFolder folder("stravo-knowledge-base");
+    const std::string kbase = (folder / "plant.kbc").string();
+    DatabaseSelectionForm form;
+    form.Load();
+    form.DBLoadType = 2;
+    form.ShowStaticDBLevel = 6;
+    form.KnowledgeBaseCostFile = kbase;
+    form.LoadDBList();
+    EXPECT_EQ(form.LST_Databases.listCount(), 0) << "no file yet";
+    std::ofstream(kbase) << "Knowledge base\n";
+    form.LoadDBList();
+    ASSERT_EQ(form.Entries().size(), 1u);
+    EXPECT_EQ(form.Entries()[0].Path, kbase);
+    EXPECT_EQ(form.Entries()[0].Kind, -1);
+    form.ShowStaticDBLevel = 1;
+    form.LoadDBList();
+    EXPECT_TRUE(form.Entries().empty());
 }
 
 }  // namespace

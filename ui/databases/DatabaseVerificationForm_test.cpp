@@ -1,6 +1,7 @@
 // The database verification window driven as a user: the grid of marked junctions, the actions carried out on
 // the junctions and the database, the clear-results question asked before anything changes, and batch runs.
 #include "ui/databases/DatabaseVerificationForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -68,19 +69,22 @@ public:
 
 class Verification : public JunctionTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     Verification() {
         Version::SetVersionInfo();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         std::ofstream(folder / "user.dat") << "Local user test database\n\n[Fluid List]\nNumber= 0\n \n";
         databases.files = {(folder / "internal.dat").string(), (folder / "user.dat").string()};
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
     ~Verification() override {
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         FoundationModelState().RawDataManager.reset();
     }
     int16_t addComponent(const std::string& name, const std::string& line) {
@@ -93,17 +97,17 @@ protected:
         return static_cast<int16_t>(JunctionsProgramState().CustomJcts.size() - 1);
     }
     int16_t addJunction(int16_t number, const std::string& component, int16_t status, const std::string& data) {
-        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
+        const auto index = static_cast<int16_t>(model.JunctionList().Junctions.size());
         std::shared_ptr<CJctCommon> jct = junction(8, number, index);
         jct->CustomName = component;
         jct->CustomJctStatusFlag = status;
         jct->Name("Valve " + std::to_string(number));
         typeOf(*jct).JctCostDBDesc = data;
-        JunctionsState().Junctions.push_back(jct);
-        JunctionsState().NumJcts = index;
+        model.JunctionList().Junctions.push_back(jct);
+        model.JunctionList().NumJcts = index;
         return index;
     }
-    static CJctCommon& jct(int16_t index) { return *JunctionsState().Junctions[static_cast<size_t>(index)]; }
+    static CJctCommon& jct(int16_t index) { return *OpenModel().JunctionList().Junctions[static_cast<size_t>(index)]; }
     static std::string data(int16_t index) { return typeOf(jct(index)).JctCostDBDesc; }
     std::string userFile() const { return testsupport::readWholeFile(folder / "user.dat"); }
 

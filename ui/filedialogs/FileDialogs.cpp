@@ -134,7 +134,7 @@ void saveWindowText(WindowTextFiles& windows, const std::string& path, PrimaryWi
 }
 }  // namespace
 
-void ShowOutputFileDialog() {
+void ShowOutputFileDialog(const Model& model) {
     WindowTextFiles* windows = Link<WindowTextFiles>::get();
     if (windows == nullptr) return;
     const PrimaryWindow active = windows->ActiveWindow();
@@ -152,17 +152,18 @@ void ShowOutputFileDialog() {
     if (path.empty()) return;
     if (active == PrimaryWindow::Output) {
         FileDialogsState().OutputFilePath = path;
-        if (FilesState().ScenarioManager && FilesState().ScenarioManager->ActiveScenario())
-            FilesState().ScenarioManager->ActiveScenario()->ScenarioOutputFileName(std::filesystem::path(path).filename().string());
+        const FilesModuleState& files = model.Files();
+        if (files.ScenarioManager && files.ScenarioManager->ActiveScenario())
+            files.ScenarioManager->ActiveScenario()->ScenarioOutputFileName(std::filesystem::path(path).filename().string());
     }
     saveWindowText(*windows, path, active);
 }
 
-void SaveOutputToLastFile() {
+void SaveOutputToLastFile(const Model& model) {
     WindowTextFiles* windows = Link<WindowTextFiles>::get();
     if (windows == nullptr) return;
     if (FileDialogsState().OutputFilePath.empty()) {
-        ShowOutputFileDialog();
+        ShowOutputFileDialog(model);
         return;
     }
     saveWindowText(*windows, FileDialogsState().OutputFilePath, PrimaryWindow::Output);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "platform/ui/Control.h"
 
@@ -96,10 +97,11 @@ FileDialogsModuleState& FileDialogsState();
 // The main window's common dialog, or one of this module's own when there is no main window.
 platform::ui::CommonDialog& CommonDialogControl();
 
-// The save dialog for the active window's text, then the file written.
-void ShowOutputFileDialog();
+// The save dialog for the active window's text, then the file written; output saved there names the file in the
+// model's active scenario.
+void ShowOutputFileDialog(const Model& model);
 // The output written again to the file it went to last, or to a file asked for when there is none.
-void SaveOutputToLastFile();
+void SaveOutputToLastFile(const Model& model);
 
 void ShowSaveGraphDialog();
 void ShowSaveGraphDataDialog();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/ModelDocument.h"
@@ -335,7 +337,7 @@ TEST_F(WindowTexts, ModelDataIsOfferedUnderTheModelsNameAndNotRememberedAsOutput
     offered->answer = (folder / "Plant.inp").string();
     windows.active = PrimaryWindow::ModelData;
     auto previous = setDialogs(offered);
-    DIALOG::ShowOutputFileDialog();
+    DIALOG::ShowOutputFileDialog(OpenModel());
     setDialogs(previous);
     EXPECT_TRUE(offered->request.save);
     EXPECT_EQ(offered->request.title, "Save Model Data As");
@@ -354,13 +356,30 @@ TEST_F(WindowTexts, OutputGoesToTheChosenFileAndLaterStraightToTheSameFile) {
     TestScript script;
     const std::string path = (folder / "Run 1.dat").string();
     script.expectFileDialog("Save Output As").choose(path);
-    DIALOG::SaveOutputToLastFile();
+    DIALOG::SaveOutputToLastFile(OpenModel());
     EXPECT_EQ(DIALOG::CommonDialogControl().Filter, "Corvane Stravo Output (*.dat)|*.dat");
     EXPECT_EQ(DIALOG::FileDialogsState().OutputFilePath, path);
     EXPECT_EQ(manager().ActiveScenario()->ScenarioOutputFileName(), "Run 1.dat");
-    DIALOG::SaveOutputToLastFile();
+    DIALOG::SaveOutputToLastFile(OpenModel());
     ASSERT_EQ(windows.saved.size(), 2u);
     EXPECT_EQ(windows.saved[1], std::make_pair(path, PrimaryWindow::Output));
+    EXPECT_TRUE(script.done());
+}
+
+// Output saved for a model other than the one in use names the file in that model's active scenario only.
+TEST_F(WindowTexts, SavedOutputNamesTheFileInTheHandedModelsScenario) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    ASSERT_TRUE(other.Files.ScenarioManager && other.Files.ScenarioManager->ActiveScenario());
+    manager().ActiveScenario()->ScenarioOutputFileName("Kept.dat");
+    TestScript script;
+    const std::string path = (folder / "Other Run.dat").string();
+    script.expectFileDialog("Save Output As").choose(path);
+    DIALOG::ShowOutputFileDialog(ModelFromPieces(other));
+    EXPECT_EQ(other.Files.ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "Other Run.dat");
+    EXPECT_EQ(manager().ActiveScenario()->ScenarioOutputFileName(), "Kept.dat");
+    ASSERT_EQ(windows.saved.size(), 1u);
+    EXPECT_EQ(windows.saved[0], std::make_pair(path, PrimaryWindow::Output));
     EXPECT_TRUE(script.done());
 }
 

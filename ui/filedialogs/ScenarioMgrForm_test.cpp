@@ -30,6 +30,9 @@ using scenariotest::kBase;
 
 class ScenarioWindow : public ScenarioTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
@@ -37,7 +40,7 @@ protected:
         Document().ModelName = "Untitled";
         Document().ModelSavedFlag = -1;
         // Loading a scenario converts its time settings; the program's defaults always name a unit.
-        for (TransientControlRecord* r : {&FilesState().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
+        for (TransientControlRecord* r : {&model.Files().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
             r->TimeStepUnits = "seconds";
         }

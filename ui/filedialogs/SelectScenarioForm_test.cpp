@@ -1,5 +1,6 @@
 // The scenario selection dialog driven by its callers' protocol and a user's clicks.
 #include "ui/filedialogs/SelectScenarioForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@ using scenariotest::kBase;
 
 class SelectScenarios : public ScenarioTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ScenarioTest::SetUp();
         // Array order differs from outline order: B comes before A's descendants.
@@ -39,8 +43,8 @@ protected:
     }
     std::vector<int16_t> selected() const {
         std::vector<int16_t> list;
-        for (int16_t i = 1; i <= FilesState().ScenarioManager->NumberOfSelectedScenarios(); ++i)
-            list.push_back(FilesState().ScenarioManager->SelectedScenarios(i));
+        for (int16_t i = 1; i <= model.Files().ScenarioManager->NumberOfSelectedScenarios(); ++i)
+            list.push_back(model.Files().ScenarioManager->SelectedScenarios(i));
         return list;
     }
 

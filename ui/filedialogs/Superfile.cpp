@@ -99,7 +99,7 @@ const AvailableDatabase* findByDescription(const std::vector<AvailableDatabase>&
     return nullptr;
 }
 
-std::vector<CarriedDatabase> buildDatabaseList(SuperfileDatabases& databases) {
+std::vector<CarriedDatabase> buildDatabaseList(const Model& model, SuperfileDatabases& databases) {
     std::vector<CarriedDatabase> list;
     std::vector<int16_t> localSwitches;
     const AvailableDatabase local = databases.LocalUserDatabase(localSwitches);
@@ -109,8 +109,9 @@ std::vector<CarriedDatabase> buildDatabaseList(SuperfileDatabases& databases) {
 
     bool lookupsRead = false;
     std::vector<AvailableDatabase> available, directory;
-    for (int16_t i = 1; FilesState().ScenarioManager && i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
-        KeyLineReader reader(FilesState().ScenarioManager->Scenario(i)->DBConnectLines);
+    const FilesModuleState& files = model.Files();
+    for (int16_t i = 1; files.ScenarioManager && i <= files.ScenarioManager->NumScenarios(); ++i) {
+        KeyLineReader reader(files.ScenarioManager->Scenario(i)->DBConnectLines);
         std::string value;
         const int16_t count = reader.find("Number of Databases", value) ? CommonNumbers::ParseInteger(value) : int16_t{0};
         for (int32_t k = 1; k <= count; ++k) {
@@ -446,19 +447,19 @@ void CopyDatabaseSection(int16_t sectionNumber, const std::vector<std::string>& 
     }
 }
 
-void WriteSuperfile(std::ostream& file, const std::string& modelName) {
+void WriteSuperfile(const Model& model, std::ostream& file, const std::string& modelName) {
     file << Superfile::TitleLine() << kEol;
     file << Superfile::ModelFileMarker << modelName << "]" << kEol;
-    WriteModelFile(OpenModel(), &file, 0, true);
+    WriteModelFile(model, &file, 0, true);
     file << Superfile::EndOfFileMarker << modelName << "]" << kEol;
     SuperfileDatabases* databases = Link<SuperfileDatabases>::get();
     if (databases == nullptr) return;
-    const std::vector<CarriedDatabase> list = buildDatabaseList(*databases);
+    const std::vector<CarriedDatabase> list = buildDatabaseList(model, *databases);
     writeDatabaseBlocks(file, list, 1);
     writeDatabaseBlocks(file, list, 2);
 }
 
-void CreateSuperfile() {
+void CreateSuperfile(const Model& model) {
     CommonDialog* dialog = nullptr;
     if (auto* shell = Link<DialogLinks::Shell>::get()) dialog = shell->CMDialog();
     CommonDialog ownDialog(nullptr, "CMDialog");
@@ -485,7 +486,7 @@ void CreateSuperfile() {
         Document().ModelName == "Untitled" ? fs::path(path).filename().replace_extension(".svx").string() : Document().ModelName;
     HourglassPointer hourglass;
     const bool written = CommonFiles::RewriteFile(path, [&](std::ostream& file) {
-        WriteSuperfile(file, modelName);
+        WriteSuperfile(model, file, modelName);
         return static_cast<bool>(file);
     });
     if (!written)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "platform/Link.h"
 #include "platform/ui/Buttons.h"
@@ -73,10 +74,11 @@ private:
 
 namespace DIALOG {
 
-// File menu: writes the model in memory with its databases into a superfile chosen by the user.
-void CreateSuperfile();
-// Writes a superfile to an open stream: the title line, the model file and the databases' carried sections.
-void WriteSuperfile(std::ostream& file, const std::string& modelName);
+// File menu: writes the model with its databases into a superfile chosen by the user.
+void CreateSuperfile(const Model& model);
+// Writes a superfile to an open stream: the title line, the model's file and the carried sections of the databases
+// its scenarios connect.
+void WriteSuperfile(const Model& model, std::ostream& file, const std::string& modelName);
 // Copies one database section (section 2: every junction type's component list) from `lines`, searching
 // each heading from `position` on and wrapping round to the start.
 void CopyDatabaseSection(int16_t sectionNumber, const std::vector<std::string>& lines, size_t& position,

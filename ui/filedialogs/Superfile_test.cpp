@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/ui/LayoutCheck.h"
+#include "document/ModelPieces.h"
 #include "files/ModelFile.h"
 #include "files/Model.h"
 #include "files/ScenarioTestFixture.h"
@@ -83,12 +84,15 @@ public:
 
 class SuperfileTest : public ScenarioTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
         FoundationState().BatchMode = false;
         Document().ModelName = "Plant.svx";
-        for (TransientControlRecord* r : {&FilesState().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
+        for (TransientControlRecord* r : {&model.Files().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
             r->TimeStepUnits = "seconds";
         }
@@ -150,7 +154,7 @@ TEST_F(SuperfileTest, OneDatabaseNamedInTwoLetterCasesIsWrittenOnceWithEverySect
     manager().Scenario(child)->DBConnectLines.add("Database1", upper.BuildDBString());
 
     std::ostringstream out;
-    DIALOG::WriteSuperfile(out, "Plant.svx");
+    DIALOG::WriteSuperfile(OpenModel(), out, "Plant.svx");
     const std::string text = out.str();
     EXPECT_EQ(text.rfind(Superfile::TitleLine() + "\r\n[Model File Name:: Plant.svx]\r\n", 0), 0u);
     EXPECT_EQ(count(text, "[Engineering Database File Name:: "), 1u);
@@ -165,11 +169,35 @@ TEST_F(SuperfileTest, OneDatabaseNamedInTwoLetterCasesIsWrittenOnceWithEverySect
     EXPECT_TRUE(text.ends_with(expectedBlock));
 }
 
+// A superfile of a model other than the one in use carries the databases that model's scenarios connect.
+TEST_F(SuperfileTest, AHandedModelsSuperfileCarriesTheDatabasesItsScenariosConnect) {
+    const fs::path eng = work.write("eng.dat", "Pipe Data\r\n\r\n[FITTINGS]\r\nelbow,0.3\r\n\r\n[PIPES]\r\nsteel,1\r\n");
+    databases.local = {work.write("local.dat", "Local DB\r\n\r\n[PIPES]\r\nmine,3\r\n").string(), "Local DB", 1};
+    databases.connected = {{eng.string(), "Pipe Data", 1}};
+    ModelPieces other;
+    StartAsModelInUse(other);
+    ASSERT_TRUE(other.Files.ScenarioManager && other.Files.ScenarioManager->Scenario(1));
+    CDatabaseObject base;
+    base.Description = "Pipe Data";
+    base.DBField(1, 1);
+    base.DBField(3, 2);
+    other.Files.ScenarioManager->Scenario(1)->ScenarioDBConnects = {base};
+    other.Files.ScenarioManager->Scenario(1)->UpdateCurrentScenarioDBConnections(true);
+
+    std::ostringstream inUse;
+    DIALOG::WriteSuperfile(OpenModel(), inUse, "Plant.svx");
+    EXPECT_EQ(count(inUse.str(), "[Engineering Database File Name:: "), 0u) << "the model in use connects none";
+    std::ostringstream out;
+    DIALOG::WriteSuperfile(ModelFromPieces(other), out, "Other.svx");
+    EXPECT_EQ(count(out.str(), "[Engineering Database File Name:: eng.dat]"), 1u) << out.str();
+    EXPECT_TRUE(out.str().ends_with("[End Of File Name:: eng.dat]\r\n"));
+}
+
 TEST_F(SuperfileTest, ExtractionGivesTheModelFileBackByteForByte) {
     addChild("Base Scenario", "Hot");
     const std::string written = modelText();
     std::ostringstream out;
-    DIALOG::WriteSuperfile(out, "Plant.svx");
+    DIALOG::WriteSuperfile(OpenModel(), out, "Plant.svx");
     const fs::path path = work.write("transfer.zpk", out.str());
     testsupport::TempFolder target;
 
@@ -357,7 +385,7 @@ TEST_F(SuperfileTest, CreateAsksForTheFileAndNamesAnUntitledModelAfterIt) {
     const std::string path = (work / "Transfer Copy.zpk").string();
     TestScript script;
     script.expectFileDialog("Create Stravo 4.0 Superfile").choose(path);
-    DIALOG::CreateSuperfile();
+    DIALOG::CreateSuperfile(OpenModel());
     const Superfile::Contents contents = [&] {
         std::ifstream in(path, std::ios::binary);
         return Superfile::ReadSuperfile(in);
@@ -368,7 +396,7 @@ TEST_F(SuperfileTest, CreateAsksForTheFileAndNamesAnUntitledModelAfterIt) {
     EXPECT_EQ(contents.ModelLines.front(), DIALOG::ModelFileTitleLine() + "\r");
 
     script.expectFileDialog("Create Stravo 4.0 Superfile").cancel();
-    DIALOG::CreateSuperfile();
+    DIALOG::CreateSuperfile(OpenModel());
     EXPECT_TRUE(script.done());
 }
 

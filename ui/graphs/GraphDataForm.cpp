@@ -416,7 +416,7 @@ void GraphDataForm::Form_Load() {
             systemJunctions = true;
     }
     FillSystemCurveJunctionList(model);
-    SetupCompressorTab();
+    SetupCompressorTab(model);
     TAB_Specs.setTabVisible(0, compressors);
     TAB_Specs.setTabVisible(1, systemJunctions);
     ShowGraphTypes(compressors ? 0 : 2);
@@ -585,10 +585,10 @@ void GraphDataForm::ShowProfileGraph(const Model& model, bool& error, bool count
             for (int16_t j = 0; j < perPath; ++j)
                 GraphsState().TransientGraph.ProfileFlowPathIndexForPlot(static_cast<int16_t>(perPath * k + 1 + j), checked[k]);
         }
-        GraphsState().TransientGraph.NumProfilePoints = GraphsState().TransientGraph.GetMaxPointsInAnyProfileFlowPath();
+        GraphsState().TransientGraph.NumProfilePoints = GraphsState().TransientGraph.GetMaxPointsInAnyProfileFlowPath(model);
         GraphsState().TransientGraph.SetupProfileOffsets();
         if (countOnly) return;
-        plotProfiles(error, option);
+        plotProfiles(model, error, option);
         return;
     }
     const std::vector<int16_t> pipes = selectedPipeNumbers(model);
@@ -617,12 +617,12 @@ void GraphDataForm::ShowProfileGraph(const Model& model, bool& error, bool count
     GraphsState().TransientGraph.NumProfilePlots(option == 0 ? 2 : 1);
     for (int16_t plot = 1; plot <= GraphsState().TransientGraph.NumProfilePlots(); ++plot) GraphsState().TransientGraph.ProfileFlowPathIndexForPlot(plot, 0);
     // As many points as the plot draws: the march places its own sections, often more than the pipe's set-up count.
-    GraphsState().TransientGraph.NumProfilePoints = GraphsState().TransientGraph.GetMaxPointsInAnyProfileFlowPath();
+    GraphsState().TransientGraph.NumProfilePoints = GraphsState().TransientGraph.GetMaxPointsInAnyProfileFlowPath(model);
     if (countOnly) return;
-    plotProfiles(error, option);
+    plotProfiles(model, error, option);
 }
 
-void GraphDataForm::plotProfiles(bool& error, int16_t option) {
+void GraphDataForm::plotProfiles(const Model& model, bool& error, int16_t option) {
     const int16_t plots = GraphsState().TransientGraph.NumProfilePlots();
     const int32_t points = GraphsState().TransientGraph.NumProfilePoints;
     GraphsState().TransientGraph.SkipData = GRAPHICS::ProfileSkipFactor(points, plots);
@@ -636,11 +636,11 @@ void GraphDataForm::plotProfiles(bool& error, int16_t option) {
         error = true;
         return;
     }
-    if (option != 5) ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
+    if (option != 5) ResultsState().TransientOutput.OpenFile(model, false, 0, false);
     graph_.NumPoints(10);
     graph_.NumSets(plots);
     graph_.NumPoints(std::max<int32_t>(1, (points + GraphsState().TransientGraph.SkipData / 2) / GraphsState().TransientGraph.SkipData));
-    GraphsState().TransientGraph.PlotProfile(graph_, ResultsState().TransientOutput, option, 0, option <= 2 ? -1 : 0, false, false, true);
+    GraphsState().TransientGraph.PlotProfile(model, graph_, ResultsState().TransientOutput, option, 0, option <= 2 ? -1 : 0, false, false, true);
     GraphLabels::BuildGraphTitles(Labels, c);
     Labels.TitlePending = pending.TitlePending;
     Labels.XTitlePending = pending.XTitlePending;

@@ -177,9 +177,9 @@ public:
     void CheckCompressorCurveInput(bool& error);
     // -1 when every chosen compressor runs on its curve, so that the curve is plotted; else 0.
     int16_t IsCompressorCurvePlotted() const;
-    void SetupCompressorTab();
-    void FillCompressorFlows();
-    void FillControlValveFlows();
+    void SetupCompressorTab(const Model& model);
+    void FillCompressorFlows(const Model& model);
+    void FillControlValveFlows(const Model& model);
     void OPT_PumpSystemType_Click(int index);
     void OPT_FlowRangePumpSystem_Click(int index);
     void PumpList_Click(bool multiple);
@@ -225,7 +225,7 @@ private:
     void storeCurveSelection();
     void applyCurveSelection();
     std::vector<int16_t> selectedCompressorNumbers() const;
-    void plotProfiles(bool& error, int16_t option);
+    void plotProfiles(const Model& model, bool& error, int16_t option);
     bool steadyOnly() const;
     int16_t chosenParameterOption() const;
     // The name window until a new, non-empty name or Cancel; false when cancelled.

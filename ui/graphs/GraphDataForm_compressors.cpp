@@ -2,6 +2,7 @@
 #include "ui/graphs/GraphDataForm.h"
 
 #include "document/DocumentRun.h"
+#include "files/Model.h"
 #include "solver/run/RunState.h"
 
 #include <algorithm>
@@ -42,9 +43,9 @@ constexpr int16_t kSpecialPipes = 2, kSpecialJunctions = 1;
 constexpr int kMassFlowFamily = 5, kVolumetricFlowFamily = 4;
 
 // A result of the last solution for the junction, in the unit.
-double junctionOutput(int16_t number, int16_t parameter, const std::string& unit) {
+double junctionOutput(const Model& model, int16_t number, int16_t parameter, const std::string& unit) {
     std::vector<double> values;
-    const int16_t index = WORKMOD::GetJctIndexByNumber(number);
+    const int16_t index = WORKMOD::JctIndexByNumberIn(model.JunctionList(), number);
     SOLVMOD::GetJunctionOutputValues(DocumentRun().solveParts(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
     return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0.0;
 }
@@ -55,8 +56,8 @@ std::string preferredOr(const ComboBox& combo) {
     return any.listCount() > 0 ? any.list(0) : std::string("lbm/sec");
 }
 
-void fillEntryFlow(GraphDataForm::CurveListEntry& e, const std::string& unit) {
-    const double flow = junctionOutput(e.Number, kMassFlowThroughJunction, unit);
+void fillEntryFlow(const Model& model, GraphDataForm::CurveListEntry& e, const std::string& unit) {
+    const double flow = junctionOutput(model, e.Number, kMassFlowThroughJunction, unit);
     e.FlowText = CommonNumbers::FormatNumberSignificant(flow, flow, flow, 6);
     e.FlowUnits = unit;
     e.ListText = std::to_string(e.Number) + "\t" + e.Name + "\t(" + e.FlowText + " " + e.FlowUnits + ")";
@@ -70,8 +71,7 @@ void refillList(ListBox& list, const std::vector<GraphDataForm::CurveListEntry>&
     }
 }
 
-const CJctCompressor* compressorOf(int16_t number) {
-    const CJctCommon* j = JunctionAt(WORKMOD::GetJctIndexByNumber(number));
+const CJctCompressor* compressorOf(const CJctCommon* j) {
     return j ? dynamic_cast<const CJctCompressor*>(j->JCompressor()) : nullptr;
 }
 
@@ -182,7 +182,7 @@ void GraphDataForm::wireCompressorTab() {
     CMB_XUnits[0].on(Event::Click, [this](EventArgs&) { CMB_XUnits0_Click(); });
 }
 
-void GraphDataForm::SetupCompressorTab() {
+void GraphDataForm::SetupCompressorTab(const Model& model) {
     CMB_XUnits[0].Clear();
     CMB_YUnits[0].Clear();
     Units::FillMassFlowUnitsList(CMB_XUnits[0]);
@@ -195,8 +195,8 @@ void GraphDataForm::SetupCompressorTab() {
     CompressorEntries.clear();
     ControlValveEntries.clear();
     bool valves = false;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        const CJctCommon* jct = JunctionAt(j);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
+        const CJctCommon* jct = model.JunctionAt(j);
         if (jct == nullptr) continue;
         const int16_t type = jct->JctType;
         valves = valves || type == kControlValve || type == kCheckValve || type == kReliefValve;
@@ -212,8 +212,8 @@ void GraphDataForm::SetupCompressorTab() {
     const auto byNumber = [](const CurveListEntry& l, const CurveListEntry& r) { return l.Number < r.Number; };
     std::sort(CompressorEntries.begin(), CompressorEntries.end(), byNumber);
     std::sort(ControlValveEntries.begin(), ControlValveEntries.end(), byNumber);
-    FillCompressorFlows();
-    FillControlValveFlows();
+    FillCompressorFlows(model);
+    FillControlValveFlows(model);
 
     LST_ControlValves.Clear();
     for (const CurveListEntry& e : ControlValveEntries) {
@@ -233,27 +233,28 @@ void GraphDataForm::SetupCompressorTab() {
     CHK_ValveStateChangesSystem.setEnabled(valves);
 }
 
-void GraphDataForm::FillCompressorFlows() {
+void GraphDataForm::FillCompressorFlows(const Model& model) {
     const std::string u = preferredOr(CMB_XUnits[0]);
     // The curves are drawn at the speeds of the document's run; the window holds none of its own.
     const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
     for (CurveListEntry& e : CompressorEntries) {
-        fillEntryFlow(e, u);
+        fillEntryFlow(model, e, u);
         e.MaxFlow = 1.2 * CommonNumbers::ParseSingle(e.FlowText);
-        const CJctCompressor* c = compressorOf(e.Number);
+        const int16_t index = WORKMOD::JctIndexByNumberIn(model.JunctionList(), e.Number);
+        const CJctCompressor* c = compressorOf(model.JunctionAt(index));
         const CCompressorConfiguration* config = c ? c->CompConfig(c->CurrentConfig) : nullptr;
         if (config == nullptr || !CommonStrings::IsStringDefined(config->RunoutFlowUnits)) continue;
-        const int16_t index = WORKMOD::GetJctIndexByNumber(e.Number);
         const double speed =
             index >= 1 && index <= run.net.NumJcts() ? SOLVMOD::GetCompressorSpeedRatio(run, index) : 1.0;
         double flow = config->RunoutFlow * speed;
         if (!TextBasics::equalsIgnoringCase(config->RunoutFlowUnits, u)) {
             if (config->RunoutFlowType == 0) {
                 // A volumetric runout at the outlet density of the last solution.
-                const CJctCommon* j = JunctionAt(WORKMOD::GetJctIndexByNumber(e.Number));
+                const CJctCommon* j = model.JunctionAt(index);
                 const int16_t pipe = j ? j->PipeIndex(1) : int16_t{0};
-                const double rho = pipe >= 1 && static_cast<size_t>(pipe) < PipeListState().Pipes.size()
-                                       ? PipeListState().Pipes[static_cast<size_t>(pipe)].OutputRhoStatic(2)
+                const auto& pipes = model.PipeList().Pipes;
+                const double rho = pipe >= 1 && static_cast<size_t>(pipe) < pipes.size()
+                                       ? pipes[static_cast<size_t>(pipe)].OutputRhoStatic(2)
                                        : 0.0;
                 flow = flow * Units::GetUnitConversionFactor(kVolumetricFlowFamily, config->RunoutFlowUnits, "ft3/sec") * rho *
                        Units::GetUnitConversionFactor(kMassFlowFamily, "lbm/sec", u);
@@ -267,9 +268,9 @@ void GraphDataForm::FillCompressorFlows() {
     refillList(LST_MultiplePumps, CompressorEntries);
 }
 
-void GraphDataForm::FillControlValveFlows() {
+void GraphDataForm::FillControlValveFlows(const Model& model) {
     const std::string u = preferredOr(CMB_XUnits[1]);
-    for (CurveListEntry& e : ControlValveEntries) fillEntryFlow(e, u);
+    for (CurveListEntry& e : ControlValveEntries) fillEntryFlow(model, e, u);
     refillList(LST_ControlValves, ControlValveEntries);
 }
 
@@ -290,7 +291,8 @@ std::vector<int16_t> GraphDataForm::selectedCompressorNumbers() const {
 int16_t GraphDataForm::IsCompressorCurvePlotted() const {
     std::vector<int16_t> types;
     for (int16_t number : selectedCompressorNumbers()) {
-        const CJctCompressor* c = compressorOf(number);
+        // The graph's labels are chosen with no model at hand: the compressors are the open model's.
+        const CJctCompressor* c = compressorOf(JunctionAt(WORKMOD::GetJctIndexByNumber(number)));
         types.push_back(c ? c->CompressorType() : int16_t{0});
     }
     return GRAPHICS::CompressorCurvesPlotted(pumpCurveType(), types) ? -1 : 0;
@@ -367,8 +369,9 @@ void GraphDataForm::OPT_FlowRangePumpSystem_Click(int index) {
 }
 
 void GraphDataForm::CMB_XUnits0_Click() {
-    FillCompressorFlows();
-    FillControlValveFlows();
+    const Model model = OpenModel();
+    FillCompressorFlows(model);
+    FillControlValveFlows(model);
     if (OPT_FlowRangePumpSystem[0].value()) OPT_FlowRangePumpSystem_Click(0);
     LBL_StartUnitsPumpSystem.setCaption(CMB_XUnits[0].text());
     LBL_EndUnitsPumpSystem.setCaption(CMB_XUnits[0].text());

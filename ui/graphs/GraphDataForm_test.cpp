@@ -52,6 +52,9 @@ constexpr int16_t kTankType = 2, kAssignedFlowType = 3, kCompressorType = 17;
 
 class GraphDataTest : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     GraphDataTest() {
         Units::BuildUnitFamilies();
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
@@ -525,19 +528,19 @@ TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
     const auto& list = form.LST_ParametersSelectedSolutions;
     for (int16_t id : {56, 57, 114}) EXPECT_EQ(rowOf(list, id), -1) << id;
     int offered = 0;
-    for (int16_t id = 1; id <= FilesState().PipeOutputParams.size(); ++id)
-        offered += FilesState().PipeOutputParams.param(id)->DisplayOrder >= 0 && id != 56 && id != 57 && id != 114;
+    for (int16_t id = 1; id <= model.Files().PipeOutputParams.size(); ++id)
+        offered += model.Files().PipeOutputParams.param(id)->DisplayOrder >= 0 && id != 56 && id != 57 && id != 114;
     EXPECT_EQ(list.listCount(), offered);
     // Only the Output window's columns under the first filter.
     form.OPT_FilterParamsSelectedSolutions[0].user().click();
     for (int i = 0; i < list.listCount(); ++i)
-        EXPECT_GT(FilesState().PipeOutputParams.param(static_cast<int16_t>(list.itemData(i)))->DisplayOrder, 0);
+        EXPECT_GT(model.Files().PipeOutputParams.param(static_cast<int16_t>(list.itemData(i)))->DisplayOrder, 0);
     // Mass flow and a pressure share no axis: the later choice stays.
     form.OPT_FilterParamsSelectedSolutions[1].user().click();
     int pressureRow = -1;
     for (int i = 0; i < list.listCount() && pressureRow < 0; ++i) {
-        const COutputParam* p = FilesState().PipeOutputParams.param(static_cast<int16_t>(list.itemData(i)));
-        if (p->UnitType != FilesState().PipeOutputParams.param(kMassFlowId)->UnitType && p->UnitType >= 0) pressureRow = i;
+        const COutputParam* p = model.Files().PipeOutputParams.param(static_cast<int16_t>(list.itemData(i)));
+        if (p->UnitType != model.Files().PipeOutputParams.param(kMassFlowId)->UnitType && p->UnitType >= 0) pressureRow = i;
     }
     ASSERT_GE(pressureRow, 0);
     form.LST_ParametersSelectedSolutions.user().choose(rowOf(list, kMassFlowId));
@@ -550,7 +553,7 @@ TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
     EXPECT_EQ(form.CMB_YUnits[3].listCount(), 0);
     EXPECT_EQ(form.LST_ComponentsSelectedSolutions.listCount(), 4);
     for (int i = 0; i < list.listCount(); ++i)
-        EXPECT_EQ(list.list(i), FilesState().JctOutputParams.param(static_cast<int16_t>(list.itemData(i)))->OutputCtrlName);
+        EXPECT_EQ(list.list(i), model.Files().JctOutputParams.param(static_cast<int16_t>(list.itemData(i)))->OutputCtrlName);
 }
 
 TEST_F(SolutionsWindow, UndefinedValuesAreLeftOutOrRefused) {

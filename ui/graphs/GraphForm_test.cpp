@@ -41,8 +41,11 @@ public:
 
 class GraphWindowTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     GraphWindowTest() { form.Load(); }
-    ~GraphWindowTest() override { FilesState().TransientControl = TransientControlRecord{}; }
+    ~GraphWindowTest() override { model.Files().TransientControl = TransientControlRecord{}; }
 
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answererScope{answers};
@@ -54,8 +57,8 @@ protected:
 };
 
 TEST_F(GraphWindowTest, SpeedSliderSetsTheDataSetsPerFrame) {
-    FilesState().TransientControl.TotalSteps = 5000;
-    FilesState().TransientControl.Frequency = 1;
+    model.Files().TransientControl.TotalSteps = 5000;
+    model.Files().TransientControl.Frequency = 1;
     form.SetupTimeSlider(OpenModel());
     form.SetupSpeedSlider();
     EXPECT_EQ(form.SLD_AnimateSpeed.max(), 20);
@@ -77,14 +80,14 @@ TEST_F(GraphWindowTest, SpeedSliderSetsTheDataSetsPerFrame) {
 }
 
 TEST_F(GraphWindowTest, TimeSliderCountsSavedDataSets) {
-    FilesState().TransientControl.TotalSteps = 10;
-    FilesState().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TotalSteps = 10;
+    model.Files().TransientControl.Frequency = 3;
     form.SetupTimeSlider(OpenModel());
     EXPECT_EQ(form.SLD_AnimateTime.min(), 0);
     EXPECT_EQ(form.SLD_AnimateTime.max(), 3);
     EXPECT_EQ(form.SLD_AnimateTime.tickFrequency(), 0);
     // A run without steps still gets one position.
-    FilesState().TransientControl.TotalSteps = 0;
+    model.Files().TransientControl.TotalSteps = 0;
     form.SetupTimeSlider(OpenModel());
     EXPECT_EQ(form.SLD_AnimateTime.max(), 1);
 }
@@ -92,8 +95,8 @@ TEST_F(GraphWindowTest, TimeSliderCountsSavedDataSets) {
 // Pause pressed while the animation plays takes effect between frames: the loop hands over to pending events
 // after every frame.
 TEST_F(GraphWindowTest, PauseDuringPlayStopsAfterTheCurrentFrame) {
-    FilesState().TransientControl.TotalSteps = 100;
-    FilesState().TransientControl.Frequency = 1;
+    model.Files().TransientControl.TotalSteps = 100;
+    model.Files().TransientControl.Frequency = 1;
     form.AnimationMode(1);
     form.SLD_AnimateSpeed.setValue(0);
     int frames = 0;
@@ -138,8 +141,8 @@ TEST_F(GraphWindowTest, LeavingAnimationHidesThePanelOnce) {
 
 // The panel's controls stand in one row inside the panel, apart from one another, and the panel above the graph.
 TEST_F(GraphWindowTest, TheAnimationPanelLaysItsControlsOutInARowAboveTheGraph) {
-    FilesState().TransientControl.TotalSteps = 100;
-    FilesState().TransientControl.Frequency = 1;
+    model.Files().TransientControl.TotalSteps = 100;
+    model.Files().TransientControl.Frequency = 1;
     form.Move(0, 0, 15000, 9000);
     form.AnimationMode(1);
     ASSERT_TRUE(form.FRM_Animation.visible());

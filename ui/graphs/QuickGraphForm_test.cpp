@@ -1,4 +1,5 @@
 #include "ui/graphs/QuickGraphForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -55,13 +56,16 @@ std::vector<PlottedPoint> pointsOf(platform::graph::GraphControl& g) {
 
 class QuickGraphTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     QuickGraphTest() {
         Units::BuildUnitFamilies();
         holder.Load();
     }
     ~QuickGraphTest() override {
-        FilesState().OutputControl = OutputControlRecord{};
-        FilesState().TransientControl = TransientControlRecord{};
+        model.Files().OutputControl = OutputControlRecord{};
+        model.Files().TransientControl = TransientControlRecord{};
     }
     GridHolder holder;
 };
@@ -77,13 +81,13 @@ TEST_F(QuickGraphTest, EndBeforeStartShowsNothing) {
 }
 
 TEST_F(QuickGraphTest, ClockTimesAreReadIntoTheChosenUnit) {
-    FilesState().OutputControl.TimeFormat = "h:m:s";
-    FilesState().OutputControl.TimeFormatIndex = 1;
-    FilesState().TransientControl.TimeUnits = "minutes";
-    FilesState().TransientControl.TimeStepUnits = "seconds";
-    FilesState().TransientControl.StartTime = 0;
-    FilesState().TransientControl.StopTime = 30;
-    FilesState().TransientControl.TimeStep = 90;
+    model.Files().OutputControl.TimeFormat = "h:m:s";
+    model.Files().OutputControl.TimeFormatIndex = 1;
+    model.Files().TransientControl.TimeUnits = "minutes";
+    model.Files().TransientControl.TimeStepUnits = "seconds";
+    model.Files().TransientControl.StartTime = 0;
+    model.Files().TransientControl.StopTime = 30;
+    model.Files().TransientControl.TimeStep = 90;
     holder.fill({{"Step (Time)", "Mass Flow, Inlet\r\n(lbm/sec)"}, {"0 (0:00:00)", "2.5"}, {"1 (0:01:30)", "3"},
                  {"2 (1:00:00)", "4"}});
     platform::ui::TestScript script;
@@ -137,17 +141,17 @@ TEST_F(QuickGraphTest, AJunctionsTransientTableIsGraphedOverItsDialog) {
 }
 
 TEST_F(QuickGraphTest, PlainTimesUseTheOutputTimeUnit) {
-    FilesState().OutputControl.TimeFormat = "seconds";
-    FilesState().OutputControl.TimeFormatIndex = 0;
+    model.Files().OutputControl.TimeFormat = "seconds";
+    model.Files().OutputControl.TimeFormatIndex = 0;
     EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(OpenModel()), "seconds");
     // A clock format of a long run keeps the run's time unit.
-    FilesState().OutputControl.TimeFormatIndex = 2;
-    FilesState().TransientControl.TimeUnits = "hours";
-    FilesState().TransientControl.TimeStepUnits = "seconds";
-    FilesState().TransientControl.StopTime = 48;
-    FilesState().TransientControl.TimeStep = 10;
+    model.Files().OutputControl.TimeFormatIndex = 2;
+    model.Files().TransientControl.TimeUnits = "hours";
+    model.Files().TransientControl.TimeStepUnits = "seconds";
+    model.Files().TransientControl.StopTime = 48;
+    model.Files().TransientControl.TimeStep = 10;
     EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(OpenModel()), "hours");
-    FilesState().TransientControl.StopTime = 2;
+    model.Files().TransientControl.StopTime = 2;
     EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(OpenModel()), "seconds");
 }
 

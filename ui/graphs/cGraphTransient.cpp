@@ -29,8 +29,9 @@ namespace {
 constexpr int32_t kFrictionFactor = 8;
 constexpr int32_t kMassFlow = 10;
 
-const CPipe* pipeAt(int16_t index) {
-    return index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(index)] : nullptr;
+const CPipe* pipeAt(const Model& model, int16_t index) {
+    const auto& pipes = model.PipeList().Pipes;
+    return index >= 1 && static_cast<size_t>(index) < pipes.size() ? &pipes[static_cast<size_t>(index)] : nullptr;
 }
 
 // The per-section value of a profile parameter in base units; false when the code has no section field.
@@ -68,8 +69,8 @@ const std::vector<SOLVMOD::PipeSectionRecord>* sectionRecords(int16_t pipe) {
     return &all[static_cast<size_t>(pipe)];
 }
 
-bool solutionValue(int16_t pipe, int32_t section, int32_t code, double& value) {
-    const CPipe* p = pipeAt(pipe);
+bool solutionValue(const Model& model, int16_t pipe, int32_t section, int32_t code, double& value) {
+    const CPipe* p = pipeAt(model, pipe);
     if (!p) return false;
     if (code == kMassFlow) {
         value = p->OutputFlowPipe;
@@ -81,10 +82,10 @@ bool solutionValue(int16_t pipe, int32_t section, int32_t code, double& value) {
 }
 
 // The last section point of a pipe: as the current solution recorded it, else the sections the run set up.
-int32_t lastSectionOf(int16_t pipe) {
+int32_t lastSectionOf(const Model& model, int16_t pipe) {
     const int32_t recorded = OUTPUT::PipeLastPointIndex(DocumentRun().solveParts(), pipe);
     if (recorded >= 0) return recorded;
-    const CPipe* p = pipeAt(pipe);
+    const CPipe* p = pipeAt(model, pipe);
     return p ? std::max<int32_t>(p->NumCompSections, 0) : 0;
 }
 
@@ -225,17 +226,17 @@ const cFlowPath* cGraphTransient::pathOfPlot(int16_t plot) const {
     return index < 0 ? nullptr : ProfileFlowPaths(index);
 }
 
-int32_t cGraphTransient::pointsOfPath(const cFlowPath& path) {
+int32_t cGraphTransient::pointsOfPath(const Model& model, const cFlowPath& path) {
     int32_t points = 0;
     for (int16_t j = 1; j <= path.NumPipes(); ++j)
-        if (pipeAt(path.PipeIndex(j))) points += lastSectionOf(path.PipeIndex(j)) + 1;
+        if (pipeAt(model, path.PipeIndex(j))) points += lastSectionOf(model, path.PipeIndex(j)) + 1;
     return points;
 }
 
-int32_t cGraphTransient::GetMaxPointsInAnyProfileFlowPath() const {
+int32_t cGraphTransient::GetMaxPointsInAnyProfileFlowPath(const Model& model) const {
     int32_t most = 0;
     for (int16_t i = 1; i <= NumProfilePlots(); ++i)
-        if (const cFlowPath* path = pathOfPlot(i)) most = std::max(most, pointsOfPath(*path));
+        if (const cFlowPath* path = pathOfPlot(i)) most = std::max(most, pointsOfPath(model, *path));
     return most;
 }
 
@@ -280,14 +281,14 @@ void cGraphTransient::SetupProfileOffsets() {
         if (path->FlowPathLengthFeetOffSet == kUnset) path->FlowPathLengthFeetOffSet = 0;
 }
 
-void cGraphTransient::PlotProfile(platform::graph::GraphControl& graph, CTransientOutput& file, int16_t PlotType,
-                                  float Time, int32_t localTimeStep, bool PlotMaxDesignAlert, bool PlotMinDesignAlert,
-                                  bool FirstPlot) {
+void cGraphTransient::PlotProfile(const Model& model, platform::graph::GraphControl& graph, CTransientOutput& file,
+                                  int16_t PlotType, float Time, int32_t localTimeStep, bool PlotMaxDesignAlert,
+                                  bool PlotMinDesignAlert, bool FirstPlot) {
     NumProfilePoints = graph.NumPoints();
     const int16_t plots = NumProfilePlots();
     if (plots < 1) return;
     const int32_t skip = std::max<int32_t>(SkipData, 1);
-    const auto points = static_cast<size_t>(std::max(GetMaxPointsInAnyProfileFlowPath(), NumProfilePoints * skip));
+    const auto points = static_cast<size_t>(std::max(GetMaxPointsInAnyProfileFlowPath(model), NumProfilePoints * skip));
     std::vector<std::vector<double>> ys(static_cast<size_t>(plots), std::vector<double>(points, 0.0));
     std::vector<std::vector<double>> xs(static_cast<size_t>(plots), std::vector<double>(points, -1.0));
     const int32_t step = PlotType == kAtStep && localTimeStep < 0 ? -1 : localTimeStep;
@@ -306,7 +307,7 @@ void cGraphTransient::PlotProfile(platform::graph::GraphControl& graph, CTransie
         size_t k = 0;
         for (int16_t j = 1; j <= path->NumPipes(); ++j) {
             const int16_t pipe = path->PipeIndex(j);
-            const CPipe* p = pipeAt(pipe);
+            const CPipe* p = pipeAt(model, pipe);
             if (!p) continue;
             const int16_t junction = path->JctIndex(j);
             const int16_t end = junction == 0                            ? int16_t{0}
@@ -314,7 +315,7 @@ void cGraphTransient::PlotProfile(platform::graph::GraphControl& graph, CTransie
                                 : p->DownstreamJctIndex == junction ? int16_t{2}
                                                                     : int16_t{0};
             const bool fromInlet = end != 2;
-            const int32_t n = lastSectionOf(pipe);
+            const int32_t n = lastSectionOf(model, pipe);
             const double length = p->LengthTotalFeet();
             const double span = factorX_ * length;
             const auto* records = sectionRecords(pipe);
@@ -323,14 +324,14 @@ void cGraphTransient::PlotProfile(platform::graph::GraphControl& graph, CTransie
                 double v = 0;
                 bool present = false;
                 if (PlotType == kSteadyState) {
-                    present = solutionValue(pipe, section, parameter_, v);
+                    present = solutionValue(model, pipe, section, parameter_, v);
                 } else if (PlotType == kAtStep) {
                     if (section == 0 || parameter_ == kFrictionFactor || parameter_ == kMassFlow)
                         present = fileValue(file, p->Number(), inletId, Time, step, v);
                     else if (section == n)
                         present = fileValue(file, p->Number(), outletId, Time, step, v);
                     else
-                        present = solutionValue(pipe, section, parameter_, v);
+                        present = solutionValue(model, pipe, section, parameter_, v);
                 } else if (section == 0 || section == n) {
                     // The results file keeps pipe ends only: the extremes over the run stand at the two ends.
                     present = fileExtreme(file, p->Number(), section == 0 ? inletId : outletId, maximum, v);
@@ -362,11 +363,11 @@ void cGraphTransient::PlotProfile(platform::graph::GraphControl& graph, CTransie
         auto& x = xs[static_cast<size_t>(plot - 1)];
         size_t k = 0;
         for (int16_t j = 1; j <= base->NumPipes(); ++j) {
-            const CPipe* p = pipeAt(base->PipeIndex(j));
+            const CPipe* p = pipeAt(model, base->PipeIndex(j));
             if (!p) continue;
             double limit = 0;
             const bool exists = p->DesignAlertExists(static_cast<int16_t>(parameter_), maxMin, limit);
-            for (int32_t s = 0; s <= lastSectionOf(base->PipeIndex(j)) && k < points; ++s, ++k) {
+            for (int32_t s = 0; s <= lastSectionOf(model, base->PipeIndex(j)) && k < points; ++s, ++k) {
                 if (!exists) continue;
                 y[k] = offsetY_ + factorY_ * limit;
                 if (FirstPlot) x[k] = xs[0][k];

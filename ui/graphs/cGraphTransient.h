@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "workspace/CBookmark.h"
 
 class CTransientOutput;
@@ -59,24 +60,25 @@ public:
 
     // The last design-limit plots (maximum before minimum) follow the profile plots. With FirstPlot the x values
     // are laid out and missing points hidden; without it only the points present get new y values. Values of
-    // plot types 0 to 4 come from the results file, which the caller has opened.
-    void PlotProfile(platform::graph::GraphControl& graph, CTransientOutput& file, int16_t PlotType, float Time,
-                     int32_t localTimeStep, bool PlotMaxDesignAlert, bool PlotMinDesignAlert, bool FirstPlot);
+    // plot types 0 to 4 come from the results file, which the caller has opened; the paths' pipes are the model's.
+    void PlotProfile(const Model& model, platform::graph::GraphControl& graph, CTransientOutput& file,
+                     int16_t PlotType, float Time, int32_t localTimeStep, bool PlotMaxDesignAlert,
+                     bool PlotMinDesignAlert, bool FirstPlot);
 
     int16_t NumProfilePlots() const { return static_cast<int16_t>(plotPaths_.size()); }
     void NumProfilePlots(int16_t count) { plotPaths_.resize(count > 0 ? static_cast<size_t>(count) : 0, 0); }
     int16_t ProfileFlowPathIndexForPlot(int16_t plot) const;
     void ProfileFlowPathIndexForPlot(int16_t plot, int16_t path);
 
-    // Over the plots with a path: the most points a path gives (sections + 1 for each of its pipes).
-    int32_t GetMaxPointsInAnyProfileFlowPath() const;
+    // Over the plots with a path: the most points a path gives (sections + 1 for each of the model's pipes on it).
+    int32_t GetMaxPointsInAnyProfileFlowPath(const Model& model) const;
     // Aligns paths drawn together at the common pipe that ends them both.
     void SetupProfileOffsets();
     void SetupMaxMinScale(platform::graph::GraphControl&) {}
 
 private:
     const cFlowPath* pathOfPlot(int16_t plot) const;
-    static int32_t pointsOfPath(const cFlowPath& path);
+    static int32_t pointsOfPath(const Model& model, const cFlowPath& path);
 
     std::vector<std::unique_ptr<cFlowPath>> profilePaths_, gradelinePaths_;
     std::vector<int16_t> plotPaths_;

@@ -31,6 +31,9 @@ constexpr int16_t kOutletPressureId = 9;
 
 class ProfileTest : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     ProfileTest() {
         Units::BuildUnitFamilies();
         for (int16_t j = 1; j <= 4; ++j) addJct(j, 0, 0);
@@ -76,10 +79,10 @@ protected:
                    bool maxLimit = false, bool minLimit = false) {
         g.NumProfilePlots(plots);
         for (int16_t i = 1; i <= plots; ++i) g.ProfileFlowPathIndexForPlot(i, i <= g.NumProfileFlowPaths() ? i : 0);
-        g.NumProfilePoints = g.GetMaxPointsInAnyProfileFlowPath();
+        g.NumProfilePoints = g.GetMaxPointsInAnyProfileFlowPath(model);
         graph.NumSets(plots);
         graph.NumPoints(std::max(g.NumProfilePoints, 1));
-        g.PlotProfile(graph, file, PlotType, 0, 0, maxLimit, minLimit, true);
+        g.PlotProfile(model, graph, file, PlotType, 0, 0, maxLimit, minLimit, true);
     }
 
     static std::vector<double> xsOf(platform::graph::GraphControl& graph, int set) {
@@ -162,7 +165,13 @@ TEST_F(ProfileTest, SectionsGiveOnePointMoreAndReversedPipesRunBackwards) {
     platform::graph::GraphControl graph;
     g.NumProfilePlots(1);
     g.ProfileFlowPathIndexForPlot(1, 1);
-    EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(), 11 + 6);
+    EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(model), 11 + 6);
+    // The path's pipes are those of the model asked about: a model without them gives no point.
+    PipeListModuleState noPipes;
+    JunctionsModuleState noJunctions;
+    FilesModuleState files;
+    SystemPropertiesRecord systemProperties;
+    EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(Model(noPipes, noJunctions, files, systemProperties)), 0);
     plotPaths(g, graph, 1, cGraphTransient::kSteadyState);
 
     const std::vector<double> xs = xsOf(graph, 1);
@@ -249,7 +258,7 @@ TEST_F(ProfileTest, ReducedPointsDrawEverySkipDataThPoint) {
     platform::graph::GraphControl graph;
     graph.NumSets(1);
     graph.NumPoints(6);
-    g.PlotProfile(graph, file, cGraphTransient::kSteadyState, 0, 0, false, false, true);
+    g.PlotProfile(model, graph, file, cGraphTransient::kSteadyState, 0, 0, false, false, true);
     const std::vector<double> xs = xsOf(graph, 1), ys = ysOf(graph, 1);
     for (size_t p = 0; p < 6; ++p) {
         EXPECT_NEAR(xs[p], 20.0 * static_cast<double>(p), 1e-4) << p;
@@ -257,7 +266,7 @@ TEST_F(ProfileTest, ReducedPointsDrawEverySkipDataThPoint) {
     }
     // A later plot without FirstPlot changes only the y values of the points shown.
     run.flow().PipeSectionResults[1][4].PressureStatic = 50.0f;
-    g.PlotProfile(graph, file, cGraphTransient::kSteadyState, 0, 0, false, false, false);
+    g.PlotProfile(model, graph, file, cGraphTransient::kSteadyState, 0, 0, false, false, false);
     EXPECT_NEAR(ysOf(graph, 1)[2], 50.0, 1e-4);
     EXPECT_NEAR(xsOf(graph, 1)[2], 40.0, 1e-4);
 }
@@ -278,11 +287,11 @@ TEST_F(ProfileTest, DesignLimitsAreTwoMoreCurvesAlongTheFirstPath) {
     g.ProfileFlowPathIndexForPlot(1, 1);
     g.ProfileFlowPathIndexForPlot(2, 0);
     g.ProfileFlowPathIndexForPlot(3, 0);
-    g.NumProfilePoints = g.GetMaxPointsInAnyProfileFlowPath();
+    g.NumProfilePoints = g.GetMaxPointsInAnyProfileFlowPath(model);
     ASSERT_EQ(g.NumProfilePoints, 6);
     graph.NumSets(3);
     graph.NumPoints(6);
-    g.PlotProfile(graph, file, cGraphTransient::kSteadyState, 0, 0, true, true, true);
+    g.PlotProfile(model, graph, file, cGraphTransient::kSteadyState, 0, 0, true, true, true);
 
     // Set 1 the maximum limit, set 2 the minimum, set 3 the profile; pipe 2 has no limit.
     const std::vector<double> maxY = ysOf(graph, 1), minY = ysOf(graph, 2), profile = ysOf(graph, 3);
@@ -323,7 +332,7 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     testsupport::TempFolder folder{"stravo-profile"};
     const std::string savedPath = Document().ModelFilePath;
     Document().ModelFilePath = (folder.path() / "model.sfm").string();
-    FilesState().TransientControl = TransientControlRecord{};
+    model.Files().TransientControl = TransientControlRecord{};
     SwingingRun fake;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
     ASSERT_EQ(file.CreateAndOpenFile(fake.solved()), 0);
@@ -359,8 +368,8 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     g.ProfileFlowPathIndexForPlot(1, 1);
     g.ProfileFlowPathIndexForPlot(2, 1);
     graph.NumSets(2);
-    graph.NumPoints(g.GetMaxPointsInAnyProfileFlowPath());
-    g.PlotProfile(graph, file, cGraphTransient::kMaximumAndMinimum, 0, 0, false, false, true);
+    graph.NumPoints(g.GetMaxPointsInAnyProfileFlowPath(model));
+    g.PlotProfile(model, graph, file, cGraphTransient::kMaximumAndMinimum, 0, 0, false, false, true);
     const std::vector<double> maxY = ysOf(graph, 1), minY = ysOf(graph, 2), maxX = xsOf(graph, 1);
     ASSERT_EQ(maxY.size(), 15u);
     EXPECT_NEAR(maxY[0], extreme(1, kInletPressureId, true), 1e-4);
@@ -383,7 +392,7 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     graph.NumSets(1);
     g.NumProfilePlots(1);
     g.ProfileFlowPathIndexForPlot(1, 1);
-    g.PlotProfile(graph, file, cGraphTransient::kAtStep, 0, 6, false, false, true);
+    g.PlotProfile(model, graph, file, cGraphTransient::kAtStep, 0, 6, false, false, true);
     const int16_t index = file.GetObjIndexFromTag(0, 1);
     const std::vector<double> stepY = ysOf(graph, 1);
     EXPECT_NEAR(stepY[0], file.GetSingleValue(0, index, kInletPressureId, 0, 6, "", true, 0), 1e-4);

@@ -35,35 +35,38 @@ public:
 // adds pipe 12 and is the current scenario.
 class AncestorDisplayTest : public BoundaryTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     AncestorDisplayTest() {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         saved_ = ModelDataState().ModelDataPrefs;
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         CreateTemplateJct();
         JunctionsProgramState().TemplateJct->SetMDDefaults();
         PipeTemplateState().TemplatePipe.ClearAllMDParams();
         PipeTemplateState().TemplatePipe.SetMDParam(1, true);  // name
         PipeTemplateState().TemplatePipe.SetMDParam(7, true);  // length
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
 
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         addJunction(7, "Split");
         addPipe(4, 100.0f);
         addPipe(30, 50.0f);
-        FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
+        model.Files().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
 
         enter("Base Scenario", "Child", 1);
-        PipeListState().Pipes[1].ClearAllLengthSegments();
-        PipeListState().Pipes[1].AddLengthSegment(150.0f, 0.0f);
-        JunctionsState().Junctions[1]->Name("Splitter");
-        FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
+        model.PipeList().Pipes[1].ClearAllLengthSegments();
+        model.PipeList().Pipes[1].AddLengthSegment(150.0f, 0.0f);
+        model.JunctionList().Junctions[1]->Name("Splitter");
+        model.Files().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
 
         enter("Base Scenario/Child", "Grand", 2);
         addPipe(12, 20.0f);
-        FilesState().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
+        model.Files().ScenarioManager->UpdateCurrentScenario(OpenModel(), false);
 
         ModelDataState().ModelDataPrefs.MDDisplayType = 1;
         ModelDataState().ModelDataPrefs.MDNumScenarioColors = 3;
@@ -74,11 +77,11 @@ protected:
     }
     ~AncestorDisplayTest() override {
         ModelDataState().ModelDataPrefs = saved_;
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         PipeTemplateState().TemplatePipe.SetMDDefaults();
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         FoundationModelState().RawDataManager.reset();
         ModelDataState().SortedPipeNumber.assign(1, 0);
         ModelDataState().SortedPipeIndex.assign(1, 0);
@@ -87,25 +90,25 @@ protected:
     }
 
     void enter(const std::string& parent, const std::string& name, int16_t generation) {
-        FilesState().ScenarioManager->AddScenario(name, parent + "/" + name, parent, "", false, false);
-        FilesState().ScenarioManager->CurrentPathName(parent + "/" + name);
-        FilesState().ScenarioManager->Generation(generation);
+        model.Files().ScenarioManager->AddScenario(name, parent + "/" + name, parent, "", false, false);
+        model.Files().ScenarioManager->CurrentPathName(parent + "/" + name);
+        model.Files().ScenarioManager->Generation(generation);
     }
     void addJunction(int16_t number, const std::string& name) {
         int16_t jctType = code(JctTypeCode::Branch), status = 0;
-        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status), 0);
-        JunctionsState().NumJcts = position;
-        JunctionsState().Junctions[static_cast<size_t>(position)]->Number(number);
-        JunctionsState().Junctions[static_cast<size_t>(position)]->Name(name);
+        const int16_t position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
+        model.JunctionList().NumJcts = position;
+        model.JunctionList().Junctions[static_cast<size_t>(position)]->Number(number);
+        model.JunctionList().Junctions[static_cast<size_t>(position)]->Name(name);
     }
     void addPipe(int16_t number, float length) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        PipeListState().Pipes.back().PipeIndex = PipeListState().NumPipes;
-        PipeListState().Pipes.back().Number(number);
-        PipeListState().Pipes.back().LengthUnits("feet");
-        PipeListState().Pipes.back().AddLengthSegment(length, 0.0f);
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        model.PipeList().Pipes.back().PipeIndex = model.PipeList().NumPipes;
+        model.PipeList().Pipes.back().Number(number);
+        model.PipeList().Pipes.back().LengthUnits("feet");
+        model.PipeList().Pipes.back().AddLengthSegment(length, 0.0f);
     }
     int lengthColumn(const platform::ui::Grid& grid) const {
         for (int c = 1; c < grid.cols(); ++c)
@@ -156,8 +159,8 @@ TEST_F(AncestorDisplayTest, EveryPipeHasARowPerGenerationFromItsFirstOldestFirst
 TEST_F(AncestorDisplayTest, OnePipeRefreshKeepsTheOtherRowsAndTheirMarks) {
     INPUTMOD::FillPipeTables(OpenModel(), pipeGrid, fittingsGrid, detail);
     const int length = lengthColumn(pipeGrid);
-    PipeListState().Pipes[2].Name("Renamed");
-    PipeListState().Pipes[1].Name("Also renamed");
+    model.PipeList().Pipes[2].Name("Renamed");
+    model.PipeList().Pipes[1].Name("Also renamed");
     INPUTMOD::RefreshPipeRow(OpenModel(), pipeGrid, fittingsGrid, detail, 7);
     EXPECT_EQ(pipeGrid.textMatrix(7, 0), "30 - Grand");
     EXPECT_EQ(pipeGrid.textMatrix(7, 1), "Renamed");

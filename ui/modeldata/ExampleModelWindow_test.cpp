@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/Link.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeModelDataTable.h"
@@ -27,6 +28,7 @@ TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
     FourDigits digits;
     Link<PipeModelDataDigits>::Scoped digitsScope{&digits};
     ExampleModels::BuildSession session(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
+    const Model model = session.model();
     const ModelDataPreferences saved = ModelDataState().ModelDataPrefs;
     for (const auto build : {&ExampleModels::BuildGasNetwork, &ExampleModels::BuildSteamLine}) {
         build(session.model());
@@ -38,18 +40,18 @@ TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
             window.Show();
             INPUTMOD::RefreshModelDataWindow(OpenModel(), window);
             INPUTMOD::ArrangeModelDataWindow(OpenModel(), window);
-            ASSERT_GT(PipeListState().NumPipes, 0);
-            EXPECT_EQ(window.GRD_PipeInput.rows(), PipeListState().NumPipes + 1) << display;
+            ASSERT_GT(model.PipeList().NumPipes, 0);
+            EXPECT_EQ(window.GRD_PipeInput.rows(), model.PipeList().NumPipes + 1) << display;
             std::set<int32_t> pipeRows;
             for (int r = 1; r < window.GRD_PipeInput.rows(); ++r) pipeRows.insert(window.GRD_PipeInput.rowData(r));
-            EXPECT_EQ(static_cast<int>(pipeRows.size()), PipeListState().NumPipes);
+            EXPECT_EQ(static_cast<int>(pipeRows.size()), model.PipeList().NumPipes);
             int junctionRows = 0;
             for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
-                if (platform::ui::Grid* grid = window.GRD_JctInputGrid(k); grid && JunctionsState().NumJctsOfType[static_cast<size_t>(k)] > 0) {
+                if (platform::ui::Grid* grid = window.GRD_JctInputGrid(k); grid && model.JunctionList().NumJctsOfType[static_cast<size_t>(k)] > 0) {
                     EXPECT_GT(grid->cols(), 1) << k;
                     junctionRows += grid->rows() - 1;
                 }
-            EXPECT_EQ(junctionRows, JunctionsState().NumJcts) << display;
+            EXPECT_EQ(junctionRows, model.JunctionList().NumJcts) << display;
             EXPECT_GT(window.LST_GeneralInput.listCount(), 7);
             EXPECT_GT(window.LST_JunctionTransientInput.listCount(), 0);
         }

@@ -1,4 +1,5 @@
 #include "ui/modeldata/InputForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +76,13 @@ public:
 
 class InputFormTest : public BoundaryTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     InputFormTest() {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
         CreateTemplateJct();
         JunctionsProgramState().TemplateJct->SetMDDefaults();
@@ -87,27 +91,27 @@ protected:
         const int16_t branch = code(JctTypeCode::Branch), bend = code(JctTypeCode::Bend);
         const std::tuple<int16_t, int16_t, int16_t> placements[] = {{branch, 21, 1}, {bend, 3, 2}, {branch, 7, 3}};
         for (const auto& [type, number, index] : placements)
-            placed(type, number, index)->JctTypeIndex = ++JunctionsState().NumJctsOfType[static_cast<size_t>(type)];
-        JunctionsState().NumJcts = 3;
-        PipeListState().Pipes.assign(1, CPipe{});
+            placed(type, number, index)->JctTypeIndex = ++model.JunctionList().NumJctsOfType[static_cast<size_t>(type)];
+        model.JunctionList().NumJcts = 3;
+        model.PipeList().Pipes.assign(1, CPipe{});
         const std::pair<int16_t, const char*> pipes[] = {{30, "Main"}, {4, "Feed"}, {12, "Spur"}};
         for (const auto& [number, name] : pipes) {
-            PipeListState().Pipes.emplace_back();
-            PipeListState().Pipes.back().PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-            PipeListState().Pipes.back().Number(number);
-            PipeListState().Pipes.back().Name(name);
+            model.PipeList().Pipes.emplace_back();
+            model.PipeList().Pipes.back().PipeIndex = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+            model.PipeList().Pipes.back().Number(number);
+            model.PipeList().Pipes.back().Name(name);
         }
-        PipeListState().NumPipes = 3;
+        model.PipeList().NumPipes = 3;
         ModelDataState().ModelDataRefreshNeeded = false;
     }
     ~InputFormTest() override {
         form.reset();
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         FoundationModelState().RawDataManager.reset();
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        JunctionsState().NumJcts = 0;
-        JunctionsState().NumJctsOfType.fill(0);
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().NumJcts = 0;
+        model.JunctionList().NumJctsOfType.fill(0);
         PipeTemplateState().TemplatePipe.SetMDDefaults();
         ModelDataState().ModelDataRefreshNeeded = false;
         PipesState().WorkspaceRedrawNeeded = false;
@@ -211,7 +215,7 @@ TEST_F(InputFormTest, ActivationRebuildsOnlyWhenTheModelChanged) {
     EXPECT_EQ(shell.calls.back(), "tools");
 
     // Nothing changed since: a second activation keeps the tables as they are.
-    PipeListState().Pipes[2].Name("Renamed");
+    model.PipeList().Pipes[2].Name("Renamed");
     form->raise(platform::ui::Event::Activate);
     EXPECT_EQ(form->GRD_PipeInput.textMatrix(1, 1), "Feed");
 }
@@ -260,14 +264,14 @@ TEST_F(InputFormTest, SectionsAreStackedByTheViewChoiceAndEmptyOnesHidden) {
     EXPECT_EQ(shell.calls.back(), "primary 2");
 
     // A model without pipes keeps the Pipes section hidden in every arrangement.
-    PipeListState().NumPipes = 0;
+    model.PipeList().NumPipes = 0;
     for (const int16_t view : {0, 1, 2}) {
         shell.view = view;
         INPUTMOD::ArrangeModelDataWindow(OpenModel(), window);
         EXPECT_FALSE(window.TBS_MDPipes.visible()) << view;
         EXPECT_FALSE(window.GRD_PipeInput.visible()) << view;
     }
-    PipeListState().NumPipes = 3;
+    model.PipeList().NumPipes = 3;
     shell.view = 2;
     INPUTMOD::ArrangeModelDataWindow(OpenModel(), window);
     // Nothing moves while the main window is minimised.
@@ -312,9 +316,9 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
 
     // Same number: only the pipe's own row is rewritten.
     shell.calls.clear();
-    shell.dialog = [] {
-        PipeListState().Pipes[1].Name("Main Line");  // the pipe that was opened
-        PipeListState().Pipes[2].Name("Changed elsewhere");
+    shell.dialog = [this] {
+        model.PipeList().Pipes[1].Name("Main Line");  // the pipe that was opened
+        model.PipeList().Pipes[2].Name("Changed elsewhere");
         PipesState().WorkspaceRedrawNeeded = false;
     };
     grid.user().doubleClick(pipeRow(30), 1);
@@ -325,8 +329,8 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
 
     // Renumbered: the pipe tables are rebuilt in the new order.
     shell.calls.clear();
-    shell.dialog = [] {
-        PipeListState().Pipes[3].Number(1);
+    shell.dialog = [this] {
+        model.PipeList().Pipes[3].Number(1);
         PipesState().WorkspaceRedrawNeeded = true;
     };
     grid.user().doubleClick(pipeRow(12), 1);
@@ -339,8 +343,8 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
     // A jump to a junction rebuilds the junction tables as well.
     platform::ui::Grid& branches = *window.GRD_JctInputGrid(code(JctTypeCode::Branch));
     ASSERT_EQ(branches.textMatrix(1, 0), "7");
-    shell.dialog = [&window] {
-        JunctionsState().Junctions[3]->Number(40);
+    shell.dialog = [&window, this] {
+        model.JunctionList().Junctions[3]->Number(40);
         window.JumpToJctIndex = 3;
     };
     grid.user().doubleClick(1, 1);
@@ -359,9 +363,9 @@ TEST_F(InputFormTest, JunctionDoubleClickRefreshesItsRow) {
     ModelDataState().ModelDataRefreshNeeded = true;
     InputForm& window = shownForm();
     platform::ui::Grid& branches = *window.GRD_JctInputGrid(code(JctTypeCode::Branch));
-    shell.dialog = [] {
-        JunctionsState().Junctions[1]->Name("Split");
-        JunctionsState().Junctions[3]->Name("Other");
+    shell.dialog = [this] {
+        model.JunctionList().Junctions[1]->Name("Split");
+        model.JunctionList().Junctions[3]->Name("Other");
         PipesState().WorkspaceRedrawNeeded = false;
     };
     const int nameColumn = [&] {

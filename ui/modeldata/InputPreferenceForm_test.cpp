@@ -1,4 +1,5 @@
 #include "ui/modeldata/InputPreferenceForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@ namespace {
 
 class InputPreferenceFormTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     InputPreferenceFormTest() : saved_(ModelDataState().ModelDataPrefs) {
         ModelDataState().ModelDataPrefs.MDNumScenarioColors = 0;
         ModelDataState().ModelDataPrefs.MDScenarioColors = {0};
@@ -215,10 +219,13 @@ TEST_F(InputPreferenceFormTest, PreviewFollowsTheColoursAndHighlight) {
 
 class ShownPipesTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     ShownPipesTest() {
         addPipe(8).Name("Main");
         addPipe(2).Name("Feed");
-        PipeListState().Pipes[2].ShowInModelData = false;
+        model.PipeList().Pipes[2].ShowInModelData = false;
         form.Load();
         form.setVisible(true);
         form.LoadScenarioFormat();
@@ -236,8 +243,8 @@ TEST_F(ShownPipesTest, PipeListShowsTheListedPipesAndOkSetsThem) {
     list.setSelected(0, true);
     list.setSelected(1, false);
     form.BTN_OK.user().click();
-    EXPECT_TRUE(PipeListState().Pipes[2].ShowInModelData);
-    EXPECT_FALSE(PipeListState().Pipes[1].ShowInModelData);
+    EXPECT_TRUE(model.PipeList().Pipes[2].ShowInModelData);
+    EXPECT_FALSE(model.PipeList().Pipes[1].ShowInModelData);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/junctions/BoundaryTestSupport.h"
+#include "files/Model.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/WindowSystem.h"
 #include "ui/modeldata/InputPreferenceForm.h"
@@ -14,14 +15,17 @@ namespace {
 
 class InputPreferenceJunctionsTest : public BoundaryTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     InputPreferenceJunctionsTest() {
         CreateTemplateJct();
         JunctionsProgramState().TemplateJct->SetMDDefaults();
     }
     void open(bool withJunctions) {
         if (withJunctions) {
-            JunctionsState().NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Branch))] = 2;
-            JunctionsState().NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Tank))] = 1;
+            model.JunctionList().NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Branch))] = 2;
+            model.JunctionList().NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Tank))] = 1;
         }
         form.Load();
         form.setVisible(true);
@@ -47,7 +51,7 @@ public:
 // Opened as the View menu opens it (loaded and shown, nothing more), the window lists the pipe parameters, the
 // junction types of the model and the first type's parameters; Escape and Cancel close it on screen.
 TEST_F(InputPreferenceJunctionsTest, OpenedItListsEveryParameterAndEscapeOrCancelClosesIt) {
-    JunctionsState().NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Branch))] = 2;
+    model.JunctionList().NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Branch))] = 2;
     auto heard = std::make_shared<HeardHidden>();
     auto previous = platform::ui::setWindowSystem(heard);
     for (const char* close : {"Escape", "Cancel"}) {

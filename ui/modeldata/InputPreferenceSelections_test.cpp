@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/BoundaryTestSupport.h"
+#include "files/Model.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Script.h"
 #include "ui/modeldata/InputPreferenceForm.h"
@@ -36,30 +37,33 @@ public:
 
 class InputPreferenceSelectionsTest : public BoundaryTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     InputPreferenceSelectionsTest() {
         CreateTemplateJct();
         JunctionsProgramState().TemplateJct->SetMDDefaults();
         placed(code(JctTypeCode::Branch), 9, 1)->Selected = true;
         placed(code(JctTypeCode::Tank), 2, 2);
         placed(code(JctTypeCode::Branch), 5, 3)->ShowInModelData = false;
-        JunctionsState().NumJcts = 3;
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.JunctionList().NumJcts = 3;
+        model.PipeList().Pipes.assign(1, CPipe{});
         for (const int16_t number : {8, 2, 6}) {
-            PipeListState().Pipes.emplace_back();
-            PipeListState().Pipes.back().PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-            PipeListState().Pipes.back().Number(number);
+            model.PipeList().Pipes.emplace_back();
+            model.PipeList().Pipes.back().PipeIndex = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+            model.PipeList().Pipes.back().Number(number);
         }
-        PipeListState().NumPipes = 3;
-        PipeListState().Pipes[3].Selected = true;
+        model.PipeList().NumPipes = 3;
+        model.PipeList().Pipes[3].Selected = true;
         form.Load();
         form.setVisible(true);
         form.LoadScenarioFormat();
         form.TAB_Input.user().choose(1);  // the selection buttons stand on their own page
     }
     ~InputPreferenceSelectionsTest() override {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().NumJcts = 0;
     }
     static std::vector<bool> selection(const platform::ui::ListBox& list) {
         std::vector<bool> on;
@@ -83,8 +87,8 @@ TEST_F(InputPreferenceSelectionsTest, JunctionsAreListedInNumberOrderAndOkSetsTh
     list.setSelected(1, true);
     list.setSelected(2, false);
     form.BTN_OK.user().click();
-    EXPECT_TRUE(JunctionsState().Junctions[3]->ShowInModelData);
-    EXPECT_FALSE(JunctionsState().Junctions[1]->ShowInModelData);
+    EXPECT_TRUE(model.JunctionList().Junctions[3]->ShowInModelData);
+    EXPECT_FALSE(model.JunctionList().Junctions[1]->ShowInModelData);
     EXPECT_EQ(around.changes, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/modeldata/JunctionInputTables.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@ namespace {
 
 class JunctionInputTablesTest : public BoundaryTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     JunctionInputTablesTest() {
         CreateTemplateJct();
         JunctionsProgramState().TemplateJct->SetMDDefaults();
@@ -23,17 +27,17 @@ protected:
                                                                     {bend, 9, 4},    {area, 5, 5}};
         for (const auto& [type, number, index] : placements) {
             auto jct = placed(type, number, index);
-            jct->JctTypeIndex = ++JunctionsState().NumJctsOfType[static_cast<size_t>(type)];
+            jct->JctTypeIndex = ++model.JunctionList().NumJctsOfType[static_cast<size_t>(type)];
         }
-        JunctionsState().NumJcts = 5;
-        JunctionsState().Junctions[5]->ShowInModelData = false;
+        model.JunctionList().NumJcts = 5;
+        model.JunctionList().Junctions[5]->ShowInModelData = false;
         for (int16_t k = 0; k <= kMaxJctTypeCode; ++k) grids.push_back(std::make_unique<platform::ui::Grid>(&form, "GRD_JctInputGrid", k));
         for (const auto& grid : grids) gridPointers.push_back(grid.get());
         INPUTMOD::BuildSortedObjectLists(OpenModel());
     }
     ~JunctionInputTablesTest() override {
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
         ModelDataState().SortedJctNumber.assign(1, 0);
         ModelDataState().SortedJctIndex.assign(1, 0);
     }

@@ -30,30 +30,33 @@ std::vector<std::string> entries(const platform::ui::ListBox& list) {
 
 class ModelDataListsTest : public BoundaryTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     ModelDataListsTest() {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         auto main = placed(code(JctTypeCode::Branch), 5, 1);
         main->Name("Main");
         placed(code(JctTypeCode::Tank), 2, 2);
-        JunctionsState().NumJcts = 2;
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.JunctionList().NumJcts = 2;
+        model.PipeList().Pipes.assign(1, CPipe{});
         for (const int16_t number : {12, 3}) {
-            PipeListState().Pipes.emplace_back();
-            PipeListState().Pipes.back().PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-            PipeListState().Pipes.back().Number(number);
+            model.PipeList().Pipes.emplace_back();
+            model.PipeList().Pipes.back().PipeIndex = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+            model.PipeList().Pipes.back().Number(number);
         }
-        PipeListState().NumPipes = 2;
+        model.PipeList().NumPipes = 2;
         INPUTMOD::BuildSortedObjectLists(OpenModel());
     }
     ~ModelDataListsTest() override {
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         FoundationModelState().RawDataManager.reset();
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        JunctionsState().NumJcts = 0;
-        FilesState().OutputControl.AnalysisTitle.clear();
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().NumJcts = 0;
+        model.Files().OutputControl.AnalysisTitle.clear();
         ModelDataState().SortedPipeNumber.assign(1, 0);
         ModelDataState().SortedPipeIndex.assign(1, 0);
         ModelDataState().SortedJctNumber.assign(1, 0);
@@ -65,7 +68,7 @@ protected:
 };
 
 TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
-    FilesState().OutputControl.AnalysisTitle = "  Plant air  ";
+    model.Files().OutputControl.AnalysisTitle = "  Plant air  ";
     Document().ModelFilePath = "/models/plant.fth";
     INPUTMOD::FillModelDataGeneral(OpenModel(), list);
     const auto one = entries(list);
@@ -78,8 +81,8 @@ TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
     EXPECT_EQ(one[5], " ");
     EXPECT_GT(one.size(), 6u);  // the solution method, fluid and option lines follow
 
-    FilesState().ScenarioManager->AddScenario("Winter", "Base Scenario/Winter", "Base Scenario", "", false, false);
-    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Winter");
+    model.Files().ScenarioManager->AddScenario("Winter", "Base Scenario/Winter", "Base Scenario", "", false, false);
+    model.Files().ScenarioManager->CurrentPathName("Base Scenario/Winter");
     INPUTMOD::FillModelDataGeneral(OpenModel(), list);
     EXPECT_EQ(list.list(2), "Scenario: Base Scenario/Winter");
     EXPECT_EQ(list.listCount(), static_cast<int>(one.size()) + 1);
@@ -108,12 +111,12 @@ TEST_F(ModelDataListsTest, NotesSplitAtTheLineBreakCharacterKeepingEmptyPieces) 
     EXPECT_EQ(INPUTMOD::SplitNotes("\x15" "a\x15\x15" "b"), (std::vector<std::string>{"", "a", "", "b"}));
     EXPECT_EQ(INPUTMOD::SplitNotes("end\x15"), (std::vector<std::string>{"end", ""}));
 
-    FilesState().ScenarioManager->Scenario(1)->Notes = "base\x15line 2";
-    PipeListState().Pipes[1].Notes = "twelve";
-    PipeListState().Pipes[1].Name("Main Line");
-    PipeListState().Pipes[2].Notes = "three";
-    PipeListState().Pipes[2].ShowInModelData = false;
-    JunctionsState().Junctions[1]->Notes = "\x15" "after a break";
+    model.Files().ScenarioManager->Scenario(1)->Notes = "base\x15line 2";
+    model.PipeList().Pipes[1].Notes = "twelve";
+    model.PipeList().Pipes[1].Name("Main Line");
+    model.PipeList().Pipes[2].Notes = "three";
+    model.PipeList().Pipes[2].ShowInModelData = false;
+    model.JunctionList().Junctions[1]->Notes = "\x15" "after a break";
     INPUTMOD::FillModelDataNotes(OpenModel(), list);
     const std::vector<std::string> expected = {
         "=============== SCENARIO ===============", "base", "line 2", "", "",
@@ -171,8 +174,8 @@ TEST_F(ModelDataListsTest, GoalSeekListNamesObjectsSidesOperatorsAndUnits) {
     CvqkGoal differential{true, true, 0, 12, 2, 40, 0, 0, 3, 3, 0.125f, ""};
     CvqkGoal group{true, false, -2, 4, 0, 0, 0, branch, 6, 9, 1e6f, "NA"};
     manager.goals = {inlet, missing, differential, group};
-    JunctionsState().Junctions[1]->Name("Main");
-    PipeListState().Pipes[1].Name("Header");
+    model.JunctionList().Junctions[1]->Name("Main");
+    model.PipeList().Pipes[1].Name("Header");
 
     INPUTMOD::FillGoalSeekModelDataTab(OpenModel(), tabs, list);
     std::vector<std::string> lines = entries(list);
@@ -227,7 +230,7 @@ TEST_F(ModelDataListsTest, GoalSeekListNamesObjectsSidesOperatorsAndUnits) {
     for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << "line " << i;
 
     // A goal whose junction is gone from this scenario names its tag only.
-    JunctionsState().Junctions[1]->Number(50);
+    model.JunctionList().Junctions[1]->Number(50);
     INPUTMOD::FillGoalSeekModelDataTab(OpenModel(), tabs, list);
     EXPECT_EQ(list.list(25), "Object Type and ID: Branch, 5 (not in this scenario)");
 }

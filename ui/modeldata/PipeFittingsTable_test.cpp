@@ -1,4 +1,5 @@
 #include "ui/modeldata/PipeFittingsTable.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,9 @@ const std::vector<std::string> kCatalog = {
 
 class PipeFittingsTableTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFittingsTableTest() {
         const std::pair<int16_t, const char*> pipes[] = {
             {1, "100010:2"},              // two elbows of 0.3
@@ -70,18 +74,18 @@ TEST_F(PipeFittingsTableTest, CatalogueFollowsTheColumnsThatStay) {
     EXPECT_EQ(INPUTMOD::FindFittingColumn(0, "Area Change"), 0);
     for (int c = 2; c < grid.cols(); ++c) EXPECT_EQ(grid.cellData(0, c), c);
     EXPECT_FALSE(INPUTMOD::PipeNeedsNewFittingColumn(OpenModel(), 1));
-    PipeListState().Pipes[1].SetPipeLossString("300001:1");
+    model.PipeList().Pipes[1].SetPipeLossString("300001:1");
     EXPECT_TRUE(INPUTMOD::PipeNeedsNewFittingColumn(OpenModel(), 1));
 }
 
 TEST_F(PipeFittingsTableTest, OnePipeRefreshRewritesItsRowOrRebuildsForANewType) {
     INPUTMOD::FillFittingsTable(OpenModel(), grid, all());
-    PipeListState().Pipes[1].SetPipeLossString("100010:1");
+    model.PipeList().Pipes[1].SetPipeLossString("100010:1");
     INPUTMOD::RefreshFittingsRow(OpenModel(), grid, 1, all());
     EXPECT_EQ(grid.cols(), 7);
     EXPECT_EQ(rowText(1), (std::vector<std::string>{"1", "0.3", "", "1 (0.3)", "", "", ""}));
 
-    PipeListState().Pipes[1].SetPipeLossString("300001:2");
+    model.PipeList().Pipes[1].SetPipeLossString("300001:2");
     INPUTMOD::RefreshFittingsRow(OpenModel(), grid, 1, all());
     ASSERT_EQ(grid.cols(), 7);
     EXPECT_EQ(grid.textMatrix(0, 4), "Check Valve\r\nSwing");
@@ -115,10 +119,10 @@ TEST_F(PipeFittingsTableTest, AppendedRowsTakeTheGenerationColourAndName) {
 
 TEST_F(PipeFittingsTableTest, OnePipeRefreshNeverAddsARowAndDropsOneWithoutFittings) {
     INPUTMOD::FillFittingsTable(OpenModel(), grid, all());
-    PipeListState().Pipes[5].SetPipeLossString("100010:1");
+    model.PipeList().Pipes[5].SetPipeLossString("100010:1");
     INPUTMOD::RefreshFittingsRow(OpenModel(), grid, 5, all());
     EXPECT_EQ(grid.rows(), 6);
-    PipeListState().Pipes[3].SetPipeLossString("");
+    model.PipeList().Pipes[3].SetPipeLossString("");
     INPUTMOD::RefreshFittingsRow(OpenModel(), grid, 3, all());
     ASSERT_EQ(grid.rows(), 5);
     EXPECT_EQ(grid.textMatrix(3, 0), "4");

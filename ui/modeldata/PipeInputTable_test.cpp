@@ -1,4 +1,5 @@
 #include "ui/modeldata/PipeInputTable.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,17 @@ public:
 
 class PipeInputTableTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeInputTableTest() {
         PipeTemplateState().TemplatePipe.ClearAllMDParams();
         PipeTemplateState().TemplatePipe.SetMDParam(1, true);
         const std::pair<int16_t, const char*> pipes[] = {{30, "Main"}, {4, "Feed"}, {12, "Hidden"}};
         for (const auto& [number, name] : pipes) addPipe(number).Name(name);
-        PipeListState().Pipes[1].SetPipeLossString("100010:2");
-        PipeListState().Pipes[3].SetPipeLossString("100010:1");
-        PipeListState().Pipes[3].ShowInModelData = false;
+        model.PipeList().Pipes[1].SetPipeLossString("100010:2");
+        model.PipeList().Pipes[3].SetPipeLossString("100010:1");
+        model.PipeList().Pipes[3].ShowInModelData = false;
     }
     ~PipeInputTableTest() override {
         PipeTemplateState().TemplatePipe.SetMDDefaults();
@@ -51,7 +55,7 @@ TEST_F(PipeInputTableTest, SortedListsFollowTheNumbersAndKeepOldListsWhenEmpty) 
     INPUTMOD::BuildSortedObjectLists(OpenModel());
     EXPECT_EQ(ModelDataState().SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
     EXPECT_EQ(ModelDataState().SortedPipeIndex, (std::vector<int16_t>{0, 2, 3, 1}));
-    PipeListState().NumPipes = 0;
+    model.PipeList().NumPipes = 0;
     INPUTMOD::BuildSortedObjectLists(OpenModel());
     EXPECT_EQ(ModelDataState().SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
 }
@@ -83,7 +87,7 @@ TEST_F(PipeInputTableTest, ListedPipesInNumberOrderWithTheirFittingsAndDetail) {
 }
 
 TEST_F(PipeInputTableTest, NoListedPipeLeavesThePipeControlsHidden) {
-    for (size_t i = 1; i < PipeListState().Pipes.size(); ++i) PipeListState().Pipes[i].ShowInModelData = false;
+    for (size_t i = 1; i < model.PipeList().Pipes.size(); ++i) model.PipeList().Pipes[i].ShowInModelData = false;
     INPUTMOD::BuildSortedObjectLists(OpenModel());
     EXPECT_EQ(INPUTMOD::FillPipeTables(OpenModel(), pipeGrid, fittingsGrid, detail), 0);
     EXPECT_EQ(pipeGrid.rows(), 1);

@@ -1,4 +1,5 @@
 #include "ui/output/SolvedOutputTables.h"
+#include "files/Model.h"
 
 #include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
@@ -64,6 +65,9 @@ bool listHas(const platform::ui::ListBox& list, const std::string& part) {
 
 class GoalSeekOutputTables : public nettest::Network {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     GoalSeekOutputTables() {
         handRun(shownRun_.solveParts());
         Units::BuildUnitFamilies();
@@ -76,15 +80,15 @@ protected:
         const int16_t last = tank(2, 80.0);
         pipe(1, supply, last, 0.5, 1000.0, 0.015);
         solve(7);
-        JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
-        for (int32_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        model.JunctionList().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         ComputeSolvedResults(run());
     }
     // The run the Output window shows: the document's, and the one the fixture solves.
     SOLVMOD::OpenModelRun shownRun_;
     ShowDocumentRun show_{shownRun_};
 
-    ~GoalSeekOutputTables() override { JunctionsState().Junctions.assign(2, nullptr); }
+    ~GoalSeekOutputTables() override { model.JunctionList().Junctions.assign(2, nullptr); }
 
     ParameterUnitPreferences preferences_;
     ReferenceConditions conditions_;

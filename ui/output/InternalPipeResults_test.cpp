@@ -44,10 +44,13 @@ public:
 
 class InternalPipeResultsTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     InternalPipeResultsTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        FilesState().OutputControl.Digits = 4;
-        FilesState().OutputControl.WrapHeaders = 0;
+        model.Files().OutputControl.Digits = 4;
+        model.Files().OutputControl.WrapHeaders = 0;
         // Pipe 1: three sections, 300 feet, static pressure falling by friction.
         auto& flow = solved.flow();
         flow.PipeSectionResults.resize(3);
@@ -72,25 +75,25 @@ protected:
         flow.PipeSectionCount[2] = 1;
         run.status[2] = 8;
     }
-    ~InternalPipeResultsTest() override { FilesState().OutputControl = savedOutput; }
+    ~InternalPipeResultsTest() override { model.Files().OutputControl = savedOutput; }
 
     void chooseColumns(const std::vector<std::pair<int16_t, std::string>>& params) {
         std::vector<int16_t> ids;
         for (const auto& [id, units] : params) {
             ids.push_back(id);
-            FilesState().PipeOutputParams.param(id)->Units = units;
-            FilesState().PipeOutputParams.param(id)->DisplayOrder = static_cast<int16_t>(ids.size());
+            model.Files().PipeOutputParams.param(id)->Units = units;
+            model.Files().PipeOutputParams.param(id)->DisplayOrder = static_cast<int16_t>(ids.size());
         }
-        FilesState().OutputControl.PipeTableParams.assign(ids);
+        model.Files().OutputControl.PipeTableParams.assign(ids);
         OUTPUT::SetupInternalResultColumns(OpenModel());
     }
     std::vector<int16_t> columnOrder() const {
-        return {FilesState().InternalColumnOrder.begin() + 1,
-                FilesState().InternalColumnOrder.begin() + 1 + FilesState().NumInternalColumns};
+        return {model.Files().InternalColumnOrder.begin() + 1,
+                model.Files().InternalColumnOrder.begin() + 1 + model.Files().NumInternalColumns};
     }
     static double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-    OutputControlRecord savedOutput = FilesState().OutputControl;
+    OutputControlRecord savedOutput = model.Files().OutputControl;
     // The test's solved run, which the Output window shows as the document's.
     SOLVMOD::OpenModelRun solved;
     ShowDocumentRun shown{solved};
@@ -113,21 +116,21 @@ TEST_F(InternalPipeResultsTest, ColumnsFollowTheFirstMemberOfEachFamily) {
         {{{102, "meters"}, {14, ""}, {4, "kg/sec"}, {18, "psid"}}, {1, 18, 28}, 0},
     };
     for (const Case& c : cases) {
-        FilesState().PipeSectionOutputParams.param(5)->DisplayOrder = 0;
+        model.Files().PipeSectionOutputParams.param(5)->DisplayOrder = 0;
         chooseColumns(c.params);
         EXPECT_EQ(columnOrder(), c.order);
         if (c.pressureDisplayOrder > 0) {
-            EXPECT_EQ(FilesState().PipeSectionOutputParams.param(5)->DisplayOrder, c.pressureDisplayOrder);
+            EXPECT_EQ(model.Files().PipeSectionOutputParams.param(5)->DisplayOrder, c.pressureDisplayOrder);
         }
     }
     chooseColumns({{9, "bar"}, {8, "psia"}});
-    EXPECT_EQ(FilesState().PipeSectionOutputParams.param(5)->Units, "bar");
+    EXPECT_EQ(model.Files().PipeSectionOutputParams.param(5)->Units, "bar");
 }
 
 // A model that never chose its pipe table's columns shows the program's default parameters, and the internal
 // table their families: a hidden default adds nothing.
 TEST_F(InternalPipeResultsTest, WithoutAChosenListTheColumnsFollowTheDefaultParameters) {
-    OutputParamCatalogue& pipes = FilesState().PipeOutputParams;
+    OutputParamCatalogue& pipes = model.Files().PipeOutputParams;
     std::vector<std::pair<int16_t, int16_t>> saved;  // id, AppDefault
     for (int16_t id = 1; id <= pipes.size(); ++id) saved.emplace_back(id, pipes.param(id)->AppDefault);
     for (int16_t id = 1; id <= pipes.size(); ++id) pipes.param(id)->AppDefault = 0;
@@ -146,10 +149,10 @@ TEST_F(InternalPipeResultsTest, WithoutAChosenListTheColumnsFollowTheDefaultPara
 TEST_F(InternalPipeResultsTest, LengthTakesThePipeTableUnitOrThePreferredOne) {
     preferences.PreferredUnits[Units::LengthUnits] = "feet";
     chooseColumns({});
-    EXPECT_EQ(FilesState().PipeSectionOutputParams.param(1)->Units, "feet");
+    EXPECT_EQ(model.Files().PipeSectionOutputParams.param(1)->Units, "feet");
     chooseColumns({{102, "meters"}});
-    EXPECT_EQ(FilesState().PipeSectionOutputParams.param(1)->Units, "meters");
-    EXPECT_EQ(FilesState().PipeSectionOutputParams.param(1)->DisplayOrder, 1);
+    EXPECT_EQ(model.Files().PipeSectionOutputParams.param(1)->Units, "meters");
+    EXPECT_EQ(model.Files().PipeSectionOutputParams.param(1)->DisplayOrder, 1);
 }
 
 TEST_F(InternalPipeResultsTest, PointValuesInTheColumnUnits) {

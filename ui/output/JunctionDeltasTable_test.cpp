@@ -1,4 +1,5 @@
 #include "ui/output/JunctionDeltasTable.h"
+#include "files/Model.h"
 
 #include "files/OutputControl.h"
 #include "units/UnitsTestFixture.h"
@@ -26,9 +27,12 @@ public:
 
 class JunctionDeltasTable : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     JunctionDeltasTable() { form.Show(); }
-    ~JunctionDeltasTable() override { FilesState().OutputControl = saved; }
-    OutputControlRecord saved = FilesState().OutputControl;
+    ~JunctionDeltasTable() override { model.Files().OutputControl = saved; }
+    OutputControlRecord saved = model.Files().OutputControl;
     OutputForm form;
     SolvedJunctions solved;
 };
@@ -45,11 +49,11 @@ TEST_F(JunctionDeltasTable, DifferencesBetweenJunctionSidesWithFiveDigitsAtMost)
     solved.values[{2, 7}] = 50.0;        // static pressure at J7's outlet
     solved.values[{14, 3}] = 80.0;
     solved.values[{15, 7}] = -0.8e30;    // no solution on J7's outlet side
-    FilesState().OutputControl.Digits = 8;
+    model.Files().OutputControl.Digits = 8;
     SOLVMOD::BuildJunctionDeltasTable(form,
                                       entries({{1, "psid", 3, -7}, {7, "feet", 3, 7}, {14, "deg. F", 3, -7}}),
                                       solved);
-    EXPECT_EQ(FilesState().OutputControl.Digits, 8);
+    EXPECT_EQ(model.Files().OutputControl.Digits, 8);
     const platform::ui::Grid& grid = *form.GRD_Summary(9);
     ASSERT_EQ(grid.rows(), 4);
     EXPECT_EQ(grid.tag(), "Junction Deltas");

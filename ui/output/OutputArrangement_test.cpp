@@ -1,4 +1,5 @@
 #include "ui/output/OutputArrangement.h"
+#include "files/Model.h"
 
 #include "files/OutputControl.h"
 #include "model/junctions/JctRunSettings.h"
@@ -41,6 +42,9 @@ public:
 
 class OutputArrangementTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     OutputArrangementTest() {
         form.Show();
         form.setWidth(12000);
@@ -58,13 +62,13 @@ protected:
         form.GRD_JunctionOutput(0)->setCols(3);
         form.GRD_JunctionOutput(0)->setRows(2);
     }
-    ~OutputArrangementTest() override { FilesState().OutputControl = savedOutput; }
+    ~OutputArrangementTest() override { model.Files().OutputControl = savedOutput; }
 
     struct Box { int left, top, width, height; bool operator==(const Box&) const = default; };
     static Box box(const platform::ui::Control& c) { return {c.left(), c.top(), c.width(), c.height()}; }
 
     platform::ui::ScopedScreen screen{platform::ui::ScreenMetrics{}};  // 15 twips a pixel
-    OutputControlRecord savedOutput = FilesState().OutputControl;
+    OutputControlRecord savedOutput = model.Files().OutputControl;
     Shell shell;
     RunSettings run;
     Link<OutputWindowShell>::Scoped shellLink{&shell};

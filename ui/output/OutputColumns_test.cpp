@@ -29,6 +29,9 @@ public:
 
 class OutputColumns : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     OutputColumns() {
         platform::ui::screen().setTextMetrics(std::make_shared<CountingMetrics>());
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
@@ -37,7 +40,7 @@ protected:
     }
     ~OutputColumns() override {
         platform::ui::screen().setTextMetrics(std::make_shared<platform::ui::FixedTextMetrics>());
-        FilesState().OutputControl = OutputControlRecord{};
+        model.Files().OutputControl = OutputControlRecord{};
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
     Grid grid{nullptr, "GRD_Output"};
@@ -66,13 +69,13 @@ TEST_F(OutputColumns, WidthIsTheWidestLinePlusThePad) {
 }
 
 TEST_F(OutputColumns, HeadersWithAndWithoutWrapping) {
-    COutputParam& flowIn = FilesState().PipeOutputParams.Params[1];  // "Vol. Flow In"
+    COutputParam& flowIn = model.Files().PipeOutputParams.Params[1];  // "Vol. Flow In"
     flowIn.Units = "ft3/sec";
-    COutputParam& mach = FilesState().PipeOutputParams.Params[83];  // "Mach # In", no units
+    COutputParam& mach = model.Files().PipeOutputParams.Params[83];  // "Mach # In", no units
     grid.setTextMatrix(1, 1, "1");
     grid.setTextMatrix(1, 2, "123456789012345");
 
-    FilesState().OutputControl.WrapHeaders = 0;
+    model.Files().OutputControl.WrapHeaders = 0;
     OUTPUT::SetOutputGridHeaders(OpenModel(), grid, {&flowIn, &mach});
     EXPECT_EQ(grid.rowHeight(0), 425);
     EXPECT_EQ(grid.rowHeight(1), 225);
@@ -81,7 +84,7 @@ TEST_F(OutputColumns, HeadersWithAndWithoutWrapping) {
     EXPECT_EQ(grid.textMatrix(0, 2), "Mach # In");
     EXPECT_EQ(grid.colWidth(2), 1700);
 
-    FilesState().OutputControl.WrapHeaders = 1;
+    model.Files().OutputControl.WrapHeaders = 1;
     OUTPUT::SetOutputGridHeaders(OpenModel(), grid, {&flowIn, &mach});
     EXPECT_EQ(grid.rowHeight(0), 625);
     // Narrow data: the name breaks in two lines ("Vol.", "Flow In") and the column fits the widest line.
@@ -96,10 +99,10 @@ TEST_F(OutputColumns, HeadersWithAndWithoutWrapping) {
 // sets for it.
 TEST_F(OutputColumns, WrappedHeadingsFitTheirRowInTheScreenFont) {
     platform::ui::screen().setTextMetrics(std::make_shared<platform::canvas::ScreenTextMetrics>());
-    COutputParam& flowIn = FilesState().PipeOutputParams.Params[1];  // "Vol. Flow In"
+    COutputParam& flowIn = model.Files().PipeOutputParams.Params[1];  // "Vol. Flow In"
     flowIn.Units = "ft3/sec";
     grid.setTextMatrix(1, 1, "1");
-    FilesState().OutputControl.WrapHeaders = 1;
+    model.Files().OutputControl.WrapHeaders = 1;
     OUTPUT::SetOutputGridHeaders(OpenModel(), grid, {&flowIn});
     ASSERT_EQ(grid.textMatrix(0, 1), "Vol.\r\nFlow In\r\n(ft3/sec)");
     const platform::ui::Font& font = grid.font();

@@ -44,10 +44,11 @@ std::vector<int16_t> shownRows(const std::vector<Row>& rows) {
 }
 
 std::vector<std::vector<COutputParam>> allTables() {
+    const Model model = OpenModel();
     std::vector<std::vector<COutputParam>> tables;
-    for (OutputParamCatalogue* c : {&FilesState().PipeOutputParams, &FilesState().JctOutputParams, &FilesState().PipeTransientOutputParams,
-                                    &FilesState().JctTransientOutputParams, &FilesState().ValveOutputParams, &FilesState().ValveTransientOutputParams,
-                                    &FilesState().CostReportOutputParams, &FilesState().OptPipeOutputParams, &FilesState().PipeHeatTransferOutputParams})
+    for (OutputParamCatalogue* c : {&model.Files().PipeOutputParams, &model.Files().JctOutputParams, &model.Files().PipeTransientOutputParams,
+                                    &model.Files().JctTransientOutputParams, &model.Files().ValveOutputParams, &model.Files().ValveTransientOutputParams,
+                                    &model.Files().CostReportOutputParams, &model.Files().OptPipeOutputParams, &model.Files().PipeHeatTransferOutputParams})
         tables.push_back(c->Params);
     return tables;
 }
@@ -66,17 +67,20 @@ bool sameParams(const std::vector<std::vector<COutputParam>>& a, const std::vect
 
 class OutputControlFormTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     OutputControlFormTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        FilesState().OutputControl = OutputControlRecord{};
-        FilesState().OptimizationControl = OptimizationControlRecord{};
-        FilesState().JctDeltas.clear();
+        model.Files().OutputControl = OutputControlRecord{};
+        model.Files().OptimizationControl = OptimizationControlRecord{};
+        model.Files().JctDeltas.clear();
         Version::Texts().ProductName = "Stravo";
     }
     ~OutputControlFormTest() override {
-        FilesState().OutputControl = OutputControlRecord{};
-        FilesState().JctDeltas.clear();
-        FilesState().OptimizationControl = OptimizationControlRecord{};
+        model.Files().OutputControl = OutputControlRecord{};
+        model.Files().JctDeltas.clear();
+        model.Files().OptimizationControl = OptimizationControlRecord{};
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
     // Shows the parameters in the order given in the record and the tables, as the apply leaves them.
@@ -111,9 +115,9 @@ TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
               (std::vector<int16_t>{114, 4, 5, 6, 83, 84, 22, 11, 12, 8, 9, 38, 35, 36, 32, 33, 45, 42, 43, 39, 40, 53,
                                     54, 70, 69}));
     // A shown entry with units carries the family's preferred unit after a tab; TempDisplayOrder is its place.
-    EXPECT_EQ(form.LST_ShowPipeParameters.list(1), FilesState().PipeOutputParams.param(4)->OutputCtrlName + "\t" +
-                                                       FilesState().PipeOutputParams.param(4)->TempUnits);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(4)->TempDisplayOrder, 2);
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(1), model.Files().PipeOutputParams.param(4)->OutputCtrlName + "\t" +
+                                                       model.Files().PipeOutputParams.param(4)->TempUnits);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(4)->TempDisplayOrder, 2);
     // Every group has its node, with or without parameters.
     EXPECT_EQ(form.TVW_UnusedPipeParameters.roots().size(), 12u);
     struct Case {
@@ -149,13 +153,13 @@ TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
 }
 
 TEST_F(OutputControlFormTest, CostReportDefaultsFollowTheObjectiveCategory) {
-    FilesState().OptimizationControl.ObjectiveCategory = 12;
+    model.Files().OptimizationControl.ObjectiveCategory = 12;
     OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     EXPECT_EQ(shownRows(form.Summaries[7]), (std::vector<int16_t>{1, 2}));
     for (const Row& r : form.Summaries[7]) {
-        const int32_t group = FilesState().CostReportOutputParams.param(r.Param)->OutputGroup;
+        const int32_t group = model.Files().CostReportOutputParams.param(r.Param)->OutputGroup;
         EXPECT_TRUE(group == 0 || group == 12) << r.Param;
     }
 }
@@ -172,8 +176,8 @@ TEST_F(OutputControlFormTest, SummaryOrdersMergeKeepingBoth) {
     };
     for (const Case& c : cases) {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        show(FilesState().ValveOutputParams, FilesState().OutputControl.ValveSummaryParams, c.steady);
-        show(FilesState().ValveTransientOutputParams, FilesState().OutputControl.ValveTransientParams, c.transient);
+        show(model.Files().ValveOutputParams, model.Files().OutputControl.ValveSummaryParams, c.steady);
+        show(model.Files().ValveTransientOutputParams, model.Files().OutputControl.ValveTransientParams, c.transient);
         OutputPreferenceForm form(OpenModel());
         form.Show();
         const std::vector<Row>& rows = form.Summaries[2];
@@ -182,12 +186,12 @@ TEST_F(OutputControlFormTest, SummaryOrdersMergeKeepingBoth) {
             EXPECT_EQ(rows[k].Param, c.first[k].Param) << k;
             EXPECT_EQ(rows[k].ShowSteady, c.first[k].ShowSteady) << k;
             EXPECT_EQ(rows[k].ShowTransient, c.first[k].ShowTransient) << k;
-            EXPECT_EQ(rows[k].Units, FilesState().ValveOutputParams.param(rows[k].Param)->Units) << k;
+            EXPECT_EQ(rows[k].Units, model.Files().ValveOutputParams.param(rows[k].Param)->Units) << k;
         }
         // The other available rows follow unchecked, each once.
         for (size_t k = c.first.size(); k < rows.size(); ++k) {
             EXPECT_EQ(rows[k].ShowSteady + rows[k].ShowTransient, 0) << k;
-            EXPECT_GT(FilesState().ValveOutputParams.param(rows[k].Param)->DisplayOrder + 1, 0);
+            EXPECT_GT(model.Files().ValveOutputParams.param(rows[k].Param)->DisplayOrder + 1, 0);
         }
     }
 }
@@ -216,7 +220,7 @@ TEST_F(OutputControlFormTest, UnusedListFilterByNameWords) {
 }
 
 TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWas) {
-    const OutputControlRecord record = FilesState().OutputControl;
+    const OutputControlRecord record = model.Files().OutputControl;
     const auto tables = allTables();
     {
         OutputPreferenceForm form(OpenModel());
@@ -225,7 +229,7 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
         form.ApplyDialogToOutputControl(false);  // as the format commands do before they save
         form.BTN_Cancel.user().click();
     }
-    EXPECT_EQ(FilesState().OutputControl, record);
+    EXPECT_EQ(model.Files().OutputControl, record);
     EXPECT_TRUE(sameParams(allTables(), tables));
     {
         OutputPreferenceForm form(OpenModel());
@@ -233,37 +237,37 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
         form.SetApplicationDefaults();
         form.user().close();  // the close box acts as Cancel
     }
-    EXPECT_EQ(FilesState().OutputControl, record);
+    EXPECT_EQ(model.Files().OutputControl, record);
     EXPECT_TRUE(sameParams(allTables(), tables));
 
     OutputPreferenceForm form(OpenModel());
     form.Show();
     form.SetApplicationDefaults();
     form.TXT_Title.setText("Line one\r\nline two");
-    FilesState().InternalColumnOrder.assign(29, 0);
-    FilesState().NumInternalColumns = 0;
+    model.Files().InternalColumnOrder.assign(29, 0);
+    model.Files().NumInternalColumns = 0;
     form.BTN_OK.user().click();
     // The internal results columns follow the chosen pipe table: Length first, the mass flow (id 4) among them.
-    ASSERT_GE(FilesState().NumInternalColumns, 2);
-    EXPECT_EQ(FilesState().InternalColumnOrder[1], 1);
-    const auto internal = FilesState().InternalColumnOrder.begin() + 1;
-    EXPECT_NE(std::find(internal, internal + FilesState().NumInternalColumns, OUTPUT::kInternalMassFlow),
-              internal + FilesState().NumInternalColumns);
-    EXPECT_EQ(FilesState().OutputControl.PipeTableParams.ids().front(), 114);
-    EXPECT_EQ(FilesState().OutputControl.PipeTableParams.Count, 26);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(4)->DisplayOrder, 2);
-    EXPECT_EQ(FilesState().OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{12, 1, 3, 4, 17, 6, 8, 11, 7, 21}));
-    EXPECT_EQ(FilesState().OutputControl.ValveTransientParams.ids(), FilesState().OutputControl.ValveSummaryParams.ids());
-    EXPECT_EQ(FilesState().OutputControl.AnalysisTitle, "Line oneline two");
-    EXPECT_EQ(FilesState().OutputControl.MagnitudeLimit, 6);
-    EXPECT_EQ(FilesState().OutputControl.HighlightOptimized, -1);
+    ASSERT_GE(model.Files().NumInternalColumns, 2);
+    EXPECT_EQ(model.Files().InternalColumnOrder[1], 1);
+    const auto internal = model.Files().InternalColumnOrder.begin() + 1;
+    EXPECT_NE(std::find(internal, internal + model.Files().NumInternalColumns, OUTPUT::kInternalMassFlow),
+              internal + model.Files().NumInternalColumns);
+    EXPECT_EQ(model.Files().OutputControl.PipeTableParams.ids().front(), 114);
+    EXPECT_EQ(model.Files().OutputControl.PipeTableParams.Count, 26);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(4)->DisplayOrder, 2);
+    EXPECT_EQ(model.Files().OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{12, 1, 3, 4, 17, 6, 8, 11, 7, 21}));
+    EXPECT_EQ(model.Files().OutputControl.ValveTransientParams.ids(), model.Files().OutputControl.ValveSummaryParams.ids());
+    EXPECT_EQ(model.Files().OutputControl.AnalysisTitle, "Line oneline two");
+    EXPECT_EQ(model.Files().OutputControl.MagnitudeLimit, 6);
+    EXPECT_EQ(model.Files().OutputControl.HighlightOptimized, -1);
     // The time format box is never shown: the stored format stays.
-    EXPECT_EQ(FilesState().OutputControl.TimeFormat, record.TimeFormat);
+    EXPECT_EQ(model.Files().OutputControl.TimeFormat, record.TimeFormat);
     // A parameter that is not shown keeps no column and no unit.
     const COutputParam* unused = nullptr;
-    for (int16_t id = 1; id <= FilesState().PipeOutputParams.size() && !unused; ++id)
-        if (FilesState().PipeOutputParams.param(id)->DisplayOrder == 0 && FilesState().PipeOutputParams.param(id)->UsesUnits)
-            unused = FilesState().PipeOutputParams.param(id);
+    for (int16_t id = 1; id <= model.Files().PipeOutputParams.size() && !unused; ++id)
+        if (model.Files().PipeOutputParams.param(id)->DisplayOrder == 0 && model.Files().PipeOutputParams.param(id)->UsesUnits)
+            unused = model.Files().PipeOutputParams.param(id);
     ASSERT_NE(unused, nullptr);
     EXPECT_EQ(unused->Units, "None");
     EXPECT_EQ(unused->GridColumn, 0);
@@ -288,7 +292,7 @@ TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
         form.SetGeneralOptionChecked(5, c.valveRow);
         for (int k = 0; k < 5; ++k) form.SetGeneralOptionChecked(6 + k, c.kinds[static_cast<size_t>(k)]);
         form.ApplyDialogToOutputControl(false);
-        const auto g = FilesState().OutputControl.GeneralSection;
+        const auto g = model.Files().OutputControl.GeneralSection;
         EXPECT_EQ(g[ShowDetailedValve], c.detailed);
         const std::array<int16_t, 5> flags = {g[ShowControlValveDetail], g[ShowReliefValveDetail], g[ShowCheckValveDetail],
                                               g[ShowValveDetail], g[ShowThreeWayValveDetail]};
@@ -328,8 +332,8 @@ public:
     }
     std::string DatabaseDescription(int16_t index) override { return "Plant standards #" + std::to_string(index); }
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override { flags.emplace_back(index, flag); }
-    bool LoadDatabaseOutputPreferences(const Model&, int16_t) override {
-        FilesState().OutputControl.Digits = 7;
+    bool LoadDatabaseOutputPreferences(const Model& model, int16_t) override {
+        model.Files().OutputControl.Digits = 7;
         calls.push_back("database format");
         return true;
     }
@@ -347,24 +351,25 @@ public:
     // A format kept in memory: the record and the pipe units that a format file holds.
     bool CheckUserDefaultsFile() override { return defaultsFileOk; }
     void WriteUserDefaultOutputPreferences(const Model& model) override { userDefault = model.Files().OutputControl; }
-    void ReadUserDefaultOutputPreferences(const Model&) override { FilesState().OutputControl = userDefault; }
+    void ReadUserDefaultOutputPreferences(const Model& model) override { model.Files().OutputControl = userDefault; }
     void WriteOutputPreferencesFile(const Model& model, const std::string& path) override {
         std::ofstream(path) << "[OUTPUT PREFERENCES]\n";
         files[path] = model.Files().OutputControl;
         pipeUnits[path] = model.Files().PipeOutputParams.param(4)->Units;
     }
-    bool ReadOutputPreferencesFile(const Model&, const std::string& path) override {
+    bool ReadOutputPreferencesFile(const Model& model, const std::string& path) override {
         if (!files.count(path)) return false;
-        FilesState().OutputControl = files[path];
-        FilesState().PipeOutputParams.param(4)->Units = pipeUnits[path];
+        model.Files().OutputControl = files[path];
+        model.Files().PipeOutputParams.param(4)->Units = pipeUnits[path];
         return true;
     }
     // The user's choice in the scenario selection window: the indexes chosen, or a cancel.
     bool SelectScenarios() override {
         calls.push_back("select scenarios");
         if (!choice) return false;
-        FilesState().ScenarioManager->ClearSelectedScenarios();
-        for (int16_t index : *choice) FilesState().ScenarioManager->AddToSelectedScenarios(index);
+        const Model model = OpenModel();
+        model.Files().ScenarioManager->ClearSelectedScenarios();
+        for (int16_t index : *choice) model.Files().ScenarioManager->AddToSelectedScenarios(index);
         return true;
     }
     std::optional<std::vector<int16_t>> choice;
@@ -401,7 +406,7 @@ TEST_F(OutputControlFormTest, OpeningFollowsTheScenarioTheFiltersAndTheTitle) {
     };
     for (const Case& c : cases) {
         around.scenario = c.scenario;
-        FilesState().OutputControl.AnalysisTitle = c.title;
+        model.Files().OutputControl.AnalysisTitle = c.title;
         OutputPreferenceForm form(OpenModel());
         form.Show();
         EXPECT_EQ(form.BTN_SameAsParent.enabled(), c.parentEnabled) << c.scenario;
@@ -441,7 +446,7 @@ TEST_F(OutputControlFormTest, OkCompletesTheChecklistByTitleAndRebuildsOnlyExist
         {"Line 1", 1, 1, {"cost units", "rebuild", "changed"}},
     };
     for (const Case& c : cases) {
-        FilesState().OutputControl.OutputExists = c.outputExists;
+        model.Files().OutputControl.OutputExists = c.outputExists;
         around.calls.clear();
         OutputPreferenceForm form(OpenModel());
         form.Show();
@@ -465,10 +470,10 @@ public:
 TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
     ThreeAndSeven junctions;
     Link<JunctionNumberLookup>::Scoped link(&junctions);
-    auto stored = [] {
-        FilesState().JctDeltas.resize(2);
-        FilesState().JctDeltas.Entries[1] = {1, "psid", 3, -7};
-        FilesState().JctDeltas.Entries[2] = {1, "psid", 3, 5};
+    auto stored = [this] {
+        model.Files().JctDeltas.resize(2);
+        model.Files().JctDeltas.Entries[1] = {1, "psid", 3, -7};
+        model.Files().JctDeltas.Entries[2] = {1, "psid", 3, 5};
     };
     stored();
     {
@@ -481,15 +486,15 @@ TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
         form.BTN_Cancel.user().click();
     }
     // Cancel leaves the model's list exactly as it was, the dropped entry included.
-    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 2);
-    EXPECT_EQ(FilesState().JctDeltas.Entries[2].DownstreamJct, 5);
+    EXPECT_EQ(model.Files().JctDeltas.NumJctDeltas, 2);
+    EXPECT_EQ(model.Files().JctDeltas.Entries[2].DownstreamJct, 5);
     {
         OutputPreferenceForm form(OpenModel());
         form.Show();
         form.BTN_OK.user().click();
     }
-    ASSERT_EQ(FilesState().JctDeltas.NumJctDeltas, 1);
-    EXPECT_EQ(FilesState().JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
+    ASSERT_EQ(model.Files().JctDeltas.NumJctDeltas, 1);
+    EXPECT_EQ(model.Files().JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
 }
 
 // The pipe chooser from an empty pipe table: every available pipe parameter in the unshown list.
@@ -533,17 +538,17 @@ TEST_F(PipeChooserTest, AddAppendsTheSelectedInListOrderAndRemoveGivesThemBack) 
     EXPECT_EQ(form.CHK_DB.value(), platform::ui::vbUnchecked);
     EXPECT_EQ(unusedIndex(4), -1);
     EXPECT_FALSE(inTree(4));
-    EXPECT_EQ(FilesState().PipeOutputParams.param(11)->TempDisplayOrder, 2);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(11)->TempDisplayOrder, 2);
     // A parameter without a unit of its own takes its family's preferred unit.
-    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), FilesState().PipeOutputParams.param(4)->OutputCtrlName + "\t" +
-                                                       Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(FilesState().PipeOutputParams.param(4)->UnitType)]);
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), model.Files().PipeOutputParams.param(4)->OutputCtrlName + "\t" +
+                                                       Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(model.Files().PipeOutputParams.param(4)->UnitType)]);
 
     form.LST_ShowPipeParameters.setListIndex(0);
     form.BTN_RemovePipe.user().click();
     EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{11}));
     EXPECT_EQ(form.LST_UnusedPipeParameters.itemData(form.LST_UnusedPipeParameters.listCount() - 1), 4);
     EXPECT_TRUE(inTree(4));
-    EXPECT_EQ(FilesState().PipeOutputParams.param(4)->TempDisplayOrder, 0);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(4)->TempDisplayOrder, 0);
     form.LST_ShowPipeParameters.setListIndex(-1);
     script.expectMessage("No parameters are selected for removing.");
     form.BTN_RemovePipe.user().click();
@@ -557,14 +562,14 @@ TEST_F(PipeChooserTest, AddAppendsTheSelectedInListOrderAndRemoveGivesThemBack) 
     EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
     EXPECT_GE(unusedIndex(11), 0);
     // Nothing reaches the model before OK.
-    EXPECT_EQ(FilesState().OutputControl.PipeTableParams.Count, 0);
+    EXPECT_EQ(model.Files().OutputControl.PipeTableParams.Count, 0);
 }
 
 TEST_F(PipeChooserTest, FilteredOutParameterComesBackWithItsBox) {
     form.Show();
     int16_t inletId = 0;
-    for (int16_t id = 1; id <= FilesState().PipeOutputParams.size() && !inletId; ++id) {
-        const COutputParam& p = *FilesState().PipeOutputParams.param(id);
+    for (int16_t id = 1; id <= model.Files().PipeOutputParams.size() && !inletId; ++id) {
+        const COutputParam& p = *model.Files().PipeOutputParams.param(id);
         if (p.DisplayOrder == 0 && p.OutputCtrlName.find("Inlet") != std::string::npos) inletId = id;
     }
     ASSERT_GT(inletId, 0);
@@ -588,9 +593,9 @@ TEST_F(PipeChooserTest, ReorderAndUnitsOfTheCurrentEntry) {
     form.BTN_AddPipe.user().click();
     ASSERT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{4, 11, 22}));
     // Selecting an entry fills its units without changing them.
-    const std::string before = FilesState().PipeOutputParams.param(22)->TempUnits;
+    const std::string before = model.Files().PipeOutputParams.param(22)->TempUnits;
     form.LST_ShowPipeParameters.setListIndex(2);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(22)->TempUnits, before);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(22)->TempUnits, before);
     EXPECT_EQ(form.VSC_PipeList.value(), 2);
     form.VSC_PipeList.setValue(0);
     EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{22, 4, 11}));
@@ -599,16 +604,16 @@ TEST_F(PipeChooserTest, ReorderAndUnitsOfTheCurrentEntry) {
     ASSERT_GT(form.CMB_PipeUnits.listCount(), 1);
     const int other = form.CMB_PipeUnits.listIndex() == 0 ? 1 : 0;
     form.CMB_PipeUnits.user().choose(other);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(22)->TempUnits, form.CMB_PipeUnits.list(other));
-    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), FilesState().PipeOutputParams.param(22)->OutputCtrlName + "\t" + form.CMB_PipeUnits.list(other));
+    EXPECT_EQ(model.Files().PipeOutputParams.param(22)->TempUnits, form.CMB_PipeUnits.list(other));
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), model.Files().PipeOutputParams.param(22)->OutputCtrlName + "\t" + form.CMB_PipeUnits.list(other));
     // Without a current entry the bar moves nothing.
     form.LST_ShowPipeParameters.setListIndex(-1);
     form.VSC_PipeList.setValue(2);
     EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{22, 4, 11}));
     // OK stores the order and the unit.
     form.BTN_OK.user().click();
-    EXPECT_EQ(FilesState().OutputControl.PipeTableParams.ids(), (std::vector<int16_t>{22, 4, 11}));
-    EXPECT_EQ(FilesState().PipeOutputParams.param(22)->Units, FilesState().PipeOutputParams.param(22)->TempUnits);
+    EXPECT_EQ(model.Files().OutputControl.PipeTableParams.ids(), (std::vector<int16_t>{22, 4, 11}));
+    EXPECT_EQ(model.Files().PipeOutputParams.param(22)->Units, model.Files().PipeOutputParams.param(22)->TempUnits);
 }
 
 TEST_F(PipeChooserTest, TreeNodesSelectTheirEntryAndADoubleClickAddsIt) {
@@ -637,7 +642,7 @@ TEST_F(PipeChooserTest, TreeNodesSelectTheirEntryAndADoubleClickAddsIt) {
 }
 
 TEST_F(PipeChooserTest, SelectedParameterIsDescribedInTheTabsBox) {
-    COutputParam& p = *FilesState().PipeOutputParams.param(4);
+    COutputParam& p = *model.Files().PipeOutputParams.param(4);
     p.HeaderText("Mass Flow\r\nRate");
     p.VRText = "MFR=";
     p.Description = "  Flow rate of the fluid at the pipe inlet ";
@@ -692,7 +697,7 @@ TEST_F(OutputControlFormTest, EnteringASummaryCellDescribesItsParameterWithoutTh
     form.LST_SummaryList.user().choose(1);  // valve summary
     auto& grid = form.GRD_ShowSummary;
     ASSERT_GT(grid.rows(), 1);
-    COutputParam& p = *FilesState().ValveOutputParams.param(static_cast<int16_t>(grid.rowData(1)));
+    COutputParam& p = *model.Files().ValveOutputParams.param(static_cast<int16_t>(grid.rowData(1)));
     p.HeaderText("Valve Loss");
     p.Description = "Pressure lost across the valve";
     grid.select(1, 2);
@@ -726,7 +731,7 @@ TEST_F(OutputControlFormTest, SummaryGridShowsOneSummaryAndKeepsTheOthers) {
     ASSERT_EQ(grid.rows() - 1, form.SummaryCount(2));
     EXPECT_EQ(grid.rowData(1), 12);
     EXPECT_EQ(grid.cellCheck(1, 0), platform::ui::flexChecked);
-    EXPECT_EQ(grid.textMatrix(1, 2), FilesState().ValveOutputParams.param(12)->OutputCtrlName);
+    EXPECT_EQ(grid.textMatrix(1, 2), model.Files().ValveOutputParams.param(12)->OutputCtrlName);
     // The user clears the first row's steady mark, then looks at the tank summary and comes back.
     form.GRD_ShowSummary.setCellCheck(1, 0, platform::ui::flexUnchecked);
     form.LST_SummaryList.user().choose(3);
@@ -743,14 +748,14 @@ TEST_F(OutputControlFormTest, SummaryGridShowsOneSummaryAndKeepsTheOthers) {
 
     // OK stores the valve summary as the grid left it.
     form.BTN_OK.user().click();
-    EXPECT_EQ(FilesState().OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{1, 3, 4, 17, 6, 8, 11, 7, 21}));
-    EXPECT_EQ(FilesState().OutputControl.ValveTransientParams.ids().front(), 12);
+    EXPECT_EQ(model.Files().OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{1, 3, 4, 17, 6, 8, 11, 7, 21}));
+    EXPECT_EQ(model.Files().OutputControl.ValveTransientParams.ids().front(), 12);
 }
 
 TEST_F(OutputControlFormTest, ParameterOfferedInOneTableOnlyShowsNAInTheOther) {
     // Compressor parameter 2 is offered only in the extended-time table, where it is shown.
-    FilesState().CompressorOutputParams.param(2)->DisplayOrder = -1;
-    show(FilesState().CompressorTransientOutputParams, FilesState().OutputControl.CompressorTransientParams, {2, 3});
+    model.Files().CompressorOutputParams.param(2)->DisplayOrder = -1;
+    show(model.Files().CompressorTransientOutputParams, model.Files().OutputControl.CompressorTransientParams, {2, 3});
     OutputPreferenceForm form(OpenModel());
     form.Show();
     form.TAB_Output.user().choose(4);
@@ -968,10 +973,10 @@ TEST_F(OutputControlFormTest, GeneralOptionsFormattingAndTitleRules) {
     form.CHK_GroupPipeCosts.setValue(platform::ui::vbChecked);
     form.CMB_Limit.setListIndex(7);
     form.BTN_OK.user().click();
-    EXPECT_EQ(FilesState().OutputControl.WrapHeaders, 1);
-    EXPECT_EQ(FilesState().OutputControl.SaveModelAfterTransfer, 1);
-    EXPECT_EQ(FilesState().OutputControl.GroupPipeCosts, -1);
-    EXPECT_EQ(FilesState().OutputControl.MagnitudeLimit, 11);
+    EXPECT_EQ(model.Files().OutputControl.WrapHeaders, 1);
+    EXPECT_EQ(model.Files().OutputControl.SaveModelAfterTransfer, 1);
+    EXPECT_EQ(model.Files().OutputControl.GroupPipeCosts, -1);
+    EXPECT_EQ(model.Files().OutputControl.MagnitudeLimit, 11);
 }
 
 // Pipes 2 and 4 are selected on the workspace.
@@ -1116,31 +1121,31 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
     form.BTN_RemoveDelta.user().click();
     EXPECT_EQ(form.NumWorkDeltas(), 2);
     // Nothing reaches the scenario before OK; Clear All and OK leave it without differences.
-    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
+    EXPECT_EQ(model.Files().JctDeltas.NumJctDeltas, 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 2);
+    EXPECT_EQ(model.Files().JctDeltas.NumJctDeltas, 2);
     OutputPreferenceForm again(OpenModel());
     again.Show();
     again.TAB_Output.user().choose(8);
     again.BTN_ClearAllDeltas.user().click();
     again.BTN_OK.user().click();
-    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
+    EXPECT_EQ(model.Files().JctDeltas.NumJctDeltas, 0);
 }
 
 // The base scenario and a child "Hot" shown side by side, the child first in red, the base without a colour.
 class ScenarioColorsTest : public OutputControlFormTest {
 protected:
     ScenarioColorsTest() {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->AddScenario("Hot", "Base Scenario/Hot", "Base Scenario", "", false, false);
-        hot = FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/Hot");
-        FilesState().ScenarioManager->AddOutputScenario(hot, 0x0000FF, true);
-        FilesState().ScenarioManager->AddOutputScenario(1, 0, false);
-        FilesState().ScenarioManager->MSOutputNameFormat = 1;
-        FilesState().ScenarioManager->MSOutputDispCurrent = 2;
-        FilesState().OutputControl.MultiScenOutput = 1;
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->AddScenario("Hot", "Base Scenario/Hot", "Base Scenario", "", false, false);
+        hot = model.Files().ScenarioManager->GetScenarioIndex("Base Scenario/Hot");
+        model.Files().ScenarioManager->AddOutputScenario(hot, 0x0000FF, true);
+        model.Files().ScenarioManager->AddOutputScenario(1, 0, false);
+        model.Files().ScenarioManager->MSOutputNameFormat = 1;
+        model.Files().ScenarioManager->MSOutputDispCurrent = 2;
+        model.Files().OutputControl.MultiScenOutput = 1;
     }
-    ~ScenarioColorsTest() override { FilesState().ScenarioManager.reset(); }
+    ~ScenarioColorsTest() override { model.Files().ScenarioManager.reset(); }
     std::vector<int32_t> rowIndexes() const {
         std::vector<int32_t> rows;
         for (int r = 1; r < form.GRD_ScenarioColors.rows(); ++r) rows.push_back(form.GRD_ScenarioColors.rowData(r));
@@ -1187,7 +1192,7 @@ TEST_F(ScenarioColorsTest, ScenarioRowsMoveRecolourAndReachTheManagerOnOk) {
     EXPECT_EQ(grid.cellData(1, 1), 1);
     form.OPT_ScenarioNameFormat[0].setValue(true);
     form.BTN_OK.user().click();
-    CScenarioManager& manager = *FilesState().ScenarioManager;
+    CScenarioManager& manager = *model.Files().ScenarioManager;
     ASSERT_EQ(manager.NumMSOutputScenarios(), 2);
     EXPECT_EQ(manager.MSOutputScenarioIndex(1), 1);
     EXPECT_EQ(manager.MSOutputScenarioColor(1), 1);
@@ -1195,7 +1200,7 @@ TEST_F(ScenarioColorsTest, ScenarioRowsMoveRecolourAndReachTheManagerOnOk) {
     EXPECT_EQ(manager.MSOutputScenarioColor(2), 1);
     EXPECT_EQ(manager.MSOutputNameFormat, 0);
     EXPECT_EQ(manager.MSOutputDispCurrent, 2);
-    EXPECT_EQ(FilesState().OutputControl.MultiScenOutput, 1);
+    EXPECT_EQ(model.Files().OutputControl.MultiScenOutput, 1);
 }
 
 TEST_F(ScenarioColorsTest, CurrentScenarioOnlyLocksTheListAndResetMakesEveryRowWhite) {
@@ -1210,8 +1215,8 @@ TEST_F(ScenarioColorsTest, CurrentScenarioOnlyLocksTheListAndResetMakesEveryRowW
     EXPECT_FALSE(form.BTN_ChangeColor.enabled());
     EXPECT_FALSE(form.OPT_DisplayCurrentScenario[0].enabled());
     form.BTN_OK.user().click();
-    EXPECT_EQ(FilesState().OutputControl.MultiScenOutput, 0);
-    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioColor(1), 16777215);
+    EXPECT_EQ(model.Files().OutputControl.MultiScenOutput, 0);
+    EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioColor(1), 16777215);
 }
 
 TEST_F(ScenarioColorsTest, DefaultsShowTheCurrentScenarioOnlyAndCancelKeepsTheManagersList) {
@@ -1228,21 +1233,21 @@ TEST_F(ScenarioColorsTest, DefaultsShowTheCurrentScenarioOnlyAndCancelKeepsTheMa
     form.BTN_MoveScenario[1].setEnabled(true);
     form.BTN_MoveScenario[1].user().click();
     form.ApplyDialogToOutputControl(false);
-    ASSERT_EQ(FilesState().ScenarioManager->MSOutputScenarioIndex(1), 1);
+    ASSERT_EQ(model.Files().ScenarioManager->MSOutputScenarioIndex(1), 1);
     form.BTN_Cancel.user().click();
-    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioIndex(1), hot);
-    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioColor(1), 0x0000FF);
-    EXPECT_EQ(FilesState().ScenarioManager->MSOutputNameFormat, 1);
-    EXPECT_EQ(FilesState().OutputControl.MultiScenOutput, 1);
+    EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioIndex(1), hot);
+    EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioColor(1), 0x0000FF);
+    EXPECT_EQ(model.Files().ScenarioManager->MSOutputNameFormat, 1);
+    EXPECT_EQ(model.Files().OutputControl.MultiScenOutput, 1);
 }
 
 TEST_F(ScenarioColorsTest, SameAsParentCopiesOnePartIntoTheWindowOnly) {
     Surroundings around;
     around.scenario = 2;
     Link<OutputControlSurroundings>::Scoped link(&around);
-    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Hot");
-    CScenario& child = *FilesState().ScenarioManager->Scenario(hot);
-    child.ParentOutputControl = FilesState().OutputControl;
+    model.Files().ScenarioManager->CurrentPathName("Base Scenario/Hot");
+    CScenario& child = *model.Files().ScenarioManager->Scenario(hot);
+    child.ParentOutputControl = model.Files().OutputControl;
     child.ParentOutputControl.Digits = 6;
     child.ParentOutputControl.MultiScenOutput = 0;
     child.ParentJctDeltas.resize(1);
@@ -1253,17 +1258,17 @@ TEST_F(ScenarioColorsTest, SameAsParentCopiesOnePartIntoTheWindowOnly) {
     form.BTN_SameAsParent.user().click();
     EXPECT_EQ(form.CMB_Digits.text(), "6");
     EXPECT_EQ(form.NumWorkDeltas(), 0);
-    EXPECT_EQ(FilesState().OutputControl.Digits, 4);  // the scenario changes only on OK
+    EXPECT_EQ(model.Files().OutputControl.Digits, 4);  // the scenario changes only on OK
     form.SameAsParent(13);  // Junction Deltas
     ASSERT_EQ(form.NumWorkDeltas(), 1);
     EXPECT_EQ(form.WorkDeltas.Entries[1], (JctDeltaEntry{12, "deg. F", 3, -7}));
     EXPECT_TRUE(form.OPT_DisplayType[1].value());
     form.SameAsParent(14);  // everything, the display type included
     EXPECT_TRUE(form.OPT_DisplayType[0].value());
-    EXPECT_EQ(FilesState().OutputControl.MultiScenOutput, 1);
+    EXPECT_EQ(model.Files().OutputControl.MultiScenOutput, 1);
     form.BTN_Cancel.user().click();
-    EXPECT_EQ(FilesState().OutputControl.Digits, 4);
-    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
+    EXPECT_EQ(model.Files().OutputControl.Digits, 4);
+    EXPECT_EQ(model.Files().JctDeltas.NumJctDeltas, 0);
 }
 
 TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse) {
@@ -1286,7 +1291,7 @@ TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse
         around.databaseKind = c.kind;
         around.flags.clear();
         around.calls.clear();
-        FilesState().OutputControl.Digits = 4;
+        model.Files().OutputControl.Digits = 4;
         OutputPreferenceForm form(OpenModel());
         form.Show();
         EXPECT_EQ(form.CHK_DB.enabled(), c.enabled) << c.kind;
@@ -1306,7 +1311,7 @@ TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse
             ASSERT_EQ(around.flags.size(), 1u) << c.kind;
             EXPECT_EQ(around.flags[0], (std::pair<int16_t, int16_t>{4, c.flag}));
         }
-        EXPECT_EQ(FilesState().OutputControl.Digits, c.digits) << c.kind;
+        EXPECT_EQ(model.Files().OutputControl.Digits, c.digits) << c.kind;
     }
 }
 
@@ -1333,8 +1338,8 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     const std::string format = (folder / "compact.dat").string(), old = (folder / "old.dat").string();
     std::filesystem::remove(format);
     std::ofstream(old) << "Digits= 9\n";
-    FilesState().OutputControl.AnalysisTitle = "Station A";
-    const OutputControlRecord before = FilesState().OutputControl;
+    model.Files().OutputControl.AnalysisTitle = "Station A";
+    const OutputControlRecord before = model.Files().OutputControl;
     {
         OutputPreferenceForm form(OpenModel());
         form.Show();
@@ -1343,13 +1348,13 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
         script.expectFileDialog("Save Output Preferences As").choose(format);
         form.BTN_SaveAsDefaults[1].user().click();
         // Saving leaves the scenario's record as it was.
-        EXPECT_EQ(FilesState().OutputControl, before);
+        EXPECT_EQ(model.Files().OutputControl, before);
         ASSERT_TRUE(around.files.count(format));
         EXPECT_EQ(around.files[format].Digits, 6);
         EXPECT_EQ(around.files[format].PipeTableParams.ids().front(), 114);
         form.BTN_Cancel.user().click();
     }
-    EXPECT_EQ(FilesState().OutputControl, before);
+    EXPECT_EQ(model.Files().OutputControl, before);
 
     OutputPreferenceForm form(OpenModel());
     form.Show();
@@ -1360,7 +1365,7 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 26);
     EXPECT_EQ(form.CMB_Digits.text(), "6");
     EXPECT_EQ(form.TXT_Title.text(), "Station B");  // the window's title stays
-    EXPECT_EQ(FilesState().OutputControl, before);
+    EXPECT_EQ(model.Files().OutputControl, before);
     // A file without output preferences changes nothing; a cancelled dialog neither.
     script.expectFileDialog("Recall Output Preferences").choose(old);
     script.expectMessage("Cannot open old format output preferences");
@@ -1376,15 +1381,15 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     form.BTN_SaveAsDefaults[0].user().click();
     EXPECT_EQ(around.userDefault.Digits, 6);
     form.BTN_Cancel.user().click();
-    EXPECT_EQ(FilesState().OutputControl, before);
+    EXPECT_EQ(model.Files().OutputControl, before);
     std::filesystem::remove_all(folder);
 }
 
 TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
     form.Show();
     form.SetApplicationDefaults();
-    COutputParam& flow = *FilesState().PipeOutputParams.param(4);
-    COutputParam& pressure = *FilesState().PipeOutputParams.param(11);
+    COutputParam& flow = *model.Files().PipeOutputParams.param(4);
+    COutputParam& pressure = *model.Files().PipeOutputParams.param(11);
     ASSERT_NE(flow.UnitType, pressure.UnitType);
     const std::string preferredFlow = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(flow.UnitType)];
     // The user has chosen other units for both.
@@ -1413,9 +1418,9 @@ TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
     // Summary rows of that family take it too.
     for (int s = 1; s <= 7; ++s)
         for (const auto& row : form.Summaries[static_cast<size_t>(s)]) {
-            const OutputParamCatalogue* tables[] = {nullptr, &FilesState().CompressorOutputParams, &FilesState().ValveOutputParams, &FilesState().HeatExchOutputParams,
-                                                    &FilesState().TankOutputParams, &FilesState().PipeHeatTransferOutputParams, &FilesState().OptPipeOutputParams,
-                                                    &FilesState().CostReportOutputParams};
+            const OutputParamCatalogue* tables[] = {nullptr, &model.Files().CompressorOutputParams, &model.Files().ValveOutputParams, &model.Files().HeatExchOutputParams,
+                                                    &model.Files().TankOutputParams, &model.Files().PipeHeatTransferOutputParams, &model.Files().OptPipeOutputParams,
+                                                    &model.Files().CostReportOutputParams};
             const COutputParam* p = tables[s]->param(row.Param);
             if (p && p->UsesUnits && p->UnitType == flowFamily) {
                 EXPECT_EQ(row.Units, preferredFlow) << s << " " << row.Param;
@@ -1426,8 +1431,8 @@ TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
 TEST_F(ScenarioColorsTest, SelectedScenariosKeepTheirColoursAndNewOnesComeLast) {
     Surroundings around;
     Link<OutputControlSurroundings>::Scoped link(&around);
-    FilesState().ScenarioManager->AddScenario("Cold", "Base Scenario/Cold", "Base Scenario", "", false, false);
-    const int16_t cold = FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/Cold");
+    model.Files().ScenarioManager->AddScenario("Cold", "Base Scenario/Cold", "Base Scenario", "", false, false);
+    const int16_t cold = model.Files().ScenarioManager->GetScenarioIndex("Base Scenario/Cold");
     form.Show();
     form.TAB_Output.user().choose(9);
     // Cancelled: the rows stay.
@@ -1441,14 +1446,14 @@ TEST_F(ScenarioColorsTest, SelectedScenariosKeepTheirColoursAndNewOnesComeLast) 
     EXPECT_EQ(form.GRD_ScenarioColors.cellData(2, 1), 0);
     EXPECT_EQ(form.GRD_ScenarioColors.textMatrix(2, 0), "Base Scenario/Cold");
     form.BTN_OK.user().click();
-    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioColor(2), 16777215);  // no colour is stored as white
+    EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioColor(2), 16777215);  // no colour is stored as white
 }
 
 TEST_F(ScenarioColorsTest, ChoosingSelectedScenariosWithNoneListedAsksForThem) {
     Surroundings around;
     Link<OutputControlSurroundings>::Scoped link(&around);
-    FilesState().ScenarioManager->AddOutputScenario(-1, -1, true);
-    FilesState().OutputControl.MultiScenOutput = 0;
+    model.Files().ScenarioManager->AddOutputScenario(-1, -1, true);
+    model.Files().OutputControl.MultiScenOutput = 0;
     form.Show();
     form.TAB_Output.user().choose(9);
     EXPECT_TRUE(around.calls.empty());

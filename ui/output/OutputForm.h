@@ -114,7 +114,7 @@ inline constexpr int32_t kOutputViewTool = 417;
 inline constexpr int32_t kWindowLayoutTool = 1208;
 inline constexpr int32_t kWarningsHelpContext = 588;
 
-class OutputForm : public platform::ui::Form, public UnitChangeOutputWindow, public OUTPUT::TimeStepLabelWindow {
+class OutputForm : public platform::ui::Form, public OUTPUT::TimeStepLabelWindow {
 public:
     OutputForm();
     ~OutputForm() override;
@@ -221,18 +221,16 @@ public:
     // After a goal seek warning: offers finer solution tolerances and another finite-difference step.
     void AdjustVQKParameters(const Model& model);
 
-    // What the Change Units dialog reads of this window.
-    OutputParamUnits* OutputParameter(int16_t objType, int16_t summaryGridIndex, int16_t index) override;
-    platform::ui::Grid* OutputGrid(int16_t objType, int16_t summaryGridIndex) override;
-    int JunctionTabCount() const override;
-    int JunctionTabTag(int tab) const override;
-    platform::ui::Grid* JunctionGrid(int gridIndex) override;
-    int GetHeaderColumnWidth(platform::ui::Grid& grid, int col, bool headingOnly) override;
-    void ArrangeOutputWindow() override;
-    bool WrapHeaders() const override;
-    int16_t NumberFormatSetting() const override;
-    bool TracksConcentrations() const override;
-    int16_t NumberOfTableFluids() const override;
+    // What the Change Units dialog reads of this window (UnitChangeOutputWindow), the model's catalogue and
+    // settings read from the model the dialog is opened for.
+    OutputParamUnits* OutputParameter(const Model& model, int16_t objType, int16_t summaryGridIndex, int16_t index);
+    platform::ui::Grid* OutputGrid(int16_t objType, int16_t summaryGridIndex);
+    int JunctionTabCount() const;
+    int JunctionTabTag(int tab) const;
+    platform::ui::Grid* JunctionGrid(int gridIndex);
+    int GetHeaderColumnWidth(platform::ui::Grid& grid, int col, bool headingOnly);
+    void ArrangeOutputWindow();
+    int16_t NumberOfTableFluids() const;
 
     // The time label of the time bar, measured in the label's own font.
     int32_t MeasureLabelText(const std::string& text) override;
@@ -265,8 +263,8 @@ private:
     void PipeOutput_AfterMoveColumn(int col, int position);
     void Form_KeyDown(platform::ui::EventArgs& args);
     void ABR_QuickGraph_Click(int toolId);
-    void OpenUnitsDialog(int16_t applyTo, int16_t objType, int16_t identifier, int16_t tabIndex, int column,
-                         int16_t summaryIndex);
+    void OpenUnitsDialog(const Model& model, int16_t applyTo, int16_t objType, int16_t identifier, int16_t tabIndex,
+                         int column, int16_t summaryIndex);
     void DoubleClickHeaderOnly(const Model& model, platform::ui::Grid& grid, float slot, int16_t kind, int16_t objType,
                                const platform::ui::TabStrip& tabs, int16_t summaryIndex);
     void ShowGridMenu(platform::ui::Grid& grid, float x, float y, bool quickGraphShown, bool changeUnitsShown);
@@ -284,6 +282,28 @@ private:
     platform::ui::Grid* menuGrid_ = nullptr;
     GraphSelection graph_;
     std::map<const COutputParam*, std::unique_ptr<OutputParamUnits>> paramUnits_;
+};
+
+// The Change Units dialog's view of the Output window for one model: that model's catalogues and output settings,
+// the window's grids and tabs.
+class OutputUnitsWindow final : public UnitChangeOutputWindow {
+public:
+    OutputUnitsWindow(OutputForm& form, const Model& model);
+    OutputParamUnits* OutputParameter(int16_t objType, int16_t summaryGridIndex, int16_t index) override;
+    platform::ui::Grid* OutputGrid(int16_t objType, int16_t summaryGridIndex) override;
+    int JunctionTabCount() const override;
+    int JunctionTabTag(int tab) const override;
+    platform::ui::Grid* JunctionGrid(int gridIndex) override;
+    int GetHeaderColumnWidth(platform::ui::Grid& grid, int col, bool headingOnly) override;
+    void ArrangeOutputWindow() override;
+    bool WrapHeaders() const override;
+    int16_t NumberFormatSetting() const override;
+    bool TracksConcentrations() const override;
+    int16_t NumberOfTableFluids() const override;
+
+private:
+    OutputForm& form_;
+    Model model_;
 };
 
 // Shows the control behind the selected tab of one section of a result window (3 the Output window).

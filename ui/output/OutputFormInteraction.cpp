@@ -118,6 +118,7 @@ private:
     COutputParam& param_;
 };
 
+
 }  // namespace
 
 OutputForm::~OutputForm() = default;
@@ -194,9 +195,10 @@ void OutputForm::Grid_MouseUp(Grid& grid, EventArgs& args) {
         mouseUpSummary_ = args.y;
 }
 
-void OutputForm::OpenUnitsDialog(int16_t applyTo, int16_t objType, int16_t identifier, int16_t tabIndex, int column,
-                                 int16_t summaryIndex) {
-    UnitChangeForm dialog(*this);
+void OutputForm::OpenUnitsDialog(const Model& model, int16_t applyTo, int16_t objType, int16_t identifier,
+                                 int16_t tabIndex, int column, int16_t summaryIndex) {
+    OutputUnitsWindow window(*this, model);
+    UnitChangeForm dialog(window);
     dialog.Load();
     dialog.ApplyTo(applyTo);
     dialog.ObjType(objType);
@@ -214,7 +216,7 @@ void OutputForm::DoubleClickHeaderOnly(const Model& model, Grid& grid, float slo
     const int column = grid.currentCol();
     const int16_t id = GetOutputParameterAtColumn(model, kind, column);
     if (id == -1 || !hasUnits(model, kind, id)) return;
-    OpenUnitsDialog(0, objType, id, static_cast<int16_t>(tabs.selectedItem()), column, summaryIndex);
+    OpenUnitsDialog(model, 0, objType, id, static_cast<int16_t>(tabs.selectedItem()), column, summaryIndex);
 }
 
 void OutputForm::Grid_DblClick(Grid& grid) {
@@ -237,7 +239,7 @@ void OutputForm::Grid_DblClick(Grid& grid) {
         const TabStrip& tabs = isPipe ? TBS_OutputPipes : TBS_OutputJunctions;
         const int16_t applyTo = isPipe ? int16_t{0} : (jctType == 0 ? int16_t{1} : int16_t{0});
         grid.select(0, column);
-        OpenUnitsDialog(applyTo, kind, id, static_cast<int16_t>(tabs.selectedItem()), column, 0);
+        OpenUnitsDialog(model, applyTo, kind, id, static_cast<int16_t>(tabs.selectedItem()), column, 0);
         return;
     }
     if (&grid == &GRD_PipeOptOutput) {
@@ -473,10 +475,10 @@ void OutputForm::AdjustVQKParameters(const Model& model) {
     shell->ClearResultsAfterChange();
 }
 
-OutputParamUnits* OutputForm::OutputParameter(int16_t objType, int16_t summaryGridIndex, int16_t index) {
+OutputParamUnits* OutputForm::OutputParameter(const Model& model, int16_t objType, int16_t summaryGridIndex,
+                                              int16_t index) {
     const int16_t kind = objType == OutputTableKind::Summary ? summaryKind(summaryGridIndex) : objType;
-    // The Change Units dialog asks without a model: the table is the open model's.
-    const KindTable table = tableOfKind(FilesState(), kind);
+    const KindTable table = tableOfKind(model.Files(), kind);
     if (!table.catalogue) return nullptr;
     COutputParam* param = table.catalogue->param(index);
     if (!param) return nullptr;
@@ -510,10 +512,34 @@ int OutputForm::GetHeaderColumnWidth(Grid& grid, int col, bool headingOnly) {
 
 void OutputForm::ArrangeOutputWindow() { OUTPUT::ArrangeOutputWindow(*this); }
 
-bool OutputForm::WrapHeaders() const { return FilesState().OutputControl.WrapHeaders == 1; }
-
-int16_t OutputForm::NumberFormatSetting() const { return FilesState().OutputControl.Digits; }
-
-bool OutputForm::TracksConcentrations() const { return FilesState().SolutionControl.ConcentrationBalance; }
-
 int16_t OutputForm::NumberOfTableFluids() const { return static_cast<int16_t>(SOLVMOD::NumberOfComponents(DocumentRun().solveParts())); }
+
+OutputUnitsWindow::OutputUnitsWindow(OutputForm& form, const Model& model) : form_(form), model_(model) {}
+
+OutputParamUnits* OutputUnitsWindow::OutputParameter(int16_t objType, int16_t summaryGridIndex, int16_t index) {
+    return form_.OutputParameter(model_, objType, summaryGridIndex, index);
+}
+
+Grid* OutputUnitsWindow::OutputGrid(int16_t objType, int16_t summaryGridIndex) {
+    return form_.OutputGrid(objType, summaryGridIndex);
+}
+
+int OutputUnitsWindow::JunctionTabCount() const { return form_.JunctionTabCount(); }
+
+int OutputUnitsWindow::JunctionTabTag(int tab) const { return form_.JunctionTabTag(tab); }
+
+Grid* OutputUnitsWindow::JunctionGrid(int gridIndex) { return form_.JunctionGrid(gridIndex); }
+
+int OutputUnitsWindow::GetHeaderColumnWidth(Grid& grid, int col, bool headingOnly) {
+    return form_.GetHeaderColumnWidth(grid, col, headingOnly);
+}
+
+void OutputUnitsWindow::ArrangeOutputWindow() { form_.ArrangeOutputWindow(); }
+
+bool OutputUnitsWindow::WrapHeaders() const { return model_.Files().OutputControl.WrapHeaders == 1; }
+
+int16_t OutputUnitsWindow::NumberFormatSetting() const { return model_.Files().OutputControl.Digits; }
+
+bool OutputUnitsWindow::TracksConcentrations() const { return model_.Files().SolutionControl.ConcentrationBalance; }
+
+int16_t OutputUnitsWindow::NumberOfTableFluids() const { return form_.NumberOfTableFluids(); }

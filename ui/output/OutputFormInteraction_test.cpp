@@ -84,18 +84,21 @@ public:
 
 class OutputInteractionTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     OutputInteractionTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        FilesState().OutputControl.PipeTableParams.assign({8, 4, 9});
+        model.Files().OutputControl.PipeTableParams.assign({8, 4, 9});
         int16_t column = 1;
-        for (int16_t id : FilesState().OutputControl.PipeTableParams.ids()) {
-            FilesState().PipeOutputParams.param(id)->GridColumn = column;
-            FilesState().PipeOutputParams.param(id)->DisplayOrder = column;
+        for (int16_t id : model.Files().OutputControl.PipeTableParams.ids()) {
+            model.Files().PipeOutputParams.param(id)->GridColumn = column;
+            model.Files().PipeOutputParams.param(id)->DisplayOrder = column;
             ++column;
         }
-        FilesState().PipeOutputParams.param(8)->Units = "psia";
+        model.Files().PipeOutputParams.param(8)->Units = "psia";
         // Output exists, so that activating the window keeps its tables shown.
-        FilesState().OutputControl.OutputExists = -1;
+        model.Files().OutputControl.OutputExists = -1;
         form.Show();
         Grid& grid = form.GRD_PipeOutput;
         grid.setTag(OutputForm::GridTagPipe());
@@ -111,12 +114,12 @@ protected:
         grid.setVisible(true);
     }
     ~OutputInteractionTest() override {
-        FilesState().OutputControl = savedOutput;
-        FilesState().SolutionControl = savedSolution;
+        model.Files().OutputControl = savedOutput;
+        model.Files().SolutionControl = savedSolution;
     }
 
-    OutputControlRecord savedOutput = FilesState().OutputControl;
-    SolutionControlRecord savedSolution = FilesState().SolutionControl;
+    OutputControlRecord savedOutput = model.Files().OutputControl;
+    SolutionControlRecord savedSolution = model.Files().SolutionControl;
     InteractionShell shell;
     FiniteDifference finiteDifference;
     Workspace workspace;
@@ -163,20 +166,20 @@ TEST_F(OutputInteractionTest, GraphSelectionIsTheRunOfRowsOfOneObject) {
 
 TEST_F(OutputInteractionTest, DraggingTheThirdColumnOntoTheFirst) {
     form.GRD_PipeOutput.user().moveColumn(3, 1);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(9)->GridColumn, 1);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(9)->DisplayOrder, 1);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(8)->GridColumn, 2);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(8)->DisplayOrder, 2);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(4)->GridColumn, 3);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(4)->DisplayOrder, 3);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(9)->GridColumn, 1);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(9)->DisplayOrder, 1);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(8)->GridColumn, 2);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(8)->DisplayOrder, 2);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(4)->GridColumn, 3);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(4)->DisplayOrder, 3);
     // The chosen list itself keeps its order; a move onto itself changes nothing.
-    EXPECT_EQ(FilesState().OutputControl.PipeTableParams.ids(), (std::vector<int16_t>{8, 4, 9}));
+    EXPECT_EQ(model.Files().OutputControl.PipeTableParams.ids(), (std::vector<int16_t>{8, 4, 9}));
     form.GRD_PipeOutput.user().moveColumn(2, 2);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(8)->GridColumn, 2);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(8)->GridColumn, 2);
     // Back to the right: the first column dragged onto the second.
     form.GRD_PipeOutput.user().moveColumn(1, 2);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(9)->GridColumn, 2);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(8)->GridColumn, 1);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(9)->GridColumn, 2);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(8)->GridColumn, 1);
 }
 
 TEST_F(OutputInteractionTest, EnterMovesDownInTheResultTables) {
@@ -198,11 +201,11 @@ TEST_F(OutputInteractionTest, GoalSeekAdjustmentOffers) {
     struct Case { float flow, pres; double tolerance; size_t options; };
     const Case cases[] = {{1e-4f, 1e-4f, 1e-5, 3}, {1e-4f, 5e-5f, 5e-5, 3}, {1e-6f, 1e-6f, -1, 1}, {1e-3f, 1e-3f, 1e-4, 3}};
     for (const Case& c : cases) {
-        FilesState().SolutionControl.FlowTolType = 1;
-        FilesState().SolutionControl.PresTolType = 1;
-        FilesState().SolutionControl.EnthTolType = 0;
-        FilesState().SolutionControl.FlowRelTol = c.flow;
-        FilesState().SolutionControl.PresRelTol = c.pres;
+        model.Files().SolutionControl.FlowTolType = 1;
+        model.Files().SolutionControl.PresTolType = 1;
+        model.Files().SolutionControl.EnthTolType = 0;
+        model.Files().SolutionControl.FlowRelTol = c.flow;
+        model.Files().SolutionControl.PresRelTol = c.pres;
         form.AdjustVQKParameters(OpenModel());
         ASSERT_EQ(shell.offered.size(), c.options) << c.flow << " " << c.pres;
         EXPECT_EQ(shell.shownCaption, "Goal Seek & Control Parameter Adjustment");
@@ -221,25 +224,25 @@ TEST_F(OutputInteractionTest, GoalSeekAdjustmentOffers) {
     // Cancel changes nothing and clears nothing.
     EXPECT_EQ(finiteDifference.step, 0.01);
     EXPECT_EQ(shell.clears, 0);
-    EXPECT_EQ(FilesState().SolutionControl.FlowRelTol, 1e-3f);
+    EXPECT_EQ(model.Files().SolutionControl.FlowRelTol, 1e-3f);
 }
 
 TEST_F(OutputInteractionTest, ChosenAdjustmentsApplyAndClearTheResults) {
-    FilesState().SolutionControl.FlowTolType = 1;
-    FilesState().SolutionControl.PresTolType = 1;
-    FilesState().SolutionControl.EnthTolType = 1;
-    FilesState().SolutionControl.FlowRelTol = FilesState().SolutionControl.PresRelTol = FilesState().SolutionControl.EnthRelTol = 1e-4f;
+    model.Files().SolutionControl.FlowTolType = 1;
+    model.Files().SolutionControl.PresTolType = 1;
+    model.Files().SolutionControl.EnthTolType = 1;
+    model.Files().SolutionControl.FlowRelTol = model.Files().SolutionControl.PresRelTol = model.Files().SolutionControl.EnthRelTol = 1e-4f;
     shell.answer = 2;
     form.AdjustVQKParameters(OpenModel());
     EXPECT_EQ(finiteDifference.step, 0.005);
-    EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 1e-5f);
-    EXPECT_FLOAT_EQ(FilesState().SolutionControl.EnthRelTol, 1e-5f);
+    EXPECT_FLOAT_EQ(model.Files().SolutionControl.FlowRelTol, 1e-5f);
+    EXPECT_FLOAT_EQ(model.Files().SolutionControl.EnthRelTol, 1e-5f);
     EXPECT_EQ(shell.clears, 1);
     // Only the step, one step smaller again.
     shell.answer = 0;
     form.AdjustVQKParameters(OpenModel());
     EXPECT_EQ(finiteDifference.step, 0.001);
-    EXPECT_FLOAT_EQ(FilesState().SolutionControl.PresRelTol, 1e-5f);
+    EXPECT_FLOAT_EQ(model.Files().SolutionControl.PresRelTol, 1e-5f);
     // Without goal seek and control nothing is offered.
     shell.vqk = 0;
     shell.offered.clear();
@@ -267,7 +270,7 @@ TEST_F(OutputInteractionTest, HeaderDoubleClickChangesTheColumnUnits) {
     });
     Grid& grid = form.GRD_PipeOutput;
     grid.user().doubleClick(0, 1);
-    EXPECT_EQ(FilesState().PipeOutputParams.param(8)->Units, "bar");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(8)->Units, "bar");
     EXPECT_NEAR(std::strtod(grid.textMatrix(1, 1).c_str(), nullptr), 6.895, 0.001);
     EXPECT_NE(grid.textMatrix(0, 1).find("bar"), std::string::npos);
 }
@@ -312,9 +315,9 @@ TEST_F(OutputInteractionTest, RightClickOnAUnitColumnOffersOnlyTheUnitChange) {
 TEST_F(OutputInteractionTest, QuickGraphOfAnExtendedTimeSummaryPlotsTheClickedObjectsRows) {
     Graphs graphs;
     Link<OutputQuickGraph>::Scoped graphLink(&graphs);
-    FilesState().OutputControl.ValveTransientParams.assign({3});
-    FilesState().ValveTransientOutputParams.param(3)->GridColumn = 2;
-    FilesState().ValveTransientOutputParams.param(3)->TextOnlyOutput = 0;
+    model.Files().OutputControl.ValveTransientParams.assign({3});
+    model.Files().ValveTransientOutputParams.param(3)->GridColumn = 2;
+    model.Files().ValveTransientOutputParams.param(3)->TextOnlyOutput = 0;
     Grid& summary = *form.GRD_Summary(4);
     summary.setCols(3);
     summary.setRows(1);
@@ -381,7 +384,7 @@ TEST_F(OutputInteractionTest, ChangeUnitsFromTheMenuOpensTheDialogForTheClickedC
     grid.user().click(2, 1);
     grid.user().rightClick(1200, 600);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(FilesState().PipeOutputParams.param(8)->Units, "psia");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(8)->Units, "psia");
 }
 
 TEST_F(OutputInteractionTest, KeysGoFirstToTheMainCommandBarAndF10LoadsTheDeveloperLayout) {
@@ -415,13 +418,13 @@ TEST_F(OutputInteractionTest, KeysGoFirstToTheMainCommandBarAndF10LoadsTheDevelo
 }
 
 TEST_F(OutputInteractionTest, TimeLabelIsSizedToTheWidestSavedStepTime) {
-    const TransientControlRecord savedTransient = FilesState().TransientControl;
-    FilesState().TransientControl.StartTimeSeconds = 0;
-    FilesState().TransientControl.TimeStepSeconds = 0.5f;
-    FilesState().TransientControl.TimeDisplayMask = "###########0.#";
-    FilesState().TransientControl.Frequency = 3;
-    FilesState().TransientControl.TotalSteps = 10;
-    FilesState().OutputControl.TimeFormat = "seconds";
+    const TransientControlRecord savedTransient = model.Files().TransientControl;
+    model.Files().TransientControl.StartTimeSeconds = 0;
+    model.Files().TransientControl.TimeStepSeconds = 0.5f;
+    model.Files().TransientControl.TimeDisplayMask = "###########0.#";
+    model.Files().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TotalSteps = 10;
+    model.Files().OutputControl.TimeFormat = "seconds";
     struct Windows : OUTPUT::TimeStepLabelWindows {
         OUTPUT::TimeStepLabelWindow* TimeLabelWindow(int16_t window) override { return window == 3 ? form : nullptr; }
         OutputForm* form = nullptr;
@@ -438,7 +441,7 @@ TEST_F(OutputInteractionTest, TimeLabelIsSizedToTheWidestSavedStepTime) {
         widest = std::max(widest, platform::ui::screen().textWidth(std::string("Time: ") + time + " seconds", bold) / pixel);
     EXPECT_EQ(form.LBL_TimeStep.width(), (widest + 10) * pixel);
     EXPECT_EQ(form.StepTimeText(9), "4.5 seconds");
-    FilesState().TransientControl = savedTransient;
+    model.Files().TransientControl = savedTransient;
 }
 
 TEST_F(OutputInteractionTest, DoubleClicksOnSummaryAndJunctionTables) {
@@ -447,12 +450,12 @@ TEST_F(OutputInteractionTest, DoubleClicksOnSummaryAndJunctionTables) {
         std::vector<std::pair<bool, int16_t>> opened;
     } recorder;
     Link<DialogLinks::Workspace>::Scoped link(&recorder);
-    FilesState().OutputControl.ValveSummaryParams.assign({2});
-    FilesState().ValveOutputParams.param(2)->GridColumn = 1;
-    FilesState().ValveOutputParams.param(2)->UsesUnits = -1;
-    FilesState().OutputControl.JctTableParams.assign({3});
-    FilesState().JctOutputParams.param(3)->GridColumn = 1;
-    FilesState().JctOutputParams.param(3)->UsesUnits = -1;
+    model.Files().OutputControl.ValveSummaryParams.assign({2});
+    model.Files().ValveOutputParams.param(2)->GridColumn = 1;
+    model.Files().ValveOutputParams.param(2)->UsesUnits = -1;
+    model.Files().OutputControl.JctTableParams.assign({3});
+    model.Files().JctOutputParams.param(3)->GridColumn = 1;
+    model.Files().JctOutputParams.param(3)->UsesUnits = -1;
     auto fill = [](Grid& grid) {
         grid.setCols(2);
         grid.setRows(1);
@@ -493,7 +496,7 @@ TEST_F(OutputInteractionTest, DoubleClicksOnSummaryAndJunctionTables) {
 }
 
 TEST_F(OutputInteractionTest, RightClickOnAColumnWithoutUnitsShowsNoMenu) {
-    FilesState().PipeOutputParams.param(4)->UsesUnits = 0;
+    model.Files().PipeOutputParams.param(4)->UsesUnits = 0;
     TestScript script;  // any pop-up would be unexpected
     Grid& grid = form.GRD_PipeOutput;
     grid.user().click(1, 2);

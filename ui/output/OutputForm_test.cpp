@@ -1,4 +1,5 @@
 #include "ui/output/OutputForm.h"
+#include "files/Model.h"
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
@@ -15,13 +16,16 @@ namespace {
 
 class OutputFormTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     OutputFormTest() { form.Show(); }
     ~OutputFormTest() override {
-        FilesState().TransientControl = savedTransient;
-        FilesState().OutputControl = savedOutput;
+        model.Files().TransientControl = savedTransient;
+        model.Files().OutputControl = savedOutput;
     }
-    TransientControlRecord savedTransient = FilesState().TransientControl;
-    OutputControlRecord savedOutput = FilesState().OutputControl;
+    TransientControlRecord savedTransient = model.Files().TransientControl;
+    OutputControlRecord savedOutput = model.Files().OutputControl;
     OutputForm form;
 };
 
@@ -63,24 +67,24 @@ TEST_F(OutputFormTest, WarningLevelOnlyRisesUntilCleared) {
 }
 
 TEST_F(OutputFormTest, CurrentTimeTextInATimeUnit) {
-    FilesState().TransientControl.TimeStepSeconds = 0.5f;
-    FilesState().TransientControl.StartTimeSeconds = 10.0f;
-    FilesState().TransientControl.TimeDisplayMask = "0.0##";
-    FilesState().OutputControl.TimeFormat = "seconds";
+    model.Files().TransientControl.TimeStepSeconds = 0.5f;
+    model.Files().TransientControl.StartTimeSeconds = 10.0f;
+    model.Files().TransientControl.TimeDisplayMask = "0.0##";
+    model.Files().OutputControl.TimeFormat = "seconds";
     EXPECT_EQ(form.CurrentTimeText(3, false), "11.5");
     EXPECT_EQ(form.CurrentTimeText(3, true), "11.5 seconds");
     EXPECT_EQ(form.CurrentTimeText(0, false), "10");
-    FilesState().OutputControl.TimeFormat = "minutes";
-    FilesState().TransientControl.StartTimeSeconds = 0.0f;
-    FilesState().TransientControl.TimeStepSeconds = 30.0f;
+    model.Files().OutputControl.TimeFormat = "minutes";
+    model.Files().TransientControl.StartTimeSeconds = 0.0f;
+    model.Files().TransientControl.TimeStepSeconds = 30.0f;
     EXPECT_EQ(form.CurrentTimeText(3, true), "1.5 minutes");
 }
 
 TEST_F(OutputFormTest, CurrentTimeTextInClockForm) {
-    FilesState().TransientControl.TimeStepSeconds = 60.0f;
-    FilesState().TransientControl.StartTimeSeconds = 0.0f;
-    FilesState().TransientControl.StopTimeSeconds = 7200.0f;
-    FilesState().OutputControl.TimeFormat = "1";
+    model.Files().TransientControl.TimeStepSeconds = 60.0f;
+    model.Files().TransientControl.StartTimeSeconds = 0.0f;
+    model.Files().TransientControl.StopTimeSeconds = 7200.0f;
+    model.Files().OutputControl.TimeFormat = "1";
     EXPECT_EQ(form.CurrentTimeText(61, true), COMMON::FormatTimeValue(3660.0, false, false, 10, 7200.0));
 }
 
@@ -221,7 +225,7 @@ TEST_F(OutputFormTest, WarningsColourTheListsAndSelectTheirTab) {
 }
 
 TEST_F(OutputFormTest, DirectionsForSeveralScenariosAskForARunOfTheCurrentOne) {
-    FilesState().OutputControl.MultiScenOutput = 1;
+    model.Files().OutputControl.MultiScenOutput = 1;
     form.ShowLabelDirections(-1);
     EXPECT_NE(form.LBL_Directions.caption().find("current scenario must be run"), std::string::npos);
     form.ShowLabelDirections(0);
@@ -253,7 +257,7 @@ TEST_F(OutputFormTest, ActivatingShowsOutputOrOnlyTheDirections) {
     RecordingShell shell;
     Link<OutputWindowShell>::Scoped link(&shell);
     form.LST_GeneralOutput.setVisible(true);
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
     form.raise(platform::ui::Event::Activate);
     EXPECT_EQ(shell.active, kOutputWindowCode);
     EXPECT_FALSE(form.LST_GeneralOutput.visible());
@@ -261,7 +265,7 @@ TEST_F(OutputFormTest, ActivatingShowsOutputOrOnlyTheDirections) {
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"menus 3", "tools"}));
 
     shell.calls.clear();
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     form.raise(platform::ui::Event::Activate);
     EXPECT_FALSE(form.LBL_Directions.visible());
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"arrange", "menus 3", "tools"}));
@@ -279,14 +283,14 @@ TEST_F(OutputFormTest, ActivatingShowsOutputOrOnlyTheDirections) {
 TEST_F(OutputFormTest, ActivatedWithResultsJustBuiltLaysThemOut) {
     RecordingShell shell;
     Link<OutputWindowShell>::Scoped link(&shell);
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
     form.raise(platform::ui::Event::Activate);
     ASSERT_TRUE(form.LBL_Directions.visible());
     shell.calls.clear();
     form.ActivateWithResults();
     EXPECT_FALSE(form.LBL_Directions.visible());
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"arrange", "menus 3", "tools"}));
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
 }
 
 TEST_F(OutputFormTest, ResizingArrangesOnlyShownOutputOfANormalWindow) {
@@ -301,7 +305,7 @@ TEST_F(OutputFormTest, ResizingArrangesOnlyShownOutputOfANormalWindow) {
         {-1, true, platform::ui::vbMinimized, false},
     };
     for (const Case& c : cases) {
-        FilesState().OutputControl.OutputExists = c.outputExists;
+        model.Files().OutputControl.OutputExists = c.outputExists;
         shell.layoutTool = c.layoutTool;
         form.setWindowState(c.state);
         shell.calls.clear();

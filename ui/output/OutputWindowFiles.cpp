@@ -1,5 +1,6 @@
 #include "ui/output/OutputWindowFiles.h"
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "ui/output/WindowTextFile.h"
 #include "files/FilesState.h"
@@ -19,17 +20,17 @@ ExportWindows outputWindows(OutputWindowSections& sections, const OutputPrintFor
 
 }  // namespace
 
-bool OutputWindowFiles::ExportOutputToFile(const std::string& path, bool skipJunctionLoss) {
-    OutputWindowSections sections(form_, format_, FilesState().OutputControl.AnalysisReference);
+bool OutputWindowFiles::ExportOutputToFile(const Model& model, const std::string& path, bool skipJunctionLoss) {
+    OutputWindowSections sections(form_, format_, model.Files().OutputControl.AnalysisReference);
     return OUTPUT::ExportOutputToFile(path, ",", "\"", skipJunctionLoss, outputWindows(sections, format_, modelData_));
 }
 
-bool OutputWindowFiles::SaveOutputText(const std::string& path) {
-    OutputWindowSections sections(form_, format_, FilesState().OutputControl.AnalysisReference);
+bool OutputWindowFiles::SaveOutputText(const Model& model, const std::string& path) {
+    OutputWindowSections sections(form_, format_, model.Files().OutputControl.AnalysisReference);
     return DIALOG::SaveWindowTextToFile(path, outputWindows(sections, format_, modelData_));
 }
 
-bool OutputWindowFiles::SaveOutputPdf(const std::string& path) {
-    OutputWindowSections sections(form_, format_, FilesState().OutputControl.AnalysisReference);
+bool OutputWindowFiles::SaveOutputPdf(const Model& model, const std::string& path) {
+    OutputWindowSections sections(form_, format_, model.Files().OutputControl.AnalysisReference);
     return DIALOG::ExportPrintToFile(path, outputWindows(sections, format_, modelData_));
 }

@@ -2,6 +2,7 @@
 // text file (".dat") and its PDF print. The application's run shell forwards its output calls here.
 #pragma once
 
+#include "files/Model.h"
 #include "ui/output/TextExport.h"
 
 #include <string>
@@ -12,10 +13,11 @@ public:
     OutputWindowFiles(OutputForm& form, OutputPrintFormat& format, PrintSectionWindow* modelData = nullptr)
         : form_(form), format_(format), modelData_(modelData) {}
 
-    // Comma-separated, texts in double quotes; false when the file cannot be written.
-    bool ExportOutputToFile(const std::string& path, bool skipJunctionLoss = false);
-    bool SaveOutputText(const std::string& path);
-    bool SaveOutputPdf(const std::string& path);
+    // Each headed with the model's analysis reference. Comma-separated, texts in double quotes; false when the file
+    // cannot be written.
+    bool ExportOutputToFile(const Model& model, const std::string& path, bool skipJunctionLoss = false);
+    bool SaveOutputText(const Model& model, const std::string& path);
+    bool SaveOutputPdf(const Model& model, const std::string& path);
 
 private:
     OutputForm& form_;

@@ -1,5 +1,7 @@
 #include "ui/output/OutputWindowFiles.h"
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
@@ -25,8 +27,8 @@ namespace {
 class FileWritingShell : public SOLVMOD::testing::RecordingRunShell {
 public:
     explicit FileWritingShell(OutputWindowFiles& files) : files_(files) {}
-    bool SaveOutputText(const std::string& path) override { return files_.SaveOutputText(path); }
-    bool ExportOutputToFile(const std::string& path) override { return files_.ExportOutputToFile(path); }
+    bool SaveOutputText(const std::string& path) override { return files_.SaveOutputText(OpenModel(), path); }
+    bool ExportOutputToFile(const std::string& path) override { return files_.ExportOutputToFile(OpenModel(), path); }
 
 private:
     OutputWindowFiles& files_;
@@ -34,6 +36,9 @@ private:
 
 class OutputWindowFilesTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     OutputWindowFilesTest() {
         form.Show();
         for (int j = 0; j < format.NumPrintFormatPipe; ++j) format.PrintFormatPipeUse(j, 0);
@@ -41,13 +46,13 @@ protected:
         for (int j = 2; j < format.NumPrintFormatGeneral; ++j) format.PrintFormatGeneralUse(j, 0);
         form.TBS_OutputGeneral.Add(-1, "General", "");
         form.LST_GeneralOutput.AddItem("Total Inflow= 2.5 kg/s");
-        FilesState().OutputControl.AnalysisReference = "Gas network";
+        model.Files().OutputControl.AnalysisReference = "Gas network";
     }
     ~OutputWindowFilesTest() override {
-        FilesState().OutputControl = savedOutput;
+        model.Files().OutputControl = savedOutput;
         Document().ModelFilePath = savedPath;
     }
-    OutputControlRecord savedOutput = FilesState().OutputControl;
+    OutputControlRecord savedOutput = model.Files().OutputControl;
     std::string savedPath = Document().ModelFilePath;
     OutputForm form;
     OutputPrintFormat format;
@@ -89,25 +94,38 @@ TEST_F(OutputWindowFilesTest, SavesThatRunOutOfSpaceFail) {
     std::ofstream(text, std::ios::binary) << "earlier";
     {
         const FileSizeLimit full(40);
-        EXPECT_FALSE(files.SaveOutputText(text.string()));
-        EXPECT_FALSE(files.ExportOutputToFile(exported.string()));
+        EXPECT_FALSE(files.SaveOutputText(OpenModel(), text.string()));
+        EXPECT_FALSE(files.ExportOutputToFile(OpenModel(), exported.string()));
     }
     // Whole or not at all: the earlier output stays as it was, and no cut file is left where there was none.
     EXPECT_EQ(testsupport::readWholeFile(text), "earlier");
     EXPECT_FALSE(std::filesystem::exists(exported));
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
-    EXPECT_TRUE(files.SaveOutputText(text.string()));
-    EXPECT_TRUE(files.ExportOutputToFile(exported.string()));
+    EXPECT_TRUE(files.SaveOutputText(OpenModel(), text.string()));
+    EXPECT_TRUE(files.ExportOutputToFile(OpenModel(), exported.string()));
 }
 
 TEST_F(OutputWindowFilesTest, ExportIsCommaSeparatedWithDoubleQuotes) {
     const auto path = folder / "gas_network.csv";
-    ASSERT_TRUE(files.ExportOutputToFile(path.string()));
+    ASSERT_TRUE(files.ExportOutputToFile(OpenModel(), path.string()));
     EXPECT_EQ(testsupport::readWholeFile(path),
               "Model Reference Information\r\nGas network\r\n\r\n\r\n"
               "General\r\n\"Total Inflow= 2.5 kg/s\"\r\n\r\n\r\n");
-    EXPECT_FALSE(files.ExportOutputToFile((folder / "no" / "x.csv").string()));
+    EXPECT_FALSE(files.ExportOutputToFile(OpenModel(), (folder / "no" / "x.csv").string()));
+}
+
+// The text of a model other than the one in use is headed with that model's analysis reference.
+TEST_F(OutputWindowFilesTest, TextOfAHandedModelCarriesThatModelsReference) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Files.OutputControl.AnalysisReference = "Other plant";
+    const auto path = folder / "other.csv";
+    ASSERT_TRUE(files.ExportOutputToFile(ModelFromPieces(other), path.string()));
+    EXPECT_EQ(testsupport::readWholeFile(path),
+              "Model Reference Information\r\nOther plant\r\n\r\n\r\n"
+              "General\r\n\"Total Inflow= 2.5 kg/s\"\r\n\r\n\r\n");
+    EXPECT_EQ(model.Files().OutputControl.AnalysisReference, "Gas network");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TEST(OutputWindowHelpers, AnyJunctionOfTypeShownByWindow) {
 }
 
 TEST(OutputWindowHelpers, AnyJunctionOfTypeShownReadsTheModel) {
+    const Model model = OpenModel();
     auto junction = [](int16_t type, bool output, bool modelData) {
         auto jct = std::make_shared<CJctCommon>();
         jct->JctType = type;
@@ -30,11 +31,11 @@ TEST(OutputWindowHelpers, AnyJunctionOfTypeShownReadsTheModel) {
         jct->ShowInModelData = modelData;
         return jct;
     };
-    JunctionsState().Junctions = {nullptr, junction(9, false, false), junction(9, false, true), junction(2, true, true)};
+    model.JunctionList().Junctions = {nullptr, junction(9, false, false), junction(9, false, true), junction(2, true, true)};
     struct Case { int16_t type, window; bool shown; };
     const Case cases[] = {{9, 3, false}, {9, 2, true}, {2, 3, true}, {2, 5, false}, {17, 3, false}, {17, 2, false}};
     for (const Case& c : cases) EXPECT_EQ(OUTPUT::AnyJunctionOfTypeShown(OpenModel(), c.type, c.window), c.shown) << c.type << "/" << c.window;
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions.assign(2, nullptr);
 }
 
 TEST(OutputWindowHelpers, CellColoursTravelWithTheirRows) {

@@ -36,6 +36,9 @@ using platform::ui::Grid;
 
 class SolvedOutputWindow : public nettest::Network {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     SolvedOutputWindow() {
         handRun(shownRun_.solveParts());
         Units::BuildUnitFamilies();
@@ -43,11 +46,11 @@ protected:
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        FilesState().OutputControl.PipeTableParams.assign({kFlow, kLength});
-        FilesState().PipeOutputParams.param(kFlow)->Units = "lbm/sec";
-        FilesState().PipeOutputParams.param(kLength)->Units = "feet";
-        settings_.PipeColumns = {FilesState().PipeOutputParams.param(kFlow), FilesState().PipeOutputParams.param(kLength)};
-        FilesState().OutputControl.OutputExists = -1;
+        model.Files().OutputControl.PipeTableParams.assign({kFlow, kLength});
+        model.Files().PipeOutputParams.param(kFlow)->Units = "lbm/sec";
+        model.Files().PipeOutputParams.param(kLength)->Units = "feet";
+        settings_.PipeColumns = {model.Files().PipeOutputParams.param(kFlow), model.Files().PipeOutputParams.param(kLength)};
+        model.Files().OutputControl.OutputExists = -1;
         form.Show();
     }
     // The run the Output window shows: the document's, and the one the fixture solves.
@@ -55,8 +58,8 @@ protected:
     ShowDocumentRun show_{shownRun_};
 
     ~SolvedOutputWindow() override {
-        JunctionsState().Junctions.assign(2, nullptr);
-        FilesState().OutputControl = savedOutput_;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.Files().OutputControl = savedOutput_;
     }
 
     // Tank 1 at 100 psia feeds a branch, which feeds tanks 3 and 4 through pipes of 1000, 600 and 1500 feet.
@@ -69,8 +72,8 @@ protected:
         pipe(2, b, 3, 0.5, 600.0, 0.015);
         pipe(3, b, 4, 0.5, 1500.0, 0.015);
         ASSERT_EQ(solve(3), 0) << solveData().FailureMessage;
-        JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
-        for (int32_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        model.JunctionList().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         SOLVMOD::ComputeSolvedResults(run());
         ASSERT_TRUE(SOLVMOD::GenerateSolvedOutput(form, settings_));
         // The columns the table shows, as the output control knows them.
@@ -93,7 +96,7 @@ protected:
     ReferenceConditions conditions_;
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
-    OutputControlRecord savedOutput_ = FilesState().OutputControl;
+    OutputControlRecord savedOutput_ = model.Files().OutputControl;
     SOLVMOD::SolvedOutputSettings settings_;
     OutputForm form;
 };
@@ -107,12 +110,12 @@ TEST_F(SolvedOutputWindow, ArrangedSortedConvertedAndExported) {
 
     // Longest pipe first.
     platform::ui::TestScript script;
-    script.onModal<SortOutputForm>([](SortOutputForm& dialog) {
-        dialog.LST_PipeSort.user().choose(FilesState().PipeOutputParams.param(kLength)->OutputCtrlName);
+    script.onModal<SortOutputForm>([this](SortOutputForm& dialog) {
+        dialog.LST_PipeSort.user().choose(model.Files().PipeOutputParams.param(kLength)->OutputCtrlName);
         dialog.OPT_PipeSort[0].user().click();
         dialog.BTN_Sort.user().click();
     });
-    FilesState().PipeOutputParams.param(kLength)->CanBeSorted = -1;
+    model.Files().PipeOutputParams.param(kLength)->CanBeSorted = -1;
     ShowSortTablesBy(OpenModel(), form);
     EXPECT_EQ(column(0), (std::vector<std::string>{"3", "1", "2"}));
     EXPECT_EQ(form.GRD_PipeOutput.rowData(1), 3);

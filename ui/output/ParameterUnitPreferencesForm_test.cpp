@@ -150,6 +150,9 @@ private:
 
 class ParameterPreferenceFormTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     ParameterPreferenceFormTest() {
         PipesModelState().ParameterPrefs = ParameterPreferences{};
         PipesModelState().NewObjectPrefs = NewObjectPreferences{};
@@ -491,14 +494,14 @@ TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
 
 TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParametersOnRequest) {
     OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-    FilesState().OutputControl = OutputControlRecord{};
+    model.Files().OutputControl = OutputControlRecord{};
     COutputParam* lengthParam = nullptr;
-    for (COutputParam& p : FilesState().PipeOutputParams.Params)
+    for (COutputParam& p : model.Files().PipeOutputParams.Params)
         if (!lengthParam && p.UsesUnits && p.UnitType == Units::LengthUnits) lengthParam = &p;
     ASSERT_NE(lengthParam, nullptr);
     lengthParam->DisplayOrder = 1;
     lengthParam->Units = "feet";
-    const std::string timeFormat = FilesState().OutputControl.TimeFormat;
+    const std::string timeFormat = model.Files().OutputControl.TimeFormat;
 
     platform::ui::TestScript script;
     for (bool apply : {false, true}) {
@@ -524,10 +527,10 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
         EXPECT_EQ(lengthParam->Units, apply ? "meters" : "feet");
         // A cancelled choice asks nothing more and rebuilds nothing.
         EXPECT_EQ(around.rebuilds, apply ? 1 : 0);
-        EXPECT_EQ(FilesState().OutputControl.TimeFormat,
+        EXPECT_EQ(model.Files().OutputControl.TimeFormat,
                   apply ? PipesModelState().ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
     }
-    FilesState().OutputControl = OutputControlRecord{};
+    model.Files().OutputControl = OutputControlRecord{};
     OUTPUT::BuildOutputParameterCatalogue(OpenModel());
 }
 
@@ -756,15 +759,15 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     JctTypeFactory::Scoped branchMaker{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tankMaker{code(JctTypeCode::Tank), &MakeJctTank};
     const SystemPropertiesRecord savedSystem = FluidsModelState().SystemProperties;
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    PipeListState().Pipes.assign(1, CPipe{});
-    PipeListState().NumPipes = 0;
-    auto addJunction = [](JctTypeCode type, int16_t number) -> CJctCommon& {
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().NumPipes = 0;
+    auto addJunction = [this](JctTypeCode type, int16_t number) -> CJctCommon& {
         int16_t jctType = code(type), status = 0;
-        const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
-        COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status);
-        JunctionsState().NumJcts = position;
-        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
+        const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status);
+        model.JunctionList().NumJcts = position;
+        CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         jct.Number(number);
         return jct;
     };
@@ -779,16 +782,16 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     tank.ElevationUnits("feet");
     dynamic_cast<CJctTank&>(*tank.SpecificJunctionType()).DepthUnits = "meters";
     for (const int16_t number : {4, 5}) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        PipeListState().Pipes.back().Number(number);
-        PipeListState().Pipes.back().LengthUnits("feet");
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        model.PipeList().Pipes.back().Number(number);
+        model.PipeList().Pipes.back().LengthUnits("feet");
     }
     int16_t limited = 0;
     for (int16_t id = 1; id <= 200 && limited == 0; ++id)
-        if (const COutputParam* p = FilesState().PipeOutputParams.param(id); p && p->UnitType == Units::PressureUnits) limited = id;
+        if (const COutputParam* p = model.Files().PipeOutputParams.param(id); p && p->UnitType == Units::PressureUnits) limited = id;
     ASSERT_GT(limited, 0);
-    PipeListState().Pipes[2].AddDesignLimit(limited, 1, 100.0f, "MPa");
+    model.PipeList().Pipes[2].AddDesignLimit(limited, 1, 100.0f, "MPa");
     FluidsModelState().SystemProperties.AtmosphericPressureUnits = "bar";
 
     const std::pair<int, const char*> hidden[] = {{Units::PressureAbsoluteUnits, "bar"}, {Units::LengthUnits, "feet"},
@@ -809,9 +812,9 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     for (const auto& [family, unit] : hidden)
         EXPECT_EQ(Units::GetUnitTypeStatus(family, positionOf(family, unit)), UnitShown) << unit;
 
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    PipeListState().Pipes.assign(1, CPipe{});
-    PipeListState().NumPipes = 0;
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().NumPipes = 0;
     FluidsModelState().SystemProperties = savedSystem;
 }
 
@@ -822,8 +825,8 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
                                        {code(JctTypeCode::ReliefValve), &MakeJctReliefValve},
                                        {code(JctTypeCode::SprayDischarge), &MakeJctSpray},
                                        {code(JctTypeCode::CompressorFan), &MakeJctCompressor}};
-    PipeListState().Pipes.assign(1, CPipe{});
-    PipeListState().NumPipes = 0;
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().NumPipes = 0;
     struct Case {
         JctTypeCode type;
         void (*set)(CJctType&);
@@ -896,12 +899,12 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
     };
     for (const Case& c : cases) {
         Units::BuildUnitFamilies();
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         int16_t jctType = code(c.type), status = 0;
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", 1, jctType, false, status), 0);
-        JunctionsState().NumJcts = 1;
-        JunctionsState().Junctions[1]->Number(20);
-        c.set(*JunctionsState().Junctions[1]->SpecificJunctionType());
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", 1, jctType, false, status), 0);
+        model.JunctionList().NumJcts = 1;
+        model.JunctionList().Junctions[1]->Number(20);
+        c.set(*model.JunctionList().Junctions[1]->SpecificJunctionType());
         const int16_t at = positionOf(c.family, c.unit);
         ASSERT_GT(at, 0) << c.unit;
         Units::HideUnitType(c.family, at);
@@ -909,7 +912,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
         ParameterUnitChecks::ScanModelUnits(OpenModel(), scan);
         EXPECT_EQ(scan.Report, c.expected) << c.expected;
     }
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
 }
 
 }  // namespace

@@ -21,9 +21,12 @@ using SOLVMOD::PipeHeatTransferRow;
 
 class PipeHeatTransferTable : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeHeatTransferTable() {
         form.Show();
-        FilesState().OutputControl.WrapHeaders = 0;
+        model.Files().OutputControl.WrapHeaders = 0;
         PipesModelState().WorkspacePrefs.ClosedSymbolPipes = " X ";
         auto make = [](COutputParam& p, int16_t id, int16_t textOnly, const char* header) {
             p.ID = id;

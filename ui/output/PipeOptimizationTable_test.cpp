@@ -16,9 +16,12 @@ using SOLVMOD::PipeOptimizationTableRow;
 
 class PipeOptimizationTable : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeOptimizationTable() {
         form.Show();
-        FilesState().OutputControl.WrapHeaders = 1;
+        model.Files().OutputControl.WrapHeaders = 1;
         sized.Number = 4;
         sized.OptimizeFlag = 5;
         sized.LinkData = 12;

@@ -1,4 +1,5 @@
 #include "ui/output/SolvedOutputTables.h"
+#include "files/Model.h"
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
@@ -92,6 +93,9 @@ std::string flowText(double lbmPerSec) {
 
 // Air networks solved by the network solve, then shown in the Output window.
 class SolvedOutput : public nettest::Network {
+protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
 public:
     // The cases' changes reach the fixture's run through the fixture they are handed.
     using nettest::Network::net;
@@ -124,7 +128,7 @@ protected:
         settings.JunctionColumns = {&jctType_, &jctPressure_};
         handRun(shownRun_.solveParts());
     }
-    ~SolvedOutput() override { JunctionsState().Junctions.assign(2, nullptr); }
+    ~SolvedOutput() override { model.JunctionList().Junctions.assign(2, nullptr); }
 
     // The run the Output window shows: the document's, and the one the fixture solves.
     SOLVMOD::RunState shownRun_;
@@ -133,8 +137,8 @@ protected:
     // Solves with a model junction for each of the network's; store: make the derived results as a run does.
     int32_t solveModel(bool store = true) {
         const int32_t status = solve(7);
-        JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
-        for (int32_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        model.JunctionList().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         if (store) ComputeSolvedResults(run());
         return status;
     }
@@ -210,12 +214,12 @@ TEST_F(SolvedOutput, ABranchToTwoTanksHasNoOverallPressureChangeAndItsOutflowsAd
 TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
-    const int16_t savedJcts = JunctionsState().NumJcts;
-    JunctionsState().NumJcts = 3;
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-    FilesState().ScenarioManager->CurrentPathName("Base Scenario");
-    const CScenario& base = *FilesState().ScenarioManager->ActiveScenario();
+    const int16_t savedJcts = model.JunctionList().NumJcts;
+    model.JunctionList().NumJcts = 3;
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    model.Files().ScenarioManager->CurrentPathName("Base Scenario");
+    const CScenario& base = *model.Files().ScenarioManager->ActiveScenario();
 
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     EXPECT_FALSE(base.IsThereOutputDataAvailable());
@@ -224,13 +228,13 @@ TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) 
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     EXPECT_TRUE(base.IsThereOutputDataAvailable());
     // Tank 3's line carries its 80 psia.
-    EXPECT_EQ(base.ArchiveLine(ArchiveTable::Jct, 3, 1), JunctionsState().Junctions[3]->ArchiveOutput());
+    EXPECT_EQ(base.ArchiveLine(ArchiveTable::Jct, 3, 1), model.JunctionList().Junctions[3]->ArchiveOutput());
     EXPECT_EQ(base.ArchiveLine(ArchiveTable::Jct, 3, 1).rfind("0,80,", 0), 0u);
     EXPECT_EQ(LastRunSummary().WarningLevel, form.WarningLevel());
 
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
     LastRunSummary() = RunSummaryRecord{};
-    JunctionsState().NumJcts = savedJcts;
+    model.JunctionList().NumJcts = savedJcts;
 }
 
 // The window shows the document's run: a second run solved beside it shows only while it is the document's, and
@@ -301,17 +305,18 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
 
 // The model's pipes with design limits, put back afterwards with the catalogue names the messages use.
 struct DesignLimitsScope {
+    const Model model = OpenModel();
     DesignLimitsScope() {
-        PipeListState().Pipes.assign(3, CPipe{});
-        FilesState().PipeOutputParams.param(4)->OutputCtrlName = "Mass Flow Rate";
-        FilesState().PipeOutputParams.param(7)->OutputCtrlName = "Velocity Average";
+        model.PipeList().Pipes.assign(3, CPipe{});
+        model.Files().PipeOutputParams.param(4)->OutputCtrlName = "Mass Flow Rate";
+        model.Files().PipeOutputParams.param(7)->OutputCtrlName = "Velocity Average";
     }
     ~DesignLimitsScope() {
-        PipeListState().Pipes = pipes;
-        FilesState().PipeOutputParams = catalogue;
+        model.PipeList().Pipes = pipes;
+        model.Files().PipeOutputParams = catalogue;
     }
-    std::vector<CPipe> pipes = PipeListState().Pipes;
-    OutputParamCatalogue catalogue = FilesState().PipeOutputParams;
+    std::vector<CPipe> pipes = model.PipeList().Pipes;
+    OutputParamCatalogue catalogue = model.Files().PipeOutputParams;
 };
 
 TEST_F(SolvedOutput, DesignAlertsListBreachedLimitsAndMarkTheirCells) {
@@ -320,10 +325,10 @@ TEST_F(SolvedOutput, DesignAlertsListBreachedLimitsAndMarkTheirCells) {
     DesignLimitsScope scope;
     const auto w = static_cast<float>(net().Pipe(2).OutputFlowPipe);
     // Pipe 2's flow: a maximum below it and a minimum above it are breached, the flow itself is not.
-    PipeListState().Pipes[1].AddDesignLimit(4, 2, w, "lbm/sec");
-    PipeListState().Pipes[2].AddDesignLimit(4, 2, w - 1.0f, "lbm/sec");
-    PipeListState().Pipes[2].AddDesignLimit(4, 1, w + 1.0f, "lbm/sec");
-    PipeListState().Pipes[2].AddDesignLimit(7, 2, 0.001f, "feet/sec");  // tested at both ends, no velocity column to mark
+    model.PipeList().Pipes[1].AddDesignLimit(4, 2, w, "lbm/sec");
+    model.PipeList().Pipes[2].AddDesignLimit(4, 2, w - 1.0f, "lbm/sec");
+    model.PipeList().Pipes[2].AddDesignLimit(4, 1, w + 1.0f, "lbm/sec");
+    model.PipeList().Pipes[2].AddDesignLimit(7, 2, 0.001f, "feet/sec");  // tested at both ends, no velocity column to mark
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
 
     const std::string warnings = joined(form.LST_GeneralWarnings);
@@ -350,11 +355,11 @@ TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
     pipe(4, b, last, 0.5, 1000.0, 0.015);
     pipe(6, b, last, 0.5, 1000.0, 0.015);
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
-    const std::vector<CPipe> saved = PipeListState().Pipes;
-    PipeListState().Pipes.assign(4, CPipe{});
-    PipeListState().Pipes[3].ShowInOutput = false;  // pipe 6
+    const std::vector<CPipe> saved = model.PipeList().Pipes;
+    model.PipeList().Pipes.assign(4, CPipe{});
+    model.PipeList().Pipes[3].ShowInOutput = false;  // pipe 6
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
-    PipeListState().Pipes = saved;
+    model.PipeList().Pipes = saved;
     const platform::ui::ComboBox& chooser = form.CMB_PipeInternal;
     ASSERT_EQ(chooser.listCount(), 2);
     EXPECT_EQ(chooser.list(0), "4");
@@ -384,10 +389,10 @@ TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumber
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     NumberedCosts costs;
     Link<CostReportTable>::Scoped link(&costs);
-    const CostSettingsRecord saved = FilesState().CostSettings;
-    FilesState().CostSettings.CostLevel = 2;
+    const CostSettingsRecord saved = model.Files().CostSettings;
+    model.Files().CostSettings.CostLevel = 2;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
-    FilesState().CostSettings = saved;
+    model.Files().CostSettings = saved;
     EXPECT_EQ(tabKeys(form.TBS_OutputGeneral), (std::vector<std::string>{"General", "Warnings", "Cost Report"}));
     EXPECT_EQ(costs.jctOrder, (std::vector<int32_t>{supply, last}));
     EXPECT_EQ(costs.pipeOrder, (std::vector<int32_t>{1}));
@@ -411,16 +416,17 @@ TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostRepor
     NumberedCosts costs;
     Link<CostReportTable>::Scoped link(&costs);
     struct Restore {
-        CostSettingsRecord cost = FilesState().CostSettings;
-        JctDeltaList deltas = FilesState().JctDeltas;
+        const Model model = OpenModel();
+        CostSettingsRecord cost = model.Files().CostSettings;
+        JctDeltaList deltas = model.Files().JctDeltas;
         ~Restore() {
-            FilesState().CostSettings = cost;
-            FilesState().JctDeltas = deltas;
+            model.Files().CostSettings = cost;
+            model.Files().JctDeltas = deltas;
         }
     } restore;
-    FilesState().CostSettings.CostLevel = 2;
-    FilesState().JctDeltas.resize(1);
-    FilesState().JctDeltas.Entries[1] = {3, "psia", 2, -3};  // stagnation pressure from the branch's inlet to tank 3's outlet
+    model.Files().CostSettings.CostLevel = 2;
+    model.Files().JctDeltas.resize(1);
+    model.Files().JctDeltas.Entries[1] = {3, "psia", 2, -3};  // stagnation pressure from the branch's inlet to tank 3's outlet
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     EXPECT_EQ(tabKeys(form.TBS_OutputGeneral),
               (std::vector<std::string>{"General", "Warnings", "Junction Deltas", "Cost Report"}));
@@ -566,7 +572,7 @@ template <class T> T& retypeJunction(int16_t position, int16_t jctType) {
     jct->InitializeJctType(jctType);
     jct->Number(DocumentRun().network().Jct(position).Number);
     jct->SetLoadFlagForObj(false);
-    JunctionsState().Junctions[static_cast<size_t>(position)] = jct;
+    OpenModel().JunctionList().Junctions[static_cast<size_t>(position)] = jct;
     return *dynamic_cast<T*>(jct->SpecificJunctionType());
 }
 template <class T> T& retypeJunctionTwo(int16_t jctType) { return retypeJunction<T>(2, jctType); }
@@ -594,7 +600,7 @@ void curveCompressorAtJunctionTwo(float runoutLbmPerSec) {
     machine.RunoutFlow = runoutLbmPerSec;
     machine.RunoutFlowType = 1;
     machine.RunoutFlowUnits = "lbm/sec";
-    FilesState().OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
+    OpenModel().Files().OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
 }
 
 std::shared_ptr<CFluid> mixtureNamed(const char* name) {
@@ -697,7 +703,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
              net().Jct(2).JctType = code(JctTypeCode::CompressorFan);
              net().Jct(2).IsFixedFlowCompressor = true;
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] - 1.0;
-             FilesState().OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
+             model.Files().OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
          },
          {"***WARNING*** Junction 2 Compressor/Fan Added Negative Pressure"}},
         {"a curve compressor past its runout flow",
@@ -856,7 +862,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         shownRun_.driver().SpecialStateMessages.clear();
         shownRun_.setupParts().handOver.SpeciesList.clear();
         ChemLib::ResetChemLib();
-        FilesState().OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
+        model.Files().OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
         losses().reset(0, 0);
         TearDown();
@@ -917,11 +923,11 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
 TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
-    const std::vector<CPipe> savedPipes = PipeListState().Pipes;
-    PipeListState().Pipes.assign(3, CPipe{});
-    PipeListState().Pipes[1].ShowInOutput = false;
-    PipeListState().Pipes[2].Name("Return line");
-    JunctionsState().Junctions[2]->ShowInOutput = false;
+    const std::vector<CPipe> savedPipes = model.PipeList().Pipes;
+    model.PipeList().Pipes.assign(3, CPipe{});
+    model.PipeList().Pipes[1].ShowInOutput = false;
+    model.PipeList().Pipes[2].Name("Return line");
+    model.JunctionList().Junctions[2]->ShowInOutput = false;
     COutputParam fluidIn, pipeName;
     fluidIn.ID = 2;
     fluidIn.UnitType = 7;
@@ -931,7 +937,7 @@ TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     pipeName.UnitType = -1;
     settings.PipeHeatTransferColumns = {&fluidIn, &pipeName};
     const bool shown = GenerateSolvedOutput(form, settings);
-    PipeListState().Pipes = savedPipes;
+    model.PipeList().Pipes = savedPipes;
     ASSERT_TRUE(shown);
     ASSERT_EQ(form.GRD_PipeOutput.rows(), 2);
     EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 0), "2");
@@ -950,17 +956,18 @@ TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     struct Restore {
-        std::vector<CPipe> pipes = PipeListState().Pipes;
-        OptimizationControlRecord control = FilesState().OptimizationControl;
+        const Model model = OpenModel();
+        std::vector<CPipe> pipes = model.PipeList().Pipes;
+        OptimizationControlRecord control = model.Files().OptimizationControl;
         ~Restore() {
-            PipeListState().Pipes = pipes;
-            FilesState().OptimizationControl = control;
+            model.PipeList().Pipes = pipes;
+            model.Files().OptimizationControl = control;
         }
     } restore;
-    PipeListState().Pipes.assign(3, CPipe{});
-    PipeListState().Pipes[2].OptimizeFlag = 5;
-    PipeListState().Pipes[2].LinkData = -1;
-    PipeListState().Pipes[2].SolverCost = 2500;
+    model.PipeList().Pipes.assign(3, CPipe{});
+    model.PipeList().Pipes[2].OptimizeFlag = 5;
+    model.PipeList().Pipes[2].LinkData = -1;
+    model.PipeList().Pipes[2].SolverCost = 2500;
     COutputParam cost, link;
     cost.ID = 6;
     cost.UnitType = 20;
@@ -972,7 +979,7 @@ TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
     struct Case { int16_t level; bool table; const char* cost; const char* link; };
     const Case cases[] = {{0, false, "", ""}, {3, true, "2,500", "N/A"}, {5, true, "2,500", "Basis pipe"}};
     for (const Case& c : cases) {
-        FilesState().OptimizationControl.Level = c.level;
+        model.Files().OptimizationControl.Level = c.level;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
@@ -1129,7 +1136,7 @@ TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
     control.Method = 7;
     settings.SolutionControl = &control;
     settings.SystemProperties = &flow().SystemProperties;
-    const OutputControlRecord saved = FilesState().OutputControl;
+    const OutputControlRecord saved = model.Files().OutputControl;
     const OutputControlRecord fresh;
     const struct {
         GeneralSectionFlag flag;
@@ -1140,14 +1147,14 @@ TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
                   {ShowOverallPressures, "Total Inflow"}};
     for (const auto& b : blocks) EXPECT_EQ(fresh.GeneralSection[static_cast<size_t>(b.flag)], -1) << b.line;
     for (const auto& off : blocks) {
-        FilesState().OutputControl = fresh;
-        FilesState().OutputControl.GeneralSection[static_cast<size_t>(off.flag)] = 0;
+        model.Files().OutputControl = fresh;
+        model.Files().OutputControl.GeneralSection[static_cast<size_t>(off.flag)] = 0;
         ASSERT_TRUE(GenerateSolvedOutput(form, settings));
         const std::string general = joined(form.LST_GeneralOutput);
         for (const auto& b : blocks)
             EXPECT_EQ(general.find(b.line) != std::string::npos, b.flag != off.flag) << off.line << " off: " << b.line;
     }
-    FilesState().OutputControl = saved;
+    model.Files().OutputControl = saved;
 }
 
 TEST_F(SolvedOutput, TablesOfASteadyOneLegModelMatchTheirGoldenText) {
@@ -1171,7 +1178,7 @@ class ExtendedTimeOutput : public SolvedOutput {
 protected:
     void SetUp() override {
         SolvedOutput::SetUp();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "two steps.sfm").string();
         buildOneLeg();
@@ -1182,18 +1189,18 @@ protected:
         run_.run.JunctionNumbers = {1, 2, 3};
         run_.run.JunctionTypes = {kTankJctType, 0, kTankJctType};
         run_.run.TotalSteps = 3;
-        FilesState().TransientControl.TimeStepSeconds = 2.0f;
-        FilesState().TransientControl.StartTimeSeconds = 0.0f;
-        FilesState().TransientControl.StopTimeSeconds = 6.0f;
+        model.Files().TransientControl.TimeStepSeconds = 2.0f;
+        model.Files().TransientControl.StartTimeSeconds = 0.0f;
+        model.Files().TransientControl.StopTimeSeconds = 6.0f;
         run_.run.Frequency = 3;
         run_.archive.clear();
         run_.archive[0] = {{4, 1}};
         run_.archive[1] = {{3, 1}};
     }
     void TearDown() override {
-        FilesState().TransientControl = TransientControlRecord{};
+        model.Files().TransientControl = TransientControlRecord{};
         ResultsState().TransientOutput.CloseFile(true);
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
         SolvedOutput::TearDown();
     }
@@ -1256,7 +1263,7 @@ TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
 // The system life of the cost settings is compared with the simulated time: three steps of 2 s.
 TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
     writeResultsFile();
-    FilesState().TransientControl.TotalSteps = 3;
+    model.Files().TransientControl.TotalSteps = 3;
     struct Case {
         int16_t costLevel;
         float life;
@@ -1268,11 +1275,11 @@ TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
         {1, 1.0f, "years", true},
         {0, 1.0f, "years", false},
     };
-    const CostSettingsRecord saved = FilesState().CostSettings;
+    const CostSettingsRecord saved = model.Files().CostSettings;
     for (const Case& c : cases) {
-        FilesState().CostSettings.CostLevel = c.costLevel;
-        FilesState().CostSettings.SystemLife = c.life;
-        FilesState().CostSettings.SystemLifeUnits = c.units;
+        model.Files().CostSettings.CostLevel = c.costLevel;
+        model.Files().CostSettings.SystemLife = c.life;
+        model.Files().CostSettings.SystemLifeUnits = c.units;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
@@ -1282,14 +1289,14 @@ TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
                   c.cautioned)
             << c.life << " " << c.units << ":\n" << warnings;
     }
-    FilesState().CostSettings = saved;
+    model.Files().CostSettings = saved;
 }
 
 TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySavedStep) {
     run_.archive[5] = {{3, 1}};
     writeResultsFile();
-    FilesState().TransientControl.TotalSteps = 3;
-    FilesState().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TotalSteps = 3;
+    model.Files().TransientControl.Frequency = 3;
     COutputParam pressure;
     pressure.ID = 3;
     pressure.UnitType = -1;
@@ -1298,10 +1305,10 @@ TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySa
     COutputParam history = pressure;
     settings.TankSummaryColumns = {&pressure};
     settings.TankTransientColumns = {&history};
-    const OutputControlRecord saved = FilesState().OutputControl;
-    FilesState().OutputControl.GeneralSection[ShowDetailedTank] = -1;
+    const OutputControlRecord saved = model.Files().OutputControl;
+    model.Files().OutputControl.GeneralSection[ShowDetailedTank] = -1;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
-    FilesState().OutputControl = saved;
+    model.Files().OutputControl = saved;
 
     const std::vector<std::string> keys = tabKeys(form.TBS_OutputGeneral);
     const auto summaryTab = std::find(keys.begin(), keys.end(), "Tank Summary");
@@ -1339,8 +1346,8 @@ TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySa
 
 TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     writeResultsFile();
-    FilesState().TransientControl.TotalSteps = 3;
-    FilesState().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TotalSteps = 3;
+    model.Files().TransientControl.Frequency = 3;
     settings.PipeTransientColumns = {&pipeJcts_, &pipeFlow_};
     settings.JunctionTransientColumns = {&jctPressure_};
     // The table is the same whichever step the other tables show.
@@ -1388,15 +1395,15 @@ TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
 
 TEST_F(ExtendedTimeOutput, DesignAlertsTakeTheExtremeOverTheSavedStepsWithItsTime) {
     writeResultsFile();
-    FilesState().TransientControl.TotalSteps = 3;
-    FilesState().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TotalSteps = 3;
+    model.Files().TransientControl.Frequency = 3;
     DesignLimitsScope scope;
     // Pipe 1's flow is lower at step 0 than at step 3; a limit between the two is breached both ways.
     const double early = resultstest::madeUpValue(0, 4, 1, 0), late = resultstest::madeUpValue(0, 4, 1, 1);
     const auto between = static_cast<float>((early + late) / 2.0);
-    PipeListState().Pipes[1].AddDesignLimit(4, 1, between, "lbm/sec");
-    PipeListState().Pipes[1].AddDesignLimit(4, 2, between, "lbm/sec");
-    PipeListState().Pipes[2].AddDesignLimit(4, 2, 1e6f, "lbm/sec");  // never reached
+    model.PipeList().Pipes[1].AddDesignLimit(4, 1, between, "lbm/sec");
+    model.PipeList().Pipes[1].AddDesignLimit(4, 2, between, "lbm/sec");
+    model.PipeList().Pipes[2].AddDesignLimit(4, 2, 1e6f, "lbm/sec");  // never reached
     // The window shows step 3; the minimum is still reported at its own time.
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
     const std::string limit = CommonNumbers::textOfSingle(between) + " lbm/sec at Pipe 1";
@@ -1427,19 +1434,19 @@ TEST_F(ExtendedTimeOutput, HeatTransferTableShowsTheLastSolutionWhateverStepIsSh
 
 TEST_F(ExtendedTimeOutput, AResultThatIsNotThereBreachesNoLimit) {
     // No results file: every saved value is "N/A", which must not read as a flow below any minimum.
-    FilesState().TransientControl.TotalSteps = 3;
-    FilesState().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TotalSteps = 3;
+    model.Files().TransientControl.Frequency = 3;
     DesignLimitsScope scope;
-    PipeListState().Pipes[1].AddDesignLimit(4, 1, 1.0f, "lbm/sec");
-    PipeListState().Pipes[1].AddDesignLimit(4, 2, 1.0f, "lbm/sec");
+    model.PipeList().Pipes[1].AddDesignLimit(4, 1, 1.0f, "lbm/sec");
+    model.PipeList().Pipes[1].AddDesignLimit(4, 2, 1.0f, "lbm/sec");
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
     EXPECT_EQ(joined(form.LST_GeneralWarnings).find("Pipe Design Alerts"), std::string::npos);
 }
 
 TEST_F(ExtendedTimeOutput, NoTimeHistoryWithoutItsColumnsOrInASteadyModel) {
     writeResultsFile();
-    FilesState().TransientControl.TotalSteps = 3;
-    FilesState().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TotalSteps = 3;
+    model.Files().TransientControl.Frequency = 3;
     struct Case {
         bool extendedTime;
         bool columns;
@@ -1509,13 +1516,13 @@ class MultiScenarioOutput : public SolvedOutput {
 protected:
     void SetUp() override {
         SolvedOutput::SetUp();
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "side by side.sfm").string();
-        savedOutputControl_ = FilesState().OutputControl;
+        savedOutputControl_ = model.Files().OutputControl;
         buildOneLeg();
         ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
-        base_ = FilesState().ScenarioManager->CurrentNumber();
+        base_ = model.Files().ScenarioManager->CurrentNumber();
         b_ = addScenario("B");
         c_ = addScenario("C");
         run_.run.PipeNumbers = {1, 2};
@@ -1527,29 +1534,29 @@ protected:
         run_.archive[1] = {{3, 1}};
         writeResults(base_, 0);
         writeResults(b_, 1);
-        FilesState().OutputControl.MultiScenOutput = 1;
+        model.Files().OutputControl.MultiScenOutput = 1;
         // The row resolution learns from the catalogues which parameters are words.
-        for (const COutputParam* p : {&pipeFlow_, &pipeJcts_}) *FilesState().PipeOutputParams.param(p->ID) = *p;
-        for (const COutputParam* p : {&jctPressure_, &jctType_}) *FilesState().JctOutputParams.param(p->ID) = *p;
+        for (const COutputParam* p : {&pipeFlow_, &pipeJcts_}) *model.Files().PipeOutputParams.param(p->ID) = *p;
+        for (const COutputParam* p : {&jctPressure_, &jctType_}) *model.Files().JctOutputParams.param(p->ID) = *p;
     }
     void TearDown() override {
         ResetMultiScenarioOutput();
-        FilesState().PipeOutputParams = savedPipeParams_;
-        FilesState().JctOutputParams = savedJctParams_;
-        FilesState().OutputControl = savedOutputControl_;
-        FilesState().ScenarioManager.reset();
+        model.Files().PipeOutputParams = savedPipeParams_;
+        model.Files().JctOutputParams = savedJctParams_;
+        model.Files().OutputControl = savedOutputControl_;
+        model.Files().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
         SolvedOutput::TearDown();
     }
     int16_t addScenario(const std::string& name) {
-        FilesState().ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
-        return FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
+        model.Files().ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
+        return model.Files().ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
     }
     // savedSteps data sets, the k-th (from 0) being data set dataSet + k.
     void writeResults(int16_t scenario, int dataSet, resultstest::FakeRun* run = nullptr, int savedSteps = 1) {
         if (!run) run = &run_;
-        const std::string current = FilesState().ScenarioManager->CurrentPathName();
-        FilesState().ScenarioManager->CurrentPathName(FilesState().ScenarioManager->Scenario(scenario)->FullPath);
+        const std::string current = model.Files().ScenarioManager->CurrentPathName();
+        model.Files().ScenarioManager->CurrentPathName(model.Files().ScenarioManager->Scenario(scenario)->FullPath);
         Link<TransientOutputSource>::Scoped link(run);
         run->dataSet = dataSet;
         CTransientOutput file;
@@ -1559,19 +1566,19 @@ protected:
             ASSERT_EQ(file.WriteCurrentOutput(run->solved()), 0);
         }
         file.CloseFile(false);
-        FilesState().ScenarioManager->CurrentPathName(current);
+        model.Files().ScenarioManager->CurrentPathName(current);
     }
     // The order of the Output Control window: scenarios and their colours.
     void order(std::initializer_list<std::pair<int16_t, int32_t>> scenarios, int32_t place) {
-        FilesState().ScenarioManager->AddOutputScenario(0, 0, true);
-        for (const auto& [scenario, color] : scenarios) FilesState().ScenarioManager->AddOutputScenario(scenario, color, false);
-        FilesState().ScenarioManager->MSOutputDispCurrent = place;
+        model.Files().ScenarioManager->AddOutputScenario(0, 0, true);
+        for (const auto& [scenario, color] : scenarios) model.Files().ScenarioManager->AddOutputScenario(scenario, color, false);
+        model.Files().ScenarioManager->MSOutputDispCurrent = place;
     }
 
     testsupport::TempFolder folder_{"stravo-multi-scenario-output"};
     std::string savedModelPath_;
     OutputControlRecord savedOutputControl_;
-    OutputParamCatalogue savedPipeParams_ = FilesState().PipeOutputParams, savedJctParams_ = FilesState().JctOutputParams;
+    OutputParamCatalogue savedPipeParams_ = model.Files().PipeOutputParams, savedJctParams_ = model.Files().JctOutputParams;
     resultstest::FakeRun run_{false};
     int16_t base_ = 0, b_ = 0, c_ = 0;
     static constexpr int32_t kGreen = 0x00FF00, kBlue = 0xFF0000, kGrey = 0xC0C0C0;
@@ -1622,8 +1629,8 @@ TEST_F(MultiScenarioOutput, EachPipeAndJunctionGetsOneRowPerShownScenarioFromIts
                                                                              resultstest::madeUpValue(1, 3, 1, 0), 4));
 
     // The scenario that never ran is named in the General list and keeps its code.
-    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioError(2), 1);
-    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioError(1), 0);
+    EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioError(2), 1);
+    EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioError(1), 0);
     const std::string general = joined(form.LST_GeneralOutput);
     EXPECT_NE(general.find("  #1 -- Base Scenario/B\n  #2 -- Base Scenario\n"), std::string::npos) << general;
     EXPECT_NE(general.find("   Base Scenario/C -- The output file could not be opened\n"), std::string::npos);
@@ -1640,7 +1647,7 @@ TEST_F(MultiScenarioOutput, TankSummaryHasOneRowPerTankAndShownScenarioFromItsRe
     pressure.HeaderText("Pressure");
     pressure.Units = "psia";
     settings.TankSummaryColumns = {&pressure};
-    FilesState().OutputControl.GeneralSection[ShowDetailedTank] = -1;
+    model.Files().OutputControl.GeneralSection[ShowDetailedTank] = -1;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
 
     const platform::ui::Grid& tanks = *form.GRD_Summary(7);
@@ -1717,11 +1724,12 @@ TEST_F(MultiScenarioOutput, TheCurrentScenarioFirstAndInOrderIsShownTwiceFromOne
 
 TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFile) {
     struct Restore {
-        std::vector<CPipe> pipes = PipeListState().Pipes;
-        OptimizationControlRecord control = FilesState().OptimizationControl;
+        const Model model = OpenModel();
+        std::vector<CPipe> pipes = model.PipeList().Pipes;
+        OptimizationControlRecord control = model.Files().OptimizationControl;
         ~Restore() {
-            PipeListState().Pipes = pipes;
-            FilesState().OptimizationControl = control;
+            model.PipeList().Pipes = pipes;
+            model.Files().OptimizationControl = control;
         }
     } restore;
     // Pipe 2 is sized in both scenarios; their files hold its cost (id 6).
@@ -1729,10 +1737,10 @@ TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFi
     run_.archive[8] = {{6, 1}};
     writeResults(base_, 0);
     writeResults(b_, 1);
-    PipeListState().Pipes.assign(3, CPipe{});
-    PipeListState().Pipes[2].OptimizeFlag = 5;
-    PipeListState().Pipes[2].SolverCost = 2500;
-    FilesState().OptimizationControl.Level = 5;
+    model.PipeList().Pipes.assign(3, CPipe{});
+    model.PipeList().Pipes[2].OptimizeFlag = 5;
+    model.PipeList().Pipes[2].SolverCost = 2500;
+    model.Files().OptimizationControl.Level = 5;
     COutputParam cost;
     cost.ID = 6;
     cost.UnitType = 20;
@@ -1754,8 +1762,9 @@ TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFi
 
 TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOut) {
     struct Restore {
-        TransientControlRecord control = FilesState().TransientControl;
-        ~Restore() { FilesState().TransientControl = control; }
+        const Model model = OpenModel();
+        TransientControlRecord control = model.Files().TransientControl;
+        ~Restore() { model.Files().TransientControl = control; }
     } restore;
     resultstest::FakeRun extended(true);  // 3 steps of 2 s from 0 s, steps 0 and 3 saved
     extended.run = run_.run;
@@ -1768,16 +1777,16 @@ TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOu
     writeResults(base_, 0, &extended, 2);
     extended.run.TimeStepSeconds = 1.0f;
     writeResults(b_, 1, &extended, 2);
-    FilesState().TransientControl.TotalSteps = 3;
-    FilesState().TransientControl.Frequency = 3;
-    FilesState().TransientControl.TimeStepSeconds = 2.0f;
-    FilesState().TransientControl.StartTimeSeconds = 0.0f;
+    model.Files().TransientControl.TotalSteps = 3;
+    model.Files().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TimeStepSeconds = 2.0f;
+    model.Files().TransientControl.StartTimeSeconds = 0.0f;
     settings.ExtendedTime = true;
     order({{base_, kBlue}, {b_, kGreen}}, 1);
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 0));
 
-    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioError(1), 0);
-    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioError(2), 5);
+    EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioError(1), 0);
+    EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioError(2), 5);
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;
     ASSERT_EQ(pipes.rows(), 3);
     EXPECT_EQ(pipes.textMatrix(1, 0), "   1 - Base Scenario");
@@ -1791,8 +1800,9 @@ TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOu
 
 TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
     struct Restore {
-        TransientControlRecord control = FilesState().TransientControl;
-        ~Restore() { FilesState().TransientControl = control; }
+        const Model model = OpenModel();
+        TransientControlRecord control = model.Files().TransientControl;
+        ~Restore() { model.Files().TransientControl = control; }
     } restore;
     resultstest::FakeRun extended(true);  // 3 steps of 2 s from 0 s, steps 0 and 3 saved
     extended.run = run_.run;
@@ -1805,11 +1815,11 @@ TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
     extended.archive = run_.archive;
     writeResults(base_, 0, &extended, 2);
     writeResults(b_, 2, &extended, 2);
-    FilesState().TransientControl.TotalSteps = 3;
-    FilesState().TransientControl.Frequency = 3;
-    FilesState().TransientControl.TimeStepSeconds = 2.0f;
-    FilesState().TransientControl.StartTimeSeconds = 0.0f;
-    FilesState().TransientControl.StopTimeSeconds = 6.0f;
+    model.Files().TransientControl.TotalSteps = 3;
+    model.Files().TransientControl.Frequency = 3;
+    model.Files().TransientControl.TimeStepSeconds = 2.0f;
+    model.Files().TransientControl.StartTimeSeconds = 0.0f;
+    model.Files().TransientControl.StopTimeSeconds = 6.0f;
     settings.ExtendedTime = true;
     settings.PipeTransientColumns = {&pipeFlow_};
     settings.JunctionTransientColumns = {&jctPressure_};
@@ -1826,7 +1836,7 @@ TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
 
 TEST_F(MultiScenarioOutput, ADesignAlertMarksTheCurrentScenarioRow) {
     DesignLimitsScope scope;
-    PipeListState().Pipes[1].AddDesignLimit(4, 1, 1e6f, "lbm/sec");  // the model's solution of pipe 1 is far below
+    model.PipeList().Pipes[1].AddDesignLimit(4, 1, 1e6f, "lbm/sec");  // the model's solution of pipe 1 is far below
     order({{b_, kGreen}, {base_, kBlue}}, 1);
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;

@@ -1,4 +1,5 @@
 #include "ui/output/SolvedSummaries.h"
+#include "files/Model.h"
 
 #include "files/OutputControl.h"
 #include "foundation/NumberFormat.h"
@@ -52,6 +53,9 @@ constexpr int kValveGrid = 3, kTankGrid = 7, kBalanceGrid = 11;
 // Supply tank 1 at 100 psia, valve 2 and tank 3 at 80 psia, solved; the model's junctions carry names and types.
 class SolvedSummaries : public nettest::Network {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     SolvedSummaries() {
         handRun(shownRun_.solveParts());
         Units::BuildUnitFamilies();
@@ -75,7 +79,7 @@ protected:
         settings.ValveSummaryColumns = {&valveType_, &valveFlow_};
         settings.TankSummaryColumns = {&tankName_, &tankFlow_};
         for (GeneralSectionFlag flag : {ShowDetailedValve, ShowValveDetail, ShowDetailedTank, ShowSolutionBalance})
-            FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] = -1;
+            model.Files().OutputControl.GeneralSection[static_cast<size_t>(flag)] = -1;
         PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     }
     // The run the Output window shows: the document's, and the one the fixture solves.
@@ -83,8 +87,8 @@ protected:
     ShowDocumentRun show_{shownRun_};
 
     ~SolvedSummaries() override {
-        JunctionsState().Junctions.assign(2, nullptr);
-        FilesState().OutputControl = savedOutput_;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.Files().OutputControl = savedOutput_;
         PipesModelState().WorkspacePrefs = savedWorkspace_;
     }
 
@@ -95,14 +99,14 @@ protected:
         pipe(1, supply, valve, 0.5, 1000.0, 0.015);
         pipe(2, valve, receiver, 0.5, 1000.0, 0.015);
         ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
-        JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        model.JunctionList().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         const char* names[] = {"", "Supply", "Regulator", "Receiver"};
         for (int16_t j = 1; j <= net().NumJcts(); ++j) {
             auto jct = std::make_shared<CJctCommon>();
             jct->InitializeJctType(net().Jct(j).JctType);
             jct->Number(net().Jct(j).Number);
             jct->Name(names[net().Jct(j).Number]);
-            JunctionsState().Junctions[static_cast<size_t>(j)] = jct;
+            model.JunctionList().Junctions[static_cast<size_t>(j)] = jct;
         }
         ComputeSolvedResults(run());
     }
@@ -116,7 +120,7 @@ protected:
     ReferenceConditions conditions_;
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
-    OutputControlRecord savedOutput_ = FilesState().OutputControl;
+    OutputControlRecord savedOutput_ = model.Files().OutputControl;
     WorkspacePreferences savedWorkspace_ = PipesModelState().WorkspacePrefs;
     COutputParam pipeFlow_, valveType_, valveFlow_, tankName_, tankFlow_;
     OutputForm form;
@@ -186,8 +190,8 @@ TEST_F(SolvedSummaries, ABranchBoundaryOutflowLeavesTheSystemWithItsEnthalpyWhen
     net().Jct(b).FlowJct = -kOutflow;
     net().Jct(b).BoundaryFlowUnitsDefined = true;
     ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
-    JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
-    for (int16_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+    model.JunctionList().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+    for (int16_t j = 1; j <= net().NumJcts(); ++j) model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
     ComputeSolvedResults(run());
     std::vector<double> enthalpy;
     GetJunctionOutputValues(run(), nullptr, enthalpy, 19, "BTU/lbm", b, 1, -1, 0, 3);
@@ -225,13 +229,13 @@ TEST_F(SolvedSummaries, TheGeneralSectionOptionsChooseWhichSummariesAreBuilt) {
     };
     solveValveLine();
     for (const Case& c : cases) {
-        FilesState().OutputControl.GeneralSection[static_cast<size_t>(c.off)] = 0;
+        model.Files().OutputControl.GeneralSection[static_cast<size_t>(c.off)] = 0;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
         for (const std::string& key : c.absent) EXPECT_FALSE(hasTab(shown.TBS_OutputGeneral, key)) << c.off << " " << key;
         for (const std::string& key : c.present) EXPECT_TRUE(hasTab(shown.TBS_OutputGeneral, key)) << c.off << " " << key;
-        FilesState().OutputControl.GeneralSection[static_cast<size_t>(c.off)] = -1;
+        model.Files().OutputControl.GeneralSection[static_cast<size_t>(c.off)] = -1;
     }
 }
 
@@ -249,14 +253,14 @@ TEST_F(SolvedSummaries, EachKindOfComponentFillsItsOwnSummaryWithItsName) {
         {SetupJctType::HeatExchanger, ShowDetailedHeatExchanger, "Heat Exchanger Summary", 5, 8},
     };
     solveValveLine();
-    FilesState().OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedCompressor)] = -1;
-    FilesState().OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedHeatExchanger)] = -1;
+    model.Files().OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedCompressor)] = -1;
+    model.Files().OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedHeatExchanger)] = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         // Junction 2 stands for a component of that kind; only what the summaries read of it matters here.
         net().Jct(2).JctType = static_cast<int16_t>(c.type);
-        JunctionsState().Junctions[2]->InitializeJctType(static_cast<int16_t>(c.type));
-        JunctionsState().Junctions[2]->Name("Regulator");
+        model.JunctionList().Junctions[2]->InitializeJctType(static_cast<int16_t>(c.type));
+        model.JunctionList().Junctions[2]->Name("Regulator");
         COutputParam name;
         name.ID = c.nameParam;
         name.TextOnlyOutput = -1;

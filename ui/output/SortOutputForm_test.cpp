@@ -45,16 +45,19 @@ public:
 // A pipe table with a flow column and a text column, and an all-junction table.
 class SortTablesTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     SortTablesTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        setParam(FilesState().PipeOutputParams, kFlow, "Mass Flow Rate", 1, false);
-        setParam(FilesState().PipeOutputParams, kText, "Pipe Nominal Size", 2, true);
-        FilesState().OutputControl.PipeTableParams.assign({kFlow, kText});
-        setParam(FilesState().JctOutputParams, kJctParam, "Pressure Static In", 1, false);
-        FilesState().OutputControl.JctTableParams.assign({kJctParam});
-        FilesState().OutputControl.MultiScenOutput = 0;
+        setParam(model.Files().PipeOutputParams, kFlow, "Mass Flow Rate", 1, false);
+        setParam(model.Files().PipeOutputParams, kText, "Pipe Nominal Size", 2, true);
+        model.Files().OutputControl.PipeTableParams.assign({kFlow, kText});
+        setParam(model.Files().JctOutputParams, kJctParam, "Pressure Static In", 1, false);
+        model.Files().OutputControl.JctTableParams.assign({kJctParam});
+        model.Files().OutputControl.MultiScenOutput = 0;
         // With output present, activating the window again after the dialog keeps its tables.
-        FilesState().OutputControl.OutputExists = -1;
+        model.Files().OutputControl.OutputExists = -1;
         form.Show();
         Grid& pipes = form.GRD_PipeOutput;
         pipes.setCols(3);
@@ -74,7 +77,7 @@ protected:
         form.TBS_OutputJunctions.Add(-1, "Loss", "Junction Loss");
         form.TBS_OutputJunctions.setTag(2, "-1");
     }
-    ~SortTablesTest() override { FilesState().OutputControl = savedOutput; }
+    ~SortTablesTest() override { model.Files().OutputControl = savedOutput; }
 
     static void setParam(OutputParamCatalogue& catalogue, int16_t id, const std::string& name, int16_t column,
                          bool text) {
@@ -101,7 +104,7 @@ protected:
     }
 
     static constexpr int16_t kFlow = 4, kText = 130, kJctParam = 1;
-    OutputControlRecord savedOutput = FilesState().OutputControl;
+    OutputControlRecord savedOutput = model.Files().OutputControl;
     TestScript script;
     Workspace workspace;
     RowTracker tracker;
@@ -231,7 +234,7 @@ TEST_F(SortTablesTest, TheProgressWindowNamesTheSortAndItsCancelIsHeard) {
 }
 
 TEST_F(SortTablesTest, SeveralScenariosCannotBeSorted) {
-    FilesState().OutputControl.MultiScenOutput = 1;
+    model.Files().OutputControl.MultiScenOutput = 1;
     script.expectMessage("Multiple-Scenario output cannot be sorted.");
     ShowSortTablesBy(OpenModel(), form);
     EXPECT_EQ(script.beeps(), 1);

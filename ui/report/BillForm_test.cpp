@@ -1,6 +1,7 @@
 // The bill of materials: the pipe block, the sections of junctions and fittings, and the window list, the text
 // file and the printout made of them.
 #include "ui/report/BillForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,16 @@ const std::vector<std::string> kCatalog = {
 
 class BillTest : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         preferred_ = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];
         Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits] = "feet";
     }
     void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits] = preferred_;
         PrinterMod::UnloadPrinterForm();
     }
@@ -67,10 +71,11 @@ protected:
     }
     // A junction of the type on the pipe of that number.
     static CJctCommon& junctionOf(int16_t type, int16_t pipeNumber, const std::string& customName = "None") {
-        int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1), jctType = type, status = 0;
-        COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status);
-        JunctionsState().NumJcts = position;
-        CJctCommon& j = *JunctionsState().Junctions[static_cast<size_t>(position)];
+        const Model model = OpenModel();
+        int16_t position = static_cast<int16_t>(model.JunctionList().NumJcts + 1), jctType = type, status = 0;
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status);
+        model.JunctionList().NumJcts = position;
+        CJctCommon& j = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         j.Number(static_cast<int16_t>(100 + position));
         j.AddPipe(pipeNumber, false, true);
         j.CustomName = customName;
@@ -204,7 +209,7 @@ TEST_F(BillTest, ThePrintoutHoldsTheProjectTitleAndTheGroups) {
     pipeOf(2, 10, 2.067f, "Steel");
     pipeOf(3, 25, 2.067f, "Steel");
     junctionOf(17, 1, "Booster");
-    FilesState().OutputControl.AnalysisTitle = "Plant Air";
+    model.Files().OutputControl.AnalysisTitle = "Plant Air";
     testsupport::TempFolder temp{"stravo-bill"};
     platform::print::ScopedPrintSystem printers{{}, temp.path().string()};
     BillForm form(OpenModel());

@@ -330,8 +330,8 @@ void PrintSpecialForm::ApplyChoices() {
 
 // ---- print format ----
 
-PrintFormatForm::PrintFormatForm(PrintFormatWindow& window)
-    : platform::ui::Form("PrintFormatForm", "Print Format"), window_(window) {
+PrintFormatForm::PrintFormatForm(Model model, PrintFormatWindow& window)
+    : platform::ui::Form("PrintFormatForm", "Print Format"), model_(model), window_(window) {
     FRM_GeneralOptions.setCaption("General Options");
     CHK_ModelData.setCaption("Include &Model Data With Output");
     FRA_Format.setCaption("Formatting Options");
@@ -470,8 +470,8 @@ void PrintFormatForm::BTN_OK_Click() {
         exportToFile();
         return;
     }
-    if (FormatType == 2) DIALOG::SaveOutputToLastFile();
-    else if (FormatType == 3) DIALOG::ShowOutputFileDialog();
+    if (FormatType == 2) DIALOG::SaveOutputToLastFile(model_);
+    else if (FormatType == 3) DIALOG::ShowOutputFileDialog(model_);
     Hide();
 }
 

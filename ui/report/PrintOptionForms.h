@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/Model.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
@@ -88,7 +89,8 @@ public:
 
 class PrintFormatForm : public platform::ui::Form {
 public:
-    explicit PrintFormatForm(PrintFormatWindow& window);
+    // The model whose active scenario names the output file the text is saved to.
+    PrintFormatForm(Model model, PrintFormatWindow& window);
 
     platform::ui::Label LBL_General{this, "LBL_General"};
     platform::ui::Label LBL_Pipes{this, "LBL_Pipes"};
@@ -130,6 +132,7 @@ private:
     void fontLabel();
     void exportToFile();
     void pipeListClicked(int entry);
+    Model model_;
     PrintFormatWindow& window_;
     bool filling_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsState.h"
 #include "platform/ui/TestScript.h"
@@ -143,7 +144,7 @@ public:
 
 TEST_F(PrintOptionsTest, ChoosingOneInternalResultsSectionClearsTheOther) {
     FakeFormatWindow target;
-    PrintFormatForm format(target);
+    PrintFormatForm format(OpenModel(), target);
     format.Show();
     ASSERT_EQ(format.LST_Pipes.listCount(), 3);
     EXPECT_TRUE(format.LST_Pipes.selected(1));
@@ -164,7 +165,7 @@ TEST_F(PrintOptionsTest, ChoosingOneInternalResultsSectionClearsTheOther) {
 
 TEST_F(PrintOptionsTest, CancellingTheExportFileDialogKeepsTheFormatDialogOpen) {
     FakeFormatWindow target;
-    PrintFormatForm format(target);
+    PrintFormatForm format(OpenModel(), target);
     format.FormatType = 1;
     format.Show();
     EXPECT_EQ(format.caption(), "Export Output");
@@ -216,7 +217,7 @@ TEST_F(PrintOptionsTest, TheFontsButtonChangesThePrinterFontAndItsLabelUnlessCan
     FontKeepingPrintWindow printWindow;
     Link<PrintWindowLink>::Scoped printLink{&printWindow};
     FakeFormatWindow target;
-    PrintFormatForm format(target);
+    PrintFormatForm format(OpenModel(), target);
     format.Show();
     EXPECT_TRUE(format.FRA_Font.visible());
     EXPECT_EQ(format.LBL_Font.caption(), "Courier New 9 pt.");
@@ -249,7 +250,7 @@ TEST_F(PrintOptionsTest, SavingStoresTheChoicesThenWritesToTheLastFileOrToOneCho
     DIALOG::FileDialogsState().OutputFilePath = "/tmp/last-output.dat";
     for (const int16_t mode : {2, 3}) {
         FakeFormatWindow target;
-        PrintFormatForm format(target);
+        PrintFormatForm format(OpenModel(), target);
         format.FormatType = mode;
         format.Show();
         EXPECT_EQ(format.caption(), "Save Output");

@@ -1,6 +1,7 @@
 // The workspace picture as a print document: the layout over pages, fitting and centring, the orientation of a
 // copied picture, monochrome, markers, labels on their own page and the flow-direction marks.
 #include "ui/report/PrintPictures.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,9 @@ TEST(FlowDirectionMark, TheTipPointsToTheSecondVertex) {
 
 class PicturePrintTest : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
         form = &PrinterMod::LoadPrinterForm();
@@ -237,17 +241,17 @@ TEST_F(PicturePrintTest, TheWindowsShownAnnotationsPrintWithTheNetwork) {
 
 TEST_F(PicturePrintTest, LinkedHeatExchangersGetARedAndABlueLineOrTwoBlackOnes) {
     JctTypeFactory::Scoped hexMaker{15, &MakeJctHeatExch};
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
     for (int16_t k = 1; k <= 2; ++k) {
         int16_t position = k, type = 15, status = 0;
-        COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, type, false, status);
-        JunctionsState().NumJcts = k;
-        CJctCommon& hex = *JunctionsState().Junctions[static_cast<size_t>(k)];
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, type, false, status);
+        model.JunctionList().NumJcts = k;
+        CJctCommon& hex = *model.JunctionList().Junctions[static_cast<size_t>(k)];
         hex.Number(k);
         hex.ImageLeft(1000.0f + 4000.0f * (k - 1));
         hex.ImageTop(1000.0f);
     }
-    auto* first = dynamic_cast<CJctHeatExch*>(JunctionsState().Junctions[1]->JHeatExch());
+    auto* first = dynamic_cast<CJctHeatExch*>(model.JunctionList().Junctions[1]->JHeatExch());
     ASSERT_NE(first, nullptr);
     first->LinkThermalToHexNumber = 2;
     for (const bool mono : {false, true}) {
@@ -261,7 +265,7 @@ TEST_F(PicturePrintTest, LinkedHeatExchangersGetARedAndABlueLineOrTwoBlackOnes) 
                  : std::vector<platform::canvas::Color>{platform::canvas::vbRed, platform::canvas::vbBlue};
         EXPECT_EQ(dashed, expected);
     }
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
 }
 
 TEST_F(PicturePrintTest, TheBackgroundPicturePrintsFromTheOriginWhenAskedFor) {
@@ -441,9 +445,10 @@ TEST_F(WorkspaceTextPrintTest, GoalSeekMarkersLineUpLeftOfTheSpecialConditionMar
 // a special condition turns off), so its print names none of them either.
 TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarkerButNoExtendedTimeMarker) {
     struct ExtendedTime {
-        int16_t was = FilesState().AnalysisType;
-        ExtendedTime() { FilesState().AnalysisType = 0; }
-        ~ExtendedTime() { FilesState().AnalysisType = was; }
+        const Model model = OpenModel();
+        int16_t was = model.Files().AnalysisType;
+        ExtendedTime() { model.Files().AnalysisType = 0; }
+        ~ExtendedTime() { model.Files().AnalysisType = was; }
     } extendedTime;
     PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     PipesModelState().WorkspacePrefs.TransientDataSymbol = "T";

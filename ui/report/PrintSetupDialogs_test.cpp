@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/OutputControl.h"
+#include "files/Model.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/Version.h"
@@ -129,9 +130,12 @@ TEST(PrintSetupDialogs, CancelChangesNothingAndMarginsThatLeaveNoPageAreRefused)
 
 class PageSetupPreviewTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
-        FilesState().OutputControl.AnalysisTitle = "Test Title";
+        model.Files().OutputControl.AnalysisTitle = "Test Title";
         IOFILES::SettingsState().PrinterFontName = "Arial";
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
         std::vector<std::string> lines;

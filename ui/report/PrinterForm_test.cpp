@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "files/OutputControl.h"
+#include "files/Model.h"
 #include "foundation/Version.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"
@@ -49,6 +50,9 @@ public:
 
 class PrinterFormTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         around.pictures = &picture;
         around.active = 1;
@@ -213,7 +217,7 @@ TEST_F(PrinterFormTest, PrintAllPagesClosesThePreviewAndBringsBackTheMainWindow)
 }
 
 TEST_F(PrinterFormTest, TheShownPageGoesToAPdfFileNamedInTheDialog) {
-    FilesState().OutputControl.AnalysisTitle = "Gas Network";
+    model.Files().OutputControl.AnalysisTitle = "Gas Network";
     PrinterForm& form = preview(3);
     form.cmdPage[3].user().click();
     form.OPT_SendTo[1].user().click();

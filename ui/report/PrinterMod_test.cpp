@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsState.h"
@@ -54,9 +55,12 @@ PrinterMod::TableWindowPrint tw(PrintSectionWindow* sections, bool newPage = fal
 
 class PrinterModTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
-        FilesState().OutputControl.AnalysisTitle = "Test Title";
+        model.Files().OutputControl.AnalysisTitle = "Test Title";
         IOFILES::SettingsState().PrinterFontName = "Arial";
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
         title_ = Version::Texts().AppTitleWithVersion;
@@ -211,7 +215,7 @@ TEST_F(PrinterModTest, TablePagesCarryTheHeaderWithOneDateAndTheirNumbers) {
 }
 
 TEST_F(PrinterModTest, ATitleWiderThanThePageTakesTwoCentredLines) {
-    FilesState().OutputControl.AnalysisTitle = "A very long analysis title of a compressed gas network that runs on and on past "
+    model.Files().OutputControl.AnalysisTitle = "A very long analysis title of a compressed gas network that runs on and on past "
                                   "the width of the printable part of a letter page";
     FakeTableWindow window;
     modelDataGrid(window, 3);
@@ -221,11 +225,11 @@ TEST_F(PrinterModTest, ATitleWiderThanThePageTakesTwoCentredLines) {
     auto picture = c.PagePicture(1);
     std::vector<const platform::canvas::Primitive*> titleLines;
     for (const auto& item : picture->items)
-        if (item.kind == platform::canvas::PrimitiveKind::Text && FilesState().OutputControl.AnalysisTitle.find(item.text) != std::string::npos &&
+        if (item.kind == platform::canvas::PrimitiveKind::Text && model.Files().OutputControl.AnalysisTitle.find(item.text) != std::string::npos &&
             item.text.size() > 10)
             titleLines.push_back(&item);
     ASSERT_EQ(titleLines.size(), 2u);
-    EXPECT_EQ(titleLines[0]->text + " " + titleLines[1]->text, FilesState().OutputControl.AnalysisTitle);
+    EXPECT_EQ(titleLines[0]->text + " " + titleLines[1]->text, model.Files().OutputControl.AnalysisTitle);
     PrintControl measure;
     measure.FontName(c.FontName());
     measure.FontSize(c.FontSize());

@@ -56,14 +56,17 @@ public:
 
 class VisualOptions : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        saved_ = FilesState().VisualReportControl;
-        savedOutput_ = FilesState().OutputControl;
-        ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
-        FilesState().OutputControl.OutputExists = -1;
-        FilesState().OutputControl.PipeTableParams.assign({8, 9, 4});
-        FilesState().OutputControl.JctTableParams.assign({1});
+        saved_ = model.Files().VisualReportControl;
+        savedOutput_ = model.Files().OutputControl;
+        ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl);
+        model.Files().OutputControl.OutputExists = -1;
+        model.Files().OutputControl.PipeTableParams.assign({8, 9, 4});
+        model.Files().OutputControl.JctTableParams.assign({1});
         for (int16_t n = 1; n <= 3; ++n) {
             const int16_t p = addPipe(n, {{1000.0f * n, 1000}, {1000.0f * n + 800, 1000}});
             PipeAt(p)->ShowOnVR = 16 | 1;
@@ -73,8 +76,8 @@ protected:
     }
     void TearDown() override {
         platform::ui::setDialogs(previousDialogs_);
-        FilesState().VisualReportControl = saved_;
-        FilesState().OutputControl = savedOutput_;
+        model.Files().VisualReportControl = saved_;
+        model.Files().OutputControl = savedOutput_;
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
     static std::vector<int32_t> ids(const platform::ui::ListBox& list, bool selectedOnly) {
@@ -109,18 +112,18 @@ private:
 };
 
 TEST_F(VisualOptions, BeforeAnyRunOnlyInputIsOfferedWithInputParameters) {
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_FALSE(form.OPT_DisplayMode[1].enabled());
     EXPECT_TRUE(form.OPT_DisplayMode[0].value());
     EXPECT_EQ(form.caption(), "Visual Report Control - Input Mode");
-    for (int32_t id : ids(form.LST_PipeParams, false)) EXPECT_NE(FilesState().PipeOutputParams.param(static_cast<int16_t>(id))->InputType, 0) << id;
+    for (int32_t id : ids(form.LST_PipeParams, false)) EXPECT_NE(model.Files().PipeOutputParams.param(static_cast<int16_t>(id))->InputType, 0) << id;
     EXPECT_NE(rowOf(form.LST_PipeParams, 102), -1);  // length
 }
 
 TEST_F(VisualOptions, SwitchingModesKeepsTheChoicesOfTheModeLeft) {
-    FilesState().VisualReportControl.DisplayMode = 1;
+    model.Files().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_EQ(ids(form.LST_PipeParams, false), (std::vector<int32_t>{8, 9, 4}));
@@ -135,23 +138,23 @@ TEST_F(VisualOptions, SwitchingModesKeepsTheChoicesOfTheModeLeft) {
 }
 
 TEST_F(VisualOptions, AParameterTheOutputControlHidesIsDroppedAtTheNextCollection) {
-    FilesState().VisualReportControl.DisplayMode = 1;
-    FilesState().VisualReportControl.OutputFilter = 0;
-    FilesState().VisualReportControl.PipeOutput = {2, {0, 9, 20}};  // 20 was chosen from all parameters
+    model.Files().VisualReportControl.DisplayMode = 1;
+    model.Files().VisualReportControl.OutputFilter = 0;
+    model.Files().VisualReportControl.PipeOutput = {2, {0, 9, 20}};  // 20 was chosen from all parameters
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_EQ(rowOf(form.LST_PipeParams, 20), -1);
     form.BTN_Show.user().click();
-    EXPECT_EQ(FilesState().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 9}}));
+    EXPECT_EQ(model.Files().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 9}}));
 }
 
 // A model that never chose its Output Control columns shows the default ones in the Output window; the
 // Output Control filter offers those, not nothing.
 TEST_F(VisualOptions, AnOutputControlWithoutChosenColumnsOffersItsDefaultColumns) {
-    FilesState().VisualReportControl.DisplayMode = 1;
-    FilesState().VisualReportControl.OutputFilter = 0;
-    FilesState().OutputControl.PipeTableParams.assign({});
-    FilesState().OutputControl.JctTableParams.assign({});
+    model.Files().VisualReportControl.DisplayMode = 1;
+    model.Files().VisualReportControl.OutputFilter = 0;
+    model.Files().OutputControl.PipeTableParams.assign({});
+    model.Files().OutputControl.JctTableParams.assign({});
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     ASSERT_TRUE(form.OPT_ParamFilter[0].value());
@@ -163,8 +166,8 @@ TEST_F(VisualOptions, AnOutputControlWithoutChosenColumnsOffersItsDefaultColumns
         return ids;
     };
     const int16_t pipeLeft[] = {56, 57, 114}, jctLeft[] = {31, 32, 40};
-    const std::vector<int32_t> pipes = expected(FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams, pipeLeft, 3);
-    const std::vector<int32_t> jcts = expected(FilesState().OutputControl.JctTableParams, FilesState().JctOutputParams, jctLeft, 3);
+    const std::vector<int32_t> pipes = expected(model.Files().OutputControl.PipeTableParams, model.Files().PipeOutputParams, pipeLeft, 3);
+    const std::vector<int32_t> jcts = expected(model.Files().OutputControl.JctTableParams, model.Files().JctOutputParams, jctLeft, 3);
     ASSERT_FALSE(pipes.empty());
     ASSERT_FALSE(jcts.empty());
     EXPECT_EQ(ids(form.LST_PipeParams, false), pipes);
@@ -172,7 +175,7 @@ TEST_F(VisualOptions, AnOutputControlWithoutChosenColumnsOffersItsDefaultColumns
 }
 
 TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {
-    FilesState().VisualReportControl.DisplayMode = 1;
+    model.Files().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     form.TAB_Folders.user().choose(3);
@@ -206,7 +209,7 @@ TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {
     EXPECT_EQ(form.GRD_ColorMap.textMatrix(2, 0), "> 50");
 
     form.BTN_Show.user().click();
-    const VisualReportColorMap& map = FilesState().VisualReportControl.ColorMap(1);
+    const VisualReportColorMap& map = model.Files().VisualReportControl.ColorMap(1);
     EXPECT_EQ(map.NumColorMaps, 4);
     EXPECT_EQ(map.Param, 8);
     EXPECT_EQ(map.Values, (std::vector<float>{0, 100, 50, 30, 10}));
@@ -238,8 +241,8 @@ TEST_F(VisualOptions, TheBaseScenarioHasNoSameAsParent) {
 }
 
 TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
-    FilesState().VisualReportControl.DisplayMode = 1;
-    const VisualReportControlRecord before = FilesState().VisualReportControl;
+    model.Files().VisualReportControl.DisplayMode = 1;
+    const VisualReportControlRecord before = model.Files().VisualReportControl;
     {
         VisualOptionsForm form(OpenModel(), report);
         form.Show();
@@ -250,7 +253,7 @@ TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
         form.BTN_Cancel.user().click();
         EXPECT_FALSE(form.isLoaded());
     }
-    EXPECT_EQ(FilesState().VisualReportControl, before);
+    EXPECT_EQ(model.Files().VisualReportControl, before);
     for (int16_t p = 1; p <= 3; ++p) EXPECT_EQ(PipeAt(p)->ShowOnVR, 16 | 1);
     EXPECT_FALSE(report.ContentExists());
 
@@ -259,23 +262,23 @@ TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
     form.OPT_DisplayMode[0].user().click();
     form.BTN_Show.user().click();
     EXPECT_TRUE(report.ContentExists());
-    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, 0);
+    EXPECT_EQ(model.Files().VisualReportControl.DisplayMode, 0);
     EXPECT_EQ(report.TextLabels.size(), 5u);  // three pipes and the junction show their numbers
 }
 
 TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     testsupport::TempFolder folder("stravo-vr-dialog");
     const std::string path = (folder / "mine.rqn").string();
-    FilesState().VisualReportControl.DisplayMode = 1;
+    model.Files().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     form.LST_PipeParams.user().choose(rowOf(form.LST_PipeParams, 4));
     form.TAB_Folders.user().choose(1);
     form.CMB_Digits.user().choose("5");
-    const VisualReportControlRecord before = FilesState().VisualReportControl;
+    const VisualReportControlRecord before = model.Files().VisualReportControl;
     dialogs->files.push_back(path);
     form.BTN_SaveOptions.user().click();
-    EXPECT_EQ(FilesState().VisualReportControl, before);
+    EXPECT_EQ(model.Files().VisualReportControl, before);
     VisualReportControlRecord read = before;
     std::string error;
     ASSERT_EQ(IOFILES::ReadVisualReportOptionFile(path, read, error), IOFILES::OptionFileReading::Read);
@@ -287,13 +290,13 @@ TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     again.Show();
     dialogs->files.push_back(path);
     again.BTN_LoadOptions.user().click();
-    EXPECT_EQ(FilesState().VisualReportControl, before);
+    EXPECT_EQ(model.Files().VisualReportControl, before);
     EXPECT_EQ(again.CMB_Digits.text(), "5");
     EXPECT_EQ(ids(again.LST_PipeParams, true), (std::vector<int32_t>{4}));
 }
 
 TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
-    FilesState().VisualReportControl.DisplayMode = 1;
+    model.Files().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     form.BTN_PipeParamSelect[0].user().click();
@@ -314,14 +317,14 @@ TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
     form.BTN_FontChange[1].user().click();
     EXPECT_EQ(form.LBL_Font[1].caption(), "Verdana 10.5 pt. Bold");
     form.BTN_Show.user().click();
-    EXPECT_EQ(FilesState().VisualReportControl.TitleFont, (VisualReportFont{"Verdana", 10.5f, -1, 0}));
-    EXPECT_EQ(FilesState().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 8}}));
+    EXPECT_EQ(model.Files().VisualReportControl.TitleFont, (VisualReportFont{"Verdana", 10.5f, -1, 0}));
+    EXPECT_EQ(model.Files().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 8}}));
 }
 
 TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
     PipeAt(1)->VRLabelX = 100, PipeAt(1)->VRLabelY = 200;
     JunctionAt(1)->VRLabelX = 5;
-    FilesState().VisualReportControl.TitleLeft = 300, FilesState().VisualReportControl.LegendTop = 400;
+    model.Files().VisualReportControl.TitleLeft = 300, model.Files().VisualReportControl.LegendTop = 400;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     answers->answerMessage(platform::vbCancel);
@@ -334,33 +337,33 @@ TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
     EXPECT_EQ(PipeAt(1)->VRLabelX, -999999.0f);
     EXPECT_EQ(PipeAt(1)->VRLabelY, -999999.0f);
     EXPECT_EQ(JunctionAt(1)->VRLabelX, -999999.0f);
-    EXPECT_EQ(FilesState().VisualReportControl.TitleLeft, -1.0f);
-    EXPECT_EQ(FilesState().VisualReportControl.LegendTop, -1.0f);
+    EXPECT_EQ(model.Files().VisualReportControl.TitleLeft, -1.0f);
+    EXPECT_EQ(model.Files().VisualReportControl.LegendTop, -1.0f);
 }
 
 TEST_F(VisualOptions, SameAsParentFillsTheDialogFromTheParentUntilShow) {
-    FilesState().ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
-    FilesState().ScenarioManager->CurrentPathName("Base Scenario/A");
-    CScenario& child = *FilesState().ScenarioManager->ActiveScenario();
-    child.ParentVRControl = FilesState().VisualReportControl;
+    model.Files().ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
+    model.Files().ScenarioManager->CurrentPathName("Base Scenario/A");
+    CScenario& child = *model.Files().ScenarioManager->ActiveScenario();
+    child.ParentVRControl = model.Files().VisualReportControl;
     child.ParentVRControl.PipeOutput = {1, {0, 4}};
-    FilesState().VisualReportControl.DisplayMode = 1;
-    FilesState().VisualReportControl.PipeOutput = {1, {0, 8}};
-    const VisualReportControlRecord before = FilesState().VisualReportControl;
+    model.Files().VisualReportControl.DisplayMode = 1;
+    model.Files().VisualReportControl.PipeOutput = {1, {0, 8}};
+    const VisualReportControlRecord before = model.Files().VisualReportControl;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_TRUE(form.BTN_SameAsParent.enabled());
     dialogs->menuTool = 1;
     form.BTN_SameAsParent.user().click();
     EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{4}));
-    EXPECT_EQ(FilesState().VisualReportControl, before);
+    EXPECT_EQ(model.Files().VisualReportControl, before);
     form.BTN_Show.user().click();
-    EXPECT_EQ(FilesState().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 4}}));
+    EXPECT_EQ(model.Files().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 4}}));
 }
 
 }  // namespace
 TEST_F(VisualOptions, WorkspaceButtonsTakeTheWorkspacesSelectionAndItsLabelMarks) {
-    FilesState().VisualReportControl.DisplayMode = 1;
+    model.Files().VisualReportControl.DisplayMode = 1;
     PipeAt(2)->Selected = true;
     PipeAt(3)->ShowOnVR = 16 | 1 | 8;  // object, number and data
     PipeAt(3)->ShowOnWorkspace = 0;
@@ -402,13 +405,13 @@ TEST_F(VisualOptions, HelpOpensItsTopicAndTheBackgroundPictureIsOfferedOnlyWhenT
         EXPECT_EQ(platform::system::helpRequests().back().data, 557);
         EXPECT_EQ(form.activeControl(), &form.BTN_Show);
         form.BTN_Show.user().click();
-        EXPECT_TRUE(FilesState().VisualReportControl.showsBackgroundPicture());
+        EXPECT_TRUE(model.Files().VisualReportControl.showsBackgroundPicture());
     }
 }
 
 TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakesItsPreferences) {
     testsupport::TempFolder folder("stravo-visual-database");
-    VisualReportControlRecord supplied = FilesState().VisualReportControl;
+    VisualReportControlRecord supplied = model.Files().VisualReportControl;
     supplied.NumDigits = 6;
     std::ostringstream written;
     IOFILES::WriteVisualReportOptions(written, supplied);
@@ -426,7 +429,7 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
         form.BTN_Cancel.user().click();
     }
     DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences, 2);
-    FilesState().VisualReportControl.NumDigits = 3;
+    model.Files().VisualReportControl.NumDigits = 3;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_TRUE(form.CHK_Database.enabled());
@@ -434,22 +437,22 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
     EXPECT_EQ(form.CHK_Database.value(), platform::ui::vbUnchecked);
     form.CHK_Database.user().click();
     form.BTN_Show.user().click();
-    EXPECT_EQ(FilesState().VisualReportControl.NumDigits, 6);
+    EXPECT_EQ(model.Files().VisualReportControl.NumDigits, 6);
     EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences), 1);
     // Cleared again: the preferences stay the dialog's and the database is no longer in use for them.
-    FilesState().VisualReportControl.NumDigits = 3;
+    model.Files().VisualReportControl.NumDigits = 3;
     VisualOptionsForm again(OpenModel(), report);
     again.Show();
     EXPECT_EQ(again.CHK_Database.value(), platform::ui::vbChecked);
     again.CHK_Database.user().click();
     again.BTN_Show.user().click();
-    EXPECT_EQ(FilesState().VisualReportControl.NumDigits, 3);
+    EXPECT_EQ(model.Files().VisualReportControl.NumDigits, 3);
     EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences), 2);
     DatabasesState().Databases.Clear();
 }
 
 TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
-    FilesState().VisualReportControl.DisplayMode = 1;
+    model.Files().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_EQ(form.BTN_PipeSelect[4].caption(), "S&pecial...");

@@ -198,33 +198,33 @@ std::string closedSymbol() { return TextBasics::trimmed(PipesModelState().Worksp
 
 }  // namespace
 
-bool VisualReportValues::OutputExists() const { return FilesState().OutputControl.OutputExists != 0; }
+bool VisualReportValues::OutputExists(const Model& model) const { return model.Files().OutputControl.OutputExists != 0; }
 
-double VisualReportValues::PipeValue(int16_t pipeIndex, int16_t paramId, const std::string& units, bool inputData,
-                                     int32_t step) const {
+double VisualReportValues::PipeValue(const Model& model, int16_t pipeIndex, int16_t paramId, const std::string& units,
+                                     bool inputData, int32_t step) const {
     std::vector<double> values;
-    const SOLVMOD::RowListsContext rows(OpenModel(), false, step);
+    const SOLVMOD::RowListsContext rows(model, false, step);
     SOLVMOD::GetPipeOutputValues(DocumentRun().solveParts(), &rows, values, paramId, units, pipeIndex, inputData ? -1 : 0, -1, step, 0, 5);
     return static_cast<size_t>(pipeIndex) < values.size() ? values[static_cast<size_t>(pipeIndex)] : -1e30;
 }
 
-std::string VisualReportValues::PipeText(int16_t pipeIndex, int16_t paramId, int16_t) const {
+std::string VisualReportValues::PipeText(const Model& model, int16_t pipeIndex, int16_t paramId, int16_t) const {
     std::vector<std::string> cells(1);
     SOLVMOD::PipeTextSettings settings;
-    settings.Digits = FilesState().VisualReportControl.NumDigits;
+    settings.Digits = model.Files().VisualReportControl.NumDigits;
     SOLVMOD::GetPipeTextColumns(SOLVMOD::SolvedPipeTextRows(DocumentRun().solveParts(), {pipeIndex}), cells, paramId, settings);
     return cells.empty() ? std::string() : cells[0];
 }
 
-double VisualReportValues::JunctionValue(int16_t jctIndex, int16_t paramId, const std::string& units,
-                                         int32_t step) const {
+double VisualReportValues::JunctionValue(const Model& model, int16_t jctIndex, int16_t paramId,
+                                         const std::string& units, int32_t step) const {
     std::vector<double> values;
-    const SOLVMOD::RowListsContext rows(OpenModel(), false, step);
+    const SOLVMOD::RowListsContext rows(model, false, step);
     SOLVMOD::GetJunctionOutputValues(DocumentRun().solveParts(), &rows, values, paramId, units, jctIndex, -1, step, 0, 5);
     return static_cast<size_t>(jctIndex) < values.size() ? values[static_cast<size_t>(jctIndex)] : -1e30;
 }
 
-std::string VisualReportValues::JunctionText(int16_t jctIndex, int16_t paramId) const {
+std::string VisualReportValues::JunctionText(const Model&, int16_t jctIndex, int16_t paramId) const {
     std::vector<std::string> texts;
     SOLVMOD::GetJunctionStatusValues(DocumentRun().solveParts(), nullptr, texts, paramId, jctIndex, -1);
     return static_cast<size_t>(jctIndex) < texts.size() ? texts[static_cast<size_t>(jctIndex)] : std::string();
@@ -294,7 +294,7 @@ std::vector<std::string> BuildVRPipeText(int16_t pipeIndex, int32_t step, const 
     if (pipe->ShowOnVR & kShowVRName) lines.push_back(pipe->Name());
     if (s.showsClosedSymbols() && !lines.empty() && pipe->SpecialCondition() == 1) lines[0] = closedSymbol() + lines[0];
     if (pipe->ShowOnVR & kShowVRData) {
-        const bool outputExists = c.values->OutputExists();
+        const bool outputExists = c.values->OutputExists(c.model);
         const ParameterIdList& params = s.PipeParams(mode);
         for (int16_t i = 1; i <= params.Count && static_cast<size_t>(i) < params.Ids.size(); ++i) {
             const int16_t id = params.Ids[static_cast<size_t>(i)];
@@ -302,11 +302,11 @@ std::vector<std::string> BuildVRPipeText(int16_t pipeIndex, int32_t step, const 
             if (!p) continue;
             std::string line = p->VRText;
             if (p->TextOnlyOutput != 0) {
-                line += c.values->PipeText(pipeIndex, id, static_cast<int16_t>(mode + 1));
+                line += c.values->PipeText(c.model, pipeIndex, id, static_cast<int16_t>(mode + 1));
             } else {
                 std::string units = outputExists ? outputUnits(*p) : GetVRPipeParamUnits(c.model, pipeIndex, id, s);
                 if (outputExists || AreVRUnitsDefined(units)) {
-                    const double value = c.values->PipeValue(pipeIndex, id, units, mode == 0, step);
+                    const double value = c.values->PipeValue(c.model, pipeIndex, id, units, mode == 0, step);
                     line += FormatVRValue(value, id, p->UsesUnits != 0 && AreVRUnitsDefined(units), units,
                                           outputExists, s.NumDigits, s.showsUnitsInLegend());
                 }
@@ -333,7 +333,7 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
     if (s.showsClosedSymbols() && !lines.empty() && (special == 1 || special == 2))
         lines[0] = TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions) + lines[0];
     if (jct->ShowOnVR & kShowVRData) {
-        const bool outputExists = c.values->OutputExists();
+        const bool outputExists = c.values->OutputExists(c.model);
         const ParameterIdList& params = s.JctParams(mode);
         for (int16_t i = 1; i <= params.Count && static_cast<size_t>(i) < params.Ids.size(); ++i) {
             const int16_t id = params.Ids[static_cast<size_t>(i)];
@@ -341,10 +341,10 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
             if (!p) continue;
             std::string line = p->VRText;
             if (p->TextOnlyOutput != 0) {
-                line += c.values->JunctionText(jctIndex, id);
+                line += c.values->JunctionText(c.model, jctIndex, id);
             } else if (outputExists) {
                 const std::string units = outputUnits(*p);
-                const double value = c.values->JunctionValue(jctIndex, id, units, step);
+                const double value = c.values->JunctionValue(c.model, jctIndex, id, units, step);
                 if (!(value > kUnsetAbove) && jct->SolutionStatus != 0)
                     line += lowered(OutputLanguage::text(5, "No Solution"));
                 else
@@ -352,7 +352,7 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
                                           s.NumDigits, s.showsUnitsInLegend());
             } else if (AreVRUnitsDefined(GetVRInputUnits(c.model, jctIndex, id))) {
                 const std::string units = GetVRJunctionParamUnits(c.model, id);
-                const double value = c.values->JunctionValue(jctIndex, id, units, step);
+                const double value = c.values->JunctionValue(c.model, jctIndex, id, units, step);
                 line += FormatVRValue(value, id, AreVRUnitsDefined(units), units, false, s.NumDigits,
                                       s.showsUnitsInLegend());
             }
@@ -384,7 +384,7 @@ int16_t MatchingColorMapEntry(const VisualReportColorMap& map, float value) {
 int32_t GetVRPipeMapColor(int16_t pipeIndex, int32_t step, const VisualReportTextContext& c) {
     const VisualReportColorMap& map = c.settings->ColorMap(modeOf(*c.settings));
     if (map.NumColorMaps < 1) return PipesModelState().WorkspacePrefs.PipeColor;
-    double value = c.values->PipeValue(pipeIndex, map.Param, map.Units, false, step);
+    double value = c.values->PipeValue(c.model, pipeIndex, map.Param, map.Units, false, step);
     if (map.Absolute != 0) value = std::fabs(value);
     const int16_t entry = MatchingColorMapEntry(map, static_cast<float>(value));
     if (entry == 0 || static_cast<size_t>(entry) >= map.Colors.size()) return PipesModelState().WorkspacePrefs.PipeColor;

@@ -22,16 +22,17 @@ namespace GRAPHICS {
 class VisualReportValues {
 public:
     virtual ~VisualReportValues() = default;
-    // The output-exists flag of the output control.
-    virtual bool OutputExists() const;
+    // Each of the model the report writes about. The output-exists flag of the model's output control.
+    virtual bool OutputExists(const Model& model) const;
     // The value of a pipe parameter in the units at the step (-1 the current results); inputData asks for the
     // pipe's input data. At or below -0.15e30 when not set.
-    virtual double PipeValue(int16_t pipeIndex, int16_t paramId, const std::string& units, bool inputData,
-                             int32_t step) const;
-    // The text of a text-only pipe parameter; mode is the display mode + 1.
-    virtual std::string PipeText(int16_t pipeIndex, int16_t paramId, int16_t mode) const;
-    virtual double JunctionValue(int16_t jctIndex, int16_t paramId, const std::string& units, int32_t step) const;
-    virtual std::string JunctionText(int16_t jctIndex, int16_t paramId) const;
+    virtual double PipeValue(const Model& model, int16_t pipeIndex, int16_t paramId, const std::string& units,
+                             bool inputData, int32_t step) const;
+    // The text of a text-only pipe parameter, with the model's report digits; mode is the display mode + 1.
+    virtual std::string PipeText(const Model& model, int16_t pipeIndex, int16_t paramId, int16_t mode) const;
+    virtual double JunctionValue(const Model& model, int16_t jctIndex, int16_t paramId, const std::string& units,
+                                 int32_t step) const;
+    virtual std::string JunctionText(const Model& model, int16_t jctIndex, int16_t paramId) const;
 };
 
 // The values the report reads when no other source is given.
@@ -41,7 +42,7 @@ VisualReportValues& SolvedValues();
 // has returned: a report built with them at once shows them.
 class JustBuiltValues final : public VisualReportValues {
 public:
-    bool OutputExists() const override { return true; }
+    bool OutputExists(const Model&) const override { return true; }
 };
 
 // What a text block builder needs of the report window: the model whose objects it writes about, the zoom, the

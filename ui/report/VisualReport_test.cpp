@@ -37,6 +37,7 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "document/ModelPieces.h"
 #include "files/Model.h"
 #include "fluids/SystemProperties.h"
 #include "model/pipes/CPipe.h"
@@ -52,18 +53,18 @@ class FakeValues : public GRAPHICS::VisualReportValues {
 public:
     bool outputExists = true;
     std::map<std::pair<int16_t, int16_t>, double> pipes, junctions;
-    bool OutputExists() const override { return outputExists; }
-    double PipeValue(int16_t pipe, int16_t id, const std::string&, bool, int32_t) const override {
+    bool OutputExists(const Model&) const override { return outputExists; }
+    double PipeValue(const Model&, int16_t pipe, int16_t id, const std::string&, bool, int32_t) const override {
         auto it = pipes.find({pipe, id});
         return it == pipes.end() ? -1e30 : it->second;
     }
     std::string pipeText = "text";
-    std::string PipeText(int16_t, int16_t, int16_t) const override { return pipeText; }
-    double JunctionValue(int16_t jct, int16_t id, const std::string&, int32_t) const override {
+    std::string PipeText(const Model&, int16_t, int16_t, int16_t) const override { return pipeText; }
+    double JunctionValue(const Model&, int16_t jct, int16_t id, const std::string&, int32_t) const override {
         auto it = junctions.find({jct, id});
         return it == junctions.end() ? -1e30 : it->second;
     }
-    std::string JunctionText(int16_t, int16_t) const override { return "word"; }
+    std::string JunctionText(const Model&, int16_t, int16_t) const override { return "word"; }
 };
 
 class FakeShell : public VisualReportSurroundings {
@@ -83,24 +84,27 @@ public:
 
 class VisualReport : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-        savedSettings_ = FilesState().VisualReportControl;
-        savedTransient_ = FilesState().TransientControl;
-        savedAnalysis_ = FilesState().AnalysisType;
-        ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
-        FilesState().VisualReportControl.DisplayMode = kVisualReportOutputMode;
-        FilesState().PipeOutputParams.param(8)->Units = "psia";
-        FilesState().PipeOutputParams.param(8)->DisplayOrder = 1;
-        FilesState().AnalysisType = 1;
+        savedSettings_ = model.Files().VisualReportControl;
+        savedTransient_ = model.Files().TransientControl;
+        savedAnalysis_ = model.Files().AnalysisType;
+        ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl);
+        model.Files().VisualReportControl.DisplayMode = kVisualReportOutputMode;
+        model.Files().PipeOutputParams.param(8)->Units = "psia";
+        model.Files().PipeOutputParams.param(8)->DisplayOrder = 1;
+        model.Files().AnalysisType = 1;
         form.Values = &values;
         form.setWidth(12000);
         form.setHeight(9000);
     }
     void TearDown() override {
-        FilesState().VisualReportControl = savedSettings_;
-        FilesState().TransientControl = savedTransient_;
-        FilesState().AnalysisType = savedAnalysis_;
+        model.Files().VisualReportControl = savedSettings_;
+        model.Files().TransientControl = savedTransient_;
+        model.Files().AnalysisType = savedAnalysis_;
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     }
     GRAPHICS::VisualReportTextContext context() const {
@@ -116,15 +120,15 @@ protected:
         pipe.LabelX = -100, pipe.LabelY = -300;
         return p;
     }
-    static void chooseOutputPipeParams(std::vector<int16_t> ids) {
-        ParameterIdList& list = FilesState().VisualReportControl.PipeOutput;
+    void chooseOutputPipeParams(std::vector<int16_t> ids) {
+        ParameterIdList& list = model.Files().VisualReportControl.PipeOutput;
         list.Count = static_cast<int16_t>(ids.size());
         list.Ids = {0};
         list.Ids.insert(list.Ids.end(), ids.begin(), ids.end());
     }
     // Output mode: greater than 100 red, greater than 50 yellow, at most 50 green.
-    static void threeColourMap(bool absolute) {
-        VisualReportColorMap& map = FilesState().VisualReportControl.ColorMap(1);
+    void threeColourMap(bool absolute) {
+        VisualReportColorMap& map = model.Files().VisualReportControl.ColorMap(1);
         map.NumColorMaps = 3, map.Param = 8, map.Units = "psia", map.Absolute = absolute ? -1 : 0;
         map.Values = {0, 100, 50, 50}, map.Operations = {0, 4, 4, 1}, map.Colors = {0, 255, 65535, 65280};
     }
@@ -149,23 +153,23 @@ TEST_F(VisualReport, TheColourMapGivesTheFirstEntryThatHolds) {
         int32_t colour;
     } cases[] = {{75, 65535}, {120, 255}, {-1e30, 65280}, {50, 65280}, {100.0001, 255}};
     for (const auto& c : cases) {
-        const int16_t p = horizontalPipe(static_cast<int16_t>(PipeListState().NumPipes + 1), 2000);
+        const int16_t p = horizontalPipe(static_cast<int16_t>(model.PipeList().NumPipes + 1), 2000);
         values.pipes[{p, 8}] = c.value;
         EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(p, -1, context()), c.colour) << c.value;
     }
     threeColourMap(true);
     values.pipes[{1, 8}] = -120;
     EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), 255);
-    FilesState().VisualReportControl.ColorMap(1).NumColorMaps = 0;
+    model.Files().VisualReportControl.ColorMap(1).NumColorMaps = 0;
     EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), PipesModelState().WorkspacePrefs.PipeColor);
 }
 
 // A threshold that went through a unit conversion keeps many digits; the legend shows four significant ones.
 TEST_F(VisualReport, TheLegendShowsEachThresholdToFourSignificantDigits) {
     threeColourMap(false);
-    VisualReportColorMap& map = FilesState().VisualReportControl.ColorMap(1);
+    VisualReportColorMap& map = model.Files().VisualReportControl.ColorMap(1);
     map.Values = {0, 145.037738f, -0.0123456f, 50};
-    FilesState().VisualReportControl.ColorMapOptions |= kColorMapInLegend;
+    model.Files().VisualReportControl.ColorMapOptions |= kColorMapInLegend;
     std::vector<std::string> entries;
     for (const auto& line : GRAPHICS::VisualReportLegendLines(OpenModel()))
         if (line.kind == GRAPHICS::VisualReportLegendLine::Entry) entries.push_back(line.text.substr(line.text.find(' ') + 1));
@@ -183,10 +187,10 @@ TEST_F(VisualReport, ValuesAreWrittenByTheirKind) {
     CJctCommon& jct = *JunctionAt(j);
     jct.ShowOnVR = GRAPHICS::kShowVRData;
     jct.SolutionStatus = 2;
-    FilesState().VisualReportControl.JctOutput = {1, {0, 1}};
+    model.Files().VisualReportControl.JctOutput = {1, {0, 1}};
     const auto lines = GRAPHICS::BuildVRJunctionText(j, -1, context());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], FilesState().JctOutputParams.param(1)->VRText + "no solution");
+    EXPECT_EQ(lines[0], model.Files().JctOutputParams.param(1)->VRText + "no solution");
 }
 
 TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
@@ -194,8 +198,8 @@ TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
     chooseOutputPipeParams({8});
     values.pipes[{p, 8}] = 12.5;
-    FilesState().VisualReportControl.NumDigits = 3;
-    FilesState().VisualReportControl.ShowUnitsInLegend() = -1;
+    model.Files().VisualReportControl.NumDigits = 3;
+    model.Files().VisualReportControl.ShowUnitsInLegend() = -1;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     ASSERT_EQ(form.TextLabels.size(), 2u);
     EXPECT_EQ(form.TextLabels[1].Caption, "P In=12.5");
@@ -205,7 +209,7 @@ TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
         if (item.kind == PrimitiveKind::Text) texts.push_back(item.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"PIPE UNITS", "P In= psia"}));
 
-    FilesState().VisualReportControl.ShowUnitsInLegend() = 0;
+    model.Files().VisualReportControl.ShowUnitsInLegend() = 0;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_EQ(form.TextLabels[1].Caption, "P In=12.5 psia");
     EXPECT_FALSE(form.Legend.Visible);
@@ -258,13 +262,13 @@ TEST_F(VisualReport, AnObjectShownWithoutTextGetsNoLabelAndTheLimitFixesTheRest)
     const int16_t drawnOnly = horizontalPipe(1, 2000);
     PipeAt(drawnOnly)->ShowOnVR = GRAPHICS::kShowVRObject;
     for (int16_t n = 2; n <= 4; ++n) PipeAt(horizontalPipe(n, 1000.0f * n))->ShowOnVR = GRAPHICS::kShowVRNumber;
-    FilesState().VisualReportControl.MaxDraggableLabels = 2;
+    model.Files().VisualReportControl.MaxDraggableLabels = 2;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_EQ(PipeAt(drawnOnly)->VRIndex, -1);
     EXPECT_EQ(PipeAt(2)->VRIndex, 1);
     EXPECT_EQ(PipeAt(3)->VRIndex, 2);
     EXPECT_EQ(PipeAt(4)->VRIndex, 0);
-    EXPECT_EQ(FilesState().VisualReportControl.NumTextLabels, 2);
+    EXPECT_EQ(model.Files().VisualReportControl.NumTextLabels, 2);
     EXPECT_EQ(answers->lastMessage(),
               "Your model has more than 2 pipes and junctions. Memory limitations do not allow creating draggable "
               "text for this many objects. Therefore the first 2 pipes then junctions will be draggable and the rest "
@@ -277,9 +281,9 @@ TEST_F(VisualReport, AnObjectShownWithoutTextGetsNoLabelAndTheLimitFixesTheRest)
 }
 
 TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
-    FilesState().OutputControl.AnalysisTitle = "Steam Header";
-    FilesState().VisualReportControl.ShowFileName() = 0;
-    FilesState().VisualReportControl.ShowScenarioName() = 0;
+    model.Files().OutputControl.AnalysisTitle = "Steam Header";
+    model.Files().VisualReportControl.ShowFileName() = 0;
+    model.Files().VisualReportControl.ShowScenarioName() = 0;
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_TRUE(form.Title.Visible);
@@ -293,14 +297,14 @@ TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
         EXPECT_GE(form.Title.Top * zoom, 3.0f * pixel) << zoom;
         EXPECT_LE(form.Title.Left * zoom, 20.0f * pixel) << zoom;
     }
-    FilesState().VisualReportControl.TitleLeft = 400, FilesState().VisualReportControl.TitleTop = 700;
+    model.Files().VisualReportControl.TitleLeft = 400, model.Files().VisualReportControl.TitleTop = 700;
     GRAPHICS::DrawVisualReport(OpenModel(), form, -1);
     EXPECT_EQ(form.Title.Left, 400.0f);
     EXPECT_EQ(form.Title.Top, 700.0f);
-    FilesState().VisualReportControl.ShowTitle() = 0;
+    model.Files().VisualReportControl.ShowTitle() = 0;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_FALSE(form.Title.Visible);
-    FilesState().OutputControl.AnalysisTitle.clear();
+    model.Files().OutputControl.AnalysisTitle.clear();
 }
 
 TEST_F(VisualReport, ScrollBarsAppearOnlyWhenTheZoomOutgrowsThePage) {
@@ -337,8 +341,8 @@ TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     const int16_t j = addJct(1, 900, 1800, 4);
     JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
-    FilesState().OutputControl.AnalysisTitle = "Order";
-    FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
+    model.Files().OutputControl.AnalysisTitle = "Order";
+    model.Files().VisualReportControl.ShowFileName() = 0, model.Files().VisualReportControl.ShowScenarioName() = 0;
     threeColourMap(false);
     values.pipes[{p, 8}] = 75;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
@@ -359,7 +363,7 @@ TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
             EXPECT_EQ(item.pen.color, 65535u);
         }
     }
-    FilesState().OutputControl.AnalysisTitle.clear();
+    model.Files().OutputControl.AnalysisTitle.clear();
 }
 
 // The box a primitive covers on its surface (twips): its pen, and for text the letters as the renderer sets them.
@@ -384,7 +388,7 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
             JunctionAt(j)->LabelX = 0, JunctionAt(j)->LabelY = 500;
             if (col == 0) continue;
             const float y = 840.0f + 1200.0f * row, x = 1200.0f * col;
-            const int16_t p = addPipe(static_cast<int16_t>(PipeListState().NumPipes + 1), {{x - 960, y}, {x + 240, y}});
+            const int16_t p = addPipe(static_cast<int16_t>(model.PipeList().NumPipes + 1), {{x - 960, y}, {x + 240, y}});
             PipeAt(p)->LabelText = "P" + std::to_string(p);
             PipeAt(p)->LabelX = -100, PipeAt(p)->LabelY = -300;
             PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
@@ -393,7 +397,7 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
     chooseOutputPipeParams({8});
     threeColourMap(false);
     PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 6;
-    FilesState().VisualReportControl.ShowGrid() = 0;
+    model.Files().VisualReportControl.ShowGrid() = 0;
     const struct {
         float zoom;
         int hScroll, vScroll;  // scroll bar values
@@ -581,9 +585,9 @@ TEST_F(VisualReport, ASmallReportRendersLikeItsReferencePicture) {
     chooseOutputPipeParams({8});
     values.pipes[{p, 8}] = 75;
     threeColourMap(false);
-    FilesState().VisualReportControl.ShowTitle() = 0, FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
-    FilesState().VisualReportControl.LegendLeft = 3000, FilesState().VisualReportControl.LegendTop = 2000;
-    for (VisualReportFont* f : {&FilesState().VisualReportControl.DataFont, &FilesState().VisualReportControl.LegendFont}) f->Name = "DejaVu Sans";
+    model.Files().VisualReportControl.ShowTitle() = 0, model.Files().VisualReportControl.ShowFileName() = 0, model.Files().VisualReportControl.ShowScenarioName() = 0;
+    model.Files().VisualReportControl.LegendLeft = 3000, model.Files().VisualReportControl.LegendTop = 2000;
+    for (VisualReportFont* f : {&model.Files().VisualReportControl.DataFont, &model.Files().VisualReportControl.LegendFont}) f->Name = "DejaVu Sans";
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     // The part of the drawing area that holds the model.
     platform::canvas::DisplayList picture = form.Surface.snapshot();
@@ -634,8 +638,8 @@ TEST_F(VisualReport, ADraggedBlockStoresItsOffsetWhereverItIsDropped) {
 
     form.PIC_Legend_MouseDown(5, 5);
     form.PIC_VisualReport_DragDrop(105, 205);
-    EXPECT_EQ(FilesState().VisualReportControl.LegendLeft, 100.0f);
-    EXPECT_EQ(FilesState().VisualReportControl.LegendTop, 200.0f);
+    EXPECT_EQ(model.Files().VisualReportControl.LegendLeft, 100.0f);
+    EXPECT_EQ(model.Files().VisualReportControl.LegendTop, 200.0f);
 }
 
 TEST_F(VisualReport, TheCloseBoxMinimisesAndKeepsTheReport) {
@@ -650,9 +654,9 @@ TEST_F(VisualReport, TheCloseBoxMinimisesAndKeepsTheReport) {
 }
 
 TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
-    FilesState().AnalysisType = 0;
-    FilesState().TransientControl.TotalSteps = 500;
-    FilesState().TransientControl.Frequency = 2;
+    model.Files().AnalysisType = 0;
+    model.Files().TransientControl.TotalSteps = 500;
+    model.Files().TransientControl.Frequency = 2;
     form.SetupSlider(OpenModel(), 40);
     EXPECT_EQ(form.SLD_TimeStep.min(), 0);
     EXPECT_EQ(form.SLD_TimeStep.max(), 250);
@@ -664,10 +668,10 @@ TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
 
 TEST_F(VisualReport, TheTimePanelRowsTheLabelFourButtonsAndTheSlider) {
     platform::ui::ScopedScreen metrics{platform::ui::ScreenMetrics{}};
-    FilesState().AnalysisType = 0;
-    FilesState().TransientControl.TotalSteps = 100;
-    FilesState().TransientControl.Frequency = 1;
-    FilesState().VisualReportControl.DisplayMode = kVisualReportOutputMode;
+    model.Files().AnalysisType = 0;
+    model.Files().TransientControl.TotalSteps = 100;
+    model.Files().TransientControl.Frequency = 1;
+    model.Files().VisualReportControl.DisplayMode = kVisualReportOutputMode;
     form.Show();
     WORKMOD::SizeVisualReport(OpenModel(), form);
     ASSERT_TRUE(form.PIC_TimeStep.visible());
@@ -690,8 +694,8 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
     EXPECT_FALSE(shell.enabled[471]);
     EXPECT_TRUE(form.LBL_Directions.visible());
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRNumber;
-    FilesState().VisualReportControl.DisplayMode = kVisualReportOutputMode;
-    FilesState().VisualReportControl.AutoRefresh = -1;
+    model.Files().VisualReportControl.DisplayMode = kVisualReportOutputMode;
+    model.Files().VisualReportControl.AutoRefresh = -1;
     form.Form_Activate();
     EXPECT_EQ(shell.active, 5);
     EXPECT_TRUE(form.ContentExists());
@@ -705,7 +709,7 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
 
     GRAPHICS::ClearVisualReport(OpenModel(), form);
     EXPECT_FALSE(form.ContentExists());
-    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportNoMode);
+    EXPECT_EQ(model.Files().VisualReportControl.DisplayMode, kVisualReportNoMode);
     EXPECT_FALSE(shell.enabled[471]);
 }
 
@@ -810,8 +814,8 @@ TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
     const int16_t p = horizontalPipe(1, 1000);
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject;
     threeColourMap(false);
-    FilesState().VisualReportControl.ShowTitle() = 0, FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
-    FilesState().VisualReportControl.LegendLeft = 3000, FilesState().VisualReportControl.LegendTop = 2000;
+    model.Files().VisualReportControl.ShowTitle() = 0, model.Files().VisualReportControl.ShowFileName() = 0, model.Files().VisualReportControl.ShowScenarioName() = 0;
+    model.Files().VisualReportControl.LegendLeft = 3000, model.Files().VisualReportControl.LegendTop = 2000;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     ASSERT_TRUE(form.Legend.Visible);
     PrinterMod::ResetWindowSetups();
@@ -887,7 +891,7 @@ TEST_F(VisualReport, TheWorkspacesBackgroundPictureLiesUnderTheReportWhenChosen)
     Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
     horizontalPipe(1, 1000);
     for (const bool chosen : {false, true}) {
-        FilesState().VisualReportControl.ShowBackgroundPicture() = chosen ? -1 : 0;
+        model.Files().VisualReportControl.ShowBackgroundPicture() = chosen ? -1 : 0;
         GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
         const platform::canvas::DisplayList picture = form.Surface.snapshot();
         std::vector<size_t> images;
@@ -931,12 +935,12 @@ TEST_F(VisualReport, APrintedExtendedTimeReportTellsTheTimeUnderItsTitle) {
     testsupport::TempFolder folder("stravo-title-print");
     platform::print::ScopedPrintSystem printers{{}, folder.path().string()};
     horizontalPipe(1, 1000);
-    FilesState().VisualReportControl.ShowTitle() = -1, FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
-    FilesState().VisualReportControl.TitleLeft = 500, FilesState().VisualReportControl.TitleTop = 300;
-    const std::string analysisTitle = FilesState().OutputControl.AnalysisTitle;
-    FilesState().OutputControl.AnalysisTitle = "Winter peak";
+    model.Files().VisualReportControl.ShowTitle() = -1, model.Files().VisualReportControl.ShowFileName() = 0, model.Files().VisualReportControl.ShowScenarioName() = 0;
+    model.Files().VisualReportControl.TitleLeft = 500, model.Files().VisualReportControl.TitleTop = 300;
+    const std::string analysisTitle = model.Files().OutputControl.AnalysisTitle;
+    model.Files().OutputControl.AnalysisTitle = "Winter peak";
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
-    FilesState().OutputControl.AnalysisTitle = analysisTitle;
+    model.Files().OutputControl.AnalysisTitle = analysisTitle;
     ASSERT_TRUE(form.Title.Visible);
     PrinterForm& printForm = PrinterMod::LoadPrinterForm();
     printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
@@ -1217,9 +1221,10 @@ TEST_F(VisualReport, LineEndHandlesStretchTheLineAndOnlyTheReportsOwnSelectedAnn
 class FileWatchingValues : public FakeValues {
 public:
     mutable std::vector<bool> openAtRead;
-    double PipeValue(int16_t pipe, int16_t id, const std::string& units, bool input, int32_t step) const override {
+    double PipeValue(const Model& model, int16_t pipe, int16_t id, const std::string& units, bool input,
+                     int32_t step) const override {
         openAtRead.push_back(ResultsState().TransientOutput.FileIsOpen != 0);
-        return FakeValues::PipeValue(pipe, id, units, input, step);
+        return FakeValues::PipeValue(model, pipe, id, units, input, step);
     }
 };
 
@@ -1233,13 +1238,13 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
         }
     } modelPath;
     Document().ModelFilePath = (folder.path() / "model.sfm").string();
-    CScenario& scenario = *FilesState().ScenarioManager->ActiveScenario();
+    CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";
     ResultsState().TransientOutput.CloseFile(true);
-    FilesState().AnalysisType = 0;
-    FilesState().TransientControl.TotalSteps = 10;
-    FilesState().TransientControl.Frequency = 1;
+    model.Files().AnalysisType = 0;
+    model.Files().TransientControl.TotalSteps = 10;
+    model.Files().TransientControl.Frequency = 1;
     const int16_t p = horizontalPipe(1, 1000);
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject | GRAPHICS::kShowVRData;
     chooseOutputPipeParams({8});
@@ -1286,9 +1291,10 @@ class SourceWatchingValues : public FakeValues {
 public:
     explicit SourceWatchingValues(const VisualForm& window) : window_(window) {}
     mutable std::vector<const GRAPHICS::VisualReportValues*> windowSourceAtRead;
-    double PipeValue(int16_t pipe, int16_t id, const std::string& units, bool input, int32_t step) const override {
+    double PipeValue(const Model& model, int16_t pipe, int16_t id, const std::string& units, bool input,
+                     int32_t step) const override {
         windowSourceAtRead.push_back(window_.Values);
-        return FakeValues::PipeValue(pipe, id, units, input, step);
+        return FakeValues::PipeValue(model, pipe, id, units, input, step);
     }
 
 private:
@@ -1330,17 +1336,17 @@ TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjects
     PipeAt(p)->ShowOnVR = 0;
     chooseOutputPipeParams({8});
     SecondModel second;
-    second.pipes.Pipes = PipeListState().Pipes;
-    second.pipes.NumPipes = PipeListState().NumPipes;
+    second.pipes.Pipes = model.PipeList().Pipes;
+    second.pipes.NumPipes = model.PipeList().NumPipes;
     second.pipes.Pipes[static_cast<size_t>(p)].ShowOnVR = GRAPHICS::kShowVRData;
     second.junctions.Junctions.resize(1);
-    second.files.VisualReportControl = FilesState().VisualReportControl;
-    second.files.OutputControl = FilesState().OutputControl;
-    second.files.PipeOutputParams = FilesState().PipeOutputParams;
-    second.files.JctOutputParams = FilesState().JctOutputParams;
-    second.files.AnalysisType = FilesState().AnalysisType;
+    second.files.VisualReportControl = model.Files().VisualReportControl;
+    second.files.OutputControl = model.Files().OutputControl;
+    second.files.PipeOutputParams = model.Files().PipeOutputParams;
+    second.files.JctOutputParams = model.Files().JctOutputParams;
+    second.files.AnalysisType = model.Files().AnalysisType;
     values.pipes[{p, 8}] = 64;
-    FilesState().VisualReportControl.NumTextLabels = 7;
+    model.Files().VisualReportControl.NumTextLabels = 7;
     PipeAt(p)->VRIndex = 5;
 
     GRAPHICS::BuildVisualReportLabels(second.model, form, false, -1);
@@ -1349,8 +1355,21 @@ TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjects
     EXPECT_NE(form.TextLabels[1].Caption.find("64"), std::string::npos) << form.TextLabels[1].Caption;
     EXPECT_EQ(second.pipes.Pipes[static_cast<size_t>(p)].VRIndex, 1);
     EXPECT_EQ(second.files.VisualReportControl.NumTextLabels, 1);
-    EXPECT_EQ(FilesState().VisualReportControl.NumTextLabels, 7) << "the open model's records are left alone";
+    EXPECT_EQ(model.Files().VisualReportControl.NumTextLabels, 7) << "the open model's records are left alone";
     EXPECT_EQ(PipeAt(p)->VRIndex, 5);
+}
+
+// The solved values answer for the model they are asked about: its output control and report digits.
+TEST_F(VisualReport, SolvedValuesReadTheOutputFlagOfTheModelTheyAreAskedAbout) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Files.OutputControl.OutputExists = -1;
+    const int16_t inUse = model.Files().OutputControl.OutputExists;
+    model.Files().OutputControl.OutputExists = 0;
+    const GRAPHICS::VisualReportValues& values = GRAPHICS::SolvedValues();
+    EXPECT_TRUE(values.OutputExists(ModelFromPieces(other)));
+    EXPECT_FALSE(values.OutputExists(OpenModel()));
+    model.Files().OutputControl.OutputExists = inUse;
 }
 
 }  // namespace

@@ -57,18 +57,21 @@ bool enabled(const CommandButton& b) { return b.enabled(); }
 
 class IterateFormTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
-        FilesState().AnalysisType = 1;
+        model.Files().AnalysisType = 1;
         previous_ = fs::current_path();
         fs::current_path(folder_.path());
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         net.window = &form;
         net.settings.KeepIterationHistory = 1;
     }
     void TearDown() override {
-        FilesState().AnalysisType = 1;
+        model.Files().AnalysisType = 1;
         FoundationState().BatchMode = false;
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         fs::current_path(previous_);
     }
     // The buttons that only Pause and Cancel stand beside while a run goes on.
@@ -146,7 +149,7 @@ TEST_F(IterateFormTest, TheWindowShowsTheSolutionControlOfTheModelRun) {
     StartAsModelInUse(other);
     other.Files.AnalysisType = 1;
     other.Files.SolutionControl.FlowTolType = static_cast<int16_t>(ToleranceType::Absolute);
-    ASSERT_EQ(FilesState().SolutionControl.FlowTolType, static_cast<int16_t>(ToleranceType::Relative));
+    ASSERT_EQ(model.Files().SolutionControl.FlowTolType, static_cast<int16_t>(ToleranceType::Relative));
     const Model otherModel = ModelFromPieces(other);
     std::string flowSummary;
     bool absoluteMarked = false;
@@ -339,7 +342,7 @@ TEST_F(IterateFormTest, ReactivationAfterTheHistoryWindowStartsNoSecondRun) {
 }
 
 TEST_F(IterateFormTest, SolutionControlInAPauseChangesTheSummaryAndWaitsForContinue) {
-    FilesState().SolutionControl.Method = 5;
+    model.Files().SolutionControl.Method = 5;
     script.onModal<SolutionControlForm>([](SolutionControlForm& s) {
         EXPECT_FALSE(s.OPT_SolutionMethod[6].enabled());
         s.OPT_SolutionMethod[2].user().click();
@@ -355,7 +358,7 @@ TEST_F(IterateFormTest, SolutionControlInAPauseChangesTheSummaryAndWaitsForConti
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     runModel();
-    EXPECT_EQ(FilesState().SolutionControl.Method, 2);
+    EXPECT_EQ(model.Files().SolutionControl.Method, 2);
     EXPECT_TRUE(script.done());
 }
 
@@ -378,10 +381,10 @@ TEST_F(IterateFormTest, ContinueAfterAFailureAndNewSettingsResumesTheRun) {
     const SOLVMOD::RunOutcome outcome = runModel();
     EXPECT_EQ(outcome.Status, 0);
     EXPECT_EQ(net.solveModes, (std::vector<int32_t>{1, 0}));
-    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 5000);
+    EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 5000);
     EXPECT_EQ(shell.generated, 1);
     form.Form::Load();
-    FilesState().SolutionControl.MaximumIterations = 7000;  // the model set-up writes the summary of the window in use
+    model.Files().SolutionControl.MaximumIterations = 7000;  // the model set-up writes the summary of the window in use
     SOLVMOD::ShowSolutionControlSummary();
     EXPECT_EQ(form.LBL_MaxIter.caption(), "7000");
 }
@@ -480,8 +483,11 @@ TEST(IterateFormTimer, StartsOnlyForDelaysUpToAMinute) {
 
 class IterateFormSummary : public ::testing::Test {
 protected:
-    void SetUp() override { COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl); }
-    void TearDown() override { COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl); }
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
+    void SetUp() override { COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl); }
+    void TearDown() override { COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl); }
     IterateForm form;
 };
 
@@ -498,19 +504,19 @@ TEST_F(IterateFormSummary, MethodLabelForEachMethod) {
         {6, "None", "Lumped Adiabatic"},
         {7, "None", "Lumped Isothermal - Temperature = 70 deg. F"},
     };
-    FilesState().SolutionControl.IsothermalTemp = 70.0f;
-    FilesState().SolutionControl.IsothermalTempUnits = "deg. F";
+    model.Files().SolutionControl.IsothermalTemp = 70.0f;
+    model.Files().SolutionControl.IsothermalTempUnits = "deg. F";
     for (const Case& c : cases) {
-        FilesState().SolutionControl.Method = c.method;
-        FilesState().SolutionControl.SegmentUnits = c.segmentUnits;
+        model.Files().SolutionControl.Method = c.method;
+        model.Files().SolutionControl.SegmentUnits = c.segmentUnits;
         form.ShowSolutionControlSummary();
         EXPECT_EQ(form.LBL_Solution.caption(), c.expected);
     }
     EXPECT_EQ(form.LBL_MaxIter.caption(), "1000000");
     EXPECT_EQ(form.LBL_Relaxation.caption(), "Automatic");
-    FilesState().SolutionControl.RelaxationType = 1;
-    FilesState().SolutionControl.FlowRelaxation = 0.1f;
-    FilesState().SolutionControl.PresRelaxation = 0.5f;
+    model.Files().SolutionControl.RelaxationType = 1;
+    model.Files().SolutionControl.FlowRelaxation = 0.1f;
+    model.Files().SolutionControl.PresRelaxation = 0.5f;
     form.ShowSolutionControlSummary();
     EXPECT_EQ(form.LBL_Relaxation.caption(), "Flow Rate = 0.1, Pressure = 0.5");
 }
@@ -530,13 +536,13 @@ TEST_F(IterateFormSummary, ToleranceLinesForEachType) {
         {3, "Mass Flow Rate: 5.0E-01 lbm/sec Absolute Change" + indent + "AND 1.0E-04 Relative Change",
          "Concentration: 2.0E+00 Percent Absolute Change" + indent + "AND 1.0E-04 Relative Change"},
     };
-    FilesState().SolutionControl.FlowAbsTol = 0.5f;
-    FilesState().SolutionControl.FlowAbsTolUnits = "lbm/sec";
-    FilesState().SolutionControl.ConsAbsTol = 2.0f;
-    FilesState().SolutionControl.ConsAbsTolUnits = "Percent";
+    model.Files().SolutionControl.FlowAbsTol = 0.5f;
+    model.Files().SolutionControl.FlowAbsTolUnits = "lbm/sec";
+    model.Files().SolutionControl.ConsAbsTol = 2.0f;
+    model.Files().SolutionControl.ConsAbsTolUnits = "Percent";
     for (const Case& c : cases) {
-        FilesState().SolutionControl.FlowTolType = c.type;
-        FilesState().SolutionControl.ConsTolType = c.type;
+        model.Files().SolutionControl.FlowTolType = c.type;
+        model.Files().SolutionControl.ConsTolType = c.type;
         form.ShowSolutionControlSummary();
         EXPECT_EQ(form.LBL_Flow.caption(), c.flow) << c.type;
         EXPECT_EQ(form.LBL_Concentration.caption(), c.concentration) << c.type;
@@ -571,9 +577,9 @@ TEST_F(IterateFormSummary, HeadIsNamedWhenPressuresAreNotPreferred) {
 TEST_F(IterateFormSummary, ToleranceColoursFollowTheTypesAndTheModel) {
     HeadPreferred surroundings;  // thermal model off
     Link<IterationWindowSurroundings>::Scoped link(&surroundings);
-    FilesState().SolutionControl.FlowTolType = 1;
-    FilesState().SolutionControl.PresTolType = 3;
-    FilesState().SolutionControl.ConcentrationBalance = false;
+    model.Files().SolutionControl.FlowTolType = 1;
+    model.Files().SolutionControl.PresTolType = 3;
+    model.Files().SolutionControl.ConcentrationBalance = false;
     form.TXT_Flow_Out_Abs.setText("1.000E+00");
     form.TXT_Temperature_Iter.setText("4");
     form.ShowToleranceColours();
@@ -688,10 +694,10 @@ TEST_F(IterateFormTest, LoweredToleranceAndRelaxationRewriteTheirCaptions) {
         {2, "Mass Flow Rate: 1.0E-03 lbm/sec Absolute Change\r\n               OR 5.0E-04 Relative Change"},
         {3, "Mass Flow Rate: 1.0E-03 lbm/sec Absolute Change\r\n               AND 5.0E-04 Relative Change"},
     };
-    FilesState().SolutionControl.FlowAbsTol = 1e-3f;
-    FilesState().SolutionControl.FlowAbsTolUnits = "lbm/sec";
+    model.Files().SolutionControl.FlowAbsTol = 1e-3f;
+    model.Files().SolutionControl.FlowAbsTolUnits = "lbm/sec";
     for (const Case& c : cases) {
-        FilesState().SolutionControl.FlowTolType = c.type;
+        model.Files().SolutionControl.FlowTolType = c.type;
         SOLVMOD::ShowLoweredFlowTolerance(5e-4);
         EXPECT_EQ(form.LBL_Flow.caption(), c.caption) << c.type;
     }

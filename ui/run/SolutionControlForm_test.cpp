@@ -45,11 +45,14 @@ public:
 
 class SolutionControlFormTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     SolutionControlFormTest() {
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
-        surroundings.parent = FilesState().SolutionControl;
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+        surroundings.parent = model.Files().SolutionControl;
     }
-    ~SolutionControlFormTest() override { COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl); }
+    ~SolutionControlFormTest() override { COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl); }
 
     // Opens the window from the menu and plays the user inside it; insideSteps expects the dialogs the window
     // itself shows.
@@ -67,7 +70,7 @@ protected:
 };
 
 TEST_F(SolutionControlFormTest, OpenedFromAPausedRunKeepsToTheMarchMethodsAndClearsNoResults) {
-    FilesState().SolutionControl.Method = 5;
+    model.Files().SolutionControl.Method = 5;
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         EXPECT_TRUE(f.OPT_SolutionMethod[5].value());
         EXPECT_FALSE(f.OPT_SolutionMethod[6].enabled());
@@ -83,7 +86,7 @@ TEST_F(SolutionControlFormTest, OpenedFromAPausedRunKeepsToTheMarchMethodsAndCle
     form.ShowFromSolutionProgress();
     EXPECT_FALSE(form.CalledFromMenu);
     EXPECT_FALSE(form.Cancelled);
-    EXPECT_EQ(FilesState().SolutionControl.Method, 3);
+    EXPECT_EQ(model.Files().SolutionControl.Method, 3);
     EXPECT_EQ(surroundings.clears, 0);
     EXPECT_EQ(surroundings.changes, 1);
 }
@@ -103,8 +106,8 @@ TEST_F(SolutionControlFormTest, FromTheMenuOkClearsResultsTwiceAndACancelledQues
 }
 
 TEST_F(SolutionControlFormTest, FixedFillsItsFactorsAndAutomaticKeepsTheStoredOnes) {
-    FilesState().SolutionControl.FlowRelaxation = 0.7f;
-    FilesState().SolutionControl.PresRelaxation = 0.8f;
+    model.Files().SolutionControl.FlowRelaxation = 0.7f;
+    model.Files().SolutionControl.PresRelaxation = 0.8f;
     openFromMenu([](SolutionControlForm& f) {
         f.SSTab.user().choose(2);
         f.OPT_Relax[1].user().click();
@@ -116,17 +119,17 @@ TEST_F(SolutionControlFormTest, FixedFillsItsFactorsAndAutomaticKeepsTheStoredOn
         EXPECT_FALSE(f.TXT_FlowRelaxation.enabled());
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().SolutionControl.RelaxationType, 0);
-    EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelaxation, 0.7f);
-    EXPECT_FLOAT_EQ(FilesState().SolutionControl.PresRelaxation, 0.8f);
+    EXPECT_EQ(model.Files().SolutionControl.RelaxationType, 0);
+    EXPECT_FLOAT_EQ(model.Files().SolutionControl.FlowRelaxation, 0.7f);
+    EXPECT_FLOAT_EQ(model.Files().SolutionControl.PresRelaxation, 0.8f);
 }
 
 TEST_F(SolutionControlFormTest, ProgramDefaultsThenCancelLeaveTheRecordAsItWas) {
-    FilesState().SolutionControl.Method = 3;
-    FilesState().SolutionControl.MaximumIterations = 77;
-    FilesState().SolutionControl.PresTolType = 0;
-    FilesState().SolutionControl.PresAbsTol = 0.5f;
-    const SolutionControlRecord before = FilesState().SolutionControl;
+    model.Files().SolutionControl.Method = 3;
+    model.Files().SolutionControl.MaximumIterations = 77;
+    model.Files().SolutionControl.PresTolType = 0;
+    model.Files().SolutionControl.PresAbsTol = 0.5f;
+    const SolutionControlRecord before = model.Files().SolutionControl;
     openFromMenu([](SolutionControlForm& f) {
         EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
         f.BTN_AppDefaults.user().click();
@@ -135,18 +138,18 @@ TEST_F(SolutionControlFormTest, ProgramDefaultsThenCancelLeaveTheRecordAsItWas) 
         EXPECT_TRUE(f.OPT_PressureTolType[1].value());
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(FilesState().SolutionControl, before);
+    EXPECT_EQ(model.Files().SolutionControl, before);
     EXPECT_EQ(surroundings.changes, 0);
 }
 
 TEST_F(SolutionControlFormTest, TheOlderLumpedCodeReadsAsSixEvenWhenCancelled) {
-    FilesState().SolutionControl.Method = 1;
+    model.Files().SolutionControl.Method = 1;
     openFromMenu([](SolutionControlForm& f) {
         EXPECT_TRUE(f.OPT_SolutionMethod[6].value());
         EXPECT_FALSE(f.TXT_LengthSegments.enabled());
         f.user().close();
     });
-    EXPECT_EQ(FilesState().SolutionControl.Method, 6);
+    EXPECT_EQ(model.Files().SolutionControl.Method, 6);
 }
 
 TEST_F(SolutionControlFormTest, IncrementTypeDecidesTheSegmentUnits) {
@@ -155,8 +158,8 @@ TEST_F(SolutionControlFormTest, IncrementTypeDecidesTheSegmentUnits) {
         bool unitStored;
     } cases[] = {{0, false}, {1, true}};
     for (const Case& c : cases) {
-        FilesState().SolutionControl.Method = 3;
-        FilesState().SolutionControl.SegmentUnits = "None";
+        model.Files().SolutionControl.Method = 3;
+        model.Files().SolutionControl.SegmentUnits = "None";
         std::string chosen;
         openFromMenu([&](SolutionControlForm& f) {
             f.OPT_IncrementType[c.incrementType].user().click();
@@ -171,14 +174,14 @@ TEST_F(SolutionControlFormTest, IncrementTypeDecidesTheSegmentUnits) {
             f.TXT_LengthSegments.user().type("4");
             f.BTN_OK.user().click();
         });
-        EXPECT_FLOAT_EQ(FilesState().SolutionControl.Segments, 4.0f);
-        EXPECT_EQ(FilesState().SolutionControl.SegmentUnits, c.unitStored ? chosen : "None") << c.incrementType;
+        EXPECT_FLOAT_EQ(model.Files().SolutionControl.Segments, 4.0f);
+        EXPECT_EQ(model.Files().SolutionControl.SegmentUnits, c.unitStored ? chosen : "None") << c.incrementType;
     }
 }
 
 TEST_F(SolutionControlFormTest, ARelativeToleranceStoresNoUnit) {
-    FilesState().SolutionControl.FlowTolType = 0;
-    FilesState().SolutionControl.FlowAbsTol = 2.0f;
+    model.Files().SolutionControl.FlowTolType = 0;
+    model.Files().SolutionControl.FlowAbsTol = 2.0f;
     openFromMenu([](SolutionControlForm& f) {
         f.SSTab.user().choose(1);
         ASSERT_TRUE(f.OPT_FlowTolType[0].value());
@@ -189,9 +192,9 @@ TEST_F(SolutionControlFormTest, ARelativeToleranceStoresNoUnit) {
         f.TXT_FlowTol[1].user().type("0.001");
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().SolutionControl.FlowTolType, 1);
-    EXPECT_EQ(FilesState().SolutionControl.FlowAbsTolUnits, "None");
-    EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 0.001f);
+    EXPECT_EQ(model.Files().SolutionControl.FlowTolType, 1);
+    EXPECT_EQ(model.Files().SolutionControl.FlowAbsTolUnits, "None");
+    EXPECT_FLOAT_EQ(model.Files().SolutionControl.FlowRelTol, 0.001f);
 }
 
 TEST_F(SolutionControlFormTest, TheBaseScenarioHasNoParentToCopyFrom) {
@@ -204,7 +207,7 @@ TEST_F(SolutionControlFormTest, TheBaseScenarioHasNoParentToCopyFrom) {
 }
 
 TEST_F(SolutionControlFormTest, EachParentGroupCopiesItsOwnFieldsOnly) {
-    SolutionControlRecord parent = FilesState().SolutionControl;
+    SolutionControlRecord parent = model.Files().SolutionControl;
     parent.PresRelTol = 0.002f;
     parent.FlowRelaxation = 0.3f, parent.RelaxationType = 1, parent.PresRelaxation = 0.4f, parent.ResistRelaxation = 0.9f;
     parent.MaximumIterations = 5000;
@@ -216,7 +219,7 @@ TEST_F(SolutionControlFormTest, EachParentGroupCopiesItsOwnFieldsOnly) {
     const int groups[] = {G::ToleranceData, G::RelaxationData, G::MaximumIterationData, G::LimitData,
                           G::SolutionMethodData, G::OtherData, G::AllData};
     for (int group : groups) {
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         openFromMenu(
             [](SolutionControlForm& f) {
                 f.BTN_SameAsParent.user().click();
@@ -224,17 +227,17 @@ TEST_F(SolutionControlFormTest, EachParentGroupCopiesItsOwnFieldsOnly) {
             },
             [&] { script.expectPopup("Same As Parent").pick(group); });
         const bool all = group == G::AllData;
-        EXPECT_EQ(FilesState().SolutionControl.PresRelTol == 0.002f, all || group == G::ToleranceData) << group;
-        EXPECT_EQ(FilesState().SolutionControl.RelaxationType == 1, all || group == G::RelaxationData) << group;
-        EXPECT_EQ(FilesState().SolutionControl.MaximumIterations == 5000, all || group == G::MaximumIterationData) << group;
-        EXPECT_EQ(FilesState().SolutionControl.TempLimitUpper == 500.0f, all || group == G::LimitData) << group;
-        EXPECT_EQ(FilesState().SolutionControl.Method == 6, all || group == G::SolutionMethodData) << group;
-        EXPECT_EQ(FilesState().SolutionControl.KeepIterationHistory == 1, all || group == G::OtherData) << group;
+        EXPECT_EQ(model.Files().SolutionControl.PresRelTol == 0.002f, all || group == G::ToleranceData) << group;
+        EXPECT_EQ(model.Files().SolutionControl.RelaxationType == 1, all || group == G::RelaxationData) << group;
+        EXPECT_EQ(model.Files().SolutionControl.MaximumIterations == 5000, all || group == G::MaximumIterationData) << group;
+        EXPECT_EQ(model.Files().SolutionControl.TempLimitUpper == 500.0f, all || group == G::LimitData) << group;
+        EXPECT_EQ(model.Files().SolutionControl.Method == 6, all || group == G::SolutionMethodData) << group;
+        EXPECT_EQ(model.Files().SolutionControl.KeepIterationHistory == 1, all || group == G::OtherData) << group;
     }
 }
 
 TEST_F(SolutionControlFormTest, EntryChecksKeepTheWindowOpenAndTheRecordUnchanged) {
-    const SolutionControlRecord before = FilesState().SolutionControl;
+    const SolutionControlRecord before = model.Files().SolutionControl;
     auto messages = [this] {
         script.expectMessage("A Flow Relaxation greater than 1 is not allowed. Please enter a new Flow Relaxation.");
         script.expectMessage("A Iteration AutoDetect less than or equal to 10 is not allowed.");
@@ -251,7 +254,7 @@ TEST_F(SolutionControlFormTest, EntryChecksKeepTheWindowOpenAndTheRecordUnchange
         EXPECT_TRUE(f.isLoaded());
         f.BTN_Cancel.user().click();
     }, messages);
-    EXPECT_EQ(FilesState().SolutionControl, before);
+    EXPECT_EQ(model.Files().SolutionControl, before);
     EXPECT_TRUE(script.done());
 }
 
@@ -262,14 +265,14 @@ TEST_F(SolutionControlFormTest, AnEmptyAutoDetectStoresZeroAndElevenPasses) {
             f.TXT_AutoDetect.user().type(typed);
             f.BTN_OK.user().click();
         });
-        EXPECT_EQ(FilesState().SolutionControl.AutoDetect, *typed ? 11 : 0) << typed;
+        EXPECT_EQ(model.Files().SolutionControl.AutoDetect, *typed ? 11 : 0) << typed;
     }
 }
 
 TEST_F(SolutionControlFormTest, UserDefaultsFillTheControlsAndSetAsDefaultWritesThemWithoutStoring) {
-    SolutionControlRecord user = FilesState().SolutionControl;
+    SolutionControlRecord user = model.Files().SolutionControl;
     user.MaximumIterations = 1234;
-    const SolutionControlRecord before = FilesState().SolutionControl;
+    const SolutionControlRecord before = model.Files().SolutionControl;
     openFromMenu(
         [this, user](SolutionControlForm& f) {
             f.BTN_UserDefault[0].user().click();  // no user default file: nothing happens
@@ -290,13 +293,13 @@ TEST_F(SolutionControlFormTest, UserDefaultsFillTheControlsAndSetAsDefaultWrites
     ASSERT_EQ(surroundings.written.size(), 1u);
     EXPECT_EQ(surroundings.written[0].MaximumIterations, 1234);
     EXPECT_EQ(surroundings.written[0].MaximumLocalIterations, 77);
-    EXPECT_EQ(FilesState().SolutionControl, before);
+    EXPECT_EQ(model.Files().SolutionControl, before);
 }
 
 TEST_F(SolutionControlFormTest, LumpedIsothermalStoresItsTemperatureAndRefusesBelowAbsoluteZero) {
-    FilesState().SolutionControl.Method = 7;
-    FilesState().SolutionControl.IsothermalTemp = 80.0f;
-    FilesState().SolutionControl.IsothermalTempUnits = "deg. F";
+    model.Files().SolutionControl.Method = 7;
+    model.Files().SolutionControl.IsothermalTemp = 80.0f;
+    model.Files().SolutionControl.IsothermalTempUnits = "deg. F";
     openFromMenu(
         [](SolutionControlForm& f) {
             EXPECT_EQ(f.TXT_IsothermalTemperature.text(), "80");
@@ -309,10 +312,10 @@ TEST_F(SolutionControlFormTest, LumpedIsothermalStoresItsTemperatureAndRefusesBe
             f.BTN_OK.user().click();
         },
         [this] { script.expectMessage("Isothermal temperature is less than absolute zero."); });
-    EXPECT_FLOAT_EQ(FilesState().SolutionControl.IsothermalTemp, 100.0f);
-    EXPECT_EQ(FilesState().SolutionControl.IsothermalTempUnits, "deg. F");
-    EXPECT_TRUE(FilesState().SolutionControl.UsePipeIsothermal);
-    EXPECT_FALSE(FilesState().SolutionControl.UseLumpedMethodToInitialize);
+    EXPECT_FLOAT_EQ(model.Files().SolutionControl.IsothermalTemp, 100.0f);
+    EXPECT_EQ(model.Files().SolutionControl.IsothermalTempUnits, "deg. F");
+    EXPECT_TRUE(model.Files().SolutionControl.UsePipeIsothermal);
+    EXPECT_FALSE(model.Files().SolutionControl.UseLumpedMethodToInitialize);
 }
 
 // Temperatures and pressures typed in metric units are stored as typed, shown again as typed, and the run takes
@@ -330,7 +333,7 @@ TEST_F(SolutionControlFormTest, MetricTemperaturesAndPressuresAreStoredAsTypedAn
         f.TXT_PresLimitMin.user().type("50");
         f.BTN_OK.user().click();
     });
-    SolutionControlRecord& r = FilesState().SolutionControl;
+    SolutionControlRecord& r = model.Files().SolutionControl;
     EXPECT_EQ(r.Method, 7);
     EXPECT_FLOAT_EQ(r.IsothermalTemp, 20.0f);
     EXPECT_EQ(r.IsothermalTempUnits, "deg. C");
@@ -453,7 +456,7 @@ TEST_F(SolutionControlFormTest, EachBoxIsHeldToItsRangeUnderItsName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.messages.empty() ? "accepted" : c.messages.front());
-        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         bool stayed = false;
         std::string left;
         openFromMenu(
@@ -481,14 +484,14 @@ TEST_F(SolutionControlFormTest, ALargeIterationCountIsStoredAsTyped) {
         f.TXT_LocalIterations.user().type("98765432");
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 123456789);
-    EXPECT_EQ(FilesState().SolutionControl.MaximumLocalIterations, 98765432);
+    EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 123456789);
+    EXPECT_EQ(model.Files().SolutionControl.MaximumLocalIterations, 98765432);
 }
 
 // A tolerance or length step stored in a unit its list lacks (the program's defaults store "None") is shown as
 // stored: the number is the setting, the unit only how it was entered.
 TEST_F(SolutionControlFormTest, ATolerancesNumberIsShownWhateverItsUnit) {
-    SolutionControlRecord& r = FilesState().SolutionControl;
+    SolutionControlRecord& r = model.Files().SolutionControl;
     r.PresTolType = 0;
     r.PresAbsTol = 0.02f;
     r.PresAbsTolUnits = "psig";
@@ -522,7 +525,7 @@ TEST_F(SolutionControlFormTest, ToleranceAndStepInMetricUnitsAreKeptAsTypedAndTh
         f.TXT_FlowTol[0].user().type("0.002");
         f.BTN_OK.user().click();
     });
-    SolutionControlRecord& r = FilesState().SolutionControl;
+    SolutionControlRecord& r = model.Files().SolutionControl;
     EXPECT_FLOAT_EQ(r.PresAbsTol, 0.5f);
     EXPECT_EQ(r.PresAbsTolUnits, "kPa");
     EXPECT_FLOAT_EQ(r.FlowAbsTol, 0.002f);
@@ -559,8 +562,8 @@ TEST_F(SolutionControlFormTest, ShowsAndStoresTheRecordOfTheModelHanded) {
     COMPDATA::SetSolutionControlDefaults(files->SolutionControl);
     files->SolutionControl.Method = 4;
     files->SolutionControl.MaximumIterations = 321;
-    FilesState().SolutionControl.MaximumIterations = 77;
-    const SolutionControlRecord openBefore = FilesState().SolutionControl;
+    model.Files().SolutionControl.MaximumIterations = 77;
+    const SolutionControlRecord openBefore = model.Files().SolutionControl;
     const Model other(pipes, junctions, *files, FluidsModelState().SystemProperties);
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         EXPECT_EQ(f.TXT_MaxIterations.text(), "321");
@@ -577,7 +580,7 @@ TEST_F(SolutionControlFormTest, ShowsAndStoresTheRecordOfTheModelHanded) {
     EXPECT_FALSE(form.Cancelled);
     EXPECT_EQ(files->SolutionControl.MaximumIterations, 654);
     EXPECT_EQ(files->SolutionControl.Method, 5);
-    EXPECT_EQ(FilesState().SolutionControl, openBefore);
+    EXPECT_EQ(model.Files().SolutionControl, openBefore);
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ std::string withoutSection(std::string text, const std::string& heading) {
 
 class LanguageTables : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
@@ -113,36 +116,36 @@ TEST_F(LanguageTables, GroupTextsFollowTheFileWithTheirPlaceholdersFilled) {
 TEST_F(LanguageTables, TableRowsTakeTheirFourFieldsOrStayEnglish) {
     writeProgramFile("FRENCH.DAT", languageSample());
     choose(1);
-    const COutputParam& outletPressure = *FilesState().JctOutputParams.param(2);
+    const COutputParam& outletPressure = *model.Files().JctOutputParams.param(2);
     EXPECT_EQ(outletPressure.OutputCtrlName, "Pression statique sortie");
     EXPECT_EQ(outletPressure.HeaderNoUnits(), "P stat sortie");
     EXPECT_EQ(outletPressure.VRText, "P sortie=");
     EXPECT_EQ(outletPressure.Description, "Pression statique a la sortie");
     // The row names compare without regard to case.
-    EXPECT_EQ(FilesState().JctOutputParams.param(1)->OutputCtrlName, "Pression statique entree");
+    EXPECT_EQ(model.Files().JctOutputParams.param(1)->OutputCtrlName, "Pression statique entree");
     // Three fields in a four-field section, and an empty field: English.
-    EXPECT_EQ(FilesState().JctOutputParams.param(3)->OutputCtrlName, "Pressure Stagnation Inlet");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(2)->OutputCtrlName, "Vol. Flow Rate Outlet");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(2)->HeaderNoUnits(), "Vol. Flow Out");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(1)->HeaderNoUnits(), "Debit vol. entree");
+    EXPECT_EQ(model.Files().JctOutputParams.param(3)->OutputCtrlName, "Pressure Stagnation Inlet");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(2)->OutputCtrlName, "Vol. Flow Rate Outlet");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(2)->HeaderNoUnits(), "Vol. Flow Out");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(1)->HeaderNoUnits(), "Debit vol. entree");
     // The connection rows' headings carry the direction words of the general group.
-    EXPECT_EQ(FilesState().JctOutputParams.param(39)->HeaderNoUnits(), "Tuyaux\r\n(+ =Entr\xc3\xa9" "e, - = Sortie)");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(110)->HeaderNoUnits(), "Noeuds\r\n(Amont, Aval)");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(39)->HeaderNoUnits(), "H Static In");
+    EXPECT_EQ(model.Files().JctOutputParams.param(39)->HeaderNoUnits(), "Tuyaux\r\n(+ =Entr\xc3\xa9" "e, - = Sortie)");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(110)->HeaderNoUnits(), "Noeuds\r\n(Amont, Aval)");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(39)->HeaderNoUnits(), "H Static In");
     // Internal pipe rows have no label field: their label stays as built.
-    const COutputParam& mach = *FilesState().PipeSectionOutputParams.param(2);
+    const COutputParam& mach = *model.Files().PipeSectionOutputParams.param(2);
     EXPECT_EQ(mach.OutputCtrlName, "Nombre de Mach");
     EXPECT_EQ(mach.Description, "Le nombre de Mach");
     EXPECT_EQ(mach.VRText, mach.VRTextENGLISH);
-    EXPECT_EQ(FilesState().CostReportOutputParams.param(3)->OutputCtrlName, "Couts des materiaux");
+    EXPECT_EQ(model.Files().CostReportOutputParams.param(3)->OutputCtrlName, "Couts des materiaux");
     // Extended-time tables keep their English texts.
-    EXPECT_EQ(FilesState().JctTransientOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
+    EXPECT_EQ(model.Files().JctTransientOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
 
     choose(0);
     EXPECT_EQ(outletPressure.OutputCtrlName, "Pressure Static Outlet");
     EXPECT_EQ(outletPressure.HeaderNoUnits(), "P Static Out");
     EXPECT_EQ(outletPressure.VRText, "P Out=");
-    EXPECT_EQ(FilesState().JctOutputParams.param(39)->HeaderNoUnits(), FilesState().JctOutputParams.param(39)->HeaderTextENGLISH);
+    EXPECT_EQ(model.Files().JctOutputParams.param(39)->HeaderNoUnits(), model.Files().JctOutputParams.param(39)->HeaderTextENGLISH);
     EXPECT_EQ(text(2, "N/A"), "N/A");
     EXPECT_TRUE(checked(1730));
     EXPECT_FALSE(checked(1731));
@@ -160,16 +163,16 @@ TEST_F(LanguageTables, TheCataloguesTranslatedAreThoseOfTheModelHanded) {
     EXPECT_EQ(other.Files.JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
     EXPECT_EQ(other.Files.PipeOutputParams.param(110)->HeaderNoUnits(), "Noeuds\r\n(Amont, Aval)");
     EXPECT_EQ(other.Files.PipeSectionOutputParams.param(2)->Description, "Le nombre de Mach");
-    EXPECT_EQ(FilesState().JctOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
-    EXPECT_EQ(FilesState().PipeOutputParams.param(110)->HeaderNoUnits(),
-              FilesState().PipeOutputParams.param(110)->HeaderTextENGLISH);
+    EXPECT_EQ(model.Files().JctOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
+    EXPECT_EQ(model.Files().PipeOutputParams.param(110)->HeaderNoUnits(),
+              model.Files().PipeOutputParams.param(110)->HeaderTextENGLISH);
 
     SHELL::Language().UpdateLanguage(OpenModel());
-    ASSERT_EQ(FilesState().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
+    ASSERT_EQ(model.Files().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
     IOFILES::SettingsState().Language.OutputLanguage = 0;
     SHELL::Language().UpdateLanguage(otherModel);
     EXPECT_EQ(other.Files.JctOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
-    EXPECT_EQ(FilesState().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
+    EXPECT_EQ(model.Files().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
 }
 
 TEST_F(LanguageTables, AMissingTableSectionLeavesEverythingEnglish) {
@@ -181,7 +184,7 @@ TEST_F(LanguageTables, AMissingTableSectionLeavesEverythingEnglish) {
                                                    "English will be used."});
     EXPECT_EQ(answers->messages.front().style, platform::vbExclamation);
     EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 0);
-    EXPECT_EQ(FilesState().JctOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
+    EXPECT_EQ(model.Files().JctOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
     EXPECT_EQ(text(2, "N/A"), "N/A");
     EXPECT_TRUE(checked(1730));
     EXPECT_FALSE(checked(1731));
@@ -200,7 +203,7 @@ TEST_F(LanguageTables, AMissingGroupFallsBackAloneWithOneMessageEach) {
     EXPECT_EQ(text(10, "Compressor/Fan Summary"), "Compressor/Fan Summary");
     EXPECT_EQ(text(20, "Tank Summary"), "Tank Summary");
     EXPECT_EQ(text(15, "Valve Summary"), "Resume des vannes");
-    EXPECT_EQ(FilesState().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
+    EXPECT_EQ(model.Files().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
     EXPECT_TRUE(checked(1731));
 }
 
@@ -239,7 +242,7 @@ TEST_F(LanguageTables, MenuEntriesFollowTheFilesPresentAndTheUserLanguageName) {
     EXPECT_EQ(main->ABR_Main.tool(1749).caption, "Francais (essai)");
     EXPECT_TRUE(checked(1749));
     EXPECT_FALSE(checked(1730));
-    EXPECT_EQ(FilesState().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
+    EXPECT_EQ(model.Files().JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
 
     IOFILES::SettingsState().Language.UserFileName = "plain.lng";
     EXPECT_EQ(SHELL::Language().GetUserLanguage(), "User");
@@ -274,7 +277,7 @@ TEST_F(LanguageTables, DamagedFilesNeverLeaveHalfReadTables) {
         choose(1);
         EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 0);
         EXPECT_FALSE(answers->messages.empty());
-        EXPECT_EQ(FilesState().PipeOutputParams.param(1)->OutputCtrlName, "Vol. Flow Rate Inlet");
+        EXPECT_EQ(model.Files().PipeOutputParams.param(1)->OutputCtrlName, "Vol. Flow Rate Inlet");
         EXPECT_TRUE(checked(1730));
     }
 }

@@ -1,5 +1,6 @@
 // The check list window as Run Model and the Checklist command show it.
 #include "ui/shell/CheckListForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ namespace {
 
 class CheckListWindow : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
         main = &SHELL::CreateMainWindow();
@@ -28,7 +32,7 @@ protected:
 };
 
 TEST_F(CheckListWindow, ItemsFiveAndSixStayHiddenInASteadyModelAndItemThreeTakesTheirPlace) {
-    FilesState().AnalysisType = 1;
+    model.Files().AnalysisType = 1;
     for (int16_t item = 0; item < 7; ++item) main->CheckList_Status(item, item == 3 || item == 5 ? 0 : -1);
     CheckListForm form(OpenModel());
     const int item6Top = form.IMG_Check[6].top();
@@ -67,7 +71,7 @@ TEST_F(CheckListWindow, AnOpenTransientControlItemOfAnExtendedTimeModelShowsWith
         SCOPED_TRACE("analysis type " + std::to_string(c.analysisType) + ", item status " +
                      std::to_string(c.transientStatus));
         for (int16_t item = 0; item < 7; ++item) main->CheckList_Status(item, item == 5 ? c.transientStatus : -1);
-        FilesState().AnalysisType = c.analysisType;
+        model.Files().AnalysisType = c.analysisType;
         main->UpdateModelReady();
         EXPECT_EQ(main->ModelReady(), c.shown ? 0 : -1) << "the item counts exactly when it is shown";
         CheckListForm form(OpenModel());
@@ -93,7 +97,7 @@ TEST_F(CheckListWindow, AnOpenTransientControlItemOfAnExtendedTimeModelShowsWith
         }
         form.Unload();
     }
-    FilesState().AnalysisType = 1;
+    model.Files().AnalysisType = 1;
 }
 
 TEST_F(CheckListWindow, OpeningItemThreeShowsTheObjectStatusFirstAndThePicturesFollowTheItems) {

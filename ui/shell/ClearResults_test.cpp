@@ -43,17 +43,20 @@ public:
 
 class ClearResults : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
-        FilesState().OutputControl.OutputExists = -1;
-        FilesState().OutputConverted = 0;
-        FilesState().OutputFromArchive = 0;
+        model.Files().OutputControl.OutputExists = -1;
+        model.Files().OutputConverted = 0;
+        model.Files().OutputFromArchive = 0;
         IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     }
     void TearDown() override {
-        FilesState().OutputControl.OutputExists = 0;
-        FilesState().OutputConverted = 0;
-        FilesState().OutputFromArchive = 0;
+        model.Files().OutputControl.OutputExists = 0;
+        model.Files().OutputConverted = 0;
+        model.Files().OutputFromArchive = 0;
         ShellFixture::TearDown();
     }
     ClearingWindows windows;
@@ -83,7 +86,7 @@ TEST_F(ClearResults, CancelAtTheQuestionChangesNothing) {
               "This action will clear all output and optimization results and delete the output file for the current "
               "scenario and its children. Do you want to continue the action?");
     EXPECT_EQ(cancelled, -1);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.redraws, 0);
     EXPECT_EQ(windows.displayResets, 0);
     EXPECT_EQ(clearings.told, 0);
@@ -100,18 +103,18 @@ TEST_F(ClearResults, TickingTheBoxClearsAndNeverAsksAgain) {
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, -1, cancelled, 0);
     EXPECT_EQ(cancelled, 0);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, 0);
     EXPECT_EQ(windows.displayResets, 1);
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, -1, cancelled, 0);
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
 }
 
 TEST_F(ClearResults, NothingToClearOnlyDropsALoadedArchiveAndDoesNotRedraw) {
-    FilesState().OutputControl.OutputExists = 0;
-    FilesState().OutputFromArchive = -1;
+    model.Files().OutputControl.OutputExists = 0;
+    model.Files().OutputFromArchive = -1;
     windows.labels = 2;
     int questions = 0;
     script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
@@ -121,10 +124,10 @@ TEST_F(ClearResults, NothingToClearOnlyDropsALoadedArchiveAndDoesNotRedraw) {
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, 0, -1, cancelled, -1);
     EXPECT_EQ(questions, 0) << "no output, no question";
-    EXPECT_EQ(FilesState().OutputFromArchive, -1) << "the caller kept the archives";
+    EXPECT_EQ(model.Files().OutputFromArchive, -1) << "the caller kept the archives";
     EXPECT_EQ(windows.reportClears, 1);
     GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, 0, cancelled, -1);
-    EXPECT_EQ(FilesState().OutputFromArchive, 0);
+    EXPECT_EQ(model.Files().OutputFromArchive, 0);
     EXPECT_EQ(windows.redraws, 0);
     EXPECT_EQ(windows.displayResets, 0);
     EXPECT_EQ(clearings.told, 0) << "no results, none cleared";
@@ -145,22 +148,22 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
     };
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
     for (const Case& c : cases) {
-        FilesState().OutputControl.OutputExists = -1;
-        FilesState().OutputFromArchive = -1;
+        model.Files().OutputControl.OutputExists = -1;
+        model.Files().OutputFromArchive = -1;
         windows.redraws = 0;
         windows.displayResets = 0;
         clearings.told = 0;
         int16_t cancelled = 0;
         GRAPHICS::ClearResultsAfterChange(OpenModel(), c.replacing, c.clearArchives, -1, cancelled, c.updateStatus);
         EXPECT_EQ(cancelled, 0) << c.caller;
-        EXPECT_EQ(FilesState().OutputControl.OutputExists, 0) << c.caller;
+        EXPECT_EQ(model.Files().OutputControl.OutputExists, 0) << c.caller;
         EXPECT_EQ(clearings.told, 1) << c.caller;
         EXPECT_EQ(windows.displayResets, 1) << c.caller;
         EXPECT_EQ(windows.redraws, c.redraws) << c.caller;
-        EXPECT_EQ(FilesState().OutputFromArchive, c.archiveAfter) << c.caller;
+        EXPECT_EQ(model.Files().OutputFromArchive, c.archiveAfter) << c.caller;
     }
     // Before a run the results are replaced even when none exist.
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
     windows.displayResets = 0;
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(OpenModel(), -1, -1, 0, cancelled, 0);
@@ -168,11 +171,11 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
 }
 
 TEST_F(ClearResults, AConvertedModelsFirstChangeResetsTheStatesButLeavesTheEmptyOutput) {
-    FilesState().OutputControl.OutputExists = 0;
-    FilesState().OutputConverted = -1;
+    model.Files().OutputControl.OutputExists = 0;
+    model.Files().OutputConverted = -1;
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, 0, cancelled, -1);
-    EXPECT_EQ(FilesState().OutputConverted, 0);
+    EXPECT_EQ(model.Files().OutputConverted, 0);
     EXPECT_EQ(windows.redraws, 1);
     EXPECT_EQ(windows.displayResets, 0);
     EXPECT_EQ(clearings.told, 0);
@@ -227,13 +230,13 @@ TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
     for (int i = 0; i < 2; ++i)
         script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
     EXPECT_EQ(services.ConfirmClearResults(), -1);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     SHELL::ApplicationShell application;
     EXPECT_TRUE(application.ClearResultsAfterChange()) << "declined";
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     Document().ModelSavedFlag = -1;
     services.MarkModelChanged(true);
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0) << "a model change clears without asking";
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0) << "a model change clears without asking";
     EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
@@ -243,7 +246,7 @@ TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear
     Document().ModelSavedFlag = -1;
     ModelDataState().ModelDataRefreshNeeded = false;
     SHELL::DatabaseWindowShell().MarkModelChanged();
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.displayResets, 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(ModelDataState().ModelDataRefreshNeeded);

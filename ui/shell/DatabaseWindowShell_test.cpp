@@ -1,6 +1,7 @@
 // The database windows over the main window: the Database Manager driven as a user clears the results and marks
 // the model changed when it closes, and the question before clearing is asked as the general preferences say.
 #include "ui/shell/DatabaseWindowShell.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,12 @@ class DatabaseWindowShellTest : public manager_test::ManagerFixture {
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        FilesState().OutputControl.OutputExists = -1;
+        model.Files().OutputControl.OutputExists = -1;
         Document().ModelSavedFlag = -1;
         IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
     }
     void TearDown() override {
-        FilesState().OutputControl.OutputExists = savedOutputExists_;
+        model.Files().OutputControl.OutputExists = savedOutputExists_;
         Document().ModelSavedFlag = savedModelSaved_;
         IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirmClear_;
         ManagerFixture::TearDown();
@@ -48,7 +49,7 @@ protected:
     DocumentViews::Shown resultsShown{results, views};
 
 private:
-    int16_t savedOutputExists_ = FilesState().OutputControl.OutputExists;
+    int16_t savedOutputExists_ = model.Files().OutputControl.OutputExists;
     int16_t savedModelSaved_ = Document().ModelSavedFlag;
     int16_t savedConfirmClear_ = IOFILES::SettingsState().GeneralPreferences.ConfirmClear;
 };
@@ -58,7 +59,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAnd
     connect(plant);
     form.BTN_Close.user().click();
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_EQ(results.cleared, 1) << "the views told once";
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
@@ -67,7 +68,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAnd
 TEST_F(DatabaseWindowShellTest, ClosingTheManagerWithoutAChangeKeepsTheResultsAndTheModelSaved) {
     open();
     form.BTN_Close.user().click();
-    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     EXPECT_EQ(results.cleared, 0);
     EXPECT_EQ(Document().ModelSavedFlag, -1) << "no question to save a model nobody changed";
     EXPECT_TRUE(script.done());
@@ -93,7 +94,7 @@ TEST_F(DatabaseWindowShellTest, TheQuestionBeforeClearingFollowsTheGeneralPrefer
     });
     EXPECT_TRUE(mainWindow.ConfirmClearResults());
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, 0) << "never asked again";
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     EXPECT_TRUE(mainWindow.ConfirmClearResults()) << "no results, no question";
     EXPECT_TRUE(script.done());

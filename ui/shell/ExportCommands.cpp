@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "workspace/WorkspaceEdit.h"
 #include "platform/ui/Form.h"
@@ -22,7 +23,7 @@ namespace {
 bool showPrintFormat(MDI_Form& main, int16_t formatType) {
     PrintFormatWindow* window = Link<PrintFormatWindow>::get();
     if (window == nullptr) return false;
-    PrintFormatForm form(*window);
+    PrintFormatForm form(OpenModel(), *window);
     if (formatType >= 0) form.FormatType = formatType;
     try {
         form.Show(platform::ui::vbModal, &main);

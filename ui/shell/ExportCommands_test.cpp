@@ -1,6 +1,7 @@
 // The commands that open the print dialogs for a window's content (text export, print content, the picture on the
 // clipboard), the database and pipe segment windows, the developer's tee conversion and the visual report's fit.
 #include "ui/shell/ExportCommands.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,9 @@ bool pictureHasText(const std::shared_ptr<const platform::canvas::DisplayList>& 
 
 class ExportCommands : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
         IOFILES::SetupGlobalPaths();
@@ -270,31 +274,31 @@ protected:
         clearJunctions();
         ExportCommands::TearDown();
     }
-    static void clearJunctions() {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
-        JunctionsState().NumJcts = 0;
-        PipeListState().Pipes.assign(1, CPipe());
-        PipeListState().NumPipes = 0;
+    void clearJunctions() {
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+        model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
+        model.JunctionList().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe());
+        model.PipeList().NumPipes = 0;
     }
     // A straight pipe between two points of the workspace.
-    static void addPipe(int16_t number, float x1, float y1, float x2, float y2) {
+    void addPipe(int16_t number, float x1, float y1, float x2, float y2) {
         CPipe pipe;
         while (pipe.NumVerticies() > 0) pipe.RemoveVertex(pipe.NumVerticies());
         pipe.AddVertex(0, x1, y1, 0);
         pipe.AddVertex(0, x2, y2, 0);
-        const auto index = static_cast<int16_t>(PipeListState().NumPipes + 1);
+        const auto index = static_cast<int16_t>(model.PipeList().NumPipes + 1);
         pipe.PipeIndex = index;
-        PipeListState().Pipes.push_back(std::move(pipe));
-        PipeListState().NumPipes = index;
-        PipeListState().Pipes[static_cast<size_t>(index)].Number(number);
+        model.PipeList().Pipes.push_back(std::move(pipe));
+        model.PipeList().NumPipes = index;
+        model.PipeList().Pipes[static_cast<size_t>(index)].Number(number);
     }
     int16_t addJunction(int16_t number, int16_t type) {
-        const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
+        const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
         int16_t jctType = type, status = 0;
-        COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", position, jctType, false, status);
-        JunctionsState().NumJcts = position;
-        CJctCommon& added = *JunctionsState().Junctions[static_cast<size_t>(position)];
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status);
+        model.JunctionList().NumJcts = position;
+        CJctCommon& added = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         added.SetLoadFlagForObj(true);
         added.Number(number);
         added.ImageLeft(1000.0f * position);
@@ -314,7 +318,7 @@ TEST_F(TeeConversion, SelectedTeesBecomeBranchesInPlaceAndOtherSelectedJunctions
     const int16_t tee = addJunction(4, 7);
     const int16_t branch = addJunction(9, 1);
     const int16_t otherTee = addJunction(12, 7);
-    ASSERT_EQ(JunctionsState().NumJctsOfType[7], 2);
+    ASSERT_EQ(model.JunctionList().NumJctsOfType[7], 2);
     select({tee, branch});
     platform::ui::TestScript script;
     script.expectMessage("Tee junction not selected as Junction J9");
@@ -326,8 +330,8 @@ TEST_F(TeeConversion, SelectedTeesBecomeBranchesInPlaceAndOtherSelectedJunctions
     EXPECT_FLOAT_EQ(converted->ImageLeft(), 1000.0f);
     EXPECT_NE(converted->SpecificJunctionType(), nullptr);
     EXPECT_EQ(JunctionAt(otherTee)->JctType, 7) << "only the selected tee";
-    EXPECT_EQ(JunctionsState().NumJctsOfType[7], 1);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 2);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[7], 1);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[1], 2);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
@@ -338,9 +342,9 @@ TEST_F(TeeConversion, AllTeesBecomeBranchesWithoutAMessage) {
     select({2});
     platform::ui::TestScript script;  // a message would fail the test
     main->MNU_Developer(2010);
-    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) EXPECT_EQ(JunctionAt(i)->JctType, 1) << i;
-    EXPECT_EQ(JunctionsState().NumJctsOfType[7], 0);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 3);
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) EXPECT_EQ(JunctionAt(i)->JctType, 1) << i;
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[7], 0);
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[1], 3);
 }
 
 TEST_F(TeeConversion, TheNewBranchKeepsThePipesConnectedToTheTee) {
@@ -362,9 +366,9 @@ TEST_F(ExportCommands, FitOnTheVisualReportCentresTheObjectsInItsView) {
     VisualForm report;
     report.Show();
     PRIMARY::PrimaryWindowForms()[5] = &report;
-    PipeListState().Pipes.assign(2, CPipe());
-    PipeListState().NumPipes = 1;
-    CPipe& pipe = PipeListState().Pipes[1];
+    model.PipeList().Pipes.assign(2, CPipe());
+    model.PipeList().NumPipes = 1;
+    CPipe& pipe = model.PipeList().Pipes[1];
     pipe.AddVertex(0, 20000.0f, 10000.0f, 0);
     pipe.AddVertex(0, 24000.0f, 14000.0f, 0);
     pipe.ShowOnVR = 1;
@@ -383,8 +387,8 @@ TEST_F(ExportCommands, FitOnTheVisualReportCentresTheObjectsInItsView) {
     EXPECT_EQ(report.HSC_VisualReport.value(), static_cast<int>(0.125 * 22000 - 0.125 * 8000 / 2));
     EXPECT_EQ(report.VSC_VisualReport.value(), static_cast<int>(0.125 * 12000 - 0.125 * 6000 / 2));
     PRIMARY::PrimaryWindowForms()[5] = nullptr;
-    PipeListState().Pipes.assign(1, CPipe());
-    PipeListState().NumPipes = 0;
+    model.PipeList().Pipes.assign(1, CPipe());
+    model.PipeList().NumPipes = 0;
 }
 
 TEST_F(ExportCommands, CustomizeToolbarsMarksTheLayoutToBeSaved) {

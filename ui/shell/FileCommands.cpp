@@ -178,12 +178,12 @@ void MDI_Form::MNU_FileSaveAs() {
 
 void MDI_Form::MNU_FileSaveOutput() {
     Hourglass hourglass;
-    DIALOG::SaveOutputToLastFile();
+    DIALOG::SaveOutputToLastFile(OpenModel());
 }
 
 void MDI_Form::MNU_FileSaveOutputAs() {
     Hourglass hourglass;
-    DIALOG::ShowOutputFileDialog();
+    DIALOG::ShowOutputFileDialog(OpenModel());
 }
 
 void MDI_Form::MNU_FileSaveGraph() { DIALOG::ShowSaveGraphDialog(); }
@@ -245,7 +245,7 @@ void MDI_Form::MNU_FileLoadBackgroundPicture() {
     if (!file.empty()) windows.SetBackgroundPicturePath(file);
 }
 
-void MDI_Form::MNU_FileSuperfile() { DIALOG::CreateSuperfile(); }
+void MDI_Form::MNU_FileSuperfile() { DIALOG::CreateSuperfile(OpenModel()); }
 
 void MDI_Form::MNU_FileMerge() { SHELL::MergeIntoWorkspace(); }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "files/CScenario.h"
+#include "files/Model.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/SettingsRecords.h"
@@ -80,6 +81,9 @@ public:
 
 class FileCommands : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
         IOFILES::SetupGlobalPaths();
@@ -167,7 +171,7 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     ASSERT_GT(before.size(), 64u);
 
     ASSERT_NE(before.find("Maximum Iterations= 1000000\r\n"), std::string::npos);
-    FilesState().SolutionControl.MaximumIterations = 4321;
+    model.Files().SolutionControl.MaximumIterations = 4321;
     Document().ModelSavedFlag = 0;
     // A numbered backup, if an earlier test asked for them, would fail on the same limit with its own message.
     FilesProgramState().NumberOfBackups = 0;
@@ -189,7 +193,7 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(Document().ModelName, "Plant.svx");
     EXPECT_EQ(Document().ModelFilePath, file.string());
-    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
+    EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 4321);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workFolder()), std::filesystem::directory_iterator()), 1)
         << "no half-written file is left beside the model";
 
@@ -201,8 +205,8 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
 
 TEST_F(FileCommands, NoDeletesTheResultsFilesOfScenariosNeverSaved) {
     changedModel("Plant.svx");
-    ASSERT_TRUE(FilesState().ScenarioManager);
-    CScenario* base = FilesState().ScenarioManager->Scenario(1);
+    ASSERT_TRUE(model.Files().ScenarioManager);
+    CScenario* base = model.Files().ScenarioManager->Scenario(1);
     ASSERT_NE(base, nullptr);
     base->TransientOutputFileName("Plant_1.out");
     base->ScenarioDataSavedFlag = false;

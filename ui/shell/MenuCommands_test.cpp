@@ -59,12 +59,15 @@ public:
 
 class MenuCommands : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
-        PipeListState().Pipes.assign(1, CPipe());
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe());
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
+        model.JunctionList().NumJcts = 0;
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         main = &SHELL::CreateMainWindow();
@@ -74,10 +77,10 @@ protected:
         main->PrimaryWindowActive = 1;
     }
     void TearDown() override {
-        PipeListState().Pipes.assign(1, CPipe());
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe());
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
+        model.JunctionList().NumJcts = 0;
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         ShellFixture::TearDown();
@@ -94,11 +97,11 @@ protected:
         junction->SetLoadFlagForObj(true);
         junction->InitializeJctType(type);
         junction->JctType = type;
-        junction->JctIndex(static_cast<int16_t>(JunctionsState().NumJcts + 1));
+        junction->JctIndex(static_cast<int16_t>(model.JunctionList().NumJcts + 1));
         junction->Number(number);
         junction->SetLoadFlagForObj(false);
-        JunctionsState().Junctions.push_back(junction);
-        return ++JunctionsState().NumJcts;
+        model.JunctionList().Junctions.push_back(junction);
+        return ++model.JunctionList().NumJcts;
     }
 
     MDI_Form* main = nullptr;
@@ -210,8 +213,8 @@ TEST_F(MenuCommands, FlowTotalWithoutAFlowJunctionSaysWhatOneIs) {
 
 // Help > Optimization Assistant runs the optimizer's own set-up checks and lists what it finds.
 TEST_F(MenuCommands, OptimizationAssistantListsWhatKeepsTheOptimizationFromRunning) {
-    const OptimizationControlRecord saved = FilesState().OptimizationControl;
-    FilesState().OptimizationControl.Level = 0;
+    const OptimizationControlRecord saved = model.Files().OptimizationControl;
+    model.Files().OptimizationControl.Level = 0;
     SOLVMOD::Info::Recorded().clear();
     main->RunProcedure("MNU_HelpOptimizationAssistant", 0, 0);
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
@@ -219,7 +222,7 @@ TEST_F(MenuCommands, OptimizationAssistantListsWhatKeepsTheOptimizationFromRunni
     ASSERT_FALSE(SOLVMOD::Info::Recorded().back().Lines.empty());
     EXPECT_EQ(SOLVMOD::Info::Recorded().back().Lines.front(), "The model is not being optimized. ");
     SOLVMOD::Info::Recorded().clear();
-    FilesState().OptimizationControl = saved;
+    model.Files().OptimizationControl = saved;
 }
 
 // Global edit runs from the Workspace and Model Data windows only, through the menu's procedure names.
@@ -238,7 +241,7 @@ TEST_F(MenuCommands, GlobalEditOpensFromTheWorkspaceAndModelDataWindowsOnly) {
 
 TEST_F(MenuCommands, UsingGoalSeekTwiceAsksToClearTheResultsOnceAndCancelLeavesItAsItWas) {
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     main->vqkAccess = 2;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
     main->SetGoalSeekAccess(1);
@@ -247,10 +250,10 @@ TEST_F(MenuCommands, UsingGoalSeekTwiceAsksToClearTheResultsOnceAndCancelLeavesI
     main->SetGoalSeekAccess(1);
     EXPECT_EQ(main->vqkAccess, 1);
     EXPECT_TRUE(checked(1350));
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     main->SetGoalSeekAccess(1);  // the same choice again asks nothing (the script would fail an unexpected window)
     EXPECT_EQ(main->vqkAccess, 1);
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
 }
 
 TEST_F(MenuCommands, TheAnalysisSubMenuChecksTheEntryOfTheCurrentType) {
@@ -262,7 +265,7 @@ TEST_F(MenuCommands, TheAnalysisSubMenuChecksTheEntryOfTheCurrentType) {
 
 TEST_F(MenuCommands, RunningAModelThatIsNotReadyBeepsAndShowsTheTallChecklist) {
     // A steady model: its checklist has no transient control item to show.
-    FilesState().AnalysisType = 1;
+    model.Files().AnalysisType = 1;
     main->ModelReady(0);
     int height = 0;
     script.onModal<CheckListForm>([&](CheckListForm& form) {
@@ -528,11 +531,11 @@ TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckPutsLabelsLostAboveTheOrigi
 
 TEST_F(MenuCommands, TheDisconnectedScenarioIsRefusedAfterAnArchivedTimeSimulationAndNeedsADefinedName) {
     main->AnalysisType(0);
-    FilesState().OutputFromArchive = -1;
+    model.Files().OutputFromArchive = -1;
     script.expectMessage("Cannot create disconnected scenario. When running YVR simulation, a disconnected scenario can "
                          "only be created after the YVR run.");
     main->MNU_ViewDisconnectedScenario();
-    FilesState().OutputFromArchive = 0;
+    model.Files().OutputFromArchive = 0;
     std::string offered;
     script.onModal<NameForm>([&](NameForm& form) {
         offered = form.TXT_Name.text();
@@ -677,10 +680,10 @@ TEST_F(MenuCommands, TheRenumberWizardTogglesAndInAChildScenarioAsksFirst) {
     main->RunProcedure("MNU_EditRenumberWizard", 0, 0);  // closing asks nothing
     EXPECT_FALSE(checked(1191));
 
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
-    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Child");
-    ASSERT_EQ(FilesState().ScenarioManager->CurrentNumber(), 2);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    model.Files().ScenarioManager->CurrentPathName("Base Scenario/Child");
+    ASSERT_EQ(model.Files().ScenarioManager->CurrentNumber(), 2);
     std::string caption;
     script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& options) {
         caption = options.caption();
@@ -697,7 +700,7 @@ TEST_F(MenuCommands, TheRenumberWizardTogglesAndInAChildScenarioAsksFirst) {
     });
     main->RunProcedure("MNU_EditRenumberWizard", 0, 0);
     EXPECT_TRUE(checked(1191));
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
 }
 
 TEST_F(MenuCommands, DeveloperSwitchesFollowTheirTools) {
@@ -718,35 +721,35 @@ TEST_F(MenuCommands, DeveloperSwitchesFollowTheirTools) {
 
 TEST_F(MenuCommands, TheVisualReportToolsBeepWithoutTheReportControlAndOtherwiseChangeTheReportSettings) {
     for (int32_t tool : {471, 1202}) main->ABR_Main.addTool(tool, std::to_string(tool));
-    const VisualReportControlRecord saved = FilesState().VisualReportControl;
-    FilesState().VisualReportControl.DataFont.Size = 8.0f;
-    FilesState().VisualReportControl.ColorMapOptions = 1;
+    const VisualReportControlRecord saved = model.Files().VisualReportControl;
+    model.Files().VisualReportControl.DataFont.Size = 8.0f;
+    model.Files().VisualReportControl.ColorMapOptions = 1;
     PRIMARY::SetToolEnabled(1202, 0);
     for (int32_t tool : {471, 473, 474}) main->MNU_VisualReportTool(tool);
     EXPECT_EQ(script.beeps(), 3);
-    EXPECT_EQ(FilesState().VisualReportControl.DataFont.Size, 8.0f);
+    EXPECT_EQ(model.Files().VisualReportControl.DataFont.Size, 8.0f);
     EXPECT_FALSE(checked(471));
     PRIMARY::SetToolEnabled(1202, -1);
     main->MNU_VisualReportTool(473);
     main->MNU_VisualReportTool(473);
     main->MNU_VisualReportTool(474);
-    EXPECT_EQ(FilesState().VisualReportControl.DataFont.Size, 9.0f);
+    EXPECT_EQ(model.Files().VisualReportControl.DataFont.Size, 9.0f);
     main->MNU_VisualReportTool(471);
     EXPECT_TRUE(checked(471));
-    EXPECT_EQ(FilesState().VisualReportControl.ColorMapOptions, 1 + 4) << "bit 3 set";
-    EXPECT_EQ(FilesState().VisualReportControl.ShowOptions[3], -1);
+    EXPECT_EQ(model.Files().VisualReportControl.ColorMapOptions, 1 + 4) << "bit 3 set";
+    EXPECT_EQ(model.Files().VisualReportControl.ShowOptions[3], -1);
     main->MNU_VisualReportTool(471);
-    EXPECT_EQ(FilesState().VisualReportControl.ColorMapOptions, 1);
-    EXPECT_EQ(FilesState().VisualReportControl.ShowOptions[3], 0);
+    EXPECT_EQ(model.Files().VisualReportControl.ColorMapOptions, 1);
+    EXPECT_EQ(model.Files().VisualReportControl.ShowOptions[3], 0);
     script.expectFontDialog().cancel();
     main->MNU_VisualReportTool(472);
-    EXPECT_EQ(FilesState().VisualReportControl.DataFont.Size, 9.0f);
+    EXPECT_EQ(model.Files().VisualReportControl.DataFont.Size, 9.0f);
     EXPECT_EQ(script.beeps(), 3);
-    FilesState().VisualReportControl = saved;
+    model.Files().VisualReportControl = saved;
 }
 
 TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecordAndStillRedraw) {
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     const int16_t junction = addJunction(5, 1);
     JunctionAt(junction)->WSLabelIndex = 1;
     JunctionAt(junction)->ImageLeft(500);
@@ -761,7 +764,7 @@ TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecord
     EXPECT_EQ(JunctionAt(junction)->ImageLeft(), 500);
     EXPECT_EQ(JunctionAt(junction)->LabelX, 40);
     EXPECT_TRUE(workspace.has("redraw 0 0 0 status"));
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
 }
 
 // The Workspace's selection as the window tells it: the lock needs one.
@@ -778,26 +781,26 @@ TEST_F(MenuCommandsOnWorkspace, LockObjectLocksThenFreesTheSelectionRedrawsAndIt
     if (!main->ABR_Main.hasTool(1608)) main->ABR_Main.addTool(1608, "Loc&k Object");
     const int16_t chosen = addJunction(1, 1);
     const int16_t other = addJunction(2, 1);
-    PipeListState().Pipes.resize(3);
-    PipeListState().NumPipes = 2;
+    model.PipeList().Pipes.resize(3);
+    model.PipeList().NumPipes = 2;
     // Pipe 2 is held by a lock of another kind, which the command leaves alone.
-    PipeListState().Pipes[2].Locked = 4;
-    JunctionAt(chosen)->Selected = PipeListState().Pipes[1].Selected = PipeListState().Pipes[2].Selected = true;
+    model.PipeList().Pipes[2].Locked = 4;
+    JunctionAt(chosen)->Selected = model.PipeList().Pipes[1].Selected = model.PipeList().Pipes[2].Selected = true;
     WORKMOD::BuildSelectionLists(OpenModel());
 
     main->ABR_Main_Click(1608);
     EXPECT_TRUE(JunctionAt(chosen)->Locked);
     EXPECT_FALSE(JunctionAt(other)->Locked);
-    EXPECT_EQ(PipeListState().Pipes[1].Locked, CPipe::kPipeLocked);
-    EXPECT_EQ(PipeListState().Pipes[2].Locked, 4);
+    EXPECT_EQ(model.PipeList().Pipes[1].Locked, CPipe::kPipeLocked);
+    EXPECT_EQ(model.PipeList().Pipes[2].Locked, 4);
     EXPECT_TRUE(checked(1608)) << "the tool and its menu entry show the selection locked";
     EXPECT_TRUE(workspace.has("redraw 0 0 0"));
 
     workspace.calls.clear();
     main->ABR_Main_Click(1608);
     EXPECT_FALSE(JunctionAt(chosen)->Locked);
-    EXPECT_EQ(PipeListState().Pipes[1].Locked, 0);
-    EXPECT_EQ(PipeListState().Pipes[2].Locked, 4);
+    EXPECT_EQ(model.PipeList().Pipes[1].Locked, 0);
+    EXPECT_EQ(model.PipeList().Pipes[2].Locked, 4);
     EXPECT_FALSE(checked(1608));
     EXPECT_TRUE(workspace.has("redraw 0 0 0"));
 

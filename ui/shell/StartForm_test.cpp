@@ -22,7 +22,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class StartSequence : public ShellFixture {};
+class StartSequence : public ShellFixture {
+protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+};
 
 // Where each of the texts stands among the lines; -1 when it is missing.
 std::vector<long> positionsOf(const std::vector<std::string>& lines, const std::vector<std::string>& texts) {
@@ -87,8 +91,8 @@ TEST_F(StartSequence, RunsItsStepsInOrderLoadsTheWindowsThatExistAndEndsWithAnUn
     EXPECT_EQ(SHELL::MainWindow()->PrimaryWindowActive, 1);
     EXPECT_EQ(SHELL::MainWindow()->caption(), "Untitled - Corvane Stravo");
     EXPECT_FALSE(start.isLoaded());
-    ASSERT_TRUE(FilesState().ScenarioManager);
-    EXPECT_EQ(FilesState().ScenarioManager->CurrentPathName(), "Base Scenario");
+    ASSERT_TRUE(model.Files().ScenarioManager);
+    EXPECT_EQ(model.Files().ScenarioManager->CurrentPathName(), "Base Scenario");
     // Nothing was asked: no network installation, no second graph library.
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/CScenarioManager.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/SettingsState.h"
@@ -79,23 +80,26 @@ void addToolsOfTheTables(platform::ui::CommandBar& bar) {
 
 class ToolStates : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
         main = &SHELL::CreateMainWindow();
         addToolsOfTheTables(main->ABR_Main);
-        FilesState().OutputControl.OutputExists = 0;
-        PipeListState().NumPipes = 0;
-        JunctionsState().NumJcts = 0;
-        JunctionsState().NumJctsOfType.fill(0);
+        model.Files().OutputControl.OutputExists = 0;
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().NumJcts = 0;
+        model.JunctionList().NumJctsOfType.fill(0);
         SHELL::ShellState().RunInProgress = 0;
     }
     void TearDown() override {
-        FilesState().OutputControl.OutputExists = 0;
-        PipeListState().NumPipes = 0;
-        JunctionsState().NumJcts = 0;
-        JunctionsState().NumJctsOfType.fill(0);
-        FilesState().AnalysisType = 1;
-        FilesState().TransientControl = TransientControlRecord{};
+        model.Files().OutputControl.OutputExists = 0;
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().NumJcts = 0;
+        model.JunctionList().NumJctsOfType.fill(0);
+        model.Files().AnalysisType = 1;
+        model.Files().TransientControl = TransientControlRecord{};
         ShellFixture::TearDown();
     }
     bool enabled(int32_t id) const { return main->ABR_Main.tool(id).enabled; }
@@ -146,7 +150,7 @@ TEST_F(ToolStates, EnabledToolsFollowTheWindowTheOutputAndTheSelection) {
     for (const Case& c : cases) {
         for (int32_t id : {1006, 1010, 1602, 1012, 1103, 200, 1612, 301, 1250, 1406, 1501, 1219, 1220, 700, 1308})
             main->ABR_Main.setToolEnabled(id, true);
-        FilesState().OutputControl.OutputExists = c.output ? -1 : 0;
+        model.Files().OutputControl.OutputExists = c.output ? -1 : 0;
         windows.sp = c.sp;
         windows.sj = c.sj;
         windows.zoom = c.zoom;
@@ -157,9 +161,9 @@ TEST_F(ToolStates, EnabledToolsFollowTheWindowTheOutputAndTheSelection) {
 }
 
 TEST_F(ToolStates, TheWindowControlsAndGraphDataStayInTheirPlacesInEveryWindow) {
-    PipeListState().NumPipes = 1;
+    model.PipeList().NumPipes = 1;
     for (const bool output : {false, true}) {
-        FilesState().OutputControl.OutputExists = output ? -1 : 0;
+        model.Files().OutputControl.OutputExists = output ? -1 : 0;
         for (int16_t window = 1; window <= 5; ++window) {
             PRIMARY::UpdateMenusForWindow(window);
             for (int32_t id : {1202, 1203, 1204}) EXPECT_TRUE(shown(id)) << id << " in window " << window;
@@ -167,7 +171,7 @@ TEST_F(ToolStates, TheWindowControlsAndGraphDataStayInTheirPlacesInEveryWindow) 
             EXPECT_EQ(enabled(1204), output) << "graph data are chosen from output, in window " << window;
         }
     }
-    PipeListState().NumPipes = 0;
+    model.PipeList().NumPipes = 0;
     PRIMARY::UpdateMenusForWindow(5);
     EXPECT_FALSE(enabled(1202)) << "a visual report of no pipes or junctions";
 }
@@ -175,10 +179,10 @@ TEST_F(ToolStates, TheWindowControlsAndGraphDataStayInTheirPlacesInEveryWindow) 
 // No window sets an extended-time run up: Time Simulation, its Transient and Steady Only and Transient Control stand
 // in no window, greyed, even for a model read with an extended-time analysis.
 TEST_F(ToolStates, TheTimeSimulationAndTransientControlStandInNoWindow) {
-    PipeListState().NumPipes = 1;
+    model.PipeList().NumPipes = 1;
     for (const int16_t analysisType : {int16_t{0}, int16_t{1}})
         for (int16_t window = 1; window <= 5; ++window) {
-            FilesState().AnalysisType = analysisType;
+            model.Files().AnalysisType = analysisType;
             for (int32_t id : {1307, 1308, 1340, 1341}) {
                 main->ABR_Main.setToolVisible(id, true);
                 main->ABR_Main.setToolEnabled(id, true);
@@ -268,9 +272,9 @@ TEST_F(ToolStates, LastViewIsGreyedUntilTheWorkspaceKeepsAnEarlierView) {
 }
 
 TEST_F(ToolStates, GlobalJunctionEditIsShownForTheTypesInTheModelAndThreeWayValvesNever) {
-    JunctionsState().NumJcts = 2;
-    JunctionsState().NumJctsOfType[1] = 1;
-    JunctionsState().NumJctsOfType[27] = 1;
+    model.JunctionList().NumJcts = 2;
+    model.JunctionList().NumJctsOfType[1] = 1;
+    model.JunctionList().NumJctsOfType[27] = 1;
     PRIMARY::UpdateMenusForWindow(1);
     EXPECT_TRUE(shown(1151));
     EXPECT_TRUE(enabled(1151));
@@ -372,17 +376,17 @@ TEST_F(ToolStates, TheTransientItemCountsOnlyInTimeSimulation) {
     EXPECT_EQ(main->ModelReady(), -1);
     EXPECT_FALSE(main->SBR_StatusBar.panel(8).visible);
     // Time simulation with a transient control that was never set: item 5 is open and stops the model.
-    FilesState().TransientControl = TransientControlRecord{};
+    model.Files().TransientControl = TransientControlRecord{};
     main->AnalysisType(0);
-    EXPECT_EQ(FilesState().AnalysisType, 0);
+    EXPECT_EQ(model.Files().AnalysisType, 0);
     EXPECT_EQ(main->CheckList_Status(5), 0);
     EXPECT_EQ(main->ModelReady(), 0);
     EXPECT_TRUE(main->SBR_StatusBar.panel(8).visible);
     EXPECT_TRUE(main->ABR_Main.tool(1340).checked);
     EXPECT_FALSE(main->ABR_Main.tool(1341).checked);
     // A complete one: a positive step and the start before the stop.
-    FilesState().TransientControl.TimeStep = 1;
-    FilesState().TransientControl.StopTime = 10;
+    model.Files().TransientControl.TimeStep = 1;
+    model.Files().TransientControl.StopTime = 10;
     main->AnalysisType(0);
     EXPECT_EQ(main->CheckList_Status(5), -1);
     EXPECT_EQ(main->ModelReady(), -1);
@@ -404,8 +408,8 @@ TEST_F(ToolStates, OnlyObjectsIncompleteIgnoresTheLaterItemsInSteadyMode) {
 }
 
 TEST_F(ToolStates, TheObjectPanelsCountTheSelectionOnTheWorkspaceOrTheModel) {
-    PipeListState().NumPipes = 4;
-    JunctionsState().NumJcts = 5;
+    model.PipeList().NumPipes = 4;
+    model.JunctionList().NumJcts = 5;
     main->PrimaryWindowActive = 1;
     main->UpdateStatusBarObjectInfo();
     EXPECT_EQ(main->SBR_StatusBar.panel(10).text, "  4");
@@ -433,9 +437,9 @@ TEST_F(ToolStates, TheObjectPanelsCountTheSelectionOnTheWorkspaceOrTheModel) {
 }
 
 TEST_F(ToolStates, TheScenarioPanelTakesTheWidthLeftAndShortensTheNameFromTheLeft) {
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Winter Peak/High Demand Case");
-    const std::string path = FilesState().ScenarioManager->CurrentPathName();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager->CurrentPathName("Base Scenario/Winter Peak/High Demand Case");
+    const std::string path = model.Files().ScenarioManager->CurrentPathName();
     ASSERT_GT(path.size(), 20u);
     main->setWidth(40000);
     main->ShowCurrentScenario();
@@ -447,7 +451,7 @@ TEST_F(ToolStates, TheScenarioPanelTakesTheWidthLeftAndShortensTheNameFromTheLef
     EXPECT_LE(shortened.size(), 1440u / 90u);
     EXPECT_EQ(shortened.rfind("Scenario: ...", 0), 0u) << shortened;
     EXPECT_EQ(path.substr(path.size() - (shortened.size() - 13)), shortened.substr(13));
-    FilesState().ScenarioManager.reset();
+    model.Files().ScenarioManager.reset();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The Toolbox Preferences window driven by drags between its two areas and by its buttons.
 #include "ui/shell/ToolboxPreferenceForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,9 @@ public:
 
 class ToolboxWindow : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
         COMPDATA::LoadToolboxPrefDefaults();
@@ -154,18 +158,18 @@ TEST_F(ToolboxWindow, TheDefaultButtonPutsEveryOfferedToolBack) {
 TEST_F(ToolboxWindow, ApplyingToTheWorkspaceIconsIsTheBoxsChoice) {
     RecordedIconPictures pictures;
     Link<JctIconPictures>::Scoped picturesLink{&pictures};
-    JunctionsState().Junctions.assign(3, nullptr);
+    model.JunctionList().Junctions.assign(3, nullptr);
     for (int16_t j = 1; j <= 2; ++j) {
-        JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        JunctionsState().Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(10 + j));
-        JunctionsState().Junctions[static_cast<size_t>(j)]->JctType = static_cast<int16_t>(j);
-        JunctionsState().Junctions[static_cast<size_t>(j)]->IconIndex = 1;
-        JunctionsState().Junctions[static_cast<size_t>(j)]->IconRotation = 2;
+        model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        model.JunctionList().Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(10 + j));
+        model.JunctionList().Junctions[static_cast<size_t>(j)]->JctType = static_cast<int16_t>(j);
+        model.JunctionList().Junctions[static_cast<size_t>(j)]->IconIndex = 1;
+        model.JunctionList().Junctions[static_cast<size_t>(j)]->IconRotation = 2;
     }
-    JunctionsState().NumJcts = 2;
+    model.JunctionList().NumJcts = 2;
     form.BTN_OK.user().click();
     EXPECT_TRUE(pictures.reloaded.empty());
-    EXPECT_EQ(JunctionsState().Junctions[1]->IconIndex, 1);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->IconIndex, 1);
 
     ToolboxPreferenceForm again(OpenModel());
     again.Show();
@@ -173,9 +177,9 @@ TEST_F(ToolboxWindow, ApplyingToTheWorkspaceIconsIsTheBoxsChoice) {
     again.BTN_OK.user().click();
     // Branch shows variant 8 and the tank variant 7 by default; each junction keeps its own rotation.
     EXPECT_EQ(pictures.reloaded, (std::vector<std::pair<int16_t, int16_t>>{{11, 8}, {12, 7}}));
-    EXPECT_EQ(JunctionsState().Junctions[2]->IconRotation, 2);
-    JunctionsState().NumJcts = 0;
-    JunctionsState().Junctions.assign(2, nullptr);
+    EXPECT_EQ(model.JunctionList().Junctions[2]->IconRotation, 2);
+    model.JunctionList().NumJcts = 0;
+    model.JunctionList().Junctions.assign(2, nullptr);
 }
 
 TEST_F(ToolboxWindow, SetAsDefaultWritesTheLayoutAndCancelStillRestoresTheRecord) {
@@ -291,14 +295,14 @@ TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhile
     Link<IOFILES::WorkspaceToolboxWindow>::Scoped layoutLink{&layout};
     WorkspaceWithTwoJunctions pictures;
     Link<JctIconPictures>::Scoped picturesLink{&pictures};
-    JunctionsState().Junctions.assign(3, nullptr);
+    model.JunctionList().Junctions.assign(3, nullptr);
     for (int16_t j = 1; j <= 2; ++j) {
-        JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        JunctionsState().Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(30 + j));
-        JunctionsState().Junctions[static_cast<size_t>(j)]->JctType = 1;
+        model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        model.JunctionList().Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(30 + j));
+        model.JunctionList().Junctions[static_cast<size_t>(j)]->JctType = 1;
         workspace->IMG_Junction.load(j).setVisible(true);
     }
-    JunctionsState().NumJcts = 2;
+    model.JunctionList().NumJcts = 2;
     WORKMOD::WindowState().NumJctImages = 2;
     ASSERT_TRUE(workspace->IMG_Toolbox[3].visible());
     const int firstRowTop = workspace->IMG_Toolbox[1].top();
@@ -324,8 +328,8 @@ TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhile
     EXPECT_TRUE(workspace->IMG_Junction[2].visible());
 
     WORKMOD::WindowState().NumJctImages = 0;
-    JunctionsState().NumJcts = 0;
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().NumJcts = 0;
+    model.JunctionList().Junctions.assign(2, nullptr);
     SHELL::ReleaseWorkspaceWindow();
 }
 

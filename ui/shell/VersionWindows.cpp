@@ -31,7 +31,7 @@ bool showDatabaseWindow(Made&&... made) {
 }
 
 bool ShowDatabaseManager() { return showDatabaseWindow<DatabaseManagerForm>(OpenModel()); }
-bool ShowCostDatabaseWindow() { return showDatabaseWindow<CostDatabaseForm>(); }
+bool ShowCostDatabaseWindow() { return showDatabaseWindow<CostDatabaseForm>(OpenModel()); }
 bool ShowDatabaseReview() { return showDatabaseWindow<ShowDBForm>(); }
 bool ShowSupportWindow() {
     SupportForm form;

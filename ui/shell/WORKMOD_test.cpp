@@ -27,6 +27,9 @@ using ::testing::HasSubstr;
 
 class ProjectLifeCycle : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
         IOFILES::SetupGlobalPaths();
@@ -37,7 +40,7 @@ protected:
 
 TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAndTheBaseScenario) {
     MDI_Form& main = SHELL::CreateMainWindow();
-    FilesState().AnalysisType = 0;
+    model.Files().AnalysisType = 0;
     Document().ModelName = "Plant.svx";
     SHELL::ShellState().LastOutputFileName = "Plant.out";
     WORKMOD::InitializeProjectObjects(OpenModel());
@@ -49,12 +52,12 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
     EXPECT_EQ(main.MenuIndex, 1);
     // Steady only, in the main window and the base scenario, so that the check list can be completed.
     EXPECT_EQ(main.AnalysisType(), 1);
-    EXPECT_EQ(FilesState().AnalysisType, 1);
-    ASSERT_NE(FilesState().ScenarioManager->Scenario(1), nullptr);
-    EXPECT_EQ(FilesState().ScenarioManager->Scenario(1)->AnalysisType, 1);
+    EXPECT_EQ(model.Files().AnalysisType, 1);
+    ASSERT_NE(model.Files().ScenarioManager->Scenario(1), nullptr);
+    EXPECT_EQ(model.Files().ScenarioManager->Scenario(1)->AnalysisType, 1);
     EXPECT_EQ(main.caption(), "Untitled - Corvane Stravo");
-    ASSERT_TRUE(FilesState().ScenarioManager);
-    EXPECT_EQ(FilesState().ScenarioManager->CurrentPathName(), "Base Scenario");
+    ASSERT_TRUE(model.Files().ScenarioManager);
+    EXPECT_EQ(model.Files().ScenarioManager->CurrentPathName(), "Base Scenario");
     EXPECT_EQ(Document().ModelSavedFlag, -1);
 }
 
@@ -167,20 +170,20 @@ TEST_F(ProjectLifeCycle, AModelLargerThanTheWorkspaceHoldsIsRefusedOnlyWhereTher
         {5, 10000, "This model cannot be opened because it has more than the maximum pipes on the Workspace (Max = 9999)."},
     };
     // A batch run has no workspace window: every size is read and run.
-    JunctionsState().NumJcts = 30000;
-    PipeListState().NumPipes = 29999;
+    model.JunctionList().NumJcts = 30000;
+    model.PipeList().NumPipes = 29999;
     EXPECT_FALSE(shell.RefusedByWorkspace());
     EXPECT_TRUE(answers->messages.empty());
     SHELL::CreateMainWindow();
     for (const auto& c : cases) {
         answers->messages.clear();
-        JunctionsState().NumJcts = c.junctions;
-        PipeListState().NumPipes = c.pipes;
+        model.JunctionList().NumJcts = c.junctions;
+        model.PipeList().NumPipes = c.pipes;
         EXPECT_EQ(shell.RefusedByWorkspace(), *c.refusal != '\0') << c.junctions << " " << c.pipes;
         EXPECT_EQ(answers->lastMessage(), c.refusal);
     }
-    JunctionsState().NumJcts = 0;
-    PipeListState().NumPipes = 0;
+    model.JunctionList().NumJcts = 0;
+    model.PipeList().NumPipes = 0;
 }
 
 TEST_F(ProjectLifeCycle, CancelAtTheSaveQuestionKeepsTheProgram) {

@@ -1,6 +1,7 @@
 // The Workspace Preferences window driven through its controls: the Database box, the smaller-icon question, the
 // grid, the thickness range, the scaling, the preferences files and Cancel through the menu command.
 #include "ui/shell/WorkspacePreferenceForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,9 @@ namespace {
 
 class WorkspacePreferencesWindowTest : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
@@ -37,8 +41,8 @@ protected:
     void TearDown() override {
         DatabasesState().Databases.Clear();
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
-        PipeListState().NumPipes = 0;
-        JunctionsState().NumJcts = 0;
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().NumJcts = 0;
         ShellFixture::TearDown();
     }
     std::string writeFile(const std::string& name, const std::string& text) const {
@@ -87,8 +91,8 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
 
 TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAdjustAndWithAModel) {
     PipesModelState().WorkspacePrefs.AutoAdjust = false;
-    PipeListState().NumPipes = 1;
-    JunctionsState().NumJcts = 1;
+    model.PipeList().NumPipes = 1;
+    model.JunctionList().NumJcts = 1;
     WorkspacePreferenceForm form(OpenModel());
     form.Show();
     form.OPT_IconSize[2].user().click();
@@ -102,11 +106,11 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
     EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSizePercent, 50);
 
     // A size that is not smaller, or an empty model, asks nothing.
-    for (int model : {1, 0}) {
-        PipeListState().NumPipes = JunctionsState().NumJcts = static_cast<int16_t>(model);
+    for (int count : {1, 0}) {
+        model.PipeList().NumPipes = model.JunctionList().NumJcts = static_cast<int16_t>(count);
         WorkspacePreferenceForm next(OpenModel());
         next.Show();
-        next.OPT_IconSize[model == 1 ? 1 : 3].user().click();
+        next.OPT_IconSize[count == 1 ? 1 : 3].user().click();
         next.BTN_OK.user().click();
         EXPECT_FALSE(next.visible());
     }

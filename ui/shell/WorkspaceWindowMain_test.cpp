@@ -1,4 +1,5 @@
 #include "ui/shell/WorkspaceWindowMain.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ namespace {
 
 class WorkspaceWindowOpening : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
         IOFILES::SetupGlobalPaths();
@@ -114,20 +118,23 @@ namespace {
 // The Output window's rows behind the workspace's output pop-up.
 class WorkspaceOutputRows : public ShellFixture {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         ShellFixture::SetUp();
-        savedPipes_ = FilesState().PipeOutputParams;
-        savedJcts_ = FilesState().JctOutputParams;
-        for (COutputParam& p : FilesState().PipeOutputParams.Params) p.GridColumn = 0;
-        for (COutputParam& p : FilesState().JctOutputParams.Params) p.GridColumn = 0;
+        savedPipes_ = model.Files().PipeOutputParams;
+        savedJcts_ = model.Files().JctOutputParams;
+        for (COutputParam& p : model.Files().PipeOutputParams.Params) p.GridColumn = 0;
+        for (COutputParam& p : model.Files().JctOutputParams.Params) p.GridColumn = 0;
         PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = &output;
-        FilesState().OutputControl.OutputExists = -1;
+        model.Files().OutputControl.OutputExists = -1;
     }
     void TearDown() override {
-        FilesState().OutputControl.OutputExists = 0;
+        model.Files().OutputControl.OutputExists = 0;
         PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = nullptr;
-        FilesState().PipeOutputParams = savedPipes_;
-        FilesState().JctOutputParams = savedJcts_;
+        model.Files().PipeOutputParams = savedPipes_;
+        model.Files().JctOutputParams = savedJcts_;
         ShellFixture::TearDown();
     }
     static void showParameter(OutputParamCatalogue& catalogue, int16_t id, int16_t column, const std::string& header,
@@ -157,8 +164,8 @@ private:
 };
 
 TEST_F(WorkspaceOutputRows, APipesLinesComeFromTheRowHoldingItAlsoAfterASortAndNameEachShownParameter) {
-    showParameter(FilesState().PipeOutputParams, 1, 1, "Mass\r\nFlow", "lbm/sec");
-    showParameter(FilesState().PipeOutputParams, 2, 2, "Status", "");
+    showParameter(model.Files().PipeOutputParams, 1, 1, "Mass\r\nFlow", "lbm/sec");
+    showParameter(model.Files().PipeOutputParams, 2, 2, "Status", "");
     // Sorted by flow: pipe 3 stands above pipe 1.
     fill(output.GRD_PipeOutput, {{3, {"3", "20.5", "OK"}}, {1, {"1", "12.5", "Choked"}}});
     ASSERT_TRUE(shell.OutputExists());
@@ -171,16 +178,16 @@ TEST_F(WorkspaceOutputRows, APipesLinesComeFromTheRowHoldingItAlsoAfterASortAndN
 }
 
 TEST_F(WorkspaceOutputRows, AJunctionsLinesComeFromTheAllJunctionTable) {
-    showParameter(FilesState().JctOutputParams, 1, 2, "P Static", "psia");
+    showParameter(model.Files().JctOutputParams, 1, 2, "P Static", "psia");
     fill(*output.GRD_JunctionOutput(0), {{4, {"7", "", "101.3"}}});
     EXPECT_EQ(shell.JctOutputLines(4), std::vector<std::string>{"P Static = 101.3 psia"});
     EXPECT_TRUE(shell.JctOutputLines(5).empty());
 }
 
 TEST_F(WorkspaceOutputRows, WithoutResultsOrWithoutTheWindowThereIsNoOutput) {
-    FilesState().OutputControl.OutputExists = 0;
+    model.Files().OutputControl.OutputExists = 0;
     EXPECT_FALSE(shell.OutputExists());
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = nullptr;
     EXPECT_FALSE(shell.OutputExists());
     bool found = true;

@@ -51,6 +51,9 @@ public:
 
 class JctSpecOpenerTest : public CompressorTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     JctSpecOpenerTest()
         : flowMaker_(3, &MakeJctFlowKnown),
           valveMaker_(8, &MakeJctValve),
@@ -58,16 +61,16 @@ protected:
           reliefMaker_(21, &MakeJctReliefValve),
           separatorMaker_(26, &MakeJctSeparator),
           linked_(&workspace) {
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
 
     CJctCommon& add(int16_t jctType, int16_t pipes) {
-        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
-        JunctionsState().Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, static_cast<int16_t>(index + 10), index).release()));
-        JunctionsState().NumJcts = index;
-        for (int16_t p = 1; p <= pipes; ++p) JunctionsState().Junctions.back()->AddPipe(static_cast<int16_t>(p % 2 ? p : -p), false, true);
-        return *JunctionsState().Junctions.back();
+        const auto index = static_cast<int16_t>(model.JunctionList().Junctions.size());
+        model.JunctionList().Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, static_cast<int16_t>(index + 10), index).release()));
+        model.JunctionList().NumJcts = index;
+        for (int16_t p = 1; p <= pipes; ++p) model.JunctionList().Junctions.back()->AddPipe(static_cast<int16_t>(p % 2 ? p : -p), false, true);
+        return *model.JunctionList().Junctions.back();
     }
 
     OpenerWorkspace workspace;
@@ -108,7 +111,7 @@ TEST_F(JctSpecOpenerTest, PipeCountRulesByType) {
     for (const auto& c : cases) {
         CJctCommon& j = add(c.type, c.pipes);
         if (c.set) c.set(j);
-        EXPECT_EQ(WORKMOD::GetJctPipeCountMessage(j, JunctionsState().NumJcts), c.message) << c.type << " " << c.pipes;
+        EXPECT_EQ(WORKMOD::GetJctPipeCountMessage(j, model.JunctionList().NumJcts), c.message) << c.type << " " << c.pipes;
     }
     // The scratch junction of global edit counts no pipes: a tee opens.
     EXPECT_EQ(WORKMOD::GetJctPipeCountMessage(add(7, 2), 0), "");

@@ -1,4 +1,5 @@
 #include "ui/workspace/ObjectSpecOpener.h"
+#include "files/Model.h"
 
 #include "ui/common/DialogLinks.h"
 #include "ui/compressor/CompressorForm.h"
@@ -43,26 +44,29 @@ public:
 
 class ObjectOpenerTest : public CompressorTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     ObjectOpenerTest() : workspaceLink_(&workspace), shellLink_(&shell) {
-        JunctionsState().Junctions.assign(1, nullptr);
-        JunctionsState().NumJcts = 0;
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.JunctionList().Junctions.assign(1, nullptr);
+        model.JunctionList().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         WORKMOD::ClearSelectionState();
         placed(12, 1)->AddPipe(-5, false, true);
-        JunctionsState().NumJcts = 1;
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = 1;
-        PipeListState().Pipes[1].PipeIndex = 1;
-        const bool was = PipeListState().Pipes[1].SuspendUpdates(true);
-        PipeListState().Pipes[1].Number(5);
-        PipeListState().Pipes[1].SuspendUpdates(was);
-        PipeListState().Pipes[1].AddVertex(0, 0, 0, 0);
-        PipeListState().Pipes[1].AddVertex(0, 1000, 0, 0);
+        model.JunctionList().NumJcts = 1;
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = 1;
+        model.PipeList().Pipes[1].PipeIndex = 1;
+        const bool was = model.PipeList().Pipes[1].SuspendUpdates(true);
+        model.PipeList().Pipes[1].Number(5);
+        model.PipeList().Pipes[1].SuspendUpdates(was);
+        model.PipeList().Pipes[1].AddVertex(0, 0, 0, 0);
+        model.PipeList().Pipes[1].AddVertex(0, 1000, 0, 0);
     }
     ~ObjectOpenerTest() override {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         WORKMOD::ClearSelectionState();
     }
 

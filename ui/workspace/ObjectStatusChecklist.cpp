@@ -26,7 +26,7 @@ void redraw() {
 
 namespace COMPDATA {
 
-void UpdateChecklistStatus(bool changed, bool keepDone) {
+void UpdateChecklistStatus(const Model& model, bool changed, bool keepDone) {
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (changed) {
         if (!shell.CheckListStatus(kDefineAllItem)) {
@@ -38,7 +38,7 @@ void UpdateChecklistStatus(bool changed, bool keepDone) {
         if (showObjectStatus()) redraw();
         return;
     }
-    shell.SetCheckListStatus(kDefineAllItem, AreAllObjectsDefined(PipeListState(), JunctionsState()));
+    shell.SetCheckListStatus(kDefineAllItem, AreAllObjectsDefined(model.PipeList(), model.JunctionList()));
     if (keepDone) redraw();
 }
 
@@ -46,8 +46,8 @@ void UpdateChecklistStatus(bool changed, bool keepDone) {
 
 namespace WORKMOD {
 
-void UpdateStatusIfShown() {
-    if (showObjectStatus()) COMPDATA::UpdateChecklistStatus(false, true);
+void UpdateStatusIfShown(const Model& model) {
+    if (showObjectStatus()) COMPDATA::UpdateChecklistStatus(model, false, true);
 }
 
 }  // namespace WORKMOD

@@ -2,17 +2,20 @@
 // redrawn when it shows the object status.
 #pragma once
 
+#include "files/Model.h"
+
 namespace COMPDATA {
 
 // changed: a change made the item stale (the model is marked changed; a done item is reset, or kept done with
-// keepDone). Otherwise the item is evaluated afresh, and keepDone redraws the workspace.
-void UpdateChecklistStatus(bool changed, bool keepDone);
+// keepDone). Otherwise the item is evaluated afresh from the model's pipes and junctions, and keepDone redraws the
+// workspace.
+void UpdateChecklistStatus(const Model& model, bool changed, bool keepDone);
 
 }  // namespace COMPDATA
 
 namespace WORKMOD {
 
-// When Show Object Status is checked: the item evaluated afresh and the workspace redrawn.
-void UpdateStatusIfShown();
+// When Show Object Status is checked: the item evaluated afresh for the model and the workspace redrawn.
+void UpdateStatusIfShown(const Model& model);
 
 }  // namespace WORKMOD

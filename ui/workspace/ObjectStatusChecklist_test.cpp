@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "workspace/WorkspaceEditTestSupport.h"
@@ -33,35 +35,48 @@ protected:
 
 TEST_F(Checklist, TheItemIsDoneOnlyWhenEveryObjectIsDefinedAndTheModelHasPipes) {
     buildChain({1, 2}, {7});
-    COMPDATA::UpdateChecklistStatus(false, false);
+    COMPDATA::UpdateChecklistStatus(OpenModel(), false, false);
     EXPECT_FALSE(dialogShell.item3);
     jct(1).Defined = jct(2).Defined = pipe(1).Defined = true;
-    COMPDATA::UpdateChecklistStatus(false, true);
+    COMPDATA::UpdateChecklistStatus(OpenModel(), false, true);
     EXPECT_TRUE(dialogShell.item3);
     EXPECT_TRUE(fake.has("redraw 0 0 0 status"));
 }
 
 TEST_F(Checklist, AChangeResetsADoneItemUnlessItIsKeptAndMarksTheModelChanged) {
     dialogShell.item3 = true;
-    COMPDATA::UpdateChecklistStatus(true, true);
+    COMPDATA::UpdateChecklistStatus(OpenModel(), true, true);
     EXPECT_TRUE(dialogShell.item3);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(dialogShell.clears, 1);
-    COMPDATA::UpdateChecklistStatus(true, false);
+    COMPDATA::UpdateChecklistStatus(OpenModel(), true, false);
     EXPECT_FALSE(dialogShell.item3);
     EXPECT_FALSE(fake.has("redraw 0 0 0 status"));  // object status not shown
     shell.checkedTools = {WORKMOD::kToolShowObjectStatus};
-    COMPDATA::UpdateChecklistStatus(true, false);
+    COMPDATA::UpdateChecklistStatus(OpenModel(), true, false);
     EXPECT_TRUE(fake.has("redraw 0 0 0 status"));
 }
 
 TEST_F(Checklist, TheStatusIsRefreshedOnlyWhileItIsShown) {
     buildChain({1, 2}, {7});
     jct(1).Defined = jct(2).Defined = pipe(1).Defined = true;
-    WORKMOD::UpdateStatusIfShown();
+    WORKMOD::UpdateStatusIfShown(OpenModel());
     EXPECT_FALSE(dialogShell.item3);
     shell.checkedTools = {WORKMOD::kToolShowObjectStatus};
-    WORKMOD::UpdateStatusIfShown();
+    WORKMOD::UpdateStatusIfShown(OpenModel());
+    EXPECT_TRUE(dialogShell.item3);
+}
+
+// The item is evaluated for the model handed over: a model without pipes is not done, whatever the model in use.
+TEST_F(Checklist, TheItemIsEvaluatedForTheHandedModel) {
+    buildChain({1, 2}, {7});
+    jct(1).Defined = jct(2).Defined = pipe(1).Defined = true;
+    ModelPieces other;
+    StartAsModelInUse(other);
+    dialogShell.item3 = true;
+    COMPDATA::UpdateChecklistStatus(ModelFromPieces(other), false, false);
+    EXPECT_FALSE(dialogShell.item3);
+    COMPDATA::UpdateChecklistStatus(OpenModel(), false, false);
     EXPECT_TRUE(dialogShell.item3);
 }
 

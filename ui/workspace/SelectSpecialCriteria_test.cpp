@@ -91,7 +91,7 @@ protected:
     }
     ~Criteria() override {
         Optimization::ClearOptimizationSets();
-        FilesState().OutputControl = OutputControlRecord{};
+        model.Files().OutputControl = OutputControlRecord{};
     }
 
     void openWindow(int16_t allowOnly = 0) {
@@ -288,10 +288,10 @@ TEST_F(Criteria, JunctionCriteriaMarkTheirJunctions) {
 }
 
 TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     const int16_t pressure = 5;
-    FilesState().OutputControl.PipeTableParams.assign({pressure});
-    COutputParam& param = *FilesState().PipeOutputParams.param(pressure);
+    model.Files().OutputControl.PipeTableParams.assign({pressure});
+    COutputParam& param = *model.Files().PipeOutputParams.param(pressure);
     const COutputParam saved = param;
     param.OutputCtrlName = "Pressure Test Value";
     param.Description = "the pressure at the inlet";
@@ -312,14 +312,14 @@ TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
 
 TEST_F(Criteria, AModelThatChoseNoOutputColumnsIsOfferedTheDefaultColumnsAsProperties) {
     OUTPUT::BuildOutputParameterCatalogue(OpenModel());
-    FilesState().OutputControl.OutputExists = -1;
-    FilesState().OutputControl.PipeTableParams.assign(std::vector<int16_t>{});
-    FilesState().OutputControl.JctTableParams.assign(std::vector<int16_t>{});
+    model.Files().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.PipeTableParams.assign(std::vector<int16_t>{});
+    model.Files().OutputControl.JctTableParams.assign(std::vector<int16_t>{});
     openWindow();
     for (const bool pipes : {true, false}) {
         SCOPED_TRACE(pipes ? "pipes" : "junctions");
         chooseType(pipes ? "Pipe Output Properties" : "Junction Output Properties");
-        const OutputParamCatalogue& catalogue = pipes ? FilesState().PipeOutputParams : FilesState().JctOutputParams;
+        const OutputParamCatalogue& catalogue = pipes ? model.Files().PipeOutputParams : model.Files().JctOutputParams;
         ASSERT_GT(w().CMB_SubSelectionType.listCount(), 0) << "the property list is empty";
         int16_t lastPosition = 0;
         for (const ListEntry& e : w().CMB_SubSelectionType.entries()) {

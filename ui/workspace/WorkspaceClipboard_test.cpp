@@ -34,8 +34,8 @@ protected:
         WORKMOD::ClearUndoState();
     }
     void selectAll() {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = true;
-        for (int16_t q = 1; q <= PipeListState().NumPipes; ++q) pipe(q).Selected = true;
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).Selected = true;
+        for (int16_t q = 1; q <= model.PipeList().NumPipes; ++q) pipe(q).Selected = true;
         WORKMOD::BuildSelectionLists(OpenModel());
     }
     std::string copied() {
@@ -61,8 +61,8 @@ TEST_F(Clipboard, TheSelectionTextHasItsCountLinesAndRecordsInOrder) {
 TEST_F(Clipboard, APasteInTheSameModelTakesNewNumbersConnectsTheCopiesAndCentresThem) {
     copied();
     work.PasteFromClipboard();
-    ASSERT_EQ(JunctionsState().NumJcts, 4);
-    ASSERT_EQ(PipeListState().NumPipes, 2);
+    ASSERT_EQ(model.JunctionList().NumJcts, 4);
+    ASSERT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(jct(3).Number(), 3);
     EXPECT_EQ(jct(4).Number(), 4);
     EXPECT_EQ(pipe(2).Number(), 2);
@@ -81,9 +81,9 @@ TEST_F(Clipboard, APasteIntoAModelWithoutThoseNumbersKeepsThem) {
     copied();
     selectAll();
     WORKMOD::DeleteSelection(OpenModel());
-    ASSERT_EQ(JunctionsState().NumJcts, 0);
+    ASSERT_EQ(model.JunctionList().NumJcts, 0);
     work.PasteFromClipboard();
-    ASSERT_EQ(JunctionsState().NumJcts, 2);
+    ASSERT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_EQ(jct(1).Number() + jct(2).Number(), 3);
     EXPECT_EQ(pipe(1).Number(), 1);
 }
@@ -91,19 +91,19 @@ TEST_F(Clipboard, APasteIntoAModelWithoutThoseNumbersKeepsThem) {
 TEST_F(Clipboard, CutThenPasteBringsTheObjectsBackWithTheirNumbersAndUndoRedoFollow) {
     selectAll();
     WORKMOD::DeleteWithUndo(OpenModel());
-    ASSERT_EQ(JunctionsState().NumJcts, 0);
+    ASSERT_EQ(model.JunctionList().NumJcts, 0);
     ASSERT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
     work.CutSelection();
-    ASSERT_EQ(JunctionsState().NumJcts, 2);
+    ASSERT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 3);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft() + jct(2).ImageLeft(), 5000);  // in view: not moved
     EXPECT_EQ(jct(1).Number() + jct(2).Number(), 3);
     WORKMOD::UndoLastOperation(OpenModel());
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
-    EXPECT_EQ(PipeListState().NumPipes, 0);
+    EXPECT_EQ(model.JunctionList().NumJcts, 0);
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
     WORKMOD::UndoLastOperation(OpenModel());  // redo
-    EXPECT_EQ(JunctionsState().NumJcts, 2);
-    EXPECT_EQ(PipeListState().NumPipes, 1);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);
+    EXPECT_EQ(model.PipeList().NumPipes, 1);
     EXPECT_EQ(pipe(1).Number(), 1);
 }
 
@@ -111,13 +111,13 @@ TEST_F(Clipboard, ARefusedPasteAddsNothing) {
     copied();
     WORKMOD::WorkspaceState().MaxJunctions = 3;
     work.PasteFromClipboard();
-    EXPECT_EQ(JunctionsState().NumJcts, 2);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_NE(answers->lastMessage().find("maximum junctions on the Workspace (Max = 3)."), std::string::npos);
     WORKMOD::WorkspaceState().MaxJunctions = 9999;
     WORKMOD::WorkspaceState().MaxPipes = 1;
     work.PasteFromClipboard();
-    EXPECT_EQ(JunctionsState().NumJcts, 2);  // the junctions read before the pipe count go again
-    EXPECT_EQ(PipeListState().NumPipes, 1);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);  // the junctions read before the pipe count go again
+    EXPECT_EQ(model.PipeList().NumPipes, 1);
     EXPECT_NE(answers->lastMessage().find("maximum pipes on the Workspace (Max = 1)."), std::string::npos);
 }
 
@@ -133,15 +133,15 @@ TEST_F(Clipboard, MalformedTextAddsNothing) {
         std::string consumed = text;
         int16_t status = 0;
         work.AddObjectsFromText(consumed, status);
-        EXPECT_EQ(JunctionsState().NumJcts, 2) << text.substr(0, 30);
-        EXPECT_EQ(PipeListState().NumPipes, 1) << text.substr(0, 30);
+        EXPECT_EQ(model.JunctionList().NumJcts, 2) << text.substr(0, 30);
+        EXPECT_EQ(model.PipeList().NumPipes, 1) << text.substr(0, 30);
     }
     std::string blankCount = good;
     blankCount.replace(blankCount.find("NumberOfPipes= 1"), 16, "NumberOfPipes=    1");
     int16_t status = -1;
     work.AddObjectsFromText(blankCount, status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(PipeListState().NumPipes, 2);
+    EXPECT_EQ(model.PipeList().NumPipes, 2);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(Duplicate, TheCopyStandsAnIconAndTwelvePixelsRightAndBelowAndBecomesTheSe
     const int16_t a = icon(code(JctTypeCode::Tank), 1, 1000, 2000);
     selectOnly({a});
     EXPECT_EQ(duplicate(), 0);
-    ASSERT_EQ(JunctionsState().NumJcts, 2);
+    ASSERT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_FLOAT_EQ(jct(2).ImageLeft(), 1000 + side() + kTwelvePixels);
     EXPECT_FLOAT_EQ(jct(2).ImageTop(), 2000 + side() + kTwelvePixels);
     EXPECT_NE(jct(2).Number(), 1);
@@ -50,7 +50,7 @@ TEST_F(Duplicate, TheCopyStandsAnIconAndTwelvePixelsRightAndBelowAndBecomesTheSe
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 6);
     EXPECT_EQ(tools.captions[WORKMOD::kToolDuplicate], "D&uplicate Again");
     WORKMOD::UndoLastOperation(OpenModel());
-    EXPECT_EQ(JunctionsState().NumJcts, 1);
+    EXPECT_EQ(model.JunctionList().NumJcts, 1);
 }
 
 TEST_F(Duplicate, WithSnappingTheCopysCentreLiesOnTheGrid) {
@@ -96,7 +96,7 @@ TEST_F(Duplicate, ACopiedPipeConnectsTheCopiedJunctions) {
     ASSERT_EQ(pipe(p).UpstreamJctLabel, 1);
     selectOnly({a, b}, {p});
     duplicate();
-    ASSERT_EQ(PipeListState().NumPipes, 2);
+    ASSERT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(pipe(2).UpstreamJctLabel, jct(3).Number());
     EXPECT_EQ(pipe(2).DownstreamJctLabel, jct(4).Number());
     EXPECT_EQ(pipe(1).UpstreamJctLabel, 1);
@@ -109,7 +109,7 @@ TEST_F(Duplicate, OneJunctionTooManyIsRefusedAndNothingIsCopied) {
     selectOnly({a, b});
     WORKMOD::WorkspaceState().MaxJunctions = 3;
     EXPECT_EQ(duplicate(), -1);
-    EXPECT_EQ(JunctionsState().NumJcts, 2);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_EQ(answers->lastMessage(),
               "This duplication cannot be performed because it will result in more than the maximum allowed junctions on "
               "the Workspace (Max = 3).");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "files/SettingsRecords.h"
 #include "foundation/ModelDocument.h"
 #include "model/junctions/CJctElbow.h"
@@ -30,6 +31,9 @@ public:
 
 class EditForms : public EditTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     EditForms()
         : pipeTags_(&WorkspaceModelLinks::Instance()),
           jctTags_(&WorkspaceModelLinks::Instance()),
@@ -37,25 +41,26 @@ protected:
           jctScenarios_(&WorkspaceModelLinks::Instance()),
           groupsLink_(&groups) {
         Document().ModelSavedFlag = -1;
-        FilesState().OptimizationControl.DependentDesign = 1;
+        model.Files().OptimizationControl.DependentDesign = 1;
     }
     ~EditForms() override {
         Document().ModelSavedFlag = -1;
-        FilesState().OptimizationControl.DependentDesign = 0;
+        model.Files().OptimizationControl.DependentDesign = 0;
     }
     std::vector<int16_t> pipeNumbers() const {
         std::vector<int16_t> numbers;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) numbers.push_back(pipe(p).Number());
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) numbers.push_back(pipe(p).Number());
         return numbers;
     }
     std::vector<int16_t> jctNumbers() const {
         std::vector<int16_t> numbers;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) numbers.push_back(jct(j).Number());
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) numbers.push_back(jct(j).Number());
         return numbers;
     }
     static void selectAll() {
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+        const Model model = OpenModel();
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
     }
     // Start number typed, increment typed; OK pressed.
     static void renumberWith(RenumberForm& form, const std::string& start, const std::string& increment) {
@@ -156,7 +161,7 @@ TEST_F(EditForms, StartNumbersOutsideOneToThirtyThousandAreRefused) {
         EXPECT_EQ(pipe(1).Number(), 12) << start;
         EXPECT_TRUE(form.isLoaded());
         EXPECT_EQ(script.beeps(), 1);
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         reset();
     }
     buildChain({1, 2}, {12});
@@ -312,7 +317,7 @@ TEST_F(EditForms, WithTheIncrementBoxUncheckedDuplicatesGetDefaultNumbersAndOpti
     buildChain({1, 2}, {12});
     pipe(1).ConstraintNames = {"Max Velocity"};
     WORKMOD::AddPipeToSelection(1);
-    FilesState().OptimizationControl.DependentDesign = 0;
+    model.Files().OptimizationControl.DependentDesign = 0;
     TestScript script;
     script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
         EXPECT_FALSE(form.CHK_MakeDependentDesignCase.enabled());

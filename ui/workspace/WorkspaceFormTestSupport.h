@@ -7,6 +7,7 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
 
+#include "files/Model.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
@@ -37,7 +38,8 @@ public:
         calls.push_back("surface up " + std::to_string(button));
         if (!form || button != 1) return;
         const int16_t mode = form->WorkspaceMode();
-        if (mode == 1) form->FinishPipePoint(shift, x, y, PipeListState().NumPipes);
+        // The workspace takes the open model per event.
+        if (mode == 1) form->FinishPipePoint(shift, x, y, OpenModel().PipeList().NumPipes);
         else if (mode == 2 && WORKMOD::WorkspaceState().NumSelectedPipes == 1) form->FinishPipePoint(shift, x, y, WORKMOD::WorkspaceState().SelectedPipes[1]);
     }
     void DropMovedSelection(int16_t, float x, float y) override {
@@ -85,6 +87,9 @@ public:
 
 class WorkspaceFormTest : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     WorkspaceFormTest()
         : tankMaker_(code(JctTypeCode::Tank), &MakeJctTank),
           valveMaker_(code(JctTypeCode::Valve), &MakeJctValve),

@@ -177,7 +177,7 @@ using PipeLabels = workspaceworktest::AtWorkTest;
 TEST_F(PipeLabels, ADrawnPipeShowsItsLabelAtOnce) {
     form->ToolboxPipeButtonState(2);
     drag(1000, 1000, 4000, 1000);
-    ASSERT_EQ(PipeListState().NumPipes, 1);
+    ASSERT_EQ(model.PipeList().NumPipes, 1);
     const int16_t index = pipe(1).WSLabelIndex;
     ASSERT_GT(index, 0);
     ASSERT_TRUE(form->LBL_Objects.exists(index));
@@ -196,7 +196,7 @@ TEST_F(PipeLabels, ALabelStandsBesideItsLineAtEveryZoom) {
     for (const int percent : {25, 50, 100, 200}) {
         WORKMOD::SetWorkspaceZoom(OpenModel(), 100, percent);
         for (const int16_t p : {across, down}) {
-            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+            const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
             const int16_t index = pipe.WSLabelIndex;
             ASSERT_GT(index, 0);
             const platform::ui::Label& label = form->LBL_Objects[index];

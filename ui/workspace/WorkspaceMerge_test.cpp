@@ -31,19 +31,19 @@ protected:
     std::string modelText(const std::string& title, int scenarios = 1, const std::string& extra = {}) {
         std::string text = title + "\r\n\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= " + std::to_string(scenarios) +
                            "\r\nScenario #1= Base Scenario,,0,,0,0\r\n\r\n[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\n" +
-                           "NumberOfJunctions= " + std::to_string(JunctionsState().NumJcts) + "\r\n";
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) text += jct(j).BuildData(false) + "\r\n";
-        text += "\r\n[PIPES -- SCENARIO #1 -- Base Scenario]\r\nNumberOfPipes= " + std::to_string(PipeListState().NumPipes) + "\r\n";
-        for (int16_t q = 1; q <= PipeListState().NumPipes; ++q) text += pipe(q).BuildData() + "\r\n";
+                           "NumberOfJunctions= " + std::to_string(model.JunctionList().NumJcts) + "\r\n";
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) text += jct(j).BuildData(false) + "\r\n";
+        text += "\r\n[PIPES -- SCENARIO #1 -- Base Scenario]\r\nNumberOfPipes= " + std::to_string(model.PipeList().NumPipes) + "\r\n";
+        for (int16_t q = 1; q <= model.PipeList().NumPipes; ++q) text += pipe(q).BuildData() + "\r\n";
         return text + extra + "\r\n[RAW DATA SETS]\r\nNumber Raw Data Sets= 0\r\n";
     }
     std::string modelText() { return modelText(DIALOG::ModelFileTitleLine()); }
     void merge(const std::string& text) { work.MergeModelFromFile(folder.write("other.svx", text).string()); }
     // What the model holds, record by record.
     std::string snapshot() {
-        std::string text = std::to_string(JunctionsState().NumJcts) + "/" + std::to_string(PipeListState().NumPipes) + "\n";
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) text += jct(j).BuildData(false) + "\n";
-        for (int16_t q = 1; q <= PipeListState().NumPipes; ++q) text += pipe(q).BuildData() + "\n";
+        std::string text = std::to_string(model.JunctionList().NumJcts) + "/" + std::to_string(model.PipeList().NumPipes) + "\n";
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) text += jct(j).BuildData(false) + "\n";
+        for (int16_t q = 1; q <= model.PipeList().NumPipes; ++q) text += pipe(q).BuildData() + "\n";
         return text + std::to_string(WORKMOD::GetNextFreeJctNumber(OpenModel(), -1)) + "," + std::to_string(WORKMOD::GetNextFreePipeNumber(OpenModel(), -1));
     }
     testsupport::TempFolder folder;
@@ -52,8 +52,8 @@ protected:
 
 TEST_F(Merge, IntoItselfEveryObjectIsRenumberedAndTheMergedPipeConnectsTheMergedJunctions) {
     merge(modelText());
-    ASSERT_EQ(JunctionsState().NumJcts, 4);
-    ASSERT_EQ(PipeListState().NumPipes, 2);
+    ASSERT_EQ(model.JunctionList().NumJcts, 4);
+    ASSERT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(jct(3).Number(), 3);
     EXPECT_EQ(jct(4).Number(), 4);
     EXPECT_EQ(pipe(2).Number(), 2);
@@ -67,13 +67,13 @@ TEST_F(Merge, IntoItselfEveryObjectIsRenumberedAndTheMergedPipeConnectsTheMerged
 
 TEST_F(Merge, IntoAModelWithoutThoseNumbersTheNumbersStay) {
     const std::string text = modelText();
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = true;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).Selected = true;
     pipe(p).Selected = true;
     WORKMOD::BuildSelectionLists(OpenModel());
     WORKMOD::DeleteSelection(OpenModel());
-    ASSERT_EQ(JunctionsState().NumJcts, 0);
+    ASSERT_EQ(model.JunctionList().NumJcts, 0);
     merge(text);
-    ASSERT_EQ(JunctionsState().NumJcts, 2);
+    ASSERT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_EQ(jct(1).Number() + jct(2).Number(), 3);
     EXPECT_EQ(pipe(1).Number(), 1);
     EXPECT_EQ(answers->lastMessage().rfind("Merge complete.", 0), 0u);
@@ -84,11 +84,11 @@ TEST_F(Merge, TwoScenariosAskFirstAndOnlyTheBaseScenarioIsMerged) {
         "\r\n[JUNCTIONS -- SCENARIO #2 -- Low Flow]\r\nNumberOfJunctions= 1\r\nDELETED,1,5,Valve\r\n";
     answers->answerMessage(platform::vbCancel);
     merge(modelText(DIALOG::ModelFileTitleLine(), 2, second));
-    EXPECT_EQ(JunctionsState().NumJcts, 2);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_NE(answers->messages.front().text.find("Only the Base Scenario will be merged"), std::string::npos);
     merge(modelText(DIALOG::ModelFileTitleLine(), 2, second));
-    EXPECT_EQ(JunctionsState().NumJcts, 4);
-    EXPECT_EQ(PipeListState().NumPipes, 2);
+    EXPECT_EQ(model.JunctionList().NumJcts, 4);
+    EXPECT_EQ(model.PipeList().NumPipes, 2);
 }
 
 TEST_F(Merge, FilesThatAreNotModelsOrAreOlderAreRefused) {

@@ -37,10 +37,10 @@ protected:
 TEST_F(PipeDrawing, AClickWithoutMovingCreatesNoPipeAndFreesItsNumber) {
     form->ToolboxPipeButtonState(1);
     press(form->PIC_Workspace, 2000, 2000);
-    EXPECT_EQ(PipeListState().NumPipes, 1);  // the pipe exists from the press on
+    EXPECT_EQ(model.PipeList().NumPipes, 1);  // the pipe exists from the press on
     release(form->PIC_Workspace, 2000, 2000);
-    EXPECT_EQ(PipeListState().NumPipes, 0);
-    EXPECT_EQ(PipeListState().Pipes.size(), 1u);
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
+    EXPECT_EQ(model.PipeList().Pipes.size(), 1u);
     EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(OpenModel(), -1), 1);
     EXPECT_EQ(form->ToolboxPipeButtonState(), 0);
     EXPECT_EQ(form->WorkspaceMode(), 0);
@@ -50,7 +50,7 @@ TEST_F(PipeDrawing, ShiftKeepsASegmentHorizontalOrVertical) {
     form->ToolboxPipeButtonState(2);
     drag(1000, 1000, 3000, 1300, vbShiftMask);
     drag(1000, 4000, 1100, 7000, vbShiftMask);
-    ASSERT_EQ(PipeListState().NumPipes, 2);
+    ASSERT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_FLOAT_EQ(pipe(1).Ywksp(2), 1000);
     EXPECT_FLOAT_EQ(pipe(1).Xwksp(2), 3000);
     EXPECT_FLOAT_EQ(pipe(2).Xwksp(2), 1000);
@@ -66,7 +66,7 @@ TEST_F(PipeDrawing, EscKeepsTheRubberBandUntilTheRelease) {
     moveTo(form->PIC_Workspace, 3000, 1000);
     EXPECT_GT(form->Surface.items().size(), before);
     release(form->PIC_Workspace, 3000, 1000);
-    EXPECT_EQ(PipeListState().NumPipes, 1);
+    EXPECT_EQ(model.PipeList().NumPipes, 1);
 }
 
 TEST_F(VertexDragging, AMiddleVertexGoesToARightAngleCornerUnlessItsNeighboursStandOneAboveTheOther) {
@@ -171,12 +171,12 @@ namespace {
 TEST_F(PipeDrawing, APipeStartedWhenTheWindowLosesActivationIsNotLeftHalfMade) {
     form->ToolboxPipeButtonState(1);
     press(form->PIC_Workspace, 2000, 2000);
-    ASSERT_EQ(PipeListState().NumPipes, 1);
+    ASSERT_EQ(model.PipeList().NumPipes, 1);
     form->raise(Event::Deactivate);
-    EXPECT_EQ(PipeListState().NumPipes, 0);
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
     EXPECT_EQ(form->WorkspaceMode(), 0);
     release(form->PIC_Workspace, 4000, 2000);
-    EXPECT_EQ(PipeListState().NumPipes, 0);
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
     EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(OpenModel(), -1), 1);
 }
 

@@ -112,17 +112,17 @@ TEST_F(Redraw, TwoLinkedHeatExchangersGiveOneRedAndOneBlueLine) {
     const int16_t b = icon(CJctHeatExch::kTypeCode, 12, 5000, 1000);
     dynamic_cast<CJctHeatExch*>(jct(a).SpecificJunctionType())->LinkThermalToHexNumber = 12;
     dynamic_cast<CJctHeatExch*>(jct(b).SpecificJunctionType())->LinkThermalToHexNumber = 11;
-    JunctionsState().JctsOfType[CJctHeatExch::kTypeCode] = {JunctionsState().Junctions[static_cast<size_t>(a)], JunctionsState().Junctions[static_cast<size_t>(b)]};
-    JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 2;
+    model.JunctionList().JctsOfType[CJctHeatExch::kTypeCode] = {model.JunctionList().Junctions[static_cast<size_t>(a)], model.JunctionList().Junctions[static_cast<size_t>(b)]};
+    model.JunctionList().NumJctsOfType[CJctHeatExch::kTypeCode] = 2;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     EXPECT_EQ(linesIn(drawn(), 255), 1);
     EXPECT_EQ(linesIn(drawn(), 16711680), 1);
     // With one exchanger left nothing is drawn.
-    JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 1;
+    model.JunctionList().NumJctsOfType[CJctHeatExch::kTypeCode] = 1;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     EXPECT_EQ(linesIn(drawn(), 255) + linesIn(drawn(), 16711680), 0);
-    JunctionsState().JctsOfType[CJctHeatExch::kTypeCode].clear();
-    JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 0;
+    model.JunctionList().JctsOfType[CJctHeatExch::kTypeCode].clear();
+    model.JunctionList().NumJctsOfType[CJctHeatExch::kTypeCode] = 0;
 }
 
 // The sides of its square (480 twips) that a junction's picture reaches with a stub: "L", "R", "T", "B".
@@ -278,13 +278,13 @@ TEST_F(Redraw, PipeSymbolsEndAtTheLabelCornersOfTheShownPipesOnly) {
     const int16_t goal = line(2, {{1000, 3000}, {5000, 3000}});
     const int16_t hidden = line(3, {{1000, 5000}, {3000, 5000}});
     for (int16_t p : {closed, goal, hidden}) {
-        PipeListState().Pipes[static_cast<size_t>(p)].LabelX = 100;
-        PipeListState().Pipes[static_cast<size_t>(p)].LabelY = -200;
+        model.PipeList().Pipes[static_cast<size_t>(p)].LabelX = 100;
+        model.PipeList().Pipes[static_cast<size_t>(p)].LabelY = -200;
     }
-    PipeListState().Pipes[static_cast<size_t>(closed)].SpecialCondition(1);
-    PipeListState().Pipes[static_cast<size_t>(goal)].IsVQKGoal = true;
-    PipeListState().Pipes[static_cast<size_t>(hidden)].SpecialCondition(2);
-    PipeListState().Pipes[static_cast<size_t>(hidden)].ShowOnWorkspace = 0;
+    model.PipeList().Pipes[static_cast<size_t>(closed)].SpecialCondition(1);
+    model.PipeList().Pipes[static_cast<size_t>(goal)].IsVQKGoal = true;
+    model.PipeList().Pipes[static_cast<size_t>(hidden)].SpecialCondition(2);
+    model.PipeList().Pipes[static_cast<size_t>(hidden)].ShowOnWorkspace = 0;
     tools.goalSeek = true;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto texts = drawnOf(PrimitiveKind::Text);
@@ -310,7 +310,7 @@ TEST_F(Redraw, PipeSymbolsEndAtTheLabelCornersOfTheShownPipesOnly) {
 TEST_F(Redraw, ALabelIsHiddenWhileItChangesAndOnlyTheScopesLabelsChange) {
     const int16_t j = box(7, 2000, 2000);
     const int16_t p = line(3, {{1000, 1000}, {3000, 1000}});
-    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
     jct(j).LabelText = "J7";
     pipe.LabelText = "P3";
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);

@@ -84,7 +84,7 @@ TEST_F(RenumberWizard, AParentScenariosNumberIsNeverTaken) {
     const std::string child = workspacetest::kBase + "/Case A";
     addScenario(workspacetest::kBase, "Case A");
     WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
-    FilesState().ScenarioManager->CurrentPathName(child);
+    model.Files().ScenarioManager->CurrentPathName(child);
     const int16_t a = icon(2, 5, 0, 0);
     const int16_t b = icon(2, 7, 2000, 0);
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(7, child, 2);

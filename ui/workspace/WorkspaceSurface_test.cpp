@@ -175,9 +175,9 @@ TEST_F(Surface, EscRemovesThePipeUnderConstructionAndFreesItsNumber) {
     const int16_t number = WORKMOD::GetNextFreePipeNumber(OpenModel(), -1);
     form->ToolboxPipeButtonState(1);
     press(form->PIC_Workspace, 1000, 1000);
-    ASSERT_EQ(PipeListState().NumPipes, 1);
+    ASSERT_EQ(model.PipeList().NumPipes, 1);
     form->user().key(vbKeyEscape);
-    EXPECT_EQ(PipeListState().NumPipes, 0);
+    EXPECT_EQ(model.PipeList().NumPipes, 0);
     EXPECT_EQ(form->ToolboxPipeButtonState(), 0);
     EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(OpenModel(), -1), number);
     // The next press ends the cancelled operation and is otherwise ignored.

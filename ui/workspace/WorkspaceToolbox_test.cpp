@@ -1,4 +1,5 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
+#include "files/Model.h"
 
 #include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
@@ -29,10 +30,10 @@ TEST_F(Toolbox, ACtrlPressKeepsThePipeToolForThreePipesAPlainPressDrawsOne) {
     clickTool(form->IMG_Toolbox_PipeTool[0], vbCtrlMask);
     EXPECT_EQ(form->ToolboxPipeButtonState(), 2);
     for (int i = 0; i < 3; ++i) drag(1000, 1000.0f + 1000 * i, 4000, 1000.0f + 1000 * i);
-    EXPECT_EQ(PipeListState().NumPipes, 3);
+    EXPECT_EQ(model.PipeList().NumPipes, 3);
     EXPECT_EQ(form->ToolboxPipeButtonState(), 2);
     EXPECT_EQ(form->WorkspaceMode(), 1);
-    EXPECT_EQ(PipeListState().Pipes[3].Number(), 3);
+    EXPECT_EQ(model.PipeList().Pipes[3].Number(), 3);
 
     clickTool(form->IMG_Toolbox_PipeTool[1]);
     EXPECT_EQ(form->ToolboxPipeButtonState(), 0);
@@ -40,7 +41,7 @@ TEST_F(Toolbox, ACtrlPressKeepsThePipeToolForThreePipesAPlainPressDrawsOne) {
     EXPECT_EQ(form->ToolboxPipeButtonState(), 1);
     EXPECT_TRUE(form->IMG_Toolbox_PipeTool[1].visible());
     drag(1000, 6000, 4000, 6000);
-    EXPECT_EQ(PipeListState().NumPipes, 4);
+    EXPECT_EQ(model.PipeList().NumPipes, 4);
     EXPECT_EQ(form->ToolboxPipeButtonState(), 0);
     EXPECT_EQ(form->WorkspaceMode(), 0);
     EXPECT_FALSE(form->IMG_Toolbox_PipeTool[1].visible());
@@ -83,7 +84,7 @@ TEST_F(Toolbox, ADroppedTankGetsTheNextNumberCentredOnTheDropPoint) {
     icon(2, 1, 0, 0);
     icon(2, 2, 1000, 0);
     dropTool(2, form->PIC_Workspace, 3000, 2000);
-    ASSERT_EQ(JunctionsState().NumJcts, 3);
+    ASSERT_EQ(model.JunctionList().NumJcts, 3);
     EXPECT_EQ(jct(3).JctType, 2);
     EXPECT_EQ(jct(3).Number(), 3);
     EXPECT_FLOAT_EQ(jct(3).ImageLeft(), 3000 - 240);
@@ -97,7 +98,7 @@ TEST_F(Toolbox, AShiftDropOnAPipeSplitsItUnlessItsEndLiesInTheNewIcon) {
     const int16_t p = line(1, {{0, 1000}, {4000, 1000}});
     pipe(p).AddLengthSegment(100, 0);
     dropTool(2, form->PIC_Workspace, 2000, 1000, vbShiftMask);
-    ASSERT_EQ(PipeListState().NumPipes, 2);
+    ASSERT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(pipe(1).NumLengthSegments(), 1);
     EXPECT_FLOAT_EQ(pipe(1).LengthSegmentLength(1), 50);
     EXPECT_FLOAT_EQ(pipe(2).LengthSegmentLength(1), 50);
@@ -109,22 +110,22 @@ TEST_F(Toolbox, AShiftDropOnAPipeSplitsItUnlessItsEndLiesInTheNewIcon) {
     // A pipe that already ends inside the new icon is not split.
     line(3, {{8000, 1000}, {12000, 1000}});
     dropTool(2, form->PIC_Workspace, 8000, 1000, vbShiftMask);
-    EXPECT_EQ(PipeListState().NumPipes, 3);
+    EXPECT_EQ(model.PipeList().NumPipes, 3);
     // Without Shift nothing is split.
     dropTool(2, form->PIC_Workspace, 10000, 1000);
-    EXPECT_EQ(PipeListState().NumPipes, 3);
+    EXPECT_EQ(model.PipeList().NumPipes, 3);
 }
 
 TEST_F(Toolbox, CtrlOnATankAddsASecondTankAndMorphingRenamesOnlyATypeName) {
     const int16_t tank = icon(2, 1, 1000, 1000);
     dropTool(2, form->IMG_Junction[jct(tank).ImageIndex], 100, 100, vbCtrlMask);
-    EXPECT_EQ(JunctionsState().NumJcts, 2);
+    EXPECT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_EQ(jct(2).JctType, 2);
 
     const int16_t valve = icon(8, 7, 5000, 1000);
     ASSERT_EQ(jct(valve).Name(), COMPDATA::GetJunctionTypeName(8));
     dropTool(2, form->IMG_Junction[jct(valve).ImageIndex], 100, 100, vbCtrlMask);
-    EXPECT_EQ(JunctionsState().NumJcts, 3);
+    EXPECT_EQ(model.JunctionList().NumJcts, 3);
     const int16_t morphed = WORKMOD::GetJctIndexByNumber(7);
     ASSERT_GT(morphed, 0);
     EXPECT_EQ(jct(morphed).JctType, 2);
@@ -143,7 +144,7 @@ TEST_F(Toolbox, CtrlOnATankAddsASecondTankAndMorphingRenamesOnlyATypeName) {
 TEST_F(Toolbox, NothingIsDroppedWhileTheRenumberWizardRuns) {
     form->ShowRenumberInstructions(true);
     dropTool(2, form->PIC_Workspace, 3000, 2000);
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    EXPECT_EQ(model.JunctionList().NumJcts, 0);
 }
 
 }  // namespace

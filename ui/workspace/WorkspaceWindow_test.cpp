@@ -1,4 +1,5 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
+#include "files/Model.h"
 
 #include "foundation/AppGlobals.h"
 #include "ui/workspace/WorkspaceWindowState.h"
@@ -288,7 +289,7 @@ TEST_F(AnnotationBoxes, NewJunctionsAndLabelsCannotBeDroppedOnAnAnnotation) {
     EXPECT_EQ(answers->lastMessage(), "You cannot drag a new junction on top of an annotation.");
     box.dragDrop("LBL_Objects", 10, 10);
     EXPECT_EQ(answers->lastMessage(), "You cannot drag a label on top of an annotation.");
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    EXPECT_EQ(model.JunctionList().NumJcts, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctSpray.h"
 #include "model/components/CJctVenturi.h"
+#include "files/Model.h"
 #include "model/pipes/CPipe.h"
 
 #include <memory>
@@ -24,23 +25,23 @@ protected:
           genComp_(CJctGenComp::kTypeCode, &MakeJctGenComp),
           spray_(CJctSpray::kTypeCode, &MakeJctSpray),
           hex_(code(JctTypeCode::HeatExchanger), &MakeJctHeatExch) {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
     }
     ~ComponentFormTest() override {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
     }
     // A model pipe of that number and inner diameter in feet (0: no diameter, so no area).
     void modelPipe(int16_t number, float idFeet) {
-        PipeListState().Pipes.emplace_back();
-        CPipe& pipe = PipeListState().Pipes.back();
-        pipe.PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        model.PipeList().Pipes.emplace_back();
+        CPipe& pipe = model.PipeList().Pipes.back();
+        pipe.PipeIndex = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
         pipe.Number(number);
         pipe.ID(idFeet);
         pipe.IDUnits("feet");
         pipe.UpdateAreaAndDependents(0, true);
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
     }
     // A junction numbered 4 at index 1 between pipe 6 (in) and pipe 7 (out) of those diameters in feet; a
     // diameter below 0 leaves that pipe out.

@@ -1,4 +1,5 @@
 #include "ui/dialogs/component/HexForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/component/ComponentFormTestSupport.h"
 
@@ -23,18 +24,18 @@ class HexFormTest : public ComponentFormTest {
 public:
     HexFormTest() {
         jct = between(15, 1.0f, 1.0f);
-        JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 1;
+        model.JunctionList().NumJctsOfType[CJctHeatExch::kTypeCode] = 1;
         h().LossValueUser(2);
         h().HeatRate = 100;
         h().HeatRateUnits = "Btu/hr";
     }
-    ~HexFormTest() override { JunctionsState().NumJctsOfType.fill(0); }
+    ~HexFormTest() override { model.JunctionList().NumJctsOfType.fill(0); }
     CJctHeatExch& h() { return typeOf<CJctHeatExch>(*jct); }
     static CJctHeatExch& hexOf(CJctCommon& j) { return typeOf<CJctHeatExch>(j); }
     // Further exchangers numbered 5, 6, ... at the next indexes, away from the pipes.
     std::shared_ptr<CJctCommon> another(int16_t number, int16_t index) {
         auto j = place(15, number, index);
-        JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = static_cast<int16_t>(JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] + 1);
+        model.JunctionList().NumJctsOfType[CJctHeatExch::kTypeCode] = static_cast<int16_t>(model.JunctionList().NumJctsOfType[CJctHeatExch::kTypeCode] + 1);
         return j;
     }
     void counterFlow() {
@@ -304,8 +305,8 @@ TEST_F(HexFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {
         },
     };
     for (const auto& variant : variants) {
-        JunctionsState().Junctions.assign(2, nullptr);
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.PipeList().Pipes.assign(1, CPipe{});
         jct = between(15, 1.0f, 1.0f);
         h().LossValueUser(2);
         variant(*this);

@@ -1,4 +1,5 @@
 #include "ui/dialogs/component/OrificeForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/component/ComponentFormTestSupport.h"
 
@@ -113,8 +114,8 @@ TEST_F(OrificeFormTest, NoStandardKWithoutAnUpstreamPipeOrAnRD) {
     auto round = open<OrificeForm>(1);
     EXPECT_EQ(round->TXT_Loss.text(), "");
     round->BTN_Cancel.user().click();
-    JunctionsState().Junctions.assign(2, nullptr);
-    PipeListState().Pipes.assign(1, CPipe{});
+    model.JunctionList().Junctions.assign(2, nullptr);
+    model.PipeList().Pipes.assign(1, CPipe{});
     jct = between(12, -1, 1.0f);
     o().FlowArea(0.1f);
     o().FlowAreaUnits("feet2");
@@ -245,8 +246,8 @@ TEST_F(OrificeFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {
         },
     };
     for (const auto& variant : variants) {
-        JunctionsState().Junctions.assign(2, nullptr);
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.PipeList().Pipes.assign(1, CPipe{});
         jct = between(12, 1.0f, 1.0f);
         o().FlowAreaType(1);
         o().FlowArea(0.5f);

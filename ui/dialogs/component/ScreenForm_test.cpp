@@ -1,4 +1,5 @@
 #include "ui/dialogs/component/ScreenForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/component/ComponentFormTestSupport.h"
 
@@ -118,8 +119,8 @@ TEST_F(ScreenFormTest, AStoredFlowAreaIsRefusedOnlyBelowZeroAndOkRefusesZeroToo)
 }
 
 TEST_F(ScreenFormTest, WithoutAnUpstreamPipeTheRatioIsUndefinedAndNoKIsComputed) {
-    JunctionsState().Junctions.assign(2, nullptr);
-    PipeListState().Pipes.assign(1, CPipe{});
+    model.JunctionList().Junctions.assign(2, nullptr);
+    model.PipeList().Pipes.assign(1, CPipe{});
     jct = between(14, -1, 1.0f);
     s().FlowArea(0.2f);
     s().FlowAreaUnits("feet2");
@@ -223,8 +224,8 @@ TEST_F(ScreenFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {
         },
     };
     for (const auto& variant : variants) {
-        JunctionsState().Junctions.assign(2, nullptr);
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.PipeList().Pipes.assign(1, CPipe{});
         jct = between(14, 1.0f, 1.0f);
         s().FlowArea(static_cast<float>(pipeArea / 2));
         s().FlowAreaUnits("feet2");

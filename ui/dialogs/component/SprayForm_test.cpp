@@ -1,4 +1,5 @@
 #include "ui/dialogs/component/SprayForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/component/ComponentFormTestSupport.h"
 
@@ -92,7 +93,7 @@ TEST_F(SprayFormTest, ClosedMarksTheOptionalTab) {
 }
 
 TEST_F(SprayFormTest, F2ShowsTheNeededPipesLabelWithoutPipes) {
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions.assign(2, nullptr);
     jct = place(16, 5, 1);
     // Away from the pipe the fixture drew.
     jct->ImageLeft(90000.0f);
@@ -179,7 +180,7 @@ TEST_F(SprayFormTest, ThePipeGridHoldsEachPipesFactors) {
 }
 
 TEST_F(SprayFormTest, ALeavingPipeReadsOutAndTheTemplateHasOneRowForAll) {
-    JunctionsState().Junctions.assign(2, nullptr);
+    model.JunctionList().Junctions.assign(2, nullptr);
     jct = place(16, 4, 1);
     jct->ImageLeft(90000.0f);
     modelPipe(8, 1.0f);

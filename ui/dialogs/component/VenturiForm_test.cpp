@@ -1,4 +1,5 @@
 #include "ui/dialogs/component/VenturiForm.h"
+#include "files/Model.h"
 
 #include "files/settings/SettingsState.h"
 #include "ui/dialogs/component/ComponentFormTestSupport.h"
@@ -72,8 +73,8 @@ TEST_F(VenturiFormTest, TheUndefinedRatioIsHighlightedOnlyWithoutAnUpstreamPipe)
     auto withPipe = open<VenturiForm>(1);
     EXPECT_NE(withPipe->LBL_AreaRatioUpstream.backColor(), Junction::GetHighlightBackColor());
     withPipe->BTN_Cancel.user().click();
-    JunctionsState().Junctions.assign(2, nullptr);
-    PipeListState().Pipes.assign(1, CPipe{});
+    model.JunctionList().Junctions.assign(2, nullptr);
+    model.PipeList().Pipes.assign(1, CPipe{});
     jct = between(13, -1, 1.0f);
     auto alone = open<VenturiForm>(1);
     EXPECT_EQ(alone->LBL_AreaRatioUpstream.caption(), "Undefined");

@@ -1,4 +1,5 @@
 #include "ui/dialogs/cost/CostApplyMgrForm.h"
+#include "files/Model.h"
 #include "ui/dialogs/cost/CostApplicationWindow.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,9 @@ TEST(CostApplyKeys, BuildAndReadBack) {
 // branch); two connected databases: "Costs" with component and pipe costs, "Power" with energy costs.
 class CostApplyMgrTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     CostApplyMgrTest()
         : compressorMaker_(code(JctTypeCode::CompressorFan), &MakeJctCompressor),
           branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
@@ -90,34 +94,34 @@ protected:
         power.DBCategory = DatabaseCategory::EnergyCost;
         power.DBField(15, 1);
         DatabasesState().Databases.Add(power);
-        PipeListState().Pipes.assign(1, CPipe());
+        model.PipeList().Pipes.assign(1, CPipe());
         for (int16_t number : {7, 3}) {
-            PipeListState().Pipes.emplace_back();
-            PipeListState().Pipes.back().Number(number);
-            PipeListState().Pipes.back().OptimizeFlag = number == 7 ? 2 : 0;
-            PipeListState().Pipes.back().AddCostDB("%ALL%");
+            model.PipeList().Pipes.emplace_back();
+            model.PipeList().Pipes.back().Number(number);
+            model.PipeList().Pipes.back().OptimizeFlag = number == 7 ? 2 : 0;
+            model.PipeList().Pipes.back().AddCostDB("%ALL%");
         }
-        PipeListState().NumPipes = 2;
-        JunctionsState().Junctions.assign(1, nullptr);
+        model.PipeList().NumPipes = 2;
+        model.JunctionList().Junctions.assign(1, nullptr);
         for (auto [type, number] : {std::pair{code(JctTypeCode::CompressorFan), 5}, std::pair{code(JctTypeCode::Branch), 2}}) {
             auto jct = std::make_shared<CJctCommon>();
             jct->SetLoadFlagForObj(true);
             jct->InitializeJctType(type);
             jct->Number(static_cast<int16_t>(number));
-            jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+            jct->JctIndex(static_cast<int16_t>(model.JunctionList().Junctions.size()));
             jct->SetLoadFlagForObj(false);
             jct->SpecificJunctionType()->OptimizeFlag = 2;
             jct->AddCostDB("Costs", false);
-            JunctionsState().Junctions.push_back(jct);
+            model.JunctionList().Junctions.push_back(jct);
         }
-        JunctionsState().NumJcts = 2;
+        model.JunctionList().NumJcts = 2;
     }
     void TearDown() override {
         DatabasesState().Databases = savedDatabases_;
-        PipeListState().Pipes.assign(1, CPipe());
-        PipeListState().NumPipes = 0;
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe());
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
     }
     static std::vector<std::string> shownColumn0(const CostApplyMgrForm& form) {
         std::vector<std::string> texts;
@@ -195,7 +199,7 @@ TEST_F(CostApplyMgrTest, TypedValuesAreCheckedAndWrittenIntoTheObject) {
     });
     CostApplyMgrForm form(OpenModel());
     form.SetupForm(1, 1);
-    const CJctCommon& compressor = *JunctionsState().Junctions[1];
+    const CJctCommon& compressor = *model.JunctionList().Junctions[1];
     EXPECT_FLOAT_EQ(compressor.GetCostMult(1), 0.0f);
     EXPECT_FLOAT_EQ(compressor.ServiceStart, -9999.0f);
     // An end of 0 stays 0: no service at all, not "to the end of the system life".
@@ -204,20 +208,20 @@ TEST_F(CostApplyMgrTest, TypedValuesAreCheckedAndWrittenIntoTheObject) {
 }
 
 TEST_F(CostApplyMgrTest, DatabaseOptionsAndBoxesWriteTheObjectsList) {
-    script.onModal<CostApplyMgrForm>([](CostApplyMgrForm& form) {
+    script.onModal<CostApplyMgrForm>([this](CostApplyMgrForm& form) {
         Grid& g = form.GRD_CostApply;
         // From "%ALL%" to the selected databases: the box, checked first, is the list.
         const int box = row(form, "P-1-CD-1");
         EXPECT_TRUE(g.user().toggleCheck(box, 1));
-        EXPECT_TRUE(PipeListState().Pipes[1].IsAllCostDBsSelected());  // a box alone changes nothing while all are chosen
+        EXPECT_TRUE(model.PipeList().Pipes[1].IsAllCostDBsSelected());  // a box alone changes nothing while all are chosen
         g.user().click(row(form, "P-1-CD-S"), 1);
-        EXPECT_FALSE(PipeListState().Pipes[1].IsAllCostDBsSelected());
-        EXPECT_TRUE(PipeListState().Pipes[1].IsCostDBUsed("Costs"));
+        EXPECT_FALSE(model.PipeList().Pipes[1].IsAllCostDBsSelected());
+        EXPECT_TRUE(model.PipeList().Pipes[1].IsCostDBUsed("Costs"));
         EXPECT_EQ(g.cellData(row(form, "P-1-CD-A"), 1), kAllUnselected);
         EXPECT_TRUE(g.user().toggleCheck(box, 1));
-        EXPECT_FALSE(PipeListState().Pipes[1].IsCostDBUsed("Costs"));
+        EXPECT_FALSE(model.PipeList().Pipes[1].IsCostDBUsed("Costs"));
         g.user().click(row(form, "P-1-CD-A"), 1);
-        EXPECT_TRUE(PipeListState().Pipes[1].IsAllCostDBsSelected());
+        EXPECT_TRUE(model.PipeList().Pipes[1].IsAllCostDBsSelected());
         form.BTN_OK.user().click();
     });
     CostApplyMgrForm form(OpenModel());
@@ -227,7 +231,7 @@ TEST_F(CostApplyMgrTest, DatabaseOptionsAndBoxesWriteTheObjectsList) {
 
 // Cancel in the all-objects mode gives every object back; closing by the close box keeps the changes as OK does.
 TEST_F(CostApplyMgrTest, CancelRestoresAndTheCloseBoxKeeps) {
-    const float pipeBefore = PipeListState().Pipes[2].GetCostMult(1), jctBefore = JunctionsState().Junctions[2]->GetCostMult(2);
+    const float pipeBefore = model.PipeList().Pipes[2].GetCostMult(1), jctBefore = model.JunctionList().Junctions[2]->GetCostMult(2);
     for (bool cancel : {true, false}) {
         script.onModal<CostApplyMgrForm>([cancel](CostApplyMgrForm& form) {
             Grid& g = form.GRD_CostApply;
@@ -240,8 +244,8 @@ TEST_F(CostApplyMgrTest, CancelRestoresAndTheCloseBoxKeeps) {
         });
         CostApplyMgrForm form(OpenModel());
         form.SetupForm(0, -1);
-        EXPECT_FLOAT_EQ(PipeListState().Pipes[2].GetCostMult(1), cancel ? pipeBefore : 1.5f) << cancel;
-        EXPECT_FLOAT_EQ(JunctionsState().Junctions[2]->GetCostMult(2), cancel ? jctBefore : 2.0f) << cancel;
+        EXPECT_FLOAT_EQ(model.PipeList().Pipes[2].GetCostMult(1), cancel ? pipeBefore : 1.5f) << cancel;
+        EXPECT_FLOAT_EQ(model.JunctionList().Junctions[2]->GetCostMult(2), cancel ? jctBefore : 2.0f) << cancel;
     }
     EXPECT_TRUE(script.done());
 }
@@ -261,7 +265,7 @@ TEST_F(CostApplyMgrTest, ResultsAreClearedOnlyWhenAnEditIsKept) {
         bool cleared;
     } cases[] = {{false, Ok, false},   {false, CloseBox, false}, {false, Cancel, false}, {false, Escape, false},
                  {true, Ok, true},     {true, CloseBox, true},   {true, Cancel, false},  {true, Escape, false}};
-    const float before = PipeListState().Pipes[2].GetCostMult(1);
+    const float before = model.PipeList().Pipes[2].GetCostMult(1);
     for (const Case& c : cases) {
         const char* const closes[] = {"OK", "the close box", "Cancel", "Escape"};
         const std::string name = std::string(c.edit ? "edited, then " : "looked over, then ") + closes[c.close];
@@ -285,15 +289,15 @@ TEST_F(CostApplyMgrTest, ResultsAreClearedOnlyWhenAnEditIsKept) {
         EXPECT_FALSE(form.isLoaded()) << name;
         EXPECT_EQ(shell.cleared, c.cleared ? 1 : 0) << name;
         EXPECT_EQ(shell.marked, c.cleared ? 1 : 0) << name;
-        EXPECT_FLOAT_EQ(PipeListState().Pipes[2].GetCostMult(1), c.edit && c.cleared ? 1.5f : before) << name;
-        PipeListState().Pipes[2].SetCostMult(1, before);
+        EXPECT_FLOAT_EQ(model.PipeList().Pipes[2].GetCostMult(1), c.edit && c.cleared ? 1.5f : before) << name;
+        model.PipeList().Pipes[2].SetCostMult(1, before);
     }
     EXPECT_TRUE(script.done());
 }
 
 TEST_F(CostApplyMgrTest, NothingToPriceIsSaid) {
-    PipeListState().NumPipes = 0;
-    JunctionsState().NumJcts = 0;
+    model.PipeList().NumPipes = 0;
+    model.JunctionList().NumJcts = 0;
     script.expectMessage("There are no pipes or junctions to set costs.");
     CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
@@ -309,8 +313,8 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
     second->JctIndex(3);
     second->SetLoadFlagForObj(false);
     second->SpecificJunctionType()->OptimizeFlag = 0;
-    JunctionsState().Junctions.push_back(second);
-    JunctionsState().NumJcts = 3;
+    model.JunctionList().Junctions.push_back(second);
+    model.JunctionList().NumJcts = 3;
     ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Pumps"));
     const int16_t group = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex("Pumps");
     WORKMOD::WorkspaceState().GroupManager.Group(group)->AddJct(5);
@@ -324,16 +328,16 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
         const int first = row(form, "JT17-1-MCG-1"), other = row(form, "JT17-3-MCG-1");
         script.expectMessage(question).answer(platform::vbNo);
         ASSERT_TRUE(g.user().chooseListItem(first, 2, "Pumps"));
-        EXPECT_EQ(JunctionsState().Junctions[1]->GetMaxCostGroup(1), "Pumps");
-        EXPECT_NE(JunctionsState().Junctions[3]->GetMaxCostGroup(1), "Pumps");
+        EXPECT_EQ(model.JunctionList().Junctions[1]->GetMaxCostGroup(1), "Pumps");
+        EXPECT_NE(model.JunctionList().Junctions[3]->GetMaxCostGroup(1), "Pumps");
         // Leaving the group asks nothing while no other member is in it.
         ASSERT_TRUE(g.user().chooseListItem(first, 2, "None"));
         script.expectMessage(question).answer(platform::vbYes);
         ASSERT_TRUE(g.user().chooseListItem(first, 2, "Pumps"));
-        EXPECT_EQ(JunctionsState().Junctions[3]->GetMaxCostGroup(1), "Pumps");
+        EXPECT_EQ(model.JunctionList().Junctions[3]->GetMaxCostGroup(1), "Pumps");
         EXPECT_EQ(g.textMatrix(other, 2), "Pumps");
         // The member takes the junction's optimization level.
-        EXPECT_EQ(JunctionsState().Junctions[3]->SpecificJunctionType()->OptimizeFlag, 2);
+        EXPECT_EQ(model.JunctionList().Junctions[3]->SpecificJunctionType()->OptimizeFlag, 2);
         form.BTN_OK.user().click();
     });
     CostApplyMgrForm form(OpenModel());
@@ -344,10 +348,10 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
 
 // Reset Category gives the category's defaults to the current object only.
 TEST_F(CostApplyMgrTest, ResetCategoryGivesTheDefaultsOfTheCategory) {
-    JunctionsState().Junctions[1]->SetCostMult(1, 50.0f);
-    JunctionsState().Junctions[1]->ServiceStart = 2.0f;
-    JunctionsState().Junctions[1]->ServiceUnits = "hours";
-    JunctionsState().Junctions[2]->SetCostMult(1, 50.0f);
+    model.JunctionList().Junctions[1]->SetCostMult(1, 50.0f);
+    model.JunctionList().Junctions[1]->ServiceStart = 2.0f;
+    model.JunctionList().Junctions[1]->ServiceUnits = "hours";
+    model.JunctionList().Junctions[2]->SetCostMult(1, 50.0f);
     script.onModal<CostApplyMgrForm>([&](CostApplyMgrForm& form) {
         form.CMB_ExpandCollapse.setListIndex(4);
         form.CMB_ExpandCollapse.raise(Event::Click);
@@ -362,22 +366,22 @@ TEST_F(CostApplyMgrTest, ResetCategoryGivesTheDefaultsOfTheCategory) {
     });
     CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
-    const CJctCommon& reset = *JunctionsState().Junctions[1];
+    const CJctCommon& reset = *model.JunctionList().Junctions[1];
     EXPECT_EQ(reset.CostMultUnits(), "Percent");
     EXPECT_FLOAT_EQ(reset.GetCostMult(1), 100.0f);
     EXPECT_FLOAT_EQ(reset.GetCostMult(9), 100.0f);
     EXPECT_EQ(reset.ServiceUnits, "years");
     EXPECT_FLOAT_EQ(reset.ServiceStart, -9999.0f);
     EXPECT_TRUE(reset.IsAllCostDBsSelected(false));
-    EXPECT_FLOAT_EQ(JunctionsState().Junctions[2]->GetCostMult(1), 50.0f);  // another object is left alone
+    EXPECT_FLOAT_EQ(model.JunctionList().Junctions[2]->GetCostMult(1), 50.0f);  // another object is left alone
     EXPECT_TRUE(script.done());
 }
 
 // Use Current Data copies the current object's category to every junction after the question naming it; Reset to
 // Default on one database row resets the object's whole database category.
 TEST_F(CostApplyMgrTest, DataEditingCopiesAndResetsTheMatchingRows) {
-    JunctionsState().Junctions[1]->CostMultUnits("Decimal");
-    JunctionsState().Junctions[1]->SetCostMult(2, 1.25f);
+    model.JunctionList().Junctions[1]->CostMultUnits("Decimal");
+    model.JunctionList().Junctions[1]->SetCostMult(2, 1.25f);
     script.onModal<CostApplyMgrForm>([&](CostApplyMgrForm& form) {
         form.CMB_ExpandCollapse.setListIndex(4);
         form.CMB_ExpandCollapse.raise(Event::Click);
@@ -411,12 +415,12 @@ TEST_F(CostApplyMgrTest, DataEditingCopiesAndResetsTheMatchingRows) {
     });
     CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
-    const CJctCommon& branch = *JunctionsState().Junctions[2];
+    const CJctCommon& branch = *model.JunctionList().Junctions[2];
     EXPECT_EQ(branch.CostMultUnits(), "Decimal");
     EXPECT_FLOAT_EQ(branch.GetCostMult(2), 1.25f);
     EXPECT_TRUE(branch.IsAllCostDBsSelected(false));
-    EXPECT_FALSE(JunctionsState().Junctions[1]->IsAllCostDBsSelected(false));
-    EXPECT_FALSE(PipeListState().Pipes[1].CostMultUnits == "Decimal");
+    EXPECT_FALSE(model.JunctionList().Junctions[1]->IsAllCostDBsSelected(false));
+    EXPECT_FALSE(model.PipeList().Pipes[1].CostMultUnits == "Decimal");
     EXPECT_TRUE(script.done());
 }
 
@@ -530,15 +534,15 @@ TEST_F(CostApplyMgrTest, TheLinkOpensTheManagerForTheObjectNamed) {
         });
     Link<CostApplication>::get()->SetupForm(2, 1);
     Link<CostApplication>::get()->SetupForm(1, 2);
-    EXPECT_EQ(firstRows, (std::vector<std::string>{PipeListState().Pipes[1].NumberAndName(true, 1, true),
-                                                   JunctionsState().Junctions[2]->NumberAndName(true, 1, true)}));
+    EXPECT_EQ(firstRows, (std::vector<std::string>{model.PipeList().Pipes[1].NumberAndName(true, 1, true),
+                                                   model.JunctionList().Junctions[2]->NumberAndName(true, 1, true)}));
     EXPECT_TRUE(script.done());
 }
 
 // The outline's labels stand whole in their columns: a column widens to its widest label and keeps its first width
 // as the least, and the table is as wide as its columns, on screen within the largest form.
 TEST_F(CostApplyMgrTest, LabelColumnsTakeTheirWidestLabel) {
-    PipeListState().Pipes[1].Name("Regulator Station Outlet Header");
+    model.PipeList().Pipes[1].Name("Regulator Station Outlet Header");
     const auto checkFit = [](const CostApplyMgrForm& form, const char* when) {
         SCOPED_TRACE(when);
         const Grid& g = form.GRD_CostApply;

@@ -9,12 +9,14 @@
 
 namespace CostDatabaseFiles {
 
-std::string ChooseFile(platform::ui::Form& owner, int open, int16_t category, int16_t staticLevel) {
+std::string ChooseFile(platform::ui::Form& owner, int open, int16_t category, int16_t staticLevel,
+                       const std::string& knowledgeBaseCostFile) {
     if (open != 0) return CUSTOM::SelectEngineeringDatabaseFile(owner, category);
     DatabaseSelectionForm selection;
     selection.Load();
     selection.DBLoadType = category;
     selection.ShowStaticDBLevel = staticLevel;
+    selection.KnowledgeBaseCostFile = knowledgeBaseCostFile;
     selection.LoadDBList();
     selection.Show(platform::ui::vbModal, &owner);
     const bool cancelled = selection.Cancelled;

@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "design/cost/CostDatabaseFile.h"
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "design/cost/CostVocabulary.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/CRawDataSet.h"
@@ -87,7 +90,7 @@ void selectListEntry(ComboBox& combo, const std::string& text) {
 
 }  // namespace
 
-CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
+CostDatabaseForm::CostDatabaseForm(Model model) : Form("CostDatabaseForm"), model_(model) {
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
     on(Event::Unload, [](EventArgs&) {
@@ -417,7 +420,10 @@ void CostDatabaseForm::BTN_New_Click() {
 
 void CostDatabaseForm::BTN_Open_Click(int index) {
     if (!askToSaveChanges()) return;
-    const std::string path = CostDatabaseFiles::ChooseFile(*this, index, DatabaseCategory::Cost, 6);
+    const FilesModuleState& files = model_.Files();
+    const CScenario* scenario = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
+    const std::string knowledgeBase = scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
+    const std::string path = CostDatabaseFiles::ChooseFile(*this, index, DatabaseCategory::Cost, 6, knowledgeBase);
     if (!CommonStrings::IsStringDefined(path)) return;
     HourglassPointer hourglass;
     readFile(path);

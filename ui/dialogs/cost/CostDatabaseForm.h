@@ -5,6 +5,7 @@
 #pragma once
 
 #include "design/cost/CCostManager.h"
+#include "files/Model.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/ui/Buttons.h"
@@ -29,7 +30,9 @@ class CCustomJct;
 
 class CostDatabaseForm : public platform::ui::Form {
 public:
-    CostDatabaseForm();
+    // The model whose scratch junction shows a component's engineering data and whose active scenario names the
+    // knowledge-base cost file offered among the databases.
+    explicit CostDatabaseForm(Model model);
 
     platform::ui::TabDialog TAB_Specs{this, "TAB_Specs", 9};
     platform::ui::Label LBL_NoDBMessage{this, "LBL_NoDBMessage"};
@@ -133,6 +136,7 @@ public:
     bool IsTableChanged() const { return ScaleTableChanged; }
 
 private:
+    Model model_;
     void LayOutDialog();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
+
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -83,7 +85,7 @@ protected:
     testsupport::TempFolder folder_{"stravo-cost-database-form"};
     DatabaseList savedDatabases_;
     std::string engineering_;
-    CostDatabaseForm form;
+    CostDatabaseForm form{OpenModel()};
 };
 
 // The window opens at the size of its message that no database is open; a database's pages then get the room they
@@ -171,7 +173,7 @@ TEST_F(CostDatabaseFormTest, MultiplierEntriesAreCheckedAndSavedAndReadBack) {
               std::string::npos);
     EXPECT_NE(text.str().find("EngDataDescription=Plant Engineering\n"), std::string::npos);
 
-    CostDatabaseForm reopened;
+    CostDatabaseForm reopened(OpenModel());
     reopened.Show();
     openAny(reopened, path);
     EXPECT_EQ(reopened.GRD_GlobalMultipliers.textMatrix(1, 1), "1.5");
@@ -251,7 +253,7 @@ TEST_F(CostDatabaseFormTest, TheGeneralSectionDecidesWhatIsACostDatabase) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        CostDatabaseForm dialog;
+        CostDatabaseForm dialog(OpenModel());
         dialog.Show();
         const std::string path = write("case" + std::to_string(++n) + ".kzq",
                                        general(c.keys + ("EngDataFileName=" + engineering_ + "\n")));

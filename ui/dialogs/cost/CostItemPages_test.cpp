@@ -7,6 +7,7 @@
 
 #include "design/cost/CostVocabulary.h"
 #include "files/DatabaseObject.h"
+#include "files/Model.h"
 #include "files/databases/Databases.h"
 #include "foundation/CommonStrings.h"
 #include "model/compressors/CJctCompressor.h"
@@ -38,6 +39,9 @@ constexpr const char* kIncomplete =
 
 class MaterialCostsPageTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         savedDatabases_ = DatabasesState().Databases;
         engineering_ = (folder_ / "plant.dat").string();
@@ -73,7 +77,7 @@ protected:
     testsupport::TempFolder folder_{"stravo-cost-material-page"};
     DatabaseList savedDatabases_;
     std::string engineering_;
-    CostDatabaseForm form;
+    CostDatabaseForm form{OpenModel()};
 };
 
 TEST_F(MaterialCostsPageTest, TreeNodesGiveTheReferenceAndTheTypesDiameter) {
@@ -236,7 +240,7 @@ TEST_F(MaterialCostsPageTest, SavingStoresTheOpenGridAndTheFileReopensWithIt) {
     form.BTN_Save1.user().click();
     EXPECT_TRUE(form.IsSaved());
 
-    CostDatabaseForm reopened;
+    CostDatabaseForm reopened(OpenModel());
     reopened.Show();
     script.expectFileDialog("Select Cost Database").choose(path);
     reopened.BTN_Open1.user().click();
@@ -431,6 +435,9 @@ std::string compressorLine(const std::string& name, std::initializer_list<float>
 // "Single" with one, and "Stranger" with two that the program's own component library does not hold.
 class CompressorCostsTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     void SetUp() override {
         savedDatabases_ = DatabasesState().Databases;
         savedCustom_ = JunctionsProgramState().CustomJcts;
@@ -473,7 +480,7 @@ protected:
     DatabaseList savedDatabases_;
     std::vector<std::shared_ptr<CCustomJct>> savedCustom_;
     std::string engineering_, fan_;
-    CostDatabaseForm form;
+    CostDatabaseForm form{OpenModel()};
 };
 
 TEST_F(CompressorCostsTest, OnlyAKnownCompressorWithSeveralCurveConfigurationsGetsConfigurationNodes) {
@@ -531,7 +538,8 @@ public:
         ++opened;
         outside = calledFromOutside;
         usage = formUsage;
-        const CJctCommon* scratch = JunctionsState().Junctions.empty() ? nullptr : JunctionsState().Junctions[0].get();
+        const Model model = OpenModel();
+        const CJctCommon* scratch = model.JunctionList().Junctions.empty() ? nullptr : model.JunctionList().Junctions[0].get();
         if (!scratch) return;
         type = scratch->JctType;
         name = scratch->CustomName;
@@ -547,8 +555,8 @@ public:
 TEST_F(CompressorCostsTest, ShowEngineeringDataOpensTheComponentOnTheScratchJunction) {
     OpenerRecorder opener;
     Link<WorkspaceActions>::Scoped link(&opener);
-    const auto savedJunctions = JunctionsState().Junctions;
-    const int16_t compressorsBefore = JunctionsState().NumJctsOfType[CJctCompressor::kTypeCode];
+    const auto savedJunctions = model.JunctionList().Junctions;
+    const int16_t compressorsBefore = model.JunctionList().NumJctsOfType[CJctCompressor::kTypeCode];
     EXPECT_FALSE(form.BTN_JctEngData.enabled());
     select("T17");
     EXPECT_FALSE(form.BTN_JctEngData.enabled());
@@ -563,8 +571,8 @@ TEST_F(CompressorCostsTest, ShowEngineeringDataOpensTheComponentOnTheScratchJunc
     EXPECT_EQ(opener.name, "Stranger");
     EXPECT_EQ(opener.configurations, 2);
     // Nothing of the model changed: the scratch junction is not counted among the compressors.
-    EXPECT_EQ(JunctionsState().NumJctsOfType[CJctCompressor::kTypeCode], compressorsBefore);
-    JunctionsState().Junctions = savedJunctions;
+    EXPECT_EQ(model.JunctionList().NumJctsOfType[CJctCompressor::kTypeCode], compressorsBefore);
+    model.JunctionList().Junctions = savedJunctions;
     EXPECT_TRUE(script.done());
 }
 

@@ -27,6 +27,9 @@ using namespace platform::ui;
 
 class ComponentDatabase : public JunctionTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     ComponentDatabase() {
         Version::SetVersionInfo();
         folder.write("user.dat", "Component Test Database\n\n[Valve List]\nNumber= 2\nGate A,16040007, 3 ,0,Plant\n"
@@ -148,16 +151,16 @@ TEST_F(ComponentDatabase, RenameWritesTheNewNameToTheFileAndTheTree) {
 class CompressorComponent : public ComponentDatabase {
 protected:
     CompressorComponent() : compressorMaker_(17, &MakeJctCompressor) {
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().Junctions[1] = junction(17, 5, 1);
-        JunctionsState().NumJcts = 1;
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions[1] = junction(17, 5, 1);
+        model.JunctionList().NumJcts = 1;
         int16_t err = 5;
         CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 1, 1, "Blower", false, err);
         EXPECT_EQ(err, 0);
-        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
+        model.JunctionList().NumJcts = 0;
     }
-    ~CompressorComponent() override { JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>()); }
+    ~CompressorComponent() override { model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>()); }
 
 private:
     JctTypeFactory::Scoped compressorMaker_;
@@ -180,7 +183,7 @@ TEST_F(CompressorComponent, AComponentLackingRequiredDataIsNotWrittenBack) {
     form->BTN_EditData.user().click();
     EXPECT_TRUE(shown);
     EXPECT_EQ(userFile(), before);
-    EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 0);  // the scratch junction released
+    EXPECT_EQ(model.JunctionList().Junctions[0]->JctType, 0);  // the scratch junction released
 }
 
 // A complete compressor component, "Blower", used by three junctions of the model and by one whose component
@@ -188,9 +191,9 @@ TEST_F(CompressorComponent, AComponentLackingRequiredDataIsNotWrittenBack) {
 class UsedCompressorComponent : public ComponentDatabase {
 protected:
     UsedCompressorComponent() : compressorMaker_(17, &MakeJctCompressor) {
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().Junctions[1] = junction(17, 5, 1);
-        CJctCompressor& c = compressorOf(*JunctionsState().Junctions[1]);
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().Junctions[1] = junction(17, 5, 1);
+        CJctCompressor& c = compressorOf(*model.JunctionList().Junctions[1]);
         c.FlowUnits = "ft3/sec";
         c.PressureUnits = "psid";
         c.PowerUnits = "Percent";
@@ -199,25 +202,25 @@ protected:
         c.CompConfig(1)->NumCurveFitConsts = 2;
         c.CompConfig(1)->CurveFitConstant(0, 40.0f);
         c.CurrentConfig = 1;
-        JunctionsState().NumJcts = 1;
+        model.JunctionList().NumJcts = 1;
         int16_t err = 5;
         CUSTOM::SaveJunctionAsCustomComponent(OpenModel(), 1, 1, "Blower", false, err);
         EXPECT_EQ(err, 0);
-        const std::string record = JunctionsState().Junctions[1]->BuildData(false);
-        JunctionsState().Junctions.assign(5, nullptr);
+        const std::string record = model.JunctionList().Junctions[1]->BuildData(false);
+        model.JunctionList().Junctions.assign(5, nullptr);
         for (int16_t j = 1; j <= 4; ++j) {
-            JunctionsState().Junctions[static_cast<size_t>(j)] = junction(17, static_cast<int16_t>(10 * j), j);
-            JunctionsState().Junctions[static_cast<size_t>(j)]->ParseData(record, false, 0);
-            JunctionsState().Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(10 * j));
-            JunctionsState().Junctions[static_cast<size_t>(j)]->JctIndex(j);
-            JunctionsState().Junctions[static_cast<size_t>(j)]->CustomName = j == 4 ? "BLOWER" : "Blower";
+            model.JunctionList().Junctions[static_cast<size_t>(j)] = junction(17, static_cast<int16_t>(10 * j), j);
+            model.JunctionList().Junctions[static_cast<size_t>(j)]->ParseData(record, false, 0);
+            model.JunctionList().Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(10 * j));
+            model.JunctionList().Junctions[static_cast<size_t>(j)]->JctIndex(j);
+            model.JunctionList().Junctions[static_cast<size_t>(j)]->CustomName = j == 4 ? "BLOWER" : "Blower";
         }
-        JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
-        JunctionsState().NumJcts = 4;
+        model.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+        model.JunctionList().NumJcts = 4;
     }
     ~UsedCompressorComponent() override {
-        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
-        JunctionsState().NumJcts = 0;
+        model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
+        model.JunctionList().NumJcts = 0;
     }
     static CJctCompressor& compressorOf(const CJctCommon& jct) {
         return *dynamic_cast<CJctCompressor*>(jct.SpecificJunctionType());
@@ -252,31 +255,31 @@ TEST_F(UsedCompressorComponent, AnEditReachesTheFileAndTheThreeJunctionsNamingIt
     EXPECT_TRUE(script.done());
     EXPECT_NE(userFile(), before);
     for (int16_t j = 1; j <= 3; ++j) {
-        EXPECT_EQ(compressorOf(*JunctionsState().Junctions[static_cast<size_t>(j)]).ThermalEffType, 1) << j;
-        EXPECT_FLOAT_EQ(compressorOf(*JunctionsState().Junctions[static_cast<size_t>(j)]).PolytropicConstant(), 1.25f) << j;
-        EXPECT_EQ(JunctionsState().Junctions[static_cast<size_t>(j)]->CustomName, "Blower") << j;
+        EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[static_cast<size_t>(j)]).ThermalEffType, 1) << j;
+        EXPECT_FLOAT_EQ(compressorOf(*model.JunctionList().Junctions[static_cast<size_t>(j)]).PolytropicConstant(), 1.25f) << j;
+        EXPECT_EQ(model.JunctionList().Junctions[static_cast<size_t>(j)]->CustomName, "Blower") << j;
     }
-    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[4]).ThermalEffType, 0);
-    EXPECT_EQ(JunctionsState().Junctions[4]->CustomName, "BLOWER");
+    EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[4]).ThermalEffType, 0);
+    EXPECT_EQ(model.JunctionList().Junctions[4]->CustomName, "BLOWER");
 }
 
 TEST_F(UsedCompressorComponent, NoToTheModelQuestionUpdatesTheFileOnly) {
-    const std::string model = JunctionsState().Junctions[1]->BuildData(false);
+    const std::string record = model.JunctionList().Junctions[1]->BuildData(false);
     editBlower([this] {
         script.expectMessage("Would you like to update the database file?").answer(platform::vbYes);
         script.expectMessage("Do you want to update the junctions").answer(platform::vbNo);
     });
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(JunctionsState().Junctions[1]->BuildData(false), model);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->BuildData(false), record);
 }
 
 TEST_F(UsedCompressorComponent, NoToTheFileQuestionWritesNothing) {
     const std::string before = userFile();
-    const std::string model = JunctionsState().Junctions[1]->BuildData(false);
+    const std::string record = model.JunctionList().Junctions[1]->BuildData(false);
     editBlower([this] { script.expectMessage("Would you like to update the database file?").answer(platform::vbNo); });
     EXPECT_TRUE(script.done());
     EXPECT_EQ(userFile(), before);
-    EXPECT_EQ(JunctionsState().Junctions[1]->BuildData(false), model);
+    EXPECT_EQ(model.JunctionList().Junctions[1]->BuildData(false), record);
 }
 
 }  // namespace edit_component_test

@@ -51,6 +51,7 @@ void GlobalJctForm::ReleaseCommonForm() { CommonControls::UnloadFormSafe(commonW
 GlobalJctForm::GlobalJctForm(Model model)
     : Form("GlobalJctForm", "Global Junction Edit"),
       model_(model),
+      rules_(model),
       grid_(GRD_SpecificJctChanges, rules_) {
     LBL_List.setCaption("Junct&ion List:");
     LST_Junctions.setMultiSelect(vbMultiSelectSimple);
@@ -321,7 +322,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
         jct->ScenarioName = scenarioPath;
         jct->IsJctDefined(false, false);
     }
-    COMPDATA::UpdateChecklistStatus(false, true);
+    COMPDATA::UpdateChecklistStatus(model_, false, true);
     GlobalEdit::ListChangeProblems(problems, "Junction Data Change Errors", "List of Problem Junctions:", kHelpTopic);
     screen().setMousePointer(pointer);
 }

@@ -1,6 +1,7 @@
 // Global junction edit driven as a user drives it: common data through its small window, a type's data through
 // the compressor dialog as template, one snapshot, Cancel that puts every junction back.
 #include "ui/dialogs/edit/GlobalJctForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,19 @@ using namespace platform::ui;
 
 class GlobalJct : public CompressorTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     GlobalJct() {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
-        JunctionsState().NumJcts = 0;
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
+        model.JunctionList().NumJcts = 0;
         // Junctions 1 to 3 compressors, 4 a valve.
         for (int16_t n : {1, 2, 3, 4}) {
             int16_t type = n == 4 ? int16_t{8} : int16_t{17}, status = 0;
-            COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", n, type, false, status);
-            JunctionsState().NumJcts = n;
-            CJctCommon& j = *JunctionsState().Junctions[static_cast<size_t>(n)];
+            COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", n, type, false, status);
+            model.JunctionList().NumJcts = n;
+            CJctCommon& j = *model.JunctionList().Junctions[static_cast<size_t>(n)];
             j.SetLoadFlagForObj(true);
             j.JctType = type;
             j.JctIndex(n);
@@ -44,7 +48,7 @@ protected:
         if (form && form->isLoaded()) form->Unload();
         GlobalJctForm::ReleaseCommonForm();
         JunctionsProgramState().Backup.ReleaseObjects(2);
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
     }
 
     void open(int16_t index = 0) {
@@ -76,11 +80,12 @@ protected:
         form->BTN_ApplyChanges.user().click();
     }
     static std::vector<std::string> records() {
+        const Model model = OpenModel();
         std::vector<std::string> texts;
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) texts.push_back(JunctionsState().Junctions[static_cast<size_t>(j)]->BuildData(false));
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) texts.push_back(model.JunctionList().Junctions[static_cast<size_t>(j)]->BuildData(false));
         return texts;
     }
-    static CJctCommon& jctAt(int16_t j) { return *JunctionsState().Junctions[static_cast<size_t>(j)]; }
+    static CJctCommon& jctAt(int16_t j) { return *OpenModel().JunctionList().Junctions[static_cast<size_t>(j)]; }
 
     TestScript script;
     std::unique_ptr<GlobalJctForm> form;
@@ -114,7 +119,7 @@ TEST_F(GlobalJct, CommonModeListsEveryJunctionWithItsType) {
 TEST_F(GlobalJct, EmptyTemperatureSendsZeroWithoutUnitsAndOnlyReplaces) {
     open(0);
     commonTemplate("12");
-    const CJctCommon& templateJct = *JunctionsState().Junctions[0];
+    const CJctCommon& templateJct = *model.JunctionList().Junctions[0];
     EXPECT_FLOAT_EQ(templateJct.Elevation(), 12.0f);
     EXPECT_EQ(templateJct.ElevationUnits(), "feet");
     EXPECT_EQ(templateJct.InitialTemperature, 0.0);
@@ -143,7 +148,7 @@ TEST_F(GlobalJct, SwitchingModeOrTypeEmptiesTheGridAndDiscardsTheTemplate) {
     EXPECT_EQ(form->GRD_SpecificJctChanges.rows(), 0);
     EXPECT_FALSE(form->GRD_SpecificJctChanges.visible());
     EXPECT_FALSE(form->BTN_ApplyChanges.enabled());
-    EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 0);
+    EXPECT_EQ(model.JunctionList().Junctions[0]->JctType, 0);
     EXPECT_EQ(form->LST_Junctions.listCount(), 1);  // the valve, the first type by code
     form->CMB_JunctionTypes.user().choose(COMPDATA::GetJunctionTypeName(17));
     EXPECT_EQ(form->LST_Junctions.listCount(), 3);
@@ -166,7 +171,7 @@ TEST_F(GlobalJct, CommonApplyThenCancelPutsEveryJunctionBack) {
     form->BTN_Cancel.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(records(), before);
-    EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 0);
+    EXPECT_EQ(model.JunctionList().Junctions[0]->JctType, 0);
     // The common window stays loaded with its entries for the next visit.
     ASSERT_NE(GlobalJctForm::CommonForm(), nullptr);
     EXPECT_EQ(GlobalJctForm::CommonForm()->TXT_Elevation.text(), "12");
@@ -184,7 +189,7 @@ TEST_F(GlobalJct, CommonDataKeepsTheUnitsTypedAndRunsInFeet) {
         common.BTN_OK.user().click();
     });
     form->BTN_OpenSpecWindow.user().click();
-    const CJctCommon& templateJct = *JunctionsState().Junctions[0];
+    const CJctCommon& templateJct = *model.JunctionList().Junctions[0];
     EXPECT_EQ(templateJct.InitialPressure, 250.3);  // the number typed, not its nearest single
     EXPECT_EQ(templateJct.InitialPressureUnits, "kPa");
     form->LST_Junctions.user().choose(1);
@@ -213,7 +218,7 @@ TEST_F(GlobalJct, CommonModeListsTheJunctionsWhoseChangeFailed) {
     open(0);
     commonTemplate("12");
     // A row that cannot apply: the template names a cost group the junctions are not in.
-    JunctionsState().Junctions[0]->SetMaxCostGroup(1, "Nowhere");
+    model.JunctionList().Junctions[0]->SetMaxCostGroup(1, "Nowhere");
     CommonControls::AddGlobalEditParamRow(form->GRD_SpecificJctChanges, "Max Cost Group", "Nowhere", "", 25, "");
     form->GRD_SpecificJctChanges.setCellCheck(form->GRD_SpecificJctChanges.rows() - 1, 1, flexChecked);
     form->LST_Junctions.user().choose(1);
@@ -239,7 +244,7 @@ TEST_F(GlobalJct, ComponentNameKeptOnlyWhereTheRecordStayedTheSame) {
     });
     form->BTN_OpenSpecWindow.user().click();
     ASSERT_TRUE(form->GRD_SpecificJctChanges.visible());
-    const std::string templateName = JunctionsState().Junctions[0]->Name();
+    const std::string templateName = model.JunctionList().Junctions[0]->Name();
     jctAt(1).Name(templateName);
     jctAt(2).Name("Booster");
     jctAt(1).CustomName = "Library Fan";
@@ -254,7 +259,7 @@ TEST_F(GlobalJct, ComponentNameKeptOnlyWhereTheRecordStayedTheSame) {
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 0);
-    EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 0);
+    EXPECT_EQ(model.JunctionList().Junctions[0]->JctType, 0);
 }
 
 TEST_F(GlobalJct, TemplateButtonWithAnEmptyListReports) {
@@ -267,7 +272,7 @@ TEST_F(GlobalJct, TemplateButtonWithAnEmptyListReports) {
 }
 
 TEST_F(GlobalJct, TheCommandRefusesAModelWithoutJunctions) {
-    JunctionsState().NumJcts = 0;
+    model.JunctionList().NumJcts = 0;
     script.expectMessage("Cannot open global edit because there are no junctions in the model.");
     GlobalJctForm::ShowForm(OpenModel(), 0);
 }

@@ -38,6 +38,7 @@ constexpr int32_t kHelpTopic = 521;
 GlobalPipeForm::GlobalPipeForm(Model model)
     : Form("GlobalPipeForm", "Global Pipe Edit"),
       model_(model),
+      rules_(model),
       grid_(GRD_SpecificPipeChanges, rules_) {
     LBL_List.setCaption("Pipe &List:");
     LST_Pipes.setMultiSelect(vbMultiSelectSimple);
@@ -197,7 +198,7 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
         pipe->ScenarioName = scenarioPath;
         pipe->IsPipeDefined(false);
     }
-    COMPDATA::UpdateChecklistStatus(false, true);
+    COMPDATA::UpdateChecklistStatus(model_, false, true);
     GlobalEdit::ListChangeProblems(problems, "Pipe Data Change Errors", "List of Problem Pipes:", kHelpTopic);
     screen().setMousePointer(pointer);
 }

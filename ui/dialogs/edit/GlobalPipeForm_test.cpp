@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "model/junctions/CBackup.h"
 #include "model/pipes/PipeGlobalEdit.h"
 #include "model/pipes/views/PipeEditGrid.h"
@@ -25,6 +27,9 @@ using namespace platform::ui;
 
 class GlobalPipe : public workspacetest::WorkspaceTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     GlobalPipe() : shellLink_(&shell), selectionLink_(&WorkspaceModelLinks::Instance()) {
         Units::BuildUnitFamilies();
         for (int16_t n : {1, 2, 3, 4}) {
@@ -73,7 +78,7 @@ protected:
     }
     std::vector<std::string> records() const {
         std::vector<std::string> texts;
-        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) texts.push_back(pipe(p).BuildData());
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) texts.push_back(pipe(p).BuildData());
         return texts;
     }
     void apply() {
@@ -195,11 +200,11 @@ TEST_F(GlobalPipe, TemplateWithoutAlertsOffersOnlyReplaceWithAndClearsTheAlerts)
 }
 
 TEST_F(GlobalPipe, ChosenActionIsRememberedForTheKindAndReadByTheApply) {
-    PipeListState().Pipes[0] = CPipe();
+    model.PipeList().Pipes[0] = CPipe();
     open();
     makeTemplate();
     // A template with notes offers Add; the notes are appended instead of replaced.
-    PipeListState().Pipes[0].Notes = "checked";
+    model.PipeList().Pipes[0].Notes = "checked";
     const int row = rowOf("Notes");
     ASSERT_TRUE(form->GRD_SpecificPipeChanges.user().chooseListItem(row, 2, "Add"));
     EXPECT_EQ(form->GRD_SpecificPipeChanges.textMatrix(row, 2), "Add");
@@ -255,7 +260,7 @@ TEST_F(GlobalPipe, RowsThatDependOnATickedRowAreTickedWithIt) {
     CPipe templatePipe;
     templatePipe.HeatTransferModel = 1;
     EditGridPanel panel;
-    PipeEditGridRules rules(&templatePipe);
+    PipeEditGridRules rules(OpenModel(), &templatePipe);
     GlobalEditGrid grid(panel.GRD_Changes, rules);
     panel.Show();
     FillEditGrid(templatePipe, panel.GRD_Changes);
@@ -280,7 +285,7 @@ TEST_F(GlobalPipe, RowsThatDependOnATickedRowAreTickedWithIt) {
 TEST_F(GlobalPipe, ViewsHideUntickedRowsOfTickedGroupsAndCollapseHeadings) {
     CPipe templatePipe;
     EditGridPanel panel;
-    PipeEditGridRules rules(&templatePipe);
+    PipeEditGridRules rules(OpenModel(), &templatePipe);
     GlobalEditGrid grid(panel.GRD_Changes, rules);
     panel.Show();
     FillEditGrid(templatePipe, panel.GRD_Changes);
@@ -312,7 +317,7 @@ TEST_F(GlobalPipe, HighlightingAWallLayerActionShowsWhatItCarries) {
     CPipe templatePipe;
     templatePipe.HTResistance(3).HTAreaRatio = 1.5f;
     templatePipe.HTResistance(1).ConvectionCoeff = -1;
-    PipeEditGridRules rules(&templatePipe);
+    PipeEditGridRules rules(OpenModel(), &templatePipe);
     std::string text;
     ASSERT_TRUE(rules.HighlightText(PipeEditKind::Insulation1, "HT Area Ratio", text));
     EXPECT_EQ(text, "1.5");
@@ -325,10 +330,27 @@ TEST_F(GlobalPipe, HighlightingAWallLayerActionShowsWhatItCarries) {
     EXPECT_FALSE(rules.HighlightText(PipeEditKind::Notes, "Add", text));
 }
 
+// Rules without a template read the scratch pipe of the model they are handed, not the model in use's.
+TEST_F(GlobalPipe, RulesWithoutATemplateReadTheHandedModelsScratchPipe) {
+    OpenModel().PipeList().Pipes.assign(1, CPipe{});
+    OpenModel().PipeList().Pipes[0].ShowNameNum = 0;
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.PipeList.Pipes.assign(1, CPipe{});
+    other.PipeList.Pipes[0].Notes = "scratch notes";
+    other.PipeList.Pipes[0].ShowNameNum = 2;
+    const PipeEditGridRules rules(ModelFromPieces(other));
+    EXPECT_FALSE(rules.Restricted(PipeEditKind::Notes));
+    EXPECT_FALSE(rules.Restricted(PipeEditKind::ShowOnWorkspace));
+    const PipeEditGridRules inUse(OpenModel());
+    EXPECT_TRUE(inUse.Restricted(PipeEditKind::Notes));
+    EXPECT_TRUE(inUse.Restricted(PipeEditKind::ShowOnWorkspace));
+}
+
 TEST_F(GlobalPipe, PipesThatRefuseARowAreListed) {
     open();
     makeTemplate();
-    PipeListState().Pipes[0].Material = "Unobtainium";
+    model.PipeList().Pipes[0].Material = "Unobtainium";
     choosePipes({0});  // pipes 1 and 3
     tick("Material");
     std::vector<std::string> listed;

@@ -1,5 +1,6 @@
 // The Goal Seek and Control Manager driven through its grids, buttons and boxes.
 #include "ui/dialogs/goalseek/VQKForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +52,13 @@ public:
 
 class GoalSeekManagerTest : public JunctionTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     GoalSeekManagerTest() {
         GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().GoalSeekControl(), true);
-        PipeListState().Pipes.assign(1, CPipe{});
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);
+        model.PipeList().Pipes.assign(1, CPipe{});
         addJunction(8, 5, "Valve A");
         addJunction(8, 6, "");
         addJunction(9, 7, "Regulator");
@@ -63,26 +67,26 @@ protected:
     }
     ~GoalSeekManagerTest() override {
         GoalSeekState().VqkManager.reset();
-        FilesState().ScenarioManager.reset();
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.Files().ScenarioManager.reset();
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.JunctionList().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().JctTagRegister.Clear();
-        FilesState().GoalSeekControl() = OptimizationControlRecord{};
+        model.Files().GoalSeekControl() = OptimizationControlRecord{};
         Document().ModelSavedFlag = -1;
     }
     void addJunction(int16_t type, int16_t number, const std::string& name) {
-        std::shared_ptr<CJctCommon> jct = junction(type, number, static_cast<int16_t>(JunctionsState().NumJcts + 1));
+        std::shared_ptr<CJctCommon> jct = junction(type, number, static_cast<int16_t>(model.JunctionList().NumJcts + 1));
         if (!name.empty()) jct->Name(name);
-        JunctionsState().Junctions.resize(static_cast<size_t>(JunctionsState().NumJcts) + 2);
-        JunctionsState().Junctions[static_cast<size_t>(++JunctionsState().NumJcts)] = jct;
+        model.JunctionList().Junctions.resize(static_cast<size_t>(model.JunctionList().NumJcts) + 2);
+        model.JunctionList().Junctions[static_cast<size_t>(++model.JunctionList().NumJcts)] = jct;
     }
     void addPipe(int16_t number) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        PipeListState().Pipes.back().Number(number);
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        model.PipeList().Pipes.back().Number(number);
     }
     CvqkVariable& variable(int32_t id, int16_t tag, int16_t parameter, bool apply = true) {
         CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->AddVariable());
@@ -347,9 +351,9 @@ TEST_F(GoalSeekManagerTest, GridCommandsAndTheirTexts) {
 }
 
 TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
-    FilesState().GoalSeekControl().GradientInfo[20].Value = -1;
-    FilesState().GoalSeekControl().GradientInfo[19].Value = 1;
-    const OptimizationControlRecord before = FilesState().GoalSeekControl();
+    model.Files().GoalSeekControl().GradientInfo[20].Value = -1;
+    model.Files().GoalSeekControl().GradientInfo[19].Value = 1;
+    const OptimizationControlRecord before = model.Files().GoalSeekControl();
     open([](VQKForm& f) {
         f.TAB_Specs.user().choose(3);
         EXPECT_EQ(f.CMB_GradientMethod.text(), "Central Difference");
@@ -360,7 +364,7 @@ TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
         EXPECT_NE(f.TXT_MaxIterations.text(), "250");
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(FilesState().GoalSeekControl(), before);
+    EXPECT_EQ(model.Files().GoalSeekControl(), before);
     open([this](VQKForm& f) {
         f.TAB_Specs.user().choose(3);
         f.TXT_ObjScaledValue.user().type("0");
@@ -372,22 +376,22 @@ TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
         EXPECT_FALSE(f.GRD_Goals.colHidden(V::GWeighting));
         f.BTN_OK.user().click();
     });
-    EXPECT_DOUBLE_EQ(FilesState().GoalSeekControl().GradientInfo[17].Value, -1);
-    EXPECT_DOUBLE_EQ(FilesState().GoalSeekControl().GradientInfo[20].Value, -1);
-    EXPECT_DOUBLE_EQ(FilesState().GoalSeekControl().GradientInfo[19].Value, 1);
-    EXPECT_DOUBLE_EQ(FilesState().GoalSeekControl().GradientInfo[24].Value, 2);
+    EXPECT_DOUBLE_EQ(model.Files().GoalSeekControl().GradientInfo[17].Value, -1);
+    EXPECT_DOUBLE_EQ(model.Files().GoalSeekControl().GradientInfo[20].Value, -1);
+    EXPECT_DOUBLE_EQ(model.Files().GoalSeekControl().GradientInfo[19].Value, 1);
+    EXPECT_DOUBLE_EQ(model.Files().GoalSeekControl().GradientInfo[24].Value, 2);
 }
 
 TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
     variable(1, 5, 0, true);
     variable(2, 6, 0, false);
     goal(1, "1", 5);
-    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-    FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
-    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Child");
-    CScenario& child = *FilesState().ScenarioManager->ActiveScenario();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    model.Files().ScenarioManager->CurrentPathName("Base Scenario/Child");
+    CScenario& child = *model.Files().ScenarioManager->ActiveScenario();
     child.ParentVqkVariablesApplied.AddElement(2, -1);
-    child.ParentVqkControl = FilesState().GoalSeekControl();
+    child.ParentVqkControl = model.Files().GoalSeekControl();
     GoalSeek::ModelScenarioGoalSeekRecords records{OpenModel()};
     Link<ScenarioGoalSeekRecords>::Scoped recordsLink{&records};
     open([this](VQKForm& f) {

@@ -1,4 +1,5 @@
 #include "ui/dialogs/junction/AreaChangeForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
@@ -19,20 +20,20 @@ constexpr double kPi = 3.14159265358979;
 class AreaChangeFormTest : public JunctionFormTest {
 public:
     AreaChangeFormTest() {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         jct = place(5, 4, 1);
     }
     ~AreaChangeFormTest() override {
-        PipeListState().Pipes.clear();
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.clear();
+        model.PipeList().NumPipes = 0;
     }
     // A round pipe of that inner diameter, in the model's pipe list and in the junction's view of the pipes.
     void realPipe(int16_t number, float idInches, int16_t geometry = 0) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        CPipe& p = PipeListState().Pipes.back();
-        p.PipeIndex = PipeListState().NumPipes;
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        CPipe& p = model.PipeList().Pipes.back();
+        p.PipeIndex = model.PipeList().NumPipes;
         const bool was = p.SuspendUpdates(true);
         p.Number(number);
         p.SuspendUpdates(was);
@@ -66,7 +67,7 @@ TEST_F(AreaChangeFormTest, TheDirectionAndRatioFollowTheConnectedPipes) {
         {2, 4, "Area ratio (A1/A2):", "Expansion", "IMG_ExpansionAbrupt"},
     };
     for (const auto& c : cases) {
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.PipeList().Pipes.assign(1, CPipe{});
         pipes.pipes.assign(1, FakePipes::Pipe{});
         jct = place(5, 4, 1);
         twoPipes(c.upstream, c.downstream);
@@ -240,16 +241,16 @@ TEST_F(AreaChangeFormTest, AConicalTransitionKeepsItsAngleAndType) {
 }
 
 TEST_F(AreaChangeFormTest, TheTemplateStoresTheUserTypeIntoTheScratchJunction) {
-    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
-    JunctionsState().Junctions[0]->InitializeJctType(5);
+    model.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+    model.JunctionList().Junctions[0]->InitializeJctType(5);
     auto form = open<AreaChangeForm>(0, Junction::kUsageGlobalTemplate);
     EXPECT_EQ(form->LBL_AreaRatio.caption(), "Undefined");
     form->OPT_Type[2].user().click();
     form->TXT_Loss.user().type("1.2");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(as<CJctAreaChange>(*JunctionsState().Junctions[0]).ACType, 2);
-    EXPECT_EQ(as<CJctAreaChange>(*JunctionsState().Junctions[0]).LossValueUser(), 1.2f);
+    EXPECT_EQ(as<CJctAreaChange>(*model.JunctionList().Junctions[0]).ACType, 2);
+    EXPECT_EQ(as<CJctAreaChange>(*model.JunctionList().Junctions[0]).LossValueUser(), 1.2f);
 }
 
 }  // namespace areachangetests

@@ -1,4 +1,5 @@
 #include "ui/dialogs/junction/BranchForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
@@ -127,7 +128,7 @@ TEST_F(BranchFormTest, SteadyAndTransientFlowsMustAgreeOnlyWhenEditingTheModel) 
 
     // In global edit the template is not checked.
     auto scratch = std::shared_ptr<CJctCommon>(junction(1, 0, 0).release());
-    JunctionsState().Junctions[0] = scratch;
+    model.JunctionList().Junctions[0] = scratch;
     form = open<BranchForm>(0, Junction::kUsageGlobalTemplate);
     form->TXT_Flow.setText("10");
     form->TAB_Specs.user().choose(1);
@@ -153,7 +154,7 @@ TEST_F(BranchFormTest, AFlowUnitChangeRetitlesTheTransientColumn) {
 }
 
 TEST_F(BranchFormTest, ATemplateShowsOneRowForAllPipes) {
-    JunctionsState().Junctions[0] = std::shared_ptr<CJctCommon>(junction(1, 0, 0).release());
+    model.JunctionList().Junctions[0] = std::shared_ptr<CJctCommon>(junction(1, 0, 0).release());
     auto form = open<BranchForm>(0, Junction::kUsageGlobalTemplate);
     ASSERT_EQ(form->GRD_PipeData.rows(), 2);
     EXPECT_EQ(form->GRD_PipeData.textMatrix(1, 0), "All");

@@ -1,4 +1,5 @@
 #include "ui/dialogs/junction/DeadendForm.h"
+#include "files/Model.h"
 
 #include "files/settings/SettingsState.h"
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
@@ -157,7 +158,7 @@ TEST_F(DeadendFormTest, CancelledClearResultsQuestionKeepsDialogAndJunction) {
 TEST_F(DeadendFormTest, GlobalEditTemplateWritesTheScratchJunctionWithoutAQuestion) {
     auto scratch = std::shared_ptr<CJctCommon>(junction(11, 0, 0).release());
     scratch->IconIndex = 2;
-    JunctionsState().Junctions[0] = scratch;
+    model.JunctionList().Junctions[0] = scratch;
     auto form = openDeadEnd(Junction::kUsageGlobalTemplate, 0);
     EXPECT_EQ(form->TXT_JctNumber.text(), "");
     EXPECT_FALSE(form->TXT_JctNumber.enabled());
@@ -169,7 +170,7 @@ TEST_F(DeadendFormTest, GlobalEditTemplateWritesTheScratchJunctionWithoutAQuesti
     form->TXT_Elevation.user().type("5");
     form->BTN_OK.user().click();
     EXPECT_EQ(shell.questions, 0);
-    EXPECT_FLOAT_EQ(JunctionsState().Junctions[0]->Elevation(), 5.0f);
+    EXPECT_FLOAT_EQ(model.JunctionList().Junctions[0]->Elevation(), 5.0f);
     EXPECT_FLOAT_EQ(deadEnd->Elevation(), 12.5f);
 }
 
@@ -350,7 +351,7 @@ TEST_F(DeadendFormTest, CostApplicationWorksOnACopyAndTakesItsResult) {
     form->BTN_SetJctCost.user().click();
     EXPECT_EQ(shell.costApplications, 1);
     EXPECT_EQ(form->FormJctObj->ServiceStart, 5.0f);
-    EXPECT_FALSE(JunctionsState().Junctions[0]);
+    EXPECT_FALSE(model.JunctionList().Junctions[0]);
     form->BTN_Cancel.user().click();
     EXPECT_EQ(deadEnd->ServiceStart, -9999.0f);
 }
@@ -382,7 +383,7 @@ TEST_F(DeadendFormTest, CostItemViewOfAScratchJunctionOfAnotherTypeKeepsTheDialo
     auto scratch = std::shared_ptr<CJctCommon>(junction(4, 0, 0).release());
     scratch->Elevation(33.0f);
     scratch->ElevationUnits("feet");
-    JunctionsState().Junctions[0] = scratch;
+    model.JunctionList().Junctions[0] = scratch;
     auto form = openDeadEnd(Junction::kUsageCostItem, 0);
     EXPECT_EQ(form->FormJctObj->JctType, 11);
     EXPECT_EQ(form->TXT_Elevation.text(), "");
@@ -394,7 +395,7 @@ TEST_F(DeadendFormTest, CostItemViewShowsTheScratchJunctionReadOnly) {
     auto scratch = std::shared_ptr<CJctCommon>(junction(11, 0, 0).release());
     scratch->Elevation(33.0f);
     scratch->ElevationUnits("feet");
-    JunctionsState().Junctions[0] = scratch;
+    model.JunctionList().Junctions[0] = scratch;
     const std::string before = record(*scratch);
     auto form = openDeadEnd(Junction::kUsageCostItem, 0);
     EXPECT_EQ(form->TXT_Elevation.text(), "33");

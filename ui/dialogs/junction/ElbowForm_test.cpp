@@ -1,4 +1,5 @@
 #include "ui/dialogs/junction/ElbowForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
@@ -24,8 +25,8 @@ constexpr double kFT4Inch = 0.017;
 class ElbowFormTest : public JunctionFormTest {
 public:
     ElbowFormTest() {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         jct = place(6, 4, 1);
         // A 4-inch pipe flows in, a 2-inch pipe leaves.
         realPipe(6, 4);
@@ -34,14 +35,14 @@ public:
         jct->InitialPressureType = 1;
     }
     ~ElbowFormTest() override {
-        PipeListState().Pipes.clear();
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.clear();
+        model.PipeList().NumPipes = 0;
     }
     CPipe& realPipe(int16_t number, float idInches, int16_t geometry = 0) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        CPipe& p = PipeListState().Pipes.back();
-        p.PipeIndex = PipeListState().NumPipes;
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        CPipe& p = model.PipeList().Pipes.back();
+        p.PipeIndex = model.PipeList().NumPipes;
         const bool was = p.SuspendUpdates(true);
         p.Number(number);
         p.SuspendUpdates(was);
@@ -229,7 +230,7 @@ TEST_F(ElbowFormTest, AngleLimitsDependOnTheType) {
 }
 
 TEST_F(ElbowFormTest, AnAnnularPipeForcesTheUserTypeAndTheStandardTypesFallBack) {
-    PipeListState().Pipes[1].Geometry(1);
+    model.PipeList().Pipes[1].Geometry(1);
     e().ElbowType(1);
     auto form = open<ElbowForm>(1);
     EXPECT_TRUE(form->OPT_Type[3].value());
@@ -287,8 +288,8 @@ TEST_F(ElbowFormTest, StoredZeroAngleOpensAsNinetyAndAnEmptyUserLossIsMinusOne) 
 }
 
 TEST_F(ElbowFormTest, TheTemplateHasNoUpstreamPipeAndStoresTheUserType) {
-    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
-    JunctionsState().Junctions[0]->InitializeJctType(6);
+    model.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+    model.JunctionList().Junctions[0]->InitializeJctType(6);
     auto form = open<ElbowForm>(0, Junction::kUsageGlobalTemplate);
     form->OPT_Type[1].user().click();
     // Without an upstream pipe no factor can be found.
@@ -297,8 +298,8 @@ TEST_F(ElbowFormTest, TheTemplateHasNoUpstreamPipeAndStoresTheUserType) {
     form->TXT_Loss.user().type("0.9");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(as<CJctElbow>(*JunctionsState().Junctions[0]).ElbowType(), 3);
-    EXPECT_EQ(as<CJctElbow>(*JunctionsState().Junctions[0]).LossValueUser(), 0.9f);
+    EXPECT_EQ(as<CJctElbow>(*model.JunctionList().Junctions[0]).ElbowType(), 3);
+    EXPECT_EQ(as<CJctElbow>(*model.JunctionList().Junctions[0]).LossValueUser(), 0.9f);
 }
 
 }  // namespace elbowtests

@@ -2,6 +2,7 @@
 // junction list with pipes, and recording fakes of the main window and the workspace.
 #pragma once
 
+#include "files/Model.h"
 #include "files/settings/SettingsState.h"
 #include "model/junctions/BoundaryTestSupport.h"
 #include "ui/common/DialogLinks.h"
@@ -80,7 +81,7 @@ protected:
         // Apart on the workspace, so that each finds only its own pipes.
         jct->ImageLeft(2000.0f * index);
         jct->ImageTop(0.0f);
-        JunctionsState().NumJcts = std::max<int16_t>(JunctionsState().NumJcts, index);
+        model.JunctionList().NumJcts = std::max<int16_t>(model.JunctionList().NumJcts, index);
         return jct;
     }
     // Connects pipes by signed number (negative: the pipe leaves the junction), their ends on the junction.
@@ -99,7 +100,7 @@ protected:
     // Opens the form as the opener does: usage, junction, load, then show.
     template <class FormT>
     std::unique_ptr<FormT> open(int16_t jctIndex, int32_t usage = 0) {
-        auto form = std::make_unique<FormT>(OpenModel());
+        auto form = std::make_unique<FormT>(model);
         form->FormUsage(usage);
         form->CurrentJctIndex = jctIndex;
         form->Load();
@@ -108,6 +109,8 @@ protected:
     }
     static std::string record(const CJctCommon& jct) { return const_cast<CJctCommon&>(jct).BuildData(false); }
 
+    // The model the tests edit and hand to the dialogs: the one in use.
+    const Model model = OpenModel();
     platform::ui::TestScript script;
     FakeDialogShell shell;
     FakeDialogWorkspace workspace;

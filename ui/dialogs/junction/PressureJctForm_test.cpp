@@ -1,4 +1,5 @@
 #include "ui/dialogs/junction/PressureJctForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
@@ -155,7 +156,7 @@ TEST_F(PressureJctFormTest, DoubleClickOnAPipeNumberJumpsToThePipe) {
 }
 
 TEST_F(PressureJctFormTest, TemplateShowsOneRowForAllPipes) {
-    JunctionsState().Junctions[0] = std::shared_ptr<CJctCommon>(junction(4, 0, 0).release());
+    model.JunctionList().Junctions[0] = std::shared_ptr<CJctCommon>(junction(4, 0, 0).release());
     auto form = openForm(Junction::kUsageGlobalTemplate, 0);
     const Grid& g = form->GRD_PipeData;
     ASSERT_EQ(g.rows(), 2);
@@ -169,7 +170,7 @@ TEST_F(PressureJctFormTest, TemplateShowsOneRowForAllPipes) {
     form->GRD_PipeData.user().edit(1, 2, "0.8");
     form->BTN_OK.user().click();
     EXPECT_EQ(shell.questions, 0);
-    const auto& scratch = as<CJctPressureKnown>(*JunctionsState().Junctions[0]);
+    const auto& scratch = as<CJctPressureKnown>(*model.JunctionList().Junctions[0]);
     EXPECT_EQ(scratch.Pressure, 12.0f);
     // The factors typed in the template row are stored for position 1.
     EXPECT_EQ(scratch.K_In(1), 0.8f);
@@ -424,7 +425,7 @@ TEST_F(PressureJctFormTest, CopyFromAnotherJunctionGoesThroughTheChooser) {
     EXPECT_EQ(chooser.index, 2);
     EXPECT_FALSE(chooser.parent);
     EXPECT_EQ(form->TXT_Pressure.text(), "99");
-    EXPECT_FALSE(JunctionsState().Junctions[0]);
+    EXPECT_FALSE(model.JunctionList().Junctions[0]);
     form->CMB_SameAs.user().choose(0);
     EXPECT_EQ(chooser.index, 5);
     EXPECT_TRUE(chooser.parent);

@@ -1,4 +1,5 @@
 #include "ui/dialogs/junction/SeparatorJctForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
@@ -207,16 +208,16 @@ TEST_F(SeparatorJctFormTest, TypeAndAmountCellsOpenOnceAndARefusedAmountLeavesNo
 }
 
 TEST_F(SeparatorJctFormTest, TheGlobalEditTemplateGetsOnePlaceholderPipe) {
-    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
-    JunctionsState().Junctions[0]->InitializeJctType(26);
+    model.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+    model.JunctionList().Junctions[0]->InitializeJctType(26);
     auto form = open<SeparatorJctForm>(0, Junction::kUsageGlobalTemplate);
-    EXPECT_EQ(JunctionsState().Junctions[0]->SpecificJunctionType()->NumJctTypePipes, 1);
+    EXPECT_EQ(model.JunctionList().Junctions[0]->SpecificJunctionType()->NumJctTypePipes, 1);
     EXPECT_EQ(form->FormJctObj->SpecificJunctionType()->NumJctTypePipes, 1);
     EXPECT_EQ(form->FormJctObj->PipeNumber(1), 0);
     EXPECT_TRUE(form->GRD_Species.user().toggleCheck(rowOf(*form, "propane"), 0));
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    const auto& scratch = as<CJctSeparator>(*JunctionsState().Junctions[0]);
+    const auto& scratch = as<CJctSeparator>(*model.JunctionList().Junctions[0]);
     ASSERT_EQ(scratch.NumSpecies(), 1);
     EXPECT_EQ(scratch.SpeciesName(1), "propane");
     EXPECT_EQ(scratch.SpeciesFlowrate(1), -1.0f);

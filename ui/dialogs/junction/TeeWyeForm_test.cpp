@@ -1,4 +1,5 @@
 #include "ui/dialogs/junction/TeeWyeForm.h"
+#include "files/Model.h"
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 #include "model/junctions/JunctionsState.h"
@@ -136,15 +137,15 @@ TEST_F(TeeWyeFormTest, NoTypeShowsNoPictureAndStoresMinusOne) {
 }
 
 TEST_F(TeeWyeFormTest, TheTemplateHasNoPipesToOrder) {
-    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
-    JunctionsState().Junctions[0]->InitializeJctType(7);
+    model.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+    model.JunctionList().Junctions[0]->InitializeJctType(7);
     auto form = open<TeeWyeForm>(0, Junction::kUsageGlobalTemplate);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(form->CMB_Pipes[i].listCount(), 0) << i;
     form->OPT_Type[1].user().click();
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(JunctionsState().Junctions[0]->NumberOfPipes(), 0);
-    EXPECT_EQ(as<CJctTeeWye>(*JunctionsState().Junctions[0]).TYType, 1);
+    EXPECT_EQ(model.JunctionList().Junctions[0]->NumberOfPipes(), 0);
+    EXPECT_EQ(as<CJctTeeWye>(*model.JunctionList().Junctions[0]).TYType, 1);
 }
 
 TEST_F(TeeWyeFormTest, ATeeShortOfAPipeKeepsTheOnesItHas) {

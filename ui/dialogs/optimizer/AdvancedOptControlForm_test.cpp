@@ -1,6 +1,7 @@
 // The Advanced Optimization Control dialog, opened from the Optimization Control dialog and driven through its
 // controls.
 #include "ui/dialogs/optimizer/AdvancedOptControlForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,19 @@ using namespace platform::ui;
 
 class AdvancedOptControlTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     AdvancedOptControlTest() { setUp(5, 1, 5); }
     void setUp(int16_t level, int16_t strategy, int16_t method) {
-        ScenarioRecordDefaults::SetCostSettingsDefaults(FilesState().CostSettings);
-        Optimization::InitOptimizationParameters(FilesState().OptimizationControl, false, false);
-        FilesState().OptimizationControl.Level = level;
-        FilesState().OptimizationControl.GeneralStrategy = strategy;
-        FilesState().OptimizationControl.Method = method;
+        ScenarioRecordDefaults::SetCostSettingsDefaults(model.Files().CostSettings);
+        Optimization::InitOptimizationParameters(model.Files().OptimizationControl, false, false);
+        model.Files().OptimizationControl.Level = level;
+        model.Files().OptimizationControl.GeneralStrategy = strategy;
+        model.Files().OptimizationControl.Method = method;
     }
-    double gradient(int entry) const { return FilesState().OptimizationControl.GradientInfo[static_cast<size_t>(entry)].Value; }
-    double genetic(int entry) const { return FilesState().OptimizationControl.GeneticInfo[static_cast<size_t>(entry)].Value; }
+    double gradient(int entry) const { return model.Files().OptimizationControl.GradientInfo[static_cast<size_t>(entry)].Value; }
+    double genetic(int entry) const { return model.Files().OptimizationControl.GeneticInfo[static_cast<size_t>(entry)].Value; }
     // Opens the advanced dialog from the Optimization Control dialog; that dialog is closed with OK afterwards.
     void openAdvanced(std::function<void(AdvancedOptControlForm&)> play) {
         script.onModal<OptimizationControlForm>([this, play](OptimizationControlForm& f) {
@@ -46,9 +50,9 @@ protected:
 
 TEST_F(AdvancedOptControlTest, ContinuousGradientMethodLeavesTheOtherGroupsAlone) {
     setUp(4, 0, 1);
-    const auto geneticBefore = FilesState().OptimizationControl.GeneticInfo;
-    FilesState().OptimizationControl.GradientInfo[13].Value = 7;
-    FilesState().OptimizationControl.GradientInfo[11].Value = 0.5;
+    const auto geneticBefore = model.Files().OptimizationControl.GeneticInfo;
+    model.Files().OptimizationControl.GradientInfo[13].Value = 7;
+    model.Files().OptimizationControl.GradientInfo[11].Value = 0.5;
     openAdvanced([](AdvancedOptControlForm& f) {
         EXPECT_EQ(f.caption(), "Advanced Optimization Control");
         EXPECT_TRUE(f.GradientGroup());
@@ -71,12 +75,12 @@ TEST_F(AdvancedOptControlTest, ContinuousGradientMethodLeavesTheOtherGroupsAlone
     EXPECT_DOUBLE_EQ(gradient(20), -1);
     EXPECT_DOUBLE_EQ(gradient(13), 7);
     EXPECT_DOUBLE_EQ(gradient(11), 0.5);
-    EXPECT_EQ(FilesState().OptimizationControl.GeneticInfo, geneticBefore);
+    EXPECT_EQ(model.Files().OptimizationControl.GeneticInfo, geneticBefore);
 }
 
 TEST_F(AdvancedOptControlTest, GeneticMethodFiveTurnsTheGradientDebugFileOff) {
-    FilesState().OptimizationControl.GradientInfo[18].Value = 3;
-    FilesState().OptimizationControl.GradientInfo[1].Value = 321;
+    model.Files().OptimizationControl.GradientInfo[18].Value = 3;
+    model.Files().OptimizationControl.GradientInfo[1].Value = 321;
     openAdvanced([](AdvancedOptControlForm& f) {
         EXPECT_EQ(f.TAB_Specs.currentTab(), 1);
         EXPECT_FALSE(f.GradientGroup() || f.PenaltyGroup());
@@ -144,7 +148,7 @@ TEST_F(AdvancedOptControlTest, RangeChecksRefuseOkWithTheEntrysName) {
         {&AdvancedOptControlForm::TXT_MaxIterations, "", ""},
     };
     for (const Case& c : cases) {
-        const OptimizationControlRecord before = FilesState().OptimizationControl;
+        const OptimizationControlRecord before = model.Files().OptimizationControl;
         bool refused = false;
         openAdvanced([&](AdvancedOptControlForm& f) {
             (f.*c.box).user().type(c.typed);
@@ -155,7 +159,7 @@ TEST_F(AdvancedOptControlTest, RangeChecksRefuseOkWithTheEntrysName) {
         });
         EXPECT_EQ(refused, *c.message != 0) << c.typed;
         if (refused) {
-            EXPECT_EQ(FilesState().OptimizationControl.GradientInfo, before.GradientInfo) << c.typed;
+            EXPECT_EQ(model.Files().OptimizationControl.GradientInfo, before.GradientInfo) << c.typed;
         }
     }
     EXPECT_DOUBLE_EQ(gradient(15), 1);
@@ -163,7 +167,7 @@ TEST_F(AdvancedOptControlTest, RangeChecksRefuseOkWithTheEntrysName) {
 
 TEST_F(AdvancedOptControlTest, MoveLimitsAndDebugFiles) {
     setUp(5, 0, 2);
-    FilesState().OptimizationControl.GradientInfo[22].Value = 15;
+    model.Files().OptimizationControl.GradientInfo[22].Value = 15;
     openAdvanced([this](AdvancedOptControlForm& f) {
         EXPECT_EQ(f.CHK_MaximumDVIncrease.value(), vbChecked);
         EXPECT_EQ(f.TXT_MaximumDVIncrease.text(), "15");
@@ -210,17 +214,17 @@ TEST_F(AdvancedOptControlTest, DescriptionLineShowsTheEntrysHelp) {
 
 TEST_F(AdvancedOptControlTest, DefaultsShowTheDefaultsAndCancelKeepsTheRecord) {
     setUp(5, 0, 1);
-    FilesState().OptimizationControl.GradientInfo[1].Value = 500;
-    const OptimizationControlRecord before = FilesState().OptimizationControl;
-    openAdvanced([](AdvancedOptControlForm& f) {
+    model.Files().OptimizationControl.GradientInfo[1].Value = 500;
+    const OptimizationControlRecord before = model.Files().OptimizationControl;
+    openAdvanced([this](AdvancedOptControlForm& f) {
         EXPECT_EQ(f.TXT_MaxIterations.text(), "500");
         f.BTN_Defaults.user().click();
         EXPECT_EQ(f.TXT_MaxIterations.text(), "100");
-        EXPECT_DOUBLE_EQ(FilesState().OptimizationControl.GradientInfo[1].Value, 500);
+        EXPECT_DOUBLE_EQ(model.Files().OptimizationControl.GradientInfo[1].Value, 500);
         f.BTN_Cancel.user().click();
         EXPECT_TRUE(f.Cancelled());
     });
-    EXPECT_EQ(FilesState().OptimizationControl.GradientInfo, before.GradientInfo);
+    EXPECT_EQ(model.Files().OptimizationControl.GradientInfo, before.GradientInfo);
 }
 
 TEST_F(AdvancedOptControlTest, EveryBoxHasItsCaptionOnItsLineGreyWithItsGroup) {

@@ -1,5 +1,6 @@
 // The junction optimization dialogs driven as a user drives them: the grid, the set list, the menu and the files.
 #include "ui/dialogs/optimizer/JunctionOptimizationForms.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,9 @@ int rowOf(const Grid& g, const std::string& name) {
 
 class JunctionDialogs : public CompressorTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     JunctionDialogs() {
         for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
         OptimizationState().CompressorConstraintMgr.InitializeConstraintTypes(Optimization::kCompressorConstraintSetType);
@@ -66,7 +70,7 @@ protected:
     }
     ~JunctionDialogs() override {
         for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+        COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         Document().ModelSavedFlag = -1;
     }
     // A set with one parameter of the type at that position.
@@ -77,7 +81,7 @@ protected:
     }
     // Compressors numbered as given, each using the named sets.
     void addCompressors(std::vector<std::pair<int16_t, std::vector<std::string>>> users, const std::string& name = "") {
-        auto& list = JunctionsState().JctsOfType[17];
+        auto& list = model.JunctionList().JctsOfType[17];
         list.assign(1, nullptr);
         int16_t index = 0;
         for (auto& [number, sets] : users) {
@@ -86,8 +90,8 @@ protected:
             for (const std::string& s : sets) compressorOf(*jct).AddConstraint(s);
             list.push_back(jct);
         }
-        JunctionsState().NumJctsOfType[17] = index;
-        JunctionsState().NumJcts = index;
+        model.JunctionList().NumJctsOfType[17] = index;
+        model.JunctionList().NumJcts = index;
     }
     static void choose(ConstraintSetsDialog& form, const std::string& set) {
         form.LST_ConstraintDataSets.user().choose(set);
@@ -246,7 +250,7 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
     });
     form->BTN_EditConstraintSet.user().click();
     ASSERT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 1);
-    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High"}));
+    EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High"}));
     EXPECT_EQ(form->CurrentSetIndex, 0);
     EXPECT_FALSE(form->GRD_ConstraintParams.enabled());
     // Renaming the other set follows into both compressors, until Cancel puts everything back.
@@ -257,12 +261,12 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
         f.BTN_OK.user().click();
     });
     form->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[2]).ConstraintNames(), (std::vector<std::string>{"Top"}));
+    EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[2]).ConstraintNames(), (std::vector<std::string>{"Top"}));
     form->BTN_Cancel.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(managerText(OptimizationState().CompressorConstraintMgr), before);
-    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High", "Low"}));
-    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[2]).ConstraintNames(), (std::vector<std::string>{"High"}));
+    EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High", "Low"}));
+    EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[2]).ConstraintNames(), (std::vector<std::string>{"High"}));
     EXPECT_EQ(shell.asked, 0);
     EXPECT_TRUE(script.done());
 }

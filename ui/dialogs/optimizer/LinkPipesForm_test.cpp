@@ -1,5 +1,6 @@
 // The Link Pipes dialog and its selection check driven as a user drives them.
 #include "ui/dialogs/optimizer/LinkPipesForm.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,12 @@ public:
 
 class LinkPipes : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     ~LinkPipes() override {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
         WORKMOD::BuildSelectionLists(OpenModel());
         Document().ModelSavedFlag = -1;
     }
@@ -42,7 +46,7 @@ protected:
         p.PipeSizeRangeName = "Range " + size;
         return p;
     }
-    static CPipe& numbered(int16_t number) { return PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))]; }
+    static CPipe& numbered(int16_t number) { return OpenModel().PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))]; }
     void openAndPlay(std::function<void(LinkPipesForm&)> play) {
         WORKMOD::BuildSelectionLists(OpenModel());
         script.onModal<LinkPipesForm>(std::move(play));

@@ -36,6 +36,9 @@ using namespace platform::ui;
 
 class OptSummary : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     ~OptSummary() override {
         Optimization::OptimizationState().PipeConstraintMgr.ClearAllSets();
         Optimization::OptimizationState().PipeSizeRanges.clear();
@@ -246,16 +249,19 @@ TEST_F(CostDatabaseTree, DatabasesSortedWithTheirSectionsAndUnpricedObjectsMarke
 // Real compressors, control valves and valves, each carrying its own constraint names and cost databases.
 class JunctionSummary : public CompressorTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     JunctionSummary() {
         clearAll();
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
     }
     ~JunctionSummary() override {
         clearAll();
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
-        JunctionsState().NumJcts = 0;
+        model.PipeList().Pipes.assign(1, CPipe{});
+        model.PipeList().NumPipes = 0;
+        model.JunctionList().NumJcts = 0;
     }
     static void clearAll() {
         for (auto* m : {&Optimization::OptimizationState().PipeConstraintMgr, &Optimization::OptimizationState().CompressorConstraintMgr,
@@ -268,23 +274,23 @@ protected:
     }
     // A junction of the type placed last in the list, named, at that optimization level, with no cost database.
     CJctCommon& add(int16_t type, int16_t number, const std::string& name, int16_t level = 0) {
-        std::shared_ptr<CJctCommon> jct(junction(type, number, static_cast<int16_t>(JunctionsState().NumJcts + 1)).release());
+        std::shared_ptr<CJctCommon> jct(junction(type, number, static_cast<int16_t>(model.JunctionList().NumJcts + 1)).release());
         jct->Name(name);
         jct->SpecificJunctionType()->OptimizeFlag = level;
         jct->ClearAllCostDBs(false);
         jct->ClearAllCostDBs(true);
-        JunctionsState().Junctions.resize(static_cast<size_t>(JunctionsState().NumJcts) + 2);
-        JunctionsState().Junctions[static_cast<size_t>(++JunctionsState().NumJcts)] = jct;
+        model.JunctionList().Junctions.resize(static_cast<size_t>(model.JunctionList().NumJcts) + 2);
+        model.JunctionList().Junctions[static_cast<size_t>(++model.JunctionList().NumJcts)] = jct;
         return *jct;
     }
     static ValveConstraintNames& constraintsOf(CJctCommon& jct) {
         return *dynamic_cast<ValveConstraintNames*>(jct.SpecificJunctionType());
     }
     CPipe& pipe(int16_t number, int16_t flag, const std::string& range, const std::string& database) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        CPipe& p = PipeListState().Pipes.back();
-        p.PipeIndex = PipeListState().NumPipes;
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        CPipe& p = model.PipeList().Pipes.back();
+        p.PipeIndex = model.PipeList().NumPipes;
         p.Number(number);
         p.Name("");
         p.OptimizeFlag = flag;

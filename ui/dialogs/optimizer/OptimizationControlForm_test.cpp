@@ -42,13 +42,16 @@ public:
 
 class OptimizationControlTest : public UnitsTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     OptimizationControlTest() {
-        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
-        ScenarioRecordDefaults::SetCostSettingsDefaults(FilesState().CostSettings);
+        ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
+        ScenarioRecordDefaults::SetCostSettingsDefaults(model.Files().CostSettings);
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
     }
     ~OptimizationControlTest() override {
-        FilesState().ScenarioManager.reset();
+        model.Files().ScenarioManager.reset();
         IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
         Document().ModelSavedFlag = -1;
     }
@@ -72,9 +75,9 @@ protected:
             if (f.LST_Objectives.itemData(i) == type) f.LST_Objectives.user().choose(i);
     }
     void makeChildScenario() {
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
-        FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
-        FilesState().ScenarioManager->CurrentPathName("Base Scenario/Child");
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+        model.Files().ScenarioManager->CurrentPathName("Base Scenario/Child");
     }
 
     TestScript script;
@@ -83,9 +86,9 @@ protected:
 };
 
 TEST_F(OptimizationControlTest, MethodListFollowsTypeAndStrategy) {
-    FilesState().OptimizationControl.Level = 5;
-    FilesState().OptimizationControl.GeneralStrategy = 1;
-    FilesState().OptimizationControl.Method = 8;
+    model.Files().OptimizationControl.Level = 5;
+    model.Files().OptimizationControl.GeneralStrategy = 1;
+    model.Files().OptimizationControl.Method = 8;
     open([](OptimizationControlForm& f) {
         EXPECT_EQ(f.caption(), "Optimization Control");
         EXPECT_EQ(methods(f), (std::vector<int32_t>{5, 6, 7, 8, 9}));
@@ -105,9 +108,9 @@ TEST_F(OptimizationControlTest, MethodListFollowsTypeAndStrategy) {
         EXPECT_FALSE(f.CMB_OptimizationMethod.enabled());
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().OptimizationControl.Level, 0);
-    EXPECT_EQ(FilesState().OptimizationControl.Method, 0);
-    EXPECT_EQ(FilesState().OptimizationControl.GeneralStrategy, 0);
+    EXPECT_EQ(model.Files().OptimizationControl.Level, 0);
+    EXPECT_EQ(model.Files().OptimizationControl.Method, 0);
+    EXPECT_EQ(model.Files().OptimizationControl.GeneralStrategy, 0);
     EXPECT_EQ(shell.cleared, 1);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(shell.checkItem, 4);
@@ -158,22 +161,22 @@ TEST_F(OptimizationControlTest, CalculateCostsStoresMethodZeroAndItsObjective) {
         f.CHK_DependentDesignCase.user().click();
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().OptimizationControl.Level, 2);
-    EXPECT_EQ(FilesState().OptimizationControl.Method, 0);
-    EXPECT_EQ(FilesState().OptimizationControl.MinMaxFlag, 1);
-    EXPECT_EQ(FilesState().OptimizationControl.DependentDesign, -1);
-    ASSERT_EQ(FilesState().OptimizationControl.NumObjectiveCostTypes, 2);
-    EXPECT_EQ(FilesState().OptimizationControl.ObjectiveCostTypes[1], 1);
-    EXPECT_EQ(FilesState().OptimizationControl.ObjectiveCostTypes[2], 9);
+    EXPECT_EQ(model.Files().OptimizationControl.Level, 2);
+    EXPECT_EQ(model.Files().OptimizationControl.Method, 0);
+    EXPECT_EQ(model.Files().OptimizationControl.MinMaxFlag, 1);
+    EXPECT_EQ(model.Files().OptimizationControl.DependentDesign, -1);
+    ASSERT_EQ(model.Files().OptimizationControl.NumObjectiveCostTypes, 2);
+    EXPECT_EQ(model.Files().OptimizationControl.ObjectiveCostTypes[1], 1);
+    EXPECT_EQ(model.Files().OptimizationControl.ObjectiveCostTypes[2], 9);
     // The objective's cost types reach the cost settings as well.
-    EXPECT_EQ(FilesState().CostSettings.CostLevel, 2);
-    EXPECT_EQ(FilesState().CostSettings.NumCostTypes, 2);
+    EXPECT_EQ(model.Files().CostSettings.CostLevel, 2);
+    EXPECT_EQ(model.Files().CostSettings.NumCostTypes, 2);
 }
 
 TEST_F(OptimizationControlTest, EngineeringCategoryEmptiesThePeriodAndTheTypeRefillsIt) {
-    FilesState().OptimizationControl.Level = 4;
-    FilesState().CostSettings.SystemLife = 20, FilesState().CostSettings.SystemLifeUnits = "years";
-    FilesState().CostSettings.InterestRate = 7;
+    model.Files().OptimizationControl.Level = 4;
+    model.Files().CostSettings.SystemLife = 20, model.Files().CostSettings.SystemLifeUnits = "years";
+    model.Files().CostSettings.InterestRate = 7;
     open([](OptimizationControlForm& f) {
         EXPECT_EQ(f.TXT_Life.text(), "20");
         EXPECT_EQ(f.TXT_InterestRate.text(), "7");
@@ -199,16 +202,16 @@ TEST_F(OptimizationControlTest, EngineeringCategoryEmptiesThePeriodAndTheTypeRef
         f.LST_ObjectivesExclusive.user().choose(2);
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().OptimizationControl.ObjectiveCategory, 11);
-    ASSERT_EQ(FilesState().OptimizationControl.NumObjectiveCostTypes, 1);
-    EXPECT_EQ(FilesState().OptimizationControl.ObjectiveCostTypes[1], 13);
+    EXPECT_EQ(model.Files().OptimizationControl.ObjectiveCategory, 11);
+    ASSERT_EQ(model.Files().OptimizationControl.NumObjectiveCostTypes, 1);
+    EXPECT_EQ(model.Files().OptimizationControl.ObjectiveCostTypes[1], 13);
 }
 
 TEST_F(OptimizationControlTest, MaximumInitialCostZeroOrEmptyIsStoredAsNone) {
-    FilesState().OptimizationControl.Level = 4;
+    model.Files().OptimizationControl.Level = 4;
     for (const char* typed : {"0", "", "2500"}) {
-        FilesState().CostSettings.MaxInitialCost = 100;
-        FilesState().OptimizationControl.NumObjectiveCostTypes = 0;
+        model.Files().CostSettings.MaxInitialCost = 100;
+        model.Files().OptimizationControl.NumObjectiveCostTypes = 0;
         open([this, typed](OptimizationControlForm& f) {
             EXPECT_FALSE(f.TXT_MaxInitialCost.enabled());
             chooseCostType(f, 3);  // maintenance makes a limit meaningful
@@ -219,26 +222,26 @@ TEST_F(OptimizationControlTest, MaximumInitialCostZeroOrEmptyIsStoredAsNone) {
             if (std::string(typed) == "0") script.expectMessage("A Max Initial Cost less than or equal to 0");
             f.BTN_OK.user().click();
         });
-        EXPECT_FLOAT_EQ(FilesState().CostSettings.MaxInitialCost, std::string(typed) == "2500" ? 2500.0f : -1.0f) << typed;
+        EXPECT_FLOAT_EQ(model.Files().CostSettings.MaxInitialCost, std::string(typed) == "2500" ? 2500.0f : -1.0f) << typed;
     }
 }
 
 // A period typed in days is kept in days and priced over its hours (1 d = 24 h).
 TEST_F(OptimizationControlTest, TheSystemLifeKeepsItsUnitAndIsPricedInHours) {
-    FilesState().OptimizationControl.Level = 4;
+    model.Files().OptimizationControl.Level = 4;
     open([this](OptimizationControlForm& f) {
         chooseCostType(f, 9);
         f.TXT_Life.user().type("90");
         f.CMB_SystemLifeUnits.user().choose("days");
         f.BTN_OK.user().click();
     });
-    EXPECT_FLOAT_EQ(FilesState().CostSettings.SystemLife, 90.0f);
-    EXPECT_EQ(FilesState().CostSettings.SystemLifeUnits, "days");
+    EXPECT_FLOAT_EQ(model.Files().CostSettings.SystemLife, 90.0f);
+    EXPECT_EQ(model.Files().CostSettings.SystemLifeUnits, "days");
     EXPECT_NEAR(Optimization::SystemLifeHours(OpenModel()), 90 * 24.0, 1e-6);
 }
 
 TEST_F(OptimizationControlTest, LeavingTheBoxesChecksTheirRange) {
-    FilesState().OptimizationControl.Level = 4;
+    model.Files().OptimizationControl.Level = 4;
     open([this](OptimizationControlForm& f) {
         script.expectMessage("A System Life less than 0 is not allowed. Please enter a new System Life.");
         script.expectMessage(
@@ -259,8 +262,8 @@ TEST_F(OptimizationControlTest, LeavingTheBoxesChecksTheirRange) {
 }
 
 TEST_F(OptimizationControlTest, CostSettingsModeEditsTheCostSettingsAndTurnsOptimizationOff) {
-    FilesState().OptimizationControl.Level = 5;
-    const OptimizationControlRecord optimizationBefore = FilesState().OptimizationControl;
+    model.Files().OptimizationControl.Level = 5;
+    const OptimizationControlRecord optimizationBefore = model.Files().OptimizationControl;
     openCostSettings([](OptimizationControlForm& f) {
         EXPECT_EQ(f.caption(), "Cost Settings");
         EXPECT_EQ(f.FRM_Optimize.caption(), "Cost Calculations");
@@ -275,32 +278,32 @@ TEST_F(OptimizationControlTest, CostSettingsModeEditsTheCostSettingsAndTurnsOpti
         f.TXT_Life.user().type("15");
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().CostSettings.CostLevel, 2);
-    EXPECT_EQ(FilesState().CostSettings.NumCostTypes, 1);
-    EXPECT_EQ(FilesState().CostSettings.CostTypes[1], 2);
-    EXPECT_FLOAT_EQ(FilesState().CostSettings.SystemLife, 15.0f);
-    EXPECT_EQ(FilesState().OptimizationControl.Level, 0);
-    EXPECT_EQ(FilesState().OptimizationControl.GradientInfo, optimizationBefore.GradientInfo);
+    EXPECT_EQ(model.Files().CostSettings.CostLevel, 2);
+    EXPECT_EQ(model.Files().CostSettings.NumCostTypes, 1);
+    EXPECT_EQ(model.Files().CostSettings.CostTypes[1], 2);
+    EXPECT_FLOAT_EQ(model.Files().CostSettings.SystemLife, 15.0f);
+    EXPECT_EQ(model.Files().OptimizationControl.Level, 0);
+    EXPECT_EQ(model.Files().OptimizationControl.GradientInfo, optimizationBefore.GradientInfo);
 }
 
 TEST_F(OptimizationControlTest, CancelAndTheCloseBoxPutBothRecordsBack) {
-    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, false, false);
-    FilesState().OptimizationControl.GradientInfo[1].Value = 77;
-    FilesState().OptimizationControl.Level = 4;
-    const OptimizationControlRecord optimization = FilesState().OptimizationControl;
-    const CostSettingsRecord cost = FilesState().CostSettings;
+    Optimization::InitOptimizationParameters(model.Files().OptimizationControl, false, false);
+    model.Files().OptimizationControl.GradientInfo[1].Value = 77;
+    model.Files().OptimizationControl.Level = 4;
+    const OptimizationControlRecord optimization = model.Files().OptimizationControl;
+    const CostSettingsRecord cost = model.Files().CostSettings;
     for (bool closeBox : {false, true}) {
         open([&, closeBox](OptimizationControlForm& f) {
             f.OPT_Optimize[3].user().click();
             chooseCostType(f, 9);
             f.TXT_Life.user().type("40");
             f.BTN_Default.user().click();  // changes the record in place
-            EXPECT_NE(FilesState().OptimizationControl, optimization);
+            EXPECT_NE(model.Files().OptimizationControl, optimization);
             if (closeBox) f.Unload(vbFormControlMenu);
             else f.BTN_Cancel.user().click();
         });
-        EXPECT_EQ(FilesState().OptimizationControl, optimization) << closeBox;
-        EXPECT_EQ(FilesState().CostSettings, cost) << closeBox;
+        EXPECT_EQ(model.Files().OptimizationControl, optimization) << closeBox;
+        EXPECT_EQ(model.Files().CostSettings, cost) << closeBox;
     }
     EXPECT_EQ(shell.cleared, 0);
 }
@@ -311,34 +314,34 @@ TEST_F(OptimizationControlTest, DeclinedClearingKeepsTheDialogOpen) {
         f.OPT_Optimize[2].user().click();
         f.BTN_OK.user().click();
         EXPECT_TRUE(f.isLoaded());
-        EXPECT_EQ(FilesState().OptimizationControl.Level, 0);
+        EXPECT_EQ(model.Files().OptimizationControl.Level, 0);
         shell.answer = 0;
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().OptimizationControl.Level, 4);
+    EXPECT_EQ(model.Files().OptimizationControl.Level, 4);
 }
 
 TEST_F(OptimizationControlTest, DefaultResetsOnlyTheParameterLists) {
-    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, false, false);
-    FilesState().OptimizationControl.Level = 5, FilesState().OptimizationControl.GeneralStrategy = 1, FilesState().OptimizationControl.Method = 7;
-    FilesState().OptimizationControl.GradientInfo[1].Value = 999;
-    FilesState().OptimizationControl.GeneticInfo[4].Value = 5;
-    open([](OptimizationControlForm& f) {
+    Optimization::InitOptimizationParameters(model.Files().OptimizationControl, false, false);
+    model.Files().OptimizationControl.Level = 5, model.Files().OptimizationControl.GeneralStrategy = 1, model.Files().OptimizationControl.Method = 7;
+    model.Files().OptimizationControl.GradientInfo[1].Value = 999;
+    model.Files().OptimizationControl.GeneticInfo[4].Value = 5;
+    open([this](OptimizationControlForm& f) {
         f.BTN_Default.user().click();
         EXPECT_TRUE(f.OPT_Strategy[0].value());
         EXPECT_EQ(f.SelectedMethod(), 1);
         EXPECT_TRUE(f.OPT_Optimize[3].value());
-        EXPECT_EQ(FilesState().OptimizationControl.Method, 7);
-        EXPECT_DOUBLE_EQ(FilesState().OptimizationControl.GradientInfo[1].Value, 100);
-        EXPECT_DOUBLE_EQ(FilesState().OptimizationControl.GeneticInfo[4].Value, 123);
+        EXPECT_EQ(model.Files().OptimizationControl.Method, 7);
+        EXPECT_DOUBLE_EQ(model.Files().OptimizationControl.GradientInfo[1].Value, 100);
+        EXPECT_DOUBLE_EQ(model.Files().OptimizationControl.GeneticInfo[4].Value, 123);
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().OptimizationControl.Method, 1);
-    EXPECT_EQ(FilesState().OptimizationControl.GeneralStrategy, 0);
+    EXPECT_EQ(model.Files().OptimizationControl.Method, 1);
+    EXPECT_EQ(model.Files().OptimizationControl.GeneralStrategy, 0);
 }
 
 TEST_F(OptimizationControlTest, HighlightMarksLifeAndFixedEnergyCostForOperation) {
-    FilesState().OptimizationControl.Level = 4;
+    model.Files().OptimizationControl.Level = 4;
     open([](OptimizationControlForm& f) {
         const int32_t lit = Junction::GetHighlightBackColor();
         f.OPT_EnergyCostSource[1].user().click();
@@ -363,15 +366,15 @@ TEST_F(OptimizationControlTest, HighlightMarksLifeAndFixedEnergyCostForOperation
 TEST_F(OptimizationControlTest, SavedControlFormatIsRecalledWithoutChangingTheRecordOnSave) {
     testsupport::TempFolder folder;
     const std::string path = (folder / "prefs.dat").string();
-    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, false, false);
-    FilesState().OptimizationControl.Level = 5;
+    Optimization::InitOptimizationParameters(model.Files().OptimizationControl, false, false);
+    model.Files().OptimizationControl.Level = 5;
     open([&](OptimizationControlForm& f) {
         f.OPT_Strategy[1].user().click();
         f.CMB_OptimizationMethod.user().choose("Genetic Algorithm");
-        const OptimizationControlRecord before = FilesState().OptimizationControl;
+        const OptimizationControlRecord before = model.Files().OptimizationControl;
         script.expectFileDialog("Save Optimization Preferences As").choose(path);
         f.BTN_SaveAsDefaults.user().click();
-        EXPECT_EQ(FilesState().OptimizationControl, before);
+        EXPECT_EQ(model.Files().OptimizationControl, before);
         f.OPT_Strategy[0].user().click();
         EXPECT_EQ(f.SelectedMethod(), 1);
         script.expectFileDialog("Recall Optimization Preferences").choose(path);
@@ -387,8 +390,8 @@ TEST_F(OptimizationControlTest, SavedControlFormatIsRecalledWithoutChangingTheRe
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("[Optimization Preferences]"), std::string::npos);
-    EXPECT_EQ(FilesState().OptimizationControl.GeneralStrategy, 1);
-    EXPECT_EQ(FilesState().OptimizationControl.Method, 5);
+    EXPECT_EQ(model.Files().OptimizationControl.GeneralStrategy, 1);
+    EXPECT_EQ(model.Files().OptimizationControl.Method, 5);
 }
 
 TEST_F(OptimizationControlTest, SameAsParentIsOffInTheBaseScenario) {
@@ -401,12 +404,12 @@ TEST_F(OptimizationControlTest, SameAsParentIsOffInTheBaseScenario) {
 
 TEST_F(OptimizationControlTest, SameAsParentShowsTheParentsValuesUntilOk) {
     makeChildScenario();
-    CScenario& child = *FilesState().ScenarioManager->ActiveScenario();
-    child.ParentOptControl = FilesState().OptimizationControl;
+    CScenario& child = *model.Files().ScenarioManager->ActiveScenario();
+    child.ParentOptControl = model.Files().OptimizationControl;
     child.ParentOptControl.Level = 5;
-    child.ParentCostSettings = FilesState().CostSettings;
+    child.ParentCostSettings = model.Files().CostSettings;
     child.ParentCostSettings.SystemLife = 30, child.ParentCostSettings.SystemLifeUnits = "years";
-    const CostSettingsRecord cost = FilesState().CostSettings;
+    const CostSettingsRecord cost = model.Files().CostSettings;
     open([&](OptimizationControlForm& f) {
         ASSERT_TRUE(f.BTN_SameAsParent.enabled());
         EXPECT_FALSE(f.ABR_Local.tool(OptimizationControlForm::CostDefinitions).visible);
@@ -417,12 +420,12 @@ TEST_F(OptimizationControlTest, SameAsParentShowsTheParentsValuesUntilOk) {
         script.expectPopup("Same As Parent").pick(OptimizationControlForm::SystemLife);
         f.BTN_SameAsParent.user().click();
         EXPECT_EQ(f.TXT_Life.text(), "30");
-        EXPECT_EQ(FilesState().CostSettings, cost);  // the parent's values live in the dialog only
+        EXPECT_EQ(model.Files().CostSettings, cost);  // the parent's values live in the dialog only
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(FilesState().OptimizationControl.Level, 5);
-    EXPECT_FLOAT_EQ(FilesState().CostSettings.SystemLife, 30.0f);
-    EXPECT_EQ(FilesState().CostSettings.SystemLifeUnits, "years");
+    EXPECT_EQ(model.Files().OptimizationControl.Level, 5);
+    EXPECT_FLOAT_EQ(model.Files().CostSettings.SystemLife, 30.0f);
+    EXPECT_EQ(model.Files().CostSettings.SystemLifeUnits, "years");
 }
 
 }  // namespace optimization_control_form_test

@@ -54,7 +54,9 @@ std::vector<std::string> OptimizerSetsService::PipeConstraintSetNames() const {
     return setNames(Optimization::OptimizationState().PipeConstraintMgr);
 }
 
-bool OptimizerSetsService::DependentDesignCasesEnabled() const { return FilesState().OptimizationControl.DependentDesign != 0; }
+bool OptimizerSetsService::DependentDesignCasesEnabled(const Model& model) const {
+    return model.Files().OptimizationControl.DependentDesign != 0;
+}
 
 std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToPipes() const {
     return choices(Optimization::LinkToPipeEntries(OpenModel()));

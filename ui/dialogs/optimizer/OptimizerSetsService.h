@@ -9,7 +9,7 @@ class OptimizerSetsService : public OptimizerSets {
 public:
     std::vector<std::string> PipeSizeRangeNames() const override;
     std::vector<std::string> PipeConstraintSetNames() const override;
-    bool DependentDesignCasesEnabled() const override;
+    bool DependentDesignCasesEnabled(const Model& model) const override;
     std::vector<LinkChoice> LinkToPipes() const override;
     std::vector<LinkChoice> DependentToPipes(int16_t leaveOut) const override;
     std::vector<LinkChoice> LinkToCompressors() const override;

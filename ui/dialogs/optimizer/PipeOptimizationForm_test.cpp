@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
 #include "fluids/dialogs/NameForm.h"
@@ -44,10 +46,13 @@ std::vector<std::string> texts(const ListControl& list) {
 
 class PipeOptimizationDialog : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeOptimizationDialog() {
         Optimization::ClearOptimizationSets();
         Optimization::OptimizationState().PipeConstraintMgr.InitializeConstraintTypes(Optimization::kPipeConstraintSetType);
-        FilesState().OptimizationControl.ObjectiveCategory = 10;
+        model.Files().OptimizationControl.ObjectiveCategory = 10;
         preferences.PreferredUnits[Units::DiameterUnits] = "inches";
         Document().ModelSavedFlag = -1;
         // Schedule 40 and 80 steel, inside diameters in inches (ASME B36.10M).
@@ -77,7 +82,7 @@ protected:
     ~PipeOptimizationDialog() override {
         Optimization::ClearOptimizationSets();
         Document().ModelSavedFlag = -1;
-        FilesState().OptimizationControl.ObjectiveCategory = 10;
+        model.Files().OptimizationControl.ObjectiveCategory = 10;
     }
     static CPipeMaterial& material(const std::string& name, int16_t geometry) {
         CPipeMaterial& m = PipesState().PipeMaterials.emplace_back();
@@ -156,7 +161,7 @@ TEST_F(PipeOptimizationDialog, ANewSetUsesAllDatabasesAndNeedsTwoSizesForOk) {
 }
 
 TEST_F(PipeOptimizationDialog, AnEngineeringObjectiveShowsNoCostDatabases) {
-    FilesState().OptimizationControl.ObjectiveCategory = 13;
+    model.Files().OptimizationControl.ObjectiveCategory = 13;
     addRangeSet("Old", "Steel", {{"1 inch", "XS"}, {"2 inch", "XS"}});
     auto form = open();
     form->LST_PipeSizeRangeDataSets.user().choose("Old");
@@ -234,11 +239,11 @@ TEST_F(PipeOptimizationDialog, DeletingTheOnlySetLeavesTheDefinitionDisabled) {
     EXPECT_TRUE(OptimizationState().PipeSizeRanges.empty());
     EXPECT_EQ(form->LST_PipeSizeRangeDataSets.listCount(), 0);
     EXPECT_FALSE(form->FRM_DiscreteDiameter.enabled());
-    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "None");
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "None");
     // Cancel brings the set and the pipe's reference back.
     form->user().close();
     ASSERT_EQ(OptimizationState().PipeSizeRanges.size(), 1u);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "Only");
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "Only");
     EXPECT_TRUE(script.done());
 }
 
@@ -263,11 +268,11 @@ TEST_F(PipeOptimizationDialog, RenameCarriesThePipesAndCancelRestoresThem) {
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "A");
     rename("Main", "");
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "Main");
-    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "Main");
-    EXPECT_EQ(PipeListState().Pipes[2].PipeSizeRangeName, "B");
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "Main");
+    EXPECT_EQ(model.PipeList().Pipes[2].PipeSizeRangeName, "B");
     form->BTN_Cancel.user().click();
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "A");
-    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "A");
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "A");
     EXPECT_TRUE(script.done());
 }
 
@@ -288,10 +293,10 @@ TEST_F(PipeOptimizationDialog, DeletingAPipeConstraintSetRemovesEveryEntryOfItUn
         info.BTN_OK.user().click();
     });
     form->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].ConstraintNames, (std::vector<std::string>{"Drop"}));
+    EXPECT_EQ(model.PipeList().Pipes[1].ConstraintNames, (std::vector<std::string>{"Drop"}));
     EXPECT_EQ(Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets(), 1);
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].ConstraintNames, (std::vector<std::string>{"Velocity", "Drop", "Velocity"}));
+    EXPECT_EQ(model.PipeList().Pipes[1].ConstraintNames, (std::vector<std::string>{"Velocity", "Drop", "Velocity"}));
     EXPECT_EQ(Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets(), 2);
     EXPECT_TRUE(script.done());
 }
@@ -360,6 +365,19 @@ TEST_F(PipeOptimizationDialog, OpenedFromThePipeDialogItShowsThatDialogsRangeSet
     service.ShowPipeOptimizationParameters(owner, "B");
     EXPECT_EQ(service.PipeSizeRangeNames(), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(script.done());
+}
+
+// The dependent design setting the pipe dialog asks about is that of the model it is asked for.
+TEST_F(PipeOptimizationDialog, DependentDesignCasesAreTheAskedModelsSetting) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Files.OptimizationControl.DependentDesign = -1;
+    const int16_t inUse = model.Files().OptimizationControl.DependentDesign;
+    model.Files().OptimizationControl.DependentDesign = 0;
+    const OptimizerDialogs::OptimizerSetsService service;
+    EXPECT_TRUE(service.DependentDesignCasesEnabled(ModelFromPieces(other)));
+    EXPECT_FALSE(service.DependentDesignCasesEnabled(OpenModel()));
+    model.Files().OptimizationControl.DependentDesign = inUse;
 }
 
 TEST_F(PipeOptimizationDialog, TheMainWindowCommandsOpenTheirDialogs) {

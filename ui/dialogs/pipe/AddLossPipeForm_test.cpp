@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/AddLossPipeForm.h"
+#include "files/Model.h"
 #include "files/settings/SettingsState.h"
 #include "ui/dialogs/pipe/AddLossEditForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
@@ -40,6 +41,9 @@ int rowOfItem(const Grid& grid, const std::string& name) {
 
 class AddLossPipeFormTest : public ::testing::Test {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     AddLossPipeFormTest() : catalog(kRecords) {}
     void open(const std::string& text) {
         form.Load();
@@ -356,6 +360,9 @@ TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
 // The pipe dialog's button opens the fittings dialog and takes back its text and total.
 class PipeFormLossesButtonTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFormLossesButtonTest() : catalog(kRecords) { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
     CPipe& pipe(const std::string& lossText, float losses) {
         CPipe& p = addPipe(5);
@@ -386,7 +393,7 @@ TEST_F(PipeFormLossesButtonTest, OkOfTheFittingsDialogStoresItsTextAndTotalCance
         });
         form.BTN_Losses.user().click();
         form.BTN_OK.user().click();
-        EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+        EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
     }
     PipeForm form(OpenModel());
     form.CurrentPipeIndex = 1;
@@ -402,8 +409,8 @@ TEST_F(PipeFormLossesButtonTest, OkOfTheFittingsDialogStoresItsTextAndTotalCance
     EXPECT_EQ(form.TXT_TotalLosses.text(), "1.55");
     form.BTN_OK.user().click();
     ASSERT_FALSE(form.visible());
-    EXPECT_EQ(PipeListState().Pipes[1].PipeLossString, "100001:1 100002:2 100999:2");
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Losses, 1.55f);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeLossString, "100001:1 100002:2 100999:2");
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].Losses, 1.55f);
 }
 
 TEST_F(AddLossPipeFormTest, OnlyTheCurrentTabTakesInputAndEveryCategoryTabHasItsItemPanel) {

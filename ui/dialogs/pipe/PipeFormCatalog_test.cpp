@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "files/Model.h"
 
 #include "files/settings/OptionSections.h"
 
@@ -27,6 +28,9 @@ namespace catalogtests {
 // A small catalog: steel in two sizes (the 2 inch size lacks an "XS" entry but has "XXS" first) and one PVC size.
 class PipeFormCatalogTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFormCatalogTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipesModelState().NewObjectPrefs = NewObjectPreferences{};
@@ -91,7 +95,7 @@ TEST_F(PipeFormCatalogTest, MaterialSizeAndTypeCascadeWithTheScheduleRule) {
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    const CPipe& p = PipeListState().Pipes[1];
+    const CPipe& p = model.PipeList().Pipes[1];
     EXPECT_EQ(p.Material, "Steel");
     EXPECT_EQ(p.Size, "2 inch");
     EXPECT_EQ(p.MaterialType, "XXS");
@@ -103,7 +107,7 @@ TEST_F(PipeFormCatalogTest, MaterialSizeAndTypeCascadeWithTheScheduleRule) {
     open(1);
     EXPECT_EQ(form->CMB_Type.text(), "XXS");
     form->BTN_OK.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormCatalogTest, ACatalogDiameterFollowsItsUnitAndATypedOneKeepsItsNumber) {
@@ -152,7 +156,7 @@ TEST_F(PipeFormCatalogTest, AChoiceMissingFromTheCatalogIsToldAndKeptAsStored) {
         form->CMB_Length.user().choose("feet");
         form->BTN_OK.user().click();
         ASSERT_FALSE(form->visible()) << answers->lastMessage();
-        const CPipe& kept = PipeListState().Pipes[1];
+        const CPipe& kept = model.PipeList().Pipes[1];
         EXPECT_EQ(kept.Material, c.material);
         EXPECT_EQ(kept.Size, c.size);
         EXPECT_EQ(kept.MaterialType, c.type);
@@ -163,9 +167,9 @@ TEST_F(PipeFormCatalogTest, AChoiceMissingFromTheCatalogIsToldAndKeptAsStored) {
         form->CMB_Material.user().choose("(Unspecified)");
         form->BTN_OK.user().click();
         ASSERT_FALSE(form->visible()) << answers->lastMessage();
-        EXPECT_EQ(PipeListState().Pipes[1].Material, "None");
-        PipeListState().Pipes.resize(1);
-        PipeListState().NumPipes = 0;
+        EXPECT_EQ(model.PipeList().Pipes[1].Material, "None");
+        model.PipeList().Pipes.resize(1);
+        model.PipeList().NumPipes = 0;
     }
 }
 
@@ -222,26 +226,26 @@ TEST_F(PipeFormCatalogTest, FrictionDataSetsOfTheTypeAreChosenKeptAndLoadDefault
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipeListState().Pipes[1].RoughnessDB(), "Smooth");
-    EXPECT_EQ(PipeListState().Pipes[1].RoughnessType(), 4);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Roughness(), 0.02f);
+    EXPECT_EQ(model.PipeList().Pipes[1].RoughnessDB(), "Smooth");
+    EXPECT_EQ(model.PipeList().Pipes[1].RoughnessType(), 4);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].Roughness(), 0.02f);
 
-    const std::string before = PipeListState().Pipes[1].BuildData();
+    const std::string before = model.PipeList().Pipes[1].BuildData();
     open(1);
     EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Smooth");
     EXPECT_EQ(form->CMB_FrictionDatabase.listCount(), 2);
     form->BTN_OK.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 
     open(1);
     form->BTN_LoadDefaultFrictionDataSet.user().click();
     EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Commercial");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipeListState().Pipes[1].RoughnessDB(), "Commercial");
-    EXPECT_EQ(PipeListState().Pipes[1].RoughnessType(), 0);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Roughness(), 0.0018f);
-    EXPECT_EQ(PipeListState().Pipes[1].RoughnessUnits(), "inches");
+    EXPECT_EQ(model.PipeList().Pipes[1].RoughnessDB(), "Commercial");
+    EXPECT_EQ(model.PipeList().Pipes[1].RoughnessType(), 0);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].Roughness(), 0.0018f);
+    EXPECT_EQ(model.PipeList().Pipes[1].RoughnessUnits(), "inches");
 }
 
 // One size range set of steel: 1 inch XS, then 2 inch STD and XXS (in that order, the catalog's being XXS, STD).
@@ -249,7 +253,7 @@ struct SteelRangeSets : OptimizerSets, PipeSizeRangeSets {
     std::vector<PipeSizeRangeMember> members{{"1 inch", "XS"}, {"2 inch", "STD"}, {"2 inch", "XXS"}};
     std::vector<std::string> PipeSizeRangeNames() const override { return {"Small steel"}; }
     std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
-    bool DependentDesignCasesEnabled() const override { return true; }
+    bool DependentDesignCasesEnabled(const Model&) const override { return true; }
     int16_t FindPipeSizeRangeIndex(const std::string& setName) const override { return setName == "Small steel"; }
     bool IsSizeInPipeSizeRange(const std::string&, const std::string&, const std::string&,
                                const std::string&) const override {
@@ -327,10 +331,10 @@ TEST_F(PipeFormCatalogTest, AChoiceInsideTheRangeKeepsItsTypedRoughness) {
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipeListState().Pipes[1].MaterialType, "STD");
-    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "Small steel");
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Roughness(), 0.002f);
-    EXPECT_EQ(PipeListState().Pipes[1].RoughnessUnits(), "inches");
+    EXPECT_EQ(model.PipeList().Pipes[1].MaterialType, "STD");
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "Small steel");
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].Roughness(), 0.002f);
+    EXPECT_EQ(model.PipeList().Pipes[1].RoughnessUnits(), "inches");
 }
 
 TEST_F(PipeFormCatalogTest, HighlightingLeavesACatalogDiameterAloneAndMarksATypedRoughness) {

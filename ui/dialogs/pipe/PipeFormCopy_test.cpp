@@ -1,5 +1,6 @@
 // The pipe dialog's Copy Data From: the chosen pipe's ticked rows reach the working copy; Cancel changes nothing.
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "files/Model.h"
 
 #include "files/settings/OptionSections.h"
 
@@ -18,6 +19,9 @@ using namespace platform::ui;
 
 class PipeFormCopy : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFormCopy() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         for (int16_t n : {1, 2}) {
@@ -46,9 +50,9 @@ TEST_F(PipeFormCopy, TheChosenPipesTickedRowsAreShownAndKeptByOk) {
     EXPECT_EQ(form->CMB_SameAs.itemData(0), 2);
     form->CMB_SameAs.user().choose(0);  // pipe 2, the only other pipe
     EXPECT_EQ(form->TXT_Length.text(), "250");
-    EXPECT_EQ(PipeListState().Pipes[0].BuildData(), CPipe().BuildData());  // the scratch pipe released
+    EXPECT_EQ(model.PipeList().Pipes[0].BuildData(), CPipe().BuildData());  // the scratch pipe released
     form->BTN_OK.user().click();
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].LengthTotal(), 250.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].LengthTotal(), 250.0f);
 }
 
 TEST_F(PipeFormCopy, CancelLeavesTheWorkingCopyAsItWas) {
@@ -60,8 +64,8 @@ TEST_F(PipeFormCopy, CancelLeavesTheWorkingCopyAsItWas) {
     form->CMB_SameAs.user().choose(0);
     EXPECT_EQ(form->TXT_Length.text(), "175");
     form->BTN_OK.user().click();
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].LengthTotal(), 175.0f);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[2].LengthTotal(), 250.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].LengthTotal(), 175.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[2].LengthTotal(), 250.0f);
 }
 
 }  // namespace pipe_form_copy_test

@@ -1,5 +1,6 @@
 // Every pipe of the bundled example models, opened and confirmed without an edit, keeps its record.
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "files/Model.h"
 
 #include "files/settings/OptionSections.h"
 
@@ -42,12 +43,15 @@ std::vector<std::string> pipeRecords(const std::string& file) {
 
 class PipeFormExamplesTest : public pipetest::PipeModelTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFormExamplesTest() { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
 
     // The catalog entries the pipes name, with the pipes' own inner diameters, as a connected database gives them.
     void catalogFromPipes() {
-        for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) {
-            const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= model.PipeList().NumPipes; ++i) {
+            const CPipe& p = model.PipeList().Pipes[static_cast<size_t>(i)];
             if (!CommonStrings::IsStringDefined(p.Material)) continue;
             int16_t m = 0;
             for (int16_t k = 1; k <= PipesState().NumPipeMaterials; ++k)
@@ -75,14 +79,14 @@ TEST_P(PipeFormExamplesTest, OkWithoutAnEditAndCancelKeepEveryPipeRecord) {
     const std::vector<std::string> records = pipeRecords(GetParam());
     ASSERT_FALSE(records.empty());
     for (const std::string& record : records) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        PipeListState().Pipes.back().ParseData(record, 0);
-        PipeListState().Pipes.back().PipeIndex = PipeListState().NumPipes;
+        model.PipeList().Pipes.emplace_back();
+        model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
+        model.PipeList().Pipes.back().ParseData(record, 0);
+        model.PipeList().Pipes.back().PipeIndex = model.PipeList().NumPipes;
     }
     catalogFromPipes();
-    for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) {
-        const std::string before = PipeListState().Pipes[static_cast<size_t>(i)].BuildData();
+    for (int16_t i = 1; i <= model.PipeList().NumPipes; ++i) {
+        const std::string before = model.PipeList().Pipes[static_cast<size_t>(i)].BuildData();
         for (bool confirm : {true, false}) {
             PipeForm form(OpenModel());
             form.CurrentPipeIndex = i;
@@ -90,7 +94,7 @@ TEST_P(PipeFormExamplesTest, OkWithoutAnEditAndCancelKeepEveryPipeRecord) {
             if (!confirm) form.TXT_Length.user().type("1");
             (confirm ? form.BTN_OK : form.BTN_Cancel).user().click();
             EXPECT_FALSE(form.visible()) << GetParam() << " pipe " << i << ": " << answers->lastMessage();
-            EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(i)].BuildData(), before) << GetParam() << " pipe " << i;
+            EXPECT_EQ(model.PipeList().Pipes[static_cast<size_t>(i)].BuildData(), before) << GetParam() << " pipe " << i;
         }
     }
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();

@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "files/Model.h"
 
 #include "files/settings/OptionSections.h"
 
@@ -22,6 +23,9 @@ namespace fittingstests {
 
 class PipeFormFittingsTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFormFittingsTest() { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
 
     CPipe& pipe(float losses, const std::string& lossText) {
@@ -49,8 +53,8 @@ TEST_F(PipeFormFittingsTest, AKTypedWithoutASummaryBecomesTheAdditionalKItem) {
     form->TXT_TotalLosses.user().type("2.5");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Losses, 2.5f);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeLossString, "800:1:2.5:-1");
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].Losses, 2.5f);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeLossString, "800:1:2.5:-1");
 }
 
 TEST_F(PipeFormFittingsTest, ANegativeKIsRefusedAndShownPositive) {
@@ -66,7 +70,7 @@ TEST_F(PipeFormFittingsTest, ANegativeKIsRefusedAndShownPositive) {
     EXPECT_EQ(form->TXT_TotalLosses.text(), "2");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Losses, 2.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].Losses, 2.0f);
 }
 
 TEST_F(PipeFormFittingsTest, TheSummaryListsAreaChangesAndKeepsItemsOfADisconnectedCatalog) {
@@ -81,8 +85,8 @@ TEST_F(PipeFormFittingsTest, TheSummaryListsAreaChangesAndKeepsItemsOfADisconnec
     EXPECT_EQ(form->LST_Summary.list(1).substr(0, 42), "    Expansion to Larger Area, Abrupt, AR=0");
     EXPECT_EQ(form->LST_Summary.list(4), "    ID 100123 (not in the fittings catalog)\tN/A\t3");
     form->BTN_OK.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeLossString, "4:2:0:0.5 100123:3");
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeLossString, "4:2:0:0.5 100123:3");
 }
 
 TEST_F(PipeFormFittingsTest, TypingOverASummaryAsksToDiscardIt) {
@@ -102,8 +106,8 @@ TEST_F(PipeFormFittingsTest, TypingOverASummaryAsksToDiscardIt) {
     EXPECT_EQ(form->LST_Summary.listCount(), 0);
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Losses, 7.0f);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeLossString, "800:1:7:-1");
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].Losses, 7.0f);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeLossString, "800:1:7:-1");
 }
 
 TEST_F(PipeFormFittingsTest, DoubleClickingASummaryRowOpensTheFittingsDialogOnItsCategory) {

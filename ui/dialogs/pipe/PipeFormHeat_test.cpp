@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "files/Model.h"
 
 #include "files/settings/OptionSections.h"
 
@@ -21,6 +22,9 @@ namespace heattests {
 
 class PipeFormHeatTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFormHeatTest() { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
 
     CPipe& pipe() {
@@ -52,7 +56,7 @@ TEST_F(PipeFormHeatTest, ConstantHeatFluxIsStoredWithoutATemperatureCheckAndAZer
     form->TXT_HTAreaRatio.user().type("0");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    const CPipe& p = PipeListState().Pipes[1];
+    const CPipe& p = model.PipeList().Pipes[1];
     EXPECT_EQ(p.HeatTransferModel, 3);
     EXPECT_FLOAT_EQ(p.U, -500.0f);
     EXPECT_EQ(p.U_Units, unit);
@@ -69,7 +73,7 @@ TEST_F(PipeFormHeatTest, IsothermalFluidTemperatureRoundTripsAndAnImpossibleOneI
     EXPECT_EQ(form->CMB_HeatTransferModel.text(), "Isothermal");
     EXPECT_EQ(form->TXT_TAmb.text(), "80");
     form->BTN_OK.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 
     open();
     form->TAB_Specs.user().choose(2);
@@ -78,7 +82,7 @@ TEST_F(PipeFormHeatTest, IsothermalFluidTemperatureRoundTripsAndAnImpossibleOneI
     EXPECT_EQ(answers->lastMessage(),
               "Negative absolute temperatures are not physically possible. Please enter a new temperature.");
     EXPECT_EQ(form->TXT_TAmb.text(), "");
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].AmbientTemperature, 80.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].AmbientTemperature, 80.0f);
 }
 
 TEST_F(PipeFormHeatTest, InternalInsulationAndScalingAreRefusedTogether) {
@@ -93,7 +97,7 @@ TEST_F(PipeFormHeatTest, InternalInsulationAndScalingAreRefusedTogether) {
     form->BTN_OK.user().click();
     EXPECT_TRUE(form->visible());
     EXPECT_EQ(answers->lastMessage(), "Cannot model internal insulation and pipe scaling at the same time.");
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ScalingFactor, 0.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].ScalingFactor, 0.0f);
 }
 
 // A convective pipe: Dittus-Boelter inside, a steel wall, insulation in rows 3 and 5 (row 4 unticked) and an
@@ -145,14 +149,14 @@ TEST_F(PipeFormHeatTest, TheWallLayerGridShowsThePipesLayersAndRowsThreeAndFiveC
     EXPECT_EQ(g.textMatrix(0, 4), "Thickness\n(inches)");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
     // Written back from the grid (a unit chosen again), the layers read the same.
     open();
     form->TAB_Specs.user().choose(2);
     form->CMB_ThicknessUnits.user().choose("inches");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormHeatTest, OneInternalOneExternalHidesRowFiveAndIsStoredAsTwoLayers) {
@@ -170,7 +174,7 @@ TEST_F(PipeFormHeatTest, OneInternalOneExternalHidesRowFiveAndIsStoredAsTwoLayer
     form->GRD_HeatTransfer.user().edit(4, 3, "0.04");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    const CPipe& p = PipeListState().Pipes[1];
+    const CPipe& p = model.PipeList().Pipes[1];
     EXPECT_TRUE(p.HTResistance(3).Applied);
     EXPECT_TRUE(p.HTResistance(3).InternalResistanceFlag);
     EXPECT_TRUE(p.HTResistance(4).Applied);
@@ -203,7 +207,7 @@ TEST_F(PipeFormHeatTest, WallLayerNumbersAreCheckedAndAnEmptyThicknessIsStoredAs
     EXPECT_TRUE(g.user().edit(2, 4, ""));
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].HTResistance(2).Thickness(), 0.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].HTResistance(2).Thickness(), 0.0f);
 }
 
 TEST_F(PipeFormHeatTest, ChoosingTheConvectiveModelAndLoadDefaultGiveTheDefaultLayers) {

@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "files/Model.h"
 
 #include "files/settings/OptionSections.h"
 
@@ -30,6 +31,9 @@ namespace insulationtests {
 // insulation library holds "Rockwool" and "Calsil", in that order.
 class PipeFormInsulationTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFormInsulationTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipesModelState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";
@@ -107,7 +111,7 @@ TEST_F(PipeFormInsulationTest, TheSourceListOffersOnlyTheSourcesThatHaveData) {
         {true, true, {"Material Database", "Insulation Database", "User Specified"}},
     };
     for (const auto& c : cases) {
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.PipeList().Pipes.assign(1, CPipe{});
         c.steel ? steelPipe() : pipe();
         libraryOf(c.library ? std::vector<std::string>{"Rockwool"} : std::vector<std::string>{});
         open();
@@ -140,7 +144,7 @@ TEST_F(PipeFormInsulationTest, ALibraryInsulationLoadsUnchangedAndACatalogDataSe
     EXPECT_EQ(form->TXT_InsulationThickness.text(), "2");
     EXPECT_EQ(form->CMB_InsulationThicknessUnits.text(), "inches");
     ok();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 
     open();
     form->CMB_InsulationDataSource.user().choose("Material Database");
@@ -149,13 +153,13 @@ TEST_F(PipeFormInsulationTest, ALibraryInsulationLoadsUnchangedAndACatalogDataSe
     EXPECT_EQ(form->TXT_InsulationThickness.text(), "1.5");
     EXPECT_FALSE(form->TXT_InsulationThickness.enabled());
     ok();
-    const CHTResistance& stored = PipeListState().Pipes[1].HTResistance(3);
+    const CHTResistance& stored = model.PipeList().Pipes[1].HTResistance(3);
     EXPECT_TRUE(stored.Applied);
     EXPECT_FALSE(stored.InternalResistanceFlag);
     EXPECT_EQ(stored.ConductivitySourceType, 1);
     EXPECT_EQ(stored.ConductivitySourceName(), "Foam (Lib)");
     EXPECT_FLOAT_EQ(stored.Thickness(), 1.5f);
-    EXPECT_EQ(PipeListState().Pipes[1].ThicknessUnits, "inches");
+    EXPECT_EQ(model.PipeList().Pipes[1].ThicknessUnits, "inches");
 }
 
 TEST_F(PipeFormInsulationTest, NoneTakesTheLayerOffAndEmptiesTheForm) {
@@ -171,8 +175,8 @@ TEST_F(PipeFormInsulationTest, NoneTakesTheLayerOffAndEmptiesTheForm) {
     EXPECT_FALSE(form->TXT_InsulationThickness.enabled());
     EXPECT_EQ(form->CMB_InsulationDataSource.listCount(), 0);
     ok();
-    EXPECT_FALSE(PipeListState().Pipes[1].HTResistance(3).Applied);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].HTResistance(3).Conductivity, 0.03f);  // nothing else changes
+    EXPECT_FALSE(model.PipeList().Pipes[1].HTResistance(3).Applied);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].HTResistance(3).Conductivity, 0.03f);  // nothing else changes
 }
 
 TEST_F(PipeFormInsulationTest, LeavingTheConvectiveModelKeepsOnlyTheFirstLayerAsTheSimpleInsulation) {
@@ -195,7 +199,7 @@ TEST_F(PipeFormInsulationTest, LeavingTheConvectiveModelKeepsOnlyTheFirstLayerAs
     EXPECT_EQ(form->TXT_InsulationThickness.text(), "0.5");
     form->TXT_TAmb.user().type("70");
     ok();
-    const CPipe& stored = PipeListState().Pipes[1];
+    const CPipe& stored = model.PipeList().Pipes[1];
     EXPECT_EQ(stored.HeatTransferModel, 1);
     EXPECT_TRUE(stored.HTResistance(3).Applied);
     EXPECT_TRUE(stored.HTResistance(3).InternalResistanceFlag);
@@ -223,7 +227,7 @@ TEST_F(PipeFormInsulationTest, EnteringTheConvectiveModelHandsTheSimpleInsulatio
     EXPECT_EQ(form->CMB_NumInsulations.text(), "1 External");
     form->TXT_TAmb.user().type("70");
     ok();
-    const CHTResistance& stored = PipeListState().Pipes[1].HTResistance(3);
+    const CHTResistance& stored = model.PipeList().Pipes[1].HTResistance(3);
     EXPECT_EQ(stored.ConductivitySourceType, 2);
     EXPECT_EQ(stored.ConductivitySourceName(), "Rockwool");
     EXPECT_FLOAT_EQ(stored.Thickness(), 3.0f);
@@ -286,7 +290,7 @@ TEST_F(PipeFormInsulationTest, InsulationRowsOfferTheSourcesWithDataAndTheLibrar
     EXPECT_TRUE(g.user().edit(4, 4, "2"));
     form->TXT_TAmb.user().type("70");
     ok();
-    const CHTResistance& stored = PipeListState().Pipes[1].HTResistance(4);
+    const CHTResistance& stored = model.PipeList().Pipes[1].HTResistance(4);
     EXPECT_EQ(stored.ConductivitySourceType, 2);
     EXPECT_EQ(stored.ConductivitySourceName(), "Calsil");
     EXPECT_FLOAT_EQ(stored.Thickness(), 2.0f);
@@ -322,7 +326,7 @@ TEST_F(PipeFormInsulationTest, StoredNamesTheCatalogOrLibraryNoLongerHoldShowAsU
     }
     // Only what the engineer changes is written: an untouched grid keeps the stored names.
     ok();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormInsulationTest, TheThicknessIsHighlightedOnlyWhileAnInsulationTypeIsChosen) {
@@ -362,7 +366,7 @@ TEST_F(PipeFormInsulationTest, InternalInsulationThatFillsTheBoreIsRefused) {
         bool refused;
     } cases[] = {{"Internal", "0.9", false}, {"Internal", "1", true}, {"External", "5", false}};
     for (const auto& c : cases) {
-        PipeListState().Pipes.assign(1, CPipe{});
+        model.PipeList().Pipes.assign(1, CPipe{});
         pipe();  // 2 inch bore
         open();
         answers->messages.clear();
@@ -377,7 +381,7 @@ TEST_F(PipeFormInsulationTest, InternalInsulationThatFillsTheBoreIsRefused) {
         }
     }
     // In the grid only the rows inside the wall count, summed.
-    PipeListState().Pipes.assign(1, CPipe{});
+    model.PipeList().Pipes.assign(1, CPipe{});
     pipe();
     open();
     form->CMB_HeatTransferModel.user().choose("Convective Heat Transfer");
@@ -418,7 +422,7 @@ TEST_F(PipeFormInsulationTest, TheResistanceGeometryFollowsTheFlowSection) {
     form->TXT_NonCylinder1.user().type("0.1");
     form->TXT_NonCylinder2.user().type("1");
     ok();
-    EXPECT_EQ(PipeListState().Pipes[1].ResistanceGeometry, 1);
+    EXPECT_EQ(model.PipeList().Pipes[1].ResistanceGeometry, 1);
 }
 
 TEST_F(PipeFormInsulationTest, ListCellsCarryTheirDropDownMarkAndTheGridIsAlignedAndFitsItsShownRows) {

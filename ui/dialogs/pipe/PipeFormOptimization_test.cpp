@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "files/Model.h"
 
 #include "files/settings/OptionSections.h"
 
@@ -26,7 +27,7 @@ struct FakeOptimizerSets : OptimizerSets {
     bool dependent = true;
     std::vector<std::string> PipeSizeRangeNames() const override { return ranges; }
     std::vector<std::string> PipeConstraintSetNames() const override { return constraints; }
-    bool DependentDesignCasesEnabled() const override { return dependent; }
+    bool DependentDesignCasesEnabled(const Model&) const override { return dependent; }
     // As the optimizer offers pipes 2 (a link basis) and 3 (optimized).
     std::vector<LinkChoice> LinkToPipes() const override { return {{"2", 2}}; }
     std::vector<LinkChoice> DependentToPipes(int16_t) const override { return {{"2", 2}, {"3", 3}}; }
@@ -48,6 +49,9 @@ struct FakeObjective : OptimizationObjective {
 // Pipe 1 is edited; pipe 2 is an optimized link basis, pipe 3 an optimized pipe without link.
 class PipeFormOptimizationTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFormOptimizationTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         for (int16_t n : {1, 2, 3}) {
@@ -57,9 +61,9 @@ protected:
             p.ID(2.0f);
             p.IDUnits("inches");
         }
-        PipeListState().Pipes[2].OptimizeFlag = 5;
-        PipeListState().Pipes[2].LinkData = -1;
-        PipeListState().Pipes[3].OptimizeFlag = 5;
+        model.PipeList().Pipes[2].OptimizeFlag = 5;
+        model.PipeList().Pipes[2].LinkData = -1;
+        model.PipeList().Pipes[3].OptimizeFlag = 5;
     }
     void open() {
         form = std::make_unique<PipeForm>(OpenModel());
@@ -93,32 +97,32 @@ TEST_F(PipeFormOptimizationTest, EveryChoiceOfOptimizeCostAndLinkGivesItsFlagAnd
         if (c.link >= 0) form->OPT_Linking[c.link].user().click();
         form->BTN_OK.user().click();
         ASSERT_FALSE(form->visible()) << answers->lastMessage();
-        EXPECT_EQ(PipeListState().Pipes[1].OptimizeFlag, c.flag) << c.optimize << c.cost << c.link;
-        EXPECT_EQ(PipeListState().Pipes[1].LinkData, c.linkData) << c.optimize << c.cost << c.link;
-        EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, c.range) << c.optimize << c.cost << c.link;
+        EXPECT_EQ(model.PipeList().Pipes[1].OptimizeFlag, c.flag) << c.optimize << c.cost << c.link;
+        EXPECT_EQ(model.PipeList().Pipes[1].LinkData, c.linkData) << c.optimize << c.cost << c.link;
+        EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, c.range) << c.optimize << c.cost << c.link;
     }
 }
 
 TEST_F(PipeFormOptimizationTest, APlainOkKeepsADependentCaseWhoseOptionIsOffAndALinkToAVanishedPipe) {
     sets.dependent = false;
-    PipeListState().Pipes[1].OptimizeFlag = 1;
-    PipeListState().Pipes[1].LinkData = 3;
-    std::string before = PipeListState().Pipes[1].BuildData();
+    model.PipeList().Pipes[1].OptimizeFlag = 1;
+    model.PipeList().Pipes[1].LinkData = 3;
+    std::string before = model.PipeList().Pipes[1].BuildData();
     open();
     EXPECT_TRUE(form->OPT_Optimize[1].value());
     EXPECT_FALSE(form->OPT_Linking[3].enabled());
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 
-    PipeListState().Pipes[1].OptimizeFlag = 5;
-    PipeListState().Pipes[1].LinkData = 9;  // no such pipe
-    PipeListState().Pipes[1].PipeSizeRangeName = "Gone";
-    before = PipeListState().Pipes[1].BuildData();
+    model.PipeList().Pipes[1].OptimizeFlag = 5;
+    model.PipeList().Pipes[1].LinkData = 9;  // no such pipe
+    model.PipeList().Pipes[1].PipeSizeRangeName = "Gone";
+    before = model.PipeList().Pipes[1].BuildData();
     open();
     EXPECT_TRUE(form->OPT_Linking[0].value());
     form->BTN_OK.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormOptimizationTest, ANonMonetaryObjectiveGreysTheCostControlsAndASingleRangeIsChosen) {
@@ -133,8 +137,8 @@ TEST_F(PipeFormOptimizationTest, ANonMonetaryObjectiveGreysTheCostControlsAndASi
     form->LST_Constraints.user().choose(1);
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    ASSERT_EQ(PipeListState().Pipes[1].NumConstraints(), 1);
-    EXPECT_EQ(PipeListState().Pipes[1].ConstraintName(1), "Pressure");
+    ASSERT_EQ(model.PipeList().Pipes[1].NumConstraints(), 1);
+    EXPECT_EQ(model.PipeList().Pipes[1].ConstraintName(1), "Pressure");
 
     objective.category = 10;
     open();
@@ -144,15 +148,16 @@ TEST_F(PipeFormOptimizationTest, ANonMonetaryObjectiveGreysTheCostControlsAndASi
 struct FakeCostApplication : CostApplication {
     std::vector<std::string> calls;
     void SetupForm(int32_t objectType, int16_t objectIndex) override {
-        calls.push_back(std::to_string(objectType) + "," + std::to_string(objectIndex) + "," + PipeListState().Pipes[0].Name() + "," +
-                        std::to_string(PipeListState().Pipes[0].OptimizeFlag));
+        const Model model = OpenModel();
+        calls.push_back(std::to_string(objectType) + "," + std::to_string(objectIndex) + "," + model.PipeList().Pipes[0].Name() + "," +
+                        std::to_string(model.PipeList().Pipes[0].OptimizeFlag));
     }
 };
 
 TEST_F(PipeFormOptimizationTest, CostApplicationOpensOnAScratchCopyHoldingTheTabsChoices) {
     FakeCostApplication manager;
     Link<CostApplication>::Scoped scope{&manager};
-    PipeListState().Pipes[1].Name("Feed");
+    model.PipeList().Pipes[1].Name("Feed");
     open();
     form->OPT_Optimize[0].user().click();
     form->OPT_IncludeCost[1].user().click();
@@ -160,7 +165,7 @@ TEST_F(PipeFormOptimizationTest, CostApplicationOpensOnAScratchCopyHoldingTheTab
     ASSERT_EQ(manager.calls.size(), 1u);
     EXPECT_EQ(manager.calls[0], "2,0,Feed,2");
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].OptimizeFlag, 0);
+    EXPECT_EQ(model.PipeList().Pipes[1].OptimizeFlag, 0);
 }
 
 TEST_F(PipeFormOptimizationTest, OptParametersOpensOnTheChosenRangeSetAndReadsTheSetsAgain) {
@@ -179,13 +184,13 @@ TEST_F(PipeFormOptimizationTest, OptParametersOpensOnTheChosenRangeSetAndReadsTh
 }
 
 TEST_F(PipeFormOptimizationTest, TheCostInformationListShowsThePipesCostReport) {
-    PipeListState().Pipes[1].OptimizeFlag = 2;
+    model.PipeList().Pipes[1].OptimizeFlag = 2;
     open();
     ASSERT_GT(form->LST_CostsInfo.listCount(), 1);
     EXPECT_EQ(form->LST_CostsInfo.list(0), "=== COST DATABASES USED ===");
     EXPECT_EQ(form->LST_CostsInfo.list(1), "All connected cost databases");
 
-    PipeListState().Pipes[1].OptimizeFlag = 5;
+    model.PipeList().Pipes[1].OptimizeFlag = 5;
     open();
     EXPECT_EQ(form->LST_CostsInfo.list(1), "Databases defined by Pipe Size Range Set");
 
@@ -220,7 +225,7 @@ TEST_F(PipeFormOptimizationTest, TheConstraintButtonsSelectAllNoneOrTheInverseAn
     EXPECT_EQ(form->TAB_Specs.tab(tab).picture, "IMG_OptimizeConstraint");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipeListState().Pipes[1].NumConstraints(), 2);
+    EXPECT_EQ(model.PipeList().Pipes[1].NumConstraints(), 2);
 
     sets.constraints.clear();
     open();
@@ -241,7 +246,7 @@ TEST_F(PipeFormOptimizationTest, TheExistingPipeQuestionMarkExplainsTheOption) {
 
 TEST_F(PipeFormOptimizationTest, LinkingToABasisPipeTakesItsSizeRange) {
     sets.ranges = {"Copper", "Steel 1-4 in"};
-    PipeListState().Pipes[2].PipeSizeRangeName = "Steel 1-4 in";
+    model.PipeList().Pipes[2].PipeSizeRangeName = "Steel 1-4 in";
     open();
     form->OPT_Optimize[1].user().click();
     form->LST_SizeRanges.user().choose("Copper");
@@ -249,8 +254,8 @@ TEST_F(PipeFormOptimizationTest, LinkingToABasisPipeTakesItsSizeRange) {
     EXPECT_EQ(form->LST_SizeRanges.list(form->LST_SizeRanges.listIndex()), "Steel 1-4 in");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipeListState().Pipes[1].LinkData, 2);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "Steel 1-4 in");
+    EXPECT_EQ(model.PipeList().Pipes[1].LinkData, 2);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "Steel 1-4 in");
 }
 
 TEST_F(PipeFormOptimizationTest, ARangeSetDeletedInOptParametersIsReportedAndNoLongerChosen) {

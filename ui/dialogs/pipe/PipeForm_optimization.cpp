@@ -32,9 +32,9 @@ bool monetaryObjective() {
     return !objective || objective->ObjectiveCategory() == 10;
 }
 
-bool dependentCasesEnabled() {
+bool dependentCasesEnabled(const Model& model) {
     const OptimizerSets* sets = OptimizerSetsLink::get();
-    return sets && sets->DependentDesignCasesEnabled();
+    return sets && sets->DependentDesignCasesEnabled(model);
 }
 
 int16_t leadingPipeNumber(const std::string& text) {
@@ -154,7 +154,7 @@ void PipeForm::ApplyOptimizationChoice() {
         setLinking(false);
     } else if (optimize == 1) {
         setLinking(true);
-        if (!dependentCasesEnabled()) {
+        if (!dependentCasesEnabled(model_)) {
             OPT_Linking[3].setEnabled(false);
             CMB_LinkDependentToPipe.setEnabled(false);
             if (OPT_Linking[3].value()) OPT_Linking[0].setValue(true);

@@ -27,6 +27,9 @@ namespace {
 
 class PipeFormTest : public pipetest::PipeModelTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     PipeFormTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipeDialogState().PreviousPipeNumber = 0;
@@ -78,7 +81,7 @@ protected:
 
 TEST_F(PipeFormTest, OkWithoutAnEditLeavesTheRecordAsItWas) {
     fullPipe(7);
-    const std::string before = PipeListState().Pipes[1].BuildData();
+    const std::string before = model.PipeList().Pipes[1].BuildData();
     open(1);
     EXPECT_EQ(form->caption(), "Pipe Specifications");
     EXPECT_EQ(form->TXT_PipeNumber.text(), "7");
@@ -88,9 +91,9 @@ TEST_F(PipeFormTest, OkWithoutAnEditLeavesTheRecordAsItWas) {
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->Cancelled);
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
-    EXPECT_EQ(PipeListState().Pipes[1].NumLengthSegments(), 3);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].LengthSegmentEndElev(3), 30.0f);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].NumLengthSegments(), 3);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].LengthSegmentEndElev(3), 30.0f);
     EXPECT_EQ(PipeDialogState().PreviousPipeNumber, 7);
 }
 
@@ -98,7 +101,7 @@ TEST_F(PipeFormTest, OkWithoutAnEditLeavesTheRecordAsItWas) {
 // there: the model in use keeps its own pipe at the same position.
 TEST_F(PipeFormTest, AFormHandedAnotherModelEditsThatModelsPipeAndLeavesTheModelInUse) {
     fullPipe(7);
-    const std::string inUse = PipeListState().Pipes[1].BuildData();
+    const std::string inUse = model.PipeList().Pipes[1].BuildData();
     ModelPieces other;
     StartAsModelInUse(other);
     {
@@ -124,13 +127,13 @@ TEST_F(PipeFormTest, AFormHandedAnotherModelEditsThatModelsPipeAndLeavesTheModel
     ASSERT_EQ(edited.NumLengthSegments(), 1);
     EXPECT_FLOAT_EQ(edited.LengthSegmentLength(1), 250.0f);
     EXPECT_FLOAT_EQ(edited.ID(), 3.068f);
-    EXPECT_EQ(PipeListState().NumPipes, 1);
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), inUse);
+    EXPECT_EQ(model.PipeList().NumPipes, 1);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), inUse);
 }
 
 TEST_F(PipeFormTest, CancelAfterEditsOnEveryBuiltTabLeavesThePipe) {
     fullPipe(7);
-    const std::string before = PipeListState().Pipes[1].BuildData();
+    const std::string before = model.PipeList().Pipes[1].BuildData();
     open(1);
     form->TXT_Length.user().type("300");
     form->TXT_InnerDiameter.user().type("4");
@@ -141,14 +144,14 @@ TEST_F(PipeFormTest, CancelAfterEditsOnEveryBuiltTabLeavesThePipe) {
     form->TXT_Notes.user().type("changed");
     form->BTN_Cancel.user().click();
     EXPECT_TRUE(form->Cancelled);
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 
     // The close box cancels too.
     open(1);
     form->TXT_Length.user().type("301");
     form->user().close();
     EXPECT_TRUE(form->Cancelled);
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormTest, OkWritesTheEditsOfEachBuiltTab) {
@@ -166,7 +169,7 @@ TEST_F(PipeFormTest, OkWritesTheEditsOfEachBuiltTab) {
     form->TXT_Notes.user().type("new notes");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible());
-    const CPipe& p = PipeListState().Pipes[1];
+    const CPipe& p = model.PipeList().Pipes[1];
     EXPECT_FLOAT_EQ(p.ID(), 3.0f);
     EXPECT_EQ(p.IDUnits(), "inches");
     EXPECT_EQ(p.RoughnessType(), 4);
@@ -195,7 +198,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     EXPECT_TRUE(form->OPT_UpstreamSpecialLoss[2].value());
     EXPECT_EQ(form->TXT_AngleDownstream.text(), "45");
     form->BTN_OK.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 
     // With the switch off the options are hidden and both angles are switched off on OK.
     PipesModelState().StaticPressureOption = false;
@@ -204,10 +207,10 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     form->TAB_Specs.user().choose(4);
     form->OPT_SizeDefaults[0].user().click();
     form->BTN_OK.user().click();
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].StaticBoundaryAngle, -1.0f);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].StaticBoundaryAngleDownstream, -1.0f);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeThickness, -1);
-    EXPECT_EQ(PipeListState().Pipes[1].PipeColor, 0x00FF00);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].StaticBoundaryAngle, -1.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].StaticBoundaryAngleDownstream, -1.0f);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeThickness, -1);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeColor, 0x00FF00);
 }
 
 TEST_F(PipeFormTest, TheLineColourIsPickedFromTheColourDialogAndACancelledPickChangesNothing) {
@@ -229,7 +232,7 @@ TEST_F(PipeFormTest, TheLineColourIsPickedFromTheColourDialogAndACancelledPickCh
     EXPECT_EQ(form->LBL_PipeColor.backColor(), 0x0000FF);
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipeListState().Pipes[1].PipeColor, 0x0000FF);
+    EXPECT_EQ(model.PipeList().Pipes[1].PipeColor, 0x0000FF);
 }
 
 TEST_F(PipeFormTest, TheStatusTabListsTheUndefinedItemsOfTheEntries) {
@@ -244,11 +247,11 @@ TEST_F(PipeFormTest, TheStatusTabListsTheUndefinedItemsOfTheEntries) {
     form->TAB_Specs.user().choose(7);
     EXPECT_LT(form->LST_Undefined.listCount(), undefinedBefore);
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].NumLengthSegments(), 0);
+    EXPECT_EQ(model.PipeList().Pipes[1].NumLengthSegments(), 0);
 }
 
 TEST_F(PipeFormTest, DesignAlertsAreAddedRemovedAndRefusedTwice) {
-    COutputParam& pressure = *FilesState().PipeOutputParams.param(10);
+    COutputParam& pressure = *model.Files().PipeOutputParams.param(10);
     const COutputParam savedPressure = pressure;
     pressure.UsesUnits = 1;
     pressure.UnitType = Units::PressureUnits;
@@ -280,7 +283,7 @@ TEST_F(PipeFormTest, DesignAlertsAreAddedRemovedAndRefusedTwice) {
     form->BTN_RemoveDL.user().click();
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible());
-    const CPipe& p = PipeListState().Pipes[1];
+    const CPipe& p = model.PipeList().Pipes[1];
     ASSERT_EQ(p.NumDesignLimits(), 3);
     EXPECT_EQ(p.DesignLimit(1)->Parameter, 3);
     EXPECT_EQ(p.DesignLimit(1)->MinMax, 1);
@@ -302,7 +305,7 @@ TEST_F(PipeFormTest, ClearTextEmptiesTheNotesAndTheirTabMark) {
     EXPECT_EQ(form->TXT_Notes.text(), "");
     EXPECT_EQ(form->TAB_Specs.tab(6).caption, "  No&tes  ");
     form->BTN_OK.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].Notes, "");
+    EXPECT_EQ(model.PipeList().Pipes[1].Notes, "");
 }
 
 TEST_F(PipeFormTest, ANewLengthKeepsTheBeginAndLastEndElevation) {
@@ -311,7 +314,7 @@ TEST_F(PipeFormTest, ANewLengthKeepsTheBeginAndLastEndElevation) {
     form->TXT_Length.user().type("500");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible());
-    const CPipe& p = PipeListState().Pipes[1];
+    const CPipe& p = model.PipeList().Pipes[1];
     ASSERT_EQ(p.NumLengthSegments(), 1);
     EXPECT_FLOAT_EQ(p.LengthSegmentLength(1), 500.0f);
     EXPECT_FLOAT_EQ(p.BeginElevation(), 12.0f);
@@ -354,7 +357,7 @@ TEST_F(PipeFormTest, PipeNumberChecks) {
             EXPECT_FALSE(form->visible()) << c.typed;
         }
         EXPECT_EQ(form->TXT_PipeNumber.text(), c.shownAfter) << c.typed;
-        EXPECT_EQ(PipeListState().Pipes[1].Number(), 7);
+        EXPECT_EQ(model.PipeList().Pipes[1].Number(), 7);
     }
 }
 
@@ -364,7 +367,7 @@ TEST_F(PipeFormTest, ANewFreeNumberRenumbersThePipe) {
     form->TXT_PipeNumber.user().type("12");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(PipeListState().Pipes[1].Number(), 12);
+    EXPECT_EQ(model.PipeList().Pipes[1].Number(), 12);
 }
 
 TEST_F(PipeFormTest, TheNameQuestionComesOnlyForTheDefaultName) {
@@ -377,15 +380,15 @@ TEST_F(PipeFormTest, TheNameQuestionComesOnlyForTheDefaultName) {
     form->BTN_OK.user().click();
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->messages[0].text, "Do you want to display the pipe name on the Workspace?");
-    EXPECT_EQ(PipeListState().Pipes[1].Name(), "Suction");
-    EXPECT_EQ(PipeListState().Pipes[1].ShowNameNum, 3);
+    EXPECT_EQ(model.PipeList().Pipes[1].Name(), "Suction");
+    EXPECT_EQ(model.PipeList().Pipes[1].ShowNameNum, 3);
 
     answers->messages.clear();
     open(1);
     form->CMB_Name.user().type("Discharge");
     form->BTN_OK.user().click();
     EXPECT_TRUE(answers->messages.empty());
-    EXPECT_EQ(PipeListState().Pipes[1].Name(), "Discharge");
+    EXPECT_EQ(model.PipeList().Pipes[1].Name(), "Discharge");
 }
 
 TEST_F(PipeFormTest, RangeChecksOnOkRefuseAndKeepTheDialogOpen) {
@@ -434,7 +437,7 @@ TEST_F(PipeFormTest, ScalingOfOneHundredPercentIsRefused) {
     form->TXT_ScalingFactor.user().type("20");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ScalingFactor, 20.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].ScalingFactor, 20.0f);
 }
 
 TEST_F(PipeFormTest, DuctAndAnnulusGiveTheirHydraulicDiameter) {
@@ -506,7 +509,7 @@ TEST_F(PipeFormTest, OkRefusesAnAnnulusWithoutGapAndATubeAsWideAsItsCoil) {
         EXPECT_EQ(answers->messages[0].text, c.message) << c.geometry;
         EXPECT_TRUE(form->visible()) << c.geometry;
         form->BTN_Cancel.user().click();
-        EXPECT_EQ(PipeListState().Pipes[1].Geometry(), 0);
+        EXPECT_EQ(model.PipeList().Pipes[1].Geometry(), 0);
     }
 }
 
@@ -520,7 +523,7 @@ TEST_F(PipeFormTest, ADimensionTypedInAMetricUnitIsKeptAsTypedAndReachesTheRunIn
     form->TXT_InnerDiameter.user().type("50.8");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    const CPipe& p = PipeListState().Pipes[1];
+    const CPipe& p = model.PipeList().Pipes[1];
     EXPECT_FLOAT_EQ(p.ID(), 50.8f);
     EXPECT_EQ(p.IDUnits(), "mm");
     EXPECT_NEAR(p.IDFeet(0), 50.8 / 304.8, 1e-6);
@@ -548,7 +551,7 @@ TEST_F(PipeFormTest, AnAnnulusGivenInTwoUnitsIsCheckedAndRunInOne) {
     form->TXT_NonCylinder2.user().type("2");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    const CPipe& p = PipeListState().Pipes[1];
+    const CPipe& p = model.PipeList().Pipes[1];
     EXPECT_FLOAT_EQ(p.NonCylinderDimension1(), 52.0f);
     EXPECT_EQ(p.NonCylinderDimension1Units(), "mm");
     EXPECT_FLOAT_EQ(p.NonCylinderDimension2(), 2.0f);
@@ -569,7 +572,7 @@ TEST_F(PipeFormTest, DuctDimensionsAreWrittenBack) {
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    const CPipe& p = PipeListState().Pipes[1];
+    const CPipe& p = model.PipeList().Pipes[1];
     EXPECT_EQ(p.Geometry(), 4);
     EXPECT_FLOAT_EQ(p.NonCylinderDimension1(), 2.0f);
     EXPECT_FLOAT_EQ(p.NonCylinderDimension2(), 4.0f);
@@ -620,8 +623,8 @@ TEST_F(PipeFormTest, HydraulicallySmoothHidesTheValue) {
     EXPECT_FALSE(form->TXT_Friction.visible());
     EXPECT_FALSE(form->CMB_FrictionUnits.visible());
     form->BTN_OK.user().click();
-    EXPECT_EQ(PipeListState().Pipes[1].RoughnessType(), 2);
-    EXPECT_EQ(PipeListState().Pipes[1].RoughnessUnits(), "None");
+    EXPECT_EQ(model.PipeList().Pipes[1].RoughnessType(), 2);
+    EXPECT_EQ(model.PipeList().Pipes[1].RoughnessUnits(), "None");
 }
 
 TEST_F(PipeFormTest, F2PaintsTheRequiredEntriesAndTheMainSwitchFollows) {
@@ -672,7 +675,7 @@ TEST_F(PipeFormTest, F5StoresThePipeAndStepsToTheNextByNumberWrapping) {
     EXPECT_EQ(form->CurrentPipeIndex, 2);
     EXPECT_EQ(form->TXT_PipeNumber.text(), "10");
     EXPECT_EQ(form->JumpToPipeIndex, 0);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ID(), 6.0f);  // the jump stored the pipe it left
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].ID(), 6.0f);  // the jump stored the pipe it left
     EXPECT_TRUE(form->BTN_Cancel.enabled());
 
     form->user().key(116, vbCtrlMask);  // back down from 10 wraps to 30
@@ -681,7 +684,7 @@ TEST_F(PipeFormTest, F5StoresThePipeAndStepsToTheNextByNumberWrapping) {
     EXPECT_EQ(form->CurrentPipeIndex, 3);  // 20
     // Cancel now only leaves the pipe shown; the stored ones keep their edits.
     form->BTN_Cancel.user().click();
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ID(), 6.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].ID(), 6.0f);
 }
 
 // The find window of the workspace, answering with a fixed choice.
@@ -708,12 +711,12 @@ TEST_F(PipeFormTest, AJumpToTheSamePipeStoresItAndTheCloseBoxThenConfirms) {
     EXPECT_EQ(workspace.shown, 1);
     EXPECT_TRUE(form->visible());
     EXPECT_FALSE(form->BTN_Cancel.enabled());
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ID(), 5.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].ID(), 5.0f);
     form->TXT_InnerDiameter.user().type("4");
     form->user().close();  // Cancel is gone: closing confirms
     EXPECT_FALSE(form->visible());
     EXPECT_FALSE(form->Cancelled);
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ID(), 4.0f);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].ID(), 4.0f);
 }
 
 TEST_F(PipeFormTest, AJumpToAJunctionClosesTheDialogWithItsTarget) {
@@ -791,19 +794,19 @@ TEST_F(PipeFormTest, F5DoesNothingWithOnePipeOrReadOnly) {
     form->BTN_Cancel.user().click();
 
     fullPipe(40);
-    const std::string before = PipeListState().Pipes[1].BuildData();
+    const std::string before = model.PipeList().Pipes[1].BuildData();
     open(1, Junction::kUsageReadOnly);
     EXPECT_TRUE(form->LBL_ReadOnly.visible());
     form->user().key(116);
     EXPECT_TRUE(form->visible());
     EXPECT_EQ(form->JumpToPipeIndex, 0);
     form->user().close();
-    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormTest, TheTemplateHidesTheStatusTab) {
     addPipe(1);
-    PipeListState().Pipes[0].Name("Pipe");
+    model.PipeList().Pipes[0].Name("Pipe");
     open(0, Junction::kUsageGlobalTemplate);
     EXPECT_FALSE(form->TAB_Specs.tab(7).visible);
     EXPECT_FALSE(form->TXT_PipeNumber.enabled());
@@ -811,8 +814,8 @@ TEST_F(PipeFormTest, TheTemplateHidesTheStatusTab) {
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_FLOAT_EQ(PipeListState().Pipes[0].LengthTotal(), 42.0f);
-    EXPECT_EQ(PipeListState().Pipes[1].NumLengthSegments(), 0);
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[0].LengthTotal(), 42.0f);
+    EXPECT_EQ(model.PipeList().Pipes[1].NumLengthSegments(), 0);
 }
 
 TEST_F(PipeFormTest, TheOptionalTabShowsItsPictureWhileItHoldsSomethingOtherThanTheDefaults) {

@@ -351,7 +351,7 @@ TEST_F(ControlValveFormTest, TheDatabaseNameFollowsWhatADatabaseEntryHolds) {
 struct RecordingOptimizerSets : OptimizerSets {
     std::vector<std::string> PipeSizeRangeNames() const override { return {}; }
     std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
-    bool DependentDesignCasesEnabled() const override { return false; }
+    bool DependentDesignCasesEnabled(const Model&) const override { return false; }
     int16_t jctType = -1;
     std::string set;
     std::vector<std::string> sets{"Max Open", "Min Drop", "Other"};

@@ -1,4 +1,5 @@
 #include "ui/dialogs/valve/CheckValveForm.h"
+#include "files/Model.h"
 #include "ui/dialogs/valve/ReliefValveForm.h"
 
 #include "ui/curvefit/CurveFitConfigurationForm.h"
@@ -711,7 +712,7 @@ TEST_F(CvValveFormTest, CheckNegativeReopenDifferenceIsRefusedAndTurnedPositive)
 TEST_F(CvValveFormTest, FromGoalSeekNeitherF5NorJumpMoves) {
     auto jct = valve(10);
     auto other = place(10, 9, 2);
-    JunctionsState().NumJcts = 2;
+    model.JunctionList().NumJcts = 2;
     auto form = open<CheckValveForm>(1, Junction::kUsageGoalSeek);
     EXPECT_FALSE(form->BTN_Jump.enabled());
     form->user().key(116);
@@ -759,8 +760,8 @@ TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferenc
 
 TEST_F(CvValveFormTest, TheTemplatesWriteIntoTheScratchJunctionAndAReadOnlyViewWritesNothing) {
     for (int16_t type : {int16_t{21}, int16_t{10}}) {
-        JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
-        JunctionsState().Junctions[0]->InitializeJctType(type);
+        model.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+        model.JunctionList().Junctions[0]->InitializeJctType(type);
         std::unique_ptr<CvLossValveForm> form;
         if (type == 21) form = open<ReliefValveForm>(0, Junction::kUsageGlobalTemplate);
         else form = open<CheckValveForm>(0, Junction::kUsageGlobalTemplate);
@@ -770,7 +771,7 @@ TEST_F(CvValveFormTest, TheTemplatesWriteIntoTheScratchJunctionAndAReadOnlyViewW
         form->BTN_OK.user().click();
         EXPECT_FALSE(form->visible()) << type;
         EXPECT_EQ(shell.questions, 0) << type;
-        EXPECT_EQ(as<CvLossValveType>(*JunctionsState().Junctions[0]).LossValueUser(), 3.0f) << type;
+        EXPECT_EQ(as<CvLossValveType>(*model.JunctionList().Junctions[0]).LossValueUser(), 3.0f) << type;
         auto jct = valve(type);
         const std::string before = record(*jct);
         std::unique_ptr<CvLossValveForm> view;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ModelFile.h"
+#include "files/Model.h"
 #include "files/settings/SettingsFile.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
@@ -23,6 +24,9 @@ using testsupport::readWholeFile;
 
 class AnnotationDialog : public dialogstest::DialogTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     AnnotationDialog() {
         addJct(7, 2000, 3000, 2);
         addPipe(4, {{100, 100}, {900, 100}});
@@ -186,7 +190,7 @@ TEST_F(AnnotationDialog, AutoFillTakesTheScenariosBackgroundAndTheOthersBlack) {
     a.BorderColor = 0x0000FF;
     a.LineColor = 0x00FF00;
     for (int16_t generation : {0, 1}) {
-        FilesState().ScenarioManager->Generation(generation);
+        model.Files().ScenarioManager->Generation(generation);
         editOnWorkspace(1, [generation](AnnotationForm& f) {
             f.TAB_Specs.user().choose(1);
             f.BTN_AutoColor[2].user().click();

@@ -9,6 +9,7 @@
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace dialogstest {
@@ -59,7 +60,8 @@ private:
 // As the window does: at the limit the message (when asked) and the junction left an outline.
 inline void RecordingDialogActions::AssignJctIconImage(int16_t jctIndex, bool showMessage) {
     calls.push_back("give icon " + std::to_string(jctIndex));
-    CJctCommon& j = *JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
+    // The workspace takes the open model per event.
+    CJctCommon& j = *OpenModel().JunctionList().Junctions[static_cast<size_t>(jctIndex)];
     if (iconsLeft > 0) {
         --iconsLeft;
         return;

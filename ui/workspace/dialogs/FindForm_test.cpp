@@ -27,6 +27,9 @@ public:
 
 class FindWindow : public dialogstest::DialogTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     FindWindow() {
         for (int16_t n : {12, 5}) {
             addPipe(n, {{0, 0}, {100, 0}});
@@ -102,8 +105,8 @@ TEST_F(FindWindow, ZeroInTheNumberBoxGivesTheRangeMessage) {
 }
 
 TEST_F(FindWindow, TheFiltersListUndefinedAndSpecialConditionObjects) {
-    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Defined = true;
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Defined = true;
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).Defined = true;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).Defined = true;
     FindForm form(OpenModel());
     form.Show();
     form.OPT_Filter[1].user().click();

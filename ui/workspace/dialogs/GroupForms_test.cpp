@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/LayoutCheck.h"
+#include "files/Model.h"
 #include "fluids/dialogs/NameForm.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
@@ -48,6 +49,9 @@ void answerName(TestScript& script, const std::string& name, const std::string& 
 
 class Groups : public dialogstest::DialogTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     Groups() {
         for (int16_t n : {10, 20, 30}) addPipe(n, {{0, 0}, {100, 0}});
         for (int16_t n : {1, 2, 5}) addJct(n, 0, 0, 2);
@@ -425,16 +429,17 @@ TEST_F(Groups, TheCreateGroupCommandNeedsObjectsAndShowsTheManagerAfterANewGroup
 }
 
 TEST(GroupCommands, CreatingAGroupWithoutObjectsIsRefused) {
-    const int16_t pipes = PipeListState().NumPipes, jcts = JunctionsState().NumJcts;
-    PipeListState().NumPipes = 0;
-    JunctionsState().NumJcts = 0;
+    const Model model = OpenModel();
+    const int16_t pipes = model.PipeList().NumPipes, jcts = model.JunctionList().NumJcts;
+    model.PipeList().NumPipes = 0;
+    model.JunctionList().NumJcts = 0;
     TestScript script;
     script.expectMessage("There are no pipes or junctions for a group.").answer(platform::vbOK);
     WORKMOD::ShowCreateGroup(OpenModel());
     EXPECT_TRUE(script.done());
     EXPECT_EQ(script.beeps(), 1);
-    PipeListState().NumPipes = pipes;
-    JunctionsState().NumJcts = jcts;
+    model.PipeList().NumPipes = pipes;
+    model.JunctionList().NumJcts = jcts;
 }
 
 }  // namespace group_forms_test

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/OutputControl.h"
+#include "files/Model.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
@@ -14,11 +15,14 @@ using namespace platform::ui;
 
 class SelectSpecial : public dialogstest::DialogTest {
 protected:
+    // The model the tests read and hand on: the one in use.
+    const Model model = OpenModel();
+
     SelectSpecial() {
         for (int16_t n : {10, 20, 30, 40, 50}) addPipe(n, {{0, 0}, {100, 0}});
         for (int16_t n : {3, 1, 2}) addJct(n, 0, 0, 2);
     }
-    ~SelectSpecial() override { FilesState().OutputControl.OutputExists = 0; }
+    ~SelectSpecial() override { model.Files().OutputControl.OutputExists = 0; }
     static std::vector<std::string> types(const SelectSpecialForm& form) {
         std::vector<std::string> texts;
         for (const ListEntry& entry : form.CMB_SelectionType.entries()) texts.push_back(entry.text);
@@ -72,7 +76,7 @@ TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
         EXPECT_EQ(form.CMB_SelectionType.listIndex(), 0);
         EXPECT_EQ(form.CMB_SelectionType.itemData(3), SelectSpecialForm::NumberRange);
     }
-    FilesState().OutputControl.OutputExists = -1;
+    model.Files().OutputControl.OutputExists = -1;
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(10, 2);
     WORKMOD::WorkspaceState().GroupManager.AddGroup("North");
     SelectSpecialForm form(OpenModel());
