@@ -370,7 +370,7 @@ TEST_F(ThermalLinkTest, RenumberingCarriesThePartnersLink) {
 TEST_F(ThermalLinkTest, DeletingReleasesThePartner) {
     hexOf(*five).ConnectThermalLink();
     seven->Defined = true;
-    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 1, false);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, -1);
     EXPECT_FALSE(seven->Defined);
 }

@@ -320,12 +320,12 @@ TEST_F(OrificeTest, GoalSeekOnTheCdAChangesWhatTheSolverReads) {
         EXPECT_NEAR(jct->CdASolverStored(), 0.5, 1e-6) << code;
         if (code == OrificeGoalSeekParameter::CdASonicSubsonic) {
             // Unchoked, the subsonic CdA is the flow area times the loss value; choked it is the stored CdA.
-            PipeListState().Pipes.resize(3);
+            pipesInUse.Pipes.resize(3);
             std::string units;
             float solver = 0.0f;
             o.LossValueSolver = 0.6f;
             EXPECT_NEAR(o.GetSolverValueInUserUnits(2, code, units, solver), 0.5f * 0.6f * 144.0f, 1e-3);
-            PipeListState().Pipes[static_cast<size_t>(jct->PipeIndex(1))].ChokeStatus = 2;
+            pipesInUse.Pipes[static_cast<size_t>(jct->PipeIndex(1))].ChokeStatus = 2;
             EXPECT_NEAR(o.GetSolverValueInUserUnits(2, code, units, solver), 72.0f, 1e-3);
             EXPECT_EQ(units, "inches2");
         }
@@ -333,7 +333,7 @@ TEST_F(OrificeTest, GoalSeekOnTheCdAChangesWhatTheSolverReads) {
         EXPECT_NEAR(o.RestrictedArea(), 72.0f, 1e-3);
         o.TransferSolverValuesToUser(2, OrificeGoalSeekParameter::CdA, true);
         EXPECT_FLOAT_EQ(o.RestrictedArea(), 36.0f);
-        PipeListState().Pipes.clear();
+        pipesInUse.Pipes.clear();
     }
     // Under a Cd model the sonic/subsonic CdA sets the flow area at the solver's Cd.
     auto o = loose<CJctOrifice>();

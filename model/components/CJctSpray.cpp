@@ -11,6 +11,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctScenarioWalk.h"
+#include "model/junctions/JctTypeHelpers.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionsState.h"
@@ -62,7 +63,8 @@ void CJctSpray::setPipeValue(std::array<float, 5>& values, int16_t index, float 
     values[static_cast<size_t>(index)] = value;
 }
 
-void CJctSpray::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex) {
+void CJctSpray::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
+                            const JunctionsModuleState* OtherJcts) {
     auto inRange = [](int16_t i) { return i >= 1 && i <= kMaxPipes; };
     auto put = [&](int16_t i, float kIn, float kOut, float elev) {
         if (!inRange(i)) return;
@@ -72,9 +74,8 @@ void CJctSpray::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t Othe
     };
     auto own = [&](int16_t i, std::array<float, 5>& values) { return inRange(i) ? values[static_cast<size_t>(i)] : 0.0f; };
     if (OtherJctIndex >= 0) {
-        const CJctType* other = nullptr;
-        if (static_cast<size_t>(OtherJctIndex) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)])
-            other = JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)]->SpecificJunctionType();
+        const CJctCommon* otherJct = JctTypeRules::JunctionInList(OtherJcts, OtherJctIndex);
+        const CJctType* other = otherJct ? otherJct->SpecificJunctionType() : nullptr;
         if (other) put(ToIndex, other->K_In(FromIndex), other->K_Out(FromIndex), other->ElevationDelta(FromIndex));
         else put(ToIndex, 0.0f, 0.0f, 0.0f);
         return;

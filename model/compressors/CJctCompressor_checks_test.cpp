@@ -63,7 +63,7 @@ TEST_F(CompressorCheckTest, PipeConnectionsNeedOneInAndOneOut) {
         c.GetPropertyDefinedString(reset, 0, false, text);
         EXPECT_EQ(c.JctConnectionsOK(*jct), k.ok) << k.tags.size();
         EXPECT_EQ(items(c).front(), std::string("Pipe Connections = ") + (k.ok ? "Defined" : "Undefined"));
-        JunctionsState().Junctions.assign(2, nullptr);
+        junctionsInUse.Junctions.assign(2, nullptr);
     }
 }
 

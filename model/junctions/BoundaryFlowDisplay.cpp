@@ -31,8 +31,8 @@ std::vector<std::string> valueAndUnitsCells(float value, const std::string& unit
     return {number(value), TextBasics::trimmed(units)};
 }
 
-std::string listingName(int16_t parentIndex) {
-    const CJctCommon* parent = JctTypeRules::OwningJunction(parentIndex);
+std::string listingName(const CJctType& type) {
+    const CJctCommon* parent = type.ParentJunction();
     return parent ? parent->NumberAndName(true, 1, false) : std::string("J0");
 }
 
@@ -101,7 +101,7 @@ std::vector<std::string> perPipeCells(const CJctCommon* parent, Cell cell) {
 // ---- Branch ----
 
 std::string CJctBranch::GetTransientTextData() const {
-    return TransientListing(listingName(ParentJctIndex), TransientSpecialCondition,
+    return TransientListing(listingName(*this), TransientSpecialCondition,
                             flowColumnLine(BoundaryFlowType, PctDependentValues, BoundaryFlowUnits));
 }
 
@@ -179,7 +179,7 @@ std::vector<std::string> CJctBranch::FillJctTypePopUp(int16_t TypeFlag, const CJ
 // ---- Assigned flow ----
 
 std::string CJctFlowKnown::GetTransientTextData() const {
-    return TransientListing(listingName(ParentJctIndex), TransientSpecialCondition,
+    return TransientListing(listingName(*this), TransientSpecialCondition,
                             flowColumnLine(FlowType, PctDependentValues, FlowUnits));
 }
 

@@ -238,4 +238,16 @@ TEST_F(BoundaryFlowDisplayTest, TransientListings) {
                   "Time\tVol. Flow Rate (Percent of Steady Value)" + n + "0\t100" + n + "5\t50");
 }
 
+// A junction held apart from the model in use (at the same index as one of its junctions) names itself.
+TEST_F(BoundaryFlowDisplayTest, AListingNamesTheJunctionThatHoldsTheFlow) {
+    placed(code(JctTypeCode::AssignedFlow), 9, 1)->Name("");
+    const std::unique_ptr<CJctCommon> held = junction(code(JctTypeCode::AssignedFlow), 5, 1);
+    held->Name("Held");
+    auto& flow = as<CJctFlowKnown>(*held);
+    flow.FlowUnits = "lbm/sec";
+    flow.AddTransientData(0, 0.0f, 1.0f);
+    flow.AddTransientData(0, 5.0f, 2.0f);
+    EXPECT_EQ(flow.GetTransientTextData().substr(0, 25), "J5 (Held) Transient Data:");
+}
+
 }  // namespace

@@ -33,10 +33,11 @@ bool CJctBranch::IsThereBoundaryFlow() const {
     return BoundaryFlowValue != 0.0f && CommonStrings::IsStringDefined(BoundaryFlowUnits);
 }
 
-void CJctBranch::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex) {
+void CJctBranch::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
+                             const JunctionsModuleState* OtherJcts) {
     if (OtherJctIndex >= 0) {
         // Without a Branch at the other junction the position keeps its values.
-        if (const CJctBranch* other = JctTypeRules::TypeAtJunction<CJctBranch>(OtherJctIndex, kBranchType))
+        if (const CJctBranch* other = JctTypeRules::TypeAtJunction<CJctBranch>(OtherJcts, OtherJctIndex, kBranchType))
             takePipeValues(other, FromIndex, ToIndex);
         return;
     }

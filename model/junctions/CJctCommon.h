@@ -18,6 +18,7 @@
 // A cost item of the cost evaluation, owned by the junction.
 class CRawDataSet;
 class CCustomJct;
+struct PipeListModuleState;
 
 class JctCostItem {
 public:
@@ -405,9 +406,8 @@ public:
     int16_t EventFirstObjectIndex(int16_t i) const { return event(i).EventFirstObjectIndex; }
     int16_t EventSecondObjectIndex(int16_t i) const { return event(i).EventSecondObjectIndex; }
     float EventValueSolver(int16_t i) const { return event(i).EventValueSolver; }
-    // Keeps the message and files it, with the junction's number, in its model's list of them: the open model's, or
-    // the list handed by a run of a model held apart from it.
-    void AddTransientMessage(const std::string& NewMessage, float CurrentTime);
+    // Keeps the message and files it, with the junction's number, in its model's list of them (the junction list's
+    // ModelTransientMessages).
     void AddTransientMessage(const std::string& NewMessage, float CurrentTime,
                              std::vector<ModelTransientMessage>& ModelMessages);
     void ClearTransientMessages() { transientMessages_.clear(); }
@@ -429,8 +429,9 @@ public:
     void ContinousConstraintStatus(int16_t nConst, int16_t nParam, int16_t value);
     bool IsVQKVariableTypeUsed(int16_t VQKVarType) const;
     bool SpecialSymbolsExist() const;
-    // A loss factor that refers to the first or second pipe's reduced size takes that size as a user diameter.
-    void ConvertReduceBaseArea();
+    // A loss factor that refers to the first or second pipe's reduced size takes that size, from the junction's
+    // model's pipes, as a user diameter.
+    void ConvertReduceBaseArea(const PipeListModuleState& pipes);
 
 private:
     void convertCustomLossItem();

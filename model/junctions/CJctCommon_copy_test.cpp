@@ -205,7 +205,7 @@ TEST_F(JctCopyTest, SteadySetupSetsOnlyTheConditionCopies) {
     jct->SpecialConditionSolver = 0;
     jct->OutputPressureStag = 50.0;
     jct->TransientExists = true;
-    jct->AddTransientMessage("kept", 1.0f);
+    jct->AddTransientMessage("kept", 1.0f, junctionsInUse.ModelTransientMessages);
     run(*jct).TransientNow = true;
     jct->SetupInitialSolverData(1, true, RunHandle{});
     EXPECT_EQ(jct->SpecialConditionSolver, 2);
@@ -218,7 +218,7 @@ TEST_F(JctCopyTest, SteadySetupSetsOnlyTheConditionCopies) {
     EXPECT_EQ(jct->TransientJctPressure, 50.0);
     EXPECT_EQ(jct->NumTransientMessages(), 0);
     EXPECT_TRUE(jct->TransientExists);
-    JunctionsState().ModelTransientMessages.clear();
+    junctionsInUse.ModelTransientMessages.clear();
 }
 
 // Every event code: its value in solver units and which object numbers become indexes.
@@ -226,8 +226,8 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
     pipes.add(21);
     pipes.add(22);
     auto target = junction(2, 30, 1);
-    JunctionsState().Junctions[1] = std::shared_ptr<CJctCommon>(target.release());
-    JunctionsState().NumJcts = 1;
+    junctionsInUse.Junctions[1] = std::shared_ptr<CJctCommon>(target.release());
+    junctionsInUse.NumJcts = 1;
     enum Objects { None, Pipe, Jct, TwoPipes };
     struct Case {
         int16_t code;
@@ -271,8 +271,8 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
         EXPECT_EQ(jct->EventFirstObjectIndex(0), firstIndex);
         EXPECT_EQ(jct->EventSecondObjectIndex(0), c.objects == TwoPipes ? pipes.GetPipeIndexByNumber(22) : 0);
     }
-    JunctionsState().Junctions[1].reset();
-    JunctionsState().NumJcts = 0;
+    junctionsInUse.Junctions[1].reset();
+    junctionsInUse.NumJcts = 0;
 }
 
 TEST_F(JctCopyTest, SecondEventConvertsOnlyForDualEvents) {

@@ -443,15 +443,18 @@ void CJctCommon::ResetJctTypePipeValues(int16_t OldJctIndex, int16_t OldNumPipes
         if (pipeIndex <= OldNumPipes || pipeIndex < 0 || static_cast<size_t>(pipeIndex) >= OldPipeNumber.size()) return 0;
         return OldPipeNumber[static_cast<size_t>(pipeIndex)];
     };
+    // The junction copied from (OldJctIndex) and the scratch junction are in the model in use's list: the workspace
+    // that asks holds no model of its own.
+    const JunctionsModuleState& junctions = JunctionsState();
     if (OldJctIndex > 0) {
-        if (static_cast<size_t>(OldJctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(OldJctIndex)]) return;
-        const CJctCommon& copied = *JunctionsState().Junctions[static_cast<size_t>(OldJctIndex)];
+        if (static_cast<size_t>(OldJctIndex) >= junctions.Junctions.size() || !junctions.Junctions[static_cast<size_t>(OldJctIndex)]) return;
+        const CJctCommon& copied = *junctions.Junctions[static_cast<size_t>(OldJctIndex)];
         SetConnectedPipes(true);
         for (int16_t i = 1; i <= lastPipePosition(); ++i) {
             const int16_t oldTag = oldTagOf(PipeIndex(i));
             if (oldTag == 0) continue;
             const int16_t p = copied.PipeConnectedAt(oldTag);
-            if (p > 0) specific_->ShiftPipeValues(p, i, OldJctIndex);
+            if (p > 0) specific_->ShiftPipeValues(p, i, OldJctIndex, &junctions);
         }
         return;
     }
@@ -474,7 +477,7 @@ void CJctCommon::ResetJctTypePipeValues(int16_t OldJctIndex, int16_t OldNumPipes
         if (tag == 0) continue;
         for (int16_t j = 1; j < static_cast<int16_t>(translated.size()); ++j) {
             if (magnitude(translated[static_cast<size_t>(j)]) != magnitude(tag)) continue;
-            specific_->ShiftPipeValues(j, i, 0);
+            specific_->ShiftPipeValues(j, i, 0, &junctions);
             break;
         }
     }

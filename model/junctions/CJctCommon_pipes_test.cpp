@@ -333,16 +333,16 @@ TEST_F(JctConnectionsTest, PastedJunctionTakesTheValuesOfTheCopiedPipes) {
     place(pasted25, 0, 0, 1100, 1100);     // arrives, as 3 did
     place(pasted23, 1200, 1200, 3000, 0);  // leaves, as 5 did
     for (int16_t oldJctIndex : {1, 0}) {
-        JunctionsState().Junctions.assign(3, nullptr);
-        JunctionsState().NumJcts = 2;
-        JunctionsState().Junctions[static_cast<size_t>(oldJctIndex)] = junction(1, 1, oldJctIndex);
-        CJctCommon& copied = *JunctionsState().Junctions[static_cast<size_t>(oldJctIndex)];
+        junctionsInUse.Junctions.assign(3, nullptr);
+        junctionsInUse.NumJcts = 2;
+        junctionsInUse.Junctions[static_cast<size_t>(oldJctIndex)] = junction(1, 1, oldJctIndex);
+        CJctCommon& copied = *junctionsInUse.Junctions[static_cast<size_t>(oldJctIndex)];
         copied.AddPipe(3, false, false);
         copied.AddPipe(-5, false, false);
         typeOf(copied).KIn[1] = 3;
         typeOf(copied).KIn[2] = 5;
-        JunctionsState().Junctions[2] = junction(1, 2, 2);
-        CJctCommon& pastedJct = *JunctionsState().Junctions[2];
+        junctionsInUse.Junctions[2] = junction(1, 2, 2);
+        CJctCommon& pastedJct = *junctionsInUse.Junctions[2];
         pastedJct.ImageLeft(1000);
         pastedJct.ImageTop(1000);
         pastedJct.AddPipe(3, false, false);
@@ -354,6 +354,6 @@ TEST_F(JctConnectionsTest, PastedJunctionTakesTheValuesOfTheCopiedPipes) {
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].find("MISMATCH"), std::string::npos) << lines[0];
     }
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().NumJcts = 0;
+    junctionsInUse.Junctions.assign(2, nullptr);
+    junctionsInUse.NumJcts = 0;
 }

@@ -51,10 +51,6 @@ bool CJctCommon::JctUsesGeneralConstraints() const {
     return specific_ && specific_->JctHasConstraints;
 }
 
-void CJctCommon::AddTransientMessage(const std::string& NewMessage, float CurrentTime) {
-    AddTransientMessage(NewMessage, CurrentTime, JunctionsState().ModelTransientMessages);
-}
-
 void CJctCommon::AddTransientMessage(const std::string& NewMessage, float CurrentTime,
                                      std::vector<ModelTransientMessage>& ModelMessages) {
     transientMessages_.push_back({NewMessage, CurrentTime});
@@ -164,14 +160,14 @@ bool CJctCommon::SpecialSymbolsExist() const {
     return goalSeek && goalSeek->GoalSeekInUse() && (IsVQKGoal || IsVQKVariable);
 }
 
-void CJctCommon::ConvertReduceBaseArea() {
+void CJctCommon::ConvertReduceBaseArea(const PipeListModuleState& pipes) {
     static constexpr int16_t kTypes[] = {5, 6, 8, 10, 12, 13, 14, 15, 20, 21};
     if (!specific_ || std::find(std::begin(kTypes), std::end(kTypes), JctType) == std::end(kTypes)) return;
     const int16_t kind = specific_->BaseAreaType();
     if (kind != 4 && kind != 5) return;
     const int16_t pipeIndex = PipeIndex(kind == 4 ? 1 : 2);
-    const CPipe* pipe = pipeIndex >= 1 && pipeIndex <= PipeListState().NumPipes && static_cast<size_t>(pipeIndex) < PipeListState().Pipes.size()
-                            ? &PipeListState().Pipes[static_cast<size_t>(pipeIndex)]
+    const CPipe* pipe = pipeIndex >= 1 && pipeIndex <= pipes.NumPipes && static_cast<size_t>(pipeIndex) < pipes.Pipes.size()
+                            ? &pipes.Pipes[static_cast<size_t>(pipeIndex)]
                             : nullptr;
     const std::string units = pipe ? pipe->IDUnits() : std::string("None");
     specific_->SetBaseAreaType(3);

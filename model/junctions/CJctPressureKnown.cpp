@@ -36,12 +36,11 @@ CJctPressureKnown::CJctPressureKnown() : CJctPipeLossType(kPressureType) {
     JctTypeVerNum = 2;
 }
 
-void CJctPressureKnown::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex) {
+void CJctPressureKnown::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
+                                    const JunctionsModuleState* OtherJcts) {
     if (OtherJctIndex >= 0) {
-        const CJctPressureKnown* other = static_cast<size_t>(OtherJctIndex) < JunctionsState().Junctions.size() &&
-                                                 JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)]
-                                             ? pressureOf(*JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)])
-                                             : nullptr;
+        const CJctCommon* otherJct = JctTypeRules::JunctionInList(OtherJcts, OtherJctIndex);
+        const CJctPressureKnown* other = otherJct ? pressureOf(*otherJct) : nullptr;
         takePipeValues(other, FromIndex, ToIndex);
         return;
     }

@@ -70,13 +70,13 @@ float CJctTank::HydroPressAtPipe(int16_t PipeConnectionNum) const {
 
 void CJctTank::ClearAllTankVolumeData(bool TerminateObject) { volume_ = TerminateObject ? nullptr : newVolumeSet(); }
 
-void CJctTank::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex) {
+void CJctTank::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
+                           const JunctionsModuleState* OtherJcts) {
     const auto inRange = [](int16_t i) { return i >= 1 && i <= kMaxPipes; };
     if (OtherJctIndex >= 0) {
-        if (!inRange(ToIndex) || static_cast<size_t>(OtherJctIndex) >= JunctionsState().Junctions.size() ||
-            !JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)])
-            return;
-        const CJctTank* other = tankOf(*JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)]);
+        const CJctCommon* otherJct = JctTypeRules::JunctionInList(OtherJcts, OtherJctIndex);
+        if (!inRange(ToIndex) || !otherJct) return;
+        const CJctTank* other = tankOf(*otherJct);
         if (!other) return;
         pipes_[static_cast<size_t>(ToIndex)] =
             inRange(FromIndex) ? other->pipes_[static_cast<size_t>(FromIndex)] : PipeValues{};

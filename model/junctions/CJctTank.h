@@ -114,7 +114,8 @@ public:
     JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1) override;
+    void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1,
+                         const JunctionsModuleState* OtherJcts = nullptr) override;
     std::vector<int16_t> DefaultMDParams() const override;
     JCT_TYPE_GRID_COPY_MEMBERS
 

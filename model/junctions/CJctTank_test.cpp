@@ -383,17 +383,24 @@ TEST_F(TankTest, ShiftPipeValuesWithinAndFromTheScratchJunction) {
     jct->AddPipe(3, false, false);
     t.NumJctTypePipes = 3;
     reset();
-    JunctionsState().Junctions[0] = junction(kTank, 0, 0);
-    as<CJctTank>(*JunctionsState().Junctions[0]).NumJctTypePipes = 3;
-    as<CJctTank>(*JunctionsState().Junctions[0]).CopyJctTypeFrom(*jct, 0);
-    t.ShiftPipeValues(3, 1, 0);
-    t.ShiftPipeValues(1, 2, 0);
-    t.ShiftPipeValues(2, 3, 0);
+    junctionsInUse.Junctions[0] = junction(kTank, 0, 0);
+    as<CJctTank>(*junctionsInUse.Junctions[0]).NumJctTypePipes = 3;
+    as<CJctTank>(*junctionsInUse.Junctions[0]).CopyJctTypeFrom(*jct, 0);
+    t.ShiftPipeValues(3, 1, 0, &junctionsInUse);
+    t.ShiftPipeValues(1, 2, 0, &junctionsInUse);
+    t.ShiftPipeValues(2, 3, 0, &junctionsInUse);
     EXPECT_EQ(values(t), (std::vector<float>{3, 1, 2}));
     // A scratch junction of another type leaves the position as it was.
-    JunctionsState().Junctions[0] = junction(code(JctTypeCode::Bend), 0, 0);
-    t.ShiftPipeValues(1, 1, 0);
+    junctionsInUse.Junctions[0] = junction(code(JctTypeCode::Bend), 0, 0);
+    t.ShiftPipeValues(1, 1, 0, &junctionsInUse);
     EXPECT_EQ(t.K_In(1), 3.0f);
+    // The values come from the list handed: a held model's scratch tank, not the model in use's bend.
+    JunctionsModuleState held;
+    held.Junctions[0] = junction(kTank, 0, 0);
+    as<CJctTank>(*held.Junctions[0]).NumJctTypePipes = 3;
+    as<CJctTank>(*held.Junctions[0]).K_In(2, 7.0f);
+    t.ShiftPipeValues(2, 1, 0, &held);
+    EXPECT_EQ(t.K_In(1), 7.0f);
 }
 
 TEST_F(TankTest, CopyTakesTheTankDataButNotTheCostDatabase) {

@@ -49,17 +49,17 @@ protected:
     ~ConnectionIndexTest() override { clearModel(); }
 
     static void clearModel() {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        COMPDATA::ClearJunctionTypeArrays(junctionsInUse);
+        pipesInUse.Pipes.assign(1, CPipe{});
+        pipesInUse.NumPipes = 0;
     }
     static void build(const Layout& layout) {
         clearModel();
         for (const Icon& icon : layout.icons) {
-            ++JunctionsState().NumJcts;
+            ++junctionsInUse.NumJcts;
             int16_t status = 0, type = icon.type;
-            COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", JunctionsState().NumJcts, type, false, status);
-            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
+            COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", junctionsInUse.NumJcts, type, false, status);
+            CJctCommon& jct = *junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)];
             jct.SetLoadFlagForObj(true);
             jct.Number(icon.number);
             jct.SetLoadFlagForObj(false);
@@ -68,10 +68,10 @@ protected:
             if (icon.imageSize >= 0) jct.ImageSize(icon.imageSize);
         }
         for (const Line& line : layout.lines) {
-            PipeListState().Pipes.emplace_back();
-            PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-            CPipe& pipe = PipeListState().Pipes.back();
-            pipe.PipeIndex = PipeListState().NumPipes;
+            pipesInUse.Pipes.emplace_back();
+            pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
+            CPipe& pipe = pipesInUse.Pipes.back();
+            pipe.PipeIndex = pipesInUse.NumPipes;
             const bool was = pipe.SuspendUpdates(true);
             pipe.Number(line.number);
             pipe.SuspendUpdates(was);
@@ -81,17 +81,17 @@ protected:
     }
     static Connections connections() {
         Connections c;
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) c.jctTags.push_back(tags(*JunctionsState().Junctions[static_cast<size_t>(i)]));
-        for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) {
-            const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= junctionsInUse.NumJcts; ++i) c.jctTags.push_back(tags(*junctionsInUse.Junctions[static_cast<size_t>(i)]));
+        for (int16_t i = 1; i <= pipesInUse.NumPipes; ++i) {
+            const CPipe& p = pipesInUse.Pipes[static_cast<size_t>(i)];
             c.pipeEnds.push_back({p.UpstreamJctLabel, p.UpstreamJctIndex, p.DownstreamJctLabel, p.DownstreamJctIndex});
         }
         return c;
     }
     // The connection pass as it was: each junction tests every pipe, each pipe end every junction.
     static void connectByScanning(bool fastCheck) {
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) JunctionsState().Junctions[static_cast<size_t>(i)]->SetConnectedPipes(fastCheck);
-        for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) PipeListState().Pipes[static_cast<size_t>(i)].SetConnectedJcts(fastCheck);
+        for (int16_t i = 1; i <= junctionsInUse.NumJcts; ++i) junctionsInUse.Junctions[static_cast<size_t>(i)]->SetConnectedPipes(fastCheck);
+        for (int16_t i = 1; i <= pipesInUse.NumPipes; ++i) pipesInUse.Pipes[static_cast<size_t>(i)].SetConnectedJcts(fastCheck);
     }
 
 private:
@@ -153,31 +153,33 @@ TEST_F(ConnectionIndexTest, TheIconGridConnectsWhatTestingEveryPipeAndJunctionCo
 }
 
 // The look-ups as they were: the first position from the front.
-int16_t pipeIndexByScan(int16_t number) {
+int16_t pipeIndexByScan(const PipeListModuleState& pipes, int16_t number) {
     if (number == 0) return 0;
     const int magnitude = std::abs(static_cast<int>(number));
-    const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
+    const int last = std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1);
     for (int i = 1; i <= last; ++i)
-        if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == magnitude) return static_cast<int16_t>(i);
+        if (pipes.Pipes[static_cast<size_t>(i)].Number() == magnitude) return static_cast<int16_t>(i);
     return 0;
 }
 
-int16_t jctIndexByScan(int16_t number) {
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
-        if (JunctionsState().Junctions[static_cast<size_t>(i)] && JunctionsState().Junctions[static_cast<size_t>(i)]->Number() == number) return i;
+int16_t jctIndexByScan(const JunctionsModuleState& junctions, int16_t number) {
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
+        if (junctions.Junctions[static_cast<size_t>(i)] && junctions.Junctions[static_cast<size_t>(i)]->Number() == number) return i;
     return 0;
 }
 
-void expectLookupsAsScans(const std::string& step) {
+// The open model's number look-ups against scans of its lists.
+void expectLookupsAsScans(const PipeListModuleState& pipesInUse, const JunctionsModuleState& junctionsInUse,
+                          const std::string& step) {
     SCOPED_TRACE(step);
     for (int n = -3; n <= 70; ++n) {
         const auto number = static_cast<int16_t>(n);
-        ASSERT_EQ(WORKMOD::GetPipeIndexByNumber(number), pipeIndexByScan(number)) << "pipe " << n;
-        ASSERT_EQ(WORKMOD::GetJctIndexByNumber(number), jctIndexByScan(number)) << "junction " << n;
+        ASSERT_EQ(WORKMOD::GetPipeIndexByNumber(number), pipeIndexByScan(pipesInUse, number)) << "pipe " << n;
+        ASSERT_EQ(WORKMOD::GetJctIndexByNumber(number), jctIndexByScan(junctionsInUse, number)) << "junction " << n;
     }
     for (int16_t number : {int16_t{-32768}, int16_t{32767}}) {
-        ASSERT_EQ(WORKMOD::GetPipeIndexByNumber(number), pipeIndexByScan(number));
-        ASSERT_EQ(WORKMOD::GetJctIndexByNumber(number), jctIndexByScan(number));
+        ASSERT_EQ(WORKMOD::GetPipeIndexByNumber(number), pipeIndexByScan(pipesInUse, number));
+        ASSERT_EQ(WORKMOD::GetJctIndexByNumber(number), jctIndexByScan(junctionsInUse, number));
     }
 }
 
@@ -188,8 +190,8 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
         layout.lines.push_back({static_cast<int16_t>(i + 40), 0, 0, 0, 0});
     }
     build(layout);
-    CPipe& pipe5 = PipeListState().Pipes[5];
-    CJctCommon& jct5 = *JunctionsState().Junctions[5];
+    CPipe& pipe5 = pipesInUse.Pipes[5];
+    CJctCommon& jct5 = *junctionsInUse.Junctions[5];
     auto withoutUpdates = [](CPipe& pipe, int16_t number) {
         const bool was = pipe.SuspendUpdates(true);
         pipe.Number(number);
@@ -207,42 +209,42 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
         {"as built", [] {}},
         {"a pipe and a junction renumbered", [&] { withoutUpdates(pipe5, 3); loading(jct5, 2); }},
         {"a number held twice, the later copy first renumbered",
-         [&] { withoutUpdates(PipeListState().Pipes[9], 44); withoutUpdates(PipeListState().Pipes[2], 60); loading(*JunctionsState().Junctions[12], 33); }},
-        {"the first of two holders renumbered away", [&] { withoutUpdates(PipeListState().Pipes[4], 61); loading(*JunctionsState().Junctions[3], 62); }},
-        {"a junction removed (the last moves into its place)", [] { COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 7, false); }},
-        {"the last junction removed", [] { COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), JunctionsState().NumJcts, false); }},
-        {"a pipe entry overwritten by a copy of another", [] { PipeListState().Pipes[6] = PipeListState().Pipes[15]; }},
+         [&] { withoutUpdates(pipesInUse.Pipes[9], 44); withoutUpdates(pipesInUse.Pipes[2], 60); loading(*junctionsInUse.Junctions[12], 33); }},
+        {"the first of two holders renumbered away", [&] { withoutUpdates(pipesInUse.Pipes[4], 61); loading(*junctionsInUse.Junctions[3], 62); }},
+        {"a junction removed (the last moves into its place)", [] { COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 7, false); }},
+        {"the last junction removed", [] { COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, junctionsInUse.NumJcts, false); }},
+        {"a pipe entry overwritten by a copy of another", [] { pipesInUse.Pipes[6] = pipesInUse.Pipes[15]; }},
         {"a pipe entry taken out of the middle", [] {
-             PipeListState().Pipes.erase(PipeListState().Pipes.begin() + 3);
-             PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+             pipesInUse.Pipes.erase(pipesInUse.Pipes.begin() + 3);
+             pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
          }},
-        {"the pipe count lowered with the entries kept", [] { PipeListState().NumPipes = 10; }},
-        {"and raised again", [] { PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1); }},
+        {"the pipe count lowered with the entries kept", [] { pipesInUse.NumPipes = 10; }},
+        {"and raised again", [] { pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1); }},
         {"a junction entry replaced by a new junction", [] {
              int16_t status = 0, type = 1;
-             COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", 4, type, false, status);
-             JunctionsState().Junctions[4]->SetLoadFlagForObj(true);
-             JunctionsState().Junctions[4]->Number(65);
-             JunctionsState().Junctions[4]->SetLoadFlagForObj(false);
+             COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", 4, type, false, status);
+             junctionsInUse.Junctions[4]->SetLoadFlagForObj(true);
+             junctionsInUse.Junctions[4]->Number(65);
+             junctionsInUse.Junctions[4]->SetLoadFlagForObj(false);
          }},
         {"pipes appended", [&] {
              for (int16_t n : {66, 67, 41}) {
-                 PipeListState().Pipes.emplace_back();
-                 PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-                 withoutUpdates(PipeListState().Pipes.back(), n);
+                 pipesInUse.Pipes.emplace_back();
+                 pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
+                 withoutUpdates(pipesInUse.Pipes.back(), n);
              }
          }},
         {"the model rebuilt with the same counts and other numbers", [&] {
              Layout other{"", {}, {}};
-             for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) other.icons.push_back({1, static_cast<int16_t>(i), 0, 0, -1});
-             for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) other.lines.push_back({static_cast<int16_t>(i + 1), 0, 0, 0, 0});
+             for (int16_t i = 1; i <= junctionsInUse.NumJcts; ++i) other.icons.push_back({1, static_cast<int16_t>(i), 0, 0, -1});
+             for (int16_t i = 1; i <= pipesInUse.NumPipes; ++i) other.lines.push_back({static_cast<int16_t>(i + 1), 0, 0, 0, 0});
              build(other);
          }},
         {"everything cleared", [] { clearModel(); }},
     };
     for (const Step& step : steps) {
         step.change();
-        expectLookupsAsScans(step.what);
+        expectLookupsAsScans(pipesInUse, junctionsInUse, step.what);
     }
 }
 

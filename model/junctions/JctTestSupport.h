@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JunctionLinks.h"
@@ -232,6 +233,10 @@ protected:
     }
 
     FakePipes pipes;
+    // The lists this folder's tests read where the code under test still reads the model in use: they run with no
+    // document, so its stand-ins. The fixture's own steps follow the model in use, which tests above may switch.
+    static inline JunctionsModuleState& junctionsInUse = ModelPieceInUse<JunctionsModuleState>::get();
+    static inline PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
 
 private:
     Link<JctPipeAccess>::Scoped pipesLink_;

@@ -87,12 +87,13 @@ public:
         return PropertiesComplete;
     }
 
-    void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex) override {
+    void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
+                         const JunctionsModuleState* OtherJcts) override {
         ++shifts;
         if (ToIndex < 1 || static_cast<size_t>(ToIndex) >= kPositions || static_cast<size_t>(FromIndex) >= kPositions)
             return;
         if (OtherJctIndex >= 0) {
-            copyFrom(OtherJctIndex, FromIndex, ToIndex);
+            copyFrom(OtherJcts, OtherJctIndex, FromIndex, ToIndex);
             return;
         }
         for (auto* values : {&KIn, &KOut, &Delta}) {
@@ -162,9 +163,11 @@ public:
     int16_t lastDataVersion = -1;
 
 private:
-    void copyFrom(int16_t otherJctIndex, int16_t fromIndex, int16_t toIndex) {
-        if (static_cast<size_t>(otherJctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(otherJctIndex)]) return;
-        auto* other = dynamic_cast<CJctGenericTestType*>(JunctionsState().Junctions[static_cast<size_t>(otherJctIndex)]->SpecificJunctionType());
+    void copyFrom(const JunctionsModuleState* otherJcts, int16_t otherJctIndex, int16_t fromIndex, int16_t toIndex) {
+        if (!otherJcts || otherJctIndex < 0 || static_cast<size_t>(otherJctIndex) >= otherJcts->Junctions.size() ||
+            !otherJcts->Junctions[static_cast<size_t>(otherJctIndex)])
+            return;
+        auto* other = dynamic_cast<CJctGenericTestType*>(otherJcts->Junctions[static_cast<size_t>(otherJctIndex)]->SpecificJunctionType());
         if (!other || fromIndex < 1) return;
         KIn[static_cast<size_t>(toIndex)] = other->KIn[static_cast<size_t>(fromIndex)];
         KOut[static_cast<size_t>(toIndex)] = other->KOut[static_cast<size_t>(fromIndex)];

@@ -12,6 +12,7 @@
 
 class CJctCommon;
 class CCustomJct;
+struct JunctionsModuleState;
 struct JctEditGridRow;
 
 // Junction type codes; 0 means no type yet. 18, 19 and 22 to 25 name no type.
@@ -242,8 +243,10 @@ public:
                                                  float /*ValueToSet*/) {}
 
     // Members of some types only (see the capability flags and the type codes that name them).
-    // Per-pipe values (JctHasPipeValues): OtherJctIndex >= 0 copies from that junction's object.
-    virtual void ShiftPipeValues(int16_t /*FromIndex*/, int16_t /*ToIndex*/, int16_t /*OtherJctIndex*/ = -1) {}
+    // Per-pipe values (JctHasPipeValues): OtherJctIndex >= 0 copies from the object of the junction at that index of
+    // OtherJcts (the junction's model's list; none handed finds no junction there).
+    virtual void ShiftPipeValues(int16_t /*FromIndex*/, int16_t /*ToIndex*/, int16_t /*OtherJctIndex*/ = -1,
+                                 const JunctionsModuleState* /*OtherJcts*/ = nullptr) {}
     virtual float K_In(int16_t /*Index*/) const { return 0.0f; }
     virtual float K_Out(int16_t /*Index*/) const { return 0.0f; }
     // Branch, Assigned Pressure, Spray Discharge.

@@ -75,24 +75,17 @@ void ShiftWithin(std::array<T, N>& values, int16_t FromIndex, int16_t ToIndex) {
     values[static_cast<size_t>(ToIndex)] = saved;
 }
 
-// The type object of a code held by the junction at an index of the junction list (0 the scratch junction).
+// The junction at an index of a junction list (0 the scratch junction); nullptr without a list or a junction there.
+inline const CJctCommon* JunctionInList(const JunctionsModuleState* junctions, int16_t jctIndex) {
+    if (!junctions || jctIndex < 0 || static_cast<size_t>(jctIndex) >= junctions->Junctions.size()) return nullptr;
+    return junctions->Junctions[static_cast<size_t>(jctIndex)].get();
+}
+
+// The type object of a code held by the junction at an index of a junction list (0 the scratch junction).
 template <class T>
-const T* TypeAtJunction(int16_t jctIndex, int16_t jctType) {
-    if (jctIndex < 0 || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)])
-        return nullptr;
-    const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
-    return jct.JctType == jctType ? dynamic_cast<const T*>(jct.SpecificJunctionType()) : nullptr;
-}
-
-inline const CJctCommon* OwningJunction(int16_t parentJctIndex) {
-    if (parentJctIndex < 1 || static_cast<size_t>(parentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(parentJctIndex)].get();
-}
-
-// The same junction, for a type that adds to its error list.
-inline CJctCommon* OwningJunctionToChange(int16_t parentJctIndex) {
-    if (parentJctIndex < 1 || static_cast<size_t>(parentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(parentJctIndex)].get();
+const T* TypeAtJunction(const JunctionsModuleState* junctions, int16_t jctIndex, int16_t jctType) {
+    const CJctCommon* jct = JunctionInList(junctions, jctIndex);
+    return jct && jct->JctType == jctType ? dynamic_cast<const T*>(jct->SpecificJunctionType()) : nullptr;
 }
 
 // Sets a flag for one scope and gives it back its earlier value on every way out (a type's loading or

@@ -142,8 +142,8 @@ using JctTypeParent = JunctionTest;
 // working copy) names the open model's junction at its index; one that outlives its junction names it no more.
 TEST_F(JctTypeParent, TheHoldingJunctionElseTheOpenModelsJunctionAtItsIndex) {
     const std::shared_ptr<CJctCommon> open(junction(8, 5, 2));
-    JunctionsState().Junctions = {nullptr, nullptr, open};
-    JunctionsState().NumJcts = 2;
+    junctionsInUse.Junctions = {nullptr, nullptr, open};
+    junctionsInUse.NumJcts = 2;
     // Held at index 2 of a model apart from the open one, then moved to index 3.
     std::unique_ptr<CJctCommon> held = junction(8, 7, 2);
     std::shared_ptr<CJctType> type = held->SpecificJunctionTypeShared();
@@ -161,6 +161,6 @@ TEST_F(JctTypeParent, TheHoldingJunctionElseTheOpenModelsJunctionAtItsIndex) {
     EXPECT_EQ(type->HoldingJunction(), nullptr);
     type->ParentJctIndex = 2;
     EXPECT_EQ(type->ParentJunction(), open.get());
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().NumJcts = 0;
+    junctionsInUse.Junctions.assign(2, nullptr);
+    junctionsInUse.NumJcts = 0;
 }

@@ -11,22 +11,22 @@ class JunctionListTest : public JunctionTest {
 protected:
     // Appends a junction of the type with its number, as the model reader does.
     std::shared_ptr<CJctCommon> append(int16_t jctType, int16_t number) {
-        ++JunctionsState().NumJcts;
+        ++junctionsInUse.NumJcts;
         int16_t status = 0;
         int16_t typeCode = jctType;
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", JunctionsState().NumJcts, typeCode, false, status), 0);
-        auto jct = JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", junctionsInUse.NumJcts, typeCode, false, status), 0);
+        auto jct = junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)];
         jct->SetLoadFlagForObj(true);
         jct->Number(number);
         jct->SetLoadFlagForObj(false);
         return jct;
     }
     static void expectIndexesConsistent() {
-        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) EXPECT_EQ(JunctionsState().Junctions[static_cast<size_t>(i)]->JctIndex(), i);
+        for (int16_t i = 1; i <= junctionsInUse.NumJcts; ++i) EXPECT_EQ(junctionsInUse.Junctions[static_cast<size_t>(i)]->JctIndex(), i);
         for (int16_t jctType = 1; jctType <= 27; ++jctType) {
             if (!COMPDATA::HasJctTypeList(jctType)) continue;
-            const auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
-            for (int16_t k = 1; k <= JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)]; ++k)
+            const auto& list = junctionsInUse.JctsOfType[static_cast<size_t>(jctType)];
+            for (int16_t k = 1; k <= junctionsInUse.NumJctsOfType[static_cast<size_t>(jctType)]; ++k)
                 EXPECT_EQ(list[static_cast<size_t>(k)]->JctTypeIndex, k) << jctType;
         }
     }
@@ -36,37 +36,37 @@ TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
     JunctionsProgramState().JctPreferences.ToolboxPreferences[2].IconIndex = 6;
     JunctionsProgramState().JctPreferences.ToolboxPreferences[2].IconRotation = 90;
     auto tank = append(2, 10);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[2], 1);
-    EXPECT_EQ(JunctionsState().JctsOfType[2][1], tank);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 1);
+    EXPECT_EQ(junctionsInUse.JctsOfType[2][1], tank);
     EXPECT_EQ(tank->JctTypeIndex, 1);
     EXPECT_EQ(tank->IconIndex, 6);
     EXPECT_EQ(tank->IconRotation, 90);
 
     int16_t jctType = 0;
     int16_t status = 0;
-    EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(JunctionsState(), "2,5,16,2,Scratch", 0, jctType, false, status), 0);
+    EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionsInUse, "2,5,16,2,Scratch", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 2);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[2], 1);
-    EXPECT_EQ(JunctionsState().Junctions[0]->JctTypeIndex, 0);
-    EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 2);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 1);
+    EXPECT_EQ(junctionsInUse.Junctions[0]->JctTypeIndex, 0);
+    EXPECT_EQ(junctionsInUse.Junctions[0]->JctType, 2);
 
     jctType = 4;
-    JunctionsState().Junctions[0].reset();
-    EXPECT_NE(COMPDATA::AddJunctionFromDataLine(JunctionsState(), ",5", 0, jctType, false, status), 0);
+    junctionsInUse.Junctions[0].reset();
+    EXPECT_NE(COMPDATA::AddJunctionFromDataLine(junctionsInUse, ",5", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 4);
-    EXPECT_EQ(JunctionsState().Junctions[0], nullptr);
+    EXPECT_EQ(junctionsInUse.Junctions[0], nullptr);
 }
 
 TEST_F(JunctionListTest, RemovingTheLastOfATypeAndTheOnlyJunction) {
     append(2, 1);
-    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 1, false);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[2], 0);
-    EXPECT_TRUE(JunctionsState().JctsOfType[2].empty());
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
-    EXPECT_EQ(JunctionsState().Junctions.size(), 2u);
-    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 7, false);
-    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 1, false);
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 0);
+    EXPECT_TRUE(junctionsInUse.JctsOfType[2].empty());
+    EXPECT_EQ(junctionsInUse.NumJcts, 0);
+    EXPECT_EQ(junctionsInUse.Junctions.size(), 2u);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 7, false);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
+    EXPECT_EQ(junctionsInUse.NumJcts, 0);
 }
 
 TEST_F(JunctionListTest, RemovingJunctionTwoOfFive) {
@@ -77,14 +77,14 @@ TEST_F(JunctionListTest, RemovingJunctionTwoOfFive) {
     added[4]->AddPipe(-7, true, false);
     added[0]->AddPipe(7, true, false);
     ASSERT_EQ(pipes.at(pipe).upIndex, 5);
-    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 2, false);
-    EXPECT_EQ(JunctionsState().NumJcts, 4);
-    EXPECT_EQ(JunctionsState().Junctions[2], added[4]);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 2, false);
+    EXPECT_EQ(junctionsInUse.NumJcts, 4);
+    EXPECT_EQ(junctionsInUse.Junctions[2], added[4]);
     EXPECT_EQ(added[4]->JctIndex(), 2);
     EXPECT_EQ(pipes.at(pipe).upIndex, 2);
     EXPECT_EQ(pipes.at(pipe).downIndex, 1);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 3);
-    EXPECT_EQ(JunctionsState().JctsOfType[1][2], added[4]);  // the last branch took the removed one's type position
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[1], 3);
+    EXPECT_EQ(junctionsInUse.JctsOfType[1][2], added[4]);  // the last branch took the removed one's type position
     expectIndexesConsistent();
 }
 
@@ -93,30 +93,30 @@ TEST_F(JunctionListTest, TeeBecomesABranchInPlace) {
     auto tee = append(7, 2);
     append(1, 3);
     JunctionsProgramState().JctPreferences.ToolboxPreferences[1].IconIndex = 2;
-    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 2, true);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[7], 0);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 2, true);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[7], 0);
     int16_t jctType = 1;
     int16_t status = 0;
-    COMPDATA::AddJunctionFromDataLine(JunctionsState(), "", 2, jctType, true, status);
-    EXPECT_EQ(JunctionsState().Junctions[2], tee);
+    COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", 2, jctType, true, status);
+    EXPECT_EQ(junctionsInUse.Junctions[2], tee);
     EXPECT_EQ(tee->JctType, 1);
     EXPECT_EQ(tee->JctIndex(), 2);
     EXPECT_EQ(tee->JctTypeIndex, 3);
     EXPECT_EQ(tee->IconIndex, 2);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 3);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[1], 3);
     expectIndexesConsistent();
 }
 
 TEST_F(JunctionListTest, SeparatorsAreCountedWithoutAList) {
     append(26, 1);
     append(26, 2);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[26], 2);
-    EXPECT_TRUE(JunctionsState().JctsOfType[26].empty());
-    COMPDATA::RemoveJunctionFromTypeArray(JunctionsState(), 1, false);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[26], 1);
-    COMPDATA::ClearJunctionTypeArrays(JunctionsState());
-    EXPECT_EQ(JunctionsState().NumJctsOfType[26], 0);
-    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[26], 2);
+    EXPECT_TRUE(junctionsInUse.JctsOfType[26].empty());
+    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[26], 1);
+    COMPDATA::ClearJunctionTypeArrays(junctionsInUse);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[26], 0);
+    EXPECT_EQ(junctionsInUse.NumJcts, 0);
 }
 
 TEST_F(JunctionListTest, JunctionIndexByNumber) {
@@ -147,15 +147,15 @@ TEST_F(JunctionListTest, AnotherModelsListIsTheOneChanged) {
     EXPECT_EQ(other.Junctions[1], last);
     EXPECT_EQ(other.NumJctsOfType[1], 1);
 
-    EXPECT_EQ(JunctionsState().NumJcts, 3);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 3);
-    EXPECT_EQ(JunctionsState().NumJctsOfType[2], 0);
+    EXPECT_EQ(junctionsInUse.NumJcts, 3);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[1], 3);
+    EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 0);
     expectIndexesConsistent();
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(40), 1);
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(42), 3);
     COMPDATA::ClearJunctionTypeArrays(other);
     EXPECT_EQ(other.NumJcts, 0);
-    EXPECT_EQ(JunctionsState().NumJcts, 3);
+    EXPECT_EQ(junctionsInUse.NumJcts, 3);
 }
 
 TEST_F(JunctionListTest, SortObjectsByNumber) {
@@ -185,7 +185,7 @@ TEST_F(JunctionListTest, SortObjectsByNumber) {
     for (const Case& c : cases) {
         int16_t count = 2;
         std::vector<int16_t> indexes = {0, 2, 3};
-        CommonSort::SortObjectsByNumber(JunctionsState(), c.kind, c.list, count, indexes, c.jctType);
+        CommonSort::SortObjectsByNumber(junctionsInUse, c.kind, c.list, count, indexes, c.jctType);
         EXPECT_EQ(count, static_cast<int16_t>(c.indexes.size())) << c.kind << "/" << c.list;
         EXPECT_EQ(std::vector<int16_t>(indexes.begin() + 1, indexes.end()), c.indexes) << c.kind << "/" << c.list;
     }

@@ -137,16 +137,18 @@ bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModul
     return true;
 }
 
-bool CheckAllObjectsDefined() {
+bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModuleState& junctions) {
     bool all = true;
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        if (!PipeListState().Pipes[static_cast<size_t>(i)].IsPipeDefined(false)) all = false;
-    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
-        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i)
+        if (!pipes.Pipes[static_cast<size_t>(i)].IsPipeDefined(false)) all = false;
+    for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get();
         if (!jct || jct->IsJctDefined(false, false) == 0) all = false;
     }
     return all;
 }
+
+bool CheckAllObjectsDefined() { return CheckAllObjectsDefined(PipeListState(), JunctionsState()); }
 
 namespace {
 
@@ -210,9 +212,10 @@ void UpdateAllConnections(bool FastCheck) {
     for (int16_t i = 1; i <= lastJct; ++i)
         if (CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get())
             jct->SetConnectedPipes(FastCheck, candidatePipes[static_cast<size_t>(i)]);
-    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-        PipeListState().Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck, iconSquares);
-    CheckAllObjectsDefined();
+    PipeListModuleState& modelPipes = PipeListState();
+    for (int16_t i = 1; i <= modelPipes.NumPipes && static_cast<size_t>(i) < modelPipes.Pipes.size(); ++i)
+        modelPipes.Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck, iconSquares);
+    CheckAllObjectsDefined(modelPipes, junctions);
     // Mode 0: the check list takes its objects item from AreAllObjectsDefined; the flag asks for a redraw.
     if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(0, true);
     PipesState().WorkspaceRedrawNeeded = true;

@@ -42,7 +42,10 @@ inline std::string GetChangeActionText(int32_t ChangeCode, const std::string& te
 
 // True when the model handed has pipes, more than one junction, and every one of them is marked defined.
 bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModuleState& junctions);
-// Runs every pipe's and every junction's definedness check (the check list untouched); true when all pass.
+// Runs every pipe's and every junction's definedness check of the model handed (the check list untouched); true
+// when all pass.
+bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModuleState& junctions);
+// The same for the model in use: for the shell's status command, which holds no model.
 bool CheckAllObjectsDefined();
 // Every junction rebuilds its connection list, then every pipe finds the junctions at its ends; then the model's
 // definedness is checked, the check list's objects item set and the workspace marked for a redraw.

@@ -17,20 +17,20 @@ namespace {
 class JunctionServicesTest : public JunctionTest {
 protected:
     ~JunctionServicesTest() override {
-        for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i) JunctionsState().Junctions[i].reset();
-        JunctionsState().NumJcts = 0;
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        for (size_t i = 1; i < junctionsInUse.Junctions.size(); ++i) junctionsInUse.Junctions[i].reset();
+        junctionsInUse.NumJcts = 0;
+        pipesInUse.Pipes.assign(1, CPipe{});
+        pipesInUse.NumPipes = 0;
     }
     void addJunction(int16_t jctType, int16_t number) {
-        ++JunctionsState().NumJcts;
-        if (JunctionsState().Junctions.size() <= static_cast<size_t>(JunctionsState().NumJcts)) JunctionsState().Junctions.resize(static_cast<size_t>(JunctionsState().NumJcts) + 1);
-        JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)] = std::shared_ptr<CJctCommon>(junction(jctType, number, JunctionsState().NumJcts).release());
+        ++junctionsInUse.NumJcts;
+        if (junctionsInUse.Junctions.size() <= static_cast<size_t>(junctionsInUse.NumJcts)) junctionsInUse.Junctions.resize(static_cast<size_t>(junctionsInUse.NumJcts) + 1);
+        junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)] = std::shared_ptr<CJctCommon>(junction(jctType, number, junctionsInUse.NumJcts).release());
     }
     void addPipe(bool defined) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().Pipes.back().Defined = defined;
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        pipesInUse.Pipes.emplace_back();
+        pipesInUse.Pipes.back().Defined = defined;
+        pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
     }
 };
 
@@ -94,41 +94,41 @@ TEST_F(JunctionServicesTest, OldJunctionRecordsConvert) {
 TEST_F(JunctionServicesTest, AllObjectsDefined) {
     addJunction(2, 1);
     addPipe(true);
-    JunctionsState().Junctions[1]->Defined = true;
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
+    junctionsInUse.Junctions[1]->Defined = true;
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
     addJunction(2, 2);
-    JunctionsState().Junctions[2]->Defined = true;
-    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
-    PipeListState().Pipes[1].Defined = false;
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
-    PipeListState().Pipes[1].Defined = true;
-    JunctionsState().Junctions[2]->Defined = false;
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
+    junctionsInUse.Junctions[2]->Defined = true;
+    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
+    pipesInUse.Pipes[1].Defined = false;
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
+    pipesInUse.Pipes[1].Defined = true;
+    junctionsInUse.Junctions[2]->Defined = false;
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
 }
 
 TEST_F(JunctionServicesTest, ParameterChangesByObjectKind) {
     addJunction(2, 5);
     addPipe(true);
-    PipeListState().Pipes[1].Number(9);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 1, 5, 3, 1, 2.0f, 0, ""), 0);
-    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 2.0f);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 1, 6, 3, 1, 4.0f, 0, ""), 1);
+    pipesInUse.Pipes[1].Number(9);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 1, 5, 3, 1, 2.0f, 0, ""), 0);
+    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 1, 6, 3, 1, 4.0f, 0, ""), 1);
     // A pipe's parameters change through the pipe's own change operation.
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 9, 3, 1, 4.0f, 0, ""), 0);
-    EXPECT_EQ(PipeListState().Pipes[1].DesignFactor, 4.0f);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 9, 99, 1, 4.0f, 0, ""), 2);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 10, 1, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 9, 3, 1, 4.0f, 0, ""), 0);
+    EXPECT_EQ(pipesInUse.Pipes[1].DesignFactor, 4.0f);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 9, 99, 1, 4.0f, 0, ""), 2);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 10, 1, 1, 4.0f, 0, ""), 1);
     // A junction number is no pipe number and the reverse.
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 5, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 1, 9, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 1, 9, 3, 1, 4.0f, 0, ""), 1);
     // An unknown object kind names no object: it must not be reported as applied.
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 3, 5, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 0, 5, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 2.0f);
-    EXPECT_EQ(PipeListState().Pipes[1].DesignFactor, 4.0f);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 3, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 0, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_EQ(pipesInUse.Pipes[1].DesignFactor, 4.0f);
     // The junction side's name reaches the same change.
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(PipeListState(), JunctionsState(), 1, 5, 3, 1, 3.0f, 0, ""), 0);
-    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 3.0f);
+    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(pipesInUse, junctionsInUse, 1, 5, 3, 1, 3.0f, 0, ""), 0);
+    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 3.0f);
 }
 
 // A model other than the one in use, with the same numbers: the change and the definedness are that model's.
@@ -136,7 +136,7 @@ TEST_F(JunctionServicesTest, ChangesAndDefinednessOfTheModelHanded) {
     addJunction(2, 5);
     addJunction(2, 6);
     addPipe(true);
-    PipeListState().Pipes[1].Number(9);
+    pipesInUse.Pipes[1].Number(9);
     JunctionsModuleState otherJcts;
     otherJcts.Junctions.resize(3);
     for (int16_t i = 1; i <= 2; ++i) {
@@ -153,34 +153,34 @@ TEST_F(JunctionServicesTest, ChangesAndDefinednessOfTheModelHanded) {
     EXPECT_EQ(COMPDATA::ApplyObjectChange(otherPipes, otherJcts, 2, 9, 3, 1, 4.0f, 0, ""), 0);
     EXPECT_EQ(otherJcts.Junctions[1]->DesignFactor, 2.0f);
     EXPECT_EQ(otherPipes.Pipes[1].DesignFactor, 4.0f);
-    EXPECT_NE(JunctionsState().Junctions[1]->DesignFactor, 2.0f);
-    EXPECT_NE(PipeListState().Pipes[1].DesignFactor, 4.0f);
+    EXPECT_NE(junctionsInUse.Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_NE(pipesInUse.Pipes[1].DesignFactor, 4.0f);
 
     for (int16_t i = 1; i <= 2; ++i) {
         otherJcts.Junctions[static_cast<size_t>(i)]->Defined = true;
-        JunctionsState().Junctions[static_cast<size_t>(i)]->Defined = false;
+        junctionsInUse.Junctions[static_cast<size_t>(i)]->Defined = false;
     }
     otherPipes.Pipes[1].Defined = true;
     EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(otherPipes, otherJcts));
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(PipeListState(), JunctionsState()));
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
 }
 
 TEST_F(JunctionServicesTest, AChangedObjectChecksItsDefinitionAgain) {
     addJunction(2, 5);
     addPipe(true);
-    PipeListState().Pipes[1].Number(9);
+    pipesInUse.Pipes[1].Number(9);
     // Stale flags opposite to what the objects' own checks give: the change must bring them up to date, refused
     // changes included.
-    CJctCommon& jct = *JunctionsState().Junctions[1];
+    CJctCommon& jct = *junctionsInUse.Junctions[1];
     const bool jctDefined = jct.IsJctDefined(false, false) != 0;
-    const bool pipeDefined = PipeListState().Pipes[1].IsPipeDefined(false);
+    const bool pipeDefined = pipesInUse.Pipes[1].IsPipeDefined(false);
     for (const int32_t parameter : {3, 99}) {
         jct.Defined = !jctDefined;
-        PipeListState().Pipes[1].Defined = !pipeDefined;
-        COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 1, 5, parameter, 1, 2.0f, 0, "");
-        COMPDATA::ApplyObjectChange(PipeListState(), JunctionsState(), 2, 9, parameter, 1, 2.0f, 0, "");
+        pipesInUse.Pipes[1].Defined = !pipeDefined;
+        COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 1, 5, parameter, 1, 2.0f, 0, "");
+        COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 9, parameter, 1, 2.0f, 0, "");
         EXPECT_EQ(jct.Defined, jctDefined) << parameter;
-        EXPECT_EQ(PipeListState().Pipes[1].Defined, pipeDefined) << parameter;
+        EXPECT_EQ(pipesInUse.Pipes[1].Defined, pipeDefined) << parameter;
     }
 }
 
@@ -196,14 +196,14 @@ TEST_F(JunctionServicesTest, RemovingAPipeFromItsJunctions) {
     addJunction(2, 1);
     addJunction(2, 2);
     const int16_t index = pipes.add(4);
-    JunctionsState().Junctions[1]->AddPipe(4, true, false);
-    JunctionsState().Junctions[2]->AddPipe(-4, true, false);
+    junctionsInUse.Junctions[1]->AddPipe(4, true, false);
+    junctionsInUse.Junctions[2]->AddPipe(-4, true, false);
     ASSERT_EQ(pipes.at(index).downLabel, 1);
     ASSERT_EQ(pipes.at(index).upLabel, 2);
-    COMPDATA::RemovePipeFromItsJunctions(JunctionsState(), index);
-    EXPECT_EQ(JunctionsState().Junctions[1]->NumberOfPipes(), 0);
-    EXPECT_EQ(JunctionsState().Junctions[2]->NumberOfPipes(), 0);
-    COMPDATA::RemovePipeFromItsJunctions(JunctionsState(), 99);
+    COMPDATA::RemovePipeFromItsJunctions(junctionsInUse, index);
+    EXPECT_EQ(junctionsInUse.Junctions[1]->NumberOfPipes(), 0);
+    EXPECT_EQ(junctionsInUse.Junctions[2]->NumberOfPipes(), 0);
+    COMPDATA::RemovePipeFromItsJunctions(junctionsInUse, 99);
 }
 
 TEST_F(JunctionServicesTest, PreferredUnits) {
@@ -230,14 +230,14 @@ TEST_F(JunctionServicesTest, RawDataReferencesAreRegisteredAgain) {
     const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
     addJunction(2, 3);
     addJunction(2, 4);
-    JunctionsState().Junctions[1]->RawDataFileName = "RDS1";
-    JunctionsState().Junctions[2]->RawDataFileName = "RDS9";
-    COMPDATA::UpdateJunctionRawDataReferences(JunctionsState(), 0);
+    junctionsInUse.Junctions[1]->RawDataFileName = "RDS1";
+    junctionsInUse.Junctions[2]->RawDataFileName = "RDS9";
+    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, 0);
     auto set = FoundationModelState().RawDataManager->RawDataSet(index);
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 3);
-    EXPECT_EQ(JunctionsState().Junctions[2]->RawDataFileName, "None");
-    EXPECT_EQ(JunctionsState().Junctions[1]->RawDataFileName, "RDS1");
+    EXPECT_EQ(junctionsInUse.Junctions[2]->RawDataFileName, "None");
+    EXPECT_EQ(junctionsInUse.Junctions[1]->RawDataFileName, "RDS1");
     FoundationModelState().RawDataManager.reset();
 }
 
@@ -352,22 +352,22 @@ TEST_F(JunctionServicesTest, AChangedSetReachesItsUsersAtCopyLevelSix) {
     FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
     addJunction(2, 3);
     addJunction(2, 4);
-    auto& edited = dynamic_cast<CJctRunTestType&>(*JunctionsState().Junctions[1]->SpecificJunctionType());
-    auto& user = dynamic_cast<CJctRunTestType&>(*JunctionsState().Junctions[2]->SpecificJunctionType());
+    auto& edited = dynamic_cast<CJctRunTestType&>(*junctionsInUse.Junctions[1]->SpecificJunctionType());
+    auto& user = dynamic_cast<CJctRunTestType&>(*junctionsInUse.Junctions[2]->SpecificJunctionType());
     edited.TypeValue = 8.0f;
-    JunctionsState().Junctions[1]->RawDataFileName = "RDS2";
-    JunctionsState().Junctions[2]->RawDataFileName = "RDS1";
-    JunctionsState().Junctions[2]->DesignFactor = 1.25f;
+    junctionsInUse.Junctions[1]->RawDataFileName = "RDS2";
+    junctionsInUse.Junctions[2]->RawDataFileName = "RDS1";
+    junctionsInUse.Junctions[2]->DesignFactor = 1.25f;
     FoundationModelState().RawDataManager->RawDataSet(1)->AddRefObj(3, 1, 1);
     FoundationModelState().RawDataManager->RawDataSet(1)->AddRefObj(4, 1, 1);
-    for (int16_t i = 1; i <= 2; ++i) model.views.push_back(std::make_unique<JctRawDataView>(*JunctionsState().Junctions[static_cast<size_t>(i)]));
-    JctRawDataView current(*JunctionsState().Junctions[1]);
+    for (int16_t i = 1; i <= 2; ++i) model.views.push_back(std::make_unique<JctRawDataView>(*junctionsInUse.Junctions[static_cast<size_t>(i)]));
+    JctRawDataView current(*junctionsInUse.Junctions[1]);
     FoundationModelState().RawDataManager->UpdateDataForAllReferences(current, 1, "RDS1", "RDS2", 0);
     EXPECT_EQ(user.lastCopyLevel, 6);
     EXPECT_EQ(user.TypeValue, 8.0f);
-    EXPECT_EQ(JunctionsState().Junctions[2]->RawDataFileName, "RDS2");
-    EXPECT_EQ(JunctionsState().Junctions[2]->DesignFactor, 1.25f);
-    EXPECT_EQ(JunctionsState().Junctions[2]->Number(), 4);
+    EXPECT_EQ(junctionsInUse.Junctions[2]->RawDataFileName, "RDS2");
+    EXPECT_EQ(junctionsInUse.Junctions[2]->DesignFactor, 1.25f);
+    EXPECT_EQ(junctionsInUse.Junctions[2]->Number(), 4);
     EXPECT_EQ(current.NumConfigs(), 0);
     FoundationModelState().RawDataManager.reset();
 }
@@ -422,14 +422,14 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
     addJunction(15, 4);
     // A tank names no curve or heat-rate set whatever its type object holds.
     addJunction(2, 5);
-    typeOf(*JunctionsState().Junctions[1]).ConfigKeys = {"RDS1", "RDS7", "None"};
-    typeOf(*JunctionsState().Junctions[2]).HeatRateKey = "RDS2";
-    typeOf(*JunctionsState().Junctions[3]).ConfigKeys = {"RDS1"};
-    typeOf(*JunctionsState().Junctions[3]).HeatRateKey = "RDS2";
-    COMPDATA::UpdateJunctionRawDataReferences(JunctionsState(), 0);
+    typeOf(*junctionsInUse.Junctions[1]).ConfigKeys = {"RDS1", "RDS7", "None"};
+    typeOf(*junctionsInUse.Junctions[2]).HeatRateKey = "RDS2";
+    typeOf(*junctionsInUse.Junctions[3]).ConfigKeys = {"RDS1"};
+    typeOf(*junctionsInUse.Junctions[3]).HeatRateKey = "RDS2";
+    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, 0);
 
-    EXPECT_EQ(typeOf(*JunctionsState().Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
-    EXPECT_EQ(typeOf(*JunctionsState().Junctions[2]).HeatRateKey, "RDS2");
+    EXPECT_EQ(typeOf(*junctionsInUse.Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
+    EXPECT_EQ(typeOf(*junctionsInUse.Junctions[2]).HeatRateKey, "RDS2");
     auto curveSet = FoundationModelState().RawDataManager->RawDataSet(curves);
     auto heatSet = FoundationModelState().RawDataManager->RawDataSet(heatRate);
     ASSERT_EQ(curveSet->NumRefObjects(), 1);
@@ -438,15 +438,15 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
     EXPECT_EQ(heatSet->RefObject(1), 4);
 
     // Only a compressor answers which configuration reads a set.
-    EXPECT_EQ(JunctionsState().Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
-    EXPECT_EQ(JunctionsState().Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
-    EXPECT_EQ(JunctionsState().Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
+    EXPECT_EQ(junctionsInUse.Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
+    EXPECT_EQ(junctionsInUse.Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
+    EXPECT_EQ(junctionsInUse.Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
     FoundationModelState().RawDataManager.reset();
 }
 
 TEST_F(JunctionServicesTest, SizingLinkAndRawDataRefsPassToTheType) {
     addJunction(9, 6);
-    CJctCommon& valve = *JunctionsState().Junctions[1];
+    CJctCommon& valve = *junctionsInUse.Junctions[1];
     typeOf(valve).Link = 4;
     const std::pair<int16_t, int16_t> levels[] = {{0, 0}, {2, 0}, {3, 0}, {5, 4}};
     for (const auto& [level, expected] : levels) {

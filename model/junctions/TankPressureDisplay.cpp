@@ -10,8 +10,8 @@
 
 namespace {
 
-std::string listingName(int16_t parentIndex) {
-    const CJctCommon* parent = JctTypeRules::OwningJunction(parentIndex);
+std::string listingName(const CJctType& type) {
+    const CJctCommon* parent = type.ParentJunction();
     return parent ? parent->NumberAndName(true, 1, false) : std::string("J0");
 }
 
@@ -28,12 +28,12 @@ std::string CJctTank::GetTransientTextData() const {
     if (PctDependentValues != 0) units = "Percent of Steady Value";
     const std::string column =
         std::string("Time\t") + (known ? kQuantities[TransientModel] : "") + CommonStrings::Parenthesize(units);
-    return TransientListing(listingName(ParentJctIndex), TransientSpecialCondition, column);
+    return TransientListing(listingName(*this), TransientSpecialCondition, column);
 }
 
 std::string CJctPressureKnown::GetTransientTextData() const {
     const std::string units = PctDependentValues != 0 ? std::string("Percent of Steady Value") : PressureUnits.str();
-    return TransientListing(listingName(ParentJctIndex), TransientSpecialCondition,
+    return TransientListing(listingName(*this), TransientSpecialCondition,
                             "Time\tPressure " + CommonStrings::Parenthesize(units));
 }
 

@@ -29,6 +29,19 @@ TEST_F(TankPressureListingsTest, TankLiquidElevationDataUseTheLiquidElevationUni
     EXPECT_NE(tank.GetTransientTextData().find("Time\tRelief Pressure (Percent of Steady Value)"), std::string::npos);
 }
 
+// A junction held apart from the model in use (at the same index as one of its junctions) names itself.
+TEST_F(TankPressureListingsTest, AListingNamesTheJunctionThatHoldsTheTank) {
+    placed(code(JctTypeCode::Tank), 3, 1)->Name("");
+    const std::unique_ptr<CJctCommon> held = junction(code(JctTypeCode::Tank), 8, 1);
+    held->Name("Held");
+    auto& tank = as<CJctTank>(*held);
+    tank.TransientModel = 1;
+    tank.LiquidElevationUnits = "feet";
+    tank.AddTransientData(0, 0.0f, 2.0f);
+    tank.AddTransientData(0, 10.0f, 3.0f);
+    EXPECT_EQ(tank.GetTransientTextData().substr(0, 25), "J8 (Held) Transient Data:");
+}
+
 TEST_F(TankPressureListingsTest, AssignedPressureColumnLine) {
     auto jct = placed(code(JctTypeCode::AssignedPressure), 4, 1);
     jct->Name("Inlet");

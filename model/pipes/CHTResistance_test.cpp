@@ -169,12 +169,15 @@ TEST(PipeWallProfile, DamagedCountCannotAllocateBeyondTheText) {
 }  // namespace
 
 #include "foundation/ScenarioMerge.h"
+#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CPipe.h"
 
 namespace {
 
 TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
-    PipeListState().Pipes.assign(1, CPipe{});
+    // The origins are marked on the scratch pipe of the model in use: with no document, its stand-in's.
+    PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
+    pipesInUse.Pipes.assign(1, CPipe{});
     const CHTResistance layer;
     int32_t position = 1, parentPosition = 1;
     int16_t source = 0;
@@ -183,7 +186,7 @@ TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
                                                            "Base/Winter", 0);
     EXPECT_EQ(text, ",6,1,-1,0,1,5");
     EXPECT_EQ(source, 1);
-    EXPECT_EQ(PipeListState().Pipes[0].GetDataOrigin(CHTResistance::kPipeDataSlot), "Base/Winter");
+    EXPECT_EQ(pipesInUse.Pipes[0].GetDataOrigin(CHTResistance::kPipeDataSlot), "Base/Winter");
 
     // Kinds that differ take the scenario's fields whole and skip the parent's.
     position = 1;
@@ -202,7 +205,7 @@ TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
                                             parentPosition, "", 0, source, "S", 1),
               ",1,1,-1,1,1,-1");
     EXPECT_EQ(source, 1);
-    PipeListState().Pipes.assign(1, CPipe{});
+    pipesInUse.Pipes.assign(1, CPipe{});
 }
 
 }  // namespace

@@ -555,7 +555,8 @@ public:
     void SetPipeLossString(const std::string& text);
     void AddNewLossToPipe(int32_t RefID, int16_t LocalQuantity, int32_t LossCategory, float LocalAngle,
                           float LocalAreaRatio);
-    void CombineLossesFromPipe(int16_t OtherPipeIndex);
+    // Adds the fittings of the pipe at OtherPipeIndex of `pipes` (the pipe's model's list) to this pipe's.
+    void CombineLossesFromPipe(const PipeListModuleState& pipes, int16_t OtherPipeIndex);
     float AddLossK(bool dynamicFlag);
     void UpdateLossesK(int32_t basis);
 
@@ -591,16 +592,17 @@ public:
     void MakeTempMDSettings() { mdParamsTemp_ = mdParams_; }
     void ResetMDToTempSettings(bool ClearTempOnly);
     void TransferMDSettings() { mdParams_ = TemplatePipeMDParams(); }
-    // The cells of one column code, as many as the code's headings.
-    std::vector<std::string> MDCells(int16_t code) const;
+    // The cells of one column code, as many as the code's headings; a link names its pipe from `pipes`, the pipe's
+    // model's list.
+    std::vector<std::string> MDCells(const PipeListModuleState& pipes, int16_t code) const;
     // The pipe's row after taking the template's column list: the number (with " - " and the scenario name when
     // one is given) and the cells of every code in order.
-    std::vector<std::string> MDRowCells(const std::string& ScenarioName);
+    std::vector<std::string> MDRowCells(const PipeListModuleState& pipes, const std::string& ScenarioName);
 
     // --- workspace pop-up ---
     // The summary lines at positions 1..40 (0 unused); TypeFlag below 1 brief, 1 full, 2 full with the catalogue
-    // pipe's dimensions. Sets NumPopUpLines.
-    std::vector<std::string> FillPopUp(int16_t TypeFlag);
+    // pipe's dimensions. A link names its pipe from `pipes`, the pipe's model's list. Sets NumPopUpLines.
+    std::vector<std::string> FillPopUp(const PipeListModuleState& pipes, int16_t TypeFlag);
     int16_t NumPopUpLines = 0;
 
     // --- parameter change by code (spreadsheet import) ---
@@ -610,8 +612,9 @@ public:
                              const std::string& NewStringParam);
 
     // --- global edit and copy-data grid ---
-    // The rows this pipe lists, in grid order; rows with an action list carry the action they are reset to.
-    std::vector<PipeEditGridRow> EditGridRows() const;
+    // The rows this pipe lists, in grid order; rows with an action list carry the action they are reset to. A link
+    // names its pipe from `pipes`, the pipe's model's list.
+    std::vector<PipeEditGridRow> EditGridRows(const PipeListModuleState& pipes) const;
     // Takes the ticked rows' data from the source pipe; -1 when a change was refused (the messages are in the
     // error list and the last one in the error text), else 0. The catalog check reads the source in the list of
     // the model edited.

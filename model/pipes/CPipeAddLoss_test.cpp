@@ -157,6 +157,7 @@ TEST(PIPEMod, FittingLossByAngle) {
 
 }  // namespace
 
+#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeFittingsLosses.h"
 
@@ -165,15 +166,17 @@ namespace {
 // Two pipes in the model for one test.
 class TwoPipes : public ::testing::Test {
 protected:
-    TwoPipes() : saved_(std::move(PipeListState().Pipes)) {
-        PipeListState().Pipes.assign(3, CPipe());
-        for (int16_t i = 1; i <= 2; ++i) PipeListState().Pipes[static_cast<size_t>(i)].PipeIndex = i;
-        PipeListState().Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
-        PipeListState().Pipes[2].IDFeetSet(0.5, DiameterBasis::Own);
-        PipeListState().Pipes[2].IDFeetSet(1.0, DiameterBasis::Solver);
+    TwoPipes() : saved_(std::move(pipesInUse.Pipes)) {
+        pipesInUse.Pipes.assign(3, CPipe());
+        for (int16_t i = 1; i <= 2; ++i) pipesInUse.Pipes[static_cast<size_t>(i)].PipeIndex = i;
+        pipesInUse.Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
+        pipesInUse.Pipes[2].IDFeetSet(0.5, DiameterBasis::Own);
+        pipesInUse.Pipes[2].IDFeetSet(1.0, DiameterBasis::Solver);
     }
-    ~TwoPipes() override { PipeListState().Pipes = std::move(saved_); }
+    ~TwoPipes() override { pipesInUse.Pipes = std::move(saved_); }
 
+    // The list a pipe's fittings read their pipe's diameter from: with no document, the model in use's stand-in.
+    PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
     ScopedFittingsCatalog scope_{{kGate, kPlainElbow}};
 
 private:
@@ -193,11 +196,11 @@ TEST_F(TwoPipes, ThePipeIndexTakesTheSolverDiameterOrElseTheUsersValue) {
 TEST_F(TwoPipes, ThePipesFittingsLossFollowsItsDiameter) {
     PipeFittingsLosses fittings;
     PipeFittingsRefreshLink::Scoped link(&fittings);
-    PipeListState().Pipes[1].PipeLossString = "100003:1 200003:2";
-    PipeListState().Pipes[1].IDFeetSet(1.0, DiameterBasis::Own);
-    EXPECT_NEAR(PipeListState().Pipes[1].Losses, 30 * 0.013 + 2 * 0.5, 1e-6);
-    PipeListState().Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
-    EXPECT_NEAR(PipeListState().Pipes[1].Losses, 30 * 0.015 + 2 * 0.5, 1e-6);
+    pipesInUse.Pipes[1].PipeLossString = "100003:1 200003:2";
+    pipesInUse.Pipes[1].IDFeetSet(1.0, DiameterBasis::Own);
+    EXPECT_NEAR(pipesInUse.Pipes[1].Losses, 30 * 0.013 + 2 * 0.5, 1e-6);
+    pipesInUse.Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
+    EXPECT_NEAR(pipesInUse.Pipes[1].Losses, 30 * 0.015 + 2 * 0.5, 1e-6);
 }
 
 }  // namespace

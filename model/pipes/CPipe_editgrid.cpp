@@ -26,12 +26,12 @@ std::string labelItems(const CPipe& pipe) {
     return text;
 }
 
-std::string linkText(const CPipe& pipe) {
+std::string linkText(const PipeListModuleState& pipes, const CPipe& pipe) {
     if (pipe.OptimizeFlag == 5 && pipe.LinkData == -1) return "Link Basis Pipe";
     if (pipe.LinkData == 0) return "No Link";
-    const int16_t linked = WORKMOD::GetPipeIndexByNumber(pipe.LinkData);
+    const int16_t linked = WORKMOD::PipeIndexByNumberIn(pipes, pipe.LinkData);
     if (linked == 0) return "Pipe P" + std::to_string(pipe.LinkData);
-    return "Pipe " + PipeListState().Pipes[linked].NumberAndName(true, 1, false);
+    return "Pipe " + pipes.Pipes[linked].NumberAndName(true, 1, false);
 }
 
 std::string optimizationLevel(int16_t flag) {
@@ -77,7 +77,7 @@ int16_t PipeEditKind::RememberedAction(int16_t kind) {
     return CommonStrings::GetPipeGlobalEditActionCode(PipesState().PipeGlobalEditActions[static_cast<size_t>(kind)]);
 }
 
-std::vector<PipeEditGridRow> CPipe::EditGridRows() const {
+std::vector<PipeEditGridRow> CPipe::EditGridRows(const PipeListModuleState& pipes) const {
     namespace Id = PipeEditId;
     namespace Kind = PipeEditKind;
     std::vector<PipeEditGridRow> rows;
@@ -201,7 +201,7 @@ std::vector<PipeEditGridRow> CPipe::EditGridRows() const {
     if (OptimizeFlag == 1 || OptimizeFlag == 5) {
         row(Id::PipeRange, "Pipe Range", PipeSizeRangeName);
         const bool pipeLink = OptimizeFlag == 5 || LinkData == 0;
-        row(Id::Link, pipeLink ? "Pipe Link" : "Dependent Link", linkText(*this));
+        row(Id::Link, pipeLink ? "Pipe Link" : "Dependent Link", linkText(pipes, *this));
     }
     std::string constraints = std::to_string(NumConstraints());
     if (NumConstraints() == 1) constraints += " (" + ConstraintName(1) + ")";

@@ -124,7 +124,7 @@ TEST_F(PipeGeometryTest, NonCircularSections) {
         {"duct without height units", 4, 2, "feet", 1, "None", 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
-        CPipe& pipe = addPipe(static_cast<int16_t>(PipeListState().NumPipes + 1));
+        CPipe& pipe = addPipe(static_cast<int16_t>(pipesInUse.NumPipes + 1));
         pipe.Geometry(c.geometry);
         pipe.NonCylinderDimension1(c.dim1);
         pipe.NonCylinderDimension1Units(c.dim1Units);
@@ -222,7 +222,7 @@ TEST_F(PipeGeometryTest, TheScratchPipeNeverUpdatesItsNeighbours) {
     PipeEndJunctionsLink::Scoped s1(&junctions);
     PipeFittingsRefreshLink::Scoped s2(&fittings);
     junctions.add(jct(1));
-    CPipe& scratch = PipeListState().Pipes[0];
+    CPipe& scratch = pipesInUse.Pipes[0];
     scratch.UpstreamJctLabel = 1;
     scratch.ID(6);
     scratch.IDUnits("inches");
@@ -241,12 +241,12 @@ TEST_F(PipeGeometryTest, TheModelDiameterRangeFollowsThePipes) {
     b.IDUnits("inches");
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 1.0f);
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.5f);
-    PipeListState().Pipes[2].ID(3);  // the largest shrinks: the range is recomputed over all pipes
+    pipesInUse.Pipes[2].ID(3);  // the largest shrinks: the range is recomputed over all pipes
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.25f);
     PIPEMod::UpdatePipeDiameterRange();
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
-    PipeListState().NumPipes = 0;
+    pipesInUse.NumPipes = 0;
     PIPEMod::UpdatePipeDiameterRange();
     EXPECT_EQ(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet, -9999999);
     EXPECT_EQ(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet, 9999999);
@@ -278,7 +278,7 @@ TEST_F(CatalogChoice, SetsIDUnitsAndTheDefaultFrictionSetAndUpdatesTheEnds) {
     pipe.RoughnessDB("Unknown set");
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(pipesInUse, 0, 0, error, text);
     EXPECT_EQ(error, 0);
     EXPECT_FLOAT_EQ(pipe.ID(), 2.067f);
     EXPECT_EQ(pipe.IDUnits(), "inches");
@@ -300,7 +300,7 @@ TEST_F(CatalogChoice, ConvertsIntoThePipesOwnUnitsAndFindsAWeightClass) {
     pipe.MaterialType = "xs";
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(pipesInUse, 0, 0, error, text);
     EXPECT_EQ(pipe.IDUnits(), "feet");
     EXPECT_NEAR(pipe.ID(), 1.939 / 12, 1e-6);
 }
@@ -333,11 +333,11 @@ TEST_F(CatalogChoice, AMissingTypeIsReported) {
     pipe.MaterialType = "160";
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(pipesInUse, 0, 0, error, text);
     EXPECT_EQ(error, 1);
     EXPECT_EQ(text, "Pipe 4, error setting 'Steel 2 inch 160");
     CPipe& undefined = addPipe(5);
-    undefined.ChkPipeMSTConsistency(PipeListState(), 0, 0, error, text);
+    undefined.ChkPipeMSTConsistency(pipesInUse, 0, 0, error, text);
     EXPECT_EQ(error, 0);
 }
 

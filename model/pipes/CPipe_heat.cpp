@@ -222,9 +222,9 @@ void CPipe::AddNewLossToPipe(int32_t RefID, int16_t LocalQuantity, int32_t LossC
     UpdateLossesK(DiameterBasis::Own);
 }
 
-void CPipe::CombineLossesFromPipe(int16_t OtherPipeIndex) {
-    if (OtherPipeIndex < 0 || OtherPipeIndex >= static_cast<int16_t>(PipeListState().Pipes.size())) return;
-    const CPipeAddLoss other = PipeListState().Pipes[static_cast<size_t>(OtherPipeIndex)].addLossObj_;
+void CPipe::CombineLossesFromPipe(const PipeListModuleState& pipes, int16_t OtherPipeIndex) {
+    if (OtherPipeIndex < 0 || OtherPipeIndex >= static_cast<int16_t>(pipes.Pipes.size())) return;
+    const CPipeAddLoss other = pipes.Pipes[static_cast<size_t>(OtherPipeIndex)].addLossObj_;
     for (int16_t i = 1; i <= other.NumAddLosses(); ++i) {
         const int32_t position = PipesState().AddLossMgr ? PipesState().AddLossMgr->GetAddLossIndex(other.LossID(i)) : 0;
         addLossObj_.AddNewLoss(other.LossCategory(i), other.LossID(i), other.Quantity(i), other.Angle(i),

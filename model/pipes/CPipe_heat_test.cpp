@@ -117,6 +117,21 @@ TEST_F(PipeHeat, FittingsKeepTheirTotal) {
     EXPECT_FLOAT_EQ(other.Losses, pipe.Losses);
 }
 
+// The fittings come from the pipe at that position of the list handed, another model's here; the model in use's
+// pipe at the same position has none of them.
+TEST_F(PipeHeat, CombinedFittingsComeFromThePipeOfTheListHanded) {
+    ScopedFittingsCatalog catalog;
+    addPipe(1);
+    addPipe(2).AddNewLossToPipe(800, 1, -1, 1.0f, -1);
+    PipeListModuleState held = heldPipes({1, 2});
+    held.Pipes[2].AddNewLossToPipe(800, 1, -1, 2.5f, -1);
+    CPipe& pipe = held.Pipes[1];
+    pipe.CombineLossesFromPipe(held, 2);
+    EXPECT_EQ(pipe.PipeLossString, "800:1:2.5:-1");
+    EXPECT_FLOAT_EQ(pipe.Losses, 2.5f);
+    EXPECT_EQ(pipesInUse.Pipes[1].PipeLossString, "");
+}
+
 }  // namespace
 
 namespace wallLayerCases {

@@ -128,7 +128,7 @@ const std::vector<PipeMDHeading>& PIPEMod::GetMDHeadings(int16_t code) {
     return found == table.end() ? none : found->second;
 }
 
-std::vector<std::string> CPipe::MDCells(int16_t code) const {
+std::vector<std::string> CPipe::MDCells(const PipeListModuleState& pipes, int16_t code) const {
     std::vector<std::string> cells;
     const auto add = [&](std::string text) { cells.push_back(std::move(text)); };
     const auto emptyCells = [&](int count) { cells.insert(cells.end(), static_cast<size_t>(count), std::string()); };
@@ -286,15 +286,15 @@ std::vector<std::string> CPipe::MDCells(int16_t code) const {
             break;
         }
         case 33: {
-            const int16_t linked = LinkData > 0 ? WORKMOD::GetPipeIndexByNumber(LinkData) : int16_t{0};
+            const int16_t linked = LinkData > 0 ? WORKMOD::PipeIndexByNumberIn(pipes, LinkData) : int16_t{0};
             const std::string byNumber = "P" + std::to_string(LinkData);
             if (OptimizeFlag == 5) {
                 if (LinkData == 0) add("None");
                 else if (LinkData == -1) add("Link Basis");
-                else add(linked > 0 ? PipeListState().Pipes[linked].NumberAndName(true, 1, false) : byNumber);
+                else add(linked > 0 ? pipes.Pipes[linked].NumberAndName(true, 1, false) : byNumber);
             } else if (OptimizeFlag == 1) {
                 if (LinkData == 0) add("None");
-                else if (PipeIndex >= 1 && linked > 0) add(PipeListState().Pipes[linked].NumberAndName(true, 1, false) + "  (d)");
+                else if (PipeIndex >= 1 && linked > 0) add(pipes.Pipes[linked].NumberAndName(true, 1, false) + "  (d)");
                 else add(byNumber + "  (d)");
             } else {
                 add("N/A");
@@ -334,13 +334,13 @@ std::vector<std::string> CPipe::MDCells(int16_t code) const {
     return cells;
 }
 
-std::vector<std::string> CPipe::MDRowCells(const std::string& ScenarioName) {
+std::vector<std::string> CPipe::MDRowCells(const PipeListModuleState& pipes, const std::string& ScenarioName) {
     TransferMDSettings();
     std::string number = std::to_string(Number());
     if (!ScenarioName.empty()) number += " - " + ScenarioName;
     std::vector<std::string> cells{number};
     for (const int16_t code : mdParams_) {
-        std::vector<std::string> more = MDCells(code);
+        std::vector<std::string> more = MDCells(pipes, code);
         cells.insert(cells.end(), more.begin(), more.end());
     }
     return cells;

@@ -28,7 +28,7 @@ std::string labelItems(int16_t showNameNum) {
 
 }  // namespace
 
-std::vector<std::string> CPipe::FillPopUp(int16_t TypeFlag) {
+std::vector<std::string> CPipe::FillPopUp(const PipeListModuleState& pipes, int16_t TypeFlag) {
     const bool full = TypeFlag >= 1;
     std::vector<std::string> lines;
     const auto add = [&](std::string line) { lines.push_back(std::move(line)); };
@@ -103,8 +103,8 @@ std::vector<std::string> CPipe::FillPopUp(int16_t TypeFlag) {
         } else if (LinkData == 0) {
             add("Pipe Link= No Link");
         } else {
-            const int16_t linked = WORKMOD::GetPipeIndexByNumber(LinkData);
-            add(linked > 0 ? prefix + PipeListState().Pipes[linked].NumberAndName(true, 1, false)
+            const int16_t linked = WORKMOD::PipeIndexByNumberIn(pipes, LinkData);
+            add(linked > 0 ? prefix + pipes.Pipes[linked].NumberAndName(true, 1, false)
                            : prefix + "P" + std::to_string(LinkData));
         }
     }

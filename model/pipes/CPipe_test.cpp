@@ -123,17 +123,17 @@ TEST_F(Renumbering, AFreeTagUpdatesEveryHolderInOrderAndTheFollowers) {
     addPipe(8).LinkData = 6;
     junctions.add(jct(1));
     junctions.add(jct(2));
-    PipeListState().Pipes[1].UpstreamJctLabel = 1;
-    PipeListState().Pipes[1].DownstreamJctLabel = 2;
-    PipeListState().Pipes[1].Number(7);
-    EXPECT_EQ(PipeListState().Pipes[1].Number(), 7);
+    pipesInUse.Pipes[1].UpstreamJctLabel = 1;
+    pipesInUse.Pipes[1].DownstreamJctLabel = 2;
+    pipesInUse.Pipes[1].Number(7);
+    EXPECT_EQ(pipesInUse.Pipes[1].Number(), 7);
     (void)pipe;
     const std::vector<std::string> expected = {
         "Register 5->7 Base", "Scenario 5->7", "Children 5->7", "Bookmarks 5->7", "Groups 5->7",
         "GoalSeek 5->7",      "ChangePipeTag J1 5 7",          "ChangePipeTag J2 5 7"};
     EXPECT_EQ(log.calls, expected);
-    EXPECT_EQ(PipeListState().Pipes[2].LinkData, 7);
-    EXPECT_EQ(PipeListState().Pipes[3].LinkData, 6);
+    EXPECT_EQ(pipesInUse.Pipes[2].LinkData, 7);
+    EXPECT_EQ(pipesInUse.Pipes[3].LinkData, 6);
     EXPECT_TRUE(answers->messages.empty());
 }
 
@@ -308,7 +308,7 @@ TEST_F(CPipeObject, CopyLevelsLimitWhatIsCopied) {
     source.ModelStatus = 1;
     for (const auto& c : cases) {
         CPipe& target = addPipe(9, 50, 50, 60, 60);
-        CPipe& from = PipeListState().Pipes[1];
+        CPipe& from = pipesInUse.Pipes[1];
         target.CopyMeFrom(from, c.level);
         EXPECT_EQ(target.Number(), c.copiesNumber ? 8 : 9) << c.level;
         EXPECT_EQ(target.UpstreamJctLabel, c.copiesJunctions ? 21 : 0) << c.level;
@@ -345,14 +345,14 @@ TEST_F(CPipeObject, CopyMeFromMSTTakesOnlyTheCatalogChoice) {
     source.PipeSizeRangeName = "Range";
     source.Name("Source");
     CPipe& target = addPipe(2);
-    target.CopyMeFromMST(PipeListState().Pipes[1], false);
+    target.CopyMeFromMST(pipesInUse.Pipes[1], false);
     EXPECT_EQ(target.Material, "Steel");
     EXPECT_EQ(target.MaterialType, "40");
     EXPECT_EQ(target.PipeSizeRangeName, "Range");
     EXPECT_EQ(target.Name(), "Pipe");
     EXPECT_EQ(target.Number(), 2);
     EXPECT_EQ(target.Area(DiameterBasis::Own), 0);
-    target.CopyMeFromMST(PipeListState().Pipes[1], true);
+    target.CopyMeFromMST(pipesInUse.Pipes[1], true);
     EXPECT_FLOAT_EQ(static_cast<float>(target.Area(DiameterBasis::Own)), 0.19634954f);
 }
 

@@ -152,6 +152,12 @@ int16_t CUniquePipeManager::GetUniquePipeIndex(const std::string& MSTString, int
 
 int16_t CUniquePipeManager::AddPipe(const std::string& material, const std::string& size, const std::string& type,
                                     int16_t number, int16_t pipeIndex) {
+    return AddPipe(PipeListState(), material, size, type, number, pipeIndex);
+}
+
+int16_t CUniquePipeManager::AddPipe(const PipeListModuleState& pipes, const std::string& material,
+                                    const std::string& size, const std::string& type, int16_t number,
+                                    int16_t pipeIndex) {
     const std::string key = PIPEMod::GetPipeMaterialKey(material, size, type);
     int16_t group = GetUniquePipeIndex(key, 1);
     const bool isNew = group == 0;
@@ -164,8 +170,8 @@ int16_t CUniquePipeManager::AddPipe(const std::string& material, const std::stri
         if (const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get())
             for (const std::string& description : sets->CostDatabases(static_cast<int16_t>(-number)))
                 unique.AddCostDB(description);
-    } else if (pipeIndex >= 0 && pipeIndex < static_cast<int>(PipeListState().Pipes.size())) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
+    } else if (pipeIndex >= 0 && pipeIndex < static_cast<int>(pipes.Pipes.size())) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(pipeIndex)];
         for (int16_t i = 1; i <= pipe.NumCostDBsUsed(); ++i) unique.AddCostDB(pipe.CostDBDesc(i));
     }
     if (isNew) unique.SetMassValue(material, size, type);
@@ -173,7 +179,7 @@ int16_t CUniquePipeManager::AddPipe(const std::string& material, const std::stri
     return group;
 }
 
-void PIPEMod::RebuildUniquePipes() {
+void PIPEMod::RebuildUniquePipes(PipeListModuleState& pipes) {
     PipesModelState().UniquePipeManager = CUniquePipeManager{};
     PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
     const auto rangeSetOf = [&](const CPipe& pipe) -> int16_t {
@@ -189,17 +195,17 @@ void PIPEMod::RebuildUniquePipes() {
 
     // Every size a pipe optimized over a set may take carries the fittings of all pipes on that set.
     std::map<int16_t, std::vector<int32_t>> setFittings;
-    for (int16_t j = 1; j <= PipeListState().NumPipes && j < static_cast<int>(PipeListState().Pipes.size()); ++j) {
-        const int16_t set = rangeSetOf(PipeListState().Pipes[j]);
+    for (int16_t j = 1; j <= pipes.NumPipes && j < static_cast<int>(pipes.Pipes.size()); ++j) {
+        const int16_t set = rangeSetOf(pipes.Pipes[j]);
         if (set == 0) continue;
         std::vector<int32_t>& ids = setFittings[set];
-        for (int32_t id : fittingIDs(PipeListState().Pipes[j]))
+        for (int32_t id : fittingIDs(pipes.Pipes[j]))
             if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
 
     std::vector<int16_t> setsDone;
-    for (int16_t j = 1; j <= PipeListState().NumPipes && j < static_cast<int>(PipeListState().Pipes.size()); ++j) {
-        CPipe& pipe = PipeListState().Pipes[j];
+    for (int16_t j = 1; j <= pipes.NumPipes && j < static_cast<int>(pipes.Pipes.size()); ++j) {
+        CPipe& pipe = pipes.Pipes[j];
         const int16_t set = rangeSetOf(pipe);
         if (set > 0 && std::find(setsDone.begin(), setsDone.end(), set) == setsDone.end()) {
             setsDone.push_back(set);
@@ -207,7 +213,7 @@ void PIPEMod::RebuildUniquePipes() {
             for (int16_t m = 1; m <= sets->NumMembers(set); ++m) {
                 const PipeSizeRangeMember member = sets->Member(set, m);
                 const int16_t group =
-                    PipesModelState().UniquePipeManager.AddPipe(material, member.Size, member.Type, static_cast<int16_t>(-set), 0);
+                    PipesModelState().UniquePipeManager.AddPipe(pipes, material, member.Size, member.Type, static_cast<int16_t>(-set), 0);
                 sets->UniquePipeIndex(set, m, group);
                 for (int32_t id : setFittings[set]) PipesModelState().UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);
             }
@@ -217,7 +223,7 @@ void PIPEMod::RebuildUniquePipes() {
             pipe.UniquePipeIndex = 0;
             continue;
         }
-        const int16_t group = PipesModelState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, pipe.MaterialType, pipe.Number(), j);
+        const int16_t group = PipesModelState().UniquePipeManager.AddPipe(pipes, pipe.Material, pipe.Size, pipe.MaterialType, pipe.Number(), j);
         pipe.UniquePipeIndex = group;
         for (int32_t id : fittingIDs(pipe)) PipesModelState().UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);
     }

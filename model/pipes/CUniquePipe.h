@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct PipeListModuleState;
+
 // A cost item as the cost preparation attaches it to a group; the cost code owns its data.
 class CCostItem {
 public:
@@ -71,8 +73,12 @@ public:
     const CUniquePipe* UniquePipe(int16_t i) const;
     // The first group at or after StartAt whose key equals the key exactly; 0 when none.
     int16_t GetUniquePipeIndex(const std::string& MSTString, int16_t StartAt) const;
-    // Joins the pipe (or, for a negative number -k, size range set k) to the group of its catalog key, creating
-    // the group when needed; returns the group's position.
+    // Joins the pipe at pipeIndex of `pipes` (or, for a negative number -k, size range set k) to the group of its
+    // catalog key, creating the group when needed; returns the group's position. The pipe's cost databases join
+    // the group's.
+    int16_t AddPipe(const PipeListModuleState& pipes, const std::string& material, const std::string& size,
+                    const std::string& type, int16_t number, int16_t pipeIndex);
+    // The same for a pipe of the model in use.
     int16_t AddPipe(const std::string& material, const std::string& size, const std::string& type, int16_t number,
                     int16_t pipeIndex);
     void Clear() { groups_.clear(); }
@@ -83,8 +89,9 @@ private:
 
 
 namespace PIPEMod {
-// Rebuilds UniquePipeManager from the model's pipes and the optimizer's size range sets; each pipe with a
-// material keeps its group's position in UniquePipeIndex, and each pipe without one gets 0. The fittings of a set's
-// pipes are gathered afresh on every rebuild, so a fitting removed from them prices none of the set's sizes.
-void RebuildUniquePipes();
+// Rebuilds UniquePipeManager from the pipes handed (the model's list) and the optimizer's size range sets; each
+// pipe with a material keeps its group's position in UniquePipeIndex, and each pipe without one gets 0. The
+// fittings of a set's pipes are gathered afresh on every rebuild, so a fitting removed from them prices none of the
+// set's sizes.
+void RebuildUniquePipes(PipeListModuleState& pipes);
 }  // namespace PIPEMod

@@ -120,7 +120,7 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     steelPipe(4, {"Costs C"});
     steelPipe(5, {"Costs C"}, "8 inch");
     for (int16_t j = 1; j <= 2; ++j)
-        EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", PipeListState().Pipes[j].Number(), j), 1);
+        EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", pipesInUse.Pipes[j].Number(), j), 1);
     EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 1, 1), 1);
     const CUniquePipe& group = *PipesModelState().UniquePipeManager.UniquePipe(1);
     EXPECT_EQ(group.NumPipes(), 2);
@@ -196,7 +196,7 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     plain.AddNewLossToPipe(1300, 2, 1, 0, 0);
     addPipe(12).Material = "None";
 
-    PIPEMod::RebuildUniquePipes();
+    PIPEMod::RebuildUniquePipes(pipesInUse);
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
     const CUniquePipe& six = *PipesModelState().UniquePipeManager.UniquePipe(1);
     const CUniquePipe& eight = *PipesModelState().UniquePipeManager.UniquePipe(2);
@@ -213,9 +213,9 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     EXPECT_EQ(eight.AddLossID(1), 1200);
     EXPECT_EQ(eight.AddLossID(2), 1300);
     EXPECT_EQ(six.NumAddLossIDs(), 1);
-    EXPECT_EQ(PipeListState().Pipes[1].UniquePipeIndex, 1);
-    EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 2);
-    EXPECT_EQ(PipeListState().Pipes[3].UniquePipeIndex, 0);
+    EXPECT_EQ(pipesInUse.Pipes[1].UniquePipeIndex, 1);
+    EXPECT_EQ(pipesInUse.Pipes[2].UniquePipeIndex, 2);
+    EXPECT_EQ(pipesInUse.Pipes[3].UniquePipeIndex, 0);
     EXPECT_EQ(set.recorded, (std::vector<std::tuple<int16_t, int16_t, int16_t>>{{1, 1, 1}, {1, 2, 2}}));
 }
 
@@ -229,17 +229,45 @@ TEST_F(UniquePipes, ARebuildForgetsRemovedFittingsAndStaleGroups) {
     sized.PipeSizeRangeName = "Steel Set";
     sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
     CPipe& plain = steelPipe(11, {}, "8 inch");
-    PIPEMod::RebuildUniquePipes();
+    PIPEMod::RebuildUniquePipes(pipesInUse);
     ASSERT_EQ(PipesModelState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 1);
     EXPECT_EQ(plain.UniquePipeIndex, 2);
 
-    PipeListState().Pipes[1].SetPipeLossString("");
-    PipeListState().Pipes[2].Material = "";
-    PIPEMod::RebuildUniquePipes();
+    pipesInUse.Pipes[1].SetPipeLossString("");
+    pipesInUse.Pipes[2].Material = "";
+    PIPEMod::RebuildUniquePipes(pipesInUse);
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 0);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 0);
-    EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 0);
+    EXPECT_EQ(pipesInUse.Pipes[2].UniquePipeIndex, 0);
+}
+
+// A rebuild groups the pipes of the list it is handed: another model's pipe joins with its own cost databases and
+// takes its group, and the model in use's pipes keep theirs.
+TEST_F(UniquePipes, ARebuildOfAnotherModelsPipesGroupsThoseAndLeavesTheModelInUse) {
+    CPipe& inUse = steelPipe(1, {"In Use Costs"});
+    inUse.UniquePipeIndex = 7;
+    PipeListModuleState other;
+    CPipe& held = other.Pipes.emplace_back();
+    other.NumPipes = 1;
+    const bool was = held.SuspendUpdates(true);
+    held.Number(20);
+    held.SuspendUpdates(was);
+    held.Material = "Steel";
+    held.Size = "8 inch";
+    held.MaterialType = "Sch 40";
+    held.CostDatabases = {"Held Costs"};
+
+    PIPEMod::RebuildUniquePipes(other);
+    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
+    const CUniquePipe& group = *PipesModelState().UniquePipeManager.UniquePipe(1);
+    EXPECT_EQ(group.MaterialSize, "8 inch");
+    ASSERT_EQ(group.NumPipes(), 1);
+    EXPECT_EQ(group.PipeNumber(1), 20);
+    ASSERT_EQ(group.NumCostDBsUsed(), 1);
+    EXPECT_EQ(group.CostDBDesc(1), "Held Costs");
+    EXPECT_EQ(other.Pipes[1].UniquePipeIndex, 1);
+    EXPECT_EQ(pipesInUse.Pipes[1].UniquePipeIndex, 7);
 }
 
 }  // namespace

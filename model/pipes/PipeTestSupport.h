@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/EngineeringDatabases.h"
@@ -204,6 +205,10 @@ protected:
         PipesState().NumPipeMaterials = 0;
     }
 
+    // The pipes this folder's tests read where the code under test still reads the model in use: they run with no
+    // document, so its stand-in. The fixture's own steps follow the model in use, which tests above may switch.
+    static inline PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
+
     // Appends a pipe with that number and a straight polyline.
     CPipe& addPipe(int16_t number, float x1 = 0, float y1 = 0, float x2 = 100, float y2 = 0) {
         PipeListState().Pipes.emplace_back();
@@ -216,6 +221,31 @@ protected:
         pipe.AddVertex(0, x1, y1, 0);
         pipe.AddVertex(0, x2, y2, 0);
         return pipe;
+    }
+
+    // A pipe list of a model apart from the one in use, with pipes of those numbers at positions 1.., named by
+    // their `names` where given.
+    static PipeListModuleState heldPipes(const std::vector<int16_t>& numbers,
+                                         const std::vector<std::string>& names = {}) {
+        PipeListModuleState held;
+        held.Pipes.resize(numbers.size() + 1);
+        held.NumPipes = static_cast<int16_t>(numbers.size());
+        for (size_t i = 1; i <= numbers.size(); ++i) {
+            CPipe& pipe = held.Pipes[i];
+            const bool was = pipe.SuspendUpdates(true);
+            pipe.Number(numbers[i - 1]);
+            if (i <= names.size()) pipe.Name(names[i - 1]);
+            pipe.SuspendUpdates(was);
+            pipe.PipeIndex = static_cast<int16_t>(i);
+        }
+        return held;
+    }
+    // Another model's pipes: P1 linked, as an optimized pipe, to P2 "Held Feed".
+    static PipeListModuleState heldPipesWithALink() {
+        PipeListModuleState held = heldPipes({1, 2}, {"", "Held Feed"});
+        held.Pipes[1].OptimizeFlag = 5;
+        held.Pipes[1].LinkData = 2;
+        return held;
     }
 
     std::shared_ptr<platform::ScriptedAnswerer> answers;

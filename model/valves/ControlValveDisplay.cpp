@@ -135,7 +135,7 @@ bool CJctControlValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, cons
                 break;
             }
             refused = true;
-            if (CJctCommon* parent = JctTypeRules::OwningJunctionToChange(ParentJctIndex)) {
+            if (CJctCommon* parent = ParentJunction()) {
                 const std::string n = std::to_string(parent->Number());
                 parent->AddStringToErrorArray("Junction J" + n + " - New transient data units (" + units +
                                               ") do not match original Control Setpoint units (" + ControlUnits + ").");

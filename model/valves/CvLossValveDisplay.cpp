@@ -229,7 +229,7 @@ void CopyLossModel(CvLossValveType& valve, const CvLossValveType& source, const 
     valve.NumCurveFitConsts(source.NumCurveFitConsts());
     for (int16_t i = 0; i < source.NumCurveFitConsts(); ++i) valve.CurveFitConstant(i, source.CurveFitConstant(i));
     valve.LossValueUser(source.LossValueUser());
-    CJctCommon* parent = JctTypeRules::OwningJunctionToChange(valve.ParentJctIndex);
+    CJctCommon* parent = valve.ParentJunction();
     if (!parent || parent == &SourceJct || parent->RawDataFileName == SourceJct.RawDataFileName) return;
     // The junction lets go of its own curve data set before it takes the source's.
     const JctScenarios* scenarios = Link<JctScenarios>::get();

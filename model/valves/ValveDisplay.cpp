@@ -318,7 +318,7 @@ bool CJctValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::
     if (!source || source == this) return false;
     const bool savedSuppress = SuppressBaseAreaUpdate;
     SuppressBaseAreaUpdate = true;
-    CJctCommon* parent = JctTypeRules::OwningJunctionToChange(ParentJctIndex);
+    CJctCommon* parent = ParentJunction();
     bool refused = false;
     for (const int16_t id : TickedIds) {
         switch (id) {

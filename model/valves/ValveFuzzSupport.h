@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctCheckValve.h"
@@ -32,7 +33,9 @@ inline std::shared_ptr<CJctCommon> ValveJunctionForFuzzing(int16_t jctType) {
     jct->InitializeJctType(jctType);
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
-    JunctionsState().Junctions.assign(2, nullptr);
-    JunctionsState().Junctions[1] = jct;
+    // With no document, the list that stands in for the model in use's: the type part reads its junction there.
+    JunctionsModuleState& junctions = ModelPieceInUse<JunctionsModuleState>::get();
+    junctions.Junctions.assign(2, nullptr);
+    junctions.Junctions[1] = jct;
     return jct;
 }

@@ -136,7 +136,7 @@ void PipeSameAsForm::ShowPipeSameAs(Form& owner) {
         return;
     }
     pipeRules_.HighlightSource = source;
-    FillEditGrid(*source, GRD_SpecificPipeChanges);
+    FillEditGrid(model_.PipeList(), *source, GRD_SpecificPipeChanges);
     setCaption("Copy Data From Pipe " + source->NumberAndName(true, 1, false));
     Show(vbModal, &owner);
 }
@@ -151,7 +151,7 @@ void PipeSameAsForm::ShowPipeSameAsParent(Form& owner) {
     if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->GetParentPipeInfo(OtherObjIndex, tag, record);
     if (!record.empty()) parentPipe_->ParseData(record, 0);
     pipeRules_.HighlightSource = parentPipe_.get();
-    FillEditGrid(*parentPipe_, GRD_SpecificPipeChanges);
+    FillEditGrid(model_.PipeList(), *parentPipe_, GRD_SpecificPipeChanges);
     setCaption("Copy Data From Parent");
     Show(vbModal, &owner);
 }

@@ -106,7 +106,7 @@ int FillPipeTables(const Model& model, platform::ui::Grid& pipeGrid, platform::u
         if (generations.empty()) {
             ++r;
             pipeGrid.AddItem("");
-            PIPEMod::FillMDGrid(pipe, r, pipeGrid, "");
+            PIPEMod::FillMDGrid(model.PipeList(), pipe, r, pipeGrid, "");
             bool hasFittings = false;
             FillFittingsRow(model, fittingsGrid, 0, index, "", 0, hasFittings);
             if (hasFittings) fittingsGrid.setRowData(fittingsGrid.rows() - 1, index);
@@ -119,7 +119,7 @@ int FillPipeTables(const Model& model, platform::ui::Grid& pipeGrid, platform::u
             model.PipeList().Pipes[0].ParseData(generation.Data, 0);
             ++r;
             pipeGrid.AddItem("");
-            PIPEMod::FillMDGrid(model.PipeList().Pipes[0], r, pipeGrid, generation.Name);
+            PIPEMod::FillMDGrid(model.PipeList(), model.PipeList().Pipes[0], r, pipeGrid, generation.Name);
             pipeGrid.setRowData(r, 0);
             const int32_t colour = colours ? GenerationRowColor(model, pipeGrid, generation.Path) : 0;
             if (colours && pipeGrid.cols() > 1) pipeGrid.setCellBackColor(r, 1, r, pipeGrid.cols() - 1, colour);
@@ -167,7 +167,7 @@ void RefreshPipeRow(const Model& model, platform::ui::Grid& pipeGrid, platform::
     const std::string scenarioName = ancestors && active ? active->Name : std::string();
     const int32_t colour = CurrentRowColor(pipeGrid);
     const bool lastRow = gridRow == pipeGrid.rows() - 1;
-    PIPEMod::FillMDGrid(pipe, gridRow, pipeGrid, scenarioName);
+    PIPEMod::FillMDGrid(model.PipeList(), pipe, gridRow, pipeGrid, scenarioName);
     pipeGrid.setCellAlignment(gridRow, 0, gridRow, 0,
                               ancestors ? platform::ui::flexAlignLeftBottom : platform::ui::flexAlignCenterBottom);
     if (ancestors) {

@@ -7,6 +7,7 @@
 #include "fluids/dialogs/SystemPropertiesForm_testsupport.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctTestSupport.h"
 #include "platform/ui/TestScript.h"
@@ -18,7 +19,7 @@ class JunctionFluidsDialog : public dialogs_test::DialogTest {
 protected:
     JunctionFluidsDialog() {
         const int16_t types[] = {code(JctTypeCode::Branch), code(JctTypeCode::AssignedFlow), code(JctTypeCode::Tank)};
-        JunctionsState().Junctions.assign(4, nullptr);
+        junctionsInUse.Junctions.assign(4, nullptr);
         for (int16_t i = 1; i <= 3; ++i) {
             auto jct = std::make_shared<CJctCommon>();
             jct->SetLoadFlagForObj(true);
@@ -26,17 +27,19 @@ protected:
             jct->Number(i);
             jct->JctIndex(i);
             jct->SetLoadFlagForObj(false);
-            JunctionsState().Junctions[static_cast<size_t>(i)] = jct;
+            junctionsInUse.Junctions[static_cast<size_t>(i)] = jct;
         }
-        JunctionsState().NumJcts = 3;
+        junctionsInUse.NumJcts = 3;
     }
     ~JunctionFluidsDialog() override {
-        JunctionsState().NumJcts = 0;
-        JunctionsState().Junctions.assign(2, nullptr);
+        junctionsInUse.NumJcts = 0;
+        junctionsInUse.Junctions.assign(2, nullptr);
     }
+    // The junctions the view reads: with no document, the model in use's stand-in.
+    static inline JunctionsModuleState& junctionsInUse = ModelPieceInUse<JunctionsModuleState>::get();
     template <class T>
     static T& at(int index) {
-        return *dynamic_cast<T*>(JunctionsState().Junctions[static_cast<size_t>(index)]->SpecificJunctionType());
+        return *dynamic_cast<T*>(junctionsInUse.Junctions[static_cast<size_t>(index)]->SpecificJunctionType());
     }
     void openAndPressOK() {
         script.onModal<SystemPropertiesForm>([](SystemPropertiesForm& form) { form.BTN_OK.user().click(); });
@@ -63,10 +66,10 @@ TEST_F(JunctionFluidsDialog, WithoutFluidsTheBoundaryJunctionsLoseTheirFluid) {
     at<CJctBranch>(1).Fluidname = "Methane";
     at<CJctFlowKnown>(2).Fluidname = "Methane";
     at<CJctTank>(3).Fluidname = "Methane";
-    JunctionsState().Junctions[2]->Defined = true;
+    junctionsInUse.Junctions[2]->Defined = true;
     openAndPressOK();
     EXPECT_EQ(at<CJctBranch>(1).Fluidname, "None");
     EXPECT_EQ(at<CJctFlowKnown>(2).Fluidname, "None");
     EXPECT_EQ(at<CJctTank>(3).Fluidname, "None");
-    EXPECT_FALSE(JunctionsState().Junctions[2]->Defined);
+    EXPECT_FALSE(junctionsInUse.Junctions[2]->Defined);
 }

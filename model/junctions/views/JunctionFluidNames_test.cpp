@@ -15,9 +15,9 @@ protected:
             placed(type, static_cast<int16_t>(10 + index), index);
             ++index;
         }
-        JunctionsState().NumJcts = 5;
+        junctionsInUse.NumJcts = 5;
     }
-    void TearDown() override { JunctionsState().NumJcts = 0; }
+    void TearDown() override { junctionsInUse.NumJcts = 0; }
     JunctionFluidNames names;
 };
 
@@ -26,10 +26,10 @@ TEST_F(JunctionFluidNamesTest, BoundaryTypesCarryTheFluid) {
     EXPECT_EQ(names.JctType(2), code(JctTypeCode::Tank));
     EXPECT_EQ(names.JctType(6), 0);
     for (int i = 1; i <= 5; ++i) names.SetFluidname(i, "Methane");
-    EXPECT_EQ(as<CJctBranch>(*JunctionsState().Junctions[1]).Fluidname, "Methane");
-    EXPECT_EQ(as<CJctTank>(*JunctionsState().Junctions[2]).Fluidname, "Methane");
-    EXPECT_EQ(as<CJctFlowKnown>(*JunctionsState().Junctions[3]).Fluidname, "Methane");
-    EXPECT_EQ(as<CJctPressureKnown>(*JunctionsState().Junctions[4]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctBranch>(*junctionsInUse.Junctions[1]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctTank>(*junctionsInUse.Junctions[2]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctFlowKnown>(*junctionsInUse.Junctions[3]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctPressureKnown>(*junctionsInUse.Junctions[4]).Fluidname, "Methane");
     EXPECT_EQ(names.Fluidname(4), "Methane");
     EXPECT_EQ(names.Fluidname(5), "");  // a bend has no fluid
     EXPECT_EQ(names.Fluidname(0), "");
@@ -37,14 +37,14 @@ TEST_F(JunctionFluidNamesTest, BoundaryTypesCarryTheFluid) {
 
 TEST_F(JunctionFluidNamesTest, BranchFlowUnitsAndDefinedState) {
     EXPECT_EQ(names.BoundaryFlowUnits(1), "None");
-    CJctBranch& b = as<CJctBranch>(*JunctionsState().Junctions[1]);
+    CJctBranch& b = as<CJctBranch>(*junctionsInUse.Junctions[1]);
     b.BoundaryFlowValue = 2.0f;
     b.BoundaryFlowUnits = "lbm/sec";
     EXPECT_EQ(names.BoundaryFlowUnits(1), "lbm/sec");
     names.SetDefined(2, true);
-    EXPECT_TRUE(JunctionsState().Junctions[2]->Defined);
+    EXPECT_TRUE(junctionsInUse.Junctions[2]->Defined);
     // A tank without pipes, pressure or temperature is not complete.
     EXPECT_FALSE(names.IsJctDefined(2));
-    EXPECT_FALSE(JunctionsState().Junctions[2]->Defined);
+    EXPECT_FALSE(junctionsInUse.Junctions[2]->Defined);
     EXPECT_FALSE(names.IsJctDefined(9));
 }

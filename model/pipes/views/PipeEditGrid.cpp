@@ -31,12 +31,12 @@ bool isLayerKind(int16_t kind) { return PipeEditKind::LayerSlot(kind) != 0; }
 
 }  // namespace
 
-int16_t FillEditGrid(const CPipe& Pipe, platform::ui::Grid& GEGrid) {
+int16_t FillEditGrid(const PipeListModuleState& pipes, const CPipe& Pipe, platform::ui::Grid& GEGrid) {
     GEGrid.setFixedRows(0);
     GEGrid.setFixedCols(0);
     GEGrid.setRows(0);
     if (GEGrid.cols() < 5) GEGrid.setCols(5);
-    const std::vector<PipeEditGridRow> rows = Pipe.EditGridRows();
+    const std::vector<PipeEditGridRow> rows = Pipe.EditGridRows(pipes);
     for (int16_t kind : {PipeEditKind::InitialFlow, PipeEditKind::ShowOnWorkspace, PipeEditKind::Notes,
                          PipeEditKind::DesignAlerts, PipeEditKind::Constraints, PipeEditKind::CostDatabase})
         PipesState().PipeGlobalEditActions[static_cast<size_t>(kind)] = "Replace With";

@@ -8,8 +8,9 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Grid.h"
 
-// Empties the grid and lists the pipe's rows; resets the remembered actions of the listed kinds. Returns 0.
-int16_t FillEditGrid(const CPipe& Pipe, platform::ui::Grid& GEGrid);
+// Empties the grid and lists the pipe's rows (a link named from `pipes`, the pipe's model's list); resets the
+// remembered actions of the listed kinds. Returns 0.
+int16_t FillEditGrid(const PipeListModuleState& pipes, const CPipe& Pipe, platform::ui::Grid& GEGrid);
 // The next row to tick together with the independent row after StartIndex; 0 when none is left.
 int16_t GetGlobalEditGridDependents(const CPipe& TemplatePipe, const platform::ui::Grid& GEGrid,
                                     int16_t IndependentIndex, int16_t& StartIndex);

@@ -33,8 +33,9 @@ void PIPEMod::LoadMDHeader(const CPipe& TemplatePipe, platform::ui::Grid& LocalG
     LocalGrid.setCols(last + 1);
 }
 
-void PIPEMod::FillMDGrid(CPipe& Pipe, int GridRow, platform::ui::Grid& LocalGrid, const std::string& ScenarioName) {
-    const std::vector<std::string> cells = Pipe.MDRowCells(ScenarioName);
+void PIPEMod::FillMDGrid(const PipeListModuleState& pipes, CPipe& Pipe, int GridRow, platform::ui::Grid& LocalGrid,
+                         const std::string& ScenarioName) {
+    const std::vector<std::string> cells = Pipe.MDRowCells(pipes, ScenarioName);
     std::string text;
     for (size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? "" : "\t") + cells[i];
     if (GridRow < 0 || GridRow >= LocalGrid.rows()) return;

@@ -11,6 +11,7 @@ namespace PIPEMod {
 // Row 0: "Pipe" and the headings of every code of the template's list, with each column's data alignment.
 void LoadMDHeader(const CPipe& TemplatePipe, platform::ui::Grid& LocalGrid);
 // Writes the pipe's row (the pipe takes the template's column list first) and attaches its array index.
-void FillMDGrid(CPipe& Pipe, int GridRow, platform::ui::Grid& LocalGrid, const std::string& ScenarioName);
+void FillMDGrid(const PipeListModuleState& pipes, CPipe& Pipe, int GridRow, platform::ui::Grid& LocalGrid,
+                const std::string& ScenarioName);
 
 }  // namespace PIPEMod

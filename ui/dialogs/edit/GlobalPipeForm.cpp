@@ -160,7 +160,7 @@ void GlobalPipeForm::BTN_OpenSpecWindow_Click() {
     if (cancelled) return;
     showGridSide(true);
     OPT_ShowGEParams[0].setValue(true);
-    FillEditGrid(model_.PipeList().Pipes[0], GRD_SpecificPipeChanges);
+    FillEditGrid(model_.PipeList(), model_.PipeList().Pipes[0], GRD_SpecificPipeChanges);
     grid_.SizeColumns();
     GRD_SpecificPipeChanges.setVisible(true);
 }

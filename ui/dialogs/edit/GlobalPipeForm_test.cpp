@@ -263,7 +263,7 @@ TEST_F(GlobalPipe, RowsThatDependOnATickedRowAreTickedWithIt) {
     PipeEditGridRules rules(OpenModel(), &templatePipe);
     GlobalEditGrid grid(panel.GRD_Changes, rules);
     panel.Show();
-    FillEditGrid(templatePipe, panel.GRD_Changes);
+    FillEditGrid(OpenModel().PipeList(), templatePipe, panel.GRD_Changes);
     const auto rowNamed = [&](const std::string& name) {
         for (int r = 0; r < panel.GRD_Changes.rows(); ++r)
             if (panel.GRD_Changes.textMatrix(r, 3) == name) return r;
@@ -288,7 +288,7 @@ TEST_F(GlobalPipe, ViewsHideUntickedRowsOfTickedGroupsAndCollapseHeadings) {
     PipeEditGridRules rules(OpenModel(), &templatePipe);
     GlobalEditGrid grid(panel.GRD_Changes, rules);
     panel.Show();
-    FillEditGrid(templatePipe, panel.GRD_Changes);
+    FillEditGrid(OpenModel().PipeList(), templatePipe, panel.GRD_Changes);
     Grid& g = panel.GRD_Changes;
     int length = -1, geometry = -1, notesHeading = -1;
     for (int r = 0; r < g.rows(); ++r) {
