@@ -321,7 +321,11 @@ float ComputeFrictionFactor(const FlowRun& run, int32_t pipe, float reynolds) {
     if (type == RoughnessTypeCode::HydraulicallySmooth && run.flow.Settings.UseAlternateSmoothFriction)
         return Rc <= 2e4f ? df * 0.3164f / std::pow(Rc, 0.25f) : df * 0.184f / std::pow(Rc, 0.2f);
     const float relative = D > 0.0f ? static_cast<float>(p.eps) / D : 0.0f;
-    float f = ColebrookTurbulent(Rc, relative);
+    // The relation is a function of its two numbers alone, so its last answer stands for the same question.
+    ColebrookAnswer& last = run.flow.LastColebrook;
+    if (last.Reynolds != Rc || last.RelativeRoughness != relative)
+        last = ColebrookAnswer{Rc, relative, ColebrookTurbulent(Rc, relative)};
+    float f = last.Factor;
     if (R < ReT && ReT > ReL) f = 64.0f / ReL + (R - ReL) * (f - 64.0f / ReL) / (ReT - ReL);
     if (p.Geometry == 3 && Rc > ReL) f *= std::pow(Rc * p.Coil_D_Ratio * p.Coil_D_Ratio, 0.05f);
     return f * df;

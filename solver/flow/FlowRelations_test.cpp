@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,28 @@ TEST_F(FlowRelationsTest, FrictionFactorByRegime) {
     EXPECT_EQ(ComputeFrictionFactor(testRun(), 1, 0), 1.0f);
     pipe().DesignFactor = 1.5f;
     EXPECT_NEAR(ComputeFrictionFactor(testRun(), 1, 1000), 0.096, 1e-7);
+}
+
+// The last turbulent answer is kept for the same question: asked again, after another roughness or Reynolds
+// number, or within the transition band (which takes the turbulent value at its upper end), the factor is the
+// one a run that never asked before gives, bit for bit.
+TEST_F(FlowRelationsTest, FrictionFactorAskedAgainIsTheRelationsOwnAnswer) {
+    struct Ask { float re; double eps; };
+    const Ask asks[] = {{1e5f, 0.001}, {1e5f, 0.001}, {1e5f, 1e-4}, {1e5f, 0.001}, {2e5f, 0.001},
+                        {1e5f, 0.001}, {3000, 0.001}, {3500, 0.001}, {4000, 0.001}, {1e6f, 0.0}, {1e6f, 0.0}};
+    std::vector<float> kept, fresh;
+    for (const Ask& a : asks) {
+        pipe().eps = a.eps;
+        kept.push_back(ComputeFrictionFactor(testRun(), 1, a.re));
+    }
+    for (const Ask& a : asks) {
+        pipe().eps = a.eps;
+        flowData().LastColebrook = ColebrookAnswer{};
+        fresh.push_back(ComputeFrictionFactor(testRun(), 1, a.re));
+    }
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], fresh[i]) << "ask " << i;
+    // A smoother pipe at the same Reynolds number has less friction: a kept answer of the rougher one would hide it.
+    EXPECT_LT(kept[2], kept[1]);
 }
 
 TEST_F(FlowRelationsTest, FrictionFactorByRoughnessType) {

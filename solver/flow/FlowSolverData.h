@@ -248,12 +248,20 @@ struct FlowTrialCarried {
     int64_t propertyCalls = 0;
 };
 
-// What every trial starts fresh: the solve's status, its local-iteration failures and the concentrations the
-// mixture test saw last.
+// The turbulent friction factor the Colebrook relation gave last, with the Reynolds number and relative
+// roughness it was asked for. A pipe's march asks the same of every section (the flow stays, and so does the
+// viscosity at one temperature), and the relation's passes of logarithms were a twentieth of a meshed run.
+struct ColebrookAnswer {
+    float Reynolds = -1.0f, RelativeRoughness = -1.0f, Factor = 0.0f;
+};
+
+// What every trial starts fresh: the solve's status, its local-iteration failures, the concentrations the
+// mixture test saw last and the friction factor asked last.
 struct FlowTrialFresh {
     int32_t SolverStatus = 0;
     std::vector<LocalIterationFailure> LocalIterationFailures;
     std::vector<double> LastSeenConcentrations;
+    ColebrookAnswer LastColebrook;
 };
 
 // Everything above for one run, in one place: a part of the run's state (RunState). It holds no field of its
