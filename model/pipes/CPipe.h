@@ -767,11 +767,9 @@ private:
     };
     WallLayers htLayers_;
     std::vector<CDesignLimit> designLimits_;
-    struct DefinedItem {
-        const char* text = "";  // always a literal: the list is rebuilt on every check without allocating
-        int16_t state = 0;  // 1 defined, 0 undefined
-    };
-    std::vector<DefinedItem> definedItems_;
+    // The items the last check listed and which of them were defined, a bit for each text of the check's list
+    // (CPipe_definedness.cpp), in that list's order: a list of its own took a heap block in every pipe.
+    uint16_t checkedItems_ = 0, definedItems_ = 0;
     std::string errorString_;
     std::vector<std::pair<int16_t, std::string>> dataOrigins_;
 
