@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "files/CScenario.h"
@@ -94,7 +95,13 @@ void CScenario::ArchiveData(const Model& model, bool createNewSet, const std::ve
         Archive.Counts[at(table)] = count;
         auto& lines = tables[at(table)][set];
         lines.assign(static_cast<size_t>(std::max<int16_t>(count, 0)), std::string());
-        for (int32_t j = 1; j <= count; ++j) lines[static_cast<size_t>(j) - 1] = lineOf(j);
+        // A line is built by appending field after field, and its room doubled as it went: kept with the scenario
+        // until the next run, each holds only its text.
+        for (int32_t j = 1; j <= count; ++j) {
+            std::string& line = lines[static_cast<size_t>(j) - 1];
+            line = lineOf(j);
+            line.shrink_to_fit();
+        }
     };
     const int16_t numJcts = std::min<int16_t>(junctions.NumJcts, static_cast<int16_t>(junctions.Junctions.size() - 1));
     store(ArchiveTable::Jct, numJcts, [&junctions](int16_t j) {

@@ -12,9 +12,11 @@
 #include "model/junctions/JunctionPreferences.h"
 #include "platform/HugePages.h"
 #include "platform/Prompt.h"
+#include "platform/SingleSizePool.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 
+#include <cstddef>
 #include <memory_resource>
 
 namespace {
@@ -25,12 +27,14 @@ NumberIndex& jctNumbers() {
     return *index;
 }
 
-// The junction objects of the list come from a pool of their own: each is about 2 kB, a size the general
+// The junction objects of the list come from a pool of their own: each is over 1 kB, a size the general
 // allocator serves by searching its free lists, which was half the time of making a junction when a large model
-// was read. Never destroyed, like the number index: junctions destroyed at exit still give their memory back.
+// was read. The pool serves them at their own size (a size-class pool gave each a 1.5 kB block), in chunks
+// growing from 64 kB to 4 MB, those of 2 MB and more advised for huge pages. Never destroyed, like the number
+// index: junctions destroyed at exit still give their memory back.
 std::pmr::memory_resource& junctionPool() {
-    static auto* const pool = new std::pmr::unsynchronized_pool_resource(std::pmr::pool_options{0, 8192},
-                                                                         platform::HugePageAdvisedResource());
+    static auto* const pool =
+        new platform::SingleSizePool(std::size_t{64} << 10, std::size_t{4} << 20, platform::HugePageAdvisedResource());
     return *pool;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberIndex.h"
@@ -306,13 +307,19 @@ bool CPipe::setConnectedJcts(bool FastCheck, const SquareGrid* iconSquares) {
 
 void CPipe::ReverseFlow() {
     verticesChanged();
-    std::reverse(xwksp_.begin(), xwksp_.end());
-    std::reverse(ywksp_.begin(), ywksp_.end());
-    std::reverse(zwksp_.begin(), zwksp_.end());
-    if (VertexType == 1) {
-        std::reverse(xactual_.begin(), xactual_.end());
-        std::reverse(yactual_.begin(), yactual_.end());
-        std::reverse(zactual_.begin(), zactual_.end());
+    // The plant's coordinates turn with the drawing only where the pipe gives them (vertex type 1).
+    const bool actualToo = VertexType == 1;
+    for (size_t i = 0, j = vertices_.size(); i + 1 < j; ++i, --j) {
+        Vertex& first = vertices_[i];
+        Vertex& last = vertices_[j - 1];
+        std::swap(first.xWorkspace, last.xWorkspace);
+        std::swap(first.yWorkspace, last.yWorkspace);
+        std::swap(first.zWorkspace, last.zWorkspace);
+        if (actualToo) {
+            std::swap(first.xActual, last.xActual);
+            std::swap(first.yActual, last.yActual);
+            std::swap(first.zActual, last.zActual);
+        }
     }
     if (auto* junctions = PipeEndJunctionsLink::get()) {
         for (int16_t label : {UpstreamJctLabel, DownstreamJctLabel}) {

@@ -137,7 +137,7 @@ public:
     std::string Notes;
 
     // --- polyline (1-based vertices; 2 to 11) ---
-    int16_t NumVerticies() const { return static_cast<int16_t>(xwksp_.size()); }
+    int16_t NumVerticies() const { return static_cast<int16_t>(vertices_.size()); }
     float Xwksp(int16_t i) const;
     float Ywksp(int16_t i) const;
     float Zwksp(int16_t i) const;
@@ -169,7 +169,7 @@ public:
     float BeginElevation() const { return beginElevation_; }
     void BeginElevation(float value);
     float BeginElevFeet() const { return beginElevFeet_; }
-    int16_t NumLengthSegments() const { return static_cast<int16_t>(segLength_.size()); }
+    int16_t NumLengthSegments() const { return static_cast<int16_t>(segments_.size()); }
     void AddLengthSegment(float SegLen, float EndElev);
     void ClearAllLengthSegments();
     float LengthSegmentLength(int16_t i) const;
@@ -672,7 +672,13 @@ private:
     int32_t numParallelPipes_ = 1;
     bool updatesSuspended_ = false;
 
-    std::vector<float> xwksp_, ywksp_, zwksp_, xactual_, yactual_, zactual_;
+    // A point of the polyline where the workspace draws it and where it lies in the plant. One list of them,
+    // as of the length segments below: a list per coordinate took a heap block each, ten for every pipe.
+    struct Vertex {
+        float xWorkspace = 0, yWorkspace = 0, zWorkspace = 0;
+        float xActual = 0, yActual = 0, zActual = 0;
+    };
+    std::vector<Vertex> vertices_;
     void verticesChanged() { vertexBoxStale_ = true; }
     // minX, maxX, minY, maxY of the vertices; worked out again on the first test after a vertex changed.
     mutable std::array<float, 4> vertexBox_{};
@@ -682,7 +688,12 @@ private:
     Units::UnitName elevationUnits_ = "None";
     float beginElevation_ = 0;
     float beginElevFeet_ = 0;
-    std::vector<float> segLength_, segEndElev_, segLengthFeet_, segEndElevFeet_;
+    // A length segment as entered, in the pipe's length and elevation units, and in feet.
+    struct LengthSegment {
+        float length = 0, endElevation = 0;
+        float lengthFeet = 0, endElevationFeet = 0;
+    };
+    std::vector<LengthSegment> segments_;
     float lengthTotalFeet_ = 0;
     float sinePipe_ = 0;
 
@@ -759,11 +770,9 @@ private:
     };
     WallLayers htLayers_;
     std::vector<CDesignLimit> designLimits_;
-    struct DefinedItem {
-        const char* text = "";  // always a literal: the list is rebuilt on every check without allocating
-        int16_t state = 0;  // 1 defined, 0 undefined
-    };
-    std::vector<DefinedItem> definedItems_;
+    // The items the last check listed and which of them were defined, a bit for each text of the check's list
+    // (CPipe_definedness.cpp), in that list's order: a list of its own took a heap block in every pipe.
+    uint16_t checkedItems_ = 0, definedItems_ = 0;
     std::string errorString_;
     std::vector<std::pair<int16_t, std::string>> dataOrigins_;
 

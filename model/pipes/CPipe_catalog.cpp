@@ -120,12 +120,7 @@ void CPipe::CopyMeFrom(const CPipe& OtherPipe, int16_t CopyLevel) {
     }
     if (CopyLevel < 5) {
         verticesChanged();
-        xwksp_ = OtherPipe.xwksp_;
-        ywksp_ = OtherPipe.ywksp_;
-        zwksp_ = OtherPipe.zwksp_;
-        xactual_ = OtherPipe.xactual_;
-        yactual_ = OtherPipe.yactual_;
-        zactual_ = OtherPipe.zactual_;
+        vertices_ = OtherPipe.vertices_;
         VertexType = OtherPipe.VertexType;
         ModelStatus = OtherPipe.ModelStatus;
         SolutionStatus = OtherPipe.SolutionStatus;
@@ -151,8 +146,7 @@ void CPipe::CopyMeFrom(const CPipe& OtherPipe, int16_t CopyLevel) {
     ElevationUnits(OtherPipe.elevationUnits_);
     BeginElevation(OtherPipe.beginElevation_);
     ClearAllLengthSegments();
-    for (size_t i = 0; i < OtherPipe.segLength_.size(); ++i)
-        AddLengthSegment(OtherPipe.segLength_[i], OtherPipe.segEndElev_[i]);
+    for (const LengthSegment& segment : OtherPipe.segments_) AddLengthSegment(segment.length, segment.endElevation);
     ActualXYZUnits = OtherPipe.ActualXYZUnits;
     Defined = OtherPipe.Defined;
     Locked = OtherPipe.Locked;

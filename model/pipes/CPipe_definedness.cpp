@@ -1,5 +1,6 @@
 // Whether a pipe holds everything the solver needs, its error messages, and the scenarios its data came from.
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
@@ -8,48 +9,85 @@
 
 namespace {
 bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
+
+// Every item the check can list, in the order it lists them: whichever items a pipe's models call for, they come
+// in this order, so a bit for each says which were listed.
+enum CheckedItem : int {
+    kLengthItem,
+    kInnerDiameterItem,
+    kUpstreamJunctionItem,
+    kDownstreamJunctionItem,
+    kFrictionItem,
+    kCoilDiameterItem,
+    kHeatFluxItem,
+    kConvectionItem,
+    kAmbientTemperatureItem,
+    kResistanceItem,
+    kInsulationThicknessItem,
+    kInternalInsulationItem,
+    kSizeRangeItem,
+    kCheckedItemCount
+};
+constexpr const char* kCheckedItemTexts[kCheckedItemCount] = {
+    "Pipe Length",
+    "Pipe Inner Diameter",
+    "Upstream Junction",
+    "Downstream Junction",
+    "Roughness/Friction",
+    "Coil Diameter",
+    "Heat Flux",
+    "Convection Coefficient",
+    "Ambient Temperature",
+    "Heat Transfer Resistance Information",
+    "Insulation Thickness",
+    "Internal Insulation Thicker than Pipe Dimensions",
+    "Pipe Size Range",
+};
+static_assert(kCheckedItemCount <= 16, "one bit of a 16-bit set for each item");
 }  // namespace
 
 bool CPipe::IsPipeDefined(bool UpdateTheCheckList) {
-    definedItems_.clear();
+    checkedItems_ = 0;
+    definedItems_ = 0;
     bool all = true;
-    auto item = [&](const char* text, bool state) {
-        definedItems_.push_back(DefinedItem{text, static_cast<int16_t>(state ? 1 : 0)});
+    auto item = [&](CheckedItem which, bool state) {
+        checkedItems_ = static_cast<uint16_t>(checkedItems_ | (1u << which));
+        if (state) definedItems_ = static_cast<uint16_t>(definedItems_ | (1u << which));
         all = all && state;
     };
-    item("Pipe Length", LengthUnits() != "None");
-    item("Pipe Inner Diameter", IDUnits() != "None");
-    item("Upstream Junction", UpstreamJctLabel != 0);
-    item("Downstream Junction", DownstreamJctLabel != 0);
+    item(kLengthItem, LengthUnits() != "None");
+    item(kInnerDiameterItem, IDUnits() != "None");
+    item(kUpstreamJunctionItem, UpstreamJctLabel != 0);
+    item(kDownstreamJunctionItem, DownstreamJctLabel != 0);
     const int16_t model = RoughnessType();
     const bool frictionMissing =
         (model == static_cast<int16_t>(FrictionModel::AbsoluteRoughness) && !defined(RoughnessUnits())) ||
         ((model == static_cast<int16_t>(FrictionModel::HazenWilliams) ||
           model == static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor)) &&
          Roughness() == 0);
-    item("Roughness/Friction", !frictionMissing);
+    item(kFrictionItem, !frictionMissing);
     if (Geometry() == static_cast<int16_t>(PipeGeometry::HelicalTube))
-        item("Coil Diameter", defined(NonCylinderDimension1Units()));
+        item(kCoilDiameterItem, defined(NonCylinderDimension1Units()));
     if (HeatTransferModel == 3) {
-        item("Heat Flux", defined(U_Units) && U != 0);
+        item(kHeatFluxItem, defined(U_Units) && U != 0);
     } else if (HeatTransferModel == 2) {
-        item("Convection Coefficient", defined(U_Units));
-        item("Ambient Temperature", defined(AmbientTemperatureUnits));
+        item(kConvectionItem, defined(U_Units));
+        item(kAmbientTemperatureItem, defined(AmbientTemperatureUnits));
         const bool layers = std::all_of(htLayers_.view().begin(), htLayers_.view().end(),
                                         [](const CHTResistance& layer) { return layer.IsHTResistanceDefined(); });
-        item("Heat Transfer Resistance Information", layers);
+        item(kResistanceItem, layers);
     } else if (HeatTransferModel == 1) {
-        item("Ambient Temperature", defined(AmbientTemperatureUnits));
+        item(kAmbientTemperatureItem, defined(AmbientTemperatureUnits));
     }
     const CHTResistance& firstInsulation = htLayers_.view()[HTLayerKind::Insulation1 - 1];
     if (HeatTransferModel != 2 && firstInsulation.Applied)
-        item("Insulation Thickness", firstInsulation.Thickness() > 0);
+        item(kInsulationThicknessItem, firstInsulation.Thickness() > 0);
     if (defined(IDUnits()) && InternalLayersApplied()) {
         bool layerError = false;
         LinedIDFeet(DiameterBasis::Own, layerError);
-        item("Internal Insulation Thicker than Pipe Dimensions", !layerError);
+        item(kInternalInsulationItem, !layerError);
     }
-    if (OptimizeFlag == 1 || OptimizeFlag == 5) item("Pipe Size Range", PipeSizeRangeName != "None");
+    if (OptimizeFlag == 1 || OptimizeFlag == 5) item(kSizeRangeItem, PipeSizeRangeName != "None");
 
     if (all != Defined && UpdateTheCheckList) {
         if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(1, all);
@@ -64,12 +102,16 @@ bool CPipe::IsPipeDefined(bool UpdateTheCheckList) {
 
 void CPipe::GetPropertyDefinedString(int16_t& PrevLineNumber, int16_t ReturnStatus, bool DefinitionOnly,
                                      std::string& DefinedString) const {
-    const int32_t count = static_cast<int32_t>(definedItems_.size());
-    for (int32_t line = std::max<int32_t>(PrevLineNumber, 0) + 1; line <= count; ++line) {
-        const DefinedItem& entry = definedItems_[static_cast<size_t>(line - 1)];
-        if (ReturnStatus != 2 && entry.state != ReturnStatus) continue;
-        DefinedString = entry.text;
-        if (!DefinitionOnly) DefinedString += entry.state == 1 ? " = Defined" : " = Undefined";
+    // Lines are numbered from 1 over the listed items only.
+    int32_t line = 0;
+    for (int index = 0; index < kCheckedItemCount; ++index) {
+        if ((checkedItems_ & (1u << index)) == 0) continue;
+        ++line;
+        if (line <= std::max<int32_t>(PrevLineNumber, 0)) continue;
+        const int16_t state = (definedItems_ & (1u << index)) != 0 ? 1 : 0;
+        if (ReturnStatus != 2 && state != ReturnStatus) continue;
+        DefinedString = kCheckedItemTexts[index];
+        if (!DefinitionOnly) DefinedString += state == 1 ? " = Defined" : " = Undefined";
         PrevLineNumber = static_cast<int16_t>(line);
         return;
     }

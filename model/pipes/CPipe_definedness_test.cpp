@@ -108,6 +108,60 @@ TEST_F(PipeDefinednessTest, ListAfterAChangeEqualsAFreshPipesList) {
                                         "Roughness/Friction", "Ambient Temperature"}));
 }
 
+// The longest lists a pipe's models give, read whole and by state: every item in the check's order, and a line
+// number that counts every listed item, whichever state is asked for.
+TEST_F(PipeDefinednessTest, LongestListsComeInTheCheckOrderWithTheirLineNumbers) {
+    const std::vector<std::string> head = {"Pipe Length", "Pipe Inner Diameter", "Upstream Junction",
+                                           "Downstream Junction", "Roughness/Friction"};
+    CPipe coiled;
+    coiled.Geometry(static_cast<int16_t>(PipeGeometry::HelicalTube));
+    coiled.HeatTransferModel = 2;
+    coiled.OptimizeFlag = 1;
+    coiled.HTResistance(HTLayerKind::ExternalConvection).Applied = true;  // no coefficient
+    CPipe insulated;
+    insulated.HeatTransferModel = 3;
+    insulated.HTResistance(HTLayerKind::Insulation1).Applied = true;  // no thickness
+    const struct {
+        CPipe* pipe;
+        std::vector<std::string> tail;
+    } cases[] = {
+        {&coiled, {"Coil Diameter", "Convection Coefficient", "Ambient Temperature",
+                   "Heat Transfer Resistance Information", "Pipe Size Range"}},
+        {&insulated, {"Heat Flux", "Insulation Thickness"}},
+    };
+    for (const auto& c : cases) {
+        CPipe& pipe = *c.pipe;
+        pipe.LengthUnits("feet");
+        pipe.UpstreamJctLabel = 3;
+        EXPECT_FALSE(pipe.IsPipeDefined(false));
+        std::vector<std::string> all = head;
+        all.insert(all.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(entries(pipe, 2, true), all);
+        // Defined: lines 1 and 3; undefined: every other line, in order.
+        std::vector<int16_t> definedLines;
+        std::vector<std::string> defined;
+        for (int16_t line = 0;;) {
+            std::string text;
+            pipe.GetPropertyDefinedString(line, 1, false, text);
+            if (line == 0) break;
+            definedLines.push_back(line);
+            defined.push_back(text);
+        }
+        EXPECT_EQ(definedLines, (std::vector<int16_t>{1, 3}));
+        EXPECT_EQ(defined, (std::vector<std::string>{"Pipe Length = Defined", "Upstream Junction = Defined"}));
+        std::vector<std::string> undefined;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (i != 0 && i != 2) undefined.push_back(all[i] + " = Undefined");
+        EXPECT_EQ(entries(pipe, 0), undefined);
+        // Read on from line 3 when asking for either state: line 4 next.
+        int16_t line = 3;
+        std::string text;
+        pipe.GetPropertyDefinedString(line, 2, true, text);
+        EXPECT_EQ(line, 4);
+        EXPECT_EQ(text, "Downstream Junction");
+    }
+}
+
 TEST_F(PipeDefinednessTest, FrictionModelsThatNeedAValue) {
     struct Case {
         FrictionModel model;

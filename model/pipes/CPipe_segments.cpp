@@ -19,9 +19,10 @@ constexpr int16_t kMaxVertices = 11;
 
 bool defined(const std::string& units) { return CommonStrings::IsStringDefined(units); }
 
-// Lists are 1-based to callers and 0-based inside.
-float at(const std::vector<float>& list, int16_t i) {
-    return i >= 1 && i <= static_cast<int>(list.size()) ? list[i - 1] : 0.0f;
+// Lists are 1-based to callers and 0-based inside; a place past the list reads 0.
+template <class Item, class Field>
+float at(const std::vector<Item>& list, int16_t i, Field Item::*field) {
+    return i >= 1 && i <= static_cast<int>(list.size()) ? list[i - 1].*field : 0.0f;
 }
 
 float snapX(float x) {
@@ -39,34 +40,28 @@ float snapY(float y) {
 // --- length segments ---
 
 void CPipe::AddLengthSegment(float SegLen, float EndElev) {
-    segLength_.push_back(SegLen);
-    segEndElev_.push_back(EndElev);
-    segLengthFeet_.push_back(0);
-    segEndElevFeet_.push_back(0);
+    segments_.push_back(LengthSegment{SegLen, EndElev, 0, 0});
     if (defined(lengthUnits_)) {
-        segLengthFeet_.back() = SegLen * Units::GetLengthFactorToFeet(lengthUnits_);
+        segments_.back().lengthFeet = SegLen * Units::GetLengthFactorToFeet(lengthUnits_);
         UpdateTotalLength();
     }
     if (defined(elevationUnits_)) {
-        segEndElevFeet_.back() = EndElev * Units::GetLengthFactorToFeet(elevationUnits_);
+        segments_.back().endElevationFeet = EndElev * Units::GetLengthFactorToFeet(elevationUnits_);
         UpdateSinePipe();
     }
 }
 
 void CPipe::ClearAllLengthSegments() {
-    segLength_.clear();
-    segEndElev_.clear();
-    segLengthFeet_.clear();
-    segEndElevFeet_.clear();
+    segments_.clear();
     sinePipe_ = 0;
 }
 
-float CPipe::LengthSegmentLength(int16_t i) const { return at(segLength_, i); }
-float CPipe::LengthSegmentEndElev(int16_t i) const { return at(segEndElev_, i); }
-float CPipe::LengthSegmentLengthFeet(int16_t i) const { return at(segLengthFeet_, i); }
+float CPipe::LengthSegmentLength(int16_t i) const { return at(segments_, i, &LengthSegment::length); }
+float CPipe::LengthSegmentEndElev(int16_t i) const { return at(segments_, i, &LengthSegment::endElevation); }
+float CPipe::LengthSegmentLengthFeet(int16_t i) const { return at(segments_, i, &LengthSegment::lengthFeet); }
 
 float CPipe::LengthSegmentEndElevFeet(int16_t i) const {
-    return i == 0 ? beginElevFeet_ : at(segEndElevFeet_, i);
+    return i == 0 ? beginElevFeet_ : at(segments_, i, &LengthSegment::endElevationFeet);
 }
 
 float CPipe::LengthTotal() const {
@@ -77,13 +72,13 @@ float CPipe::LengthTotal() const {
 float CPipe::LengthCumulative(int16_t n) const {
     if (n >= NumLengthSegments()) return lengthTotalFeet_;
     float sum = 0;
-    for (int16_t i = 1; i <= n; ++i) sum += at(segLengthFeet_, i);
+    for (int16_t i = 1; i <= n; ++i) sum += at(segments_, i, &LengthSegment::lengthFeet);
     return sum;
 }
 
 float CPipe::ElevationFeetAt(int16_t location) const {
     if (location == 1) return beginElevFeet_;
-    if (location == 2) return at(segEndElevFeet_, NumLengthSegments());
+    if (location == 2) return at(segments_, NumLengthSegments(), &LengthSegment::endElevationFeet);
     return 0;
 }
 
@@ -114,9 +109,9 @@ void CPipe::UpdateTotalLength() {
     if (!defined(lengthUnits_)) return;
     const float factor = Units::GetLengthFactorToFeet(lengthUnits_);
     float sum = 0;
-    for (size_t i = 0; i < segLength_.size(); ++i) {
-        segLengthFeet_[i] = segLength_[i] * factor;
-        sum += segLength_[i];
+    for (LengthSegment& segment : segments_) {
+        segment.lengthFeet = segment.length * factor;
+        sum += segment.length;
     }
     lengthTotalFeet_ = sum * factor;
     UpdateSinePipe();
@@ -126,7 +121,7 @@ void CPipe::UpdateElevationsFeet() {
     if (!defined(elevationUnits_)) return;
     const float factor = Units::GetLengthFactorToFeet(elevationUnits_);
     beginElevFeet_ = beginElevation_ * factor;
-    for (size_t i = 0; i < segEndElev_.size(); ++i) segEndElevFeet_[i] = segEndElev_[i] * factor;
+    for (LengthSegment& segment : segments_) segment.endElevationFeet = segment.endElevation * factor;
     UpdateSinePipe();
 }
 
@@ -173,33 +168,35 @@ void CPipe::SetEndElevtionsToJcts() {
             elevationUnits_ = jctUnits;
             if (defined(jctUnits)) elevation = feet * Units::GetLengthFactorFromFeet(jctUnits);
         }
-        segEndElev_.back() = elevation;
+        segments_.back().endElevation = elevation;
     }
     UpdateElevationsFeet();
 }
 
 // --- polyline ---
 
-float CPipe::Xwksp(int16_t i) const { return at(xwksp_, i); }
-float CPipe::Ywksp(int16_t i) const { return at(ywksp_, i); }
-float CPipe::Zwksp(int16_t i) const { return at(zwksp_, i); }
-float CPipe::Xactual(int16_t i) const { return at(xactual_, i); }
-float CPipe::Yactual(int16_t i) const { return at(yactual_, i); }
-float CPipe::Zactual(int16_t i) const { return at(zactual_, i); }
+float CPipe::Xwksp(int16_t i) const { return at(vertices_, i, &Vertex::xWorkspace); }
+float CPipe::Ywksp(int16_t i) const { return at(vertices_, i, &Vertex::yWorkspace); }
+float CPipe::Zwksp(int16_t i) const { return at(vertices_, i, &Vertex::zWorkspace); }
+float CPipe::Xactual(int16_t i) const { return at(vertices_, i, &Vertex::xActual); }
+float CPipe::Yactual(int16_t i) const { return at(vertices_, i, &Vertex::yActual); }
+float CPipe::Zactual(int16_t i) const { return at(vertices_, i, &Vertex::zActual); }
 
 namespace {
-void put(std::vector<float>& list, int16_t i, float value) {
-    if (i >= 1 && i <= static_cast<int>(list.size())) list[i - 1] = value;
+// A place past the list is left alone.
+template <class Item, class Field>
+void put(std::vector<Item>& list, int16_t i, Field Item::*field, float value) {
+    if (i >= 1 && i <= static_cast<int>(list.size())) list[i - 1].*field = value;
 }
 }  // namespace
 
 void CPipe::Xwksp(int16_t i, float value) {
     verticesChanged();
-    put(xwksp_, i, value);
+    put(vertices_, i, &Vertex::xWorkspace, value);
 }
 void CPipe::Ywksp(int16_t i, float value) {
     verticesChanged();
-    put(ywksp_, i, value);
+    put(vertices_, i, &Vertex::yWorkspace, value);
 }
 
 bool CPipe::VerticesInBox(float x1, float x2, float y1, float y2) const {
@@ -207,21 +204,23 @@ bool CPipe::VerticesInBox(float x1, float x2, float y1, float y2) const {
         // A vertex that is not a number fails every comparison, so the box becomes one too and nothing holds it.
         const float nan = std::numeric_limits<float>::quiet_NaN();
         vertexBox_ = {nan, nan, nan, nan};
-        if (!xwksp_.empty() && xwksp_.size() == ywksp_.size()) {
-            const auto [minX, maxX] = std::minmax_element(xwksp_.begin(), xwksp_.end());
-            const auto [minY, maxY] = std::minmax_element(ywksp_.begin(), ywksp_.end());
-            const auto number = [](float v) { return !std::isnan(v); };
-            if (std::all_of(xwksp_.begin(), xwksp_.end(), number) && std::all_of(ywksp_.begin(), ywksp_.end(), number))
-                vertexBox_ = {*minX, *maxX, *minY, *maxY};
+        if (!vertices_.empty()) {
+            const auto byX = [](const Vertex& a, const Vertex& b) { return a.xWorkspace < b.xWorkspace; };
+            const auto byY = [](const Vertex& a, const Vertex& b) { return a.yWorkspace < b.yWorkspace; };
+            const auto [minX, maxX] = std::minmax_element(vertices_.begin(), vertices_.end(), byX);
+            const auto [minY, maxY] = std::minmax_element(vertices_.begin(), vertices_.end(), byY);
+            const auto number = [](const Vertex& v) { return !std::isnan(v.xWorkspace) && !std::isnan(v.yWorkspace); };
+            if (std::all_of(vertices_.begin(), vertices_.end(), number))
+                vertexBox_ = {minX->xWorkspace, maxX->xWorkspace, minY->yWorkspace, maxY->yWorkspace};
         }
         vertexBoxStale_ = false;
     }
     return vertexBox_[0] >= x1 && vertexBox_[1] <= x2 && vertexBox_[2] >= y1 && vertexBox_[3] <= y2;
 }
-void CPipe::Zwksp(int16_t i, float value) { put(zwksp_, i, value); }
-void CPipe::Xactual(int16_t i, float value) { put(xactual_, i, value); }
-void CPipe::Yactual(int16_t i, float value) { put(yactual_, i, value); }
-void CPipe::Zactual(int16_t i, float value) { put(zactual_, i, value); }
+void CPipe::Zwksp(int16_t i, float value) { put(vertices_, i, &Vertex::zWorkspace, value); }
+void CPipe::Xactual(int16_t i, float value) { put(vertices_, i, &Vertex::xActual, value); }
+void CPipe::Yactual(int16_t i, float value) { put(vertices_, i, &Vertex::yActual, value); }
+void CPipe::Zactual(int16_t i, float value) { put(vertices_, i, &Vertex::zActual, value); }
 
 float CPipe::XEnd() const { return Xwksp(NumVerticies()); }
 float CPipe::YEnd() const { return Ywksp(NumVerticies()); }
@@ -233,28 +232,20 @@ void CPipe::AddVertex(int16_t AfterVert, float X, float Y, float Z) {
     if (AfterVert < 0 || AfterVert > count || count >= kMaxVertices) return;
     verticesChanged();
     if (AfterVert == 0) {
-        xwksp_.push_back(snapX(X));
-        ywksp_.push_back(snapY(Y));
-        zwksp_.push_back(Z);
-        xactual_.push_back(0);
-        yactual_.push_back(0);
-        zactual_.push_back(0);
+        vertices_.push_back(Vertex{snapX(X), snapY(Y), Z, 0, 0, 0});
         return;
     }
     const bool midpoint = X == 0 && Y == 0 && Z == 0 && AfterVert < count;
     if (midpoint) {
-        X = (xwksp_[AfterVert - 1] + xwksp_[AfterVert]) / 2;
-        Y = (ywksp_[AfterVert - 1] + ywksp_[AfterVert]) / 2;
-        Z = (zwksp_[AfterVert - 1] + zwksp_[AfterVert]) / 2;
+        const Vertex& before = vertices_[AfterVert - 1];
+        const Vertex& after = vertices_[AfterVert];
+        X = (before.xWorkspace + after.xWorkspace) / 2;
+        Y = (before.yWorkspace + after.yWorkspace) / 2;
+        Z = (before.zWorkspace + after.zWorkspace) / 2;
     }
     X = snapX(X);
     Y = snapY(Y);
-    xwksp_.insert(xwksp_.begin() + AfterVert, X);
-    ywksp_.insert(ywksp_.begin() + AfterVert, Y);
-    zwksp_.insert(zwksp_.begin() + AfterVert, Z);
-    xactual_.insert(xactual_.begin() + AfterVert, 0.0f);
-    yactual_.insert(yactual_.begin() + AfterVert, 0.0f);
-    zactual_.insert(zactual_.begin() + AfterVert, 0.0f);
+    vertices_.insert(vertices_.begin() + AfterVert, Vertex{X, Y, Z, 0, 0, 0});
 
     const int16_t added = static_cast<int16_t>(AfterVert + 1);
     const bool sameAsBefore = Xwksp(added - 1) == X && Ywksp(added - 1) == Y;
@@ -266,15 +257,12 @@ void CPipe::AddVertex(int16_t AfterVert, float X, float Y, float Z) {
 void CPipe::RemoveVertex(int16_t VertexNum) {
     if (VertexNum < 1 || VertexNum > NumVerticies() || NumVerticies() <= 2) return;
     verticesChanged();
-    for (auto* list : {&xwksp_, &ywksp_, &zwksp_, &xactual_, &yactual_, &zactual_})
-        list->erase(list->begin() + (VertexNum - 1));
+    vertices_.erase(vertices_.begin() + (VertexNum - 1));
 }
 
 void CPipe::reserveGeometry(int32_t addedVertices, int32_t addedSegments) {
-    const size_t vertices = xwksp_.size() + static_cast<size_t>(std::clamp<int32_t>(addedVertices, 0, kMaxVertices));
-    for (std::vector<float>* list : {&xwksp_, &ywksp_, &zwksp_, &xactual_, &yactual_, &zactual_}) list->reserve(vertices);
-    const size_t segments = segLength_.size() + static_cast<size_t>(std::max<int32_t>(addedSegments, 0));
-    for (std::vector<float>* list : {&segLength_, &segEndElev_, &segLengthFeet_, &segEndElevFeet_}) list->reserve(segments);
+    vertices_.reserve(vertices_.size() + static_cast<size_t>(std::clamp<int32_t>(addedVertices, 0, kMaxVertices)));
+    segments_.reserve(segments_.size() + static_cast<size_t>(std::max<int32_t>(addedSegments, 0)));
 }
 
 void CPipe::RemoveAllVertices() {

@@ -190,6 +190,46 @@ void expectBoxesAgree(const CPipe& pipe, const std::string& step) {
             << step << " box " << b[0] << " " << b[1] << " " << b[2] << " " << b[3];
 }
 
+// A vertex's six coordinates are one record: inserting, removing and reversing move them together, and a reversal
+// turns the plant's coordinates only for a pipe that gives them (vertex type 1).
+TEST_F(Polyline, EachVertexKeepsItsSixCoordinatesTogether) {
+    for (const int16_t vertexType : {int16_t{0}, int16_t{1}})
+        for (const int16_t count : {int16_t{3}, int16_t{4}}) {
+            CPipe pipe;
+            pipe.VertexType = vertexType;
+            for (int16_t i = 1; i <= count; ++i) {
+                pipe.AddVertex(0, 10.0f * i, 20.0f * i, 30.0f * i);
+                pipe.Xactual(i, 1.0f * i);
+                pipe.Yactual(i, 2.0f * i);
+                pipe.Zactual(i, 3.0f * i);
+            }
+            // A vertex midway between the first two: workspace coordinates halfway, plant coordinates none.
+            pipe.AddVertex(1, 0, 0, 0);
+            ASSERT_EQ(pipe.NumVerticies(), count + 1);
+            EXPECT_EQ(pipe.Xwksp(2), 15);
+            EXPECT_EQ(pipe.Zwksp(2), 45);
+            EXPECT_EQ(pipe.Xactual(2), 0);
+            EXPECT_EQ(pipe.Yactual(3), 4);
+            pipe.RemoveVertex(2);
+            pipe.ReverseFlow();
+            const std::string label = "vertex type " + std::to_string(vertexType) + ", " + std::to_string(count);
+            for (int16_t i = 1; i <= count; ++i) {
+                const float drawn = static_cast<float>(count + 1 - i);
+                const float plant = vertexType == 1 ? drawn : static_cast<float>(i);
+                EXPECT_EQ(pipe.Xwksp(i), 10 * drawn) << label << ", vertex " << i;
+                EXPECT_EQ(pipe.Ywksp(i), 20 * drawn) << label << ", vertex " << i;
+                EXPECT_EQ(pipe.Zwksp(i), 30 * drawn) << label << ", vertex " << i;
+                EXPECT_EQ(pipe.Xactual(i), plant) << label << ", vertex " << i;
+                EXPECT_EQ(pipe.Yactual(i), 2 * plant) << label << ", vertex " << i;
+                EXPECT_EQ(pipe.Zactual(i), 3 * plant) << label << ", vertex " << i;
+            }
+            // Past either end reads 0 and a write there is dropped.
+            pipe.Zactual(count + 1, 9);
+            EXPECT_EQ(pipe.Zactual(count + 1), 0);
+            EXPECT_EQ(pipe.Xwksp(0), 0);
+        }
+}
+
 TEST_F(Polyline, TheBoxTestFollowsEveryChangeOfTheVertices) {
     CPipe pipe;
     CPipe other;
