@@ -15,6 +15,7 @@
 #include "ui/filedialogs/FileDialogs.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
+#include "files/OutputParameters.h"
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
@@ -913,6 +914,10 @@ TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIs
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0]->ID, 4);
     EXPECT_EQ(kept[1]->ID, 2);
+    // A table whose columns the user removed shows none, not the defaults again.
+    OutputOrderList removed;
+    removed.Count = OUTPUT::kColumnsRemovedCount;
+    EXPECT_TRUE(OutputColumnsFor(removed, model.Files().JctOutputParams).empty());
 }
 
 // The bundled examples solve through the program itself, in a process of their own as the run command runs them,

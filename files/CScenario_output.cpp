@@ -66,7 +66,7 @@ void buildTable(KeyLineBuilder& b, const FilesModuleState& files, const OutputTa
         const COutputParam* param = catalogue.param(id);
         units.push_back(param ? param->Units : std::string("None"));
     }
-    b.always(t.orderKey, joined((own.*(t.list)).ids()));
+    b.always(t.orderKey, OrderKeyValue(own.*(t.list)));
     b.always(t.unitsKey, joined(units));
 }
 

@@ -156,7 +156,7 @@ int16_t CountVisualReportUnitEntries(const Model& model, int16_t objType, int16_
 }
 
 std::vector<int16_t> ShownTableIds(const OutputOrderList& list, const OutputParamCatalogue& catalogue) {
-    if (list.Count > 0) return list.ids();
+    if (list.Count > 0 || AreColumnsRemoved(list)) return list.ids();
     std::vector<const COutputParam*> defaults;
     for (int16_t id = 1; id <= catalogue.size(); ++id) {
         const COutputParam* p = catalogue.param(id);

@@ -32,8 +32,16 @@ void ValidateListedUnits(OutputParamCatalogue& catalogue, const OutputOrderList&
 // All fifteen tables with their order lists of OutputControl.
 void ValidateOutputParameterUnits(const Model& model);
 
+// A table whose columns the user removed holds the count -1, which lists no id: it shows no columns, where an
+// empty list (count 0, a model that never chose its columns) shows the default ones. Files hold it as the order "0".
+constexpr int16_t kColumnsRemovedCount = -1;
+inline bool AreColumnsRemoved(const OutputOrderList& list) { return list.Count == kColumnsRemovedCount; }
+// The ids read from an order key's value that mark a table whose columns were removed.
+inline bool OrderMeansColumnsRemoved(const std::vector<int16_t>& ids) { return ids.size() == 1 && ids[0] == 0; }
+
 // The ids a table shows for its order list: the list's own, or for a list left empty (a model that never chose
 // its columns) the parameters the program shows by default, offered and with a positive AppDefault, in that order.
+// A list whose columns the user removed shows none.
 std::vector<int16_t> ShownTableIds(const OutputOrderList& list, const OutputParamCatalogue& catalogue);
 
 // Closes the gaps in the positive AppDefault values of entries 1..size, keeping their order; equal

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "files/FilesState.h"
 
 namespace OutputPreferenceKeys {
@@ -40,6 +42,16 @@ inline const OutputTable kTablesBeforeCost[] = {
 inline const OutputTable kHeatTransferTable{"Pipe HT Data Order", "Pipe HT Data Units",
                                             &OutputRecord::PipeHeatTransferParams, &FilesModuleState::PipeHeatTransferOutputParams,
                                             true};
+
+// The value of an order key: the ids joined by commas, or "0" for a table whose columns the user removed. A reader
+// that does not know the mark still reads an empty list (no parameter has the id 0); ours tells it from the empty
+// value of a table that never chose its columns.
+inline std::string OrderKeyValue(const OutputOrderList& list) {
+    if (OUTPUT::AreColumnsRemoved(list)) return "0";
+    std::string text;
+    for (int16_t id : list.ids()) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
 
 inline const SwitchKey kCostSwitches[] = {
     {"Show Optimized Only", &OutputRecord::ShowOptimizedOnly},

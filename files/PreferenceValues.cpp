@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
@@ -216,6 +217,7 @@ void readTable(KeyLineReader& reader, FilesModuleState& files, const OutputTable
         if (flag == IOFILES::OutputDefaultsFlag::ScenarioAncestor) p->ParentUnits = p->Units;
     }
     (record.*(t.list)).assign(displayOrderList(catalogue));
+    if (OUTPUT::OrderMeansColumnsRemoved(ids)) (record.*(t.list)).Count = OUTPUT::kColumnsRemovedCount;
 }
 
 std::string decodeLineBreaks(const std::string& text) {

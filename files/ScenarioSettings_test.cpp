@@ -8,6 +8,7 @@
 #include "files/CScenario.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "files/OutputParameters.h"
 #include "files/ScenarioLinks.h"
 #include "platform/Link.h"
 #include "files/ScenarioTestFixture.h"
@@ -485,6 +486,28 @@ TEST_F(SettingsBlocks, OutputBlockRules) {
     OutputControlRecord record;
     a.ApplyScenarioOutputData(0, record, deltas, error);
     EXPECT_EQ(error, "Not enough data for Jct Delta Type");
+}
+
+// A child that removed its pipe columns differs from a parent that never chose any: its block says so with the
+// order "0", which reads back as a table without columns, not as one showing the default columns.
+TEST_F(SettingsBlocks, RemovedColumnsAreAChildsOwnAndReadBackRemoved) {
+    CScenario& a = child();
+    a.ScenarioOutputControl.PipeTableParams.Count = OUTPUT::kColumnsRemovedCount;
+    a.UpdateCurrentScenarioOutputData(false);
+    ASSERT_NE(a.OutputLines.find("Pipe Data Order"), nullptr);
+    EXPECT_EQ(*a.OutputLines.find("Pipe Data Order"), "0");
+    EXPECT_EQ(*a.OutputLines.find("Pipe Data Units"), "");
+    std::string error;
+    JctDeltaList deltas;
+    OutputControlRecord record;
+    record.PipeTableParams.assign({1, 2});
+    a.ApplyScenarioOutputData(0, record, deltas, error);
+    EXPECT_TRUE(OUTPUT::AreColumnsRemoved(record.PipeTableParams));
+    EXPECT_TRUE(OUTPUT::ShownTableIds(record.PipeTableParams, OpenModel().Files().PipeOutputParams).empty());
+
+    a.ParentOutputControl.PipeTableParams.Count = OUTPUT::kColumnsRemovedCount;
+    a.UpdateCurrentScenarioOutputData(false);
+    EXPECT_EQ(a.OutputLines.find("Pipe Data Order"), nullptr);
 }
 
 TEST_F(SettingsBlocks, OlderOutputSectionsAreConverted) {

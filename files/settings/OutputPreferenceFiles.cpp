@@ -39,7 +39,7 @@ void addTable(std::vector<std::string>& lines, const FilesModuleState& files, co
         const COutputParam* param = (files.*(table.catalogue)).param(id);
         units.push_back(param ? param->Units : std::string("None"));
     }
-    lines.push_back(std::string(table.orderKey) + "= " + joined(ids));
+    lines.push_back(std::string(table.orderKey) + "= " + OrderKeyValue(record.*(table.list)));
     lines.push_back(std::string(table.unitsKey) + "= " + joined(units));
 }
 

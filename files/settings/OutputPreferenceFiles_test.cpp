@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "files/OutputParamCatalogue.h"
+#include "files/OutputParameters.h"
 #include "files/PreferenceValues.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/SettingsTestFixture.h"
@@ -135,6 +136,34 @@ TEST_F(OutputPreferenceFiles, AFormatFileHoldsTheHandedModelsRecordAndUnits) {
     EXPECT_NE(text.find("\r\nPipe Data Order= 3,1\r\nPipe Data Units= None,None\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\nAnalysis Title= Second model\r\n"), std::string::npos);
     EXPECT_EQ(text.find("Compressor station"), std::string::npos);
+}
+
+// A table whose columns the user removed shows none, while a table that never chose its columns shows the default
+// ones: the format file keeps the two apart, the first as the order "0", the second as an empty order.
+TEST_F(OutputPreferenceFiles, ATableWithItsColumnsRemovedReadsBackApartFromOneNeverChosen) {
+    FilesModuleState& files = OpenModel().Files();
+    const std::string format = (temp.path() / "removed.dat").string();
+    OutputControlRecord written;
+    COMPDATA::LoadOutputPrefDefaults(written);
+    written.PipeTableParams.assign({});
+    written.PipeTableParams.Count = OUTPUT::kColumnsRemovedCount;
+    written.JctTableParams.assign({});
+    files.OutputControl = written;
+    ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(format));
+    const std::string text = testsupport::readWholeFile(format);
+    EXPECT_NE(text.find("\r\nPipe Data Order= 0\r\nPipe Data Units= \r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nJunction Data Order= \r\nJunction Data Units= \r\n"), std::string::npos);
+
+    OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+    OutputControlRecord read;
+    COMPDATA::LoadOutputPrefDefaults(read);
+    ASSERT_TRUE(IOFILES::ReadOutputPreferencesFile(format, read));
+    EXPECT_TRUE(OUTPUT::AreColumnsRemoved(read.PipeTableParams));
+    EXPECT_TRUE(OUTPUT::ShownTableIds(read.PipeTableParams, files.PipeOutputParams).empty());
+    EXPECT_FALSE(OUTPUT::AreColumnsRemoved(read.JctTableParams));
+    EXPECT_EQ(OUTPUT::ShownTableIds(read.JctTableParams, files.JctOutputParams),
+              IOFILES::BuiltInOutputOrder(files.JctOutputParams));
+    ASSERT_FALSE(IOFILES::BuiltInOutputOrder(files.JctOutputParams).empty());
 }
 
 }  // namespace

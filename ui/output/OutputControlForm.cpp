@@ -117,6 +117,12 @@ std::string unitsAfterTab(const std::string& entry) {
     return tab == std::string::npos ? std::string() : TextBasics::trimmed(entry.substr(tab + 1));
 }
 
+// A table left without columns keeps that choice wherever the output would otherwise show its default ones.
+void storeOrder(OutputOrderList& order, const std::vector<int16_t>& ids, const OutputParamCatalogue& catalogue) {
+    order.assign(ids);
+    if (ids.empty() && !OUTPUT::ShownTableIds(order, catalogue).empty()) order.Count = OUTPUT::kColumnsRemovedCount;
+}
+
 std::vector<OutputParamCatalogue*> everyCatalogue(FilesModuleState& files) {
     return {&files.PipeOutputParams,          &files.PipeTransientOutputParams,     &files.JctOutputParams,
             &files.JctTransientOutputParams,  &files.CompressorOutputParams,        &files.CompressorTransientOutputParams,
@@ -674,7 +680,8 @@ void OutputPreferenceForm::loadMainTable(int table) {
     ListBox& unused = unusedList(*this, table);
     TreeView* tree = unusedTree(*this, table);
     if (tree) addGroupNodes(*tree, true, t.groupKind);
-    const std::vector<int16_t> ids = (model_.Files().OutputControl.*t.order).ids();
+    // The columns the Output window shows: a model that never chose them shows the default ones.
+    const std::vector<int16_t> ids = OUTPUT::ShownTableIds(model_.Files().OutputControl.*t.order, catalogue);
     int16_t position = 0;
     for (int16_t id : ids) {
         COutputParam* p = catalogue.param(id);
@@ -688,7 +695,7 @@ void OutputPreferenceForm::loadMainTable(int table) {
     }
     for (int16_t id = 1; id <= catalogue.size(); ++id) {
         COutputParam& p = *catalogue.param(id);
-        if (p.DisplayOrder != 0) continue;
+        if (p.DisplayOrder != 0 || std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
         p.TempDisplayOrder = 0;
         if (t.filterKind >= 0 && !IsUnusedParameterShown(p.OutputCtrlName, t.filterKind)) continue;
         addUnused(unused, p);
@@ -710,8 +717,8 @@ void OutputPreferenceForm::loadSummaryWithTwin(int s) {
     auto add = [&](int16_t row, int16_t steady, int16_t transient) {
         if (valid(row)) rows.push_back({row, steady, transient, t.base->param(row)->Units});
     };
-    const std::vector<int16_t> steady = (model_.Files().OutputControl.*t.steady).ids();
-    const std::vector<int16_t> transient = (model_.Files().OutputControl.*t.transient).ids();
+    const std::vector<int16_t> steady = OUTPUT::ShownTableIds(model_.Files().OutputControl.*t.steady, *t.base);
+    const std::vector<int16_t> transient = OUTPUT::ShownTableIds(model_.Files().OutputControl.*t.transient, *t.twin);
     size_t p = 0;  // entries of the extended-time list up to p are placed
     for (int16_t row : steady) {
         size_t k = p;
@@ -734,6 +741,8 @@ void OutputPreferenceForm::loadSummaryWithTwin(int s) {
         const COutputParam* twin = t.twin->param(row);
         const int16_t twinOrder = twin ? twin->DisplayOrder : int16_t{-1};
         if ((base.DisplayOrder == -1 && twinOrder == -1) || base.DisplayOrder > 0 || twinOrder > 0) continue;
+        // Default columns of a summary that never chose its own have rows already, though not placed.
+        if (std::find_if(rows.begin(), rows.end(), [&](const SummaryRow& r) { return r.Param == row; }) != rows.end()) continue;
         if (!CommonStrings::IsStringDefined(base.Units) && usesUnits(base)) base.Units = preferredUnit(base);
         add(row, 0, 0);
     }
@@ -744,7 +753,9 @@ void OutputPreferenceForm::loadSingleSummary(int s) {
     std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
     rows.clear();
     int16_t position = 0;
-    for (int16_t row : (model_.Files().OutputControl.*t.steady).ids()) {
+    // The cost report has no default columns in the output, so its own list is what it shows.
+    const OutputOrderList& order = model_.Files().OutputControl.*t.steady;
+    for (int16_t row : s == 7 ? order.ids() : OUTPUT::ShownTableIds(order, *t.base)) {
         COutputParam* p = t.base->param(row);
         if (!p) continue;
         rows.push_back({row, 1, 0, p->Units});
@@ -945,7 +956,7 @@ void OutputPreferenceForm::applyMainTable(int table) {
         const std::string units = unitsAfterTab(shown.list(k));
         if (usesUnits(*p) && shown.list(k).find('\t') != std::string::npos) p->Units = units;
     }
-    (model_.Files().OutputControl.*t.order).assign(ids);
+    storeOrder(model_.Files().OutputControl.*t.order, ids, catalogue);
     for (int16_t id = 1; id <= catalogue.size(); ++id) {
         COutputParam& p = *catalogue.param(id);
         if (p.TempDisplayOrder != 0 || p.DisplayOrder < 0) continue;
@@ -969,7 +980,8 @@ void OutputPreferenceForm::applySummaries() {
                 p->DisplayOrder = 0;
             }
         }
-        order.assign(ids);
+        if (s == 7) order.assign(ids);
+        else storeOrder(order, ids, table);
     };
     FilesModuleState& files = model_.Files();
     for (int s = 1; s <= 4; ++s) store(*summaryTable(files, s).base, files.OutputControl.*summaryTable(files, s).steady, s, false, false);

@@ -7,6 +7,7 @@
 #include "units/controls/UnitLists.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
+#include "files/OutputParameters.h"
 #include "files/OutputTimeSteps.h"
 #include "ui/output/InternalPipeResults.h"
 #include "files/SettingsRecords.h"
@@ -273,6 +275,141 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
     EXPECT_EQ(unused->GridColumn, 0);
 }
 
+// The four list tabs with what each writes back.
+struct ListTab {
+    const char* name;
+    int tab;
+    platform::ui::ListBox OutputPreferenceForm::*shown;
+    platform::ui::ListBox OutputPreferenceForm::*unused;
+    platform::ui::CommandButton OutputPreferenceForm::*removeAll;
+    OutputOrderList OutputControlRecord::*order;
+    OutputParamCatalogue FilesModuleState::*catalogue;
+};
+const ListTab kListTabs[] = {
+    {"pipe", 0, &OutputPreferenceForm::LST_ShowPipeParameters, &OutputPreferenceForm::LST_UnusedPipeParameters,
+     &OutputPreferenceForm::BTN_RemovePipeAll, &OutputControlRecord::PipeTableParams, &FilesModuleState::PipeOutputParams},
+    {"junction", 1, &OutputPreferenceForm::LST_ShowJunctionParameters, &OutputPreferenceForm::LST_UnusedJunctionParameters,
+     &OutputPreferenceForm::BTN_RemoveJunctionAll, &OutputControlRecord::JctTableParams, &FilesModuleState::JctOutputParams},
+    {"pipe transient", 2, &OutputPreferenceForm::LST_ShowPipeTransientParameters,
+     &OutputPreferenceForm::LST_UnusedPipeTransientParameters, &OutputPreferenceForm::BTN_RemovePipeTransientAll,
+     &OutputControlRecord::PipeTransientParams, &FilesModuleState::PipeTransientOutputParams},
+    {"junction transient", 3, &OutputPreferenceForm::LST_ShowJunctionTransientParameters,
+     &OutputPreferenceForm::LST_UnusedJunctionTransientParameters, &OutputPreferenceForm::BTN_RemoveJunctionTransientAll,
+     &OutputControlRecord::JctTransientParams, &FilesModuleState::JctTransientOutputParams},
+};
+
+std::vector<int16_t> transientRows(const std::vector<Row>& rows) {
+    std::vector<int16_t> ids;
+    for (const Row& r : rows)
+        if (r.ShowTransient == 1) ids.push_back(r.Param);
+    return ids;
+}
+
+// Every order list left empty, as a model file that never chose its columns is read ("Pipe Data Order= "): the
+// Output window shows the program's default columns, so the window shows those, the lists its Default button
+// fills, with none of them among the unshown parameters; OK then keeps what the window showed.
+TEST_F(OutputControlFormTest, ListsLeftEmptyShowTheDefaultColumnsTheOutputShowsAndOkKeepsThem) {
+    FilesModuleState& files = OpenModel().Files();
+    // The fixture's empty record over fresh catalogues (every offered parameter at DisplayOrder 0) is what reading
+    // those empty order keys leaves.
+    std::vector<std::vector<int16_t>> defaultLists;
+    std::array<std::vector<Row>, 8> defaultSummaries;
+    {
+        OutputPreferenceForm form(OpenModel());
+        form.Show();
+        form.SetApplicationDefaults();
+        for (const ListTab& tab : kListTabs) defaultLists.push_back(itemData(form.*tab.shown));
+        defaultSummaries = form.Summaries;
+        form.BTN_Cancel.user().click();
+    }
+    OutputPreferenceForm form(OpenModel());
+    for (int i = 0; i < 4; ++i) form.CHK_ShowUnusedPipe[i].setValue(platform::ui::vbChecked);
+    for (int i = 0; i < 4; ++i) form.CHK_ShowUnusedJct[i].setValue(platform::ui::vbChecked);
+    form.Show();
+    for (size_t t = 0; t < std::size(kListTabs); ++t) {
+        const ListTab& tab = kListTabs[t];
+        const std::vector<int16_t> shown = itemData(form.*tab.shown);
+        ASSERT_FALSE(shown.empty()) << tab.name;
+        EXPECT_EQ(shown, defaultLists[t]) << tab.name;
+        // Every offered parameter is in exactly one of the two lists.
+        std::vector<int16_t> both = shown, offered;
+        for (int16_t id : itemData(form.*tab.unused)) both.push_back(id);
+        std::sort(both.begin(), both.end());
+        const OutputParamCatalogue& catalogue = files.*tab.catalogue;
+        for (int16_t id = 1; id <= catalogue.size(); ++id)
+            if (catalogue.param(id)->DisplayOrder >= 0) offered.push_back(id);
+        EXPECT_EQ(both, offered) << tab.name;
+    }
+    for (int s = 1; s <= 6; ++s) {
+        EXPECT_EQ(shownRows(form.Summaries[static_cast<size_t>(s)]), shownRows(defaultSummaries[static_cast<size_t>(s)])) << s;
+        EXPECT_EQ(transientRows(form.Summaries[static_cast<size_t>(s)]), transientRows(defaultSummaries[static_cast<size_t>(s)])) << s;
+        std::vector<int16_t> params;
+        for (const Row& r : form.Summaries[static_cast<size_t>(s)]) params.push_back(r.Param);
+        std::sort(params.begin(), params.end());
+        EXPECT_EQ(std::adjacent_find(params.begin(), params.end()), params.end()) << "a row twice in summary " << s;
+    }
+    // The cost report has no default columns in the output: its empty list shows none here either.
+    EXPECT_TRUE(shownRows(form.Summaries[7]).empty());
+
+    form.BTN_OK.user().click();
+    for (size_t t = 0; t < std::size(kListTabs); ++t)
+        EXPECT_EQ((files.OutputControl.*kListTabs[t].order).ids(), defaultLists[t]) << kListTabs[t].name;
+    EXPECT_EQ(files.OutputControl.ValveSummaryParams.ids(), shownRows(defaultSummaries[2]));
+    EXPECT_EQ(files.OutputControl.PipeHeatTransferParams.ids(), shownRows(defaultSummaries[5]));
+    EXPECT_EQ(files.OutputControl.CostReportParams.Count, 0);
+}
+
+// "<< Remove All" and OK leave a table without columns: the output must not fall back to the default columns of
+// a model that never chose any, and the window, opened again, shows the table as left.
+TEST_F(OutputControlFormTest, RemoveAllAndOkLeaveATableWithoutColumnsThatStaysEmpty) {
+    FilesModuleState& files = OpenModel().Files();
+    platform::ui::TestScript script;
+    for (const ListTab& tab : kListTabs) {
+        files.OutputControl = OutputControlRecord{};
+        {
+            OutputPreferenceForm form(OpenModel());
+            form.Show();
+            ASSERT_GT((form.*tab.shown).listCount(), 0) << tab.name;
+            form.TAB_Output.user().choose(tab.tab);
+            script.expectMessage("Are you sure you want to remove all output parameters?").answer(platform::vbYes);
+            (form.*tab.removeAll).user().click();
+            form.BTN_OK.user().click();
+        }
+        const OutputOrderList& order = files.OutputControl.*tab.order;
+        EXPECT_TRUE(OUTPUT::AreColumnsRemoved(order)) << tab.name;
+        EXPECT_TRUE(OUTPUT::ShownTableIds(order, files.*tab.catalogue).empty()) << tab.name;
+        OutputPreferenceForm again(OpenModel());
+        again.Show();
+        EXPECT_EQ((again.*tab.shown).listCount(), 0) << tab.name;
+        for (const ListTab& other : kListTabs) {
+            if (&other == &tab) continue;
+            EXPECT_GT((again.*other.shown).listCount(), 0) << tab.name << " left " << other.name;
+        }
+        again.BTN_Cancel.user().click();
+    }
+    // The same for a summary whose every row the user unchecked; a summary with no default columns keeps its
+    // plain empty list.
+    files.OutputControl = OutputControlRecord{};
+    {
+        OutputPreferenceForm form(OpenModel());
+        form.Show();
+        for (int s : {2, 5, 7})
+            for (Row& row : form.Summaries[static_cast<size_t>(s)]) row.ShowSteady = row.ShowTransient = 0;
+        form.BTN_OK.user().click();
+    }
+    const OutputControlRecord& r = files.OutputControl;
+    EXPECT_TRUE(OUTPUT::AreColumnsRemoved(r.ValveSummaryParams));
+    EXPECT_TRUE(OUTPUT::AreColumnsRemoved(r.ValveTransientParams));
+    EXPECT_TRUE(OUTPUT::AreColumnsRemoved(r.PipeHeatTransferParams));
+    EXPECT_EQ(r.CostReportParams.Count, 0);
+    OutputPreferenceForm again(OpenModel());
+    again.Show();
+    EXPECT_TRUE(shownRows(again.Summaries[2]).empty());
+    EXPECT_TRUE(transientRows(again.Summaries[2]).empty());
+    EXPECT_TRUE(shownRows(again.Summaries[5]).empty());
+    EXPECT_FALSE(shownRows(again.Summaries[1]).empty());
+}
+
 TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
     struct Case {
         bool valveRow;
@@ -497,10 +634,11 @@ TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
     EXPECT_EQ(model.Files().JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
 }
 
-// The pipe chooser from an empty pipe table: every available pipe parameter in the unshown list.
+// The pipe chooser from a pipe table whose columns were removed: every available pipe parameter in the unshown list.
 class PipeChooserTest : public OutputControlFormTest {
 protected:
     PipeChooserTest() {
+        OpenModel().Files().OutputControl.PipeTableParams.Count = OUTPUT::kColumnsRemovedCount;
         for (int i = 0; i < 4; ++i) form.CHK_ShowUnusedPipe[i].setValue(platform::ui::vbChecked);
     }
     int unusedIndex(int16_t id) const {
@@ -562,7 +700,7 @@ TEST_F(PipeChooserTest, AddAppendsTheSelectedInListOrderAndRemoveGivesThemBack) 
     EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
     EXPECT_GE(unusedIndex(11), 0);
     // Nothing reaches the model before OK.
-    EXPECT_EQ(model.Files().OutputControl.PipeTableParams.Count, 0);
+    EXPECT_EQ(model.Files().OutputControl.PipeTableParams.Count, OUTPUT::kColumnsRemovedCount);
 }
 
 TEST_F(PipeChooserTest, FilteredOutParameterComesBackWithItsBox) {
@@ -753,8 +891,10 @@ TEST_F(OutputControlFormTest, SummaryGridShowsOneSummaryAndKeepsTheOthers) {
 }
 
 TEST_F(OutputControlFormTest, ParameterOfferedInOneTableOnlyShowsNAInTheOther) {
-    // Compressor parameter 2 is offered only in the extended-time table, where it is shown.
+    // Compressor parameter 2 is offered only in the extended-time table, where it is shown; the steady table shows
+    // nothing.
     model.Files().CompressorOutputParams.param(2)->DisplayOrder = -1;
+    model.Files().OutputControl.CompressorSummaryParams.Count = OUTPUT::kColumnsRemovedCount;
     show(model.Files().CompressorTransientOutputParams, model.Files().OutputControl.CompressorTransientParams, {2, 3});
     OutputPreferenceForm form(OpenModel());
     form.Show();
@@ -1339,6 +1479,7 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     std::filesystem::remove(format);
     std::ofstream(old) << "Digits= 9\n";
     model.Files().OutputControl.AnalysisTitle = "Station A";
+    model.Files().OutputControl.PipeTableParams.Count = OUTPUT::kColumnsRemovedCount;
     const OutputControlRecord before = model.Files().OutputControl;
     {
         OutputPreferenceForm form(OpenModel());

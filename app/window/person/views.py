@@ -10,9 +10,11 @@ of the model cleared. Results restored with a model and switched to SI units in
 Parameter and Unit Preferences show, in the Output window's pipe and junction tables as Save Output As writes them,
 the numbers a batch run of the same model in SI writes, within their printed digits. Always Use Exponential
 Notation checked in Output Control after a run shows every number of those tables in the exponent form, as a batch
-run of the model saved with that choice writes them.
+run of the model saved with that choice writes them. Output Control opened on a model that never chose its columns
+lists, in the order they stand, the columns its Output window shows; after << Remove All and OK the Output window
+shows no pipe table, and Output Control, opened again, lists none.
 
-    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [cleared] [units] [numbers]
+    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [cleared] [units] [numbers] [columns]
 """
 
 import os
@@ -367,6 +369,91 @@ class Views(Session):
                 self.check(shown_tables[name][1] == batch_tables[name][1],
                            f"the {name} table's texts shown are the batch's")
 
+    def output_control_lists_the_columns_the_output_shows(self):
+        """The steam line, whose file never chose its columns ("Pipe Data Order= "), run: its Output window's pipe
+        and junction tables show the program's default columns. Output Control lists those on its Pipe and Junction
+        tabs, and OK keeps them: the model saved names as many pipe and junction parameters as the tables have
+        columns, and the tables shown afterwards are the ones shown before. Then << Remove All on the Pipe tab
+        (Alt+O, the tab's own key, stands before OK's), Yes, and OK: the Output window has no pipe table left,
+        the model saved keeps the choice, and Output Control opened again lists no pipe column."""
+        self.start(self.steam)
+        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        if not self.run_the_model():
+            return
+        before = self.saved_output("columns-before.dat")
+        if not self.check(all(name in before for name in ("Pipe", "Jct")),
+                          f"the run shows a pipe and a junction table ({sorted(before)})"):
+            return
+        self.open_output_control("to see the columns listed")
+        self.program.shot("output-control-pipe-columns")
+        keys("alt+j")  # the &Junction tab
+        settle(0.5)
+        self.program.shot("output-control-junction-columns")
+        self.ok_in_output_control()
+        after = self.saved_output("columns-after-ok.dat")
+        for name in ("Pipe", "Jct"):
+            self.check(after.get(name, ([], []))[0] == before[name][0],
+                       f"OK in Output Control leaves the {name} table's columns as they were: "
+                       f"{after.get(name, ([], []))[0]}, before {before[name][0]}")
+        keys("ctrl+s")
+        self.answer_messages(r"^steam_line\.svx - ")
+        saved = open(self.steam, encoding="latin-1").read()
+        for key, name in (("Pipe Data Order", "Pipe"), ("Junction Data Order", "Jct")):
+            order = re.search(rf"^{key}= *(.*?)\s*$", saved, re.MULTILINE)
+            ids = [field for field in (order.group(1).split(",") if order else []) if field.strip()]
+            # Every column but the first, the pipe's or junction's number, is one parameter of the list.
+            self.check(len(ids) == len(before[name][0]) - 1,
+                       f"Output Control listed the {name} table's {len(before[name][0]) - 1} columns, and OK saved "
+                       f"them: {key}= {order.group(1) if order else '(missing)'}")
+
+        self.open_output_control("to remove every pipe column")
+        keys("alt+o")  # << Rem&ove All
+        self.program.wait_active(r"^Corvane Stravo$", timeout=20, doing="for the question whether to remove them all")
+        self.program.shot("remove-all-question")
+        keys("alt+y")
+        self.dialog("^Output Control$", "with the pipe columns removed")
+        self.program.shot("output-control-pipe-columns-removed")
+        self.ok_in_output_control()
+        removed = self.saved_output("columns-removed.dat")
+        self.check("Pipe" not in removed, f"the Output window shows no pipe table once its columns are removed "
+                                          f"({sorted(removed)})")
+        self.check(removed.get("Jct", ([], []))[0] == before["Jct"][0],
+                   "the junction table keeps its columns when the pipe columns are removed")
+        keys("ctrl+s")
+        self.answer_messages(r"^steam_line\.svx - ")
+        self.check(re.search(r"^Pipe Data Order= 0\s*$", open(self.steam, encoding="latin-1").read(), re.MULTILINE),
+                   "the model saved keeps the pipe table without columns (Pipe Data Order= 0)")
+        self.open_output_control("to see the pipe columns removed")
+        self.program.shot("output-control-opened-again")
+        keys("Escape")
+        self.program.wait_active(TITLE, doing="after Cancel in Output Control")
+        self.close()
+
+    def open_output_control(self, doing):
+        self.check(self.main.choose("Analysis", "Output Control..."), "Analysis > Output Control... is there")
+        window = self.dialog("^Output Control$", doing)
+        settle(0.5)
+        return window
+
+    def ok_in_output_control(self):
+        """OK, by its key from the Format & Action tab, where no other control takes Alt+O."""
+        x, y, _, _ = self.program.active().geometry()
+        click(x + FORMAT_TAB[0], y + FORMAT_TAB[1])
+        settle(0.5)
+        keys("alt+o")
+        self.program.wait_active(TITLE, doing="after OK in Output Control")
+
+    def saved_output(self, name):
+        """The Output window's pipe and junction tables, as File > Save Output As... writes them."""
+        self.bring_forward("Output")
+        self.program.shot(name.replace(".dat", ""))
+        path = os.path.join(self.folder, name)
+        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
+        self.name_in_the_save_dialog(path, "for Save Output As")
+        if not self.check(os.path.exists(path), f"Save Output As writes {path}"):
+            return {}
+        return tables(open(path, encoding="latin-1").read())
+
     def compare_tables(self, shown, batch):
         for name in ("Pipe", "Jct"):
             if not self.check(name in shown and name in batch,
@@ -462,7 +549,8 @@ STEPS = {"open": Views.opened_models_are_drawn_as_from_the_command_line,
          "scenario": Views.a_scenario_without_results_shows_none,
          "cleared": Views.results_a_change_cleared_are_shown_nowhere,
          "units": Views.restored_results_in_si_are_the_batchs,
-         "numbers": Views.exponent_form_chosen_after_a_run_is_the_batchs}
+         "numbers": Views.exponent_form_chosen_after_a_run_is_the_batchs,
+         "columns": Views.output_control_lists_the_columns_the_output_shows}
 
 
 def main():
