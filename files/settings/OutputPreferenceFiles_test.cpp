@@ -149,7 +149,7 @@ TEST_F(OutputPreferenceFiles, ATableWithItsColumnsRemovedReadsBackApartFromOneNe
     written.PipeTableParams.Count = OUTPUT::kColumnsRemovedCount;
     written.JctTableParams.assign({});
     files.OutputControl = written;
-    ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(format));
+    ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(files, format));
     const std::string text = testsupport::readWholeFile(format);
     EXPECT_NE(text.find("\r\nPipe Data Order= 0\r\nPipe Data Units= \r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\nJunction Data Order= \r\nJunction Data Units= \r\n"), std::string::npos);
