@@ -377,7 +377,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     // An object's dialog changed the model: the results are gone.
-    DialogLinks::shell().MarkModelChanged(true);
+    DialogLinks::shell().MarkModelChanged(model, true);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_LT(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
 }

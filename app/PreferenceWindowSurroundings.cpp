@@ -55,7 +55,7 @@ bool settingsFileUsable() {
 // question and the Model Data window's refresh only.
 void markModelChanged() {
     bool cancelled = false;
-    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+    COMPDATA::MarkModelChanged(OpenModel(), false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
 void showHelpTopic(int32_t contextId) {

@@ -101,7 +101,7 @@ bool SolutionControlScenario::ClearResults(const Model& model, bool askFirst) {
 // The window clears the results itself, before and after it reads its settings.
 void SolutionControlScenario::MarkModelChanged() {
     bool cancelled = false;
-    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+    COMPDATA::MarkModelChanged(OpenModel(), false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
 void SolutionControlScenario::SetChecklistComplete(bool complete) {

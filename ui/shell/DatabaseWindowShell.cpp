@@ -29,7 +29,7 @@ void DatabaseWindowShell::ClearResultsAfterChange() {
 // The database windows clear the results themselves when a change makes them stale.
 void DatabaseWindowShell::MarkModelChanged() {
     bool cancelled = false;
-    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+    COMPDATA::MarkModelChanged(OpenModel(), false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
 std::string DatabaseWindowShell::ModelFilePath() const {
