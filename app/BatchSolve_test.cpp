@@ -367,10 +367,10 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     ASSERT_TRUE(RunDocumentModel().OutputExists);
     ASSERT_NE(model.Files().OutputControl.OutputExists, 0);
     Document().ModelSavedFlag = -1;
-    Link<OutputControlSurroundings>::get()->MarkModelChanged();
-    Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged();
-    Link<ModelDataControlSurroundings>::get()->MarkModelChanged();
-    Link<SolutionControlSurroundings>::get()->MarkModelChanged();
+    Link<OutputControlSurroundings>::get()->MarkModelChanged(model);
+    Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged(model);
+    Link<ModelDataControlSurroundings>::get()->MarkModelChanged(model);
+    Link<SolutionControlSurroundings>::get()->MarkModelChanged(model);
     Link<SystemPropertiesFormLinks::ApplicationShell>::get()->MarkModelChanged();
     Link<VisualReportSurroundings>::get()->MarkModelChanged();
     EXPECT_NE(model.Files().OutputControl.OutputExists, 0);

@@ -270,6 +270,13 @@ TEST_F(ClearResults, ADialogsChangeOfAnotherModelClearsAndMarksThatModelAlone) {
     EXPECT_EQ(questions, 0);
     services.ClearResultsAfterChange(otherModel);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
+
+    // A database window's change over the other model marks that model's document too.
+    other.Document.ModelSavedFlag = -1;
+    SHELL::DatabaseWindowShell().MarkModelChanged(otherModel);
+    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded);
 }
 
 TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear) {
@@ -277,7 +284,7 @@ TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear
     Link<DialogLinks::Shell>::Scoped link(&services);
     Document().ModelSavedFlag = -1;
     ModelDataState().ModelDataRefreshNeeded = false;
-    SHELL::DatabaseWindowShell().MarkModelChanged();
+    SHELL::DatabaseWindowShell().MarkModelChanged(model);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.displayResets, 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
