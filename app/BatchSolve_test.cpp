@@ -368,17 +368,17 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     ASSERT_TRUE(RunDocumentModel().OutputExists);
     ASSERT_NE(model.Files().OutputControl.OutputExists, 0);
     Document().ModelSavedFlag = -1;
-    Link<OutputControlSurroundings>::get()->MarkModelChanged();
-    Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged();
-    Link<ModelDataControlSurroundings>::get()->MarkModelChanged();
-    Link<SolutionControlSurroundings>::get()->MarkModelChanged();
+    Link<OutputControlSurroundings>::get()->MarkModelChanged(model);
+    Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged(model);
+    Link<ModelDataControlSurroundings>::get()->MarkModelChanged(model);
+    Link<SolutionControlSurroundings>::get()->MarkModelChanged(model);
     Link<SystemPropertiesFormLinks::ApplicationShell>::get()->MarkModelChanged();
     Link<VisualReportSurroundings>::get()->MarkModelChanged();
     EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     // An object's dialog changed the model: the results are gone.
-    DialogLinks::shell().MarkModelChanged(true);
+    DialogLinks::shell().MarkModelChanged(model, true);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_LT(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
 }

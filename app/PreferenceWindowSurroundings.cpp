@@ -53,9 +53,9 @@ bool settingsFileUsable() {
 
 // The windows settle the results themselves (rebuilt in the new units, or cleared): the change counts for the save
 // question and the Model Data window's refresh only.
-void markModelChanged() {
+void markModelChanged(const Model& model) {
     bool cancelled = false;
-    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+    COMPDATA::MarkModelChanged(model, false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
 void showHelpTopic(int32_t contextId) {
@@ -129,7 +129,7 @@ void OutputControlWindowSurroundings::ClearResultsAfterChange() {
     GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, 0, 0, cancelled, -1);
 }
 
-void OutputControlWindowSurroundings::MarkModelChanged() { markModelChanged(); }
+void OutputControlWindowSurroundings::MarkModelChanged(const Model& model) { markModelChanged(model); }
 
 std::vector<OutputControlSurroundings::OutputObject> OutputControlWindowSurroundings::OutputObjects(const Model& model, int16_t kind) {
     std::vector<OutputObject> objects;
@@ -234,7 +234,7 @@ bool ParameterPreferenceWindowSurroundings::OutputExists(const Model& model) { r
 // The output's units changed: the document tells its views, the Output window among them.
 void ParameterPreferenceWindowSurroundings::RebuildOutput() { AnnounceDocumentChange(DocumentChange::UnitsChanged); }
 
-void ParameterPreferenceWindowSurroundings::MarkModelChanged() { markModelChanged(); }
+void ParameterPreferenceWindowSurroundings::MarkModelChanged(const Model& model) { markModelChanged(model); }
 
 void ParameterPreferenceWindowSurroundings::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
 
@@ -294,7 +294,7 @@ void ModelDataControlWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index
     setDatabaseFlag(index, DatabaseSection::ModelDataPreferences, flag);
 }
 
-void ModelDataControlWindowSurroundings::MarkModelChanged() { markModelChanged(); }
+void ModelDataControlWindowSurroundings::MarkModelChanged(const Model& model) { markModelChanged(model); }
 
 void ModelDataControlWindowSurroundings::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
 

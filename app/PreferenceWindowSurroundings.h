@@ -21,7 +21,7 @@ public:
     void SetOutputControlChecklistItem(bool complete) override;
     void RebuildOutput(const Model& model) override;
     void ClearResultsAfterChange() override;
-    void MarkModelChanged() override;
+    void MarkModelChanged(const Model& model) override;
     std::vector<OutputObject> OutputObjects(const Model& model, int16_t kind) override;
     void SetShowInOutput(const Model& model, int16_t kind, int32_t index, bool on) override;
     void SetModelDataTitleLine(const std::string& line) override;
@@ -46,7 +46,7 @@ public:
     void ScanModelUnits(const Model& model, ModelUnitScan& scan) override;
     bool OutputExists(const Model& model) override;
     void RebuildOutput() override;
-    void MarkModelChanged() override;
+    void MarkModelChanged(const Model& model) override;
     void ShowHelpTopic(int32_t contextId) override;
     void ShowCalculator() override;
     int16_t PreferenceDatabase(int16_t section, int16_t& index, std::string& description) override;
@@ -67,7 +67,7 @@ public:
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override;
     // The program has no Select Special window yet: the lists keep their selection.
     bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) override;
-    void MarkModelChanged() override;
+    void MarkModelChanged(const Model& model) override;
     void ShowHelpTopic(int32_t contextId) override;
     void ShowCalculator() override;
     std::string ProgramCaption() override;

@@ -153,7 +153,7 @@ TEST_F(RestoredScenarioRecords, AModelChangeLeavesNoRecordsToShow) {
     }
 
     // What every object dialog's OK does with a change that makes the results stale.
-    COMPDATA::MarkModelChanged(false);
+    COMPDATA::MarkModelChanged(model, false);
     ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_EQ(pipesWithRecords(), 0);
     EXPECT_EQ(OUTPUT::BuildInternalPipeText(DocumentRun().solveParts(), 1, 4, false, measure).Text.Rows(), 1) << "the headings only";

@@ -113,7 +113,7 @@ TEST_F(ResultsShown, ResultsAChangeClearedAreShownByNoWindow) {
     ASSERT_TRUE(runInTheRunWindow(true).OutputExists);
     everyWindowShowsResults();
     // A pipe changed in its dialog: the model changed, and its results with it.
-    COMPDATA::MarkModelChanged(false);
+    COMPDATA::MarkModelChanged(model, false);
     ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     noWindowShowsResults("a change of the model");
 }

@@ -99,9 +99,9 @@ bool SolutionControlScenario::ClearResults(const Model& model, bool askFirst) {
 }
 
 // The window clears the results itself, before and after it reads its settings.
-void SolutionControlScenario::MarkModelChanged() {
+void SolutionControlScenario::MarkModelChanged(const Model& model) {
     bool cancelled = false;
-    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+    COMPDATA::MarkModelChanged(model, false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
 void SolutionControlScenario::SetChecklistComplete(bool complete) {

@@ -63,7 +63,7 @@ public:
     // The Model Data window's General list is refilled at once while that window is the active primary window;
     // otherwise the whole window is rebuilt when it is next activated.
     void RefreshModelDataGeneral(const Model& model) override;
-    void MarkModelChanged() override;
+    void MarkModelChanged(const Model& model) override;
     // Check list item 0 of the main window (none without one).
     void SetChecklistComplete(bool complete) override;
 

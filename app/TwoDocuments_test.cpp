@@ -203,8 +203,6 @@ TEST_F(TwoDocuments, EachOpenedEditedAndSolvedBesideTheOtherKeepsItsOwnAnswer) {
 // An edit in a dialog marks the model it was made in as changed, and no other: the save question on closing each
 // document asks for its own edits.
 TEST_F(TwoDocuments, AnEditInADialogMarksOnlyItsOwnDocumentChanged) {
-    GTEST_SKIP() << "the dialogs' change marking (DialogLinks::Shell::MarkModelChanged, COMPDATA::MarkModelChanged) "
-                    "is handed no model: it marks the open document changed and clears the open model's results";
     ModelPieces steamPieces;
     StartAsModelInUse(steamPieces);
     const Model steam = ModelFromPieces(steamPieces);

@@ -8,6 +8,7 @@
 #include <string>
 
 class CJctCommon;
+class Model;
 
 namespace platform::ui {
 class CommandBar;
@@ -22,8 +23,11 @@ namespace DialogLinks {
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Asks whether to clear all output and optimization results; -1 when the user cancels.
-    virtual int16_t ConfirmClearResults() { return 0; }
+    // Asks whether to clear all the model's output and optimization results; -1 when the user cancels.
+    virtual int16_t ConfirmClearResults(const Model& model) {
+        (void)model;
+        return 0;
+    }
     // Brings the calculator forward or starts it.
     virtual void ShowWindowsCalculator() {}
     // The main window's common dialog; null when there is none.
@@ -38,11 +42,14 @@ public:
         (void)ignoreFirstLine;
         return false;
     }
-    // Clears every result, the current scenario's archived ones included, without asking.
-    virtual void ClearResultsAfterChange() {}
-    // A model object changed: results are cleared, the model counts as unsaved, and an undefined object unticks
-    // "Define All Pipes and Junctions" in the check list.
-    virtual void MarkModelChanged(bool defined) { (void)defined; }
+    // Clears every result of the model, the current scenario's archived ones included, without asking.
+    virtual void ClearResultsAfterChange(const Model& model) { (void)model; }
+    // An object of the model changed: its results are cleared, the model counts as unsaved, and an undefined
+    // object unticks "Define All Pipes and Junctions" in the check list.
+    virtual void MarkModelChanged(const Model& model, bool defined) {
+        (void)model;
+        (void)defined;
+    }
     // The current scenario records the junction at that index again, after its raw data reference changed.
     virtual void UpdateScenarioJct(int16_t jctIndex) { (void)jctIndex; }
     // The cost application manager over a dialog for an object (type 1 a junction) held in the scratch object;

@@ -399,8 +399,8 @@ class ClearingShell : public DialogLinks::Shell {
 public:
     int cleared = 0;
     std::vector<bool> changes;
-    void ClearResultsAfterChange() override { ++cleared; }
-    void MarkModelChanged(bool defined) override { changes.push_back(defined); }
+    void ClearResultsAfterChange(const Model&) override { ++cleared; }
+    void MarkModelChanged(const Model&, bool defined) override { changes.push_back(defined); }
 };
 
 TEST_F(JctDialogCode, SpecialConditionCodesAndTheirClearing) {

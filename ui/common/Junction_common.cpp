@@ -304,7 +304,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     }
 
     if (specialChanged) {
-        DialogLinks::shell().ClearResultsAfterChange();
+        DialogLinks::shell().ClearResultsAfterChange(dialog.DialogModel());
         CommonDialogsState().LabelsChanged = true;
     }
 }
@@ -318,7 +318,7 @@ void UpdateJctAfterEdit(const Model& model, int16_t jctIndex) {
     if (auto* pictures = Link<JctIconPictures>::get()) pictures->RefreshJctIcon(*j);
     if (CommonStrings::IsStringDefined(j->RawDataFileName)) j->UpdateRawDataRefs();
     const bool defined = j->IsJctDefined(false, true) != 0;
-    DialogLinks::shell().MarkModelChanged(defined);
+    DialogLinks::shell().MarkModelChanged(model, defined);
     if (CommonDialogsState().LabelsChanged) {
         j->UpdateJctLabel(false);
         DialogLinks::workspace().JctLabelsChanged(jctIndex);

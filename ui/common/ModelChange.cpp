@@ -1,7 +1,7 @@
 // The reaction to a change of the model.
 #include "ui/common/ModelChange.h"
 
-#include "files/ModelFile.h"
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "ui/common/DialogLinks.h"
 
@@ -12,25 +12,28 @@ namespace {
 constexpr int kDefineAllItem = 3;
 }  // namespace
 
-void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled, ResultsAfterChange results) {
+void MarkModelChanged(const Model& model, bool resetCheckList, bool ask, bool& cancelled, ResultsAfterChange results) {
     cancelled = false;
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (results == ResultsAfterChange::Clear) {
         // The question only asks; an answer that lets the change go on clears as the unasked change does.
-        if (ask && shell.ConfirmClearResults() == -1) {
+        if (ask && shell.ConfirmClearResults(model) == -1) {
             cancelled = true;
             return;
         }
-        shell.ClearResultsAfterChange();
+        shell.ClearResultsAfterChange(model);
     }
-    Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag = 0;
+    // The check list and the Model Data window show the open document; a model a dialog was handed beside it
+    // is not what they show, so its change leaves them as they are.
+    if (!(model == OpenModel())) return;
     if (resetCheckList) shell.SetCheckListStatus(kDefineAllItem, false);
     shell.SetModelDataRefreshPending();
 }
 
-void MarkModelChanged(bool resetCheckList) {
+void MarkModelChanged(const Model& model, bool resetCheckList) {
     bool cancelled = false;
-    MarkModelChanged(resetCheckList, false, cancelled);
+    MarkModelChanged(model, resetCheckList, false, cancelled);
 }
 
 }  // namespace COMPDATA

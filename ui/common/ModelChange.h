@@ -3,6 +3,8 @@
 // Model Data window rebuilds its contents when next shown. The shell is reached through DialogLinks::Shell.
 #pragma once
 
+class Model;
+
 namespace COMPDATA {
 
 // Whether the change leaves the results stale. An edit of the network does; a window that settled the results
@@ -11,9 +13,10 @@ namespace COMPDATA {
 enum class ResultsAfterChange { Clear, KeptByCaller };
 
 // cancelled: true when the user cancelled the clearing question; then nothing else happens. With the results
-// kept by the caller there is nothing to ask about.
-void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled,
+// kept by the caller there is nothing to ask about. The model changed is the one marked unsaved and whose results
+// are cleared; the check list and the Model Data window follow only a change of the open model.
+void MarkModelChanged(const Model& model, bool resetCheckList, bool ask, bool& cancelled,
                       ResultsAfterChange results = ResultsAfterChange::Clear);
-void MarkModelChanged(bool resetCheckList);
+void MarkModelChanged(const Model& model, bool resetCheckList);
 
 }  // namespace COMPDATA

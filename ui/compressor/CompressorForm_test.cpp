@@ -909,7 +909,7 @@ public:
 class ChangeReportingShell : public DialogLinks::Shell {
 public:
     std::vector<bool> changes;
-    void MarkModelChanged(bool defined) override { changes.push_back(defined); }
+    void MarkModelChanged(const Model&, bool defined) override { changes.push_back(defined); }
 };
 
 TEST_F(CompressorFormTest, SharedDialogCodeLoadsAndStoresTheTemplateAndServesTheTables) {
@@ -1055,7 +1055,7 @@ TEST_F(CompressorFormTest, TheDatabaseEditorOpensTheDialogOnAComponentWithoutAMo
 class CountingClearShell : public DialogLinks::Shell {
 public:
     int questions = 0;
-    int16_t ConfirmClearResults() override {
+    int16_t ConfirmClearResults(const Model&) override {
         ++questions;
         return 0;
     }

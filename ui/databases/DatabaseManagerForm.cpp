@@ -647,5 +647,5 @@ void DatabaseManagerForm::closeWindow() {
     // Only a change to the model's connections changes the model: a look at the window leaves it as it was.
     if (!ConnectionsChanged) return;
     shell.ClearResultsAfterChange();
-    shell.MarkModelChanged();
+    shell.MarkModelChanged(model_);
 }

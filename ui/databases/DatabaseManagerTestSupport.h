@@ -20,7 +20,7 @@ public:
     bool HasOutputResults() const override { return results; }
     bool ConfirmClearResults() override { return true; }
     void ClearResultsAfterChange() override { ++clears; }
-    void MarkModelChanged() override { ++changes; }
+    void MarkModelChanged(const Model&) override { ++changes; }
     std::string ModelFilePath() const override { return modelPath; }
     bool ModelHasUnsavedChanges() const override { return unsaved; }
     bool results = false, unsaved = false;

@@ -201,7 +201,7 @@ void DatabaseVerificationForm::BTN_OK_Click() {
         jct->CustomJctStatusFlag = 0;
     }
     Hide();
-    if (clearResults || !disconnected.empty()) shell.MarkModelChanged();
+    if (clearResults || !disconnected.empty()) shell.MarkModelChanged(model_);
     for (const auto& [name, members] : groups) {
         const int16_t component = CUSTOM::FindCustomJunctionByName(name);
         int16_t err = 0;

@@ -62,7 +62,7 @@ public:
         return confirm;
     }
     void ClearResultsAfterChange() override { ++clears; }
-    void MarkModelChanged() override { ++changes; }
+    void MarkModelChanged(const Model&) override { ++changes; }
     bool confirm = true;
     int questions = 0, clears = 0, changes = 0;
 };

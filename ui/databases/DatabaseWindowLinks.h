@@ -6,6 +6,8 @@
 
 #include "platform/Link.h"
 
+class Model;
+
 class DatabaseWindowSurroundings {
 public:
     virtual ~DatabaseWindowSurroundings() = default;
@@ -15,7 +17,7 @@ public:
     virtual bool ConfirmClearResults() = 0;
     // Clears the results without a question, the current scenario's archived results too.
     virtual void ClearResultsAfterChange() = 0;
-    virtual void MarkModelChanged() = 0;
+    virtual void MarkModelChanged(const Model& model) = 0;
     // The model file's path, whether it has unsaved changes, and its Save command (false when not saved).
     virtual std::string ModelFilePath() const { return "Untitled"; }
     virtual bool ModelHasUnsavedChanges() const { return false; }

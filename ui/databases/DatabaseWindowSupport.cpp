@@ -17,7 +17,7 @@ public:
     bool HasOutputResults() const override { return false; }
     bool ConfirmClearResults() override { return true; }
     void ClearResultsAfterChange() override {}
-    void MarkModelChanged() override {}
+    void MarkModelChanged(const Model&) override {}
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ public:
         calls.push_back("db " + std::to_string(index) + " " + std::to_string(flag));
     }
     bool SelectSpecial(int16_t, std::vector<int32_t>&) override { return false; }
-    void MarkModelChanged() override { calls.push_back("changed"); }
+    void MarkModelChanged(const Model&) override { calls.push_back("changed"); }
     void ShowHelpTopic(int32_t id) override { calls.push_back("help " + std::to_string(id)); }
     void ShowCalculator() override { calls.push_back("calculator"); }
     std::string ProgramCaption() override { return "Stravo 1.0"; }

@@ -290,7 +290,7 @@ void InputPreferenceForm::ok() {
     ApplyScenarioFormat();
     Cancelled = false;
     opened_.reset();
-    if (around) around->MarkModelChanged();
+    if (around) around->MarkModelChanged(model_);
     Hide();
 }
 

@@ -24,7 +24,7 @@ public:
         indexes = chosen;
         return true;
     }
-    void MarkModelChanged() override { ++changes; }
+    void MarkModelChanged(const Model&) override { ++changes; }
     void ShowHelpTopic(int32_t) override {}
     void ShowCalculator() override {}
     std::string ProgramCaption() override { return "Stravo"; }

@@ -1959,7 +1959,7 @@ void OutputPreferenceForm::BTN_OK_Click() {
             around->RebuildOutput(model_);
         }
         else around->ClearResultsAfterChange();
-        around->MarkModelChanged();
+        around->MarkModelChanged(model_);
     }
     snapshot_.reset();  // applied: nothing to put back
     Unload(vbFormCode);

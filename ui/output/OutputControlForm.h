@@ -40,7 +40,7 @@ public:
     // are cleared without a question.
     virtual void RebuildOutput(const Model& model) = 0;
     virtual void ClearResultsAfterChange() = 0;
-    virtual void MarkModelChanged() = 0;
+    virtual void MarkModelChanged(const Model& model) = 0;
     // The pipes (kind 2) or junctions (kind 1) in the order their lists show them: array index, list text and
     // whether the object has rows in the output tables.
     struct OutputObject {

@@ -457,7 +457,7 @@ public:
     void SetOutputControlChecklistItem(bool complete) override { checklist = complete ? 1 : 0; }
     void RebuildOutput(const Model&) override { calls.push_back("rebuild"); }
     void ClearResultsAfterChange() override { calls.push_back("clear"); }
-    void MarkModelChanged() override { calls.push_back("changed"); }
+    void MarkModelChanged(const Model&) override { calls.push_back("changed"); }
     std::vector<OutputObject> OutputObjects(const Model&, int16_t kind) override { return kind == 2 ? pipes : jcts; }
     void SetModelDataTitleLine(const std::string& line) override { titleLine = line; }
     void SetCostTableUnits() override { calls.push_back("cost units"); }

@@ -616,7 +616,7 @@ void ParameterPreferenceForm::BTN_OK_Click() {
                          platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes)
         around->RebuildOutput();
     familySnapshot_.clear();
-    if (around) around->MarkModelChanged();
+    if (around) around->MarkModelChanged(model_);
     unload();
 }
 

@@ -71,7 +71,7 @@ public:
     virtual bool OutputExists(const Model& model) = 0;
     // Generates the output again with the new units and arranges the output displays.
     virtual void RebuildOutput() = 0;
-    virtual void MarkModelChanged() = 0;
+    virtual void MarkModelChanged(const Model& model) = 0;
     virtual void ShowHelpTopic(int32_t contextId) = 0;
     virtual void ShowCalculator() = 0;
     // The first connected database supplying the section (7 parameters, 8 units): 0 none, 1 in use, 2 supplied

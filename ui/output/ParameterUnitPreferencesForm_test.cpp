@@ -70,7 +70,7 @@ public:
     }
     bool OutputExists(const Model&) override { return outputExists; }
     void RebuildOutput() override { ++rebuilds; }
-    void MarkModelChanged() override { ++changed; }
+    void MarkModelChanged(const Model&) override { ++changed; }
     void ShowHelpTopic(int32_t topic) override { help = topic; }
     void ShowCalculator() override { ++calculators; }
     int16_t PreferenceDatabase(int16_t section, int16_t& index, std::string& description) override {

@@ -37,7 +37,7 @@ public:
     void WriteUserDefaults(const SolutionControlRecord&) override {}
     bool ClearResults(const Model&, bool) override { return true; }
     void RefreshModelDataGeneral(const Model&) override {}
-    void MarkModelChanged() override {}
+    void MarkModelChanged(const Model&) override {}
     void SetChecklistComplete(bool) override {}
 };
 
@@ -721,7 +721,7 @@ void SolutionControlForm::BTN_OK_Click() {
     if (CalledFromMenu && !surroundings().ClearResults(model_, true)) return;
     ReadSolutionControlWindow();
     surroundings().RefreshModelDataGeneral(model_);
-    surroundings().MarkModelChanged();
+    surroundings().MarkModelChanged(model_);
     if (CalledFromMenu) surroundings().ClearResults(model_, false);
     Unload();
 }

@@ -36,7 +36,7 @@ public:
     virtual bool ClearResults(const Model& model, bool askFirst) = 0;
     // The Model Data window's general section is refilled now or at its next activation.
     virtual void RefreshModelDataGeneral(const Model& model) = 0;
-    virtual void MarkModelChanged() = 0;
+    virtual void MarkModelChanged(const Model& model) = 0;
     // The main window's check-list item 0 (solution control complete).
     virtual void SetChecklistComplete(bool complete) = 0;
 };

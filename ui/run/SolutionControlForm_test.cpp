@@ -39,7 +39,7 @@ public:
         return allowClear;
     }
     void RefreshModelDataGeneral(const Model&) override { ++refreshes; }
-    void MarkModelChanged() override { ++changes; }
+    void MarkModelChanged(const Model&) override { ++changes; }
     void SetChecklistComplete(bool complete) override { checklist = complete; }
 };
 

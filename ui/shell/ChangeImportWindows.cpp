@@ -76,7 +76,7 @@ std::string ChangeImportWindows::ScenarioPath() {
 }
 
 void ChangeImportWindows::ModelChanged() {
-    COMPDATA::MarkModelChanged(false);
+    COMPDATA::MarkModelChanged(OpenModel(), false);
     SOLVMOD::UpdateModelStatusOfModel(DocumentRun().network(), false, false, false);
     MenuSteps::RedrawWorkspace();
     if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(true);

@@ -229,15 +229,54 @@ TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
     // Each question is answered once: Cancel twice.
     for (int i = 0; i < 2; ++i)
         script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
-    EXPECT_EQ(services.ConfirmClearResults(), -1);
+    EXPECT_EQ(services.ConfirmClearResults(model), -1);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     SHELL::ApplicationShell application;
     EXPECT_TRUE(application.ClearResultsAfterChange()) << "declined";
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     Document().ModelSavedFlag = -1;
-    services.MarkModelChanged(true);
+    services.MarkModelChanged(model, true);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0) << "a model change clears without asking";
     EXPECT_EQ(Document().ModelSavedFlag, 0);
+}
+
+// A dialog handed a model beside the open one clears that model's results and marks its document unsaved; the
+// open model keeps its results, its document stays saved and the Model Data window is not told.
+TEST_F(ClearResults, ADialogsChangeOfAnotherModelClearsAndMarksThatModelAlone) {
+    SHELL::DialogServices services;
+    Link<DialogLinks::Shell>::Scoped link(&services);
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Files.OutputControl.OutputExists = -1;
+    other.Document.ModelSavedFlag = -1;
+    const Model otherModel = ModelFromPieces(other);
+    Document().ModelSavedFlag = -1;
+    ModelDataState().ModelDataRefreshNeeded = false;
+    services.MarkModelChanged(otherModel, true);
+    EXPECT_EQ(other.Files.OutputControl.OutputExists, 0);
+    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded);
+
+    // The question is the handed model's: with its results gone there is nothing to ask, though the open model
+    // has results.
+    int questions = 0;
+    script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
+        ++questions;
+        form.BTN_Cancel.user().click();
+    });
+    EXPECT_EQ(services.ConfirmClearResults(otherModel), 0);
+    EXPECT_EQ(questions, 0);
+    services.ClearResultsAfterChange(otherModel);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
+
+    // A database window's change over the other model marks that model's document too.
+    other.Document.ModelSavedFlag = -1;
+    SHELL::DatabaseWindowShell().MarkModelChanged(otherModel);
+    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded);
 }
 
 TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear) {
@@ -245,7 +284,7 @@ TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear
     Link<DialogLinks::Shell>::Scoped link(&services);
     Document().ModelSavedFlag = -1;
     ModelDataState().ModelDataRefreshNeeded = false;
-    SHELL::DatabaseWindowShell().MarkModelChanged();
+    SHELL::DatabaseWindowShell().MarkModelChanged(model);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.displayResets, 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);

@@ -27,9 +27,9 @@ void DatabaseWindowShell::ClearResultsAfterChange() {
 }
 
 // The database windows clear the results themselves when a change makes them stale.
-void DatabaseWindowShell::MarkModelChanged() {
+void DatabaseWindowShell::MarkModelChanged(const Model& model) {
     bool cancelled = false;
-    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+    COMPDATA::MarkModelChanged(model, false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
 std::string DatabaseWindowShell::ModelFilePath() const {

@@ -18,7 +18,7 @@ public:
     // The Output window emptied and the results archived with the current scenario and its children dropped,
     // so that a model file saved afterwards keeps no results of the databases they were computed with.
     void ClearResultsAfterChange() override;
-    void MarkModelChanged() override;
+    void MarkModelChanged(const Model& model) override;
     std::string ModelFilePath() const override;
     bool ModelHasUnsavedChanges() const override;
     bool SaveModel() override;

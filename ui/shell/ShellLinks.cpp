@@ -72,11 +72,11 @@ bool mainMinimised() {
 
 }  // namespace
 
-int16_t DialogServices::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(OpenModel(), 0); }
+int16_t DialogServices::ConfirmClearResults(const Model& model) { return GRAPHICS::ConfirmClearResults(model, 0); }
 
-void DialogServices::ClearResultsAfterChange() {
+void DialogServices::ClearResultsAfterChange(const Model& model) {
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, -1, 0, cancelled, 0);
+    GRAPHICS::ClearResultsAfterChange(model, 0, -1, 0, cancelled, 0);
 }
 
 bool DialogServices::ShowCompressorFormat(const std::string& fileName, const std::string& formatText, int32_t& separator,
@@ -106,7 +106,7 @@ platform::ui::CommonDialog* DialogServices::CMDialog() {
     return main != nullptr ? &main->CMDialog : nullptr;
 }
 
-void DialogServices::MarkModelChanged(bool defined) { COMPDATA::MarkModelChanged(!defined); }
+void DialogServices::MarkModelChanged(const Model& model, bool defined) { COMPDATA::MarkModelChanged(model, !defined); }
 
 void DialogServices::SetCheckListStatus(int item, bool done) { ApplicationShell().SetCheckListStatus(item, done); }
 
@@ -152,7 +152,7 @@ void ApplicationShell::SetModelDataRefreshPending() { ModelDataState().ModelData
 // System Properties settles the results itself; the visual report changes only how they are shown.
 void ApplicationShell::MarkModelChanged() {
     bool cancelled = false;
-    COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
+    COMPDATA::MarkModelChanged(OpenModel(), false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
 int ApplicationShell::CurrentScenarioNumber() const {

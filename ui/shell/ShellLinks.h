@@ -34,15 +34,15 @@ namespace SHELL {
 
 class DialogServices : public DialogLinks::Shell {
 public:
-    int16_t ConfirmClearResults() override;
-    void ClearResultsAfterChange() override;
+    int16_t ConfirmClearResults(const Model& model) override;
+    void ClearResultsAfterChange(const Model& model) override;
     void ShowWindowsCalculator() override;
     platform::ui::CommonDialog* CMDialog() override;
     // The Data Format window over the file; false when cancelled.
     bool ShowCompressorFormat(const std::string& fileName, const std::string& formatText, int32_t& separator,
                               bool& ignoreFirstLine) override;
     // An undefined object unticks "Define All Pipes and Junctions".
-    void MarkModelChanged(bool defined) override;
+    void MarkModelChanged(const Model& model, bool defined) override;
     void SetCheckListStatus(int item, bool done) override;
     bool CheckListStatus(int item) override;
     void SetModelDataRefreshPending() override;

@@ -181,7 +181,7 @@ void MDI_Form::MNU_DatabaseReindex() {
 }
 
 void MDI_Form::MNU_DatabaseEnergyCost() {
-    EnergyCostForm energy;
+    EnergyCostForm energy(OpenModel());
     showModal(energy);
     if (energy.isLoaded()) energy.Unload();
 }

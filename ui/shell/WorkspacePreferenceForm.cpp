@@ -505,7 +505,7 @@ void WorkspacePreferenceForm::BTN_OK_Click() {
                 "connections may be lost. Can " + Version::Texts().AppTitle + " first adjust the pipes?",
             platform::vbYesNoCancel | platform::vbQuestion, Version::Texts().AppTitle);
         if (answer == platform::vbCancel) return;
-        if (answer == platform::vbNo) COMPDATA::MarkModelChanged(true);
+        if (answer == platform::vbNo) COMPDATA::MarkModelChanged(model_, true);
     }
     {
         HourglassPointer busy;

@@ -30,9 +30,9 @@ void UpdateChecklistStatus(const Model& model, bool changed, bool keepDone) {
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (changed) {
         if (!shell.CheckListStatus(kDefineAllItem)) {
-            MarkModelChanged(false);
+            MarkModelChanged(model, false);
         } else {
-            MarkModelChanged(true);
+            MarkModelChanged(model, true);
             if (keepDone) shell.SetCheckListStatus(kDefineAllItem, true);
         }
         if (showObjectStatus()) redraw();

@@ -18,7 +18,7 @@ class CheckListShell : public DialogLinks::Shell {
 public:
     bool item3 = false;
     int clears = 0;
-    void ClearResultsAfterChange() override { ++clears; }
+    void ClearResultsAfterChange(const Model&) override { ++clears; }
     void SetCheckListStatus(int item, bool done) override {
         if (item == 3) item3 = done;
     }

@@ -1,18 +1,20 @@
 // The workspace edits' shell services.
 #include "ui/workspace/WorkspaceEditLinks.h"
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/ui/CommandBar.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/ModelChange.h"
 
-bool WorkspaceEditLinks::ConfirmClearResults() { return DialogLinks::shell().ConfirmClearResults() != -1; }
+// The workspace's edit interface lies below the model's handle: its edits are the open model's.
+bool WorkspaceEditLinks::ConfirmClearResults() { return DialogLinks::shell().ConfirmClearResults(OpenModel()) != -1; }
 
-void WorkspaceEditLinks::ClearResultsAfterChange() { DialogLinks::shell().ClearResultsAfterChange(); }
+void WorkspaceEditLinks::ClearResultsAfterChange() { DialogLinks::shell().ClearResultsAfterChange(OpenModel()); }
 
 void WorkspaceEditLinks::MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) {
-    COMPDATA::MarkModelChanged(resetCheckList, ask, cancelled);
+    COMPDATA::MarkModelChanged(OpenModel(), resetCheckList, ask, cancelled);
 }
 
 bool WorkspaceEditLinks::IsToolChecked(int32_t toolId) {

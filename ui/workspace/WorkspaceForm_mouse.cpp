@@ -465,7 +465,7 @@ void WorkspaceForm::surfaceDragDrop(EventArgs& e) {
     if (mode_ == 9 || !e.source) return;
     if (e.source->name() == "IMG_Toolbox") {
         const auto jctType = static_cast<int16_t>(e.source->index());
-        if (DialogLinks::shell().ConfirmClearResults() < 0) {
+        if (DialogLinks::shell().ConfirmClearResults(model_) < 0) {
             splitFlag_ = morphFlag_ = false;
             return;
         }

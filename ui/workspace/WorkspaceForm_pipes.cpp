@@ -138,7 +138,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     if (pipeIndex <= 0 || pipeIndex > model_.PipeList().NumPipes || !ReleaseArmed) return;
     WorkspaceActions* a = actions();
     const bool ctrl = (shift & vbCtrlMask) != 0;
-    if (mode_ == 2 && DialogLinks::shell().ConfirmClearResults() < 0) {
+    if (mode_ == 2 && DialogLinks::shell().ConfirmClearResults(model_) < 0) {
         Surface.AutoRedraw(true);
         if (a) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
         return;
@@ -164,7 +164,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
         pipe.Ywksp(DraggedVertex, y);
     } else if (mode_ == 1) {
         if (pipe.NumVerticies() < 11) pipe.AddVertex(pipe.NumVerticies(), x, y, 0);
-        bool keep = DialogLinks::shell().ConfirmClearResults() >= 0;
+        bool keep = DialogLinks::shell().ConfirmClearResults(model_) >= 0;
         if (keep)
             for (int16_t v = 1; v <= pipe.NumVerticies() && keep; ++v) keep = separateVertex(pipe, v, false);
         if (!keep || pipe.NumVerticies() < 2) {

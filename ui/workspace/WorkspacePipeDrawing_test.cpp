@@ -112,7 +112,7 @@ TEST_F(VertexDragging, TheUndoTextHoldsTheVertexBeforeTheDrag) {
 TEST_F(VertexDragging, AHandleClickedInPlaceAsksNothingAndOverAnIconSelectsThatJunction) {
     struct CountingShell : DialogLinks::Shell {
         int asked = 0;
-        int16_t ConfirmClearResults() override {
+        int16_t ConfirmClearResults(const Model&) override {
             ++asked;
             return 0;
         }

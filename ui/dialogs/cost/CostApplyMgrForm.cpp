@@ -1024,8 +1024,8 @@ void CostApplyMgrForm::finish(bool keep) {
         savedRangeSetList_.clear();
         // Looking the costs over and closing the window changes nothing: the results of the last run still hold.
         if (auto* shell = edited_ ? Link<DialogLinks::Shell>::get() : nullptr) {
-            shell->ClearResultsAfterChange();
-            shell->MarkModelChanged(true);
+            shell->ClearResultsAfterChange(model_);
+            shell->MarkModelChanged(model_, true);
         }
     } else if (all) {
         JunctionsProgramState().Backup.RestoreObjects(model_.PipeList(), model_.JunctionList(), kindOfBackup);

@@ -255,8 +255,8 @@ TEST_F(CostApplyMgrTest, CancelRestoresAndTheCloseBoxKeeps) {
 TEST_F(CostApplyMgrTest, ResultsAreClearedOnlyWhenAnEditIsKept) {
     struct Shell : DialogLinks::Shell {
         int cleared = 0, marked = 0;
-        void ClearResultsAfterChange() override { ++cleared; }
-        void MarkModelChanged(bool) override { ++marked; }
+        void ClearResultsAfterChange(const Model&) override { ++cleared; }
+        void MarkModelChanged(const Model&, bool) override { ++marked; }
     };
     enum Close { Ok, CloseBox, Cancel, Escape };
     const struct Case {

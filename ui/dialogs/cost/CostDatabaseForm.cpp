@@ -507,7 +507,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
 void CostDatabaseForm::BTN_Save_Click(int index) {
     SaveFailed = false;
     if (!ResultsCleared) {
-        if (auto* shell = Link<DialogLinks::Shell>::get(); shell && shell->ConfirmClearResults() == -1) {
+        if (auto* shell = Link<DialogLinks::Shell>::get(); shell && shell->ConfirmClearResults(model_) == -1) {
             SaveFailed = true;
             return;
         }
@@ -604,7 +604,7 @@ void CostDatabaseForm::Form_QueryUnload(EventArgs& e) {
     }
     RebuildIndexes();
     if (ResultsCleared)
-        if (auto* shell = Link<DialogLinks::Shell>::get()) shell->ClearResultsAfterChange();
+        if (auto* shell = Link<DialogLinks::Shell>::get()) shell->ClearResultsAfterChange(model_);
 }
 
 // --- the Tables page ---

@@ -84,7 +84,7 @@ bool usedByConnectedDatabase(const std::string& description) {
 
 }  // namespace
 
-EnergyCostForm::EnergyCostForm() : Form("EnergyCostForm") {
+EnergyCostForm::EnergyCostForm(Model model) : Form("EnergyCostForm"), model_(model) {
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
     BTN_New.on(Event::Click, [this](EventArgs&) { BTN_New_Click(); });
@@ -220,7 +220,7 @@ bool EnergyCostForm::askToSaveChanges() {
         }
     }
     if (saved_ && results_) {
-        if (auto* shell = Link<DialogLinks::Shell>::get()) shell->ClearResultsAfterChange();
+        if (auto* shell = Link<DialogLinks::Shell>::get()) shell->ClearResultsAfterChange(model_);
         LVW_ScaleTables.Clear();
     }
     return true;
@@ -570,7 +570,7 @@ bool EnergyCostForm::BTN_Save_Click(int index) {
     if (!loaded_) return false;
     if (!validateCosts()) return false;
     if (!results_) {
-        if (auto* shell = Link<DialogLinks::Shell>::get(); shell && shell->ConfirmClearResults() == -1) return false;
+        if (auto* shell = Link<DialogLinks::Shell>::get(); shell && shell->ConfirmClearResults(model_) == -1) return false;
     }
     storeTableGrid();
     std::string description = TXT_Description.text();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "design/cost/CCostManager.h"
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
@@ -21,7 +22,8 @@
 
 class EnergyCostForm : public platform::ui::Form {
 public:
-    EnergyCostForm();
+    // The model whose results an edit of the database makes stale.
+    explicit EnergyCostForm(Model model);
 
     // Cost grid columns.
     enum Column { kName = 0, kValue, kPer, kPerUnits, kTable, kStart, kStop, kTimeUnits, kColumns };
@@ -119,6 +121,7 @@ private:
     // A name for a scale table from the name dialog; empty when cancelled.
     std::string askTableName(const std::string& caption, const std::string& current, bool rename);
 
+    Model model_;
     Optimization::CCostManager manager_;
     std::string fileName_ = "None";
     bool saved_ = true, loaded_ = false, opened_ = false, results_ = false;

@@ -9,6 +9,7 @@
 #include "design/cost/CostDatabaseFile.h"
 #include "design/cost/CostVocabulary.h"
 #include "files/DatabaseObject.h"
+#include "files/Model.h"
 #include "files/databases/Databases.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/CRawDataSet.h"
@@ -69,7 +70,8 @@ protected:
     TestScript script;
     testsupport::TempFolder folder_{"stravo-energy-cost-form"};
     DatabaseList savedDatabases_;
-    EnergyCostForm form;
+    const Model model = OpenModel();
+    EnergyCostForm form{model};
 };
 
 // The window opens at the size of its message that no database is open; a database's pages with their rows then
@@ -183,7 +185,7 @@ TEST_F(EnergyCostFormTest, SaveWritesTheCostIdsAndTheFileOpensAgain) {
     EXPECT_EQ(header.Description, "Plant tariff");
     EXPECT_EQ(read.NumberOfCostItems(), 2);
 
-    EnergyCostForm reopened;
+    EnergyCostForm reopened(model);
     reopened.Show();
     script.expectFileDialog("Select Energy Cost Database").choose(path);
     reopened.BTN_Open1.raise(Event::Click);
@@ -289,7 +291,7 @@ TEST_F(EnergyCostFormTest, CellListsFollowTheKindOfQuantity) {
 TEST_F(EnergyCostFormTest, OpenAvailableTakesTheSelectedDatabase) {
     newDatabase("Plant tariff", {{"Day", "0.12", "8", "20"}});
     const std::string path = saveAs("plant.ecd");
-    EnergyCostForm other;
+    EnergyCostForm other(model);
     other.Show();
     script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& selection) { selection.BTN_Cancel.user().click(); });
     other.BTN_Open0.user().click();

@@ -1241,8 +1241,8 @@ bool VQKForm::EntriesPass() {
 void VQKForm::BTN_OK_Click() {
     if (!EntriesPass()) return;
     DialogLinks::Shell& shell = DialogLinks::shell();
-    if (shell.ConfirmClearResults() == -1) return;
-    shell.ClearResultsAfterChange();
+    if (shell.ConfirmClearResults(model_) == -1) return;
+    shell.ClearResultsAfterChange(model_);
     if (!GoalSeekState().VqkManager) GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     GoalSeekState().VqkManager->ClearAllData();
     StoreVariables();

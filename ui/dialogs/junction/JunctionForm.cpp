@@ -408,7 +408,7 @@ void JunctionForm::CollectOptimizeFlag() {
 
 bool JunctionForm::AcceptForm() {
     if (!ValidateForm()) return false;
-    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults() < 0) return false;
+    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults(model_) < 0) return false;
     CollectJctData();
     CJctCommon* model = ModelJunction();
     if (!CheckCollectedData(model)) return false;

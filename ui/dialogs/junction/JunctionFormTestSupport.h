@@ -25,7 +25,7 @@ public:
     int questions = 0;
     int costApplications = 0;
     std::vector<int16_t> scenarioJcts;
-    int16_t ConfirmClearResults() override {
+    int16_t ConfirmClearResults(const Model&) override {
         ++questions;
         return clearAnswer;
     }

@@ -111,8 +111,8 @@ void ConstraintSetsDialog::BTN_Help_Click() {
 
 bool ConstraintSetsDialog::ClearResultsAndMarkChanged() {
     DialogLinks::Shell& shell = DialogLinks::shell();
-    if (shell.ConfirmClearResults() == -1) return false;
-    shell.ClearResultsAfterChange();
+    if (shell.ConfirmClearResults(backupModel_) == -1) return false;
+    shell.ClearResultsAfterChange(backupModel_);
     Document().ModelSavedFlag = 0;
     shell.SetModelDataRefreshPending();
     return true;

@@ -115,7 +115,7 @@ protected:
     // The snapshot of every pipe or junction, taken once per opening before the first change of one.
     void takeSnapshot();
     // Asks before clearing the results; false when the user cancelled. The model then counts as changed.
-    static bool ClearResultsAndMarkChanged();
+    bool ClearResultsAndMarkChanged();
     // The page of the Constraint Sets; the menu acts only while it is current.
     virtual bool OnConstraintPage() const { return SSTab.currentTab() == 1; }
     // The file dialog of the main window, else the dialog's own.

@@ -28,11 +28,11 @@ class ClearingShell : public DialogLinks::Shell {
 public:
     int16_t answer = 0;
     int asked = 0, cleared = 0;
-    int16_t ConfirmClearResults() override {
+    int16_t ConfirmClearResults(const Model&) override {
         ++asked;
         return answer;
     }
-    void ClearResultsAfterChange() override { ++cleared; }
+    void ClearResultsAfterChange(const Model&) override { ++cleared; }
 };
 
 // The rows of the grid that the dialog shows checked, with value and units.

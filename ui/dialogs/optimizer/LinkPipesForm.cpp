@@ -239,10 +239,10 @@ void LinkPipesForm::BTN_OK_Click() {
     const bool changes = CMB_LinkBasis.listIndex() >= 0;
     // Linking changes sizes and materials, so the results of the pipes no longer belong to the model.
     DialogLinks::Shell& shell = DialogLinks::shell();
-    if (changes && shell.ConfirmClearResults() == -1) return;
+    if (changes && shell.ConfirmClearResults(model_) == -1) return;
     if (!ApplyLinks()) return;
     if (changes) {
-        shell.ClearResultsAfterChange();
+        shell.ClearResultsAfterChange(model_);
         shell.SetModelDataRefreshPending();
     }
     Document().ModelSavedFlag = 0;

@@ -21,8 +21,8 @@ class ClearCountingShell : public DialogLinks::Shell {
 public:
     int16_t answer = 0;
     int cleared = 0;
-    int16_t ConfirmClearResults() override { return answer; }
-    void ClearResultsAfterChange() override { ++cleared; }
+    int16_t ConfirmClearResults(const Model&) override { return answer; }
+    void ClearResultsAfterChange(const Model&) override { ++cleared; }
 };
 
 class LinkPipes : public pipetest::PipeModelTest {

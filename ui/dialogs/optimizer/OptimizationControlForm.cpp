@@ -530,8 +530,8 @@ void OptimizationControlForm::StorePeriodAndEnergy() {
 
 void OptimizationControlForm::BTN_OK_Click() {
     DialogLinks::Shell& shell = DialogLinks::shell();
-    if (shell.ConfirmClearResults() == -1) return;
-    shell.ClearResultsAfterChange();
+    if (shell.ConfirmClearResults(model_) == -1) return;
+    shell.ClearResultsAfterChange(model_);
     Document().ModelSavedFlag = 0;
     int32_t categoryBefore = 0, typeBefore = 0, category = 0, type = 0;
     if (mode_ == 0) {

@@ -35,8 +35,8 @@ public:
     int cleared = 0;
     int checkItem = -1;
     bool checkDone = false;
-    int16_t ConfirmClearResults() override { return answer; }
-    void ClearResultsAfterChange() override { ++cleared; }
+    int16_t ConfirmClearResults(const Model&) override { return answer; }
+    void ClearResultsAfterChange(const Model&) override { ++cleared; }
     void SetCheckListStatus(int item, bool done) override { checkItem = item, checkDone = done; }
 };
 

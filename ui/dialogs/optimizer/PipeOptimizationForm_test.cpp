@@ -34,8 +34,8 @@ class AcceptingShell : public DialogLinks::Shell {
 public:
     int16_t answer = 0;
     int cleared = 0;
-    int16_t ConfirmClearResults() override { return answer; }
-    void ClearResultsAfterChange() override { ++cleared; }
+    int16_t ConfirmClearResults(const Model&) override { return answer; }
+    void ClearResultsAfterChange(const Model&) override { ++cleared; }
 };
 
 std::vector<std::string> texts(const ListControl& list) {

@@ -705,7 +705,7 @@ void PipeForm::StorePipe(bool fromOk) {
         PipesState().WorkspaceRedrawNeeded = true;
     }
     if (CurrentPipeIndex > 0) {
-        DialogLinks::shell().MarkModelChanged(defined);
+        DialogLinks::shell().MarkModelChanged(model_, defined);
         if (fromOk) PipeDialogState().PreviousPipeNumber = model.Number();
     }
     FormPipeObj->CopyMeFrom(model, 1);
@@ -727,7 +727,7 @@ bool PipeForm::ClickSwallowedByRefusal() {
 void PipeForm::BTN_OK_Click() {
     if (ClickSwallowedByRefusal()) return;
     if (!ValidatePipeDialog()) return;
-    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults() < 0) return;
+    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults(model_) < 0) return;
     StorePipe(true);
     Cancelled = false;
     Hide();
@@ -795,7 +795,7 @@ void PipeForm::BTN_Jump_Click() {
         JumpToPipeIndex = 0;
         return;
     }
-    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults() < 0) return;
+    if (formUsage_ == Junction::kUsageEdit && DialogLinks::shell().ConfirmClearResults(model_) < 0) return;
     StorePipe(false);
     int16_t jct = JumpToJctIndex;
     int16_t pipe = JumpToPipeIndex;
