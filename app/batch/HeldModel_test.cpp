@@ -81,6 +81,14 @@ protected:
         }
         return folder;
     }
+    // A results file with its fourth record, the day and time it was made to the minute, cleared: a run alone and the
+    // same run taken in turn may fall in two minutes.
+    static std::string withoutCreationTime(std::string file) {
+        constexpr size_t kCreationRecord = 3, kRecordBytes = 4;
+        if (file.size() >= (kCreationRecord + 1) * kRecordBytes)
+            file.replace(kCreationRecord * kRecordBytes, kRecordBytes, kRecordBytes, '\0');
+        return file;
+    }
     // The output text (the lines naming the run's time, version and files masked) and the results file a model
     // left in its folder.
     struct Written {
@@ -97,7 +105,7 @@ protected:
                     testsupport::readWholeFile(entry.path()),
                     {"Analysis run on:", "Application version:", "Input File:", "Output File:", "Execution Time="});
             if (entry.path().extension() == ".out" && stem == model + "_1")
-                written.resultsFile = testsupport::readWholeFile(entry.path());
+                written.resultsFile = withoutCreationTime(testsupport::readWholeFile(entry.path()));
         }
         return written;
     }
