@@ -297,26 +297,40 @@ class Views(Session):
             settle(0.3)
         self.bring_forward("Output")
         self.program.shot("output-in-si")
+        text = self.output_saved_and_the_model(r"^gas_network\.svx - ")
+        if text is None:
+            return
+        self.check("MPa" in text, "the output shown is in SI (MPa)")
+        truth = self.batch_output(self.gas, "batch", "the output of the model in SI")
+        if truth is None:
+            return
+        self.compare_tables(tables(text), tables(truth))
+
+    def output_saved_and_the_model(self, title):
+        """The output as File > Save Output As writes it, then the model saved and the program closed; None when
+        nothing was written."""
         shown = os.path.join(self.folder, "shown.dat")
         self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
         self.name_in_the_save_dialog(shown, "for Save Output As")
         keys("ctrl+s")
-        self.answer_messages(r"^gas_network\.svx - ")
+        self.answer_messages(title)
         self.close()
         if not self.check(os.path.exists(shown), f"Save Output As writes {shown}"):
-            return
-        text = open(shown, encoding="latin-1").read()
-        self.check("MPa" in text, "the output shown is in SI (MPa)")
+            return None
+        return open(shown, encoding="latin-1").read()
 
-        batch = os.path.join(self.program.home, "batch")
+    def batch_output(self, model, folder, what):
+        """The output text a batch run of a copy of the model writes in a folder of its own; None when it writes none."""
+        batch = os.path.join(self.program.home, folder)
         os.makedirs(batch)
-        shutil.copy(self.gas, os.path.join(batch, "gas_network.svx"))
-        subprocess.run([self.program.executable, "--batch", "gas_network.svx"], cwd=batch,
+        name = os.path.basename(model)
+        shutil.copy(model, os.path.join(batch, name))
+        subprocess.run([self.program.executable, "--batch", name], cwd=batch,
                        env=self.program.environment(), capture_output=True, timeout=300)
-        truth = os.path.join(batch, "gas_network_1.dat")
-        if not self.check(os.path.exists(truth), "the batch writes the output of the model in SI"):
-            return
-        self.compare_tables(tables(text), tables(open(truth, encoding="latin-1").read()))
+        truth = os.path.join(batch, os.path.splitext(name)[0] + "_1.dat")
+        if not self.check(os.path.exists(truth), f"the batch writes {what}"):
+            return None
+        return open(truth, encoding="latin-1").read()
 
     def exponent_form_chosen_after_a_run_is_the_batchs(self):
         """The steam line run; Always Use Exponential Notation checked on Output Control's Format & Action tab and
@@ -337,15 +351,10 @@ class Views(Session):
         self.program.wait_active(TITLE, doing="after OK in Output Control")
         self.bring_forward("Output")
         self.program.shot("output-in-exponent-form")
-        shown = os.path.join(self.folder, "shown.dat")
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(shown, "for Save Output As")
-        keys("ctrl+s")
-        self.answer_messages(r"^steam_line\.svx - ")
-        self.close()
-        if not self.check(os.path.exists(shown), f"Save Output As writes {shown}"):
+        text = self.output_saved_and_the_model(r"^steam_line\.svx - ")
+        if text is None:
             return
-        shown_tables = tables(open(shown, encoding="latin-1").read())
+        shown_tables = tables(text)
         for name, (heads, rows) in shown_tables.items():
             for row in rows:
                 for head, value in zip(heads[1:], row[1:]):
@@ -354,15 +363,10 @@ class Views(Session):
 
         self.check("Use Exponential= 1" in open(self.steam, encoding="latin-1").read(),
                    "the model saved keeps the exponent form chosen")
-        batch = os.path.join(self.program.home, "batch-exponent")
-        os.makedirs(batch)
-        shutil.copy(self.steam, os.path.join(batch, "steam_line.svx"))
-        subprocess.run([self.program.executable, "--batch", "steam_line.svx"], cwd=batch,
-                       env=self.program.environment(), capture_output=True, timeout=300)
-        truth = os.path.join(batch, "steam_line_1.dat")
-        if not self.check(os.path.exists(truth), "the batch writes the output of the model saved in the exponent form"):
+        truth = self.batch_output(self.steam, "batch-exponent", "the output of the model saved in the exponent form")
+        if truth is None:
             return
-        batch_tables = tables(open(truth, encoding="latin-1").read())
+        batch_tables = tables(truth)
         self.compare_tables(shown_tables, batch_tables)
         for name in ("Pipe", "Jct"):
             if name in shown_tables and name in batch_tables:
