@@ -73,7 +73,7 @@ void buildModel(const Model& model, int pipes) {
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
         pipe.SetPipeLossString("800:1:1.5:-1");
-        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, "40", pipe.Number(), model.PipeList().NumPipes);
+        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), pipe.Material, pipe.Size, "40", pipe.Number(), model.PipeList().NumPipes);
     }
     for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
         CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);

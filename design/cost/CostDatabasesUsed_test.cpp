@@ -68,8 +68,8 @@ protected:
     }
 
     // A group of its own for each catalog size.
-    static CUniquePipe& addUniquePipe(const std::string& size) {
-        const int16_t u = PipesModelState().UniquePipeManager.AddPipe("Steel", size, "STD", static_cast<int16_t>(PipesModelState().UniquePipeManager.NumUniquePipes() + 1), -1);
+    CUniquePipe& addUniquePipe(const std::string& size) {
+        const int16_t u = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", size, "STD", static_cast<int16_t>(PipesModelState().UniquePipeManager.NumUniquePipes() + 1), -1);
         return *PipesModelState().UniquePipeManager.UniquePipe(u);
     }
     CJctCommon& addJunction() {

@@ -131,7 +131,7 @@ protected:
         pipe.ShowInOutput = shown;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, model.PipeList().NumPipes);
+        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", "2 inch", "STD", number, model.PipeList().NumPipes);
     }
     // The row whose label column holds the text, or null.
     static const CostTableRow* row(const CostTable& table, const std::string& label, size_t labelColumn = 1) {

@@ -144,7 +144,7 @@ protected:
         pipe.OptimizeFlag = level;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        if (joinUnique) pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(material, size, type, number, model.PipeList().NumPipes);
+        if (joinUnique) pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), material, size, type, number, model.PipeList().NumPipes);
         return model.PipeList().NumPipes;
     }
     static CUniquePipe& unique(int16_t index) { return *PipesModelState().UniquePipeManager.UniquePipe(index); }
@@ -275,7 +275,7 @@ TEST_F(ModelCostTest, AModelsPipesArePricedThroughItsOwnUniquePipes) {
     other.pipes.Pipes.push_back(inUse.PipeList().Pipes[static_cast<size_t>(p)]);
     other.pipes.NumPipes = 1;
     other.junctions.Junctions.assign(1, nullptr);
-    ASSERT_EQ(other.pipeGroups.UniquePipeManager.AddPipe("Steel", "2 inch", "STD", 1, 1), 1);
+    ASSERT_EQ(other.pipeGroups.UniquePipeManager.AddPipe(other.pipes, "Steel", "2 inch", "STD", 1, 1), 1);
     other.pipeGroups.UniquePipeManager.UniquePipe(1)->AddCost(costItem(1, CostPer::Length, 25, "feet"), false);
 
     // 100 ft at 25 $/ft in the other model, at 10 $/ft in the model in use.
@@ -336,7 +336,7 @@ TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
     const double d1 = 1.049 / 12, d2 = 2.067 / 12, d4 = 4.026 / 12;
     set.members = {{"1 inch", "STD", d1, 0, 0}, {"2 inch", "STD", d2, 0, 0}, {"4 inch", "STD", d4, 0, 0}};
     Link<PipeSizeRangeSets>::Scoped link(&set);
-    for (const char* size : {"1 inch", "2 inch", "4 inch"}) PipesModelState().UniquePipeManager.AddPipe("Steel", size, "STD", -1, -1);
+    for (const char* size : {"1 inch", "2 inch", "4 inch"}) PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", size, "STD", -1, -1);
     for (int16_t u = 1; u <= 3; ++u) unique(u).AddCost(costItem(1, CostPer::Length, 10.0f * u, "feet"), false);
     const int16_t p = addPipe(1, 5, "Steel", "2 inch", "STD", false);
     CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
@@ -373,7 +373,7 @@ TEST_F(ModelCostTest, DuctsArePricedOverBothBrackets) {
     const float prices[] = {10, 20, 30, 60};
     const float masses[] = {1, 2, 3, 6};
     for (int16_t m = 0; m < 4; ++m) {
-        const int16_t u = PipesModelState().UniquePipeManager.AddPipe("Duct", set.members[static_cast<size_t>(m)].Size, "Sheet", -1, -1);
+        const int16_t u = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Duct", set.members[static_cast<size_t>(m)].Size, "Sheet", -1, -1);
         unique(u).AddCost(costItem(1, CostPer::Length, prices[m], "feet"), false);
         unique(u).LbmMassPerFt = masses[m];
     }

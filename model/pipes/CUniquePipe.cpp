@@ -150,11 +150,6 @@ int16_t CUniquePipeManager::GetUniquePipeIndex(const std::string& MSTString, int
     return 0;
 }
 
-int16_t CUniquePipeManager::AddPipe(const std::string& material, const std::string& size, const std::string& type,
-                                    int16_t number, int16_t pipeIndex) {
-    return AddPipe(PipeListState(), material, size, type, number, pipeIndex);
-}
-
 int16_t CUniquePipeManager::AddPipe(const PipeListModuleState& pipes, const std::string& material,
                                     const std::string& size, const std::string& type, int16_t number,
                                     int16_t pipeIndex) {

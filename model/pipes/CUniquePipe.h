@@ -78,9 +78,6 @@ public:
     // the group's.
     int16_t AddPipe(const PipeListModuleState& pipes, const std::string& material, const std::string& size,
                     const std::string& type, int16_t number, int16_t pipeIndex);
-    // The same for a pipe of the model in use.
-    int16_t AddPipe(const std::string& material, const std::string& size, const std::string& type, int16_t number,
-                    int16_t pipeIndex);
     void Clear() { groups_.clear(); }
 
 private:

@@ -120,8 +120,8 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     steelPipe(4, {"Costs C"});
     steelPipe(5, {"Costs C"}, "8 inch");
     for (int16_t j = 1; j <= 2; ++j)
-        EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", pipesInUse.Pipes[j].Number(), j), 1);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 1, 1), 1);
+        EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", pipesInUse.Pipes[j].Number(), j), 1);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 1, 1), 1);
     const CUniquePipe& group = *PipesModelState().UniquePipeManager.UniquePipe(1);
     EXPECT_EQ(group.NumPipes(), 2);
     EXPECT_EQ(group.MSTString, "M1S1T1");
@@ -130,18 +130,18 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     EXPECT_EQ(group.CostDBDesc(2), "Costs B");
     EXPECT_NEAR(group.LbmMassPerFt, 18.99, 0.005);
 
-    PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 3, 3);
-    PipesModelState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 4, 4);
+    PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 3, 3);
+    PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 4, 4);
     EXPECT_TRUE(group.IsAllCostDBsSelected());
     EXPECT_TRUE(group.IsCostDBUsed("anything"));
-    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Steel", "8 inch", "Sch 40", 5, 5), 2);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "8 inch", "Sch 40", 5, 5), 2);
     EXPECT_EQ(PipesModelState().UniquePipeManager.GetUniquePipeIndex("M1S2T1", 1), 2);
     EXPECT_EQ(PipesModelState().UniquePipeManager.GetUniquePipeIndex("M1S1T1", 2), 0);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(3), nullptr);
 
     // Materials the library lacks share the "None" group, weighing nothing.
-    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Glass", "1 inch", "A", 6, 0), 3);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe("Plastic", "2 inch", "B", 7, 0), 3);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Glass", "1 inch", "A", 6, 0), 3);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Plastic", "2 inch", "B", 7, 0), 3);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(3)->MSTString, "None");
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(3)->LbmMassPerFt, 0);
 }

@@ -82,7 +82,7 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     pipe.OptimizeFlag = 3;
     pipe.LengthUnits("feet");
     pipe.AddLengthSegment(100, 0);
-    pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe("Steel", "4 inch", "40", 1, 1);
+    pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", "4 inch", "40", 1, 1);
     CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(pipe.UniquePipeIndex);
     unique.LbmMassPerFt = 10.79f;
     const CCostGroup& group = *CostState().PipeMaterialCostMgr.CostGroup(CostState().PipeMaterialCostMgr.FindCostGroupIndex("Steel, 4 inch, 40"));
