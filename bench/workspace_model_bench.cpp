@@ -69,12 +69,40 @@ void LookUpEveryObjectByNumber(benchmark::State& state) {
     for (auto _ : state) {
         int32_t found = 0;
         for (int16_t i = 1; i <= n; ++i)
-            found += WORKMOD::GetPipeIndexByNumber(i) > 0 && WORKMOD::GetJctIndexByNumber(i) > 0;
+            found += WORKMOD::GetPipeIndexByNumber(pipes, i) > 0 && WORKMOD::GetJctIndexByNumber(i) > 0;
         benchmark::DoNotOptimize(found);
     }
     state.SetComplexityN(n);
 }
 BENCHMARK(LookUpEveryObjectByNumber)->Arg(999)->Arg(9999)->Complexity();
+
+// A model held beside the open one (a batch's, a comparison's), each pipe looked up in both in turn: each list keeps
+// an index of its own, so neither is walked nor rebuilt per look-up.
+void LookUpPipesOfTwoModelsInTurn(benchmark::State& state) {
+    const auto n = static_cast<int16_t>(state.range(0));
+    const Model model = OpenModel();
+    PipeListModuleState& open = model.PipeList();
+    PipeListModuleState held;
+    for (PipeListModuleState* pipes : {&open, &held}) {
+        pipes->Pipes.assign(1, CPipe{});
+        for (int16_t i = 1; i <= n; ++i) {
+            pipes->Pipes.emplace_back();
+            pipes->Pipes.back().PipeIndex = i;
+            pipes->Pipes.back().Number(numberAt(pipes == &open ? i : n - i + 1, n));
+        }
+        pipes->NumPipes = n;
+    }
+    for (auto _ : state) {
+        int32_t found = 0;
+        for (int16_t i = 1; i <= n; ++i)
+            found += WORKMOD::PipeIndexByNumberIn(open, i) > 0 && WORKMOD::PipeIndexByNumberIn(held, i) > 0;
+        benchmark::DoNotOptimize(found);
+    }
+    open.Pipes.assign(1, CPipe{});
+    open.NumPipes = 0;
+    state.SetComplexityN(n);
+}
+BENCHMARK(LookUpPipesOfTwoModelsInTurn)->Arg(999)->Arg(9999)->Complexity();
 
 }  // namespace
 

@@ -62,6 +62,8 @@ public:
     bool Valid() const { return valid_; }
     // True while the index holds the list whose current storage this is.
     bool Indexes(const void* storage) const { return valid_ && storage == storage_; }
+    // The storage of the list the index holds, nullptr while it holds none.
+    const void* Storage() const { return valid_ ? storage_ : nullptr; }
     // The positions indexed, and what the index holds at one of them.
     int Count() const { return valid_ ? count_ : 0; }
     const Slot& Held(int position) const { return slots_[static_cast<size_t>(position)]; }

@@ -50,7 +50,7 @@ int16_t jctPipe(const Model& model, int16_t jctIndex, int16_t position) {
     const CJctCommon* item = model.JunctionAt(jctIndex);
     if (!item || position > item->NumberOfPipes()) return 0;
     const int16_t number = static_cast<int16_t>(std::abs(item->PipeNumber(position)));
-    return number == 0 ? int16_t{0} : GetPipeIndexByNumber(number);
+    return number == 0 ? int16_t{0} : GetPipeIndexByNumber(model.PipeList(), number);
 }
 
 class Renumbering {
@@ -84,23 +84,23 @@ public:
         }
         bool usable = false;
         while (!usable && !pastLimit) {
-            const int16_t other = GetPipeIndexByNumber(next);
+            const int16_t other = GetPipeIndexByNumber(model_.PipeList(), next);
             const int16_t old = self.Number();
             if (other == 0) {
                 usable = WORKMOD::WorkspaceState().PipeTagRegister.GetTagRegIndex(next) == 0;
             } else if (isPending(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, other) || r_.forceSequential) {
                 usable = true;
-                model_.PipeList().Pipes[static_cast<size_t>(other)].Number(kTemporaryNumber);
+                model_.PipeList().Pipes[static_cast<size_t>(other)].Number(model_.PipeList(), kTemporaryNumber);
                 model_.PipeList().Pipes[static_cast<size_t>(other)].SetConnectedJcts(true);
             }
             if (usable) {
-                self.Number(next);
+                self.Number(model_.PipeList(), next);
                 self.SetConnectedJcts(true);
                 markDone(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
                 self.UpdateLabel(true);
                 if (other > 0) {
                     CPipe& swapped = model_.PipeList().Pipes[static_cast<size_t>(other)];
-                    swapped.Number(old);
+                    swapped.Number(model_.PipeList(), old);
                     swapped.SetConnectedJcts(true);
                     swapped.UpdateLabel(true);
                 }
@@ -167,7 +167,7 @@ private:
             for (int16_t k = 1; k <= 3; ++k) {
                 const int16_t tag = item.PipeNumber(k);
                 if (tag == 0) continue;
-                const int16_t p = GetPipeIndexByNumber(static_cast<int16_t>(std::abs(tag)));
+                const int16_t p = GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(std::abs(tag)));
                 if (p <= 0) continue;
                 if (tag < 0) model_.PipeList().Pipes[static_cast<size_t>(p)].UpstreamJctLabel = number;
                 else model_.PipeList().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = number;
@@ -359,7 +359,7 @@ void IncrementSelectedNumbers(const Model& model, int16_t increment) {
     for (size_t i = 0; i < jcts.size(); ++i) WORKMOD::WorkspaceState().SelectedJcts[i + 1] = jcts[i];
     for (int16_t p : pipes) {
         CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
-        item.Number(static_cast<int16_t>(item.Number() + increment));
+        item.Number(model.PipeList(), static_cast<int16_t>(item.Number() + increment));
     }
     for (int16_t j : jcts) {
         CJctCommon& item = *model.JunctionAt(j);

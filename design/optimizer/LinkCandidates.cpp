@@ -92,14 +92,14 @@ void ListLinkBasisPipes(const Model& model, int16_t& count, std::vector<int16_t>
 }
 
 int16_t CountLinkedPipes(const Model& model, int16_t number, bool leaveOutDependents) {
-    const int16_t basis = WORKMOD::GetPipeIndexByNumber(number);
+    const int16_t basis = WORKMOD::GetPipeIndexByNumber(model.PipeList(), number);
     if (basis <= 0) return 0;
     const PipeListModuleState& pipes = model.PipeList();
     int16_t count = 0;
     for (int16_t i = 1; i <= lastPipe(pipes); ++i) {
         if (i == basis) continue;
         const CPipe& p = pipes.Pipes[static_cast<size_t>(i)];
-        if (p.GetUltimateLinkPipeIndex(false) != basis) continue;
+        if (p.GetUltimateLinkPipeIndex(pipes, false) != basis) continue;
         if (leaveOutDependents && p.OptimizeFlag == 1) continue;
         ++count;
     }

@@ -20,11 +20,11 @@ void SelectLinkedPipes(const Model& model) {
         if (CPipe* pipe = pipeAt(index)) pipe->Selected = false;
     for (int16_t index : selected) {
         const CPipe* pipe = pipeAt(index);
-        const int16_t basis = pipe ? pipe->GetUltimateLinkPipeIndex(true) : int16_t{0};
+        const int16_t basis = pipe ? pipe->GetUltimateLinkPipeIndex(model.PipeList(), true) : int16_t{0};
         if (basis <= 0) continue;
         PipeListModuleState& pipes = model.PipeList();
         for (int16_t j = 1; j <= pipes.NumPipes && static_cast<size_t>(j) < pipes.Pipes.size(); ++j)
-            if (pipes.Pipes[static_cast<size_t>(j)].GetUltimateLinkPipeIndex(true) == basis) pipes.Pipes[static_cast<size_t>(j)].Selected = true;
+            if (pipes.Pipes[static_cast<size_t>(j)].GetUltimateLinkPipeIndex(pipes, true) == basis) pipes.Pipes[static_cast<size_t>(j)].Selected = true;
     }
     WORKMOD::BuildSelectionLists(model);
     if (WorkspaceActions* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);

@@ -78,7 +78,7 @@ void CollectDesignVariables(const Model& model) {
         if (!pipe.IsPipeDiscreteOrDependent()) continue;
         pipe.DesignVariableNum = 0;
         if (pipe.LinkData > 0) {
-            e.PipeLinkBasis[static_cast<size_t>(p)] = pipe.GetUltimateLinkPipeIndex(true);
+            e.PipeLinkBasis[static_cast<size_t>(p)] = pipe.GetUltimateLinkPipeIndex(pipes, true);
             continue;
         }
         e.PipeLinkBasis[static_cast<size_t>(p)] = 0;

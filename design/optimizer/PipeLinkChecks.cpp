@@ -124,7 +124,7 @@ std::vector<bool> groupsWhoseMembersDisagree(const Model& model) {
 // The pipe that governs a linked pipe's size, or null when the link is not valid: none found, a range-set pipe
 // whose governor is no link basis, or a governor not sized from a range set.
 const CPipe* validLinkBasis(const Model& model, const CPipe& pipe) {
-    const CPipe* basis = model.PipeAt(pipe.GetUltimateLinkPipeIndex(false));
+    const CPipe* basis = model.PipeAt(pipe.GetUltimateLinkPipeIndex(model.PipeList(), false));
     if (basis == nullptr) return nullptr;
     if (pipe.OptimizeFlag == 5 && basis->LinkData != -1) return nullptr;
     if (basis->OptimizeFlag != 5) return nullptr;
@@ -233,7 +233,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
         for (int16_t index : pipeOrder) {
             const CPipe* pipe = model.PipeAt(index);
             if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;
-            const CPipe* primary = model.PipeAt(WORKMOD::GetPipeIndexByNumber(pipe->LinkData));
+            const CPipe* primary = model.PipeAt(WORKMOD::GetPipeIndexByNumber(model.PipeList(), pipe->LinkData));
             if (primary != nullptr && pipe->LengthTotal() != primary->LengthTotal()) faulty.push_back(index);
         }
         if (!faulty.empty()) {
@@ -248,7 +248,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
         for (int16_t index : pipeOrder) {
             const CPipe* pipe = model.PipeAt(index);
             if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;
-            const CPipe* primary = model.PipeAt(WORKMOD::GetPipeIndexByNumber(pipe->LinkData));
+            const CPipe* primary = model.PipeAt(WORKMOD::GetPipeIndexByNumber(model.PipeList(), pipe->LinkData));
             if (primary == nullptr) continue;
             const CJctCommon* dependentEnd = jctByNumber(pipe->DownstreamJctLabel);
             const CJctCommon* primaryEnd = jctByNumber(primary->DownstreamJctLabel);

@@ -43,7 +43,7 @@ void startSection(SOLVMOD::InfoListing& listing, std::initializer_list<const cha
 
 // The governing pipe of a linked pipe when the link is sound (the faulty ones are the link check's business).
 const CPipe* soundLinkBasis(const Model& model, const CPipe& pipe) {
-    const CPipe* basis = model.PipeAt(pipe.GetUltimateLinkPipeIndex(false));
+    const CPipe* basis = model.PipeAt(pipe.GetUltimateLinkPipeIndex(model.PipeList(), false));
     if (basis == nullptr || (pipe.OptimizeFlag == 5 && basis->LinkData != -1) || basis->OptimizeFlag != 5)
         return nullptr;
     return basis;

@@ -2,6 +2,7 @@
 #include "model/pipes/CPipe.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -21,18 +22,40 @@
 
 namespace {
 
-// Never destroyed: pipes destroyed at exit still report to it.
-NumberIndex& pipeNumbers() {
-    static NumberIndex* const index = new NumberIndex;
-    return *index;
+// Two indexes, so that a model held beside the open one (a batch's, a test's) is looked up without costing the
+// open model its index. Never destroyed: pipes destroyed at exit still report to them.
+struct PipeNumberIndexes {
+    std::array<NumberIndex, 2> indexes;
+    size_t lastUsed = 0;
+};
+PipeNumberIndexes& pipeNumberIndexes() {
+    static PipeNumberIndexes* const state = new PipeNumberIndexes;
+    return *state;
 }
 
-// The position 1..size-1 in the pipe list's storage of the object at `address`, 0 when it lies elsewhere.
-int positionInPipeList(const void* address) {
-    if (PipeListState().Pipes.size() < 2) return 0;
+// The index of the list whose storage this is: the one holding it, else one holding nothing, else the one asked
+// least recently.
+NumberIndex& pipeNumbers(const void* storage) {
+    PipeNumberIndexes& state = pipeNumberIndexes();
+    const size_t none = state.indexes.size();
+    size_t chosen = none;
+    for (size_t k = 0; k < none && chosen == none; ++k)
+        if (state.indexes[k].Indexes(storage)) chosen = k;
+    for (size_t k = 0; k < none && chosen == none; ++k)
+        if (!state.indexes[k].Valid()) chosen = k;
+    if (chosen == none) chosen = 1 - state.lastUsed;
+    state.lastUsed = chosen;
+    return state.indexes[chosen];
+}
+
+// The position 1..count of the object at `address` in the storage `index` holds, 0 when it lies elsewhere.
+int positionInIndexedList(const NumberIndex& index, const void* address) {
+    const void* storage = index.Storage();
+    if (storage == nullptr) return 0;
     const auto at = reinterpret_cast<std::uintptr_t>(address);
-    const auto start = reinterpret_cast<std::uintptr_t>(PipeListState().Pipes.data());
-    if (at < start + sizeof(CPipe) || at >= start + PipeListState().Pipes.size() * sizeof(CPipe)) return 0;
+    const auto start = reinterpret_cast<std::uintptr_t>(storage);
+    const auto end = start + (static_cast<std::uintptr_t>(index.Count()) + 1) * sizeof(CPipe);
+    if (at < start + sizeof(CPipe) || at >= end) return 0;
     return static_cast<int>((at - start) / sizeof(CPipe));
 }
 
@@ -40,38 +63,33 @@ int positionInPipeList(const void* address) {
 
 namespace WORKMOD {
 
-int16_t GetPipeIndexByNumber(int16_t number) {
+int16_t GetPipeIndexByNumber(const PipeListModuleState& pipes, int16_t number) {
     if (number == 0) return 0;
     const int magnitude = std::abs(static_cast<int>(number));
     if (magnitude > INT16_MAX) return 0;
-    const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
-    const int position = pipeNumbers().Find(static_cast<int16_t>(magnitude), last, PipeListState().Pipes.data(), [](int i) {
-        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
+    const int last = std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1);
+    const int position = pipeNumbers(pipes.Pipes.data()).Find(static_cast<int16_t>(magnitude), last, pipes.Pipes.data(), [&pipes](int i) {
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(i)];
         return NumberIndex::Slot{true, pipe.Number(), &pipe};
     });
     return static_cast<int16_t>(position);
 }
 
-int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number) {
-    if (&pipes == &PipeListState()) return GetPipeIndexByNumber(number);
-    if (number == 0) return 0;
-    const int magnitude = std::abs(static_cast<int>(number));
-    const int last = std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1);
-    for (int i = 1; i <= last; ++i)
-        if (pipes.Pipes[static_cast<size_t>(i)].Number() == magnitude) return static_cast<int16_t>(i);
-    return 0;
-}
+int16_t GetPipeIndexByNumber(int16_t number) { return GetPipeIndexByNumber(PipeListState(), number); }
+
+int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number) { return GetPipeIndexByNumber(pipes, number); }
 
 }  // namespace WORKMOD
 
 void CPipe::storeNumber(int16_t value) {
     number_ = value;
-    if (NumberIndex& index = pipeNumbers(); index.Valid())
-        if (const int position = positionInPipeList(this); position > 0) index.Renumbered(position, value);
+    for (NumberIndex& index : pipeNumberIndexes().indexes)
+        if (const int position = positionInIndexedList(index, this); position > 0) index.Renumbered(position, value);
 }
 
 void CPipe::ListEntryWatch::entryChanged() const noexcept {
-    if (NumberIndex& index = pipeNumbers(); index.Valid() && positionInPipeList(this) > 0) index.Invalidate();
+    for (NumberIndex& index : pipeNumberIndexes().indexes)
+        if (positionInIndexedList(index, this) > 0) index.Invalidate();
 }
 
 namespace {
@@ -150,7 +168,11 @@ void CPipe::RebuildLabel() {
         workspace->UpdateObjectLabels(static_cast<int16_t>(-PipeIndex));
 }
 
-void CPipe::Number(int16_t newTag) {
+void CPipe::Number(int16_t newTag) { renumber(nullptr, newTag); }
+
+void CPipe::Number(PipeListModuleState& pipes, int16_t newTag) { renumber(&pipes, newTag); }
+
+void CPipe::renumber(PipeListModuleState* pipes, int16_t newTag) {
     if (newTag == number_) return;
     const int16_t oldTag = number_;
     if (!updatesSuspended_) {
@@ -173,10 +195,11 @@ void CPipe::Number(int16_t newTag) {
         const bool usedInParent = tags && tags->IsTagUsedInAParentScenario(oldTag);
         if (!usedInParent)
             if (auto* goalSeek = GoalSeekTagsLink::get()) goalSeek->ChangeObjTag(ModelObjectType::Pipe, oldTag, newTag);
-        if (oldTag > 0) {
-            const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
+        if (pipes && oldTag > 0) {
+            const int last = std::min<int>(pipes->NumPipes, static_cast<int>(pipes->Pipes.size()) - 1);
             for (int i = 1; i <= last; ++i)
-                if (&PipeListState().Pipes[i] != this && PipeListState().Pipes[i].LinkData == oldTag) PipeListState().Pipes[i].LinkData = newTag;
+                if (CPipe& other = pipes->Pipes[static_cast<size_t>(i)]; &other != this && other.LinkData == oldTag)
+                    other.LinkData = newTag;
         }
     }
     if (auto* workspace = PipeWorkspaceLink::get()) workspace->SetLabelTag(WSLabelIndex, static_cast<int16_t>(-newTag));

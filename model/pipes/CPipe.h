@@ -78,8 +78,11 @@ public:
     bool IsVQKGoal = false;
 
     int16_t Number() const { return number_; }
-    // Renumbering: checks the tag register and updates every holder of the old tag.
+    // Renumbering: checks the tag register and updates every holder of the old tag. A pipe of a list is renumbered
+    // through its list, so that the pipes of that list linked to the old number follow; the one-argument form is for
+    // a pipe that lives in no list yet.
     void Number(int16_t newTag);
+    void Number(PipeListModuleState& pipes, int16_t newTag);
     const std::string& Name() const { return name_; }
     void Name(const std::string& newName);
     int16_t SpecialCondition() const { return specialCondition_; }
@@ -427,9 +430,9 @@ public:
     int16_t NumConstraintStatusColumns() const { return statusColumns_; }
     bool IsPipeDiscreteOrDependent() const { return OptimizeFlag == 1 || OptimizeFlag == 5; }
     // Sets LinkData; a real pipe linked to another takes its range set and, outside that set, its catalog size.
-    void SetLinkData(int16_t value);
-    // The array index of the pipe whose size governs this one; -1 when none.
-    int16_t GetUltimateLinkPipeIndex(bool AllowLinkBasis) const;
+    void SetLinkData(const PipeListModuleState& pipes, int16_t value);
+    // The array index in `pipes` of the pipe whose size governs this one; -1 when none.
+    int16_t GetUltimateLinkPipeIndex(const PipeListModuleState& pipes, bool AllowLinkBasis) const;
     // The pipes of the list that take their link data from this one follow it onto its range set.
     void UpdateRangeSetForLinkedPipes(PipeListModuleState& pipes);
     // The solver's copy of a sized pipe takes the listed size of its range set that its section matches (a duct's
@@ -646,6 +649,7 @@ private:
     void RebuildLabel();
     // Stores the number and tells the number index of the pipe list, when this pipe is one of its entries.
     void storeNumber(int16_t value);
+    void renumber(PipeListModuleState* pipes, int16_t newTag);
     bool setConnectedJcts(bool FastCheck, const SquareGrid* iconSquares);
 
     // Tells the number index of the pipe list when the entry it sits in is overwritten or destroyed.
@@ -847,8 +851,11 @@ inline CPipe* PipeAt(PipeListModuleState& list, int32_t index) {
 inline CPipe* PipeAt(int16_t index) { return PipeAt(PipeListState(), index); }
 
 namespace WORKMOD {
-// The index (from 1) of the first pipe whose Number equals |number|; 0 for 0 or when none.
+// The index (from 1) in `pipes` of the first pipe whose Number equals |number|; 0 for 0 or when none. One index
+// serves the list last asked about, so the lists of two models asked in turn are each indexed afresh.
+int16_t GetPipeIndexByNumber(const PipeListModuleState& pipes, int16_t number);
+// The same in the model in use's list.
 int16_t GetPipeIndexByNumber(int16_t number);
-// The same in the pipe list handed: the open model's is answered from its index, another model's by a walk.
+// The same as GetPipeIndexByNumber(pipes, number).
 int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number);
 }  // namespace WORKMOD

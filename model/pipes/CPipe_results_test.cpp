@@ -316,11 +316,27 @@ TEST_F(PipeSizing, LinkChainsResolve) {
     middle.LinkData = 3;
     dependent.OptimizeFlag = 1;
     dependent.LinkData = 7;
-    EXPECT_EQ(dependent.GetUltimateLinkPipeIndex(false), basis.PipeIndex);
-    EXPECT_EQ(basis.GetUltimateLinkPipeIndex(true), basis.PipeIndex);
-    EXPECT_EQ(basis.GetUltimateLinkPipeIndex(false), -1);
+    EXPECT_EQ(dependent.GetUltimateLinkPipeIndex(pipesInUse, false), basis.PipeIndex);
+    EXPECT_EQ(basis.GetUltimateLinkPipeIndex(pipesInUse, true), basis.PipeIndex);
+    EXPECT_EQ(basis.GetUltimateLinkPipeIndex(pipesInUse, false), -1);
     dependent.LinkData = 99;
-    EXPECT_EQ(dependent.GetUltimateLinkPipeIndex(true), -1);
+    EXPECT_EQ(dependent.GetUltimateLinkPipeIndex(pipesInUse, true), -1);
+}
+
+TEST_F(PipeSizing, LinkChainsResolveInTheListHanded) {
+    // The model in use holds the same numbers at other positions: a look-up there answers 1, not 3.
+    addPipe(3);
+    addPipe(7);
+    addPipe(9);
+    PipeListModuleState held = heldPipes({9, 7, 3});
+    held.Pipes[3].OptimizeFlag = 5;
+    held.Pipes[3].LinkData = -1;
+    held.Pipes[2].OptimizeFlag = 1;
+    held.Pipes[2].LinkData = 3;
+    CPipe& dependent = held.Pipes[1];
+    dependent.OptimizeFlag = 1;
+    dependent.LinkData = 7;
+    EXPECT_EQ(dependent.GetUltimateLinkPipeIndex(held, false), 3);
 }
 
 class OneRangeSet : public PipeSizeRangeSets {
@@ -436,7 +452,7 @@ TEST_F(PipeSizing, LinkingTakesTheRangeSetAndOutsideItTheSize) {
     basis.MaterialType = "STD";
     CPipe& follower = addPipe(5);
     follower.Size = "10 inch";
-    follower.SetLinkData(3);
+    follower.SetLinkData(pipesInUse, 3);
     EXPECT_EQ(follower.LinkData, 3);
     EXPECT_EQ(follower.PipeSizeRangeName, "Range");
     EXPECT_EQ(follower.Size, "4 inch");

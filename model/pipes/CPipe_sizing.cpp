@@ -25,9 +25,9 @@ bool brackets(double target, double catalog) {
     return target >= low && target <= high;
 }
 
-CPipe* pipeByNumber(int16_t number) {
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(number);
-    return index > 0 ? &PipeListState().Pipes[static_cast<size_t>(index)] : nullptr;
+const CPipe* pipeByNumber(const PipeListModuleState& pipes, int16_t number) {
+    const int16_t index = WORKMOD::GetPipeIndexByNumber(pipes, number);
+    return index > 0 ? &pipes.Pipes[static_cast<size_t>(index)] : nullptr;
 }
 
 }  // namespace
@@ -85,11 +85,11 @@ void CPipe::ResetContinousConstraintStatus(int16_t MaxParams) {
 
 // --- sizing links ---
 
-void CPipe::SetLinkData(int16_t value) {
+void CPipe::SetLinkData(const PipeListModuleState& pipes, int16_t value) {
     if (value == LinkData) return;
     LinkData = value;
     if (ThisIsATempObj || value <= 0) return;
-    const CPipe* linked = pipeByNumber(value);
+    const CPipe* linked = pipeByNumber(pipes, value);
     if (!linked || linked->PipeSizeRangeName == PipeSizeRangeName) return;
     PipeSizeRangeName = linked->PipeSizeRangeName;
     auto* sets = PipeSizeRangeSetsLink::get();
@@ -100,16 +100,16 @@ void CPipe::SetLinkData(int16_t value) {
     }
 }
 
-int16_t CPipe::GetUltimateLinkPipeIndex(bool AllowLinkBasis) const {
+int16_t CPipe::GetUltimateLinkPipeIndex(const PipeListModuleState& pipes, bool AllowLinkBasis) const {
     int16_t n = -1;
     if (OptimizeFlag == 5) {
         n = LinkData;
     } else if (OptimizeFlag == 1) {
-        if (const CPipe* linked = pipeByNumber(LinkData))
+        if (const CPipe* linked = pipeByNumber(pipes, LinkData))
             n = linked->LinkData >= 1 ? linked->LinkData : linked->Number();
     }
     if (n <= 0) return LinkData == -1 && AllowLinkBasis ? PipeIndex : static_cast<int16_t>(-1);
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(n);
+    const int16_t index = WORKMOD::GetPipeIndexByNumber(pipes, n);
     return index > 0 ? index : static_cast<int16_t>(-1);
 }
 

@@ -125,7 +125,7 @@ TEST_F(Renumbering, AFreeTagUpdatesEveryHolderInOrderAndTheFollowers) {
     junctions.add(jct(2));
     pipesInUse.Pipes[1].UpstreamJctLabel = 1;
     pipesInUse.Pipes[1].DownstreamJctLabel = 2;
-    pipesInUse.Pipes[1].Number(7);
+    pipesInUse.Pipes[1].Number(pipesInUse, 7);
     EXPECT_EQ(pipesInUse.Pipes[1].Number(), 7);
     (void)pipe;
     const std::vector<std::string> expected = {
@@ -135,6 +135,27 @@ TEST_F(Renumbering, AFreeTagUpdatesEveryHolderInOrderAndTheFollowers) {
     EXPECT_EQ(pipesInUse.Pipes[2].LinkData, 7);
     EXPECT_EQ(pipesInUse.Pipes[3].LinkData, 6);
     EXPECT_TRUE(answers->messages.empty());
+}
+
+TEST_F(Renumbering, AHeldModelsPipeLeadsItsOwnFollowersAndLeavesTheModelInUse) {
+    addPipe(5);
+    addPipe(6).LinkData = 5;
+    PipeListModuleState held = heldPipes({5, 6});
+    held.Pipes[2].LinkData = 5;
+    held.Pipes[1].Number(held, 7);
+    EXPECT_EQ(held.Pipes[1].Number(), 7);
+    EXPECT_EQ(held.Pipes[2].LinkData, 7);
+    EXPECT_EQ(pipesInUse.Pipes[1].Number(), 5);
+    EXPECT_EQ(pipesInUse.Pipes[2].LinkData, 5);
+}
+
+TEST_F(Renumbering, APipeOfNoListFollowsNoLinks) {
+    addPipe(6).LinkData = 5;
+    CPipe loose;
+    loose.UpdateTagOnly(5);
+    loose.Number(7);
+    EXPECT_EQ(loose.Number(), 7);
+    EXPECT_EQ(pipesInUse.Pipes[1].LinkData, 5);
 }
 
 TEST_F(Renumbering, Tag32767IsAlwaysAcceptedAndGoalSeekIsSkippedForParentTags) {
@@ -277,10 +298,33 @@ TEST_F(Connections, UpdateJctTagChoosesTheEndBySignAndReportsAClosedPipe) {
 TEST_F(CPipeObject, GetPipeIndexByNumberTakesTheMagnitude) {
     addPipe(4);
     addPipe(9);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(9), 2);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(-9), 2);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(0), 0);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(5), 0);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 9), 2);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, -9), 2);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 0), 0);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 5), 0);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, -32768), 0);
+}
+
+// The look-up by number keeps an index for the lists asked most recently: each list's answers are its own, three
+// lists asked in turn displace each other's index, and a renumbering is seen whether or not its list is indexed.
+TEST_F(CPipeObject, PipeNumbersAreLookedUpInTheListHanded) {
+    addPipe(4);
+    addPipe(9);
+    PipeListModuleState held = heldPipes({9, 4, 9});
+    PipeListModuleState third = heldPipes({4});
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 9), 2);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 9), 1);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(third, 4), 1);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 4), 1);
+    held.Pipes[1].Number(12);  // the held list's index was displaced
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 12), 1);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 9), 3);
+    held.Pipes[3].Number(15);  // the held list is indexed
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 9), 0);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 15), 3);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 9), 2);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 15), 0);
+    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(third, 4), 1);
 }
 
 // Copy levels: what the target keeps from its own data.

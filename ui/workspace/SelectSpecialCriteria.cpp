@@ -238,7 +238,7 @@ bool hasName(const std::vector<std::string>& names, const std::string& wanted) {
     return std::find(names.begin(), names.end(), wanted) != names.end();
 }
 
-bool pipeMeets(const CPipe& pipe, const Criterion& c) {
+bool pipeMeets(const PipeListModuleState& pipes, const CPipe& pipe, const Criterion& c) {
     switch (c.type) {
     case SelectSpecialForm::SelectedOnWorkspace: return pipe.Selected;
     case SelectSpecialForm::ClosedInModel: return pipe.ModelStatus != 0;
@@ -279,7 +279,7 @@ bool pipeMeets(const CPipe& pipe, const Criterion& c) {
             if (c.choice == SelectSpecial::CostInObjective)
                 return pipe.OptimizeFlag == 3 || pipe.OptimizeFlag == 4 || pipe.OptimizeFlag == 5;
             return false;
-        case SelectSpecial::PipeLinkGroups: return pipe.GetUltimateLinkPipeIndex(true) == c.choice;
+        case SelectSpecial::PipeLinkGroups: return pipe.GetUltimateLinkPipeIndex(pipes, true) == c.choice;
         case SelectSpecial::PipeLinkGroupsNoDependent: {
             const CPipe* basis = PipeAt(static_cast<int16_t>(c.choice));
             return basis && (pipe.LinkData == basis->Number() || pipe.PipeIndex == basis->PipeIndex);
@@ -492,7 +492,7 @@ void ApplySelection(SelectSpecialForm& form, int16_t listIndex, bool mark) {
         const auto index = static_cast<int16_t>(list.itemData(i));
         bool meets = false;
         if (listIndex == 2) {
-            if (const CPipe* pipe = PipeAt(index)) meets = pipeMeets(*pipe, c);
+            if (const CPipe* pipe = PipeAt(index)) meets = pipeMeets(form.model().PipeList(), *pipe, c);
         } else if (const CJctCommon* j = JunctionAt(index)) {
             meets = junctionMeets(*j, index, c);
         }

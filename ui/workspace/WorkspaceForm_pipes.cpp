@@ -62,7 +62,7 @@ void WorkspaceForm::StartPipeDrawing(float x, float y) {
     CPipe& pipe = model_.PipeList().Pipes.back();
     pipe.PipeIndex = index;
     pipe.ScenarioName = WorkspaceModelLinks::Instance().CurrentScenarioPathName();
-    pipe.Number(number);
+    pipe.Number(model_.PipeList(), number);
     pipe.RemoveAllVertices();
     x = WORKMOD::SnapToGridX(x, 0);
     y = WORKMOD::SnapToGridY(y, 0);

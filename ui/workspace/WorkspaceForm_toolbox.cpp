@@ -361,7 +361,7 @@ void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t e
     added.Locked = false;
     added.Losses = 0;
     added.PipeLossString.clear();
-    added.Number(number);
+    added.Number(model_.PipeList(), number);
 
     // The old pipe ends at the junction; the new one starts there and carries on along the old pipe's later vertices.
     const int16_t s = segment;

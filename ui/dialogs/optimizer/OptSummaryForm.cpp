@@ -322,7 +322,7 @@ void OptSummaryForm::FillLinkTree() {
         const CPipe& p = pipeAt(i);
         if (p.LinkData < 1 || p.OptimizeFlag != 1) continue;
         ++linked;
-        if (p.GetUltimateLinkPipeIndex(false) < 1) {
+        if (p.GetUltimateLinkPipeIndex(model_.PipeList(), false) < 1) {
             tree.Add("Root", tvwChild, key("E", p), pipeText(p) + " -- Linking Error", "6");
             continue;
         }

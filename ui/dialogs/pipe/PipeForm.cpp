@@ -691,7 +691,7 @@ void PipeForm::StorePipe(bool fromOk) {
     model.CopyMeFrom(*FormPipeObj, 0);
     model.ThisIsATempObj = false;
     if (CurrentPipeIndex > 0 && number > 0 && number != model.Number()) {
-        model.Number(number);
+        model.Number(model_.PipeList(), number);
         CommonDialogsState().LabelsChanged = true;
     }
     const bool defined = model.IsPipeDefined(true);

@@ -332,7 +332,7 @@ void AnnotationForm::LoadAnnotationToDialog(const CAnnotation& Annotation) {
     const int anchor = std::clamp<int>(Annotation.AnchorType, 0, 2);
     OPT_AnchorTo[anchor].setValue(true);
     if (anchor == 1) chooseByData(CMB_AnchorJct, WORKMOD::GetJctIndexByNumber(Annotation.AnchorObjTag));
-    else if (anchor == 2) chooseByData(CMB_AnchorPipe, WORKMOD::GetPipeIndexByNumber(Annotation.AnchorObjTag));
+    else if (anchor == 2) chooseByData(CMB_AnchorPipe, WORKMOD::GetPipeIndexByNumber(model_.PipeList(), Annotation.AnchorObjTag));
     CommonControls::SetCheckBoxFromBool(CHK_ShowOnVR, Annotation.ShowOnVR);
 
     if (Annotation.ShowInAllScenarios) {
