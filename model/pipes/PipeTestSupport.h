@@ -22,6 +22,10 @@
 
 namespace pipetest {
 
+// The model in use's pipes, taken afresh at every step: the fixtures stand for the model in use, which tests above
+// this folder point at a document's pieces while they run.
+inline PipeListModuleState& pipesOfTheModelInUse() { return ModelPieceInUse<PipeListModuleState>::get(); }
+
 // Every upward call in the order made.
 struct CallLog {
     std::vector<std::string> calls;
@@ -73,8 +77,9 @@ public:
         if (PipeConnectedAt(j, tag) > 0 || static_cast<int>(list.size()) >= jcts[j].maxPipes) return 1;
         list.push_back(tag);
         if (!updatePipeTags) return 0;
-        const int16_t p = WORKMOD::GetPipeIndexByNumber(tag);
-        return p > 0 ? PipeListState().Pipes[p].UpdateJctTag(tag, jcts[j].number, j, false) : int16_t{0};
+        PipeListModuleState& pipes = pipesOfTheModelInUse();
+        const int16_t p = WORKMOD::GetPipeIndexByNumber(pipes, tag);
+        return p > 0 ? pipes.Pipes[p].UpdateJctTag(tag, jcts[j].number, j, false) : int16_t{0};
     }
     int16_t RemovePipe(int16_t j, int16_t tag) override {
         log_.add("RemovePipe J" + std::to_string(jcts[j].number) + " " + std::to_string(tag));
@@ -192,15 +197,15 @@ protected:
         Units::BuildUnitFamilies();
         PipesModelState().ParameterPrefs = ParameterPreferences{};
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        pipesOfTheModelInUse().Pipes.assign(1, CPipe{});
+        pipesOfTheModelInUse().NumPipes = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial{});
         PipesState().NumPipeMaterials = 0;
         PipesState().WorkspaceRedrawNeeded = false;
     }
     ~PipeModelTest() override {
-        PipeListState().Pipes.assign(1, CPipe{});
-        PipeListState().NumPipes = 0;
+        pipesOfTheModelInUse().Pipes.assign(1, CPipe{});
+        pipesOfTheModelInUse().NumPipes = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial{});
         PipesState().NumPipeMaterials = 0;
     }
@@ -211,10 +216,11 @@ protected:
 
     // Appends a pipe with that number and a straight polyline.
     CPipe& addPipe(int16_t number, float x1 = 0, float y1 = 0, float x2 = 100, float y2 = 0) {
-        PipeListState().Pipes.emplace_back();
-        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
-        CPipe& pipe = PipeListState().Pipes.back();
-        pipe.PipeIndex = PipeListState().NumPipes;
+        PipeListModuleState& pipes = pipesOfTheModelInUse();
+        pipes.Pipes.emplace_back();
+        pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
+        CPipe& pipe = pipes.Pipes.back();
+        pipe.PipeIndex = pipes.NumPipes;
         const bool was = pipe.SuspendUpdates(true);
         pipe.Number(number);
         pipe.SuspendUpdates(was);
