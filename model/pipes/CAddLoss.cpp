@@ -184,9 +184,10 @@ std::string CAddLoss::GetDisplayName(int16_t ShowType, bool ShowSourceLetter) co
     return text;
 }
 
-float CAddLoss::CalcLossForItem(int32_t pipeIndex, float InputPipeDia, double InputPipeFlow) const {
-    const float working = pipeIndex == -1 ? InputPipeDia : AddLossPipeDiameterFeet(pipeIndex, false);
-    const float withFallback = pipeIndex == -1 ? InputPipeDia : AddLossPipeDiameterFeet(pipeIndex, true);
+float CAddLoss::CalcLossForItem(int32_t pipeIndex, float InputPipeDia, double InputPipeFlow,
+                                const PipeListModuleState* pipes) const {
+    const float working = pipeIndex == -1 ? InputPipeDia : AddLossPipeDiameterFeet(pipes, pipeIndex, false);
+    const float withFallback = pipeIndex == -1 ? InputPipeDia : AddLossPipeDiameterFeet(pipes, pipeIndex, true);
     auto fT = [withFallback] { return static_cast<double>(Junction::CraneFrictionFactorFT(withFallback / kFeetPerInch)); };
     bool extrapolated = false;
 

@@ -8,6 +8,8 @@
 #include <string>
 
 // Categories by ID range; 0 holds only the five items a pipe computes itself.
+struct PipeListModuleState;
+
 enum class LossCategory : int32_t {
     AreaChange = 0,
     ElbowBend = 1,
@@ -91,11 +93,12 @@ public:
     void ParseData(const std::string& record, int32_t& position);
     // ShowType 1 with the category, 2 without, 3 the tree and grid form, 4 the valve list.
     std::string GetDisplayName(int16_t ShowType, bool ShowSourceLetter) const;
-    // Pipe index -1 takes InputPipeDia (feet); otherwise the pipe's working diameter. Negative: no loss
-    // without a flow.
-    float CalcLossForItem(int32_t pipeIndex, float InputPipeDia, double InputPipeFlow) const;
+    // Pipe index -1 takes InputPipeDia (feet); otherwise the working diameter of the pipe at that position of
+    // `pipes` (none without a list). Negative: no loss without a flow.
+    float CalcLossForItem(int32_t pipeIndex, float InputPipeDia, double InputPipeFlow,
+                          const PipeListModuleState* pipes = nullptr) const;
 };
 
-// A pipe's inner diameter in feet for the catalog: the solver's copy, or with `fallback` the user's value
-// when the solver's copy is 0. 0 for a pipe index outside the model.
-float AddLossPipeDiameterFeet(int32_t pipeIndex, bool fallback);
+// The inner diameter in feet for the catalog of the pipe at pipeIndex of `pipes`: the solver's copy, or with
+// `fallback` the user's value when the solver's copy is 0. 0 without a list or for a position outside it.
+float AddLossPipeDiameterFeet(const PipeListModuleState* pipes, int32_t pipeIndex, bool fallback);

@@ -68,7 +68,8 @@ int16_t GetPipeIndexByNumber(const PipeListModuleState& pipes, int16_t number) {
     const int magnitude = std::abs(static_cast<int>(number));
     if (magnitude > INT16_MAX) return 0;
     const int last = std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1);
-    const int position = pipeNumbers(pipes.Pipes.data()).Find(static_cast<int16_t>(magnitude), last, pipes.Pipes.data(), [&pipes](int i) {
+    const void* storage = pipes.Pipes.data();
+    const int position = pipeNumbers(storage).Find(static_cast<int16_t>(magnitude), last, storage, [&pipes](int i) {
         const CPipe& pipe = pipes.Pipes[static_cast<size_t>(i)];
         return NumberIndex::Slot{true, pipe.Number(), &pipe};
     });
@@ -77,7 +78,9 @@ int16_t GetPipeIndexByNumber(const PipeListModuleState& pipes, int16_t number) {
 
 int16_t GetPipeIndexByNumber(int16_t number) { return GetPipeIndexByNumber(PipeListState(), number); }
 
-int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number) { return GetPipeIndexByNumber(pipes, number); }
+int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number) {
+    return GetPipeIndexByNumber(pipes, number);
+}
 
 }  // namespace WORKMOD
 

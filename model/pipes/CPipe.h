@@ -560,7 +560,7 @@ public:
                           float LocalAreaRatio);
     // Adds the fittings of the pipe at OtherPipeIndex of `pipes` (the pipe's model's list) to this pipe's.
     void CombineLossesFromPipe(const PipeListModuleState& pipes, int16_t OtherPipeIndex);
-    float AddLossK(bool dynamicFlag);
+    float AddLossK(const PipeListModuleState& pipes, bool dynamicFlag);
     void UpdateLossesK(int32_t basis);
 
     // --- workspace label, size text, status list and solver start values ---

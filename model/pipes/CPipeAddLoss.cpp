@@ -127,11 +127,12 @@ float CPipeAddLoss::CalcSpecialAddLoss(int32_t PipeSpecificLossIndex) const {
     return 0.0f;
 }
 
-float CPipeAddLoss::CalcTotalK(int16_t dynamicFlag, int16_t pipeIndex, float InputPipeDia, double InputPipeFlow) {
+float CPipeAddLoss::CalcTotalK(int16_t dynamicFlag, int16_t pipeIndex, float InputPipeDia, double InputPipeFlow,
+                              const PipeListModuleState* pipes) {
     const bool dynamicOnly = dynamicFlag == -1;
     if (dynamicOnly && AllKsAreSet) return StaticTotalK;
     if (!dynamicOnly) StaticTotalK = 0.0f;
-    const float D = pipeIndex == -1 ? InputPipeDia : AddLossPipeDiameterFeet(pipeIndex, true);
+    const float D = pipeIndex == -1 ? InputPipeDia : AddLossPipeDiameterFeet(pipes, pipeIndex, true);
 
     double sum = 0.0;
     bool dynamicSeen = false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct PipeListModuleState;
+
 class CPipeAddLoss {
 public:
     int16_t NumAddLosses() const { return static_cast<int16_t>(entries_.size()); }
@@ -33,8 +35,10 @@ public:
     // The loss of a category-0 entry, referred to the pipe's own flow area.
     float CalcSpecialAddLoss(int32_t PipeSpecificLossIndex) const;
     // dynamicFlag 0: full evaluation, caching the static part; -1: only the entries that depend on the flow,
-    // plus the cached static part. Pipe index -1 takes InputPipeDia (feet).
-    float CalcTotalK(int16_t dynamicFlag, int16_t pipeIndex, float InputPipeDia, double InputPipeFlow);
+    // plus the cached static part. Pipe index -1 takes InputPipeDia (feet); another, the diameter of the pipe
+    // at that position of `pipes`.
+    float CalcTotalK(int16_t dynamicFlag, int16_t pipeIndex, float InputPipeDia, double InputPipeFlow,
+                     const PipeListModuleState* pipes = nullptr);
 
 private:
     struct Entry {

@@ -157,50 +157,46 @@ TEST(PIPEMod, FittingLossByAngle) {
 
 }  // namespace
 
-#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeFittingsLosses.h"
 
 namespace {
 
-// Two pipes in the model for one test.
+// A model's two pipes, handed to the fittings that read their pipe's diameter; the model in use has none.
 class TwoPipes : public ::testing::Test {
 protected:
-    TwoPipes() : saved_(std::move(pipesInUse.Pipes)) {
-        pipesInUse.Pipes.assign(3, CPipe());
-        for (int16_t i = 1; i <= 2; ++i) pipesInUse.Pipes[static_cast<size_t>(i)].PipeIndex = i;
-        pipesInUse.Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
-        pipesInUse.Pipes[2].IDFeetSet(0.5, DiameterBasis::Own);
-        pipesInUse.Pipes[2].IDFeetSet(1.0, DiameterBasis::Solver);
+    TwoPipes() {
+        pipes.Pipes.assign(3, CPipe());
+        pipes.NumPipes = 2;
+        for (int16_t i = 1; i <= 2; ++i) pipes.Pipes[static_cast<size_t>(i)].PipeIndex = i;
+        pipes.Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
+        pipes.Pipes[2].IDFeetSet(0.5, DiameterBasis::Own);
+        pipes.Pipes[2].IDFeetSet(1.0, DiameterBasis::Solver);
     }
-    ~TwoPipes() override { pipesInUse.Pipes = std::move(saved_); }
 
-    // The list a pipe's fittings read their pipe's diameter from: with no document, the model in use's stand-in.
-    PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
+    PipeListModuleState pipes;
     ScopedFittingsCatalog scope_{{kGate, kPlainElbow}};
-
-private:
-    std::vector<CPipe> saved_;
 };
 
 TEST_F(TwoPipes, ThePipeIndexTakesTheSolverDiameterOrElseTheUsersValue) {
     const CAddLoss& elbow = *PipesState().AddLossMgr->AddLossItem(2);
-    EXPECT_NEAR(elbow.CalcLossForItem(1, 9.0f, kNoFlow), 30 * 0.015, 1e-6);  // 6 in from the user's value
-    EXPECT_NEAR(elbow.CalcLossForItem(2, 9.0f, kNoFlow), 30 * 0.013, 1e-6);  // 12 in from the solver's copy
-    EXPECT_FLOAT_EQ(elbow.CalcLossForItem(7, 9.0f, kNoFlow), 30 * 0.027f);   // no such pipe: no diameter
+    EXPECT_NEAR(elbow.CalcLossForItem(1, 9.0f, kNoFlow, &pipes), 30 * 0.015, 1e-6);  // 6 in from the user's value
+    EXPECT_NEAR(elbow.CalcLossForItem(2, 9.0f, kNoFlow, &pipes), 30 * 0.013, 1e-6);  // 12 in from the solver's copy
+    EXPECT_FLOAT_EQ(elbow.CalcLossForItem(7, 9.0f, kNoFlow, &pipes), 30 * 0.027f);   // no such pipe: no diameter
+    EXPECT_FLOAT_EQ(elbow.CalcLossForItem(2, 9.0f, kNoFlow), 30 * 0.027f);           // no list: no diameter
     CPipeAddLoss losses;
     losses.ParseLossString("100003:2", false);
-    EXPECT_NEAR(losses.CalcTotalK(0, 2, 0.0f, kNoFlow), 2 * 30 * 0.013, 1e-6);
+    EXPECT_NEAR(losses.CalcTotalK(0, 2, 0.0f, kNoFlow, &pipes), 2 * 30 * 0.013, 1e-6);
 }
 
 TEST_F(TwoPipes, ThePipesFittingsLossFollowsItsDiameter) {
     PipeFittingsLosses fittings;
     PipeFittingsRefreshLink::Scoped link(&fittings);
-    pipesInUse.Pipes[1].PipeLossString = "100003:1 200003:2";
-    pipesInUse.Pipes[1].IDFeetSet(1.0, DiameterBasis::Own);
-    EXPECT_NEAR(pipesInUse.Pipes[1].Losses, 30 * 0.013 + 2 * 0.5, 1e-6);
-    pipesInUse.Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
-    EXPECT_NEAR(pipesInUse.Pipes[1].Losses, 30 * 0.015 + 2 * 0.5, 1e-6);
+    pipes.Pipes[1].PipeLossString = "100003:1 200003:2";
+    pipes.Pipes[1].IDFeetSet(1.0, DiameterBasis::Own);
+    EXPECT_NEAR(pipes.Pipes[1].Losses, 30 * 0.013 + 2 * 0.5, 1e-6);
+    pipes.Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
+    EXPECT_NEAR(pipes.Pipes[1].Losses, 30 * 0.015 + 2 * 0.5, 1e-6);
 }
 
 }  // namespace

@@ -234,8 +234,8 @@ void CPipe::CombineLossesFromPipe(const PipeListModuleState& pipes, int16_t Othe
     UpdateLossesK(DiameterBasis::Own);
 }
 
-float CPipe::AddLossK(bool dynamicFlag) {
-    return addLossObj_.CalcTotalK(dynamicFlag ? -1 : 0, PipeIndex, 0.0f, dynamicFlag ? 0.0 : kNoFlowKnown);
+float CPipe::AddLossK(const PipeListModuleState& pipes, bool dynamicFlag) {
+    return addLossObj_.CalcTotalK(dynamicFlag ? -1 : 0, PipeIndex, 0.0f, dynamicFlag ? 0.0 : kNoFlowKnown, &pipes);
 }
 
 void CPipe::UpdateLossesK(int32_t basis) {

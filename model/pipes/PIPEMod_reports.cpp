@@ -103,7 +103,7 @@ void BuildPipeInputReport(const PipeListModuleState& pipes, int16_t pipeIndex, s
                 k = "Variable";
                 variable = true;
             } else {
-                const float value = item ? item->CalcLossForItem(pipeIndex, 0, 0) : 0.0f;
+                const float value = item ? item->CalcLossForItem(pipeIndex, 0, 0, &pipes) : 0.0f;
                 k = kText(value);
                 total += static_cast<double>(value) * losses.Quantity(e);
             }

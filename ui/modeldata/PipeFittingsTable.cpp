@@ -93,7 +93,7 @@ std::string GetFittingCellText(const Model& model, int16_t pipeIndex, int32_t co
             if (!item || !TextBasics::equalsIgnoringCase(item->AddLossType, type)) continue;
             count += losses.Quantity(f);
             if (item->IsDynamicK) variable = true;
-            else K += static_cast<float>(losses.Quantity(f)) * item->CalcLossForItem(pipeIndex, 0.0f, 0.0);
+            else K += static_cast<float>(losses.Quantity(f)) * item->CalcLossForItem(pipeIndex, 0.0f, 0.0, &model.PipeList());
         } else if (TextBasics::equalsIgnoringCase(fittingType(losses, f), type)) {
             count += losses.Quantity(f);
             K += static_cast<float>(losses.Quantity(f)) * losses.CalcSpecialAddLoss(f);

@@ -397,7 +397,7 @@ void ValveForm::ApplyHandbookValve() {
     OPT_Loss[kConstantK].setValue(true);
     OPT_Loss_Click(kConstantK);
     if (diameter < 0 && item->Source == 1 && HandbookSelected()) LBL_GenericValveMessage.setVisible(true);
-    const float k = std::max(0.0f, item->CalcLossForItem(0, diameter, CRawDataSet::kNoResult));
+    const float k = std::max(0.0f, item->CalcLossForItem(0, diameter, CRawDataSet::kNoResult, &model_.PipeList()));
     TXT_Loss.setText(CommonNumbers::textOfSingle(k));
 }
 
