@@ -327,26 +327,21 @@ void Form::userKey(int keyCode, int shift) {
 }
 
 bool Form::pressAccessKey(char key) {
-    // Every control that carries the key now, with the control it would give the focus to.
+    // The controls whose captions carry the key now, with the control each would give the focus to.
     struct Carrier {
         Control* control;
         Control* focus;
     };
     std::vector<Carrier> carriers;
     for (Control* c : controls_) {
-        if (!c || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible()) continue;
-        if (auto* pages = dynamic_cast<TabDialog*>(c)) {
-            if (pages->tabOfAccessKey(key) >= 0) carriers.push_back({c, c});
-            continue;
-        }
         auto* captioned = dynamic_cast<CaptionedControl*>(c);
-        if (!captioned || captioned->accessKey() != key) continue;
+        if (!captioned || captioned->accessKey() != key || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible())
+            continue;
         if (dynamic_cast<CommandButton*>(c) || dynamic_cast<CheckBox*>(c) || dynamic_cast<OptionButton*>(c))
             carriers.push_back({c, c});
         else if (Control* field = fieldCaptionedBy(*c))
             carriers.push_back({c, field});  // a caption (a label, a frame's title) names the field after it
     }
-    if (carriers.empty()) return false;
     if (carriers.size() > 1) {
         // Two captions mark the same letter: the key takes the focus from one to the next in the tab order and
         // presses nothing, so that a letter a button shares with OK (Remove All, say) is never pressed unawares.
@@ -364,18 +359,21 @@ bool Form::pressAccessKey(char key) {
         moveFocus((next == carriers.end() ? carriers.front() : *next).focus);
         return true;
     }
-    Control* c = carriers.front().control;
-    if (auto* pages = dynamic_cast<TabDialog*>(c)) {
+    for (Control* c : controls_) {
         // A tab's caption brings its page forward, as clicking the tab does.
-        pages->user().choose(pages->tabOfAccessKey(key));
-    } else if (auto* button = dynamic_cast<CommandButton*>(c)) {
-        button->press();
-    } else if (c == carriers.front().focus) {
-        c->userClick(vbLeftButton, 0, 0);  // a check box or an option button
-    } else {
-        moveFocus(carriers.front().focus);
+        if (auto* pages = dynamic_cast<TabDialog*>(c)) {
+            const int tab = pages->tabOfAccessKey(key);
+            if (tab < 0 || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible()) continue;
+            pages->user().choose(tab);
+            return true;
+        }
+        if (carriers.empty() || c != carriers.front().control) continue;
+        if (auto* button = dynamic_cast<CommandButton*>(c)) button->press();
+        else if (c == carriers.front().focus) c->userClick(vbLeftButton, 0, 0);  // a check box or an option button
+        else moveFocus(carriers.front().focus);
+        return true;
     }
-    return true;
+    return false;
 }
 
 Control* Form::fieldCaptionedBy(const Control& caption) const {

@@ -378,7 +378,8 @@ class Views(Session):
         and junction tables show the program's default columns. Output Control lists those on its Pipe and Junction
         tabs, and OK keeps them: the model saved names as many pipe and junction parameters as the tables have
         columns, and the tables shown afterwards are the ones shown before. Then << Remove All on the Pipe tab
-        (Alt+O, the tab's own key, stands before OK's), Yes, and OK: the Output window has no pipe table left,
+        (Alt+O, which OK's caption marks too, takes the focus to it from the row of tabs; Space presses it), Yes,
+        and OK: the Output window has no pipe table left,
         the model saved keeps the choice, and Output Control opened again lists no pipe column."""
         self.start(self.steam)
         self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
@@ -411,7 +412,7 @@ class Views(Session):
                        f"them: {key}= {order.group(1) if order else '(missing)'}")
 
         self.open_output_control("to remove every pipe column")
-        keys("alt+o")  # << Rem&ove All
+        keys("alt+o", "space")  # << Rem&ove All, which the key only takes the focus to
         self.program.wait_active(r"^Corvane Stravo$", timeout=20, doing="for the question whether to remove them all")
         self.program.shot("remove-all-question")
         keys("alt+y")
