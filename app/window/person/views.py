@@ -12,9 +12,10 @@ the numbers a batch run of the same model in SI writes, within their printed dig
 Notation checked in Output Control after a run shows every number of those tables in the exponent form, as a batch
 run of the model saved with that choice writes them. Output Control opened on a model that never chose its columns
 lists, in the order they stand, the columns its Output window shows; after << Remove All and OK the Output window
-shows no pipe table, and Output Control, opened again, lists none.
+shows no pipe table, and Output Control, opened again, lists none. Sort Tables By offers those columns too, and
+sorts the pipe table by one of them.
 
-    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [cleared] [units] [numbers] [columns]
+    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [cleared] [units] [numbers] [columns] [sort]
 """
 
 import os
@@ -434,6 +435,38 @@ class Views(Session):
         self.program.wait_active(TITLE, doing="after Cancel in Output Control")
         self.close()
 
+    def the_default_columns_sort_the_tables(self):
+        """The steam line, whose file never chose its columns, run; Arrange > Sort Table By... lists the pipe
+        table's default columns after "Pipe Number": the one after it, the pipe's name, chosen by the keys, and
+        Descending, Sort: the pipe table shown stands in descending order of the names (the list held "Pipe
+        Number" alone, so the same keys sorted by the number)."""
+        self.start(self.steam)
+        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        if not self.run_the_model():
+            return
+        before = self.saved_output("sort-before.dat")
+        if not self.check("Pipe" in before, f"the run shows a pipe table ({sorted(before)})"):
+            return
+        heads, rows = before["Pipe"]
+        self.check(self.main.choose("Arrange", "Sort Table By..."), "Arrange > Sort Table By... is there")
+        self.dialog("^Sort Tables By$", "to sort the pipe table")
+        keys("alt+p", "Home", "Down")  # &Pipe Results: its list's first entry, then the next
+        keys("alt+d")  # &Descending
+        self.program.shot("sort-by-the-second-entry")
+        keys("alt+s")  # &Sort
+        self.program.wait_active(TITLE, doing="after Sort in Sort Tables By")
+        after = self.saved_output("sort-after.dat")
+        name = heads.index("Name") if "Name" in heads else None
+        if not self.check(name is not None and "Pipe" in after, f"the pipe table has a Name column ({heads})"):
+            return
+        expected = [row[0] for row in sorted(rows, key=lambda row: row[name], reverse=True)]
+        shown = [row[0] for row in after["Pipe"][1]]
+        self.check(shown == expected, f"the pipe table sorted by name, descending: pipes {shown}, "
+                                      f"by their names {expected}")
+        self.check(expected != sorted(expected, key=int, reverse=True),
+                   "the names' order differs from the numbers' (else the step shows nothing)")
+        self.close()
+
     def open_output_control(self, doing):
         self.check(self.main.choose("Analysis", "Output Control..."), "Analysis > Output Control... is there")
         window = self.dialog("^Output Control$", doing)
@@ -555,7 +588,8 @@ STEPS = {"open": Views.opened_models_are_drawn_as_from_the_command_line,
          "cleared": Views.results_a_change_cleared_are_shown_nowhere,
          "units": Views.restored_results_in_si_are_the_batchs,
          "numbers": Views.exponent_form_chosen_after_a_run_is_the_batchs,
-         "columns": Views.output_control_lists_the_columns_the_output_shows}
+         "columns": Views.output_control_lists_the_columns_the_output_shows,
+         "sort": Views.the_default_columns_sort_the_tables}
 
 
 def main():
