@@ -49,13 +49,17 @@ FORMAT_TAB = (584, 26)
 class Views(Session):
     def __init__(self, args):
         super().__init__(args)
-        for name in ("gas_network.svx", "steam_line.svx"):
-            shutil.copy(os.path.join(args.examples, name), os.path.join(self.folder, name))
+        self.copy_the_examples()
         self.gas = os.path.join(self.folder, "gas_network.svx")
         self.steam = os.path.join(self.folder, "steam_line.svx")
         self.broken = os.path.join(self.folder, "broken.svx")
         with open(self.broken, "w") as file:
             file.write("This is no model.\n")
+
+    def copy_the_examples(self):
+        """The examples as they are bundled: a step that saves one leaves the next step its own copy."""
+        for name in ("gas_network.svx", "steam_line.svx"):
+            shutil.copy(os.path.join(self.args.examples, name), os.path.join(self.folder, name))
 
     # -- what the window shows ------------------------------------------------------------------------------------
     def picture(self, name):
@@ -311,6 +315,8 @@ class Views(Session):
         """The output as File > Save Output As writes it, then the model saved and the program closed; None when
         nothing was written."""
         shown = os.path.join(self.folder, "shown.dat")
+        if os.path.exists(shown):
+            os.remove(shown)  # an earlier step's, which the save dialog would ask to replace
         self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
         self.name_in_the_save_dialog(shown, "for Save Output As")
         keys("ctrl+s")
@@ -510,6 +516,7 @@ class Views(Session):
 
     def session(self):
         for step in self.args.steps:
+            self.copy_the_examples()
             STEPS[step](self)
 
 
@@ -594,8 +601,14 @@ STEPS = {"open": Views.opened_models_are_drawn_as_from_the_command_line,
 
 def main():
     args = arguments(__doc__, ("stravo", "layout", "examples"), None,
-                     more=[("steps", dict(nargs="*", choices=list(STEPS), default=list(STEPS),
-                                          help="the steps to take, in order (all by default)"))])
+                     more=[("steps", dict(nargs="*", metavar="STEP",
+                                          help=f"the steps to take, in order (all by default): {', '.join(STEPS)}"))])
+    # The steps are checked here: argparse checks an empty list of steps against the choices as one value.
+    unknown = [step for step in args.steps if step not in STEPS]
+    if unknown:
+        print(f"views.py: no such step: {', '.join(unknown)} (the steps: {', '.join(STEPS)})", file=sys.stderr)
+        return 2
+    args.steps = args.steps or list(STEPS)
     views = Views(args)
     return outcome(views, views.session, "The views session passed")
 
