@@ -200,7 +200,7 @@ TEST_F(GraphDataTest, WindowOpensOnTheProfileTabWithoutCompressors) {
     jcts({2}, kAssignedFlowType);
     pipeOf(10, 1, 2, 1.0);
     platform::graph::GraphControl graph;
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     EXPECT_EQ(form.caption(), "Select Graph Data");
     EXPECT_FALSE(form.TAB_Specs.tab(0).visible);
@@ -222,7 +222,7 @@ TEST_F(GraphDataTest, CompressorShowsTheCurveTabAndExtendedTimeMaximumAndMinimum
     ExtendedTimeSettings settings;
     Link<JctRunSettings>::Scoped scoped{&settings};
     platform::graph::GraphControl graph;
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     EXPECT_TRUE(form.TAB_Specs.tab(0).visible);
     EXPECT_FALSE(form.TAB_Specs.tab(1).visible);  // no one-pipe boundary junction
@@ -246,7 +246,7 @@ protected:
 };
 
 TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     platform::ui::Form graphWindow("GraphForm", "Graph Results");
     platform::ui::Label directions(&graphWindow, "LBL_Directions");
     directions.setVisible(true);
@@ -304,7 +304,7 @@ TEST_F(GraphDataTest, TheProfileFollowsEveryMarchedPointToTheOutletTanksPressure
         along += p.feet;
     }
     platform::graph::GraphControl graph;
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     form.LST_PipesProfile.user().choose(1);
@@ -324,7 +324,7 @@ TEST_F(GraphDataTest, TheProfileFollowsEveryMarchedPointToTheOutletTanksPressure
 }
 
 TEST_F(ProfileWindow, IncompleteSelectionsKeepTheWindowAndTheGraph) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     platform::ui::Form graphWindow("GraphForm", "Graph Results");
     platform::ui::Label directions(&graphWindow, "LBL_Directions");
     directions.setVisible(true);
@@ -341,7 +341,7 @@ TEST_F(ProfileWindow, IncompleteSelectionsKeepTheWindowAndTheGraph) {
 }
 
 TEST_F(ProfileWindow, TitlesAreWrittenOnlyForANewSelection) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     choosePressure(form);
@@ -371,7 +371,7 @@ void answerSetName(TestScript& script, const std::string& proposed, const std::s
 }
 
 TEST_F(ProfileWindow, SaveSetAsProposesTheFirstFreeNumber) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     choosePressure(form);
@@ -393,7 +393,7 @@ TEST_F(ProfileWindow, SaveSetAsProposesTheFirstFreeNumber) {
 
 TEST_F(ProfileWindow, RenameToItsOwnNameIsRefusedAndCancelRestoresTheList) {
     GraphsState().GraphSets.AddSet("First", CGraphSet{}, graph);
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_GraphSets.user().choose("First");
     TestScript script;
@@ -422,7 +422,7 @@ TEST_F(ProfileWindow, LoadedSetRestoresTheSelectionUntilTheUserChangesIt) {
     stored.ShowLegend = false;
     GraphsState().GraphSets.AddSet("Stored", stored, graph);
     GraphsState().GraphSets.RecentSet = "Stored";
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     EXPECT_EQ(form.LST_GraphSets.listIndex(), 0);
     form.BTN_LoadSet.user().click();
@@ -441,7 +441,7 @@ TEST_F(ProfileWindow, CompressorSetWithoutCompressorsChangesNothing) {
     CGraphSet stored;
     stored.GraphType = CGraphSet::kCompressorVsSystem;
     GraphsState().GraphSets.AddSet("Curves", stored, graph);
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     form.LST_GraphSets.user().choose("Curves");
@@ -455,7 +455,7 @@ TEST_F(ProfileWindow, CompressorSetWithoutCompressorsChangesNothing) {
 TEST_F(ProfileWindow, DeleteNeedsASelection) {
     ASSERT_GT(GraphsState().GraphSets.AddSet("Gone", CGraphSet{}, graph), 0);
     GraphsState().GraphSets.RecentSet = "None";
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.BTN_DeleteSet.user().click();
     EXPECT_EQ(answers->lastMessage(), "Please select a set to delete.");
@@ -496,7 +496,7 @@ protected:
 };
 
 TEST_F(SolutionsWindow, MassFlowAtTheChosenPipesAgainstTheirNumbers) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     openOnSolutions(form);
     EXPECT_EQ(form.CMB_XUnits[3].text(), "Pipe Number");
     ASSERT_EQ(form.LST_ComponentsSelectedSolutions.listCount(), 3);
@@ -522,7 +522,7 @@ TEST_F(SolutionsWindow, MassFlowAtTheChosenPipesAgainstTheirNumbers) {
 }
 
 TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     openOnSolutions(form);
     form.OPT_FilterParamsSelectedSolutions[1].user().click();
     const auto& list = form.LST_ParametersSelectedSolutions;
@@ -557,7 +557,7 @@ TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
 }
 
 TEST_F(SolutionsWindow, UndefinedValuesAreLeftOutOrRefused) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     openOnSolutions(form);
     form.BTN_Show.user().click();
     EXPECT_EQ(answers->lastMessage(), "At least two pipe must be selected. Cannot produce graph.");
@@ -578,7 +578,7 @@ TEST_F(SolutionsWindow, UndefinedValuesAreLeftOutOrRefused) {
 namespace graphdatatest {
 
 TEST_F(SolutionsWindow, SavedSelectionComesBackWithTheSet) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     openOnSolutions(form);
     form.OPT_FilterParamsSelectedSolutions[1].user().click();
     form.LST_ComponentsSelectedSolutions.user().choose(1);
@@ -619,7 +619,7 @@ protected:
 };
 
 TEST_F(GroupPaths, ContinuousGroupsGetRowsAndPlotAlongTheirPaths) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     const auto& grid = form.GRD_PipesProfile;
     ASSERT_EQ(grid.rows(), 2);  // "Broken" is two separate pipes
@@ -654,7 +654,7 @@ TEST_F(GroupPaths, ContinuousGroupsGetRowsAndPlotAlongTheirPaths) {
 }
 
 TEST_F(GroupPaths, LastPipeAsStartingPipeReversesThePathAndTheCommonPipeMoves) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.OPT_ProfilePath[1].user().click();
     const std::string last = pipe(2).NumberAndName(false, 1, true);
@@ -669,7 +669,7 @@ TEST_F(GroupPaths, LastPipeAsStartingPipeReversesThePathAndTheCommonPipeMoves) {
 
 TEST_F(GroupPaths, WithoutAContinuousGroupOnlyTheSinglePathIsOffered) {
     WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Main");
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     EXPECT_EQ(form.GRD_PipesProfile.rows(), 1);
     EXPECT_FALSE(form.OPT_ProfilePath[1].enabled());
@@ -682,7 +682,7 @@ namespace graphdatatest {
 
 TEST_F(GroupPaths, GroupSetKeepsItsGroupsAndDropsDeletedOnes) {
     addGroup("Tail", {40});
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.OPT_ProfilePath[1].user().click();
     ASSERT_EQ(form.GRD_PipesProfile.rows(), 3);
@@ -800,7 +800,7 @@ TEST_F(SystemCurveTab, InputIsCheckedBeforeAnySolve) {
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        GraphDataForm form(graph);
+        GraphDataForm form(GraphDataTest::model, graph);
         form.Show();
         ASSERT_TRUE(form.TAB_Specs.tab(1).visible);
         form.TAB_Specs.user().choose(1);
@@ -823,7 +823,7 @@ TEST_F(SystemCurveTab, InputIsCheckedBeforeAnySolve) {
 TEST_F(SystemCurveTab, ShowPlotsTheCurveAndAFailedRunKeepsTheGraph) {
     CountingCurveModel model;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     form.Show();
     form.TAB_Specs.user().choose(1);
     form.LST_JunctionsSystemCurve.user().choose(0);
@@ -865,7 +865,7 @@ TEST_F(SystemCurveTab, ACurveOfAnExtendedTimeModelWarnsItComesFromTheFirstStep) 
     Link<JctRunSettings>::Scoped extended{&settings};
     CountingCurveModel model;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     form.Show();
     form.TAB_Specs.user().choose(1);
     form.LST_JunctionsSystemCurve.user().choose(0);
@@ -889,7 +889,7 @@ TEST_F(SystemCurveTab, ShowStopsTheAnimationAndTheGraphWindowKnowsWhileTheCurveI
     CountingCurveModel model;
     model.running = &graphWindow.RunningSolverForSystemCurve;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graphWindow.GRA_Data);
+    GraphDataForm form(GraphDataTest::model, graphWindow.GRA_Data);
     form.GraphWindow = &graphWindow;
     form.Show();
     form.TAB_Specs.user().choose(1);
@@ -923,7 +923,7 @@ TEST_F(ProfileWindow, SaveSetAsksWhetherTheCheckedDefaultsApply) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
         GraphsState().GraphSets.ClearAllSets();
-        GraphDataForm form(graph);
+        GraphDataForm form(model, graph);
         form.Show();
         form.LST_PipesProfile.user().choose(0);
         choosePressure(form);
@@ -961,7 +961,7 @@ public:
 TEST_F(ProfileWindow, WorkspaceButtonsTakeTheWorkspaceSelection) {
     SelectedOnWorkspace workspace;
     Link<CommonControls::WorkspaceSelection>::Scoped installed(&workspace);
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     form.SelectionState = 0;
@@ -992,7 +992,7 @@ TEST_F(SystemCurveTab, ShowTurnsTheGraphsHotSpotsOnOrOffAsTheMainWindowsOptionSa
     CountingCurveModel model;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
     const bool saved = IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     for (bool option : {true, false}) {
         IOFILES::SettingsState().HighlightPrefs.GraphHotSpot = option;
         form.Show();
@@ -1106,7 +1106,7 @@ public:
 };
 
 TEST_F(CompressorTab, ListsTheMachinesAndValvesAndTheXUnitRewritesTheMachineFlows) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     ASSERT_EQ(form.CurrentGraphType, 0);
     EXPECT_TRUE(form.OPT_PumpSystemType[0].value());
@@ -1130,7 +1130,7 @@ TEST_F(CompressorTab, ListsTheMachinesAndValvesAndTheXUnitRewritesTheMachineFlow
 }
 
 TEST_F(CompressorTab, AutomaticRangeEndsAtTheRunoutOfTheChosenMachines) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.CMB_XUnits[0].user().choose("lbm/sec");
     form.LST_SinglePumps.user().choose(1);
@@ -1172,7 +1172,7 @@ TEST_F(CompressorTab, InputIsCheckedBeforeAnyRun) {
     Link<GRAPHICS::CompressorCurveModel>::Scoped installed(&model);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        GraphDataForm form(graph);
+        GraphDataForm form(GraphDataTest::model, graph);
         form.Show();
         form.OPT_PumpSystemType[c.type].user().click();
         if (c.choose) (c.type == 0 ? form.LST_SinglePumps : form.LST_MultiplePumps).user().choose(0);
@@ -1191,7 +1191,7 @@ TEST_F(CompressorTab, InputIsCheckedBeforeAnyRun) {
 TEST_F(CompressorTab, ShowPlotsTheCurveAgainstTheSystemAndAFailedRunKeepsTheGraph) {
     MachinesModel model;
     Link<GRAPHICS::CompressorCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     form.Show();
     form.CMB_XUnits[0].user().choose("lbm/sec");
     form.CMB_YUnits[0].user().choose("psid");
@@ -1239,7 +1239,7 @@ TEST_F(CompressorTab, FixedFlowMachineGetsTheSystemCurveAloneAndParallelDoublesT
     model.types[3] = 2;
     compressor(3)->CompressorType(2);
     Link<GRAPHICS::CompressorCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     form.Show();
     form.LST_SinglePumps.user().choose(1);
     fill(form, "10", "10", "100");
@@ -1267,7 +1267,7 @@ TEST_F(CompressorTab, FixedFlowMachineGetsTheSystemCurveAloneAndParallelDoublesT
 }
 
 TEST_F(CompressorTab, CurveSelectionsComeBackWithTheirSets) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.OPT_PumpSystemType[2].user().click();
     form.LST_MultiplePumps.user().choose(1);
@@ -1298,7 +1298,7 @@ TEST_F(CompressorTab, CurveSelectionsComeBackWithTheirSets) {
 }
 
 TEST_F(SystemCurveTab, SystemCurveSelectionComesBackWithItsSet) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     // Without control, check or relief valves the valve-state boxes are off.
     EXPECT_FALSE(form.CHK_ValveStateChangesSystem.enabled());
@@ -1333,7 +1333,7 @@ TEST_F(SystemCurveTab, SystemCurveSelectionComesBackWithItsSet) {
 }
 
 TEST_F(ProfileWindow, SpecialButtonsTakeTheSelectSpecialChoice) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     form.SelectionState = 0;

@@ -245,7 +245,7 @@ void LinkPipesForm::BTN_OK_Click() {
         shell.ClearResultsAfterChange(model_);
         shell.SetModelDataRefreshPending();
     }
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
     Unload();
 }
 
