@@ -64,7 +64,7 @@ const CPipe* pipeByNumber(const Model& model, int16_t number) {
     return nullptr;
 }
 int16_t jctTypeOf(const Model& model, int16_t number) {
-    const CJctCommon* j = model.JunctionAt(WORKMOD::GetJctIndexByNumber(number));
+    const CJctCommon* j = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), number));
     return j ? j->JctType : 0;
 }
 
@@ -370,7 +370,7 @@ GraphDataForm::GraphDataForm(Model model, platform::graph::GraphControl& graph)
     LayOutDialog();
 }
 
-bool GraphDataForm::steadyOnly() const { return ModelAnalysisType() == 1; }
+bool GraphDataForm::steadyOnly() const { return model_.Files().AnalysisType == kSteadyStateAnalysis; }
 
 void GraphDataForm::Form_Load() {
     HourglassPointer hourglass;

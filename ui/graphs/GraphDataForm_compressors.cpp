@@ -291,8 +291,7 @@ std::vector<int16_t> GraphDataForm::selectedCompressorNumbers() const {
 int16_t GraphDataForm::IsCompressorCurvePlotted() const {
     std::vector<int16_t> types;
     for (int16_t number : selectedCompressorNumbers()) {
-        // The graph's labels are chosen with no model at hand: the compressors are the open model's.
-        const CJctCompressor* c = compressorOf(JunctionAt(WORKMOD::GetJctIndexByNumber(number)));
+        const CJctCompressor* c = compressorOf(model_.JunctionAt(WORKMOD::JctIndexByNumberIn(model_.JunctionList(), number)));
         types.push_back(c ? c->CompressorType() : int16_t{0});
     }
     return GRAPHICS::CompressorCurvesPlotted(pumpCurveType(), types) ? -1 : 0;

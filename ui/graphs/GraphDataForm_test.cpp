@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -34,19 +35,13 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "document/DocumentRun.h"
+#include "document/ModelPieces.h"
 #include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 
 namespace graphdatatest {
 
 using platform::ui::TestScript;
-
-// An extended-time model.
-class ExtendedTimeSettings : public JctRunSettings {
-public:
-    int16_t AnalysisType() const override { return kExtendedTimeAnalysis; }
-    double TransientStartSeconds() const override { return 0.0; }
-};
 
 constexpr int16_t kTankType = 2, kAssignedFlowType = 3, kCompressorType = 17;
 
@@ -61,6 +56,7 @@ protected:
         GraphsState().GraphSets.ClearAllSets();
     }
     ~GraphDataTest() override {
+        model.Files().AnalysisType = kSteadyStateAnalysis;
         GraphsState().GraphSets.ClearAllSets();
         GraphsState().TransientGraph = cGraphTransient{};
     }
@@ -219,8 +215,7 @@ TEST_F(GraphDataTest, CompressorShowsTheCurveTabAndExtendedTimeMaximumAndMinimum
     jcts({2}, kCompressorType);
     pipeOf(10, 1, 2, 1.0);
     pipeOf(20, 2, 3, 1.0);
-    ExtendedTimeSettings settings;
-    Link<JctRunSettings>::Scoped scoped{&settings};
+    model.Files().AnalysisType = kExtendedTimeAnalysis;
     platform::graph::GraphControl graph;
     GraphDataForm form(model, graph);
     form.Show();
@@ -450,6 +445,61 @@ TEST_F(ProfileWindow, CompressorSetWithoutCompressorsChangesNothing) {
               "The graph type for the Curves set is not available in this scenario. The graph cannot be created.");
     EXPECT_EQ(form.CurrentGraphType, 2);
     EXPECT_TRUE(form.LST_PipesProfile.selected(0));
+}
+
+// A window made with a model other than the open one lists that model's pipes, and each edit of the graph sets
+// marks that model's document changed while the open document stays saved.
+TEST_F(ProfileWindow, SetEditsOfAWindowMadeWithAnotherModelMarkThatModelsDocument) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.PipeList.Pipes.resize(2);
+    other.PipeList.Pipes[1].Number(30);
+    other.PipeList.NumPipes = 1;
+    const Model otherModel = ModelFromPieces(other);
+    struct Case {
+        const char* edit;
+        std::function<void(GraphDataForm&, TestScript&)> play;
+    };
+    const Case cases[] = {
+        {"Save Set As",
+         [](GraphDataForm& f, TestScript& script) {
+             answerSetName(script, "Set Number1", "Added");
+             f.BTN_SaveSetAs.user().click();
+         }},
+        {"Save Set",
+         [](GraphDataForm& f, TestScript& script) {
+             f.LST_GraphSets.user().choose("Kept");
+             script.expectMessage("The new data will overwrite the previous Kept graph set data.").answer(platform::vbOK);
+             f.BTN_SaveSet.user().click();
+         }},
+        {"Change Set Name",
+         [](GraphDataForm& f, TestScript& script) {
+             f.LST_GraphSets.user().choose("Kept");
+             answerSetName(script, "Kept", "Renamed");
+             f.BTN_ChangeSetName.user().click();
+         }},
+        {"Delete Set",
+         [](GraphDataForm& f, TestScript&) {
+             f.LST_GraphSets.user().choose("Kept");
+             f.BTN_DeleteSet.user().click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        GraphsState().GraphSets.ClearAllSets();
+        GraphsState().GraphSets.AddSet("Kept", CGraphSet{}, graph);
+        other.Document.ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
+        GraphDataForm form(otherModel, graph);
+        form.Show();
+        ASSERT_EQ(form.LST_PipesProfile.listCount(), 1);
+        EXPECT_EQ(form.LST_PipesProfile.list(0), "P30");
+        TestScript script;
+        c.play(form, script);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+        EXPECT_EQ(Document().ModelSavedFlag, -1);
+    }
 }
 
 TEST_F(ProfileWindow, DeleteNeedsASelection) {
@@ -729,6 +779,35 @@ TEST_F(GraphDataTest, TheGraphWindowOpensTheSelectionAndItKeepsItsChoices) {
     EXPECT_TRUE(shown->LST_PipesProfile.selected(0));
 }
 
+// The window kept between uses is the open model's: while another model is the open one, the Graph Results
+// window opens a selection of that model's pipes.
+TEST_F(GraphDataTest, TheGraphWindowsSelectionIsMadeAgainForAnotherOpenModel) {
+    jcts({1, 2});
+    pipeOf(10, 1, 2, 1.0);
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.PipeList.Pipes.resize(3);
+    other.PipeList.Pipes[1].Number(30);
+    other.PipeList.Pipes[2].Number(31);
+    other.PipeList.NumPipes = 2;
+    GraphForm graphWindow;
+    GraphDataSelectionConnection connection(graphWindow);
+    const auto shownPipes = [] {
+        for (platform::ui::Form* f : platform::ui::loadedForms())
+            if (auto* g = dynamic_cast<GraphDataForm*>(f); g && g->visible()) return g->LST_PipesProfile.listCount();
+        return -1;
+    };
+    connection.ShowSelectGraphData();
+    EXPECT_EQ(shownPipes(), 1);
+    {
+        ModelPiecesInUse use(other);
+        connection.ShowSelectGraphData();
+        EXPECT_EQ(shownPipes(), 2);
+    }
+    connection.ShowSelectGraphData();
+    EXPECT_EQ(shownPipes(), 1);
+}
+
 }  // namespace graphdatatest
 
 namespace graphdatatest {
@@ -861,8 +940,7 @@ TEST_F(SystemCurveTab, ShowPlotsTheCurveAndAFailedRunKeepsTheGraph) {
 namespace graphdatatest {
 
 TEST_F(SystemCurveTab, ACurveOfAnExtendedTimeModelWarnsItComesFromTheFirstStep) {
-    ExtendedTimeSettings settings;
-    Link<JctRunSettings>::Scoped extended{&settings};
+    model.Files().AnalysisType = kExtendedTimeAnalysis;
     CountingCurveModel model;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
     GraphDataForm form(GraphDataTest::model, graph);

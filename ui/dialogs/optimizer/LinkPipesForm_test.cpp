@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/ModelPieces.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -113,6 +114,41 @@ TEST_F(LinkPipes, FollowersOfAnotherBasisMoveToTheChosenOne) {
     EXPECT_EQ(numbered(22).LinkData, 9);
     EXPECT_EQ(numbered(22).GetUltimateLinkPipeIndex(false), WORKMOD::GetPipeIndexByNumber(7));
     EXPECT_TRUE(script.done());
+}
+
+// Linking in a model other than the open one finds its pipes by number in that model's list and marks that
+// model's document changed; the open model, whose list holds the same numbers at other positions, keeps its pipes
+// and stays saved.
+TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument) {
+    pipe(3, 5, 0, false, "1 inch");
+    pipe(7, 5, 0, false, "2 inch");
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model otherModel = ModelFromPieces(other);
+    {
+        ModelPiecesInUse use(other);
+        pipe(7, 5, -1, true, "4 inch");
+        pipe(3, 5, 0, true, "1 inch");
+        WORKMOD::BuildSelectionLists(otherModel);
+    }
+    other.Document.ModelSavedFlag = -1;
+    script.onModal<LinkPipesForm>([](LinkPipesForm& f) {
+        EXPECT_EQ(f.CMB_LinkBasis.text(), "7   (Pipe)");
+        f.BTN_OK.user().click();
+    });
+    OptimizerDialogs::ShowLinkSelectedPipes(otherModel, nullptr);
+    EXPECT_TRUE(script.done());
+    const CPipe& basis = other.PipeList.Pipes[1];
+    const CPipe& follower = other.PipeList.Pipes[2];
+    ASSERT_EQ(basis.Number(), 7);
+    EXPECT_EQ(basis.LinkData, -1);
+    EXPECT_EQ(follower.LinkData, 7);
+    EXPECT_EQ(follower.Size, "4 inch");
+    EXPECT_EQ(numbered(3).LinkData, 0);
+    EXPECT_EQ(numbered(3).Size, "1 inch");
+    EXPECT_EQ(numbered(7).LinkData, 0);
+    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
 }
 
 TEST_F(LinkPipes, PipesThatAreNotOptimizedKeepTheDialogClosed) {
