@@ -14,6 +14,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
+#include "ui/common/ModelChange.h"
 #include "workspace/WorkspaceState.h"
 #include "foundation/FoundationState.h"
 
@@ -241,11 +242,8 @@ void LinkPipesForm::BTN_OK_Click() {
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (changes && shell.ConfirmClearResults(model_) == -1) return;
     if (!ApplyLinks()) return;
-    if (changes) {
-        shell.ClearResultsAfterChange(model_);
-        shell.SetModelDataRefreshPending();
-    }
-    model_.Document().ModelSavedFlag = 0;
+    if (changes) COMPDATA::MarkModelChanged(model_, false);
+    else model_.Document().ModelSavedFlag = 0;
     Unload();
 }
 

@@ -22,8 +22,10 @@ class ClearCountingShell : public DialogLinks::Shell {
 public:
     int16_t answer = 0;
     int cleared = 0;
+    int refreshes = 0;
     int16_t ConfirmClearResults(const Model&) override { return answer; }
     void ClearResultsAfterChange(const Model&) override { ++cleared; }
+    void SetModelDataRefreshPending() override { ++refreshes; }
 };
 
 class LinkPipes : public pipetest::PipeModelTest {
@@ -76,8 +78,9 @@ TEST_F(LinkPipes, SelectedPipesFollowTheBasisAlreadyMarked) {
         EXPECT_EQ(numbered(n).PipeSizeRangeName, "Range 4 inch") << n;
     }
     EXPECT_EQ(numbered(7).LinkData, -1);
-    // The sizes changed, so the results are cleared.
+    // The sizes changed, so the results are cleared and the Model Data window rebuilds.
     EXPECT_EQ(shell.cleared, 1);
+    EXPECT_EQ(shell.refreshes, 1);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
 }
@@ -149,6 +152,9 @@ TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument
     EXPECT_EQ(numbered(7).LinkData, 0);
     EXPECT_EQ(other.Document.ModelSavedFlag, 0);
     EXPECT_EQ(Document().ModelSavedFlag, -1);
+    // Its results are cleared; the Model Data window shows the open model and is left as it is.
+    EXPECT_EQ(shell.cleared, 1);
+    EXPECT_EQ(shell.refreshes, 0);
 }
 
 TEST_F(LinkPipes, PipesThatAreNotOptimizedKeepTheDialogClosed) {
