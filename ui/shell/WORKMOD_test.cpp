@@ -64,7 +64,7 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
 TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
     MDI_Form& main = SHELL::CreateMainWindow();
     main.ABR_Main.addTool(1211, "Show Object Status").checked = true;
-    EXPECT_EQ(WORKMOD::AreAllObjectsDefined(-1), -1);
+    EXPECT_EQ(WORKMOD::AreAllObjectsDefined(model, -1), -1);
     EXPECT_EQ(main.CheckList_Status(3), -1);
     // The status display is as it was.
     EXPECT_TRUE(main.ABR_Main.tool(1211).checked);
