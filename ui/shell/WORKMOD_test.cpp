@@ -159,6 +159,22 @@ TEST_F(ProjectLifeCycle, ClearingAModelHandedEmptiesThatModelAndLeavesTheModelIn
     EXPECT_TRUE(inUse.Files.ScenarioManager);
 }
 
+// The definedness asked of a model handed is that model's: its pipe without data leaves it undefined and takes
+// the check list's item with it, while the empty model in use counts as defined.
+TEST_F(ProjectLifeCycle, TheDefinednessOfAModelHandedIsThatModels) {
+    MDI_Form& main = SHELL::CreateMainWindow();
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.PipeList.Pipes.resize(2);
+    other.PipeList.NumPipes = 1;
+    const Model otherModel = ModelFromPieces(other);
+    EXPECT_EQ(WORKMOD::AreAllObjectsDefined(otherModel, -1), 0);
+    EXPECT_EQ(main.CheckList_Status(3), 0);
+    EXPECT_FALSE(other.PipeList.Pipes[1].Defined);
+    EXPECT_EQ(WORKMOD::AreAllObjectsDefined(model, -1), -1);
+    EXPECT_EQ(main.CheckList_Status(3), -1);
+}
+
 TEST_F(ProjectLifeCycle, AModelLargerThanTheWorkspaceHoldsIsRefusedOnlyWhereThereIsAWorkspace) {
     SHELL::ModelFileShell shell;
     const struct {
