@@ -106,7 +106,7 @@ std::string CScenarioManager::SetScenario(const Model& model, const std::string&
     const std::string loadText = Scenario(index)->LoadScenario(model, true);
     if (!loadText.empty()) return loadText;
     ScenarioSolverServices* services = solver();
-    COMPDATA::UpdateAllConnections(true);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     if (services) services->SetConnectionData();
     if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
     generation_ = static_cast<int16_t>(std::count(currentPathName_.begin(), currentPathName_.end(), '/'));

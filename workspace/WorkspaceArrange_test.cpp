@@ -195,16 +195,36 @@ TEST_F(Arrange, SnappingEverythingSkipsLockedObjectsWithOneBeep) {
 }
 
 TEST_F(Arrange, ReversingPipesNeedsAPipe) {
-    WORKMOD::ReverseSelectedPipes();
+    WORKMOD::ReverseSelectedPipes(model);
     EXPECT_EQ(answers->beeps, 1);
     buildChain({1, 2}, {10});
     WORKMOD::AddPipeToSelection(1);
     const auto before = vertices(1);
-    WORKMOD::ReverseSelectedPipes();
+    WORKMOD::ReverseSelectedPipes(model);
     EXPECT_EQ(vertices(1), (std::vector<float>{before[2], before[3], before[0], before[1]}));
     EXPECT_EQ(pipe(1).UpstreamJctLabel, 2);
     EXPECT_TRUE(shell.has("model changed reset"));
     EXPECT_TRUE(fake.has("handles 1"));
+}
+
+}  // namespace
+
+namespace {
+
+class ArrangeASecondModel : public Arrange, protected workspacetest::SecondModel {};
+
+// The selection's indexes name the pipes of the model handed: its pipe turns round, the model in use's stays.
+TEST_F(ArrangeASecondModel, ReversingPipesTurnsThoseOfTheModelHanded) {
+    buildChain({1, 2}, {10});
+    const auto inUse = vertices(1);
+    workspacetest::appendPipe(pipes, 10, {{0, 0}, {100, 50}});
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::ReverseSelectedPipes(held);
+    const CPipe& turned = pipes.Pipes[1];
+    ASSERT_EQ(turned.NumVerticies(), 2);
+    EXPECT_EQ((std::vector<float>{turned.Xwksp(1), turned.Ywksp(1), turned.Xwksp(2), turned.Ywksp(2)}),
+              (std::vector<float>{100, 50, 0, 0}));
+    EXPECT_EQ(vertices(1), inUse);
 }
 
 }  // namespace

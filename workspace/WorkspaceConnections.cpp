@@ -433,11 +433,11 @@ void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sour
         } else if (j->SpecificJunctionType() && j->SpecificJunctionType()->JctHasPipeValues) {
             const int16_t sourceIndex = GetJctIndexByNumber(sourceJct(k));
             if (sourceIndex > 0) {
-                j->ResetJctTypePipeValues(sourceIndex, firstNewPipeLess1, oldPipeNumber);
+                j->ResetJctTypePipeValues(model.JunctionList(), sourceIndex, firstNewPipeLess1, oldPipeNumber);
             } else if (model.JunctionList().Junctions[0]) {
                 model.JunctionList().Junctions[0]->InitializeJctType(j->JctType);
                 model.JunctionList().Junctions[0]->CopyMeFrom(*j, 0);
-                j->ResetJctTypePipeValues(0, firstNewPipeLess1, oldPipeNumber);
+                j->ResetJctTypePipeValues(model.JunctionList(), 0, firstNewPipeLess1, oldPipeNumber);
             }
         } else {
             j->SetConnectedPipes(true);

@@ -135,7 +135,7 @@ int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, 
 int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, const std::vector<int16_t>& pipeList, int16_t numPipes,
                       const std::vector<int16_t>& jctList, int16_t numJcts, const std::vector<int16_t>& annotationList,
                       int16_t numAnnotations, bool skipBoundsCheck);
-void ReverseSelectedPipes();
+void ReverseSelectedPipes(const Model& model);
 // Mode 0 straightens, 1 toggles between straight and two segments, 2 adds a segment.
 void AddPipeBendPoints(int16_t mode);
 // result true when no two vertices of the pipe lie within a quarter icon of each other; with fix they are moved

@@ -170,7 +170,7 @@ private:
 
 class EditTest : public WorkspaceTest {
 protected:
-    EditTest() : endsLink_(&ends_), shellLink_(&shell), appendingLink_(&fake) {
+    EditTest() : ends_(model.JunctionList()), endsLink_(&ends_), shellLink_(&shell), appendingLink_(&fake) {
         static constexpr int16_t kCodes[] = {1, 7, 9, 10, 11, 15, 17, 21, 26, 27};
         for (int16_t code : kCodes) makers_.push_back(std::make_unique<JctTypeFactory::Scoped>(code, makerFor(code)));
         WORKMOD::ClearUndoState();

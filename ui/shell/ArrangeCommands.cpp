@@ -46,7 +46,7 @@ void MDI_Form::MNU_ArrangeLock() {
 
 void MDI_Form::MNU_ArrangeReverse() {
     if (ClearResultsCancelled(OpenModel())) return;
-    WORKMOD::ReverseSelectedPipes();
+    WORKMOD::ReverseSelectedPipes(OpenModel());
 }
 
 void MDI_Form::MNU_ArrangeRotateSelection(int16_t direction) {

@@ -263,13 +263,13 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     Hourglass hourglass;
     PIPEMod::DeleteZeroLengthPipes(OpenModel().PipeList());
     GRAPHICS::ResetLabelLocations(OpenModel());
-    COMPDATA::UpdateAllConnections(false);
+    COMPDATA::UpdateAllConnections(OpenModel().PipeList(), OpenModel().JunctionList(), false);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(OpenModel(), false);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(OpenModel(), false);
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
     COMPDATA::UpdateJunctionRawDataReferences(OpenModel().JunctionList(), 0);
-    COMPDATA::UpdateAllConnections(false);
-    WORKMOD::AreAllObjectsDefined(-1);
+    COMPDATA::UpdateAllConnections(OpenModel().PipeList(), OpenModel().JunctionList(), false);
+    WORKMOD::AreAllObjectsDefined(OpenModel(), -1);
     if (WorkspaceForm* window = SHELL::WorkspaceWindow()) window->ReloadAllJctIcons();
     ResetUndo();
     bool cancelled = false;

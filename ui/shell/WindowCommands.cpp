@@ -86,7 +86,7 @@ void MDI_Form::MNU_ViewModelData() {
     if (control.isLoaded()) control.Unload();
 }
 
-void MDI_Form::MNU_ViewShowDefine() { WORKMOD::RefreshObjectStatus(0); }
+void MDI_Form::MNU_ViewShowDefine() { WORKMOD::RefreshObjectStatus(OpenModel(), 0); }
 
 void MDI_Form::MNU_ViewCostApplication() {
     if (CostApplication* manager = Link<CostApplication>::get()) manager->SetupForm(0, -1);

@@ -307,7 +307,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     UpdateEditMenus();
     WORKMOD::UpdateAllPipeConnections(model_);
     SizeWorkspace();
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
     else Document().ModelSavedFlag = 0;

@@ -292,7 +292,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         UpdateAllPipeConnections(model_);
         UpdateEditMenus();
         SizeWorkspace();
-        if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
+        if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
         bool cancelled = false;
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
         else Document().ModelSavedFlag = 0;

@@ -231,7 +231,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateAllPipeConnections(model_);
     WORKMOD::UpdateJctModelStatus(0);
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     UpdateModelStatus();
     fullRedraw();
     UpdateEditMenus();
@@ -336,7 +336,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     }
     for (int16_t p : pipeList) model_.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
     WORKMOD::UpdateJctModelStatus(0);
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     UpdateModelStatus();
     fullRedraw();
     UpdateEditMenus();
@@ -418,7 +418,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         }
     }
     WORKMOD::UpdateAllPipeConnections(model_);
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     fullRedraw();
     showSelectionHandles();
     (void)f;
