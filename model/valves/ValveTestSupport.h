@@ -21,11 +21,13 @@ public:
         double idFeet = 0.0;
         double flow = 0.0;
         double rho = 0.0;
+        int32_t chokeStatus = 0;
     };
     std::map<int16_t, Result> results;
     double IDFeet(int16_t i, int32_t) const override { return find(i).idFeet; }
     double OutputFlowPipe(int16_t i) const override { return find(i).flow; }
     double OutputRhoStatic(int16_t i, int16_t) const override { return find(i).rho; }
+    int32_t ChokeStatus(int16_t i) const override { return find(i).chokeStatus; }
 
 private:
     Result find(int16_t i) const {
