@@ -69,8 +69,7 @@ public:
     int16_t DownstreamJctLabel(int16_t pipeIndex) const override;
     void SetUpstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
     void SetDownstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
-
-protected:
+    // The array itself, for code that reads more of the junction's pipes than this access answers (the valves).
     PipeListModuleState& pipes() const { return pipes_; }
 
 private:

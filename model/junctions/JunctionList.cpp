@@ -117,7 +117,7 @@ void RemoveJunctionFromTypeArray(JunctionsModuleState& junctions, int16_t positi
         return;
     std::shared_ptr<CJctCommon> junction = junctions.Junctions[static_cast<size_t>(position)];
     if (!typeListOnly && position >= 1)
-        if (CJctType* type = junction->SpecificJunctionType()) type->ReleaseFromModel();
+        if (CJctType* type = junction->SpecificJunctionType()) type->ReleaseFromModel(junctions);
     const int16_t jctType = junction->JctType;
     const int16_t typePosition = junction->JctTypeIndex;
     if (position >= 1 && jctType >= 1 && jctType <= kMaxJctTypeCode) {

@@ -72,7 +72,7 @@ void convertToBranch(const Model& model, int16_t position) {
     CJctCommon* tee = model.JunctionAt(position);
     if (tee == nullptr) return;
     const int16_t oldIcon = tee->IconIndex, rotation = tee->IconRotation, number = tee->Number();
-    if (CJctType* type = tee->SpecificJunctionType()) type->ReleaseFromModel();
+    if (CJctType* type = tee->SpecificJunctionType()) type->ReleaseFromModel(model.JunctionList());
     COMPDATA::RemoveJunctionFromTypeArray(model.JunctionList(), position, true);
     int16_t type = kBranchType, status = 0;
     COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, type, true, status);
