@@ -252,10 +252,10 @@ void ReverseSelectedPipes() {
         a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
 }
 
-void AddPipeBendPoints(int16_t mode) {
+void AddPipeBendPoints(const Model& model, int16_t mode) {
     bool changed = false;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
-        CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
+        CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) continue;
         const int16_t count = item->NumVerticies();
         if ((count == 2 && mode > 0) || (count > 2 && mode == 2)) {
@@ -276,7 +276,7 @@ void AddPipeBendPoints(int16_t mode) {
     WorkspaceActions* a = edit::actions();
     if (a && WORKMOD::WorkspaceState().NumSelectedPipes == 1) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
     edit::redraw();
-    Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag = 0;
 }
 
 void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix) {

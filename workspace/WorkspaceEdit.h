@@ -137,7 +137,7 @@ int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, cons
                       int16_t numAnnotations, bool skipBoundsCheck);
 void ReverseSelectedPipes();
 // Mode 0 straightens, 1 toggles between straight and two segments, 2 adds a segment.
-void AddPipeBendPoints(int16_t mode);
+void AddPipeBendPoints(const Model& model, int16_t mode);
 // result true when no two vertices of the pipe lie within a quarter icon of each other; with fix they are moved
 // apart. vertexNum 0 examines every vertex.
 void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix);
@@ -150,9 +150,9 @@ int32_t GetNextColor(int32_t colour, int32_t step);
 int32_t GetWorkspaceBackColor(const Model& model);
 void SetLinkDisplayMode(const Model& model, int16_t mode);
 // Widens an annotation box or line smaller than half the base icon size.
-void EnforceMinAnnotationSize(int16_t annotationNumber);
+void EnforceMinAnnotationSize(const Model& model, int16_t annotationNumber);
 // Window 1 workspace; handle element 4 or 5 (the line's ends).
-void ConstrainLineHandleDrag(int16_t window, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
+void ConstrainLineHandleDrag(const Model& model, int16_t window, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
                              float handleTop, int16_t annotationNumber);
 
 // --- renumbering and increments ---

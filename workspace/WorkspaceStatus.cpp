@@ -335,19 +335,19 @@ void SetLinkDisplayMode(const Model& model, int16_t mode) {
     edit::redraw();
 }
 
-void EnforceMinAnnotationSize(int16_t annotationNumber) {
+void EnforceMinAnnotationSize(const Model& model, int16_t annotationNumber) {
     CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!item) return;
     const float a = 2 * GetQuarterIconSize();
-    if (std::fabs(item->TrueX2() - item->TrueX1()) < a) {
+    if (std::fabs(item->TrueX2(model) - item->TrueX1(model)) < a) {
         if (item->X2 > item->X1) item->X2 = item->X1 + a;
         else item->X1 = item->X2 + a;
     }
-    if (std::fabs(item->TrueY2() - item->TrueY1()) < a) {
+    if (std::fabs(item->TrueY2(model) - item->TrueY1(model)) < a) {
         if (item->Y2 > item->Y1) item->Y2 = item->Y1 + a;
         else item->Y1 = item->Y2 + a;
     }
-    if (std::fabs(item->TrueLineX2() - item->TrueLineX1()) < a && std::fabs(item->TrueLineY2() - item->TrueLineY1()) < a) {
+    if (std::fabs(item->TrueLineX2(model) - item->TrueLineX1(model)) < a && std::fabs(item->TrueLineY2(model) - item->TrueLineY1(model)) < a) {
         if (item->LineX2 + a < WORKMOD::WorkspaceState().MaxWorkspaceWidth) item->LineX2 += a;
         else item->LineX1 -= a;
         if (item->LineY2 + a < WORKMOD::WorkspaceState().MaxWorkspaceHeight) item->LineY2 += a;
@@ -355,20 +355,20 @@ void EnforceMinAnnotationSize(int16_t annotationNumber) {
     }
 }
 
-void ConstrainLineHandleDrag(int16_t, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
+void ConstrainLineHandleDrag(const Model& model, int16_t, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
                              float handleTop, int16_t annotationNumber) {
     const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (annotationNumber == 0 || !item) return;
     if (handle == 5) {
-        if (std::fabs(handleLeft + xOffset - item->TrueLineX1()) < std::fabs(handleTop + yOffset - item->TrueLineY1()))
-            xOffset = item->TrueLineX1() - item->TrueLineX2();
+        if (std::fabs(handleLeft + xOffset - item->TrueLineX1(model)) < std::fabs(handleTop + yOffset - item->TrueLineY1(model)))
+            xOffset = item->TrueLineX1(model) - item->TrueLineX2(model);
         else
-            yOffset = item->TrueLineY1() - item->TrueLineY2();
+            yOffset = item->TrueLineY1(model) - item->TrueLineY2(model);
     } else if (handle == 4) {
-        if (std::fabs(handleLeft + xOffset - item->TrueLineX2()) < std::fabs(handleTop + yOffset - item->TrueLineY2()))
-            xOffset = item->TrueLineX2() - item->TrueLineX1();
+        if (std::fabs(handleLeft + xOffset - item->TrueLineX2(model)) < std::fabs(handleTop + yOffset - item->TrueLineY2(model)))
+            xOffset = item->TrueLineX2(model) - item->TrueLineX1(model);
         else
-            yOffset = item->TrueLineY2() - item->TrueLineY1();
+            yOffset = item->TrueLineY2(model) - item->TrueLineY1(model);
     }
 }
 

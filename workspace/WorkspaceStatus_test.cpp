@@ -284,7 +284,7 @@ TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
     note.Y2 = 2000;
     note.LineX1 = note.LineX2 = 300;
     note.LineY1 = note.LineY2 = 300;
-    WORKMOD::EnforceMinAnnotationSize(1);
+    WORKMOD::EnforceMinAnnotationSize(model, 1);
     const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
     EXPECT_FLOAT_EQ(note.X1, 1000 + half);  // X2 not above X1: X1 moves
     EXPECT_FLOAT_EQ(note.Y2, 2000);
@@ -299,15 +299,15 @@ TEST_F(Colours, ShiftMakesADraggedLineEndHorizontalOrVertical) {
     note.LineX2 = 900;
     note.LineY2 = 300;
     float dx = 0, dy = 0;
-    WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 5, 900, 300, 1);  // wider than tall: horizontal
+    WORKMOD::ConstrainLineHandleDrag(model, 1, dx, dy, 5, 900, 300, 1);  // wider than tall: horizontal
     EXPECT_FLOAT_EQ(dy, -200);
     EXPECT_FLOAT_EQ(dx, 0);
     dx = -750;
     dy = 0;
-    WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 5, 900, 300, 1);  // now 50 across, 200 down: vertical
+    WORKMOD::ConstrainLineHandleDrag(model, 1, dx, dy, 5, 900, 300, 1);  // now 50 across, 200 down: vertical
     EXPECT_FLOAT_EQ(dx, -800);
     dx = dy = 7;
-    WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 2, 900, 300, 1);
+    WORKMOD::ConstrainLineHandleDrag(model, 1, dx, dy, 2, 900, 300, 1);
     EXPECT_FLOAT_EQ(dx, 7);
     EXPECT_FLOAT_EQ(dy, 7);
 }

@@ -205,7 +205,7 @@ void MDI_Form::MNU_EditGroupManager() {
 }
 
 void MDI_Form::MNU_EditRenumber() {
-    RenumberForm form;
+    RenumberForm form(OpenModel());
     showModal(form);
     if (form.isLoaded()) form.Unload();
 }

@@ -310,7 +310,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
-    else Document().ModelSavedFlag = 0;
+    else model_.Document().ModelSavedFlag = 0;
     UpdateModelStatus();
     fullRedraw();
     showSelectionHandles();

@@ -332,7 +332,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     UpdateEditMenus();
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
-    else Document().ModelSavedFlag = 0;
+    else model_.Document().ModelSavedFlag = 0;
     UpdateModelStatus();
     fullRedraw();
     defaultPointer();
