@@ -138,7 +138,7 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
     UpdateAllPipeConnections(model);
     if (WorkspaceActions* a = edit::actions()) a->SizeWorkspace();
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
-    edit::markModelChanged(true);
+    edit::markModelChanged(model, true);
     edit::updateModelStatus();
     edit::redraw();
     if (locked) {
@@ -226,18 +226,18 @@ int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, cons
     return -1;
 }
 
-void ReverseSelectedPipes() {
+void ReverseSelectedPipes(const Model& model) {
     if (WORKMOD::WorkspaceState().NumSelectedPipes == 0) {
         platform::Beep();
         return;
     }
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) item->ReverseFlow();
+        if (CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) item->ReverseFlow();
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
-        const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
+        const CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) continue;
         for (int16_t end : {item->UpstreamJctIndex, item->DownstreamJctIndex})
-            if (CJctCommon* j = JunctionAt(static_cast<int16_t>(std::abs(end))); j && end != 0) j->UpdatePipeAreaForLoss(0);
+            if (CJctCommon* j = model.JunctionAt(static_cast<int16_t>(std::abs(end))); j && end != 0) j->UpdatePipeAreaForLoss(0);
     }
     WorkspaceActions* a = edit::actions();
     if (a) a->UpdateObjectLabels(-1, 2);
@@ -245,7 +245,7 @@ void ReverseSelectedPipes() {
     WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
-    edit::markModelChanged(true);
+    edit::markModelChanged(model, true);
     edit::updateModelStatus();
     edit::redraw();
     if (a && WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)

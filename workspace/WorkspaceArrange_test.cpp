@@ -211,12 +211,12 @@ TEST_F(Arrange, SnappingEverythingSkipsLockedObjectsWithOneBeep) {
 }
 
 TEST_F(Arrange, ReversingPipesNeedsAPipe) {
-    WORKMOD::ReverseSelectedPipes();
+    WORKMOD::ReverseSelectedPipes(model);
     EXPECT_EQ(answers->beeps, 1);
     buildChain({1, 2}, {10});
     WORKMOD::AddPipeToSelection(1);
     const auto before = vertices(1);
-    WORKMOD::ReverseSelectedPipes();
+    WORKMOD::ReverseSelectedPipes(model);
     EXPECT_EQ(vertices(1), (std::vector<float>{before[2], before[3], before[0], before[1]}));
     EXPECT_EQ(pipe(1).UpstreamJctLabel, 2);
     EXPECT_TRUE(shell.has("model changed reset"));

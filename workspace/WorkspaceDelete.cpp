@@ -143,7 +143,7 @@ void DeleteSelection(const Model& model) {
     DeselectAllObjects(model, 0);
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
     if (statusChanged) edit::updateModelStatus();
-    edit::markModelChanged(true);
+    edit::markModelChanged(model, true);
     edit::redraw();
     UpdateEditMenus();
 }

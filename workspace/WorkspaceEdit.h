@@ -22,10 +22,10 @@ public:
     virtual bool ConfirmClearResults() = 0;
     // Clears the results that a change made stale, without asking.
     virtual void ClearResultsAfterChange() = 0;
-    // The one routine behind every "model changed" (clears results, asking first when `ask`; marks the model
-    // unsaved; unticks "Define All Pipes and Junctions" when `resetCheckList`). `cancelled` true when the user
-    // cancelled the clearing question.
-    virtual void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) = 0;
+    // The one routine behind every "model changed" (clears the model's results, asking first when `ask`; marks
+    // the model unsaved; unticks "Define All Pipes and Junctions" when `resetCheckList`). `cancelled` true when
+    // the user cancelled the clearing question.
+    virtual void MarkModelChanged(const Model& model, bool resetCheckList, bool ask, bool& cancelled) = 0;
     // The main window's command-bar tools.
     virtual bool IsToolChecked(int32_t toolId) = 0;
     virtual void SetToolEnabled(int32_t toolId, bool enabled) = 0;
@@ -107,12 +107,12 @@ void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool
 
 // --- special conditions, locks and status ---
 
-void SetSpecialConditions();
+void SetSpecialConditions(const Model& model);
 void SetSpecialConditionsToolState(bool checked);
 void RefreshSelectedObjects();
 void SetLockToolState(int16_t state);
-void ToggleSelectionLock();
-void SetSelectionLocked(bool locked);
+void ToggleSelectionLock(const Model& model);
+void SetSelectionLocked(const Model& model, bool locked);
 int16_t IsSelectionLocked();
 void ClearInitialConditions(const Model& model);
 void UpdateJctModelStatus(int16_t index);
@@ -135,7 +135,7 @@ int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, 
 int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, const std::vector<int16_t>& pipeList, int16_t numPipes,
                       const std::vector<int16_t>& jctList, int16_t numJcts, const std::vector<int16_t>& annotationList,
                       int16_t numAnnotations, bool skipBoundsCheck);
-void ReverseSelectedPipes();
+void ReverseSelectedPipes(const Model& model);
 // Mode 0 straightens, 1 toggles between straight and two segments, 2 adds a segment.
 void AddPipeBendPoints(const Model& model, int16_t mode);
 // result true when no two vertices of the pipe lie within a quarter icon of each other; with fix they are moved

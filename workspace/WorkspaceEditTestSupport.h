@@ -50,6 +50,8 @@ std::unique_ptr<CJctType> MakeSpecialCapableType() {
 class RecordingShell : public WorkspaceEditShell {
 public:
     std::vector<std::string> calls;
+    // The model each "model changed" was for, in order.
+    std::vector<Model> changedModels;
     bool confirm = true;
     bool active = true;
     bool minimised = false;
@@ -62,7 +64,8 @@ public:
         return confirm;
     }
     void ClearResultsAfterChange() override { calls.push_back("clear results"); }
-    void MarkModelChanged(bool reset, bool ask, bool& cancelled) override {
+    void MarkModelChanged(const Model& model, bool reset, bool ask, bool& cancelled) override {
+        changedModels.push_back(model);
         calls.push_back(std::string("model changed") + (reset ? " reset" : "") + (ask ? " ask" : ""));
         cancelled = false;
     }

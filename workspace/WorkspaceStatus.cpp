@@ -24,27 +24,27 @@ namespace WORKMOD {
 namespace {
 
 template <typename F>
-void forSelectedJcts(F f) {
+void forSelectedJcts(const Model& model, F f) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-        if (CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) f(*item);
+        if (CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) f(*item);
 }
 
 template <typename F>
-void forSelectedPipes(F f) {
+void forSelectedPipes(const Model& model, F f) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) f(*item);
+        if (CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) f(*item);
 }
 
 std::string closedByText(const CJctCommon& item) { return "J" + std::to_string(item.Number()); }
 
 }  // namespace
 
-void SetSpecialConditions() {
+void SetSpecialConditions(const Model& model) {
     WorkspaceActions* a = edit::actions();
     WorkspaceEditShell* s = edit::shell();
     const bool wasChecked = s && s->IsToolChecked(kToolSpecialConditions);
     if (a) a->SetToolChecked(kToolSpecialConditions, !wasChecked);
-    forSelectedJcts([&](CJctCommon& item) {
+    forSelectedJcts(model, [&](CJctCommon& item) {
         if (item.SpecialCondition() == -1) return;
         if (wasChecked) {
             if (item.JctType == 27) return;
@@ -56,9 +56,9 @@ void SetSpecialConditions() {
         }
         item.UpdateJctLabel(true);
     });
-    forSelectedPipes([&](CPipe& item) { item.SpecialCondition(wasChecked ? int16_t{0} : int16_t{1}); });
+    forSelectedPipes(model, [&](CPipe& item) { item.SpecialCondition(wasChecked ? int16_t{0} : int16_t{1}); });
     if (a) a->UpdateObjectLabels(0, 2);
-    edit::markModelChanged(false);
+    edit::markModelChanged(model, false);
     edit::updateModelStatus();
     edit::redraw();
 }
@@ -105,17 +105,17 @@ void SetLockToolState(int16_t state) {
     if (WorkspaceActions* a = edit::actions()) a->SetToolChecked(kToolLock, on);
 }
 
-void ToggleSelectionLock() {
-    SetSelectionLocked(WORKMOD::WorkspaceState().LockToolState == 1);
+void ToggleSelectionLock(const Model& model) {
+    SetSelectionLocked(model, WORKMOD::WorkspaceState().LockToolState == 1);
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
 }
 
-void SetSelectionLocked(bool locked) {
-    forSelectedJcts([&](CJctCommon& item) { item.Locked = locked; });
+void SetSelectionLocked(const Model& model, bool locked) {
+    forSelectedJcts(model, [&](CJctCommon& item) { item.Locked = locked; });
     // A pipe held by a lock of another kind keeps it.
-    forSelectedPipes([&](CPipe& item) {
+    forSelectedPipes(model, [&](CPipe& item) {
         if (item.Locked <= 0) item.Locked = locked ? CPipe::kPipeLocked : int16_t{0};
     });
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)

@@ -45,7 +45,7 @@ public:
     explicit BarEditShell(platform::ui::CommandBar& bar) : bar_(bar) {}
     bool ConfirmClearResults() override { return true; }
     void ClearResultsAfterChange() override {}
-    void MarkModelChanged(bool, bool, bool& cancelled) override { cancelled = false; }
+    void MarkModelChanged(const Model&, bool, bool, bool& cancelled) override { cancelled = false; }
     bool IsToolChecked(int32_t toolId) override { return bar_.hasTool(toolId) && bar_.tool(toolId).checked; }
     void SetToolEnabled(int32_t toolId, bool enabled) override {
         if (bar_.hasTool(toolId)) bar_.setToolEnabled(toolId, enabled);

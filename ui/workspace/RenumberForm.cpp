@@ -165,7 +165,7 @@ void RenumberForm::okClick() {
     WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateEditMenus();
     bool cancelled = false;
-    if (shell) shell->MarkModelChanged(true, false, cancelled);
+    if (shell) shell->MarkModelChanged(model_, true, false, cancelled);
     else model_.Document().ModelSavedFlag = 0;
     Unload();
 }

@@ -309,7 +309,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     SizeWorkspace();
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     bool cancelled = false;
-    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
     else model_.Document().ModelSavedFlag = 0;
     UpdateModelStatus();
     fullRedraw();

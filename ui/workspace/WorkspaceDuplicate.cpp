@@ -294,7 +294,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         SizeWorkspace();
         if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
         bool cancelled = false;
-        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
+        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
         else model_.Document().ModelSavedFlag = 0;
         UpdateModelStatus();
         UpdateJctModelStatus(0);

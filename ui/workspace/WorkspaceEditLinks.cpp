@@ -13,8 +13,8 @@ bool WorkspaceEditLinks::ConfirmClearResults() { return DialogLinks::shell().Con
 
 void WorkspaceEditLinks::ClearResultsAfterChange() { DialogLinks::shell().ClearResultsAfterChange(OpenModel()); }
 
-void WorkspaceEditLinks::MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) {
-    COMPDATA::MarkModelChanged(OpenModel(), resetCheckList, ask, cancelled);
+void WorkspaceEditLinks::MarkModelChanged(const Model& model, bool resetCheckList, bool ask, bool& cancelled) {
+    COMPDATA::MarkModelChanged(model, resetCheckList, ask, cancelled);
 }
 
 bool WorkspaceEditLinks::IsToolChecked(int32_t toolId) {

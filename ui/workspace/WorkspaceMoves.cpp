@@ -150,7 +150,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     }
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
     bool cancelled = false;
-    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(false, true, cancelled);
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, false, true, cancelled);
     if (cancelled) {
         fullRedraw();
         f.WorkspaceMode(0);

@@ -41,7 +41,7 @@ void ListChangeProblems(const std::vector<std::string>& problems, const std::str
 bool AcceptChanges() {
     if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) {
         bool cancelled = false;
-        shell->MarkModelChanged(false, true, cancelled);
+        shell->MarkModelChanged(OpenModel(), false, true, cancelled);
         if (cancelled) return false;
         if (shell->IsToolChecked(WORKMOD::kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
     }

@@ -524,7 +524,7 @@ void ScaleWSForm::ok() {
                                     numAnnotations, false, factor) == 0)
         return;
     COMPDATA::UpdateAllConnections(true);
-    WORKMOD::edit::markModelChanged(false);
+    WORKMOD::edit::markModelChanged(model_, false);
     if (WorkspaceActions* a = actions()) {
         a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
         a->SetSaveLastViewFlag(false);
