@@ -194,6 +194,26 @@ TEST_F(EditForms, AZeroOrUnreadableIncrementIsRefusedAndTheBoxReset) {
     EXPECT_TRUE(form.isLoaded());
 }
 
+// The Renumber window made with a model beside the open one asks to save that model, not the open one.
+class EditFormsOfASecondModel : public EditForms, protected workspacetest::SecondModel {};
+
+TEST_F(EditFormsOfASecondModel, RenumberAsksToSaveOnlyWhenItsOwnModelIsUnsaved) {
+    buildChain({1, 2}, {12});
+    selectAll();
+    const int16_t openFlag = Document().ModelSavedFlag;
+    Document().ModelSavedFlag = 0;
+    document.ModelSavedFlag = -1;
+    TestScript script;
+    script.expectMessage("irreversible").answer(platform::vbNo);
+    script.expectMessage("No changes were made.");
+    RenumberForm form(held);
+    form.Show();
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(shell.has("save"));
+    Document().ModelSavedFlag = openFlag;
+}
+
 TEST_F(EditForms, TheRenumberWindowAsksBeforeItChangesAnything) {
     TestScript script;
     script.expectMessage("No objects are selected. First select at least one pipe before making changes.");
