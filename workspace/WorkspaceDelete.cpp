@@ -81,7 +81,7 @@ void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool
 
 void DeleteSelection(const Model& model) {
     WorkspaceEditShell* s = edit::shell();
-    if (s) s->ClearResultsAfterChange();
+    if (s) s->ClearResultsAfterChange(model);
     sortList(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts);
     sortList(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes);
     sortList(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations);

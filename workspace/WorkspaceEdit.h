@@ -18,10 +18,10 @@ class Model;
 class WorkspaceEditShell {
 public:
     virtual ~WorkspaceEditShell() = default;
-    // Asks whether the results may be cleared; false when the user cancelled.
-    virtual bool ConfirmClearResults() = 0;
-    // Clears the results that a change made stale, without asking.
-    virtual void ClearResultsAfterChange() = 0;
+    // Asks whether the model's results may be cleared; false when the user cancelled.
+    virtual bool ConfirmClearResults(const Model& model) = 0;
+    // Clears the model's results that a change made stale, without asking.
+    virtual void ClearResultsAfterChange(const Model& model) = 0;
     // The one routine behind every "model changed" (clears the model's results, asking first when `ask`; marks
     // the model unsaved; unticks "Define All Pipes and Junctions" when `resetCheckList`). `cancelled` true when
     // the user cancelled the clearing question.

@@ -367,6 +367,11 @@ TEST_F(HeldModel, EditsOfAnotherModelChangeItsObjectsAndAreToldAsItsChange) {
     WORKMOD::SetSelectionLocked(held, true);
     EXPECT_EQ(pipes.Pipes[1].Locked, CPipe::kPipeLocked);
     EXPECT_EQ(pipe(1).Locked, 0);
+    // An undo asks about the held model's results; declined, it undoes nothing.
+    shell.confirm = false;
+    WORKMOD::UndoLastOperation(held);
+    ASSERT_EQ(shell.askedModels.size(), 1u);
+    EXPECT_TRUE(shell.askedModels[0] == held);
     // Without a shell only the held model's file is marked unsaved.
     Link<WorkspaceEditShell>::Scoped none(nullptr);
     const int16_t openFlag = model.Document().ModelSavedFlag;

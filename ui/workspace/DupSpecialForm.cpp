@@ -203,7 +203,7 @@ void DupSpecialForm::focusIncrement() {
 }
 
 void DupSpecialForm::okClick() {
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) {
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults(model_)) {
         Unload();
         return;
     }

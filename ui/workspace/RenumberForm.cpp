@@ -119,7 +119,7 @@ void RenumberForm::okClick() {
         return;
     }
     WorkspaceEditShell* shell = WorkspaceEditShellLink::get();
-    if (shell && !shell->ConfirmClearResults()) {
+    if (shell && !shell->ConfirmClearResults(model_)) {
         Unload();
         return;
     }

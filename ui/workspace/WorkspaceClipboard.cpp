@@ -195,7 +195,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
 
 bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange(model_);
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     WORKMOD::DeselectAllObjects(model_, 0);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model_, true);

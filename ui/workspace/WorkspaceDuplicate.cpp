@@ -156,7 +156,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     try {
-        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
+        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange(model_);
         const float S = GetJctIconSize(0, kWorkspaceWindow, false);
         const std::string scenario = currentScenario(model_);
         const bool statusShown = shell() && shell()->IsToolChecked(kToolShowObjectStatus);

@@ -89,7 +89,7 @@ bool ApplyChanges(const Model& model, const platform::ui::ListBox& list, bool an
         WorkspaceDialogs::Warn(refused + " No changes were made.");
         return false;
     }
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return false;
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults(model)) return false;
     if (!backupTaken) {
         backupTaken = true;
         JunctionsProgramState().Backup.SaveObjects(model.PipeList(), model.JunctionList(), kind);

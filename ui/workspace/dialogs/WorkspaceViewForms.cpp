@@ -508,7 +508,7 @@ void ScaleWSForm::ok() {
         WorkspaceDialogs::Warn(std::string("No pipes, junctions or annotations are selected for scaling.") + refused);
         return;
     }
-    if (WorkspaceEditShell* shell = WORKMOD::edit::shell(); shell && !shell->ConfirmClearResults()) {
+    if (WorkspaceEditShell* shell = WORKMOD::edit::shell(); shell && !shell->ConfirmClearResults(model_)) {
         Cancelled = true;
         Hide();
         return;
