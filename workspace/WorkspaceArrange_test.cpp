@@ -140,22 +140,38 @@ TEST_F(Arrange, SegmentModesStraightenToggleAndAddUpToElevenVertices) {
     buildChain({1, 2}, {10});
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::WorkspaceState().UndoFlag = 5;
-    WORKMOD::AddPipeBendPoints(1);
+    WORKMOD::AddPipeBendPoints(model, 1);
     EXPECT_EQ(pipe(1).NumVerticies(), 3);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     EXPECT_TRUE(fake.has("handles 1"));
-    WORKMOD::AddPipeBendPoints(2);
+    WORKMOD::AddPipeBendPoints(model, 2);
     EXPECT_EQ(pipe(1).NumVerticies(), 4);
-    WORKMOD::AddPipeBendPoints(1);
+    WORKMOD::AddPipeBendPoints(model, 1);
     EXPECT_EQ(pipe(1).NumVerticies(), 2);
-    WORKMOD::AddPipeBendPoints(0);  // straight already: nothing changes
+    WORKMOD::AddPipeBendPoints(model, 0);  // straight already: nothing changes
     EXPECT_EQ(pipe(1).NumVerticies(), 2);
     while (pipe(1).NumVerticies() < 11) pipe(1).AddVertex(1, 0, 0, 0);
     const auto full = vertices(1);
     WORKMOD::WorkspaceState().UndoFlag = 5;
-    WORKMOD::AddPipeBendPoints(2);
+    WORKMOD::AddPipeBendPoints(model, 2);
     EXPECT_EQ(vertices(1), full);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
+}
+
+class ArrangeInASecondModel : public Arrange, protected workspacetest::SecondModel {};
+
+TEST_F(ArrangeInASecondModel, ASegmentAddedThereBendsThatModelsPipeAndMarksOnlyItsFileUnsaved) {
+    // Pipe 10 at position 1 of both models, straight in each.
+    buildChain({1, 2}, {10});
+    workspacetest::appendPipe(pipes, 10, {{0, 0}, {1000, 0}});
+    WORKMOD::AddPipeToSelection(1);
+    const int16_t openFlag = model.Document().ModelSavedFlag;
+    document.ModelSavedFlag = -1;
+    WORKMOD::AddPipeBendPoints(held, 1);
+    EXPECT_EQ(pipes.Pipes[1].NumVerticies(), 3);
+    EXPECT_EQ(pipe(1).NumVerticies(), 2);
+    EXPECT_EQ(document.ModelSavedFlag, 0);
+    EXPECT_EQ(model.Document().ModelSavedFlag, openFlag);
 }
 
 TEST_F(Arrange, CoincidentAndDuplicateVerticesAreFoundAndMovedOrRemoved) {

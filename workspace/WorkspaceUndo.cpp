@@ -340,7 +340,7 @@ void DeleteWithUndo(const Model& model) {
 }
 
 void UndoLastOperation(const Model& model) {
-    if (WorkspaceEditShell* s = edit::shell(); s && !s->ConfirmClearResults()) return;
+    if (WorkspaceEditShell* s = edit::shell(); s && !s->ConfirmClearResults(model)) return;
     WorkspaceActions* a = edit::actions();
     if (WORKMOD::WorkspaceState().RedoFlag == 0) {
         switch (WORKMOD::WorkspaceState().UndoFlag) {

@@ -273,7 +273,7 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     if (WorkspaceForm* window = SHELL::WorkspaceWindow()) window->ReloadAllJctIcons();
     ResetUndo();
     bool cancelled = false;
-    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(false, false, cancelled);
+    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(OpenModel(), false, false, cancelled);
     else Document().ModelSavedFlag = 0;
     if (WorkspaceActions* actions = workspace()) actions->UpdateModelStatus();
     RedrawWorkspace();

@@ -239,12 +239,13 @@ void MDI_Form::MNU_ArrangeSort() {
 }
 
 void MDI_Form::MNU_ArrangeScaleFlip() {
-    ScaleWSForm scale(OpenModel());
+    const Model model = OpenModel();
+    ScaleWSForm scale(model);
     showModal(scale);
     if (scale.Cancelled) return;
     if (scale.isLoaded()) scale.Unload();
     bool cancelled = false;
-    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(true, false, cancelled);
+    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(model, true, false, cancelled);
     ResetUndo();
 }
 

@@ -331,8 +331,8 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     WORKMOD::BuildSelectionLists(model_);
     UpdateEditMenus();
     bool cancelled = false;
-    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
-    else Document().ModelSavedFlag = 0;
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
+    else model_.Document().ModelSavedFlag = 0;
     UpdateModelStatus();
     fullRedraw();
     defaultPointer();
