@@ -15,6 +15,7 @@ namespace SOLVMOD {
 struct ConnectionRun;
 }
 
+class CPipe;
 class Model;
 struct SolutionControlRecord;
 struct TransientControlRecord;
@@ -65,9 +66,12 @@ public:
                                                                int16_t recordVersion) const = 0;
     virtual int16_t TemplateJctAppNum() const = 0;
     virtual bool IsJctTypeAvailable(int16_t jctType) const = 0;
-    // The complete record and each slot's origin, for the scratch pipe (kind 2) or the template junction (1).
-    virtual void ShowDataOrigins(int16_t objectKind, const std::string& completeRecord,
-                                 const std::map<int16_t, std::string>& originBySlot) = 0;
+    // The complete pipe record and each slot's origin, shown on the scratch pipe of the model's pipe list.
+    virtual void ShowPipeDataOrigins(CPipe& scratch, const std::string& completeRecord,
+                                     const std::map<int16_t, std::string>& originBySlot) = 0;
+    // The complete junction record and each slot's origin, shown on the template junction.
+    virtual void ShowJctDataOrigins(const std::string& completeRecord,
+                                    const std::map<int16_t, std::string>& originBySlot) = 0;
     // The raw-data set keys that a junction record uses (its own and its compressor configurations').
     virtual std::vector<std::string> RawDataKeysOfRecord(int16_t jctType, const std::string& completeRecord) const = 0;
 };

@@ -685,6 +685,17 @@ TEST_F(SettingsBlocks, PromotingAScenarioKeepsItsCompleteSettings) {
     EXPECT_NE(promoted.SettingsLines.find("PresRelTol"), nullptr);
 }
 
+TEST_F(SettingsBlocks, AScenarioOutsideAnyTreeTakesNothingFromTheModelInUsesTree) {
+    base().ScenarioSolutionControl.MaximumIterations = 4321;
+    base().UpdateCurrentScenarioSettings(true);
+    EXPECT_EQ(child().ParentSolutionControl.MaximumIterations, 4321);
+    // A copy belongs to no tree until a manager adds it: its parent's name finds nothing.
+    CScenario loose;
+    loose.Parent = kBase;
+    loose.BuildScenarioUDTs(true);
+    EXPECT_NE(loose.ParentSolutionControl.MaximumIterations, 4321);
+}
+
 TEST_F(SettingsBlocks, SameAsParentForSolutionControlAndOutput) {
     CScenario& a = child();
     a.ParentSolutionControl.PresRelTol = 0.01f;
