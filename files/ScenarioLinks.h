@@ -16,6 +16,7 @@ struct ConnectionRun;
 }
 
 class CPipe;
+class CScenarioManager;
 class Model;
 struct SolutionControlRecord;
 struct TransientControlRecord;
@@ -117,11 +118,12 @@ public:
     virtual std::vector<std::string> ModelConnectionTexts() const = 0;
     // Replaces the model's connections by those the section lists ("Number of Databases", "Database1"...),
     // finding each database file; returns the text of what it had to add or could not connect ("" when none).
-    virtual std::string ConnectDatabases(const ScenarioKeyLines& section) = 0;
+    // The knowledge-base cost connection is the results file of the current scenario of `scenarios`.
+    virtual std::string ConnectDatabases(const CScenarioManager* scenarios, const ScenarioKeyLines& section) = 0;
     // Reads the contents of every connected database again.
     virtual void RebuildIndexes() = 0;
     // Connects the user's default connections of the settings file as the model's connections.
-    virtual void ReadDefaultConnections() = 0;
+    virtual void ReadDefaultConnections(const CScenarioManager* scenarios) = 0;
 };
 
 // The working model's pipes and junctions (the model layer). Fallback: the working model has no objects;

@@ -790,14 +790,14 @@ TEST_F(SettingsBlocks, AClonePlacedElsewhereKeepsTheCompleteSettingsOfItsSource)
 class ProgramDatabases : public ModelDatabaseConnections {
 public:
     std::vector<std::string> ModelConnectionTexts() const override { return texts; }
-    std::string ConnectDatabases(const ScenarioKeyLines& section) override {
+    std::string ConnectDatabases(const CScenarioManager*, const ScenarioKeyLines& section) override {
         connected = section;
         texts.clear();
         for (int32_t i = 2; i <= section.Count; ++i) texts.push_back(section.Values[i]);
         return message;
     }
     void RebuildIndexes() override { ++rebuilds; }
-    void ReadDefaultConnections() override { texts = {"1,1,1,Defaults,1,1,None,Stravo4.dat,None"}; }
+    void ReadDefaultConnections(const CScenarioManager*) override { texts = {"1,1,1,Defaults,1,1,None,Stravo4.dat,None"}; }
 
     std::vector<std::string> texts;
     ScenarioKeyLines connected;
@@ -842,7 +842,7 @@ TEST_F(SettingsBlocks, ScenarioDatabasesBecomeTheProgramsModelConnections) {
 // The program connects only the databases whose files it finds.
 class FindingProgramDatabases : public ProgramDatabases {
 public:
-    std::string ConnectDatabases(const ScenarioKeyLines& section) override {
+    std::string ConnectDatabases(const CScenarioManager*, const ScenarioKeyLines& section) override {
         connected = section;
         texts.clear();
         for (int32_t i = 2; i <= section.Count; ++i)
