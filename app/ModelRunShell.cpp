@@ -100,8 +100,8 @@ void ModelRunShell::SetScenarioOutputFileName(const Model& model, const std::str
         active->ScenarioOutputFileName(name);
 }
 
-std::string ModelRunShell::DefaultOutputFileName(const std::string& extension) {
-    return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
+std::string ModelRunShell::DefaultOutputFileName(const Model& model, const std::string& extension) {
+    return OUTPUT::GetDefaultOutputFileName(model, extension, programOutputFileName_);
 }
 
 void ModelRunShell::ShowResultsAgain(const Model& model) {

@@ -11,7 +11,6 @@
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionServices.h"
-#include "files/FilesState.h"
 
 #include <algorithm>
 
@@ -77,9 +76,7 @@ void CScenario::KBaseOutputFileName(const std::string& name) {
     kbaseFileFullPath_ = CommonStrings::IsStringUndefined(name) ? std::string() : besideModelFile(name);
 }
 
-CScenarioManager* CScenario::manager() const {
-    return owner_.manager ? owner_.manager : FilesState().ScenarioManager.get();
-}
+CScenarioManager* CScenario::manager() const { return owner_.manager; }
 
 int16_t CScenario::ownIndex() const {
     if (!manager()) return 0;

@@ -98,7 +98,7 @@ void InitializeProjectObjects(const Model& model) {
     // the libraries as they are, since connecting the default databases would create them.
     const bool databases = !FoundationState().BatchMode || settingsFileExists();
     Trace("Calling Read_INI_Database");
-    if (databases) IOFILES::Read_INI_Database();
+    if (databases) IOFILES::Read_INI_Database(model.Scenarios());
     Trace("Calling LoadParamPrefDefaults");
     COMPDATA::LoadParamPrefDefaults();
     Trace("Calling LoadOutputPrefDefaults");
