@@ -318,7 +318,7 @@ void CPipeWallHT::UnarchiveOutput(const std::string& text, int32_t& position) {
             READMOD::ParseNextDoubleField(text, position, 0, value, status);
             TempProfile(radial, axial, value);
         }
-    // An isothermal or adiabatic pipe's archive holds its count and unset places: restored without their room.
+    // A pipe not marched through its wall archives its count and unset places: restored without their room.
     if (std::all_of(profile_.begin(), profile_.end(), [](double value) { return value == kUnset; }))
         CountSections(numSections_);
 }
