@@ -61,7 +61,7 @@ bool ModelRunShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
         // window closed, before its tables were there (its activation then hid everything and showed the
         // directions): in front already, it is laid out now as its activation lays it out with output, which hides
         // the directions.
-        if (form_.isActive()) form_.ActivateWithResults();
+        if (form_.isActive()) form_.ActivateWithResults(model);
         RefreshVisualReportAfterOutput(model, GRAPHICS::JustBuiltValues());
     }
     return built;
@@ -75,7 +75,8 @@ std::ostream* ModelRunShell::SummaryStream(std::ostream* out) {
 
 void ModelRunShell::ClearOutput() {
     form_.ClearWarningLevel();
-    form_.ClearOutputFormCtrls(0);
+    // The shell lives for the whole program and is told to clear with no model named: the open one's output goes.
+    form_.ClearOutputFormCtrls(OpenModel(), 0);
 }
 
 bool ModelRunShell::ExportOutputToFile(const std::string& path) { return files_.ExportOutputToFile(OpenModel(), path); }
@@ -99,8 +100,8 @@ void ModelRunShell::SetScenarioOutputFileName(const Model& model, const std::str
         active->ScenarioOutputFileName(name);
 }
 
-std::string ModelRunShell::DefaultOutputFileName(const std::string& extension) {
-    return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
+std::string ModelRunShell::DefaultOutputFileName(const Model& model, const std::string& extension) {
+    return OUTPUT::GetDefaultOutputFileName(model, extension, programOutputFileName_);
 }
 
 void ModelRunShell::ShowResultsAgain(const Model& model) {

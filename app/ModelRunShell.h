@@ -43,7 +43,7 @@ public:
     bool SaveOutputPdf(const std::string& path) override;
     std::string ScenarioOutputFileName(const Model& model) override;
     void SetScenarioOutputFileName(const Model& model, const std::string& name) override;
-    std::string DefaultOutputFileName(const std::string& extension) override;
+    std::string DefaultOutputFileName(const Model& model, const std::string& extension) override;
     std::string ProgramOutputFileName() override { return programOutputFileName_; }
     void SetProgramOutputFileName(const std::string& name) override { programOutputFileName_ = name; }
 

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         ConnectLayers();
         OutputForm& output = ModelRunShell::Instance().Window();
-        output.ClearOutputFormCtrls(0);
+        output.ClearOutputFormCtrls(model, 0);
         if (output.TBS_OutputGeneral.findKey("General") < 0) output.TBS_OutputGeneral.Add(-1, "General", "General");
         output.LST_GeneralOutput.Clear();
         output.LST_GeneralOutput.AddItem("Total inflow 12.5 lbm/sec");
@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override {
         model.Files().OutputControl.AnalysisTitle = title_;
-        ModelRunShell::Instance().Window().ClearOutputFormCtrls(0);
+        ModelRunShell::Instance().Window().ClearOutputFormCtrls(model, 0);
         PrinterMod::UnloadPrinterForm();
         PrinterMod::ResetWindowSetups();
     }

@@ -190,6 +190,17 @@ public:
     }
 };
 
+// The junctions at the pipes' ends and the System Properties dialog's junction fluids, as the program's links serve
+// them: the pipes and the dialog that ask hold no model, so each question reads the open one's junctions.
+class OpenModelJunctionEnds final : public JunctionEnds {
+protected:
+    JunctionsModuleState& junctions() const override { return OpenModel().JunctionList(); }
+};
+class OpenModelJunctionFluidNames final : public JunctionFluidNames {
+protected:
+    JunctionsModuleState& junctions() const override { return OpenModel().JunctionList(); }
+};
+
 // The Output window's time label, while the window is loaded; the Visual Report window has none of its own.
 class PrimaryTimeStepLabels : public OUTPUT::TimeStepLabelWindows {
 public:
@@ -390,7 +401,7 @@ void ConnectLayers() {
     static PipeDefinedness pipeDefinedness;
     static InsulationLibrary insulationLibrary;
     static PipeLabelScreen pipeLabelScreen;
-    static JunctionEnds junctionEnds;
+    static OpenModelJunctionEnds junctionEnds;
     static JunctionDataOrigins junctionDataOrigins;
     static RawDataChangeOptionsQuestion rawDataChangeQuestion;
     static ScenarioRawDataModel scenarioRawDataModel;
@@ -401,7 +412,7 @@ void ConnectLayers() {
     static OldPipeRecords oldPipeRecords;
     static SOLVMOD::SolverChemLibConcentrations solverConcentrations{
         +[] { return SOLVMOD::FlowRun(DocumentRun().solveParts()); }};
-    static JunctionFluidNames junctionFluidNames;
+    static OpenModelJunctionFluidNames junctionFluidNames;
     static OutputControlDigits outputControlDigits;
     static ProgramChemLibFolder chemLibFolder;
     static IOFILES::PathObjSearchPaths searchPaths;

@@ -38,7 +38,7 @@ constexpr int32_t kPerRow = 100;
 struct Workspace {
     WorkspaceForm form{OpenModel()};
     WorkspaceAtWork work{form};
-    JunctionEnds ends;
+    JunctionEnds ends{OpenModel().JunctionList()};
     Link<WorkspaceActions>::Scoped actions{&work};
     Link<PipeEndJunctions>::Scoped endsLink{&ends};
     JctTypeFactory::Scoped branches{code(JctTypeCode::Branch), &MakeJctBranch};

@@ -3,6 +3,8 @@
 
 #include "files/Model.h"
 #include "foundation/DocumentChanges.h"
+#include "foundation/ModelPieceInUse.h"
+#include "solver/results/ResultsState.h"
 #include "solver/run/RunState.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -41,8 +43,9 @@ SOLVMOD::RunState& StartDocumentRun() {
     runs.started.reset();
     runs.started = std::make_unique<SOLVMOD::RunState>();
     // The document's run is of the document's model, before any Run command sets it up: a scenario loaded, the
-    // model status shown or a system curve drawn read the model through it.
+    // model status shown or a system curve drawn read the model through it; its output fills that model's lists.
     runs.started->network().Source = OpenModel();
+    runs.started->network().ScenarioOutputs = &ModelPieceInUse<ResultsModelModuleState>::get();
     return *runs.started;
 }
 

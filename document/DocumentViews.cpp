@@ -1,6 +1,8 @@
 // The document's list of views.
 #include "document/DocumentViews.h"
 
+#include "foundation/ModelDocument.h"
+
 #include <algorithm>
 
 DocumentViews& OpenDocumentViews() {
@@ -21,4 +23,9 @@ void DocumentViews::Announce(DocumentChange change) {
     const std::vector<DocumentView*> listed = views_;
     for (DocumentView* view : listed)
         if (std::find(views_.begin(), views_.end(), view) != views_.end()) view->DocumentChanged(change);
+}
+
+void DocumentViews::AnnounceFor(const ModelDocument& document, DocumentChange change) {
+    // The views show the model in use: the document's, or a held model's while one of its steps runs.
+    if (&document == &Document()) Announce(change);
 }

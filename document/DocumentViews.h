@@ -24,6 +24,8 @@ public:
     void Add(DocumentView& view);
     void Remove(DocumentView& view);
     void Announce(DocumentChange change) override;
+    // The views show the model in use: a change in another model's document is shown by none.
+    void AnnounceFor(const ModelDocument& document, DocumentChange change) override;
 
     // A view on the document's list for the life of this object.
     class Shown {

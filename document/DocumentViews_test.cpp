@@ -60,6 +60,16 @@ TEST_F(DocumentViewsTest, AViewNoLongerShownIsNotTold) {
     EXPECT_EQ(log, std::vector<std::string>{told("kept", DocumentChange::UnitsChanged)});
 }
 
+TEST_F(DocumentViewsTest, AChangeInAnotherModelsDocumentIsToldToNoView) {
+    LoggingView view("view", log);
+    DocumentViews::Shown shown(view, views);
+    ModelDocument held;
+    AnnounceDocumentChange(held, DocumentChange::ScenarioLoaded);
+    EXPECT_TRUE(log.empty());
+    AnnounceDocumentChange(Document(), DocumentChange::ScenarioLoaded);
+    EXPECT_EQ(log, std::vector<std::string>{told("view", DocumentChange::ScenarioLoaded)});
+}
+
 TEST_F(DocumentViewsTest, AViewRemovedByAnotherWhileAChangeIsToldIsNotTold) {
     LoggingView first("first", log), second("second", log);
     DocumentViews::Shown a(first, views), b(second, views);

@@ -1,6 +1,8 @@
 #include "document/ModelPieces.h"
 
 #include "files/Model.h"
+#include "foundation/ModelPieceInUse.h"
+#include "solver/results/ResultsState.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ TEST(ModelPieces, InUseEveryAccessorAnswersThePiecesAndThePreviousComeBack) {
         EXPECT_EQ(&FoundationModelState(), &outer.Foundation);
         EXPECT_EQ(&FluidsModelState(), &outer.Fluids);
         EXPECT_EQ(&ChemLib::mixtureState(), &outer.Mixture);
-        EXPECT_EQ(&ResultsModelState(), &outer.Results);
+        EXPECT_EQ(&ModelPieceInUse<ResultsModelModuleState>::get(), &outer.Results);
         EXPECT_EQ(&Units::UnitsModelState(), &outer.Units);
         EXPECT_EQ(&Document(), &outer.Document);
         EXPECT_EQ(OpenModel(), ModelFromPieces(outer));

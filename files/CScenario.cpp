@@ -11,9 +11,10 @@
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionServices.h"
-#include "files/FilesState.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 namespace SD = ScenarioDifferences;
 
@@ -77,9 +78,7 @@ void CScenario::KBaseOutputFileName(const std::string& name) {
     kbaseFileFullPath_ = CommonStrings::IsStringUndefined(name) ? std::string() : besideModelFile(name);
 }
 
-CScenarioManager* CScenario::manager() const {
-    return owner_.manager ? owner_.manager : FilesState().ScenarioManager.get();
-}
+CScenarioManager* CScenario::manager() const { return owner_.manager; }
 
 int16_t CScenario::ownIndex() const {
     if (!manager()) return 0;
@@ -250,6 +249,9 @@ int16_t CScenario::ReadScenarioJctData(std::istream& file, int16_t OrigFileAppNu
     std::vector<std::string> lines;
     if (readStoredSection(file, "NumberOfJunctions", lines) != 0) return -1;
     ClearStoredLines(SD::kJunction);
+    // The section's count is known: the lists take their room once instead of doubling through the read.
+    const size_t junctions = std::min<size_t>(lines.size(), INT16_MAX) + 1;
+    jctLines_.reserve(junctions), jctTags_.reserve(junctions), jctUsed_.reserve(junctions);
     // Version 5.0 of the incompressible siblings had no application number and record version behind
     // the junction number.
     const bool insertHeader = (OrigFileAppNum == 1 || OrigFileAppNum == 11) && OrigFileVer == 5.0f;
@@ -273,6 +275,8 @@ int16_t CScenario::ReadScenarioPipeData(std::istream& file, float convertFromVer
     std::vector<std::string> lines;
     if (readStoredSection(file, "NumberOfPipes", lines) != 0) return -1;
     ClearStoredLines(SD::kPipe);
+    const size_t pipes = std::min<size_t>(lines.size(), INT16_MAX) + 1;
+    pipeLines_.reserve(pipes), pipeTags_.reserve(pipes), pipeUsed_.reserve(pipes);
     const OldPipeRecordConversion* conversion = Link<OldPipeRecordConversion>::get();
     for (const auto& line : lines) {
         const bool convert = convertFromVer == 2.0f && conversion != nullptr && !SD::IsDeletionLine(line);

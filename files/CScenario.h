@@ -312,7 +312,8 @@ private:
     void storeAsDifferences(CScenarioManager& manager, const std::vector<std::string>& jctRecords,
                             const std::vector<std::string>& pipeRecords);
     int16_t ownIndex() const;
-    // The manager whose tree holds this scenario; one made on its own, or a copy, reads the open model's tree.
+    // The manager whose tree holds this scenario; null for one made on its own or a copy, which belong to no tree
+    // (none of the model's own scenarios is one: its manager makes them).
     CScenarioManager* manager() const;
     void releaseFullDataStrings();
     // The applied goal seek records' IDs taken from the working model, and given back to it.

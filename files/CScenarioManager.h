@@ -95,7 +95,7 @@ public:
     void GetParentJctInfo(int16_t i, int16_t& tag, std::string& text) const;
     void GetParentPipeInfo(int16_t i, int16_t& tag, std::string& text) const;
     // The complete record with origins; the record is returned as well.
-    std::string SetPipeDataOrigin(int16_t currentScenarioIndex, int16_t pipeTag);
+    std::string SetPipeDataOrigin(const Model& model, int16_t currentScenarioIndex, int16_t pipeTag);
     std::string SetJctDataOrigin(int16_t currentScenarioIndex, int16_t jctTag);
     void SetRawDataRefForScenarios(int16_t scenarioIndex);
     std::string ConvertJctDataLine(const std::string& parentString, std::string& dataString, bool& dataWasConverted);

@@ -3,6 +3,7 @@
 #include "files/CScenarioManager.h"
 
 #include "files/ScenarioDifferences.h"
+#include "files/Model.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/Fields.h"
@@ -238,7 +239,7 @@ std::vector<const CScenario*> pathDownTo(const CScenarioManager& manager, int16_
 
 }  // namespace
 
-std::string CScenarioManager::SetPipeDataOrigin(int16_t currentScenarioIndex, int16_t pipeTag) {
+std::string CScenarioManager::SetPipeDataOrigin(const Model& model, int16_t currentScenarioIndex, int16_t pipeTag) {
     std::string accumulated;
     std::map<int16_t, std::string> origins;
     for (const CScenario* level : pathDownTo(*this, currentScenarioIndex)) {
@@ -250,14 +251,15 @@ std::string CScenarioManager::SetPipeDataOrigin(int16_t currentScenarioIndex, in
             origins.clear();
             continue;
         }
-        const ScenarioRecordModel* model = recordModel();
+        const ScenarioRecordModel* records = recordModel();
         SD::WalkResult result = SD::BuildRecordScenarioData(SD::kMergeWithOrigins, SD::kPipe,
-                                                            model ? model->PipeLayout() : fallbackPipeLayout(),
+                                                            records ? records->PipeLayout() : fallbackPipeLayout(),
                                                             accumulated, line, level->Name, 1);
         accumulated = result.line;
         for (auto& [slot, name] : result.origins) origins[slot] = name;
     }
-    if (ScenarioRecordModel* model = recordModel()) model->ShowDataOrigins(SD::kPipe, accumulated, origins);
+    if (ScenarioRecordModel* records = recordModel())
+        records->ShowPipeDataOrigins(model.PipeList().Pipes[0], accumulated, origins);
     return accumulated;
 }
 
@@ -278,7 +280,7 @@ std::string CScenarioManager::SetJctDataOrigin(int16_t currentScenarioIndex, int
         for (auto& [slot, name] : result.origins) origins[slot] = name;
     }
     if (!accumulated.empty())
-        if (ScenarioRecordModel* model = recordModel()) model->ShowDataOrigins(SD::kJunction, accumulated, origins);
+        if (ScenarioRecordModel* model = recordModel()) model->ShowJctDataOrigins(accumulated, origins);
     return accumulated;
 }
 

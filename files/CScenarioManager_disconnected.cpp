@@ -62,5 +62,5 @@ void CScenarioManager::MakeDisconnectedScenario(const Model& model, std::string&
     current->UpdateScenario(model, true);
     if (ScenarioWorkspaceLink* workspace = Link<ScenarioWorkspaceLink>::get()) workspace->ResetWorkspaceState();
     SetScenario(model, currentPath);
-    Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag = 0;
 }

@@ -106,7 +106,7 @@ std::string CScenarioManager::SetScenario(const Model& model, const std::string&
     const std::string loadText = Scenario(index)->LoadScenario(model, true);
     if (!loadText.empty()) return loadText;
     ScenarioSolverServices* services = solver();
-    COMPDATA::UpdateAllConnections(true);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     if (services) services->SetConnectionData();
     if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
     generation_ = static_cast<int16_t>(std::count(currentPathName_.begin(), currentPathName_.end(), '/'));
@@ -131,7 +131,7 @@ void CScenarioManager::LoadNewScenario(const Model& model, std::string& scenario
     loadNewScenario(model, scenarioPathName, loadLast, 0, 0);
     // The scenario now loaded (or the one a failed load fell back to) is what the views show, with its own results
     // or none. A scenario manager of a model held aside has no views.
-    if (FilesState().ScenarioManager.get() == this) AnnounceDocumentChange(DocumentChange::ScenarioLoaded);
+    if (model.Scenarios() == this) AnnounceDocumentChange(model.Document(), DocumentChange::ScenarioLoaded);
 }
 
 void CScenarioManager::loadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast,

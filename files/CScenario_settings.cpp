@@ -723,7 +723,7 @@ void CScenario::ConnectScenarioDatabases(int16_t mode) {
     addCategory([](int16_t c) { return c >= DatabaseCategory::Cost && c <= DatabaseCategory::KnowledgeBaseCost; });
     addCategory([](int16_t c) { return c == DatabaseCategory::EnergyCost; });
     addCategory([](int16_t c) { return c < DatabaseCategory::Engineering || c > DatabaseCategory::EnergyCost; });
-    const std::string message = program->ConnectDatabases(section);
+    const std::string message = program->ConnectDatabases(manager(), section);
     const std::vector<CDatabaseObject> connected = connectionsOf(program->ModelConnectionTexts());
     UnconnectedDBConnects.clear();
     for (const auto& connection : ScenarioDBConnects)
@@ -749,6 +749,6 @@ void CScenario::SetDBConnectsSameAsParent(int16_t part) {
 void CScenario::InitializeParentDBConnects() {
     ModelDatabaseConnections* program = Link<ModelDatabaseConnections>::get();
     if (program == nullptr) return;
-    program->ReadDefaultConnections();
+    program->ReadDefaultConnections(manager());
     ParentDBConnects = connectionsOf(program->ModelConnectionTexts());
 }

@@ -16,6 +16,8 @@ namespace {
 
 class FakeShell : public DIALOG::ModelFileShell {
 public:
+    // The model a reset makes anew: the one the commands are handed.
+    explicit FakeShell(Model model) : model_(model) {}
     std::deque<std::string> chosen;  // paths the file dialog returns, "" for Cancel
     std::string dialogError;
     std::vector<std::string> dialogs, recent;
@@ -36,13 +38,16 @@ public:
     }
     void ResetModel() override {
         ++resets;
-        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        model_.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     void SetupNewProject() override { ++newProjects; }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
     void SetWindowCaption(const std::string& text) override { caption = text; }
     bool RefusedByWorkspace() override { return tooLarge; }
+
+private:
+    Model model_;
 };
 
 class FileCommandsTest : public ScenarioTest {
@@ -60,7 +65,7 @@ protected:
         ScenarioTest::TearDown();
     }
     testsupport::TempFolder folder;
-    FakeShell shell;
+    FakeShell shell{model};
     Link<DIALOG::ModelFileShell>::Scoped guard{&shell};
 };
 

@@ -318,17 +318,15 @@ bool ModelRecordLayouts::IsJctTypeAvailable(int16_t jctType) const {
     return Version::IsJctTypeAvailable(jctType) != 0;
 }
 
-void ModelRecordLayouts::ShowDataOrigins(int16_t objectKind, const std::string& completeRecord,
-                                         const std::map<int16_t, std::string>& originBySlot) {
-    if (objectKind == SD::kPipe) {
-        // The record layouts answer the raw-data manager and the scenario manager with no model in hand: the
-        // scratch pipe that shows the origins is the model in use's.
-        CPipe& scratch = PipeListState().Pipes[0];
-        scratch = CPipe();
-        scratch.ParseData(completeRecord, 0);
-        for (const auto& [slot, name] : originBySlot) scratch.SetDataOrigin(slot, name);
-        return;
-    }
+void ModelRecordLayouts::ShowPipeDataOrigins(CPipe& scratch, const std::string& completeRecord,
+                                             const std::map<int16_t, std::string>& originBySlot) {
+    scratch = CPipe();
+    scratch.ParseData(completeRecord, 0);
+    for (const auto& [slot, name] : originBySlot) scratch.SetDataOrigin(slot, name);
+}
+
+void ModelRecordLayouts::ShowJctDataOrigins(const std::string& completeRecord,
+                                            const std::map<int16_t, std::string>& originBySlot) {
     if (!JunctionsProgramState().TemplateJct || completeRecord.empty()) return;
     int32_t position = 1;
     int16_t status = 0;

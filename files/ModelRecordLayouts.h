@@ -15,8 +15,10 @@ public:
                                                        int16_t recordVersion) const override;
     int16_t TemplateJctAppNum() const override;
     bool IsJctTypeAvailable(int16_t jctType) const override;
-    void ShowDataOrigins(int16_t objectKind, const std::string& completeRecord,
-                         const std::map<int16_t, std::string>& originBySlot) override;
+    void ShowPipeDataOrigins(CPipe& scratch, const std::string& completeRecord,
+                             const std::map<int16_t, std::string>& originBySlot) override;
+    void ShowJctDataOrigins(const std::string& completeRecord,
+                            const std::map<int16_t, std::string>& originBySlot) override;
     std::vector<std::string> RawDataKeysOfRecord(int16_t jctType, const std::string& completeRecord) const override;
 
 private:

@@ -122,6 +122,21 @@ TEST_F(ModelRecordLayoutsTest, MergeWithOriginsShowsTheChildAsTheOriginOfItsOwnF
               child.BuildData());
 }
 
+TEST_F(ModelRecordLayoutsTest, ThePipesOriginsAreShownOnTheScratchPipeOfTheModelHandedAndNoOther) {
+    CPipe child = basePipe();
+    child.Name("Renamed");
+    scenario(kBase).AddStoredLine(2, basePipe().BuildData());
+    const int16_t a = addChild(kBase, "A");
+    manager().Scenario(a)->AddStoredLine(2, pipeDifference(basePipe().BuildData(), child.BuildData()));
+    OtherModel held;
+    model.PipeList().Pipes[0].Name("Untouched");
+    manager().SetPipeDataOrigin(held.model, a, 12);
+    const CPipe& shown = held.pipes.Pipes[0];
+    EXPECT_EQ(shown.Name(), "Renamed");
+    EXPECT_EQ(shown.GetDataOrigin(2), "A");
+    EXPECT_EQ(model.PipeList().Pipes[0].Name(), "Untouched");
+}
+
 class TankRecords : public ModelRecordLayoutsTest {
 protected:
     std::shared_ptr<CJctCommon> tank(const std::string& name) {

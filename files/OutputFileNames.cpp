@@ -11,7 +11,6 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
-#include "files/FilesState.h"
 #include "foundation/FoundationState.h"
 
 namespace OUTPUT {
@@ -86,11 +85,11 @@ std::string GetBatchOutputFileName(const CScenarioManager* scenarios, const std:
     return {};
 }
 
-std::string GetDefaultOutputFileName(const std::string& extension, const std::string& currentOutputFileName) {
+std::string GetDefaultOutputFileName(const Model& model, const std::string& extension,
+                                     const std::string& currentOutputFileName) {
     if (!currentOutputFileName.empty()) return {};
-    // The run's shells ask with no model in hand: the names are the model in use's.
-    if (FoundationState().BatchMode) return GetBatchOutputFileName(FilesState().ScenarioManager.get(), extension);
-    const std::string& path = Document().ModelFilePath;
+    if (FoundationState().BatchMode) return GetBatchOutputFileName(model.Scenarios(), extension);
+    const std::string& path = model.Document().ModelFilePath;
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of("/\\");
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);

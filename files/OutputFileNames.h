@@ -32,6 +32,7 @@ std::string MakeTransientOutputFileName(const Model& model, int32_t mostNames = 
 std::string GetBatchOutputFileName(const CScenarioManager* scenarios, const std::string& extension,
                                    int32_t mostNames = kMostOutputFileNames);
 // Asked only while `currentOutputFileName` is empty; "" otherwise.
-std::string GetDefaultOutputFileName(const std::string& extension, const std::string& currentOutputFileName);
+std::string GetDefaultOutputFileName(const Model& model, const std::string& extension,
+                                     const std::string& currentOutputFileName);
 
 }  // namespace OUTPUT

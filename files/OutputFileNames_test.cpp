@@ -65,8 +65,21 @@ TEST_F(OutputNamesTest, BatchAndDefaultOutputNames) {
     manager().Scenario(addChild("Base Scenario", "A"))->ScenarioOutputFileName("Pipeline_2");
     EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat"), "Pipeline_1.dat");
     Document().ModelFilePath = "/models/Plant.svx";
-    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName("dat", ""), "/models/Plant.dat");
-    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName("dat", "chosen.txt"), "");
+    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(model, "dat", ""), "/models/Plant.dat");
+    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(model, "dat", "chosen.txt"), "");
+}
+
+TEST_F(OutputNamesTest, TheDefaultNameIsTheHandedModelsNotTheModelInUses) {
+    OtherModel other;
+    other.document.ModelFilePath = "/held/Pipeline.svx";
+    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(other.model, "dat", ""), "/held/Pipeline.dat");
+    // A batch names it after the handed model's active scenario's results file.
+    manager().Scenario(1)->TransientOutputFileName("Pipeline_2.out");
+    other.manager().Scenario(1)->TransientOutputFileName("Pipeline_3.out");
+    FoundationState().BatchMode = true;
+    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(other.model, "dat", ""), "Pipeline_3.dat");
+    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(model, "dat", ""), "Pipeline_2.dat");
+    FoundationState().BatchMode = false;
 }
 
 TEST_F(OutputNamesTest, WhenEveryNameIsTakenTheNameIsEmpty) {
@@ -84,7 +97,7 @@ TEST_F(OutputNamesTest, WhenEveryNameIsTakenTheNameIsEmpty) {
     EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat", 3), "");
     EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat", 4), "Pipeline_4.dat");
     FoundationState().BatchMode = true;
-    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName("dat", ""), "Pipeline_4.dat");
+    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(model, "dat", ""), "Pipeline_4.dat");
     FoundationState().BatchMode = false;
 }
 

@@ -322,13 +322,17 @@ namespace {
 // A cost layer whose objective category offers cost report parameter 2 only.
 class SecondCostParameterOnly : public CostReportParameters {
 public:
+    explicit SecondCostParameterOnly(Model model) : model_(model) {}
     void BuildCostOutputParams(OutputControlRecord& record) override {
         ++calls;
-        for (int16_t id = 1; id <= FilesState().CostReportOutputParams.size(); ++id)
-            FilesState().CostReportOutputParams.param(id)->DisplayOrder = id == 2 ? 0 : -1;
+        OutputParamCatalogue& catalogue = model_.Files().CostReportOutputParams;
+        for (int16_t id = 1; id <= catalogue.size(); ++id) catalogue.param(id)->DisplayOrder = id == 2 ? 0 : -1;
         record.ShowOptimizedOnly = 0;
     }
     int calls = 0;
+
+private:
+    Model model_;
 };
 
 }  // namespace
@@ -343,7 +347,7 @@ TEST_F(OutputSection, TheCostReportOffersWhatTheObjectiveCategoryAsksFor) {
     COMPDATA::LoadOutputPrefDefaults(record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 3}));
 
-    SecondCostParameterOnly cost;
+    SecondCostParameterOnly cost{model};
     Link<CostReportParameters>::Scoped link(&cost);
     COMPDATA::LoadOutputPrefDefaults(record);
     EXPECT_EQ(cost.calls, 1);

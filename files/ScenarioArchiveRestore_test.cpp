@@ -28,6 +28,7 @@ namespace {
 // The solver's side of the archive: legs it holds as text, the run summary, the status it was given.
 class LegSolver : public ScenarioSolverServices {
 public:
+    explicit LegSolver(Model model) : model_(model) {}
     std::vector<std::string> legs;  // leg j at j - 1
     std::vector<std::string> summary{"General 1", "Valve messages", "Optimizer totals"};
     std::vector<std::pair<int16_t, std::string>> restoredSummary;
@@ -49,10 +50,14 @@ public:
     // As the results side does: the current scenario's archive goes back into the objects.
     void RestoreScenarioOutput() override {
         ++restores;
-        if (FilesState().ScenarioManager->DoesCurrentHaveDataAvailable()) FilesState().ScenarioManager->UnarchiveOutput(OpenModel(), 1, false);
+        if (model_.Scenarios()->DoesCurrentHaveDataAvailable()) model_.Scenarios()->UnarchiveOutput(model_, 1, false);
     }
     int restores = 0;
     bool HasResults() const override { return true; }
+
+private:
+    // The model whose scenarios it restores: the one the test loads them in.
+    Model model_;
 };
 
 class ArchiveRestoreTest : public ScenarioTest {
@@ -102,7 +107,7 @@ protected:
     CScenario& base() { return *manager().Scenario(1); }
 
     JctTypeFactory::Scoped branch_{code(JctTypeCode::Branch), &MakeJctBranch};
-    LegSolver solver;
+    LegSolver solver{model};
     Link<ScenarioSolverServices>::Scoped solverLink{&solver};
 };
 

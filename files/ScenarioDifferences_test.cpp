@@ -66,8 +66,16 @@ public:
     const SD::RecordLayout& JctLayout(int16_t, int16_t, int16_t) const override { return kTestJctLayout; }
     int16_t TemplateJctAppNum() const override { return 16; }
     bool IsJctTypeAvailable(int16_t type) const override { return type >= 1 && type <= 26; }
-    void ShowDataOrigins(int16_t kind, const std::string& record, const std::map<int16_t, std::string>& origins) override {
-        shownKind = kind;
+    void ShowPipeDataOrigins(CPipe& scratch, const std::string& record,
+                             const std::map<int16_t, std::string>& origins) override {
+        shownOn = &scratch;
+        shownKind = 2;
+        shownRecord = record;
+        shownOrigins = origins;
+    }
+    void ShowJctDataOrigins(const std::string& record, const std::map<int16_t, std::string>& origins) override {
+        shownOn = nullptr;
+        shownKind = 1;
         shownRecord = record;
         shownOrigins = origins;
     }
@@ -80,6 +88,7 @@ public:
         return {field};
     }
 
+    const CPipe* shownOn = nullptr;
     int16_t shownKind = 0;
     std::string shownRecord;
     std::map<int16_t, std::string> shownOrigins;
@@ -352,8 +361,9 @@ TEST_F(DifferenceRules, DataOriginsNameTheLastScenarioThatGaveAValue) {
     scenario("Base Scenario").AddStoredLine(2, root.BuildData());
     const int16_t a = addChild("Base Scenario", "A");
     manager().Scenario(a)->AddStoredLine(2, diff(root.BuildData(), child.BuildData()));
-    EXPECT_EQ(manager().SetPipeDataOrigin(a, 7), child.BuildData());
+    EXPECT_EQ(manager().SetPipeDataOrigin(ScenarioTest::model, a, 7), child.BuildData());
     EXPECT_EQ(model.shownKind, 2);
+    EXPECT_EQ(model.shownOn, &ScenarioTest::model.PipeList().Pipes[0]);
     EXPECT_EQ(model.shownRecord, child.BuildData());
     EXPECT_EQ(model.shownOrigins.at(5), "A");
     EXPECT_EQ(model.shownOrigins.at(2), "Base Scenario");

@@ -15,6 +15,8 @@ namespace SOLVMOD {
 struct ConnectionRun;
 }
 
+class CPipe;
+class CScenarioManager;
 class Model;
 struct SolutionControlRecord;
 struct TransientControlRecord;
@@ -65,9 +67,12 @@ public:
                                                                int16_t recordVersion) const = 0;
     virtual int16_t TemplateJctAppNum() const = 0;
     virtual bool IsJctTypeAvailable(int16_t jctType) const = 0;
-    // The complete record and each slot's origin, for the scratch pipe (kind 2) or the template junction (1).
-    virtual void ShowDataOrigins(int16_t objectKind, const std::string& completeRecord,
-                                 const std::map<int16_t, std::string>& originBySlot) = 0;
+    // The complete pipe record and each slot's origin, shown on the scratch pipe of the model's pipe list.
+    virtual void ShowPipeDataOrigins(CPipe& scratch, const std::string& completeRecord,
+                                     const std::map<int16_t, std::string>& originBySlot) = 0;
+    // The complete junction record and each slot's origin, shown on the template junction.
+    virtual void ShowJctDataOrigins(const std::string& completeRecord,
+                                    const std::map<int16_t, std::string>& originBySlot) = 0;
     // The raw-data set keys that a junction record uses (its own and its compressor configurations').
     virtual std::vector<std::string> RawDataKeysOfRecord(int16_t jctType, const std::string& completeRecord) const = 0;
 };
@@ -113,11 +118,12 @@ public:
     virtual std::vector<std::string> ModelConnectionTexts() const = 0;
     // Replaces the model's connections by those the section lists ("Number of Databases", "Database1"...),
     // finding each database file; returns the text of what it had to add or could not connect ("" when none).
-    virtual std::string ConnectDatabases(const ScenarioKeyLines& section) = 0;
+    // The knowledge-base cost connection is the results file of the current scenario of `scenarios`.
+    virtual std::string ConnectDatabases(const CScenarioManager* scenarios, const ScenarioKeyLines& section) = 0;
     // Reads the contents of every connected database again.
     virtual void RebuildIndexes() = 0;
     // Connects the user's default connections of the settings file as the model's connections.
-    virtual void ReadDefaultConnections() = 0;
+    virtual void ReadDefaultConnections(const CScenarioManager* scenarios) = 0;
 };
 
 // The working model's pipes and junctions (the model layer). Fallback: the working model has no objects;

@@ -685,6 +685,17 @@ TEST_F(SettingsBlocks, PromotingAScenarioKeepsItsCompleteSettings) {
     EXPECT_NE(promoted.SettingsLines.find("PresRelTol"), nullptr);
 }
 
+TEST_F(SettingsBlocks, AScenarioOutsideAnyTreeTakesNothingFromTheModelInUsesTree) {
+    base().ScenarioSolutionControl.MaximumIterations = 4321;
+    base().UpdateCurrentScenarioSettings(true);
+    EXPECT_EQ(child().ParentSolutionControl.MaximumIterations, 4321);
+    // A copy belongs to no tree until a manager adds it: its parent's name finds nothing.
+    CScenario loose;
+    loose.Parent = kBase;
+    loose.BuildScenarioUDTs(true);
+    EXPECT_NE(loose.ParentSolutionControl.MaximumIterations, 4321);
+}
+
 TEST_F(SettingsBlocks, SameAsParentForSolutionControlAndOutput) {
     CScenario& a = child();
     a.ParentSolutionControl.PresRelTol = 0.01f;
@@ -779,14 +790,14 @@ TEST_F(SettingsBlocks, AClonePlacedElsewhereKeepsTheCompleteSettingsOfItsSource)
 class ProgramDatabases : public ModelDatabaseConnections {
 public:
     std::vector<std::string> ModelConnectionTexts() const override { return texts; }
-    std::string ConnectDatabases(const ScenarioKeyLines& section) override {
+    std::string ConnectDatabases(const CScenarioManager*, const ScenarioKeyLines& section) override {
         connected = section;
         texts.clear();
         for (int32_t i = 2; i <= section.Count; ++i) texts.push_back(section.Values[i]);
         return message;
     }
     void RebuildIndexes() override { ++rebuilds; }
-    void ReadDefaultConnections() override { texts = {"1,1,1,Defaults,1,1,None,Stravo4.dat,None"}; }
+    void ReadDefaultConnections(const CScenarioManager*) override { texts = {"1,1,1,Defaults,1,1,None,Stravo4.dat,None"}; }
 
     std::vector<std::string> texts;
     ScenarioKeyLines connected;
@@ -831,7 +842,7 @@ TEST_F(SettingsBlocks, ScenarioDatabasesBecomeTheProgramsModelConnections) {
 // The program connects only the databases whose files it finds.
 class FindingProgramDatabases : public ProgramDatabases {
 public:
-    std::string ConnectDatabases(const ScenarioKeyLines& section) override {
+    std::string ConnectDatabases(const CScenarioManager*, const ScenarioKeyLines& section) override {
         connected = section;
         texts.clear();
         for (int32_t i = 2; i <= section.Count; ++i)

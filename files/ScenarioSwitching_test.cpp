@@ -6,6 +6,7 @@
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/DocumentChanges.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
@@ -259,6 +260,41 @@ TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsI
     model.Files().OptimizationControl.Level = 0;
 }
 
+TEST_F(SwitchingTest, AHeldModelsDisconnectedChildMarksThatModelChangedAndNotTheOpenOne) {
+    OtherModel held;
+    held.document.ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
+    std::string name = "Held";
+    held.manager().MakeDisconnectedScenario(held.model, name);
+    EXPECT_GT(held.manager().GetScenarioIndex("Base Scenario/Held (*)"), 0);
+    EXPECT_EQ(held.document.ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(manager().NumScenarios(), 2) << "the model in use's tree gains no child";
+}
+
+// Writes down which document each scenario load was told for.
+class RecordingAnnouncer : public DocumentAnnouncer {
+public:
+    std::vector<const ModelDocument*> told;
+    void Announce(DocumentChange change) override {
+        if (change == DocumentChange::ScenarioLoaded) told.push_back(nullptr);
+    }
+    void AnnounceFor(const ModelDocument& document, DocumentChange change) override {
+        if (change == DocumentChange::ScenarioLoaded) told.push_back(&document);
+    }
+};
+
+TEST_F(SwitchingTest, AScenarioLoadIsToldForTheDocumentOfTheModelItWasLoadedIn) {
+    RecordingAnnouncer announcer;
+    Link<DocumentAnnouncer>::Scoped installed{&announcer};
+    OtherModel held;
+    std::string path = "Base Scenario/Hot";
+    manager().LoadNewScenario(model, path, false);
+    std::string heldPath = "Base Scenario";
+    held.manager().LoadNewScenario(held.model, heldPath, false);
+    EXPECT_EQ(announcer.told, (std::vector<const ModelDocument*>{&model.Document(), &held.document}));
+}
+
 TEST_F(SwitchingTest, WithoutSizingTheDisconnectedChildCopiesTheInputsAndKeepsAGivenTag) {
     model.Files().OptimizationControl.Level = 0;
     std::string name = "Copy (*)";
@@ -276,17 +312,21 @@ namespace {
 // Records the cost code's calls, with the cost level in the working model when the energy cost is taken.
 class FakeCostSettings : public CostSettingsServices {
 public:
+    explicit FakeCostSettings(Model model) : model_(model) {}
     std::vector<std::string> calls;
     void SetCostTableUnits() override { calls.push_back("units"); }
     void ReadEnergyCostFromDatabases() override {
-        calls.push_back("energy at level " + std::to_string(FilesState().CostSettings.CostLevel));
+        calls.push_back("energy at level " + std::to_string(model_.Files().CostSettings.CostLevel));
     }
+
+private:
+    Model model_;
 };
 
 // Loading a scenario takes an older database's energy cost once its cost settings are in the working model;
 // making it current chooses the cost table unit.
 TEST_F(SwitchingTest, MakingAScenarioCurrentReadsTheEnergyCostAndChoosesTheCostTableUnit) {
-    FakeCostSettings costs;
+    FakeCostSettings costs{model};
     Link<CostSettingsServices>::Scoped link(&costs);
     struct Restore {
         Model model;

@@ -13,6 +13,12 @@
 #include "foundation/CRawDataManager.h"
 #include "platform/Prompt.h"
 #include "foundation/FoundationState.h"
+#include "foundation/ModelDocument.h"
+#include "fluids/SystemProperties.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
+#include "units/UnitsState.h"
 
 class ScenarioTest : public ::testing::Test {
 protected:
@@ -39,4 +45,20 @@ protected:
     const Model model = OpenModel();
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answererGuard{answers};
+};
+
+// A model beside the model in use with pieces of its own: its pipes, junctions, records, scenarios (the base
+// scenario alone), system properties and document; its pipe groups, raw data and units are the model in use's.
+// Code handed it must read and change these pieces, never the model in use's.
+struct OtherModel {
+    OtherModel() { files.ScenarioManager = std::make_unique<CScenarioManager>(); }
+    CScenarioManager& manager() { return *files.ScenarioManager; }
+
+    PipeListModuleState pipes;
+    JunctionsModuleState junctions;
+    FilesModuleState files;
+    SystemPropertiesRecord systemProperties;
+    ModelDocument document;
+    const Model model{pipes, junctions, files, systemProperties, document, PipesModelState(), FoundationModelState(),
+                      Units::UnitsModelState()};
 };

@@ -1,6 +1,8 @@
 // The changes of the open document that what shows the model must follow, and where they are told.
 #pragma once
 
+struct ModelDocument;
+
 // What changed in the open document, for what shows it (the windows, the status bar, the title).
 enum class DocumentChange {
     Closed,          // the model before is gone (Open, New, Close): nothing of it may be shown any more
@@ -18,7 +20,11 @@ class DocumentAnnouncer {
 public:
     virtual ~DocumentAnnouncer() = default;
     virtual void Announce(DocumentChange change) = 0;
+    // Tells the change only when it happened in the document these views show: a model held aside has no views.
+    virtual void AnnounceFor(const ModelDocument& document, DocumentChange change) = 0;
 };
 
 // Tells every view of the open document, once, what changed.
 void AnnounceDocumentChange(DocumentChange change);
+// The same for a change in that document's model, told only when it is the model the views show.
+void AnnounceDocumentChange(const ModelDocument& document, DocumentChange change);

@@ -12,3 +12,7 @@ void ReplaceDocument() {
 void AnnounceDocumentChange(DocumentChange change) {
     if (DocumentAnnouncer* announcer = Link<DocumentAnnouncer>::get()) announcer->Announce(change);
 }
+
+void AnnounceDocumentChange(const ModelDocument& document, DocumentChange change) {
+    if (DocumentAnnouncer* announcer = Link<DocumentAnnouncer>::get()) announcer->AnnounceFor(document, change);
+}

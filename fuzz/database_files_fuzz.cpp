@@ -99,7 +99,7 @@ void readSettingsSection(const std::string& text) {
     writeWhole(CUSTOM::SharedDatabaseListPath(), "");
     writeWhole(CUSTOM::UserDatabaseDirectoryPath(), "");
     writeWhole(IOFILES::SettingsState().SettingsFilePath, "[Database Connections]\r\n" + text);
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(nullptr);
     IOFILES::WriteDatabaseConnections();
 }
 

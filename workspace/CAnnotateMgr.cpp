@@ -104,7 +104,7 @@ int16_t CAnnotateMgr::FindAnnotationClick(const Model& model, int16_t ActiveForm
         if (a.OwnerForm != ActiveForm || a.Hidden || !a.ShowLine) continue;
         // An annotation that the current scenario does not show cannot be hit (nor dragged) there.
         if (!a.IsAnnotationInScenario(ActiveForm, path)) continue;
-        if (COMMON::IsPointNearLine(X, Y, a.TrueLineX1(), a.TrueLineY1(), a.TrueLineX2(), a.TrueLineY2(), tolerance))
+        if (COMMON::IsPointNearLine(X, Y, a.TrueLineX1(model), a.TrueLineY1(model), a.TrueLineX2(model), a.TrueLineY2(model), tolerance))
             return i;
     }
     return 0;
@@ -134,13 +134,13 @@ void CAnnotateMgr::MoveAnnotation(const Model& model, int16_t AnnotationNumber, 
         a->X2 += DeltaX;
         a->Y1 += DeltaY;
         a->Y2 += DeltaY;
-        a->CheckLocationProblems(1);
+        a->CheckLocationProblems(model, 1);
     }
     a->LineX1 += DeltaX;
     a->LineX2 += DeltaX;
     a->LineY1 += DeltaY;
     a->LineY2 += DeltaY;
-    a->CheckLocationProblems(2);
+    a->CheckLocationProblems(model, 2);
 }
 
 void CAnnotateMgr::ReadAllAnnotations(std::string& ErrLocation) {

@@ -13,8 +13,6 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "model/pipes/PipesState.h"
-#include "files/FilesState.h"
-#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -60,36 +58,36 @@ CAnnotation::CAnnotation()
       FontItalic(PipesModelState().WorkspacePrefs.LabelFontItalic),
       FillColor(PipesModelState().WorkspacePrefs.WorkspaceColor) {}
 
-float CAnnotation::AnchorX() const {
+float CAnnotation::AnchorX(const Model& model) const {
     if (AnchorType == 1) {
-        const int16_t index = WORKMOD::GetJctIndexByNumber(AnchorObjTag);
-        if (index > 0) return JunctionsState().Junctions[static_cast<size_t>(index)]->ImageLeft();
+        const int16_t index = WORKMOD::JctIndexByNumberIn(model.JunctionList(), AnchorObjTag);
+        if (index > 0) return model.JunctionList().Junctions[static_cast<size_t>(index)]->ImageLeft();
     } else if (AnchorType == 2) {
-        const int16_t index = WORKMOD::GetPipeIndexByNumber(AnchorObjTag);
-        if (index > 0) return PipeListState().Pipes[static_cast<size_t>(index)].Xwksp(1);
+        const int16_t index = WORKMOD::PipeIndexByNumberIn(model.PipeList(), AnchorObjTag);
+        if (index > 0) return model.PipeList().Pipes[static_cast<size_t>(index)].Xwksp(1);
     }
     return 0;
 }
 
-float CAnnotation::AnchorY() const {
+float CAnnotation::AnchorY(const Model& model) const {
     if (AnchorType == 1) {
-        const int16_t index = WORKMOD::GetJctIndexByNumber(AnchorObjTag);
-        if (index > 0) return JunctionsState().Junctions[static_cast<size_t>(index)]->ImageTop();
+        const int16_t index = WORKMOD::JctIndexByNumberIn(model.JunctionList(), AnchorObjTag);
+        if (index > 0) return model.JunctionList().Junctions[static_cast<size_t>(index)]->ImageTop();
     } else if (AnchorType == 2) {
-        const int16_t index = WORKMOD::GetPipeIndexByNumber(AnchorObjTag);
-        if (index > 0) return PipeListState().Pipes[static_cast<size_t>(index)].Ywksp(1);
+        const int16_t index = WORKMOD::PipeIndexByNumberIn(model.PipeList(), AnchorObjTag);
+        if (index > 0) return model.PipeList().Pipes[static_cast<size_t>(index)].Ywksp(1);
     }
     return 0;
 }
 
-float CAnnotation::TrueX1() const { return resolvedFirst(AnchorX(), X1, X2, true); }
-float CAnnotation::TrueX2() const { return resolvedSecond(AnchorX(), X1, X2, true); }
-float CAnnotation::TrueY1() const { return resolvedFirst(AnchorY(), Y1, Y2, true); }
-float CAnnotation::TrueY2() const { return resolvedSecond(AnchorY(), Y1, Y2, true); }
-float CAnnotation::TrueLineX1() const { return resolvedFirst(AnchorX(), LineX1, LineX2, false); }
-float CAnnotation::TrueLineX2() const { return resolvedSecond(AnchorX(), LineX1, LineX2, false); }
-float CAnnotation::TrueLineY1() const { return resolvedFirst(AnchorY(), LineY1, LineY2, false); }
-float CAnnotation::TrueLineY2() const { return resolvedSecond(AnchorY(), LineY1, LineY2, false); }
+float CAnnotation::TrueX1(const Model& model) const { return resolvedFirst(AnchorX(model), X1, X2, true); }
+float CAnnotation::TrueX2(const Model& model) const { return resolvedSecond(AnchorX(model), X1, X2, true); }
+float CAnnotation::TrueY1(const Model& model) const { return resolvedFirst(AnchorY(model), Y1, Y2, true); }
+float CAnnotation::TrueY2(const Model& model) const { return resolvedSecond(AnchorY(model), Y1, Y2, true); }
+float CAnnotation::TrueLineX1(const Model& model) const { return resolvedFirst(AnchorX(model), LineX1, LineX2, false); }
+float CAnnotation::TrueLineX2(const Model& model) const { return resolvedSecond(AnchorX(model), LineX1, LineX2, false); }
+float CAnnotation::TrueLineY1(const Model& model) const { return resolvedFirst(AnchorY(model), LineY1, LineY2, false); }
+float CAnnotation::TrueLineY2(const Model& model) const { return resolvedSecond(AnchorY(model), LineY1, LineY2, false); }
 
 void CAnnotation::CopyDataFromGrid(const CAnnotation& source, const std::vector<int16_t>& tickedGroupCodes) {
     for (int16_t code : tickedGroupCodes) {
@@ -160,7 +158,7 @@ void CAnnotation::DupShowInScenario(const std::string& FromScenarioPath, const s
         scenarios_.push_back(ToScenarioPath);
 }
 
-void CAnnotation::CheckLocationProblems(int16_t ObjLineOrBoth) {
+void CAnnotation::CheckLocationProblems(const Model& model, int16_t ObjLineOrBoth) {
     const auto shift = [](float& a, float& b, float anchor) {
         const float a1 = a + anchor;
         const float a2 = b + anchor;
@@ -170,8 +168,8 @@ void CAnnotation::CheckLocationProblems(int16_t ObjLineOrBoth) {
             b += by;
         }
     };
-    const float ax = AnchorX();
-    const float ay = AnchorY();
+    const float ax = AnchorX(model);
+    const float ay = AnchorY(model);
     if (ObjLineOrBoth == 0 || ObjLineOrBoth == 1) {
         shift(X1, X2, ax);
         shift(Y1, Y2, ay);
@@ -190,8 +188,8 @@ struct Barb {
     double x, y;
 };
 
-Barb barb(const CAnnotation& a, int16_t endPoint, int16_t side, float dx, float dy) {
-    double x1 = a.TrueLineX1(), y1 = a.TrueLineY1(), x2 = a.TrueLineX2(), y2 = a.TrueLineY2();
+Barb barb(const Model& model, const CAnnotation& a, int16_t endPoint, int16_t side, float dx, float dy) {
+    double x1 = a.TrueLineX1(model), y1 = a.TrueLineY1(model), x2 = a.TrueLineX2(model), y2 = a.TrueLineY2(model);
     if (endPoint == 1) {
         x1 += dx;
         y1 += dy;
@@ -214,12 +212,12 @@ Barb barb(const CAnnotation& a, int16_t endPoint, int16_t side, float dx, float 
 
 }  // namespace
 
-float CAnnotation::ArrowX(int16_t EndPoint, int16_t ArrowSide, float DeltaX, float DeltaY) const {
-    return static_cast<float>(barb(*this, EndPoint, ArrowSide, DeltaX, DeltaY).x);
+float CAnnotation::ArrowX(const Model& model, int16_t EndPoint, int16_t ArrowSide, float DeltaX, float DeltaY) const {
+    return static_cast<float>(barb(model, *this, EndPoint, ArrowSide, DeltaX, DeltaY).x);
 }
 
-float CAnnotation::ArrowY(int16_t EndPoint, int16_t ArrowSide, float DeltaX, float DeltaY) const {
-    return static_cast<float>(barb(*this, EndPoint, ArrowSide, DeltaX, DeltaY).y);
+float CAnnotation::ArrowY(const Model& model, int16_t EndPoint, int16_t ArrowSide, float DeltaX, float DeltaY) const {
+    return static_cast<float>(barb(model, *this, EndPoint, ArrowSide, DeltaX, DeltaY).y);
 }
 
 std::string CAnnotation::BuildData() const {

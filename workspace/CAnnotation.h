@@ -55,10 +55,10 @@ public:
     bool IsShownOnVR(const Model& model) const;
     void DupShowInScenario(const std::string& FromScenarioPath, const std::string& ToScenarioPath);
     // 0 box and line, 1 the box, 2 the line.
-    void CheckLocationProblems(int16_t ObjLineOrBoth);
+    void CheckLocationProblems(const Model& model, int16_t ObjLineOrBoth);
     void AddScenario(const std::string& FullPathName);
-    float ArrowX(int16_t EndPoint, int16_t ArrowSide, float DeltaX, float DeltaY) const;
-    float ArrowY(int16_t EndPoint, int16_t ArrowSide, float DeltaX, float DeltaY) const;
+    float ArrowX(const Model& model, int16_t EndPoint, int16_t ArrowSide, float DeltaX, float DeltaY) const;
+    float ArrowY(const Model& model, int16_t EndPoint, int16_t ArrowSide, float DeltaX, float DeltaY) const;
     std::string BuildData() const;
     void ChangeScenarioName(const std::string& OldName, const std::string& NewName);
     void ClearAllScenarios() { scenarios_.clear(); }
@@ -69,18 +69,19 @@ public:
     int16_t ImageIndex(int16_t k) const;
     void ImageIndex(int16_t k, int16_t value);
     std::string ScenarioPathName(int16_t i) const;
-    float TrueX1() const;
-    float TrueX2() const;
-    float TrueY1() const;
-    float TrueY2() const;
-    float TrueLineX1() const;
-    float TrueLineX2() const;
-    float TrueLineY1() const;
-    float TrueLineY2() const;
+    float TrueX1(const Model& model) const;
+    float TrueX2(const Model& model) const;
+    float TrueY1(const Model& model) const;
+    float TrueY2(const Model& model) const;
+    float TrueLineX1(const Model& model) const;
+    float TrueLineX2(const Model& model) const;
+    float TrueLineY1(const Model& model) const;
+    float TrueLineY2(const Model& model) const;
 
-    // The anchor point: the anchoring junction's icon corner or pipe's first vertex, else (0, 0).
-    float AnchorX() const;
-    float AnchorY() const;
+    // The anchor point in the model handed: the anchoring junction's icon corner or pipe's first vertex, else
+    // (0, 0). The stored offsets are relative to it, so every True* position above reads the same model.
+    float AnchorX(const Model& model) const;
+    float AnchorY(const Model& model) const;
 
 private:
     std::vector<std::string> scenarios_;

@@ -77,18 +77,18 @@ TEST_F(Annotations, ResolvedCoordinatesStartAtTheOriginAndKeepTheExtent) {
     CAnnotation a;
     a.X1 = -300;
     a.X2 = 500;
-    EXPECT_FLOAT_EQ(a.TrueX1(), 0);
-    EXPECT_FLOAT_EQ(a.TrueX2(), 500);
+    EXPECT_FLOAT_EQ(a.TrueX1(model), 0);
+    EXPECT_FLOAT_EQ(a.TrueX2(model), 500);
     a.X1 = -800;
     a.X2 = -300;
-    EXPECT_FLOAT_EQ(a.TrueX1(), 0);
-    EXPECT_FLOAT_EQ(a.TrueX2(), 500);
+    EXPECT_FLOAT_EQ(a.TrueX1(model), 0);
+    EXPECT_FLOAT_EQ(a.TrueX2(model), 500);
     a.Y1 = 10.5f;  // the box rounds halves to even, the line does not round
     a.Y2 = 11.5f;
-    EXPECT_FLOAT_EQ(a.TrueY1(), 10);
-    EXPECT_FLOAT_EQ(a.TrueY2(), 12);
+    EXPECT_FLOAT_EQ(a.TrueY1(model), 10);
+    EXPECT_FLOAT_EQ(a.TrueY2(model), 12);
     a.LineY1 = 10.5f;
-    EXPECT_FLOAT_EQ(a.TrueLineY1(), 10.5f);
+    EXPECT_FLOAT_EQ(a.TrueLineY1(model), 10.5f);
     // Anchored to a junction: offsets from its icon corner; to a pipe: from its first vertex.
     addJct(4, 1000, 2000);
     addPipe(6, {{3000, 4000}, {5000, 4000}});
@@ -96,12 +96,12 @@ TEST_F(Annotations, ResolvedCoordinatesStartAtTheOriginAndKeepTheExtent) {
     a.X2 = 200;
     a.AnchorType = 1;
     a.AnchorObjTag = 4;
-    EXPECT_FLOAT_EQ(a.TrueX1(), 1100);
+    EXPECT_FLOAT_EQ(a.TrueX1(model), 1100);
     a.AnchorType = 2;
     a.AnchorObjTag = 6;
-    EXPECT_FLOAT_EQ(a.TrueX2(), 3200);
+    EXPECT_FLOAT_EQ(a.TrueX2(model), 3200);
     a.AnchorObjTag = 60;  // gone: offsets from the origin
-    EXPECT_FLOAT_EQ(a.TrueX2(), 200);
+    EXPECT_FLOAT_EQ(a.TrueX2(model), 200);
 }
 
 TEST_F(Annotations, TheBarbsOfAVerticalArrowLieTwentyDegreesEitherSide) {
@@ -111,13 +111,13 @@ TEST_F(Annotations, TheBarbsOfAVerticalArrowLieTwentyDegreesEitherSide) {
     a.LineY2 = 3000;
     const double angle = 0.34906587;
     const double pi2 = 1.57079635;
-    EXPECT_NEAR(a.ArrowX(2, 1, 0, 0), 1000 - 300 * std::cos(pi2 + angle), 1e-2);
-    EXPECT_NEAR(a.ArrowY(2, 1, 0, 0), 3000 - 300 * std::sin(pi2 + angle), 1e-2);
-    EXPECT_NEAR(a.ArrowX(2, 2, 0, 0), 1000 - 300 * std::cos(pi2 - angle), 1e-2);
-    EXPECT_NEAR(a.ArrowY(2, 2, 0, 0), 3000 - 300 * std::sin(pi2 - angle), 1e-2);
+    EXPECT_NEAR(a.ArrowX(model, 2, 1, 0, 0), 1000 - 300 * std::cos(pi2 + angle), 1e-2);
+    EXPECT_NEAR(a.ArrowY(model, 2, 1, 0, 0), 3000 - 300 * std::sin(pi2 + angle), 1e-2);
+    EXPECT_NEAR(a.ArrowX(model, 2, 2, 0, 0), 1000 - 300 * std::cos(pi2 - angle), 1e-2);
+    EXPECT_NEAR(a.ArrowY(model, 2, 2, 0, 0), 3000 - 300 * std::sin(pi2 - angle), 1e-2);
     // The start arrow points back up the line; a dragged end moves its barbs with it.
-    EXPECT_NEAR(a.ArrowY(1, 1, 0, 0), 1000 + 300 * std::sin(pi2 + angle), 1e-2);
-    EXPECT_NEAR(a.ArrowY(2, 1, 0, 500), 3500 - 300 * std::sin(pi2 + angle), 1e-2);
+    EXPECT_NEAR(a.ArrowY(model, 1, 1, 0, 0), 1000 + 300 * std::sin(pi2 + angle), 1e-2);
+    EXPECT_NEAR(a.ArrowY(model, 2, 1, 0, 500), 3500 - 300 * std::sin(pi2 + angle), 1e-2);
 }
 
 TEST_F(Annotations, ScenarioListsDecideWhereAnAnnotationShows) {
@@ -174,12 +174,12 @@ TEST_F(Annotations, KeepingOnTheWorkspaceShiftsEachAxisByWhatItNeeds) {
     a.LineX1 = 10;
     a.LineX2 = -40;
     a.LineY1 = a.LineY2 = 5;
-    a.CheckLocationProblems(1);
+    a.CheckLocationProblems(model, 1);
     EXPECT_FLOAT_EQ(a.X1, 0);
     EXPECT_FLOAT_EQ(a.X2, 500);
     EXPECT_FLOAT_EQ(a.Y1, 50);
     EXPECT_FLOAT_EQ(a.LineX2, -40);  // the line was not asked for
-    a.CheckLocationProblems(2);
+    a.CheckLocationProblems(model, 2);
     EXPECT_FLOAT_EQ(a.LineX1, 50);
     EXPECT_FLOAT_EQ(a.LineX2, 0);
 }
@@ -370,6 +370,57 @@ TEST_F(AnnotationsOfASecondModel, AnAnchoredAnnotationFollowsTheSelectionOfTheMo
     files.ScenarioManager->CurrentPathName(kBase + "/Held");
     EXPECT_TRUE(a.IsShownOnWorkspace(held));
     EXPECT_FALSE(a.IsShownOnWorkspace(model));
+}
+
+TEST_F(AnnotationsOfASecondModel, AnAnchoredAnnotationStandsByItsAnchorInTheModelHanded) {
+    // Junction 4 and pipe 6 in both models, each at another place in the second.
+    addJct(4, 1000, 2000);
+    addPipe(6, {{3000, 4000}, {5000, 4000}});
+    workspacetest::appendJct(junctions, 4, 7000, 8000);
+    workspacetest::appendPipe(pipes, 6, {{9000, 9500}, {9900, 9500}});
+    CAnnotation a;
+    a.X1 = 100, a.X2 = 200, a.Y1 = 30, a.Y2 = 60;
+    a.LineX1 = 10, a.LineX2 = 700, a.LineY1 = 20, a.LineY2 = 20;
+    struct Case {
+        int16_t type, tag;
+        float heldX, heldY, openX, openY;  // the anchor point in each model
+    };
+    const Case cases[] = {{1, 4, 7000, 8000, 1000, 2000}, {2, 6, 9000, 9500, 3000, 4000}};
+    for (const Case& c : cases) {
+        a.AnchorType = c.type;
+        a.AnchorObjTag = c.tag;
+        EXPECT_FLOAT_EQ(a.AnchorX(held), c.heldX) << c.type;
+        EXPECT_FLOAT_EQ(a.AnchorY(held), c.heldY) << c.type;
+        EXPECT_FLOAT_EQ(a.TrueX1(held), c.heldX + 100) << c.type;
+        EXPECT_FLOAT_EQ(a.TrueY2(held), c.heldY + 60) << c.type;
+        EXPECT_FLOAT_EQ(a.TrueLineX2(held), c.heldX + 700) << c.type;
+        EXPECT_FLOAT_EQ(a.TrueX1(model), c.openX + 100) << c.type;
+        EXPECT_FLOAT_EQ(a.TrueLineY1(model), c.openY + 20) << c.type;
+        // A horizontal line's end barb lies behind its end by the arrow's length along the twenty-degree side.
+        EXPECT_NEAR(a.ArrowX(held, 2, 1, 0, 0), c.heldX + 700 - 300 * std::cos(a.ArrowAngle), 1e-2) << c.type;
+    }
+    // An anchor only the model in use has leaves the second model's annotation at the origin.
+    a.AnchorType = 1;
+    a.AnchorObjTag = 4;
+    junctions.NumJcts = 0;
+    EXPECT_FLOAT_EQ(a.TrueX1(held), 100);
+    EXPECT_FLOAT_EQ(a.TrueX1(model), 1100);
+}
+
+TEST_F(AnnotationsOfASecondModel, KeepingOnTheWorkspaceReadsTheAnchorOfTheModelHanded) {
+    // In the second model the anchor stands 300 from the left edge, in the model in use at 1000.
+    addJct(4, 1000, 2000);
+    workspacetest::appendJct(junctions, 4, 300, 2000);
+    CAnnotation a;
+    a.AnchorType = 1;
+    a.AnchorObjTag = 4;
+    a.X1 = -500, a.X2 = -400, a.Y1 = 0, a.Y2 = 10;
+    CAnnotation same = a;
+    same.CheckLocationProblems(model, 1);
+    EXPECT_FLOAT_EQ(same.X1, -500);  // 500 left of 1000 is still on the workspace
+    a.CheckLocationProblems(held, 1);
+    EXPECT_FLOAT_EQ(a.X1, -300);  // pushed right by the 200 it stood past the edge
+    EXPECT_FLOAT_EQ(a.X2, -200);
 }
 
 }  // namespace

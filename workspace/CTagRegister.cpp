@@ -208,6 +208,10 @@ void CTagRegister::Clear() {
     DeletionsPending = 0;
 }
 
+void CTagRegister::reserveTags(int32_t count) {
+    if (count > 0) nodes_.reserve(static_cast<size_t>(std::min<int32_t>(count, INT16_MAX)) + 1);
+}
+
 void CTagRegister::placeTag(int16_t tag, int16_t index) {
     const int32_t key = keyOf(tag);
     nodeOfTag_[static_cast<size_t>(key)] = index;

@@ -80,6 +80,9 @@ public:
 
     // Empties the register (the state after creation).
     void Clear();
+    // Room for count numbers, so that a register built from a large model takes its nodes at once instead of
+    // holding the old and the doubled list side by side while it grows.
+    void reserveTags(int32_t count);
 
 private:
     // Nodes 1..NumTagsUsed; element 0 is not used. Beside the chain, a table from number to node answers

@@ -137,8 +137,8 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
     UpdateEditMenus();
     UpdateAllPipeConnections(model);
     if (WorkspaceActions* a = edit::actions()) a->SizeWorkspace();
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
-    edit::markModelChanged(true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    edit::markModelChanged(model, true);
     edit::updateModelStatus();
     edit::redraw();
     if (locked) {
@@ -226,36 +226,36 @@ int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, cons
     return -1;
 }
 
-void ReverseSelectedPipes() {
+void ReverseSelectedPipes(const Model& model) {
     if (WORKMOD::WorkspaceState().NumSelectedPipes == 0) {
         platform::Beep();
         return;
     }
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) item->ReverseFlow();
+        if (CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) item->ReverseFlow();
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
-        const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
+        const CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) continue;
         for (int16_t end : {item->UpstreamJctIndex, item->DownstreamJctIndex})
-            if (CJctCommon* j = JunctionAt(static_cast<int16_t>(std::abs(end))); j && end != 0) j->UpdatePipeAreaForLoss(0);
+            if (CJctCommon* j = model.JunctionAt(static_cast<int16_t>(std::abs(end))); j && end != 0) j->UpdatePipeAreaForLoss(0);
     }
     WorkspaceActions* a = edit::actions();
     if (a) a->UpdateObjectLabels(-1, 2);
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
-    edit::markModelChanged(true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    edit::markModelChanged(model, true);
     edit::updateModelStatus();
     edit::redraw();
     if (a && WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)
         a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
 }
 
-void AddPipeBendPoints(int16_t mode) {
+void AddPipeBendPoints(const Model& model, int16_t mode) {
     bool changed = false;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
-        CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
+        CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) continue;
         const int16_t count = item->NumVerticies();
         if ((count == 2 && mode > 0) || (count > 2 && mode == 2)) {
@@ -276,7 +276,7 @@ void AddPipeBendPoints(int16_t mode) {
     WorkspaceActions* a = edit::actions();
     if (a && WORKMOD::WorkspaceState().NumSelectedPipes == 1) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
     edit::redraw();
-    Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag = 0;
 }
 
 void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix) {

@@ -140,22 +140,38 @@ TEST_F(Arrange, SegmentModesStraightenToggleAndAddUpToElevenVertices) {
     buildChain({1, 2}, {10});
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::WorkspaceState().UndoFlag = 5;
-    WORKMOD::AddPipeBendPoints(1);
+    WORKMOD::AddPipeBendPoints(model, 1);
     EXPECT_EQ(pipe(1).NumVerticies(), 3);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     EXPECT_TRUE(fake.has("handles 1"));
-    WORKMOD::AddPipeBendPoints(2);
+    WORKMOD::AddPipeBendPoints(model, 2);
     EXPECT_EQ(pipe(1).NumVerticies(), 4);
-    WORKMOD::AddPipeBendPoints(1);
+    WORKMOD::AddPipeBendPoints(model, 1);
     EXPECT_EQ(pipe(1).NumVerticies(), 2);
-    WORKMOD::AddPipeBendPoints(0);  // straight already: nothing changes
+    WORKMOD::AddPipeBendPoints(model, 0);  // straight already: nothing changes
     EXPECT_EQ(pipe(1).NumVerticies(), 2);
     while (pipe(1).NumVerticies() < 11) pipe(1).AddVertex(1, 0, 0, 0);
     const auto full = vertices(1);
     WORKMOD::WorkspaceState().UndoFlag = 5;
-    WORKMOD::AddPipeBendPoints(2);
+    WORKMOD::AddPipeBendPoints(model, 2);
     EXPECT_EQ(vertices(1), full);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
+}
+
+class ArrangeInASecondModel : public Arrange, protected workspacetest::SecondModel {};
+
+TEST_F(ArrangeInASecondModel, ASegmentAddedThereBendsThatModelsPipeAndMarksOnlyItsFileUnsaved) {
+    // Pipe 10 at position 1 of both models, straight in each.
+    buildChain({1, 2}, {10});
+    workspacetest::appendPipe(pipes, 10, {{0, 0}, {1000, 0}});
+    WORKMOD::AddPipeToSelection(1);
+    const int16_t openFlag = model.Document().ModelSavedFlag;
+    document.ModelSavedFlag = -1;
+    WORKMOD::AddPipeBendPoints(held, 1);
+    EXPECT_EQ(pipes.Pipes[1].NumVerticies(), 3);
+    EXPECT_EQ(pipe(1).NumVerticies(), 2);
+    EXPECT_EQ(document.ModelSavedFlag, 0);
+    EXPECT_EQ(model.Document().ModelSavedFlag, openFlag);
 }
 
 TEST_F(Arrange, CoincidentAndDuplicateVerticesAreFoundAndMovedOrRemoved) {
@@ -195,16 +211,36 @@ TEST_F(Arrange, SnappingEverythingSkipsLockedObjectsWithOneBeep) {
 }
 
 TEST_F(Arrange, ReversingPipesNeedsAPipe) {
-    WORKMOD::ReverseSelectedPipes();
+    WORKMOD::ReverseSelectedPipes(model);
     EXPECT_EQ(answers->beeps, 1);
     buildChain({1, 2}, {10});
     WORKMOD::AddPipeToSelection(1);
     const auto before = vertices(1);
-    WORKMOD::ReverseSelectedPipes();
+    WORKMOD::ReverseSelectedPipes(model);
     EXPECT_EQ(vertices(1), (std::vector<float>{before[2], before[3], before[0], before[1]}));
     EXPECT_EQ(pipe(1).UpstreamJctLabel, 2);
     EXPECT_TRUE(shell.has("model changed reset"));
     EXPECT_TRUE(fake.has("handles 1"));
+}
+
+}  // namespace
+
+namespace {
+
+class ArrangeASecondModel : public Arrange, protected workspacetest::SecondModel {};
+
+// The selection's indexes name the pipes of the model handed: its pipe turns round, the model in use's stays.
+TEST_F(ArrangeASecondModel, ReversingPipesTurnsThoseOfTheModelHanded) {
+    buildChain({1, 2}, {10});
+    const auto inUse = vertices(1);
+    workspacetest::appendPipe(pipes, 10, {{0, 0}, {100, 50}});
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::ReverseSelectedPipes(held);
+    const CPipe& turned = pipes.Pipes[1];
+    ASSERT_EQ(turned.NumVerticies(), 2);
+    EXPECT_EQ((std::vector<float>{turned.Xwksp(1), turned.Ywksp(1), turned.Xwksp(2), turned.Ywksp(2)}),
+              (std::vector<float>{100, 50, 0, 0}));
+    EXPECT_EQ(vertices(1), inUse);
 }
 
 }  // namespace

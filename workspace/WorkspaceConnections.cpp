@@ -433,11 +433,11 @@ void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sour
         } else if (j->SpecificJunctionType() && j->SpecificJunctionType()->JctHasPipeValues) {
             const int16_t sourceIndex = GetJctIndexByNumber(sourceJct(k));
             if (sourceIndex > 0) {
-                j->ResetJctTypePipeValues(sourceIndex, firstNewPipeLess1, oldPipeNumber);
+                j->ResetJctTypePipeValues(model.JunctionList(), sourceIndex, firstNewPipeLess1, oldPipeNumber);
             } else if (model.JunctionList().Junctions[0]) {
                 model.JunctionList().Junctions[0]->InitializeJctType(j->JctType);
                 model.JunctionList().Junctions[0]->CopyMeFrom(*j, 0);
-                j->ResetJctTypePipeValues(0, firstNewPipeLess1, oldPipeNumber);
+                j->ResetJctTypePipeValues(model.JunctionList(), 0, firstNewPipeLess1, oldPipeNumber);
             }
         } else {
             j->SetConnectedPipes(true);
@@ -492,6 +492,15 @@ void RebuildTagRegisters(const Model& model) {
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
     WorkspaceState().RegistersSerial = managerSerial(model);
     if (!model.Files().ScenarioManager) return;
+    // Scenarios mostly share their numbers: the largest scenario's count is nearly always the register's.
+    int32_t mostPipes = 0, mostJcts = 0;
+    for (int16_t s = 1; s <= model.Files().ScenarioManager->NumScenarios(); ++s)
+        if (const CScenario* scenario = model.Files().ScenarioManager->Scenario(s)) {
+            mostPipes = std::max<int32_t>(mostPipes, scenario->NumScenarioPipesTotal);
+            mostJcts = std::max<int32_t>(mostJcts, scenario->NumScenarioJctsTotal);
+        }
+    WORKMOD::WorkspaceState().PipeTagRegister.reserveTags(mostPipes);
+    WORKMOD::WorkspaceState().JctTagRegister.reserveTags(mostJcts);
     for (int16_t s = 1; s <= model.Files().ScenarioManager->NumScenarios(); ++s) {
         const CScenario* scenario = model.Files().ScenarioManager->Scenario(s);
         if (!scenario) continue;

@@ -19,7 +19,7 @@ using workspacetest::WorkspaceTest;
 
 class Connections : public WorkspaceTest {
 protected:
-    Connections() : endsLink_(&ends_) {}
+    Connections() : ends_(model.JunctionList()), endsLink_(&ends_) {}
 
     // Junctions 1..n+1 in a row 2000 apart (icons 480 wide) and pipes 1..n from each to the next, their ends on
     // the icon centres, each junction listing its pipes (minus the number where the pipe starts).

@@ -81,7 +81,7 @@ void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool
 
 void DeleteSelection(const Model& model) {
     WorkspaceEditShell* s = edit::shell();
-    if (s) s->ClearResultsAfterChange();
+    if (s) s->ClearResultsAfterChange(model);
     sortList(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts);
     sortList(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes);
     sortList(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations);
@@ -141,9 +141,9 @@ void DeleteSelection(const Model& model) {
     if (anyAnnotation) WORKMOD::WorkspaceState().AnnotationEditState = 0;
 
     DeselectAllObjects(model, 0);
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     if (statusChanged) edit::updateModelStatus();
-    edit::markModelChanged(true);
+    edit::markModelChanged(model, true);
     edit::redraw();
     UpdateEditMenus();
 }

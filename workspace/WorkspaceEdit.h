@@ -18,14 +18,14 @@ class Model;
 class WorkspaceEditShell {
 public:
     virtual ~WorkspaceEditShell() = default;
-    // Asks whether the results may be cleared; false when the user cancelled.
-    virtual bool ConfirmClearResults() = 0;
-    // Clears the results that a change made stale, without asking.
-    virtual void ClearResultsAfterChange() = 0;
-    // The one routine behind every "model changed" (clears results, asking first when `ask`; marks the model
-    // unsaved; unticks "Define All Pipes and Junctions" when `resetCheckList`). `cancelled` true when the user
-    // cancelled the clearing question.
-    virtual void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) = 0;
+    // Asks whether the model's results may be cleared; false when the user cancelled.
+    virtual bool ConfirmClearResults(const Model& model) = 0;
+    // Clears the model's results that a change made stale, without asking.
+    virtual void ClearResultsAfterChange(const Model& model) = 0;
+    // The one routine behind every "model changed" (clears the model's results, asking first when `ask`; marks
+    // the model unsaved; unticks "Define All Pipes and Junctions" when `resetCheckList`). `cancelled` true when
+    // the user cancelled the clearing question.
+    virtual void MarkModelChanged(const Model& model, bool resetCheckList, bool ask, bool& cancelled) = 0;
     // The main window's command-bar tools.
     virtual bool IsToolChecked(int32_t toolId) = 0;
     virtual void SetToolEnabled(int32_t toolId, bool enabled) = 0;
@@ -107,12 +107,12 @@ void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool
 
 // --- special conditions, locks and status ---
 
-void SetSpecialConditions();
+void SetSpecialConditions(const Model& model);
 void SetSpecialConditionsToolState(bool checked);
 void RefreshSelectedObjects();
 void SetLockToolState(int16_t state);
-void ToggleSelectionLock();
-void SetSelectionLocked(bool locked);
+void ToggleSelectionLock(const Model& model);
+void SetSelectionLocked(const Model& model, bool locked);
 int16_t IsSelectionLocked();
 void ClearInitialConditions(const Model& model);
 void UpdateJctModelStatus(int16_t index);
@@ -135,9 +135,9 @@ int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, 
 int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, const std::vector<int16_t>& pipeList, int16_t numPipes,
                       const std::vector<int16_t>& jctList, int16_t numJcts, const std::vector<int16_t>& annotationList,
                       int16_t numAnnotations, bool skipBoundsCheck);
-void ReverseSelectedPipes();
+void ReverseSelectedPipes(const Model& model);
 // Mode 0 straightens, 1 toggles between straight and two segments, 2 adds a segment.
-void AddPipeBendPoints(int16_t mode);
+void AddPipeBendPoints(const Model& model, int16_t mode);
 // result true when no two vertices of the pipe lie within a quarter icon of each other; with fix they are moved
 // apart. vertexNum 0 examines every vertex.
 void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix);
@@ -150,9 +150,9 @@ int32_t GetNextColor(int32_t colour, int32_t step);
 int32_t GetWorkspaceBackColor(const Model& model);
 void SetLinkDisplayMode(const Model& model, int16_t mode);
 // Widens an annotation box or line smaller than half the base icon size.
-void EnforceMinAnnotationSize(int16_t annotationNumber);
+void EnforceMinAnnotationSize(const Model& model, int16_t annotationNumber);
 // Window 1 workspace; handle element 4 or 5 (the line's ends).
-void ConstrainLineHandleDrag(int16_t window, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
+void ConstrainLineHandleDrag(const Model& model, int16_t window, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
                              float handleTop, int16_t annotationNumber);
 
 // --- renumbering and increments ---

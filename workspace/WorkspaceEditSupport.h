@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
@@ -20,10 +21,10 @@ inline bool showObjectStatus() {
     return s && s->IsToolChecked(kToolShowObjectStatus);
 }
 
-inline void markModelChanged(bool resetCheckList) {
+inline void markModelChanged(const Model& model, bool resetCheckList) {
     bool cancelled = false;
-    if (WorkspaceEditShell* s = shell()) s->MarkModelChanged(resetCheckList, false, cancelled);
-    else Document().ModelSavedFlag = 0;
+    if (WorkspaceEditShell* s = shell()) s->MarkModelChanged(model, resetCheckList, false, cancelled);
+    else model.Document().ModelSavedFlag = 0;
 }
 
 inline void redraw() {

@@ -50,6 +50,9 @@ std::unique_ptr<CJctType> MakeSpecialCapableType() {
 class RecordingShell : public WorkspaceEditShell {
 public:
     std::vector<std::string> calls;
+    // The model each "model changed" was for, and each clearing question, in order.
+    std::vector<Model> changedModels;
+    std::vector<Model> askedModels;
     bool confirm = true;
     bool active = true;
     bool minimised = false;
@@ -57,12 +60,14 @@ public:
     std::vector<int32_t> checkedTools;
     std::vector<std::pair<int32_t, bool>> enabled;
 
-    bool ConfirmClearResults() override {
+    bool ConfirmClearResults(const Model& model) override {
+        askedModels.push_back(model);
         calls.push_back("confirm clear");
         return confirm;
     }
-    void ClearResultsAfterChange() override { calls.push_back("clear results"); }
-    void MarkModelChanged(bool reset, bool ask, bool& cancelled) override {
+    void ClearResultsAfterChange(const Model&) override { calls.push_back("clear results"); }
+    void MarkModelChanged(const Model& model, bool reset, bool ask, bool& cancelled) override {
+        changedModels.push_back(model);
         calls.push_back(std::string("model changed") + (reset ? " reset" : "") + (ask ? " ask" : ""));
         cancelled = false;
     }
@@ -170,7 +175,7 @@ private:
 
 class EditTest : public WorkspaceTest {
 protected:
-    EditTest() : endsLink_(&ends_), shellLink_(&shell), appendingLink_(&fake) {
+    EditTest() : ends_(model.JunctionList()), endsLink_(&ends_), shellLink_(&shell), appendingLink_(&fake) {
         static constexpr int16_t kCodes[] = {1, 7, 9, 10, 11, 15, 17, 21, 26, 27};
         for (int16_t code : kCodes) makers_.push_back(std::make_unique<JctTypeFactory::Scoped>(code, makerFor(code)));
         WORKMOD::ClearUndoState();

@@ -262,14 +262,14 @@ void GetObjectsExtents(const Model& model, const std::vector<int16_t>& pipeList,
             if (!a) continue;
             if (!a->IsAnnotationInScenario(visibility == 2 ? 2 : 1, path)) continue;
             if (a->ShowText || a->ShowTextBox) {
-                minX = std::min(minX, a->TrueX1());
-                maxX = std::max(maxX, a->TrueX2());
-                minY = std::min(minY, a->TrueY1());
-                maxY = std::max(maxY, a->TrueY2());
+                minX = std::min(minX, a->TrueX1(model));
+                maxX = std::max(maxX, a->TrueX2(model));
+                minY = std::min(minY, a->TrueY1(model));
+                maxY = std::max(maxY, a->TrueY2(model));
             }
             if (a->ShowLine) {
-                widen(a->TrueLineX1(), a->TrueLineY1());
-                widen(a->TrueLineX2(), a->TrueLineY2());
+                widen(a->TrueLineX1(model), a->TrueLineY1(model));
+                widen(a->TrueLineX2(model), a->TrueLineY2(model));
             }
         }
     }

@@ -24,27 +24,27 @@ namespace WORKMOD {
 namespace {
 
 template <typename F>
-void forSelectedJcts(F f) {
+void forSelectedJcts(const Model& model, F f) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-        if (CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) f(*item);
+        if (CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) f(*item);
 }
 
 template <typename F>
-void forSelectedPipes(F f) {
+void forSelectedPipes(const Model& model, F f) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) f(*item);
+        if (CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) f(*item);
 }
 
 std::string closedByText(const CJctCommon& item) { return "J" + std::to_string(item.Number()); }
 
 }  // namespace
 
-void SetSpecialConditions() {
+void SetSpecialConditions(const Model& model) {
     WorkspaceActions* a = edit::actions();
     WorkspaceEditShell* s = edit::shell();
     const bool wasChecked = s && s->IsToolChecked(kToolSpecialConditions);
     if (a) a->SetToolChecked(kToolSpecialConditions, !wasChecked);
-    forSelectedJcts([&](CJctCommon& item) {
+    forSelectedJcts(model, [&](CJctCommon& item) {
         if (item.SpecialCondition() == -1) return;
         if (wasChecked) {
             if (item.JctType == 27) return;
@@ -56,9 +56,9 @@ void SetSpecialConditions() {
         }
         item.UpdateJctLabel(true);
     });
-    forSelectedPipes([&](CPipe& item) { item.SpecialCondition(wasChecked ? int16_t{0} : int16_t{1}); });
+    forSelectedPipes(model, [&](CPipe& item) { item.SpecialCondition(wasChecked ? int16_t{0} : int16_t{1}); });
     if (a) a->UpdateObjectLabels(0, 2);
-    edit::markModelChanged(false);
+    edit::markModelChanged(model, false);
     edit::updateModelStatus();
     edit::redraw();
 }
@@ -105,17 +105,17 @@ void SetLockToolState(int16_t state) {
     if (WorkspaceActions* a = edit::actions()) a->SetToolChecked(kToolLock, on);
 }
 
-void ToggleSelectionLock() {
-    SetSelectionLocked(WORKMOD::WorkspaceState().LockToolState == 1);
+void ToggleSelectionLock(const Model& model) {
+    SetSelectionLocked(model, WORKMOD::WorkspaceState().LockToolState == 1);
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
 }
 
-void SetSelectionLocked(bool locked) {
-    forSelectedJcts([&](CJctCommon& item) { item.Locked = locked; });
+void SetSelectionLocked(const Model& model, bool locked) {
+    forSelectedJcts(model, [&](CJctCommon& item) { item.Locked = locked; });
     // A pipe held by a lock of another kind keeps it.
-    forSelectedPipes([&](CPipe& item) {
+    forSelectedPipes(model, [&](CPipe& item) {
         if (item.Locked <= 0) item.Locked = locked ? CPipe::kPipeLocked : int16_t{0};
     });
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
@@ -335,19 +335,19 @@ void SetLinkDisplayMode(const Model& model, int16_t mode) {
     edit::redraw();
 }
 
-void EnforceMinAnnotationSize(int16_t annotationNumber) {
+void EnforceMinAnnotationSize(const Model& model, int16_t annotationNumber) {
     CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!item) return;
     const float a = 2 * GetQuarterIconSize();
-    if (std::fabs(item->TrueX2() - item->TrueX1()) < a) {
+    if (std::fabs(item->TrueX2(model) - item->TrueX1(model)) < a) {
         if (item->X2 > item->X1) item->X2 = item->X1 + a;
         else item->X1 = item->X2 + a;
     }
-    if (std::fabs(item->TrueY2() - item->TrueY1()) < a) {
+    if (std::fabs(item->TrueY2(model) - item->TrueY1(model)) < a) {
         if (item->Y2 > item->Y1) item->Y2 = item->Y1 + a;
         else item->Y1 = item->Y2 + a;
     }
-    if (std::fabs(item->TrueLineX2() - item->TrueLineX1()) < a && std::fabs(item->TrueLineY2() - item->TrueLineY1()) < a) {
+    if (std::fabs(item->TrueLineX2(model) - item->TrueLineX1(model)) < a && std::fabs(item->TrueLineY2(model) - item->TrueLineY1(model)) < a) {
         if (item->LineX2 + a < WORKMOD::WorkspaceState().MaxWorkspaceWidth) item->LineX2 += a;
         else item->LineX1 -= a;
         if (item->LineY2 + a < WORKMOD::WorkspaceState().MaxWorkspaceHeight) item->LineY2 += a;
@@ -355,20 +355,20 @@ void EnforceMinAnnotationSize(int16_t annotationNumber) {
     }
 }
 
-void ConstrainLineHandleDrag(int16_t, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
+void ConstrainLineHandleDrag(const Model& model, int16_t, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
                              float handleTop, int16_t annotationNumber) {
     const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (annotationNumber == 0 || !item) return;
     if (handle == 5) {
-        if (std::fabs(handleLeft + xOffset - item->TrueLineX1()) < std::fabs(handleTop + yOffset - item->TrueLineY1()))
-            xOffset = item->TrueLineX1() - item->TrueLineX2();
+        if (std::fabs(handleLeft + xOffset - item->TrueLineX1(model)) < std::fabs(handleTop + yOffset - item->TrueLineY1(model)))
+            xOffset = item->TrueLineX1(model) - item->TrueLineX2(model);
         else
-            yOffset = item->TrueLineY1() - item->TrueLineY2();
+            yOffset = item->TrueLineY1(model) - item->TrueLineY2(model);
     } else if (handle == 4) {
-        if (std::fabs(handleLeft + xOffset - item->TrueLineX2()) < std::fabs(handleTop + yOffset - item->TrueLineY2()))
-            xOffset = item->TrueLineX2() - item->TrueLineX1();
+        if (std::fabs(handleLeft + xOffset - item->TrueLineX2(model)) < std::fabs(handleTop + yOffset - item->TrueLineY2(model)))
+            xOffset = item->TrueLineX2(model) - item->TrueLineX1(model);
         else
-            yOffset = item->TrueLineY2() - item->TrueLineY1();
+            yOffset = item->TrueLineY2(model) - item->TrueLineY1(model);
     }
 }
 

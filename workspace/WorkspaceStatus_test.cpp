@@ -28,7 +28,7 @@ TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndT
     jct(1).SpecialCondition(3);  // a state of the three-way valve's own dialog
     for (int16_t j = 1; j <= 4; ++j) WORKMOD::AddJctToSelection(j);
     WORKMOD::AddPipeToSelection(1);
-    WORKMOD::SetSpecialConditions();
+    WORKMOD::SetSpecialConditions(model);
     EXPECT_EQ(jct(1).SpecialCondition(), 3);
     EXPECT_EQ(jct(2).SpecialCondition(), 2);  // heat exchanger: "No Heat Transfer"
     EXPECT_EQ(jct(3).SpecialCondition(), 1);
@@ -40,7 +40,7 @@ TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndT
     EXPECT_TRUE(shell.has("model changed"));
 
     shell.checkedTools = {WORKMOD::kToolSpecialConditions};
-    WORKMOD::SetSpecialConditions();
+    WORKMOD::SetSpecialConditions(model);
     EXPECT_EQ(jct(1).SpecialCondition(), 3);
     EXPECT_EQ(jct(2).SpecialCondition(), 0);
     EXPECT_EQ(jct(3).SpecialCondition(), 0);
@@ -84,7 +84,7 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     WORKMOD::WorkspaceState().UndoFlag = 5;
     WORKMOD::SetLockToolState(-1);
     EXPECT_EQ(WORKMOD::WorkspaceState().LockToolState, 1);
-    WORKMOD::ToggleSelectionLock();
+    WORKMOD::ToggleSelectionLock(model);
     EXPECT_TRUE(jct(2).Locked);
     EXPECT_FALSE(jct(1).Locked);
     EXPECT_EQ(pipe(1).Locked, CPipe::kPipeLocked);
@@ -92,7 +92,7 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     EXPECT_EQ(WORKMOD::IsSelectionLocked(), -1);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     WORKMOD::SetLockToolState(0);
-    WORKMOD::ToggleSelectionLock();
+    WORKMOD::ToggleSelectionLock(model);
     EXPECT_FALSE(jct(2).Locked);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
     // With nothing selected the tool is never checked.
@@ -107,11 +107,11 @@ TEST_F(ObjectStatus, APipeHeldByALockOfAnotherKindKeepsItAndDoesNotCheckTheTool)
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::AddPipeToSelection(2);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
-    WORKMOD::SetSelectionLocked(true);
+    WORKMOD::SetSelectionLocked(model, true);
     EXPECT_EQ(pipe(1).Locked, 1);
     EXPECT_EQ(pipe(2).Locked, CPipe::kPipeLocked);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(), -1);
-    WORKMOD::SetSelectionLocked(false);
+    WORKMOD::SetSelectionLocked(model, false);
     EXPECT_EQ(pipe(1).Locked, 1);
     EXPECT_EQ(pipe(2).Locked, 0);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
@@ -284,7 +284,7 @@ TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
     note.Y2 = 2000;
     note.LineX1 = note.LineX2 = 300;
     note.LineY1 = note.LineY2 = 300;
-    WORKMOD::EnforceMinAnnotationSize(1);
+    WORKMOD::EnforceMinAnnotationSize(model, 1);
     const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
     EXPECT_FLOAT_EQ(note.X1, 1000 + half);  // X2 not above X1: X1 moves
     EXPECT_FLOAT_EQ(note.Y2, 2000);
@@ -299,15 +299,15 @@ TEST_F(Colours, ShiftMakesADraggedLineEndHorizontalOrVertical) {
     note.LineX2 = 900;
     note.LineY2 = 300;
     float dx = 0, dy = 0;
-    WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 5, 900, 300, 1);  // wider than tall: horizontal
+    WORKMOD::ConstrainLineHandleDrag(model, 1, dx, dy, 5, 900, 300, 1);  // wider than tall: horizontal
     EXPECT_FLOAT_EQ(dy, -200);
     EXPECT_FLOAT_EQ(dx, 0);
     dx = -750;
     dy = 0;
-    WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 5, 900, 300, 1);  // now 50 across, 200 down: vertical
+    WORKMOD::ConstrainLineHandleDrag(model, 1, dx, dy, 5, 900, 300, 1);  // now 50 across, 200 down: vertical
     EXPECT_FLOAT_EQ(dx, -800);
     dx = dy = 7;
-    WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 2, 900, 300, 1);
+    WORKMOD::ConstrainLineHandleDrag(model, 1, dx, dy, 2, 900, 300, 1);
     EXPECT_FLOAT_EQ(dx, 7);
     EXPECT_FLOAT_EQ(dy, 7);
 }
@@ -352,6 +352,33 @@ TEST_F(HeldModel, ProceduresHandedAnotherModelReadAndChangeThatModelOnly) {
     EXPECT_EQ(pipes.Pipes[1].InitialFlow, 0);
     EXPECT_EQ(pipes.Pipes[2].InitialFlow, 0);
     EXPECT_EQ(pipe(1).InitialFlow, 12);
+}
+
+TEST_F(HeldModel, EditsOfAnotherModelChangeItsObjectsAndAreToldAsItsChange) {
+    // Pipe position 1 in both models, selected: special conditions and a lock reach the held one's pipe.
+    buildChain({1, 2}, {3});
+    addHeldPipe(9, 20);
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::SetSpecialConditions(held);
+    EXPECT_EQ(pipes.Pipes[1].SpecialCondition(), 1);
+    EXPECT_EQ(pipe(1).SpecialCondition(), 0);
+    ASSERT_EQ(shell.changedModels.size(), 1u);
+    EXPECT_TRUE(shell.changedModels[0] == held);
+    WORKMOD::SetSelectionLocked(held, true);
+    EXPECT_EQ(pipes.Pipes[1].Locked, CPipe::kPipeLocked);
+    EXPECT_EQ(pipe(1).Locked, 0);
+    // An undo asks about the held model's results; declined, it undoes nothing.
+    shell.confirm = false;
+    WORKMOD::UndoLastOperation(held);
+    ASSERT_EQ(shell.askedModels.size(), 1u);
+    EXPECT_TRUE(shell.askedModels[0] == held);
+    // Without a shell only the held model's file is marked unsaved.
+    Link<WorkspaceEditShell>::Scoped none(nullptr);
+    const int16_t openFlag = model.Document().ModelSavedFlag;
+    document.ModelSavedFlag = -1;
+    WORKMOD::SetSpecialConditions(held);
+    EXPECT_EQ(document.ModelSavedFlag, 0);
+    EXPECT_EQ(model.Document().ModelSavedFlag, openFlag);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
 #include "foundation/CRawDataManager.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "model/pipes/CPipe.h"
@@ -27,6 +28,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "foundation/FoundationState.h"
+#include "units/UnitsState.h"
 
 namespace workspacetest {
 
@@ -131,7 +133,10 @@ struct SecondModel {
     JunctionsModuleState junctions;
     FilesModuleState files;
     SystemPropertiesRecord properties;
-    const Model held{pipes, junctions, files, properties};
+    // Its own file, so that an edit marks this model unsaved and leaves the open one as it was.
+    ModelDocument document;
+    const Model held{pipes, junctions, files, properties, document,
+                     PipesModelState(), FoundationModelState(), Units::UnitsModelState()};
 };
 
 class WorkspaceTest : public ::testing::Test {

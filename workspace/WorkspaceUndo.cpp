@@ -340,7 +340,7 @@ void DeleteWithUndo(const Model& model) {
 }
 
 void UndoLastOperation(const Model& model) {
-    if (WorkspaceEditShell* s = edit::shell(); s && !s->ConfirmClearResults()) return;
+    if (WorkspaceEditShell* s = edit::shell(); s && !s->ConfirmClearResults(model)) return;
     WorkspaceActions* a = edit::actions();
     if (WORKMOD::WorkspaceState().RedoFlag == 0) {
         switch (WORKMOD::WorkspaceState().UndoFlag) {
@@ -407,7 +407,7 @@ void UndoCut(const Model& model) {
     takeAppended(model, oldJcts, oldPipes, false);
     BuildSelectionLists(model);
     UpdateAllPipeConnections(model);
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     edit::redraw();
     showOnePipeHandles();
 }
@@ -430,7 +430,7 @@ void UndoDelete(const Model& model) {
     takeAppended(model, oldJcts, oldPipes, true);
     WORKMOD::WorkspaceState().UndoFlag = 5;
     BuildSelectionLists(model);
-    COMPDATA::UpdateAllConnections(true);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     edit::redraw();
     UpdateEditMenus();
     UpdateAllPipeConnections(model);
@@ -455,7 +455,7 @@ void UndoPaste(const Model& model) {
         if (*it >= 1 && *it <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations()) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
     const int16_t kind = WORKMOD::WorkspaceState().UndoFlag;
     DeselectAllObjects(model, 0);
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     if (statusChanged) edit::updateModelStatus();
     edit::redraw();
     WORKMOD::WorkspaceState().UndoFlag = kind;

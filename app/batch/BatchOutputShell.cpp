@@ -57,8 +57,8 @@ void BatchOutputShell::SetScenarioOutputFileName(const Model& model, const std::
         active->ScenarioOutputFileName(name);
 }
 
-std::string BatchOutputShell::DefaultOutputFileName(const std::string& extension) {
-    return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
+std::string BatchOutputShell::DefaultOutputFileName(const Model& model, const std::string& extension) {
+    return OUTPUT::GetDefaultOutputFileName(model, extension, programOutputFileName_);
 }
 
 std::ostream* BatchOutputShell::SummaryStream(std::ostream* out) {

@@ -29,7 +29,7 @@ public:
     bool SaveOutputPdf(const std::string&) override { return false; }
     std::string ScenarioOutputFileName(const Model& model) override;
     void SetScenarioOutputFileName(const Model& model, const std::string& name) override;
-    std::string DefaultOutputFileName(const std::string& extension) override;
+    std::string DefaultOutputFileName(const Model& model, const std::string& extension) override;
     std::string ProgramOutputFileName() override { return programOutputFileName_; }
     void SetProgramOutputFileName(const std::string& name) override { programOutputFileName_ = name; }
     std::ostream* SummaryStream(std::ostream* out) override;

@@ -86,6 +86,8 @@ HeldModel::HeldModel(std::string path)
     // The held run is of the held model, whose pieces are the ones in use while a step uses them: what the
     // opening does on the run the document shows (a scenario loaded, the model status) reads it through the run.
     run_.network().Source = OpenModel();
+    // Its output builds fill its own scenario output lists, whichever model is open beside it.
+    run_.network().ScenarioOutputs = &pieces_->Results;
 }
 
 HeldModel::~HeldModel() = default;

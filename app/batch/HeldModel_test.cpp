@@ -15,6 +15,9 @@
 #include "files/Model.h"
 #include "model/junctions/JctRunSettings.h"
 #include "solver/results/GoalSeekOutputSource.h"
+#include "solver/results/OutputRows.h"
+#include "solver/results/ResultsState.h"
+#include "foundation/ModelPieceInUse.h"
 #include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
@@ -22,6 +25,7 @@
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/SetupNetwork.h"
 #include "solver/setup/RunReport.h"
 #include "testsupport/TempFolder.h"
 
@@ -219,7 +223,7 @@ TEST(HeldModel, ASetUpThatFailsBetweenAnothersSetUpAndSolveEndsOnlyItsOwnRun) {
 
 // Each step of a held model shows the model's own run as the document's, so the links installed for the program
 // (the run's message list here) serve the run that runs; the document's run before comes back after each step and
-// nothing of the held runs is written into it.
+// nothing of the held runs is written into it. Each held model's output fills its own scenario output lists.
 TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
     ProgramTestFolders folder{"stravo-held-model-shown"};
     Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
@@ -227,18 +231,24 @@ TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
     const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
     std::ofstream(folder.path() / "a.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
     std::ofstream(folder.path() / "b.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
-    // The document's run at each line the run tells, and whether that run is the batch item's that runs.
+    // The document's run at each line the run tells, whether that run is the batch item's that runs, and the
+    // scenario output lists its network points at.
     struct DocumentRunsSeen : SOLVMOD::RunReportWindow {
         std::vector<const SOLVMOD::RunState*> seen;
         std::vector<bool> running;
+        std::vector<const ResultsModelModuleState*> lists;
         void AddMessage(const std::string&) override {
             seen.push_back(&DocumentRun());
             running.push_back(DocumentRun().driver().Batch);
+            lists.push_back(DocumentRun().network().ScenarioOutputs);
         }
         void AddReferencePressureRow(const std::string&, const std::string&) override {}
     } report;
     Link<SOLVMOD::RunReportWindow>::Scoped reportLink{&report};
     SOLVMOD::RunState& before = StartDocumentRun();
+    const ResultsModelModuleState& documentLists = ModelPieceInUse<ResultsModelModuleState>::get();
+    EXPECT_EQ(before.network().ScenarioOutputs, &documentLists);
+    const std::vector<int16_t> documentEntries = documentLists.ScenarioOutputNumbers;
 
     HeldModel a((folder.path() / "a.svx").string());
     HeldModel b((folder.path() / "b.svx").string());
@@ -246,12 +256,15 @@ TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
     ASSERT_TRUE(b.open());
     EXPECT_EQ(&DocumentRun(), &before);
     std::vector<const SOLVMOD::RunState*> shown;
+    std::vector<const ResultsModelModuleState*> lists;
     for (HeldModel* model : {&a, &b}) {
         report.seen.clear();
         report.running.clear();
+        report.lists.clear();
         ASSERT_EQ(model->run().Status, 0);
         ASSERT_FALSE(report.seen.empty());
         shown.push_back(report.seen.front());
+        lists.push_back(report.lists.front());
         for (const SOLVMOD::RunState* seen : report.seen) EXPECT_EQ(seen, shown.back());
         for (const bool running : report.running) EXPECT_TRUE(running) << "the document's run is not the one that runs";
         EXPECT_EQ(&DocumentRun(), &before);
@@ -261,6 +274,16 @@ TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
     EXPECT_NE(shown[0], &before);
     EXPECT_NE(shown[1], &before);
     EXPECT_NE(shown[0], shown[1]);
+    // Each held model's output filled its own model's scenario output lists; the document's stayed as they were.
+    ASSERT_NE(lists[0], nullptr);
+    ASSERT_NE(lists[1], nullptr);
+    EXPECT_NE(lists[0], lists[1]);
+    for (const ResultsModelModuleState* held : lists) {
+        EXPECT_NE(held, &documentLists);
+        ASSERT_EQ(NumScenarioOutputs(*held), 1);
+        EXPECT_NE(held->ScenarioTransientOutputs[1], nullptr) << "the steady output reads its scenario's results file";
+    }
+    EXPECT_EQ(documentLists.ScenarioOutputNumbers, documentEntries);
     EXPECT_FALSE(before.driver().Batch);
     EXPECT_TRUE(before.driver().DateText.empty());
 }

@@ -461,7 +461,7 @@ std::vector<Entry> buildList() {
     list.push_back(own<InputPreferenceForm>("InputPreferenceForm"));
     list.push_back(own<SolutionControlForm>("SolutionControlForm"));
     list.push_back({"GraphDataForm", [](const Visit&) {
-                        GraphDataForm form(primaryWindow<GraphForm>(4).GRA_Data);
+                        GraphDataForm form(OpenModel(), primaryWindow<GraphForm>(4).GRA_Data);
                         showOwn(form);
                     }});
     list.push_back({"GraphFormattingForm", [](const Visit&) {

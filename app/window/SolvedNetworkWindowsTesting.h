@@ -100,7 +100,7 @@ public:
     // Pressure along the path of pipes 1 and 2, as a person picks it in Select Graph Data and presses Show.
     void plotPressureAlongAPath(GraphForm& graph) {
         namespace testing = platform::desktop::testing;
-        GraphDataForm select(graph.GRA_Data);
+        GraphDataForm select(OpenModel(), graph.GRA_Data);
         select.GraphWindow = &graph;
         select.GraphDirections = &graph.LBL_Directions;
         select.Show();

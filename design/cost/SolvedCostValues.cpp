@@ -29,10 +29,10 @@ double undefined() { return COMMON::GetSentinelValue(3, false); }
 bool defined(double value) { return std::isfinite(value) && value > COMMON::GetSentinelValue(0, true); }
 
 // The current scenario's results file, open; null when there is none.
-CTransientOutput* scenarioResults(const Model& model) {
-    const int16_t entry = SOLVMOD::FindTransientOutputForScenario(model);
-    if (entry >= 1 && static_cast<size_t>(entry) < ResultsModelState().ScenarioTransientOutputs.size()) {
-        CTransientOutput* file = ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
+CTransientOutput* scenarioResults(const Model& model, const ResultsModelModuleState& outputs) {
+    const int16_t entry = SOLVMOD::FindTransientOutputForScenario(model, outputs);
+    if (entry >= 1 && static_cast<size_t>(entry) < outputs.ScenarioTransientOutputs.size()) {
+        CTransientOutput* file = outputs.ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
         if (file && file->FileIsOpen) return file;
     }
     return ResultsState().TransientOutput.FileIsOpen ? &ResultsState().TransientOutput : nullptr;
@@ -40,8 +40,10 @@ CTransientOutput* scenarioResults(const Model& model) {
 
 // The model junction's value at a saved step (step >= 0) or its largest over the saved steps (step -1); undefined
 // when the file does not hold it.
-double fromResults(const Model& model, SOLVMOD::OutputRowTable table, int16_t paramId, int16_t jctIndex, int32_t step) {
-    CTransientOutput* file = scenarioResults(model);
+double fromResults(const SOLVMOD::SetupNetwork& net, SOLVMOD::OutputRowTable table, int16_t paramId, int16_t jctIndex,
+                   int32_t step) {
+    const Model model = SOLVMOD::ModelOf(net);
+    CTransientOutput* file = scenarioResults(model, SOLVMOD::ScenarioOutputsOf(net));
     const JunctionsModuleState& junctions = model.JunctionList();
     if (!file || jctIndex < 1 || jctIndex > junctions.NumJcts || static_cast<size_t>(jctIndex) >= junctions.Junctions.size() ||
         !junctions.Junctions[static_cast<size_t>(jctIndex)])
@@ -77,18 +79,18 @@ double steadyValue(const SOLVMOD::NetworkRun& run, bool compressor, int16_t jctI
 
 double SolvedCostValues::CompressorPower(int16_t jctIndex) const {
     if (run_().net.AnalysisType == 0)
-        return fromResults(ModelOf(run_().net), SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
+        return fromResults(run_().net, SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
     return steadyValue(run_(), true, jctIndex);
 }
 
 double SolvedCostValues::CompressorPowerAtStep(int16_t jctIndex, int32_t step) const {
     if (run_().net.AnalysisType != 0 || step < 0) return CompressorPower(jctIndex);
-    return fromResults(ModelOf(run_().net), SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, step);
+    return fromResults(run_().net, SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, step);
 }
 
 double SolvedCostValues::ValveCv(int16_t jctIndex) const {
     if (run_().net.AnalysisType == 0)
-        return fromResults(ModelOf(run_().net), SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
+        return fromResults(run_().net, SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
     return steadyValue(run_(), false, jctIndex);
 }
 

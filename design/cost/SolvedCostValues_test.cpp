@@ -84,7 +84,9 @@ TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) 
     // An extended-time run's values are read from the results file, not from the run the source names.
     const Optimization::SolvedCostValues solved{+[] {
         static SOLVMOD::OpenModelRun unsolved;
+        static ResultsModelModuleState outputs;
         unsolved.network().AnalysisType = 0;
+        unsolved.network().ScenarioOutputs = &outputs;
         return unsolved.solveParts();
     }};
     // The compressor's file key is its array index 3, the valve's its index 2; step 9 is data set 3, the largest.

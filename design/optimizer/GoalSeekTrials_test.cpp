@@ -502,7 +502,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         std::vector<SOLVMOD::GoalTableEntry> goals = records.GoalEntries();
         std::vector<SOLVMOD::GoalVariableEntry> variables = records.VariableEntries();
         goals[0].ActualValue = variables[0].Value = -1.0;
-        SOLVMOD::ReadGoalSeekStepValues(model, k.step, goals, variables);
+        SOLVMOD::ReadGoalSeekStepValues(model, SOLVMOD::ScenarioOutputsOf(DocumentRun().network()), k.step, goals, variables);
         ResultsState().TransientOutput.CloseFile(false);
         EXPECT_NEAR(goals[0].ActualValue, k.goal, 0.005 * k.goal) << k.step;
         EXPECT_NEAR(variables[0].Value, tankFor(k.goal), 0.01 * tankFor(k.goal)) << k.step;
@@ -526,7 +526,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
     std::vector<SOLVMOD::GoalTableEntry> goals = records.GoalEntries();
     std::vector<SOLVMOD::GoalVariableEntry> variables = records.VariableEntries();
     const double last = goals[0].ActualValue;
-    SOLVMOD::ReadGoalSeekStepValues(model, -1, goals, variables);
+    SOLVMOD::ReadGoalSeekStepValues(model, SOLVMOD::ScenarioOutputsOf(DocumentRun().network()), -1, goals, variables);
     EXPECT_EQ(goals[0].ActualValue, last);
 }
 

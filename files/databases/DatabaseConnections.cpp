@@ -18,7 +18,6 @@
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "files/databases/DatabasesState.h"
-#include "files/FilesState.h"
 #include "foundation/FoundationState.h"
 
 namespace {
@@ -62,10 +61,10 @@ std::vector<std::string> searchFolders() {
     return folders;
 }
 
-std::string currentKbaseOutput(std::string& fileName) {
+std::string currentKbaseOutput(const CScenarioManager* scenarios, std::string& fileName) {
     fileName.clear();
-    if (!FilesState().ScenarioManager) return {};
-    const CScenario* scenario = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber());
+    if (!scenarios) return {};
+    const CScenario* scenario = scenarios->Scenario(scenarios->CurrentNumber());
     if (!scenario) return {};
     fileName = CommonFiles::GetFileNameFromPath(scenario->KBaseOutputFileNameFullPath());
     return scenario->KBaseOutputFileNameFullPath();
@@ -110,7 +109,7 @@ void ShowDatabaseInformationAsMessage(const std::string& caption, const std::str
 
 namespace IOFILES {
 
-void CheckConnectedDatabases(std::string& statusText) {
+void CheckConnectedDatabases(const CScenarioManager* scenarios, std::string& statusText) {
     statusText.clear();
     CUSTOM::ResetToDefaultDatabases();
     DatabasesState().NumDefaultDatabases = DatabasesState().Databases.Count();
@@ -124,7 +123,7 @@ void CheckConnectedDatabases(std::string& statusText) {
         stored.ParseDBInfo(record);
         if (stored.DBCategory == DatabaseCategory::KnowledgeBaseCost) {
             std::string outputName;
-            std::string path = currentKbaseOutput(outputName);
+            std::string path = currentKbaseOutput(scenarios, outputName);
             if (!TextBasics::equalsIgnoringCase(stored.FileName, outputName) && !CommonFiles::FileExists(path))
                 path = "None";
             addConnection(record, path.empty() ? std::string("None") : path, true);
@@ -175,7 +174,7 @@ void CheckConnectedDatabases(std::string& statusText) {
                                     kDatabaseHelpTopic, lines);
 }
 
-void Read_INI_Database() {
+void Read_INI_Database(const CScenarioManager* scenarios) {
     try {
         const LoadedSettingsSection section = LoadSettingsSection(kDatabaseConnectionsHeading);
         if (section.damaged) {
@@ -188,7 +187,7 @@ void Read_INI_Database() {
             return;
         }
         std::string statusText;
-        CheckConnectedDatabases(statusText);
+        CheckConnectedDatabases(scenarios, statusText);
         if (!statusText.empty()) DIALOG::WarnFileReadUsingDefaults(statusText);
     } catch (const platform::LineTooLong&) {
         CUSTOM::ResetToDefaultDatabases();

@@ -18,15 +18,19 @@ public:
                                  const std::vector<std::string>& lines) = 0;
 };
 
+class CScenarioManager;
+
 namespace IOFILES {
 
 inline constexpr const char* kDatabaseConnectionsHeading = "[Database Connections]";
 
-// Reads the user's default connections from the settings file into Databases.
-void Read_INI_Database();
-// Builds Databases from the connection list in the loaded section table ("Number of Databases", "Database<k>").
+// Reads the user's default connections from the settings file into Databases. The knowledge-base cost
+// connection is the results file of the current scenario of `scenarios` (the model's; null: none).
+void Read_INI_Database(const CScenarioManager* scenarios);
+// Builds Databases from the connection list in the loaded section table ("Number of Databases", "Database<k>"),
+// the knowledge-base cost connection from the current scenario of `scenarios` as above.
 // statusText comes back empty, or as the look-up text of the last missing key.
-void CheckConnectedDatabases(std::string& statusText);
+void CheckConnectedDatabases(const CScenarioManager* scenarios, std::string& statusText);
 // Replaces the settings file's section with the connections after the default ones: engineering first, then
 // cost, then energy cost. False when the file could not be written.
 bool WriteDatabaseConnections();

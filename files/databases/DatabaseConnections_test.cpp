@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/ScenarioTestFixture.h"
 #include "files/databases/DatabaseTestFixture.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
@@ -59,13 +60,13 @@ const std::string kPlantRecord = "2,1,1,3,1,Load Plant Database,1,4,None,load_pl
 
 TEST_F(ConnectionsTest, WithoutTheSectionOnlyTheDefaultsAreConnectedSilently) {
     writeSettings("[General Preferences]\r\nAuto Save= 0\r\n");
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(nullptr);
     EXPECT_EQ(NumConnectedDatabases(), 2);
     EXPECT_EQ(DatabasesState().NumDefaultDatabases, 2);
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_EQ(window.shown, 0);
     fs::remove(IOFILES::SettingsState().SettingsFilePath);
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(nullptr);
     EXPECT_EQ(NumConnectedDatabases(), 2);
     EXPECT_TRUE(answers->messages.empty());
 }
@@ -75,7 +76,7 @@ TEST_F(ConnectionsTest, ADatabaseFoundInTheModelFolderIsConnectedAndAddedToTheDi
     const std::string path = install("load_plant.dat", (temp / "models" / "load_plant.dat").string());
     Document().ModelFilePath = (temp / "models" / "network.svx").string();
     writeSettings("[Database Connections]\r\nNumber of Databases=  1\r\nDatabase1= " + kPlantRecord + "\r\n");
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(nullptr);
     ASSERT_EQ(NumConnectedDatabases(), 3);
     EXPECT_EQ(DatabasesState().Databases(3).Description, "Load Plant Database");
     EXPECT_EQ(DatabasesState().Databases(3).FileName, path);
@@ -95,9 +96,24 @@ TEST_F(ConnectionsTest, ADatabaseFoundInTheModelFolderIsConnectedAndAddedToTheDi
     EXPECT_EQ(directory[0].Path, path);
 
     // Read again, the directory now names it: no second report.
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(nullptr);
     EXPECT_EQ(NumConnectedDatabases(), 3);
     EXPECT_EQ(window.shown, 1);
+}
+
+// The knowledge-base cost connection is the results file of the current scenario of the model handed.
+TEST_F(ConnectionsTest, TheKnowledgeBaseCostConnectionIsTheHandedModelsCurrentScenarios) {
+    OtherModel held;
+    held.manager().Scenario(1)->KBaseOutputFileName("held_kb.out");
+    writeSettings("[Database Connections]\r\nNumber of Databases= 1\r\nDatabase1= 0,Kbase Cost Information,4,4,None,"
+                  "held_kb.out,None\r\n");
+    IOFILES::Read_INI_Database(&held.manager());
+    ASSERT_EQ(NumConnectedDatabases(), 3);
+    EXPECT_EQ(DatabasesState().Databases(3).FileName, "held_kb.out");
+    // A model without that results file leaves the connection unconnected.
+    IOFILES::Read_INI_Database(nullptr);
+    ASSERT_EQ(NumConnectedDatabases(), 3);
+    EXPECT_EQ(DatabasesState().Databases(3).FileName, "None");
 }
 
 // A model named without its folder, as a batch list names it, lies in the current folder.
@@ -108,7 +124,7 @@ TEST_F(ConnectionsTest, ADatabaseBesideAModelNamedWithoutItsFolderIsFound) {
     fs::current_path(temp / "models");
     Document().ModelFilePath = "network.svx";
     writeSettings("[Database Connections]\r\nNumber of Databases=  1\r\nDatabase1= " + kPlantRecord + "\r\n");
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(nullptr);
     fs::current_path(previous);
     ASSERT_EQ(NumConnectedDatabases(), 3);
     EXPECT_EQ(DatabasesState().Databases(3).Description, "Load Plant Database");
@@ -123,7 +139,7 @@ TEST_F(ConnectionsTest, SearchFoldersOfThePreferencesAndMissingDatabases) {
     IOFILES::SettingsState().GeneralPreferences.DatabaseLocations = {"", (temp / "empty").string(), (temp / "shared").string()};
     writeSettings("[Database Connections]\r\nNumber of Databases= 2\r\nDatabase1= " + kPlantRecord +
                   "\r\nDatabase2= 1,1,1,Lost Database,1,4,None,lost.dat,None\r\n");
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(nullptr);
     EXPECT_EQ(DatabasesState().Databases(NumConnectedDatabases()).FileName, path);
     EXPECT_EQ(NumConnectedDatabases(), 3);
     ASSERT_EQ(answers->messages.size(), 1u);
@@ -141,7 +157,7 @@ TEST_F(ConnectionsTest, ACostDatabaseWithoutItsEngineeringDatabaseIsRefused) {
         << costs << ", missing.dat, Missing Parent\r\n";
     writeSettings("[Database Connections]\r\nNumber of Databases= 1\r\nDatabase1= 1,12,1,Load User Database,2,4,"
                   "Missing Parent,costs.kzq,None,10,1,1,1,1,1,1,1,1,1,1,2,0,0\r\n");
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(nullptr);
     EXPECT_EQ(NumConnectedDatabases(), 2);
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage(),
@@ -155,7 +171,7 @@ TEST_F(ConnectionsTest, FewerRecordsThanTheCountWarnWithTheLastMissingKey) {
     install("DATABASE.LIB", CUSTOM::SharedDatabaseListPath());
     installInProgramFolder("load_plant.dat");
     writeSettings("[Database Connections]\r\nNumber of Databases= 3\r\nDatabase2= " + kPlantRecord + "\r\n");
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(nullptr);
     EXPECT_EQ(connectedDescriptions().back(), "Load Plant Database");
     EXPECT_EQ(DatabasesState().Databases(3).DBSourceType, 4);
     EXPECT_EQ(DatabasesState().Databases(3).FileName, programFolder() + "/./load_plant.dat");

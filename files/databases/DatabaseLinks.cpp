@@ -59,16 +59,19 @@ std::vector<std::string> ConnectedModelDatabases::ModelConnectionTexts() const {
     return texts;
 }
 
-std::string ConnectedModelDatabases::ConnectDatabases(const ScenarioKeyLines& section) {
+std::string ConnectedModelDatabases::ConnectDatabases(const CScenarioManager* scenarios,
+                                                      const ScenarioKeyLines& section) {
     READMOD::SetSectionArrays(section.Count, section.Keys, section.Values);
     std::string statusText;
-    IOFILES::CheckConnectedDatabases(statusText);
+    IOFILES::CheckConnectedDatabases(scenarios, statusText);
     return statusText;
 }
 
 void ConnectedModelDatabases::RebuildIndexes() { ::RebuildIndexes(); }
 
-void ConnectedModelDatabases::ReadDefaultConnections() { IOFILES::Read_INI_Database(); }
+void ConnectedModelDatabases::ReadDefaultConnections(const CScenarioManager* scenarios) {
+    IOFILES::Read_INI_Database(scenarios);
+}
 
 bool ConnectedJctCostDatabases::IsDatabaseConnected(const std::string& description, int16_t section) const {
     return CUSTOM::IsDatabaseSectionConnected(description, section);

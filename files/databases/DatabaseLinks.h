@@ -40,9 +40,9 @@ public:
 class ConnectedModelDatabases final : public ModelDatabaseConnections {
 public:
     std::vector<std::string> ModelConnectionTexts() const override;
-    std::string ConnectDatabases(const ScenarioKeyLines& section) override;
+    std::string ConnectDatabases(const CScenarioManager* scenarios, const ScenarioKeyLines& section) override;
     void RebuildIndexes() override;
-    void ReadDefaultConnections() override;
+    void ReadDefaultConnections(const CScenarioManager* scenarios) override;
 };
 
 // The junctions' cost database lists checked against the connections.

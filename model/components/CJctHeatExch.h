@@ -135,12 +135,13 @@ public:
     // --- models, tube pipe, thermal link and solver hand-over ---
     JCT_TYPE_SOLVER_MEMBERS
     void SetSolverLossValue(float NewValue);
-    void ConnectThermalLink();
-    void BreakThermalLink();
+    // The partner is looked for in the junction list handed: the one this exchanger's junction lives in.
+    void ConnectThermalLink(JunctionsModuleState& junctions);
+    void BreakThermalLink(JunctionsModuleState& junctions);
     // The junction was renumbered: the partner's link and the heat-rate data reference follow the new number.
     void UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) override;
-    // The junction leaves the model: its partner loses the link (and is checked again).
-    void ReleaseFromModel() override;
+    // The junction leaves the list: its partner there loses the link (and is checked again).
+    void ReleaseFromModel(JunctionsModuleState& junctions) override;
     void SetupHexTubeObj();
     CPipe* HexTubeObj() const { return tube_.get(); }
     // Keeps (true) or drops this junction's reference to a data set; the key becomes "None" when dropped or when
@@ -170,8 +171,8 @@ protected:
 private:
     CJctCommon* parentJunction() const;
     int16_t parentNumber() const;
-    // The partner's exchanger when the link names a heat exchanger in the model and this one is in the model.
-    CJctHeatExch* linkedPartner();
+    // The partner's exchanger when the link names a heat exchanger in the list and this one is in a list.
+    CJctHeatExch* linkedPartner(JunctionsModuleState& junctions);
     void copyHeatRateCurve(const CJctHeatExch& other);
     void copyTube(const CJctHeatExch& other);
     // The user value behind a goal-seek parameter (null for a parameter with none).

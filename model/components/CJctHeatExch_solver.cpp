@@ -39,6 +39,10 @@ void keepOrDropReference(std::string& key, int16_t jctNumber, bool keep) {
     }
 }
 
+// The run's set-up and a renumbering reach the exchanger through junction calls that hand it no list: its partner
+// is then looked for in the model in use, which a held model's run or step points at its own junctions.
+JunctionsModuleState& listOfUnlistedCalls() { return JunctionsState(); }
+
 }  // namespace
 
 // ---------------------------------------------------------------- solver set-up
@@ -83,7 +87,7 @@ void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/, RunHandle /*ru
         }
         break;
     }
-    if (LinkThermalToHexNumber > 0) ConnectThermalLink();
+    if (LinkThermalToHexNumber > 0) ConnectThermalLink(listOfUnlistedCalls());
     SetSolverLossValue(LossValueUser());
 }
 
@@ -208,19 +212,19 @@ void CJctHeatExch::TransferSolverValuesToUser(int32_t solverValueType, int16_t V
 
 // ---------------------------------------------------------------- thermal link
 
-CJctHeatExch* CJctHeatExch::linkedPartner() {
-    LinkThermalToHexIndex = WORKMOD::GetJctIndexByNumber(LinkThermalToHexNumber);
+CJctHeatExch* CJctHeatExch::linkedPartner(JunctionsModuleState& junctions) {
+    LinkThermalToHexIndex = WORKMOD::JctIndexByNumberIn(junctions, LinkThermalToHexNumber);
     if (LinkThermalToHexIndex < 1 || ParentJctIndex < 1 || !parentJunction()) return nullptr;
-    if (static_cast<size_t>(LinkThermalToHexIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    CJctCommon* partner = JunctionsState().Junctions[static_cast<size_t>(LinkThermalToHexIndex)].get();
+    if (static_cast<size_t>(LinkThermalToHexIndex) >= junctions.Junctions.size()) return nullptr;
+    CJctCommon* partner = junctions.Junctions[static_cast<size_t>(LinkThermalToHexIndex)].get();
     if (!partner || partner->JctType != kTypeCode) return nullptr;
     auto* hex = dynamic_cast<CJctHeatExch*>(partner->SpecificJunctionType());
     return hex != this ? hex : nullptr;
 }
 
-void CJctHeatExch::ConnectThermalLink() {
+void CJctHeatExch::ConnectThermalLink(JunctionsModuleState& junctions) {
     if (LinkThermalToHexNumber < 1) return;
-    CJctHeatExch* partner = linkedPartner();
+    CJctHeatExch* partner = linkedPartner(junctions);
     if (!partner) return;
     partner->HexType = HexType;
     partner->SecondArea = SecondArea;
@@ -231,22 +235,22 @@ void CJctHeatExch::ConnectThermalLink() {
     partner->LinkThermalToHexNumber = parentNumber();
 }
 
-void CJctHeatExch::BreakThermalLink() {
+void CJctHeatExch::BreakThermalLink(JunctionsModuleState& junctions) {
     if (LinkThermalToHexNumber <= 0) return;
-    CJctHeatExch* partner = linkedPartner();
+    CJctHeatExch* partner = linkedPartner(junctions);
     if (!partner) return;
     partner->LinkThermalToHexNumber = -1;
     if (CJctCommon* partnerJct = partner->parentJunction()) partnerJct->IsJctDefined(false, true);
 }
 
-void CJctHeatExch::ReleaseFromModel() {
+void CJctHeatExch::ReleaseFromModel(JunctionsModuleState& junctions) {
     // Left in place, the partner's number would later name whatever junction takes this number.
-    BreakThermalLink();
+    BreakThermalLink(junctions);
 }
 
 void CJctHeatExch::UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) {
     if (LinkThermalToHexNumber > 0) {
-        if (CJctHeatExch* partner = linkedPartner())
+        if (CJctHeatExch* partner = linkedPartner(listOfUnlistedCalls()))
             if (partner->LinkThermalToHexNumber == OldNumber) partner->LinkThermalToHexNumber = NewNumber;
     }
     if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && FoundationModelState().RawDataManager) {

@@ -330,7 +330,7 @@ protected:
 };
 
 TEST_F(ThermalLinkTest, ConnectingCopiesTheSharedDataToThePartner) {
-    hexOf(*five).ConnectThermalLink();
+    hexOf(*five).ConnectThermalLink(junctionsInUse);
     const CJctHeatExch& p = hexOf(*seven);
     EXPECT_EQ(p.HexType, 2);
     EXPECT_FLOAT_EQ(p.SecondArea, 10.0f);
@@ -346,29 +346,29 @@ TEST_F(ThermalLinkTest, AWorkingCopyChangesNoPartner) {
     auto copy = loose<CJctHeatExch>();
     copy->HexType = 3;
     copy->LinkThermalToHexNumber = 7;
-    copy->ConnectThermalLink();
-    copy->BreakThermalLink();
+    copy->ConnectThermalLink(junctionsInUse);
+    copy->BreakThermalLink(junctionsInUse);
     EXPECT_EQ(hexOf(*seven).HexType, 0);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, -1);
 }
 
 TEST_F(ThermalLinkTest, BreakingClearsThePartnerAndChecksItAgain) {
-    hexOf(*five).ConnectThermalLink();
+    hexOf(*five).ConnectThermalLink(junctionsInUse);
     seven->Defined = true;
-    hexOf(*five).BreakThermalLink();
+    hexOf(*five).BreakThermalLink(junctionsInUse);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, -1);
     EXPECT_FALSE(seven->Defined) << "without the link it lacks its secondary fluid";
 }
 
 TEST_F(ThermalLinkTest, RenumberingCarriesThePartnersLink) {
-    hexOf(*five).ConnectThermalLink();
+    hexOf(*five).ConnectThermalLink(junctionsInUse);
     five->Number(9);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 9);
     EXPECT_EQ(hexOf(*five).LinkThermalToHexNumber, 7);
 }
 
 TEST_F(ThermalLinkTest, DeletingReleasesThePartner) {
-    hexOf(*five).ConnectThermalLink();
+    hexOf(*five).ConnectThermalLink(junctionsInUse);
     seven->Defined = true;
     COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, -1);
@@ -379,6 +379,45 @@ TEST_F(ThermalLinkTest, SetUpConfirmsTheLink) {
     hexOf(*five).SetupInitialSolverData(1, RunHandle{});
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*seven).HexType, 2);
+}
+
+// A second model's list holding exchangers of the same numbers as the model in use's: the list handed is the one
+// whose partner the link reaches.
+class HeldListThermalLinkTest : public ThermalLinkTest {
+protected:
+    HeldListThermalLinkTest() {
+        held.Junctions.assign(3, nullptr);
+        held.Junctions[1] = junction(CJctHeatExch::kTypeCode, 5, 1);
+        held.Junctions[2] = junction(CJctHeatExch::kTypeCode, 7, 2);
+        held.NumJcts = 2;
+        heldFive = held.Junctions[1];
+        heldSeven = held.Junctions[2];
+        hexOf(*heldFive).HexType = 4;
+        hexOf(*heldFive).LinkThermalToHexNumber = 7;
+        // The model in use's seven is linked already, so a release that reached it would show.
+        hexOf(*seven).LinkThermalToHexNumber = 5;
+    }
+    JunctionsModuleState held;
+    std::shared_ptr<CJctCommon> heldFive, heldSeven;
+};
+
+TEST_F(HeldListThermalLinkTest, ConnectingReachesThePartnerInTheListHanded) {
+    hexOf(*heldFive).ConnectThermalLink(held);
+    EXPECT_EQ(hexOf(*heldSeven).HexType, 4);
+    EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, 5);
+    EXPECT_EQ(hexOf(*seven).HexType, 0) << "the model in use's partner is not the held exchanger's";
+}
+
+TEST_F(HeldListThermalLinkTest, BreakingAndDeletingReleaseOnlyThePartnerInTheListHanded) {
+    hexOf(*heldFive).ConnectThermalLink(held);
+    hexOf(*heldFive).BreakThermalLink(held);
+    EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, -1);
+    EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5);
+
+    hexOf(*heldFive).ConnectThermalLink(held);
+    COMPDATA::RemoveJunctionFromTypeArray(held, 1, false);
+    EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, -1);
+    EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5);
 }
 
 // ---------------------------------------------------------------- data-set references

@@ -5,8 +5,8 @@
 #include "foundation/ScenarioMerge.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctScenarioWalk.h"
-#include "model/pipes/CPipe.h"
 #include "model/pipes/Junction_correlations.h"
+#include "model/valves/ValveLinks.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 
@@ -35,10 +35,8 @@ constexpr LossComponentLayout kOrificeLayout{
 
 bool readsAsZero(const std::string& text) { return !text.empty() && CommonNumbers::ParseInteger(text) == 0; }
 
-bool pipeChoked(int16_t pipeIndex) {
-    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return false;
-    return PipeListState().Pipes[static_cast<size_t>(pipeIndex)].ChokeStatus > 0;
-}
+// Read with the valves' pipe results: the pipes of the model the junction's code works for, a run's own.
+bool pipeChoked(int16_t pipeIndex) { return pipeIndex >= 1 && ValvePipes().ChokeStatus(pipeIndex) > 0; }
 
 }  // namespace
 

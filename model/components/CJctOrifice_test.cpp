@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "model/components/LossComponentTestSupport.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/pipes/CPipe.h"
+#include "model/valves/ValveLinks.h"
+#include "platform/Link.h"
 
 namespace {
 
@@ -27,6 +30,16 @@ protected:
         o.FlowAreaUnits("inches2");
         o.FlowArea(areaSqIn);
         o.UpdateBaseAreaSqFt();
+        return jct;
+    }
+    // The same orifice of 72 in2 between pipes of 1 ft2 with a restricted area (in2) for its CdA.
+    std::shared_ptr<CJctCommon> orificeOfCdA(float restrictedSqIn) {
+        pipes.pipes.resize(1);
+        auto jct = orificeBetween(1.0, 1.0, 72.0f);
+        CJctOrifice& o = typed<CJctOrifice>(*jct);
+        o.RestrictedAreaUnits("inches2");
+        o.RestrictedArea(restrictedSqIn);
+        o.UpdateLossFactor(0);
         return jct;
     }
 };
@@ -308,24 +321,24 @@ TEST_F(OrificeTest, GoalSeekValuesInUserUnits) {
 
 TEST_F(OrificeTest, GoalSeekOnTheCdAChangesWhatTheSolverReads) {
     for (int16_t code : {OrificeGoalSeekParameter::CdA, OrificeGoalSeekParameter::CdASonicSubsonic}) {
-        pipes.pipes.resize(1);
-        auto jct = orificeBetween(1.0, 1.0, 72.0f);
+        auto jct = orificeOfCdA(36.0f);
         CJctOrifice& o = typed<CJctOrifice>(*jct);
-        o.RestrictedAreaUnits("inches2");
-        o.RestrictedArea(36.0f);
-        o.UpdateLossFactor(0);
         ASSERT_NEAR(jct->CdASolverStored(), 0.25, 1e-6);
         o.FlowAreaSolver(0.5f);
         o.TransferYVRAndVQKValuesToSolver(2, code, 0.5f);
         EXPECT_NEAR(jct->CdASolverStored(), 0.5, 1e-6) << code;
         if (code == OrificeGoalSeekParameter::CdASonicSubsonic) {
             // Unchoked, the subsonic CdA is the flow area times the loss value; choked it is the stored CdA.
-            pipesInUse.Pipes.resize(3);
+            PipeListModuleState solved;
+            solved.Pipes.resize(3);
+            solved.NumPipes = 2;
+            ModelValvePipes solvedPipes(solved);
+            const Link<ValvePipeResults>::Scoped runsPipes(&solvedPipes);
             std::string units;
             float solver = 0.0f;
             o.LossValueSolver = 0.6f;
             EXPECT_NEAR(o.GetSolverValueInUserUnits(2, code, units, solver), 0.5f * 0.6f * 144.0f, 1e-3);
-            pipesInUse.Pipes[static_cast<size_t>(jct->PipeIndex(1))].ChokeStatus = 2;
+            solved.Pipes[static_cast<size_t>(jct->PipeIndex(1))].ChokeStatus = 2;
             EXPECT_NEAR(o.GetSolverValueInUserUnits(2, code, units, solver), 72.0f, 1e-3);
             EXPECT_EQ(units, "inches2");
         }
@@ -333,7 +346,6 @@ TEST_F(OrificeTest, GoalSeekOnTheCdAChangesWhatTheSolverReads) {
         EXPECT_NEAR(o.RestrictedArea(), 72.0f, 1e-3);
         o.TransferSolverValuesToUser(2, OrificeGoalSeekParameter::CdA, true);
         EXPECT_FLOAT_EQ(o.RestrictedArea(), 36.0f);
-        pipesInUse.Pipes.clear();
     }
     // Under a Cd model the sonic/subsonic CdA sets the flow area at the solver's Cd.
     auto o = loose<CJctOrifice>();
@@ -341,6 +353,41 @@ TEST_F(OrificeTest, GoalSeekOnTheCdAChangesWhatTheSolverReads) {
     o->LossValueSolver = 0.5f;
     o->TransferYVRAndVQKValuesToSolver(2, OrificeGoalSeekParameter::CdASonicSubsonic, 0.1f);
     EXPECT_NEAR(o->FlowAreaSolver(), 0.2f, 1e-7);
+}
+
+// With no run's pipes registered the choke status is that of the pipe array the junction's own code reads: here a
+// second model's, not the model in use's.
+TEST_F(OrificeTest, TheSonicCdAReadsTheChokeOfTheJunctionsOwnPipes) {
+    struct Case {
+        int32_t heldChoke, inUseChoke;
+        float expectedSqIn;
+    };
+    // Choked: the stored CdA (72 in2); unchoked: flow area 0.5 ft2 x loss value 0.6 in in2.
+    for (const Case c : {Case{2, 0, 72.0f}, Case{0, 2, 0.5f * 0.6f * 144.0f}}) {
+        auto jct = orificeOfCdA(72.0f);
+        CJctOrifice& o = typed<CJctOrifice>(*jct);
+        o.FlowAreaSolver(0.5f);
+        o.LossValueSolver = 0.6f;
+        ASSERT_EQ(jct->PipeIndex(1), 1);
+
+        PipeListModuleState held;
+        held.Pipes.assign(3, CPipe{});
+        held.NumPipes = 2;
+        held.Pipes[1].ChokeStatus = c.heldChoke;
+        pipesInUse.Pipes.assign(3, CPipe{});
+        pipesInUse.NumPipes = 2;
+        pipesInUse.Pipes[1].ChokeStatus = c.inUseChoke;
+        ModelPipeAccess heldAccess(held);
+        const Link<JctPipeAccess>::Scoped heldPipes(&heldAccess);
+
+        std::string units;
+        float solver = 0.0f;
+        EXPECT_NEAR(o.GetSolverValueInUserUnits(2, OrificeGoalSeekParameter::CdASonicSubsonic, units, solver),
+                    c.expectedSqIn, 1e-3)
+            << "held model's pipe choke " << c.heldChoke;
+        pipesInUse.Pipes.clear();
+        pipesInUse.NumPipes = 0;
+    }
 }
 
 TEST_F(OrificeTest, SolverSetUpRecomputesTheSolverLossFactor) {

@@ -25,17 +25,17 @@ protected:
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     ~ComponentJctTest() override {
-        JunctionsState().Junctions.assign(2, nullptr);
-        JunctionsState().NumJcts = 0;
+        junctionsInUse.Junctions.assign(2, nullptr);
+        junctionsInUse.NumJcts = 0;
         FoundationModelState().RawDataManager.reset();
     }
 
     // A junction of the type at a position of the junction list.
     std::shared_ptr<CJctCommon> placed(int16_t jctType, int16_t number, int16_t index) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
-        JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
-        if (JunctionsState().NumJcts < index) JunctionsState().NumJcts = index;
+        if (junctionsInUse.Junctions.size() <= static_cast<size_t>(index)) junctionsInUse.Junctions.resize(static_cast<size_t>(index) + 1);
+        junctionsInUse.Junctions[static_cast<size_t>(index)] = jct;
+        if (junctionsInUse.NumJcts < index) junctionsInUse.NumJcts = index;
         jct->SpecificJunctionType()->ParentJctIndex = index;
         return jct;
     }

@@ -30,8 +30,9 @@ protected:
     std::shared_ptr<CJctCommon> placedWith(int16_t jctType, std::initializer_list<std::pair<int16_t, double>> pipesIn,
                                            int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
-        JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
+        JunctionsModuleState& list = placedList();
+        if (list.Junctions.size() <= static_cast<size_t>(index)) list.Junctions.resize(static_cast<size_t>(index) + 1);
+        list.Junctions[static_cast<size_t>(index)] = jct;
         for (const auto& [tag, area] : pipesIn) {
             const int16_t at = pipes.add(static_cast<int16_t>(tag < 0 ? -tag : tag));
             pipes.at(at).area = area;

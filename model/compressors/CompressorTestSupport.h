@@ -13,6 +13,7 @@
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionList.h"
 #include "foundation/FoundationState.h"
+#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/JunctionsState.h"
 
 // Answers whatever run it is handed; the last handle asked with is kept, so a test sees the run was passed on.
@@ -48,14 +49,19 @@ protected:
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     ~CompressorTest() override {
-        JunctionsState().Junctions.assign(2, nullptr);
+        placedList().Junctions.assign(2, nullptr);
         FoundationModelState().RawDataManager.reset();
     }
 
+    // The list the fixture places junctions in: the model in use's, looked up at each use because the window tests
+    // that reuse this fixture point it at their document's model.
+    static JunctionsModuleState& placedList() { return ModelPieceInUse<JunctionsModuleState>::get(); }
+
     std::shared_ptr<CJctCommon> placed(int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(CJctCompressor::kTypeCode, number, index).release());
-        if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
-        JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
+        JunctionsModuleState& list = placedList();
+        if (list.Junctions.size() <= static_cast<size_t>(index)) list.Junctions.resize(static_cast<size_t>(index) + 1);
+        list.Junctions[static_cast<size_t>(index)] = jct;
         return jct;
     }
     static CJctCompressor& compressorOf(const CJctCommon& jct) {

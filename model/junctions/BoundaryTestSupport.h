@@ -38,15 +38,16 @@ protected:
           deadEndMaker_(code(JctTypeCode::DeadEnd), &MakeJctDeadEnd),
           runLink_(&run) {
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        JunctionsState().Junctions.assign(2, nullptr);
+        junctionListInUse().Junctions.assign(2, nullptr);
     }
-    ~BoundaryTest() override { JunctionsState().Junctions.assign(2, nullptr); }
+    ~BoundaryTest() override { junctionListInUse().Junctions.assign(2, nullptr); }
 
     // A junction of the type at position `index` of the junction list.
     std::shared_ptr<CJctCommon> placed(int16_t jctType, int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
-        JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
+        std::vector<std::shared_ptr<CJctCommon>>& junctions = junctionListInUse().Junctions;
+        if (junctions.size() <= static_cast<size_t>(index)) junctions.resize(static_cast<size_t>(index) + 1);
+        junctions[static_cast<size_t>(index)] = jct;
         return jct;
     }
     template <class T>

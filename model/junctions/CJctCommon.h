@@ -18,6 +18,7 @@
 // A cost item of the cost evaluation, owned by the junction.
 class CRawDataSet;
 class CCustomJct;
+struct JunctionsModuleState;
 struct PipeListModuleState;
 
 class JctCostItem {
@@ -260,7 +261,8 @@ public:
     // The icon square the pipes' end points are tested against.
     bool IsPointInIconSquare(float x, float y);
     // After a paste: OldPipeNumber(pipe index) is the old tag of each pasted pipe (indexes above OldNumPipes).
-    void ResetJctTypePipeValues(int16_t OldJctIndex, int16_t OldNumPipes, const std::vector<int16_t>& OldPipeNumber);
+    void ResetJctTypePipeValues(const JunctionsModuleState& junctions, int16_t OldJctIndex, int16_t OldNumPipes,
+                                const std::vector<int16_t>& OldPipeNumber);
     // A diagnostic listing of the connected pipes; changes nothing.
     std::vector<std::string> DbgPrintPipeInfo(bool IncludePipeObjRef) const;
     void AddLegToJct(int16_t LegIndex, bool ClearAllLegs);

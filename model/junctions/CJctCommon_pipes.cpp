@@ -435,17 +435,15 @@ int16_t CJctCommon::LegsAtJctSigned(int16_t Index) const {
     return legs_[static_cast<size_t>(Index - 1)];
 }
 
-void CJctCommon::ResetJctTypePipeValues(int16_t OldJctIndex, int16_t OldNumPipes,
-                                        const std::vector<int16_t>& OldPipeNumber) {
+void CJctCommon::ResetJctTypePipeValues(const JunctionsModuleState& junctions, int16_t OldJctIndex,
+                                        int16_t OldNumPipes, const std::vector<int16_t>& OldPipeNumber) {
     if (!hasPipeValues()) return;
     JctPipeAccess& pipes = JctPipes();
     auto oldTagOf = [&](int16_t pipeIndex) -> int16_t {
         if (pipeIndex <= OldNumPipes || pipeIndex < 0 || static_cast<size_t>(pipeIndex) >= OldPipeNumber.size()) return 0;
         return OldPipeNumber[static_cast<size_t>(pipeIndex)];
     };
-    // The junction copied from (OldJctIndex) and the scratch junction are in the model in use's list: the workspace
-    // that asks holds no model of its own.
-    const JunctionsModuleState& junctions = JunctionsState();
+    // The junction copied from (OldJctIndex) and the scratch junction are in the list handed.
     if (OldJctIndex > 0) {
         if (static_cast<size_t>(OldJctIndex) >= junctions.Junctions.size() || !junctions.Junctions[static_cast<size_t>(OldJctIndex)]) return;
         const CJctCommon& copied = *junctions.Junctions[static_cast<size_t>(OldJctIndex)];

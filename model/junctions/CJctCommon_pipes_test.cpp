@@ -332,28 +332,28 @@ TEST_F(JctConnectionsTest, PastedJunctionTakesTheValuesOfTheCopiedPipes) {
     oldPipeNumber[static_cast<size_t>(pasted23)] = 5;
     place(pasted25, 0, 0, 1100, 1100);     // arrives, as 3 did
     place(pasted23, 1200, 1200, 3000, 0);  // leaves, as 5 did
+    // The pasted model's list is handed; the model in use's stays empty.
     for (int16_t oldJctIndex : {1, 0}) {
-        junctionsInUse.Junctions.assign(3, nullptr);
-        junctionsInUse.NumJcts = 2;
-        junctionsInUse.Junctions[static_cast<size_t>(oldJctIndex)] = junction(1, 1, oldJctIndex);
-        CJctCommon& copied = *junctionsInUse.Junctions[static_cast<size_t>(oldJctIndex)];
+        JunctionsModuleState pastedModel;
+        pastedModel.Junctions.assign(3, nullptr);
+        pastedModel.NumJcts = 2;
+        pastedModel.Junctions[static_cast<size_t>(oldJctIndex)] = junction(1, 1, oldJctIndex);
+        CJctCommon& copied = *pastedModel.Junctions[static_cast<size_t>(oldJctIndex)];
         copied.AddPipe(3, false, false);
         copied.AddPipe(-5, false, false);
         typeOf(copied).KIn[1] = 3;
         typeOf(copied).KIn[2] = 5;
-        junctionsInUse.Junctions[2] = junction(1, 2, 2);
-        CJctCommon& pastedJct = *junctionsInUse.Junctions[2];
+        pastedModel.Junctions[2] = junction(1, 2, 2);
+        CJctCommon& pastedJct = *pastedModel.Junctions[2];
         pastedJct.ImageLeft(1000);
         pastedJct.ImageTop(1000);
         pastedJct.AddPipe(3, false, false);
         pastedJct.AddPipe(-5, false, false);
-        pastedJct.ResetJctTypePipeValues(oldJctIndex, oldNumPipes, oldPipeNumber);
+        pastedJct.ResetJctTypePipeValues(pastedModel, oldJctIndex, oldNumPipes, oldPipeNumber);
         EXPECT_EQ(tags(pastedJct), (std::vector<int16_t>{-23, 25})) << oldJctIndex;
         EXPECT_EQ(kIn(pastedJct), (std::vector<float>{5, 3})) << oldJctIndex;
         const auto lines = pastedJct.DbgPrintPipeInfo(true);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].find("MISMATCH"), std::string::npos) << lines[0];
     }
-    junctionsInUse.Junctions.assign(2, nullptr);
-    junctionsInUse.NumJcts = 0;
 }

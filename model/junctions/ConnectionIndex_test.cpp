@@ -45,7 +45,7 @@ struct Connections {
 
 class ConnectionIndexTest : public JunctionTest {
 protected:
-    ConnectionIndexTest() : noFakePipes_(nullptr), ends_(&junctionEnds_) { clearModel(); }
+    ConnectionIndexTest() : junctionEnds_(junctionsInUse), noFakePipes_(nullptr), ends_(&junctionEnds_) { clearModel(); }
     ~ConnectionIndexTest() override { clearModel(); }
 
     static void clearModel() {
@@ -146,8 +146,8 @@ TEST_F(ConnectionIndexTest, TheIconGridConnectsWhatTestingEveryPipeAndJunctionCo
             connectByScanning(fastCheck);
             const Connections scanned = connections();
             build(layout);
-            COMPDATA::UpdateAllConnections(fastCheck);
-            COMPDATA::UpdateAllConnections(fastCheck);
+            COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, fastCheck);
+            COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, fastCheck);
             EXPECT_EQ(connections(), scanned);
         }
 }

@@ -202,10 +202,10 @@ protected:
         JunctionsProgramState().JctPreferences = JunctionPreferences{};
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         PipesState().WorkspaceRedrawNeeded = false;
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+        COMPDATA::ClearJunctionTypeArrays(junctionListInUse());
     }
     ~JunctionTest() override {
-        COMPDATA::ClearJunctionTypeArrays(JunctionsState());
+        COMPDATA::ClearJunctionTypeArrays(junctionListInUse());
         JunctionsProgramState().TemplateJct.reset();
     }
 
@@ -231,6 +231,10 @@ protected:
         for (int16_t i = 1; i <= n; ++i) result.push_back(jct.PipeNumber(i));
         return result;
     }
+
+    // The list the code under test reads where it is handed none: the model in use's, followed as the tests above
+    // this folder switch it.
+    static JunctionsModuleState& junctionListInUse() { return ModelPieceInUse<JunctionsModuleState>::get(); }
 
     FakePipes pipes;
     // The lists this folder's tests read where the code under test still reads the model in use: they run with no

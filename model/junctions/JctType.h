@@ -272,8 +272,8 @@ public:
     // The junction was renumbered: data that hold its number (a compressor's raw data link, a heat exchanger's
     // partner and heat-rate data) follow it.
     virtual void UpdateRawDataLink(int16_t /*OldNumber*/, int16_t /*NewNumber*/) {}
-    // The junction is being deleted from the model: a type that other junctions refer to releases them.
-    virtual void ReleaseFromModel() {}
+    // The junction is being deleted from the list handed: a type that other junctions of it refer to releases them.
+    virtual void ReleaseFromModel(JunctionsModuleState& /*junctions*/) {}
     // Compressor/Fan: its curve configurations 1..count and the shared data sets they name; none elsewhere.
     virtual int16_t NumJctConfigs() const { return 0; }
     virtual std::string JctConfigRawDataFileName(int16_t /*config*/) const { return {}; }

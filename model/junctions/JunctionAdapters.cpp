@@ -11,18 +11,11 @@
 
 #include <cstdlib>
 
-namespace {
+CJctCommon* JunctionEnds::junctionAt(int16_t jctIndex) const { return JunctionAt(junctions(), jctIndex); }
 
-CJctCommon* junctionAt(int16_t jctIndex) {
-    if (jctIndex < 1 || jctIndex > JunctionsState().NumJcts || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(jctIndex)].get();
-}
+int16_t JunctionEnds::NumJcts() const { return junctions().NumJcts; }
 
-}  // namespace
-
-int16_t JunctionEnds::NumJcts() const { return JunctionsState().NumJcts; }
-
-int16_t JunctionEnds::GetJctIndexByNumber(int16_t number) const { return WORKMOD::GetJctIndexByNumber(number); }
+int16_t JunctionEnds::GetJctIndexByNumber(int16_t number) const { return WORKMOD::JctIndexByNumberIn(junctions(), number); }
 
 int16_t JunctionEnds::JctNumber(int16_t jctIndex) const {
     const CJctCommon* jct = junctionAt(jctIndex);

@@ -6,11 +6,15 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/pipes/PipeJunctions.h"
 
+class CJctCommon;
+
+struct JunctionsModuleState;
 struct PipeListModuleState;
 
-// The junctions of Junctions by array index, as the pipes see them.
-class JunctionEnds final : public PipeEndJunctions {
+// One model's junctions by array index, as that model's pipes see them.
+class JunctionEnds : public PipeEndJunctions {
 public:
+    explicit JunctionEnds(JunctionsModuleState& junctions) : junctions_(&junctions) {}
     int16_t NumJcts() const override;
     int16_t GetJctIndexByNumber(int16_t number) const override;
     int16_t JctNumber(int16_t jctIndex) const override;
@@ -26,6 +30,16 @@ public:
     float ImageLeft(int16_t jctIndex) const override;
     float ImageTop(int16_t jctIndex) const override;
     float JctIconSize(int16_t jctIndex) const override;
+
+protected:
+    // For the program's link, whose list is whichever model is open when a pipe asks.
+    JunctionEnds() = default;
+    virtual JunctionsModuleState& junctions() const { return *junctions_; }
+
+private:
+    CJctCommon* junctionAt(int16_t jctIndex) const;
+
+    JunctionsModuleState* junctions_ = nullptr;
 };
 
 // Data origins of composed scenario fields: pipe fields to the scratch pipe, junction fields to TemplateJct.
@@ -55,8 +69,7 @@ public:
     int16_t DownstreamJctLabel(int16_t pipeIndex) const override;
     void SetUpstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
     void SetDownstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
-
-protected:
+    // The array itself, for code that reads more of the junction's pipes than this access answers (the valves).
     PipeListModuleState& pipes() const { return pipes_; }
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
@@ -12,7 +13,7 @@
 // junctions reach the pipes through the pipe array.
 class JunctionAdaptersTest : public JunctionTest {
 protected:
-    JunctionAdaptersTest() : noFakePipes_(nullptr), ends_(&junctionEnds) {
+    JunctionAdaptersTest() : junctionEnds(junctionsInUse), noFakePipes_(nullptr), ends_(&junctionEnds) {
         pipesInUse.Pipes.assign(1, CPipe{});
         pipesInUse.NumPipes = 0;
     }
@@ -21,10 +22,13 @@ protected:
         pipesInUse.NumPipes = 0;
     }
     CPipe& addPipe(int16_t number, float x1, float y1, float x2, float y2) {
-        pipesInUse.Pipes.emplace_back();
-        pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
-        CPipe& pipe = pipesInUse.Pipes.back();
-        pipe.PipeIndex = pipesInUse.NumPipes;
+        return addPipe(pipesInUse, number, x1, y1, x2, y2);
+    }
+    static CPipe& addPipe(PipeListModuleState& pipes, int16_t number, float x1, float y1, float x2, float y2) {
+        pipes.Pipes.emplace_back();
+        pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
+        CPipe& pipe = pipes.Pipes.back();
+        pipe.PipeIndex = pipes.NumPipes;
         const bool was = pipe.SuspendUpdates(true);
         pipe.Number(number);
         pipe.SuspendUpdates(was);
@@ -33,10 +37,14 @@ protected:
         return pipe;
     }
     std::shared_ptr<CJctCommon> append(int16_t jctType, int16_t number, float left, float top) {
-        ++junctionsInUse.NumJcts;
+        return append(junctionsInUse, jctType, number, left, top);
+    }
+    static std::shared_ptr<CJctCommon> append(JunctionsModuleState& junctions, int16_t jctType, int16_t number,
+                                              float left, float top) {
+        ++junctions.NumJcts;
         int16_t status = 0;
-        COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", junctionsInUse.NumJcts, jctType, false, status);
-        auto jct = junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)];
+        COMPDATA::AddJunctionFromDataLine(junctions, "", junctions.NumJcts, jctType, false, status);
+        auto jct = junctions.Junctions[static_cast<size_t>(junctions.NumJcts)];
         jct->SetLoadFlagForObj(true);
         jct->Number(number);
         jct->SetLoadFlagForObj(false);
@@ -114,7 +122,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     upstream->ElevationUnits("feet");
     downstream->ElevationUnits("feet");
 
-    COMPDATA::UpdateAllConnections(false);
+    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, false);
     EXPECT_EQ(tags(*upstream), (std::vector<int16_t>{11, -12}));
     EXPECT_EQ(tags(*downstream), (std::vector<int16_t>{-11}));
     EXPECT_EQ(pipesInUse.Pipes[1].UpstreamJctLabel, 4);
@@ -123,7 +131,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     EXPECT_TRUE(pipesInUse.Pipes[1].Defined);
     EXPECT_FALSE(pipesInUse.Pipes[2].Defined);
     EXPECT_TRUE(upstream->Defined);
-    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined());
+    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
     EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
@@ -132,9 +140,9 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     // A junction placed under the open outlet completes the model on the next update.
     append(1, 5, 8900, 8900)->ElevationUnits("feet");
     checklist.updates.clear();
-    COMPDATA::UpdateAllConnections(false);
+    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, false);
     EXPECT_EQ(pipesInUse.Pipes[2].DownstreamJctLabel, 5);
-    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined());
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
     EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
@@ -146,20 +154,20 @@ TEST_F(JunctionAdaptersTest, CheckingAllObjectsRunsEveryCheckAndCountsExtendedRe
     auto downstream = append(1, 4, -200, -200);
     upstream->ElevationUnits("feet");
     downstream->ElevationUnits("feet");
-    COMPDATA::UpdateAllConnections(false);
-    ASSERT_TRUE(COMPDATA::CheckAllObjectsDefined());
+    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, false);
+    ASSERT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
 
     // The stored flags are refreshed from the checks, not trusted.
     pipesInUse.Pipes[1].Defined = false;
     upstream->Defined = false;
-    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined());
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
     EXPECT_TRUE(pipesInUse.Pipes[1].Defined);
     EXPECT_TRUE(upstream->Defined);
 
     // A junction complete but for its pipes counts as undefined without extended results.
     downstream->RemovePipe(-11);
     ASSERT_EQ(downstream->NumberOfPipes(), 0);
-    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined());
+    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
     EXPECT_FALSE(downstream->Defined);
 }
 
@@ -169,11 +177,56 @@ TEST_F(JunctionAdaptersTest, CheckingAllObjectsOfTheListsHandedLeavesTheModelInU
     completePipeData(addPipe(11, 0, 0, 1100, 1100));
     append(1, 3, 1000, 1000)->ElevationUnits("feet");
     append(1, 4, -200, -200)->ElevationUnits("feet");
-    COMPDATA::UpdateAllConnections(false);
+    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, false);
     PipeListModuleState held = pipesInUse;
     held.Pipes[1].Defined = false;
     pipesInUse.Pipes[1].Defined = false;
     EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(held, junctionsInUse));
     EXPECT_TRUE(held.Pipes[1].Defined);
     EXPECT_FALSE(pipesInUse.Pipes[1].Defined);
+}
+
+// A model held beside the one in use is connected through its own pipes and junctions, with the program's
+// junction-ends link in force; the model in use keeps its unconnected ends and the links come back as they were.
+TEST_F(JunctionAdaptersTest, UpdatingAnotherModelsConnectionsLeavesTheModelInUse) {
+    addPipe(11, 0, 0, 1100, 1100);
+    auto unconnected = append(1, 3, 1000, 1000);
+    PipeListModuleState heldPipes;
+    heldPipes.Pipes.assign(1, CPipe{});
+    JunctionsModuleState heldJunctions;
+    addPipe(heldPipes, 21, 0, 0, 1100, 1100);
+    auto downstream = append(heldJunctions, 1, 7, 1000, 1000);
+    auto upstream = append(heldJunctions, 1, 8, -200, -200);
+
+    COMPDATA::UpdateAllConnections(heldPipes, heldJunctions, false);
+    EXPECT_EQ(heldPipes.Pipes[1].UpstreamJctLabel, 8);
+    EXPECT_EQ(heldPipes.Pipes[1].UpstreamJctIndex, 2);
+    EXPECT_EQ(heldPipes.Pipes[1].DownstreamJctLabel, 7);
+    EXPECT_EQ(heldPipes.Pipes[1].DownstreamJctIndex, 1);
+    EXPECT_EQ(tags(*downstream), (std::vector<int16_t>{21}));
+    EXPECT_EQ(tags(*upstream), (std::vector<int16_t>{-21}));
+    EXPECT_EQ(pipesInUse.Pipes[1].UpstreamJctLabel, 0);
+    EXPECT_EQ(pipesInUse.Pipes[1].DownstreamJctLabel, 0);
+    EXPECT_EQ(unconnected->NumberOfPipes(), 0);
+    EXPECT_EQ(Link<JctPipeAccess>::get(), nullptr);
+    EXPECT_EQ(Link<PipeEndJunctions>::get(), &junctionEnds);
+    COMPDATA::ClearJunctionTypeArrays(heldJunctions);
+}
+
+// The ends answer the list they were made over, whatever model is in use.
+TEST_F(JunctionAdaptersTest, EndsOverAHeldListAnswerThatList) {
+    append(1, 3, 1000, 1000);
+    JunctionsModuleState held;
+    append(held, 1, 5, 0, 0);
+    append(held, 1, 9, 4000, 0);
+    const JunctionEnds heldEnds(held);
+    EXPECT_EQ(heldEnds.NumJcts(), 2);
+    EXPECT_EQ(heldEnds.JctNumber(2), 9);
+    EXPECT_EQ(heldEnds.GetJctIndexByNumber(9), 2);
+    EXPECT_EQ(heldEnds.GetJctIndexByNumber(3), 0);
+    EXPECT_FLOAT_EQ(heldEnds.ImageLeft(2), 4000.0f);
+    EXPECT_EQ(heldEnds.JctNumber(3), 0);
+    EXPECT_EQ(junctionEnds.GetJctIndexByNumber(3), 1);
+    EXPECT_EQ(junctionEnds.GetJctIndexByNumber(9), 0);
+    COMPDATA::ClearJunctionTypeArrays(held);
 }

@@ -117,7 +117,7 @@ void RemoveJunctionFromTypeArray(JunctionsModuleState& junctions, int16_t positi
         return;
     std::shared_ptr<CJctCommon> junction = junctions.Junctions[static_cast<size_t>(position)];
     if (!typeListOnly && position >= 1)
-        if (CJctType* type = junction->SpecificJunctionType()) type->ReleaseFromModel();
+        if (CJctType* type = junction->SpecificJunctionType()) type->ReleaseFromModel(junctions);
     const int16_t jctType = junction->JctType;
     const int16_t typePosition = junction->JctTypeIndex;
     if (position >= 1 && jctType >= 1 && jctType <= kMaxJctTypeCode) {
@@ -225,22 +225,16 @@ void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& d
 
 namespace WORKMOD {
 
-int16_t GetJctIndexByNumber(int16_t number) {
-    const JunctionsModuleState& junctions = JunctionsState();
+int16_t GetJctIndexByNumber(int16_t number) { return JctIndexByNumberIn(JunctionsState(), number); }
+
+int16_t JctIndexByNumberIn(const JunctionsModuleState& junctions, int16_t number) {
+    // One index serves every list: it is rebuilt when a look-up names a list other than the one it holds, at the
+    // cost of the walk it replaces, so a model held beside the open one is answered as fast as the open one.
     const int position = jctNumbers().Find(number, junctionListCount(junctions), junctions.Junctions.data(), [&junctions](int i) {
         const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get();
         return jct ? NumberIndex::Slot{true, jct->Number(), jct} : NumberIndex::Slot{};
     });
     return static_cast<int16_t>(position);
-}
-
-int16_t JctIndexByNumberIn(const JunctionsModuleState& junctions, int16_t number) {
-    if (&junctions == &JunctionsState()) return GetJctIndexByNumber(number);
-    const int last = std::min<int>(junctions.NumJcts, static_cast<int>(junctions.Junctions.size()) - 1);
-    for (int i = 1; i <= last; ++i)
-        if (const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get(); jct && jct->Number() == number)
-            return static_cast<int16_t>(i);
-    return 0;
 }
 
 void JunctionRenumbered(const CJctCommon& jct) {

@@ -45,11 +45,11 @@ void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& d
 
 namespace WORKMOD {
 
-// The first position 1..NumJcts whose junction carries the number, 0 when none does; answered from an index of
-// the list kept current by the list's operations below and by the junctions themselves.
-int16_t GetJctIndexByNumber(int16_t number);
-// The same in the junction list handed: the open model's is answered from its index, another model's by a walk.
+// The first position 1..NumJcts of the list handed whose junction carries the number, 0 when none does; answered
+// from an index of the list kept current by the list's operations below and by the junctions themselves.
 int16_t JctIndexByNumberIn(const JunctionsModuleState& junctions, int16_t number);
+// The same in the model in use's list.
+int16_t GetJctIndexByNumber(int16_t number);
 // What the junctions tell the index: this one now carries its number; one was destroyed; the junction at a
 // position was replaced by another object.
 void JunctionRenumbered(const CJctCommon& jct);

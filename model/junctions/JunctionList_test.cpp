@@ -251,3 +251,57 @@ TEST_F(JunctionListTest, RawDataChangeChoices) {
     EXPECT_EQ(choice, 1);
     FoundationModelState().RawDataManager.reset();
 }
+
+namespace {
+
+// The first position holding the number, by a walk from the front: the answer the look-up must give.
+int16_t jctIndexByScan(const JunctionsModuleState& junctions, int16_t number) {
+    for (int16_t i = 1; i <= junctions.NumJcts; ++i)
+        if (junctions.Junctions[static_cast<size_t>(i)]->Number() == number) return i;
+    return 0;
+}
+
+}  // namespace
+
+// The look-up by number serves the model in use's list and a held model's in turn, through the renumbering and
+// removals each list's junctions report: every answer is that list's own, never the other list's.
+TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
+    for (int16_t number : {40, 41, 42, 41}) append(1, number);
+    JunctionsModuleState held;
+    for (int16_t number : {41, 50, 40, 60}) {
+        const auto position = static_cast<int16_t>(held.NumJcts + 1);
+        int16_t jctType = 1, status = 0;
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(held, "", position, jctType, false, status), 0);
+        held.NumJcts = position;
+        held.Junctions[static_cast<size_t>(position)]->SetLoadFlagForObj(true);
+        held.Junctions[static_cast<size_t>(position)]->Number(number);
+        held.Junctions[static_cast<size_t>(position)]->SetLoadFlagForObj(false);
+    }
+    const auto expectAnswers = [&](const char* step) {
+        for (int16_t number : {40, 41, 42, 50, 60, 70})
+            for (const JunctionsModuleState* list : {&junctionsInUse, &held, &junctionsInUse}) {
+                EXPECT_EQ(WORKMOD::JctIndexByNumberIn(*list, number), jctIndexByScan(*list, number))
+                    << step << ": number " << number << (list == &held ? " in the held list" : " in the list in use");
+            }
+    };
+    expectAnswers("as read");
+    // Renumbered while the look-up holds the other list.
+    ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 40), 1);
+    held.Junctions[2]->SetLoadFlagForObj(true);
+    held.Junctions[2]->Number(42);
+    held.Junctions[2]->SetLoadFlagForObj(false);
+    expectAnswers("held junction 50 renumbered 42");
+    // Renumbered while the look-up holds its own list.
+    ASSERT_EQ(WORKMOD::JctIndexByNumberIn(held, 41), 1);
+    held.Junctions[1]->SetLoadFlagForObj(true);
+    held.Junctions[1]->Number(70);
+    held.Junctions[1]->SetLoadFlagForObj(false);
+    expectAnswers("held junction 41 renumbered 70");
+    // The last junction moves into the place of the one removed.
+    ASSERT_EQ(WORKMOD::JctIndexByNumberIn(held, 60), 4);
+    COMPDATA::RemoveJunctionFromTypeArray(held, 1, false);
+    expectAnswers("held junction 70 removed");
+    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 2, false);
+    expectAnswers("junction 41 in use removed");
+    COMPDATA::ClearJunctionTypeArrays(held);
+}

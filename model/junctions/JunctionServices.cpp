@@ -8,6 +8,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/ScenarioModel.h"
 #include "foundation/SquareGrid.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -148,8 +150,6 @@ bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModuleState& ju
     return all;
 }
 
-bool CheckAllObjectsDefined() { return CheckAllObjectsDefined(PipeListState(), JunctionsState()); }
-
 namespace {
 
 std::vector<SquareGrid::Square> junctionIconSquares(const JunctionsModuleState& junctions, int16_t lastJct) {
@@ -194,9 +194,10 @@ std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& 
     return candidates;
 }
 
-void UpdateAllConnections(bool FastCheck) {
-    // Each pipe end is tested only against the icons whose grid cells hold it, not against every junction.
-    JunctionsModuleState& junctions = JunctionsState();
+namespace {
+
+// Each pipe end is tested only against the icons whose grid cells hold it, not against every junction.
+void connectAllAndCheck(PipeListModuleState& modelPipes, JunctionsModuleState& junctions, bool FastCheck) {
     const int16_t lastJct = lastWorkingJct(junctions);
     const std::vector<SquareGrid::Square> squares = junctionIconSquares(junctions, lastJct);
     const SquareGrid iconSquares(squares);
@@ -212,11 +213,28 @@ void UpdateAllConnections(bool FastCheck) {
     for (int16_t i = 1; i <= lastJct; ++i)
         if (CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get())
             jct->SetConnectedPipes(FastCheck, candidatePipes[static_cast<size_t>(i)]);
-    PipeListModuleState& modelPipes = PipeListState();
     for (int16_t i = 1; i <= modelPipes.NumPipes && static_cast<size_t>(i) < modelPipes.Pipes.size(); ++i)
         modelPipes.Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck, iconSquares);
     CheckAllObjectsDefined(modelPipes, junctions);
-    // Mode 0: the check list takes its objects item from AreAllObjectsDefined; the flag asks for a redraw.
+}
+
+}  // namespace
+
+void UpdateAllConnections(PipeListModuleState& modelPipes, JunctionsModuleState& junctions, bool FastCheck) {
+    {
+        // The junctions reach their pipes, and the pipes the junctions at their ends, through links that answer
+        // the open model; for this pass both answer the model handed. Pipes or ends a caller registered of its own
+        // (a test's fakes, a run's sections) stay in force.
+        ModelPipeAccess handedPipes(modelPipes);
+        std::optional<Link<JctPipeAccess>::Scoped> pipesLink;
+        if (!Link<JctPipeAccess>::get()) pipesLink.emplace(&handedPipes);
+        JunctionEnds handedEnds(junctions);
+        std::optional<Link<PipeEndJunctions>::Scoped> endsLink;
+        if (dynamic_cast<const JunctionEnds*>(Link<PipeEndJunctions>::get())) endsLink.emplace(&handedEnds);
+        connectAllAndCheck(modelPipes, junctions, FastCheck);
+    }
+    // Mode 0: the check list takes its objects item from AreAllObjectsDefined; the flag asks for a redraw. The
+    // check list is the open model's and reads it with the links as they were.
     if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(0, true);
     PipesState().WorkspaceRedrawNeeded = true;
 }

@@ -45,11 +45,9 @@ bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModul
 // Runs every pipe's and every junction's definedness check of the model handed (the check list untouched); true
 // when all pass.
 bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModuleState& junctions);
-// The same for the model in use: for the shell's status command, which holds no model.
-bool CheckAllObjectsDefined();
-// Every junction rebuilds its connection list, then every pipe finds the junctions at its ends; then the model's
-// definedness is checked, the check list's objects item set and the workspace marked for a redraw.
-void UpdateAllConnections(bool FastCheck);
+// Every junction of the model handed rebuilds its connection list, then every pipe finds the junctions at its ends;
+// then the model's definedness is checked, the check list's objects item set and the workspace marked for a redraw.
+void UpdateAllConnections(PipeListModuleState& pipes, JunctionsModuleState& junctions, bool FastCheck);
 // The workspace icons of the working junctions 1..NumJcts in a grid, so that the pipe ends of many pipes are each
 // matched against the icons near them instead of every icon. The icons are read on the grid's first question, so
 // a pass in which every pipe end is still in its junction's icon reads none; no icon may move from then on.

@@ -272,13 +272,20 @@ void CPipeWallHT::CreateSections(int32_t count, bool KeepOldData) {
     numSections_ = count;
 }
 
+void CPipeWallHT::CountSections(int32_t count) {
+    std::vector<double>().swap(profile_);
+    numSections_ = count > 0 ? count : 0;
+}
+
 double CPipeWallHT::TempProfile(int32_t RadialNode, int32_t AxialNode) const {
     if (RadialNode < 0 || RadialNode > kRadialNodes || AxialNode < 0 || AxialNode > numSections_) return 0;
+    if (profile_.empty()) return kUnset;
     return profile_[static_cast<size_t>(AxialNode) * (kRadialNodes + 1) + RadialNode];
 }
 
 void CPipeWallHT::TempProfile(int32_t RadialNode, int32_t AxialNode, double value) {
     if (RadialNode < 0 || RadialNode > kRadialNodes || AxialNode < 0 || AxialNode > numSections_) return;
+    if (profile_.empty()) profile_.assign(static_cast<size_t>(numSections_ + 1) * (kRadialNodes + 1), kUnset);
     profile_[static_cast<size_t>(AxialNode) * (kRadialNodes + 1) + RadialNode] = value;
 }
 
@@ -286,6 +293,9 @@ std::string CPipeWallHT::ArchiveOutput() const {
     std::string text = std::to_string(numSections_);
     if (numSections_ <= 0) return text;
     text += "," + std::to_string(kRadialNodes);
+    const std::string unset = "," + CommonNumbers::fileTextOfNumber(kUnset);
+    if (profile_.empty())
+        for (int32_t place = 0; place < (numSections_ + 1) * (kRadialNodes + 1); ++place) text += unset;
     for (double value : profile_) text += "," + CommonNumbers::fileTextOfNumber(value);
     return text;
 }
@@ -308,4 +318,7 @@ void CPipeWallHT::UnarchiveOutput(const std::string& text, int32_t& position) {
             READMOD::ParseNextDoubleField(text, position, 0, value, status);
             TempProfile(radial, axial, value);
         }
+    // A pipe not marched through its wall archives its count and unset places: restored without their room.
+    if (std::all_of(profile_.begin(), profile_.end(), [](double value) { return value == kUnset; }))
+        CountSections(numSections_);
 }

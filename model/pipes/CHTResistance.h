@@ -72,9 +72,16 @@ class CPipeWallHT {
 public:
     static constexpr int16_t kRadialNodes = 6;
 
+    // The solver's mark of a place no march filled.
+    static constexpr double kUnset = -1;
+
     int32_t NumSections() const { return numSections_; }
     // count > 0: axial nodes 0..count, the present values kept when asked; otherwise the profile is released.
     void CreateSections(int32_t count, bool KeepOldData);
+    // count > 0: axial nodes 0..count with no room for temperatures, every place reading kUnset until one is
+    // set; otherwise the profile is released. A pipe without heat transfer through its wall has nothing else.
+    void CountSections(int32_t count);
+    bool HasTemperatures() const { return !profile_.empty(); }
     // Outside 0..6 or 0..NumSections: get gives 0, set does nothing.
     double TempProfile(int32_t RadialNode, int32_t AxialNode) const;
     void TempProfile(int32_t RadialNode, int32_t AxialNode, double value);

@@ -159,6 +159,43 @@ TEST(PipeWallProfile, ArchiveRoundTripsAndEmptyIsZero) {
     EXPECT_EQ(wall.NumSections(), 0);
 }
 
+// A pipe without heat transfer through its wall keeps its count of sections alone: it archives as the
+// same count and unset places as a profile that holds them, and reads and restores as one.
+TEST(PipeWallProfile, CountedSectionsArchiveAsUnsetPlacesWithoutHoldingThem) {
+    std::string unsetText = "2,6";
+    for (int place = 0; place < 3 * 7; ++place) unsetText += ",-1";
+    CPipeWallHT counted;
+    counted.CountSections(2);
+    EXPECT_EQ(counted.NumSections(), 2);
+    EXPECT_FALSE(counted.HasTemperatures());
+    EXPECT_EQ(counted.TempProfile(0, 0), -1);
+    EXPECT_EQ(counted.TempProfile(6, 2), -1);
+    EXPECT_EQ(counted.TempProfile(6, 3), 0);  // outside, as for a held profile
+    EXPECT_EQ(counted.ArchiveOutput(), unsetText);
+
+    CPipeWallHT back;
+    int32_t position = 1;
+    back.UnarchiveOutput(unsetText, position);
+    EXPECT_EQ(back.NumSections(), 2);
+    EXPECT_FALSE(back.HasTemperatures());
+    EXPECT_EQ(back.ArchiveOutput(), unsetText);
+
+    // One place set gives the profile its room; every other place stays unset.
+    counted.TempProfile(3, 1, 540.5);
+    EXPECT_TRUE(counted.HasTemperatures());
+    EXPECT_EQ(counted.TempProfile(3, 1), 540.5);
+    EXPECT_EQ(counted.TempProfile(2, 1), -1);
+    std::string oneSet = "2,6";
+    for (int place = 0; place < 3 * 7; ++place) oneSet += place == 7 + 3 ? ",540.5" : ",-1";
+    EXPECT_EQ(counted.ArchiveOutput(), oneSet);
+
+    for (int32_t none : {0, -3}) {
+        counted.CountSections(none);
+        EXPECT_EQ(counted.NumSections(), 0);
+        EXPECT_EQ(counted.ArchiveOutput(), "0");
+    }
+}
+
 TEST(PipeWallProfile, DamagedCountCannotAllocateBeyondTheText) {
     CPipeWallHT wall;
     int32_t position = 1;

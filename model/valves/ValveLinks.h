@@ -30,7 +30,8 @@ public:
     virtual void SetSpecialValveCurveSwitch(bool on) = 0;
 };
 
-// What the loss computations read of the pipes at a valve beyond their areas: diameters and the last solution.
+// What the loss computations of the valves and the orifice read of the pipes at their junction beyond their areas:
+// diameters and the last solution.
 class ValvePipeResults {
 public:
     virtual ~ValvePipeResults() = default;
@@ -40,22 +41,27 @@ public:
     virtual double OutputFlowPipe(int16_t pipeIndex) const = 0;
     // Static density at an end (1 inlet, 2 outlet) in the last solution, lbm/ft3.
     virtual double OutputRhoStatic(int16_t pipeIndex, int16_t location) const = 0;
+    // CPipe.ChokeStatus in the last solution: above 0 when the pipe flowed at sonic speed.
+    virtual int32_t ChokeStatus(int16_t pipeIndex) const = 0;
 };
 
 struct PipeListModuleState;
 
-// One model's pipe array, which holds no densities yet (0 there). The open model's is the fallback of ValvePipes();
-// a run hands its own model's while valve code works for it (see SOLVMOD::ModelPipesInUse).
+// One model's pipe array, which holds no densities yet (0 there). A run hands its own model's while valve code
+// works for it (see SOLVMOD::ModelPipesInUse).
 class ModelValvePipes : public ValvePipeResults {
 public:
     explicit ModelValvePipes(PipeListModuleState& pipes) : pipes_(pipes) {}
     double IDFeet(int16_t pipeIndex, int32_t kind) const override;
     double OutputFlowPipe(int16_t pipeIndex) const override;
     double OutputRhoStatic(int16_t, int16_t) const override { return 0.0; }
+    int32_t ChokeStatus(int16_t pipeIndex) const override;
 
 private:
     PipeListModuleState& pipes_;
 };
 
-// The implementation in force: the registered one, else the open model's pipe array.
+// The implementation in force: the registered one, else the pipe array the junction code reads (JctPipes()), so a
+// valve reads its diameters and flows from the pipes whose indexes its junction handed it. When the junction's
+// pipes are not a model's array (a stand-in of a test's own) there are no results: every answer is 0.
 ValvePipeResults& ValvePipes();

@@ -21,11 +21,13 @@ public:
         double idFeet = 0.0;
         double flow = 0.0;
         double rho = 0.0;
+        int32_t chokeStatus = 0;
     };
     std::map<int16_t, Result> results;
     double IDFeet(int16_t i, int32_t) const override { return find(i).idFeet; }
     double OutputFlowPipe(int16_t i) const override { return find(i).flow; }
     double OutputRhoStatic(int16_t i, int16_t) const override { return find(i).rho; }
+    int32_t ChokeStatus(int16_t i) const override { return find(i).chokeStatus; }
 
 private:
     Result find(int16_t i) const {
@@ -58,13 +60,13 @@ protected:
         ValvesState().ValvePreferences = ValveParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
     }
-    ~ValveTest() override { JunctionsState().Junctions.assign(2, nullptr); }
+    ~ValveTest() override { junctionsInUse.Junctions.assign(2, nullptr); }
 
     // A junction of the type at position `index` of the junction list.
     std::shared_ptr<CJctCommon> placed(int16_t jctType, int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
-        JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
+        if (junctionsInUse.Junctions.size() <= static_cast<size_t>(index)) junctionsInUse.Junctions.resize(static_cast<size_t>(index) + 1);
+        junctionsInUse.Junctions[static_cast<size_t>(index)] = jct;
         return jct;
     }
     static CJctValve& valveOf(const CJctCommon& jct) { return *dynamic_cast<CJctValve*>(jct.SpecificJunctionType()); }

@@ -765,6 +765,54 @@ TEST(Desktop, AltWithATabCaptionsLetterBringsItsPageForward) {
     form.Unload();
 }
 
+// Output Control's list pages: a row of tabs on a page of another.
+class NestedTabsDialog : public ui::Form {
+public:
+    NestedTabsDialog() : Form("NestedTabsDialog", "Nested") {
+        TAB_Outer.setTabCaption(0, "&Pipe");
+        TAB_Outer.setTabCaption(1, "&Junction");
+        TAB_Outer.setTabCaption(2, "&General");
+        TAB_Kinds.setTabCaption(0, "Alphabetical");
+        TAB_Kinds.setTabCaption(1, "Categorized");
+        LBL_Name.setCaption("Name:");
+        BTN_OK.setCaption("OK");
+        ui::declareLayout(*this, ui::column({ui::tabs(TAB_Outer, {ui::column({ui::tabs(TAB_Kinds, {ui::column({ui::item(LST_Unused)}),
+                                                                                                  ui::column({ui::item(LST_Tree)})})}),
+                                                                  ui::column({ui::field(LBL_Name, TXT_Name)}), ui::column({})}),
+                                             ui::buttons({&BTN_OK})}));
+    }
+    ui::TabDialog TAB_Outer{this, "TAB_Outer", 3};
+    ui::TabDialog TAB_Kinds{this, "TAB_Kinds", 2};
+    ui::ListBox LST_Unused{this, "LST_Unused"};
+    ui::ListBox LST_Tree{this, "LST_Tree"};
+    ui::Label LBL_Name{this, "LBL_Name"};
+    ui::TextBox TXT_Name{this, "TXT_Name"};
+    ui::CommandButton BTN_OK{this, "BTN_OK"};
+};
+
+// A window closed with any of its pages in front goes without a complaint of the toolkit: taking away the page in
+// front made the toolkit switch pages on the way, which unbalanced its own blocking of the switch handlers ("handler
+// ... is not blocked").
+TEST(Desktop, AWindowClosedWithAnyPageInFrontGoesWithoutAToolkitComplaint) {
+    for (const int outer : {0, 1, 2}) {
+        for (const int inner : {0, 1}) {
+            SCOPED_TRACE(std::to_string(outer) + " " + std::to_string(inner));
+            const std::size_t complaintsBefore = testing::toolkitComplaintCount();
+            {
+                NestedTabsDialog form;
+                form.Show();
+                testing::settleScreen();
+                form.TAB_Kinds.user().choose(inner);
+                form.TAB_Outer.user().choose(outer);
+                testing::settleScreen();
+                form.Unload();
+            }
+            testing::settleScreen();
+            EXPECT_EQ(testing::toolkitComplaintsSince(complaintsBefore), std::vector<std::string>{});
+        }
+    }
+}
+
 // A dialog that opens on a one-line message and shows its pages once something is opened in it, as the database
 // windows do; its page is no whole number of pixels wide, as measured captions and fixed widths add up to.
 class OpeningDialog : public ui::Form {

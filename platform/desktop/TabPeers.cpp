@@ -152,6 +152,10 @@ void hideNotebookTabsWithin(void* widget) {
 void TabRow::removeAllPages() {
     if (GetPageCount() == 0) return;
     showNotebookTabs(*this, false);
+    // The pages go from the last to the first: with the first in front none of them is the page in front when it
+    // goes but the first, the last to go, so the toolkit switches no page on the way. A switch while a page is taken
+    // away unbalanced the toolkit's blocking of the switch handlers ("handler ... is not blocked").
+    ChangeSelection(0);
     DeleteAllPages();
     showNotebookTabs(*this, true);
 }

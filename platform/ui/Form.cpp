@@ -327,6 +327,38 @@ void Form::userKey(int keyCode, int shift) {
 }
 
 bool Form::pressAccessKey(char key) {
+    // The controls whose captions carry the key now, with the control each would give the focus to.
+    struct Carrier {
+        Control* control;
+        Control* focus;
+    };
+    std::vector<Carrier> carriers;
+    for (Control* c : controls_) {
+        auto* captioned = dynamic_cast<CaptionedControl*>(c);
+        if (!captioned || captioned->accessKey() != key || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible())
+            continue;
+        if (dynamic_cast<CommandButton*>(c) || dynamic_cast<CheckBox*>(c) || dynamic_cast<OptionButton*>(c))
+            carriers.push_back({c, c});
+        else if (Control* field = fieldCaptionedBy(*c))
+            carriers.push_back({c, field});  // a caption (a label, a frame's title) names the field after it
+    }
+    if (carriers.size() > 1) {
+        // Two captions mark the same letter: the key takes the focus from one to the next in the tab order and
+        // presses nothing, so that a letter a button shares with OK (Remove All, say) is never pressed unawares.
+        std::stable_sort(carriers.begin(), carriers.end(),
+                         [](const Carrier& a, const Carrier& b) { return a.focus->tabIndex() < b.focus->tabIndex(); });
+        auto next = std::find_if(carriers.begin(), carriers.end(),
+                                 [this](const Carrier& c) { return c.focus == activeControl_; });
+        if (next != carriers.end()) {
+            ++next;
+        } else {
+            const int from = activeControl_ ? activeControl_->tabIndex() : -1;
+            next = std::find_if(carriers.begin(), carriers.end(),
+                                [from](const Carrier& c) { return c.focus->tabIndex() > from; });
+        }
+        moveFocus((next == carriers.end() ? carriers.front() : *next).focus);
+        return true;
+    }
     for (Control* c : controls_) {
         // A tab's caption brings its page forward, as clicking the tab does.
         if (auto* pages = dynamic_cast<TabDialog*>(c)) {
@@ -335,18 +367,10 @@ bool Form::pressAccessKey(char key) {
             pages->user().choose(tab);
             return true;
         }
-        auto* captioned = dynamic_cast<CaptionedControl*>(c);
-        if (!captioned || captioned->accessKey() != key || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible()) continue;
-        if (auto* button = dynamic_cast<CommandButton*>(c)) {
-            button->press();
-        } else if (dynamic_cast<CheckBox*>(c) || dynamic_cast<OptionButton*>(c)) {
-            c->userClick(vbLeftButton, 0, 0);
-        } else if (Control* field = fieldCaptionedBy(*c)) {
-            // A caption (a label, a frame's title) names the field that follows it in the tab order.
-            moveFocus(field);
-        } else {
-            continue;
-        }
+        if (carriers.empty() || c != carriers.front().control) continue;
+        if (auto* button = dynamic_cast<CommandButton*>(c)) button->press();
+        else if (c == carriers.front().focus) c->userClick(vbLeftButton, 0, 0);  // a check box or an option button
+        else moveFocus(carriers.front().focus);
         return true;
     }
     return false;

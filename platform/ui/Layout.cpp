@@ -62,6 +62,10 @@ int wrappedLineCount(const Control& control, const std::string& text, int width)
 }
 
 int widestEntry(const ListControl& list) {
+    if (const auto* box = dynamic_cast<const ListBox*>(&list)) {
+        const std::vector<int> widths = shownEntryWidths(*box);
+        return widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    }
     int widest = 0;
     for (const auto& entry : list.entries()) widest = std::max(widest, screen().textWidth(entry.text, list.font()));
     return widest;
@@ -70,6 +74,39 @@ int widestEntry(const ListControl& list) {
 int lineHeight(const Control& control) { return screen().textHeight("Xg", control.font()); }
 
 }  // namespace
+
+std::vector<int> shownEntryWidths(const ListBox& list) {
+    const Font& font = list.font();
+    std::vector<std::vector<std::string>> parts;
+    std::size_t columns = 0;
+    for (const auto& entry : list.entries()) {
+        std::vector<std::string> split;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = entry.text.find('\t', start)) != std::string::npos; start = tab + 1)
+            split.push_back(entry.text.substr(start, tab - start));
+        split.push_back(entry.text.substr(start));
+        columns = std::max(columns, split.size());
+        parts.push_back(std::move(split));
+    }
+    std::vector<int> widths;
+    if (columns <= 1) {
+        for (const auto& entry : list.entries()) widths.push_back(screen().textWidth(entry.text, font));
+        return widths;
+    }
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const int averageChar = screen().textWidth(letters, font) / static_cast<int>(letters.size());
+    const int gap = screen().textWidth("  ", font);
+    std::vector<int> starts(columns, 0);
+    for (std::size_t column = 1; column < columns; ++column) {
+        int start = column - 1 < list.tabStops().size() ? list.tabStops()[column - 1] * averageChar / 4 : 0;
+        for (const auto& entry : parts)
+            if (entry.size() > column)
+                start = std::max(start, starts[column - 1] + screen().textWidth(entry[column - 1], font) + gap);
+        starts[column] = start;
+    }
+    for (const auto& entry : parts) widths.push_back(starts[entry.size() - 1] + screen().textWidth(entry.back(), font));
+    return widths;
+}
 
 std::string shownCaption(const std::string& caption) {
     std::string shown;

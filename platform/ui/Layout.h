@@ -16,6 +16,7 @@ namespace platform::ui {
 class Form;
 class Frame;
 class Label;
+class ListBox;
 class TabDialog;
 class CommandButton;
 
@@ -45,6 +46,10 @@ int wrappedCaptionHeight(const Control& label, const std::string& caption, int w
 // Whether a label breaks its caption into lines at its width: asked to, or standing tall enough for two lines (as a
 // long explanation the layout gave a width of its own does).
 bool wrapsCaption(const Label& label);
+// The widths of a list's entries as the screen shows them, in twips: the part after a tab starts where the widest
+// part before it in any entry ends, with a gap, and no earlier than the list's tab stop (dialog units, four to an
+// average character).
+std::vector<int> shownEntryWidths(const ListBox& list);
 // The size the control asks for on its own, in twips.
 struct Size {
     int width = 0;

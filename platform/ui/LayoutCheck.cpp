@@ -307,8 +307,9 @@ std::pair<std::string, int> cutText(const Control& c) {
     } else if (const auto* combo = dynamic_cast<const ComboBox*>(&c); combo && !combo->text().empty()) {
         if (const int room = needs(combo->text(), 450); room > c.width()) return {combo->text(), room};
     } else if (const auto* list = dynamic_cast<const ListBox*>(&c)) {
-        for (const auto& entry : list->entries())
-            if (const int room = needs(entry.text, 360); room > c.width()) return {entry.text, room};
+        const std::vector<int> widths = shownEntryWidths(*list);
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            if (const int room = widths[i] + 360; room > c.width()) return {list->entries()[i].text, room};
     } else if (const auto* label = dynamic_cast<const Label*>(&c); label && wrapsCaption(*label)) {
         const std::string shown = shownCaption(label->caption());
         const int lineHeight = screen().textHeight("Xg", c.font());

@@ -553,6 +553,11 @@ TEST(ReadingCheck, ValuesWithoutCaptionsCutTextsAndEmptyPagesAreFound) {
              for (const char* pipe : {"Pipe 4", "Pipe 5", "Pipe 6"}) f.LST_Pipes.AddItem(pipe);
          },
          "Readable: LST_Pipes shows fewer than 4 of its lines at once"},
+        {"a list's units at its tab stop past its edge", [](Readable& f) {
+             f.LST_Pipes.setTabStops({f.LST_Pipes.width() / 20});  // dialog units, a quarter character: past the width
+             f.LST_Pipes.AddItem("Pipe 7\tlbm/sec");
+         },
+         "Readable: the text \"Pipe 7\tlbm/sec\" of LST_Pipes needs"},
         {"blank button", [](Readable& f) { f.BTN_Browse.setCaption(""); }, "Readable: BTN_Browse shows neither a caption nor a picture"},
         {"option without its label", [](Readable& f) { f.LBL_Buried.setLeft(6000); },
          "Readable: OPT_Buried has no caption beside it"},

@@ -364,6 +364,36 @@ TEST(Widgets, AnAccessKeyMovesToTheCaptionedFieldPressesItsButtonOrChoosesItsBox
     }
 }
 
+// Two captions marking one letter (Output Control's "<< Rem&ove All" beside "&OK"): the key goes from one to the
+// next in the tab order and presses neither; once one of them is hidden, the key presses the other again.
+TEST(Widgets, ALetterTwoCaptionsMarkTakesTheFocusFromOneToTheNextAndPressesNeither) {
+    Form f{"F", "Output Control"};
+    TextBox name{&f, "TXT_Name"};
+    CommandButton removeAll{&f, "BTN_RemovePipeAll"};
+    Label units{&f, "LBL_Units"};
+    TextBox unitsBox{&f, "TXT_Units"};
+    CommandButton ok{&f, "BTN_OK"};
+    removeAll.setCaption("<< Rem&ove All");
+    units.setCaption("&Options:");
+    ok.setCaption("&OK");
+    std::vector<std::string> pressed;
+    removeAll.on(Event::Click, [&](EventArgs&) { pressed.push_back("Remove All"); });
+    ok.on(Event::Click, [&](EventArgs&) { pressed.push_back("OK"); });
+    f.Show();
+    name.user().focus();
+    std::vector<std::string> focused;
+    for (int i = 0; i < 4; ++i) {
+        f.user().key('O', vbAltMask);
+        focused.push_back(f.activeControl() ? f.activeControl()->name() : "");
+    }
+    EXPECT_EQ(focused, (std::vector<std::string>{"BTN_RemovePipeAll", "TXT_Units", "BTN_OK", "BTN_RemovePipeAll"}));
+    EXPECT_TRUE(pressed.empty());
+    removeAll.setVisible(false);
+    units.setVisible(false);
+    f.user().key('O', vbAltMask);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"OK"}));
+}
+
 // A tab's caption marks a letter as a field's does: Alt with it brings the page forward, as clicking the tab does,
 // unless the tab is hidden or greyed.
 TEST(Widgets, AnAccessKeyOfATabsCaptionBringsItsPageForward) {

@@ -20,9 +20,15 @@ float PropertyPolynomial::value(float x) const {
 
 void CPipeWallHT::CreateSections(int32_t count, bool keepOld) {
     std::array<double, 7> unset{};
-    unset.fill(-1.0);
+    unset.fill(kUnset);
     if (!keepOld) profile.clear();
     profile.resize(static_cast<size_t>(count < 0 ? 0 : count) + 1, unset);
+    unsetSections_ = -1;
+}
+
+void CPipeWallHT::CountSections(int32_t count) {
+    std::vector<std::array<double, 7>>().swap(profile);
+    unsetSections_ = count < 0 ? -1 : count;
 }
 
 double SolverPipe::WallConductivity(int16_t layer, double temperatureDegR) const {

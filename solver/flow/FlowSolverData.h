@@ -116,12 +116,24 @@ struct PipeWallLayers {
 };
 
 // The wall temperature profile of a pipe with general heat transfer: radial places 0..6, sections 0..n.
+// Only a pipe with heat transfer through its wall has temperatures to keep; any other keeps its count of
+// sections alone (the results archive records it), and every place of it reads as unset.
 struct CPipeWallHT {
+    static constexpr double kUnset = -1.0;
     std::vector<std::array<double, 7>> profile;
-    int32_t NumSections() const { return static_cast<int32_t>(profile.size()) - 1; }
+    int32_t NumSections() const {
+        return profile.empty() ? unsetSections_ : static_cast<int32_t>(profile.size()) - 1;
+    }
+    // Sections 0..count (0 for a count below it), each place unset; the present values kept when asked.
     void CreateSections(int32_t count, bool keepOld);
-    double TempProfile(int place, int section) const { return profile[section][place]; }
+    // Sections 0..count with no room for temperatures; a count below 0 leaves none.
+    void CountSections(int32_t count);
+    bool HasTemperatures() const { return !profile.empty(); }
+    double TempProfile(int place, int section) const { return profile.empty() ? kUnset : profile[section][place]; }
     void TempProfile(int place, int section, double value) { profile[section][place] = value; }
+
+private:
+    int32_t unsetSections_ = -1;
 };
 
 // The solver's view of one pipe: the inputs the flow routines read and the results they write. Ends are

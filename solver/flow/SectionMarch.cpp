@@ -142,17 +142,17 @@ private:
             work_ = 3;
             start_ = true;
             dL_ = Lmax_ = method_ == 2 ? L_ : L_ / std::max<int16_t>(p_.NumCompSectionsMin, 1);
-            p_.PipeWallHT.CreateSections(1, false);
+            startWallSections(1);
             p_.NumCompSections = 1;
         } else {
             if (method_ == 2 || method_ == 4) work_ = 3;
             const int16_t n = p_.NumCompSectionsMin;
             if (n < 1) {
                 dL_ = L_;
-                p_.PipeWallHT.CreateSections(1, false);
+                startWallSections(1);
             } else {
                 dL_ = L_ / n;
-                p_.PipeWallHT.CreateSections(n, false);
+                startWallSections(n);
                 p_.NumCompSections = n;
             }
             if (CommonStrings::IsStringDefined(settings_.SegmentUnits)) {
@@ -319,6 +319,13 @@ private:
         return false;
     }
 
+    // Only a march through the wall fills the sections' temperatures; any other pipe keeps its count alone,
+    // which spares every pipe of a large network without wall heat transfer its profile of unset places.
+    void startWallSections(int32_t count) {
+        if (p_.HeatTransferModel == 2) p_.PipeWallHT.CreateSections(count, false);
+        else p_.PipeWallHT.CountSections(count);
+    }
+
     // The opening fixed-length section reached a Mach step: the asked method takes over.
     void endStart(SectionPasses& sec) {
         work_ = method_;
@@ -328,7 +335,7 @@ private:
         dL_ = cf > 0.0 ? std::min(2.0 * std::log(out_.M / in_.M) / cf, L_) : L_;
         sec.dLprev = dL_;
         start_ = false;
-        p_.PipeWallHT.CreateSections(1, false);
+        startWallSections(1);
         sec.s = 0;
         sec.kpass = 0;
         sec.converged = false;

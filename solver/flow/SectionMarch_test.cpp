@@ -187,6 +187,33 @@ TEST_F(SectionMarchTest, GeneralHeatTransferFollowsTheExponentialApproach) {
     EXPECT_NEAR(pipe().PipeWallHT.TempProfile(6, 20), 500, 1e-9);
 }
 
+// Only the march through the wall fills wall temperatures, so only it holds room for them; the adiabatic and
+// the isothermal march keep the count of sections the results archive records.
+TEST_F(SectionMarchTest, OnlyAPipeWithHeatTransferThroughItsWallHoldsWallTemperatures) {
+    fixedFriction(0.0f, 500);
+    pipe().RoughnessTypeSelect = 7;
+    pipe().WallLayers->Resistance[1].Applied = true;
+    pipe().InternalConvectionCoefUser = 2.0f;
+    pipe().NumCompSectionsMin = 20;
+    const struct {
+        int16_t heatTransferModel;
+        bool holdsTemperatures;
+    } cases[] = {{0, false}, {1, false}, {2, true}};
+    for (const auto& c : cases) {
+        pipe().HeatTransferModel = c.heatTransferModel;
+        pipe().PipeWallHT.CreateSections(3, false);  // a profile left by an earlier march
+        double flow = 0;
+        const PointState in = inlet(0.02, 100, 700, flow);
+        pipe().AmbientTemperatureDegR = c.heatTransferModel == 1 ? in.T : 500;
+        march(3, in, flow);
+        EXPECT_EQ(pipe().PipeWallHT.NumSections(), 20) << c.heatTransferModel;
+        EXPECT_EQ(pipe().PipeWallHT.HasTemperatures(), c.holdsTemperatures) << c.heatTransferModel;
+        // The outer face of the wall meets the ambient; an unheld place reads unset.
+        EXPECT_NEAR(pipe().PipeWallHT.TempProfile(6, 20), c.holdsTemperatures ? 500.0 : -1.0, 1e-9)
+            << c.heatTransferModel;
+    }
+}
+
 TEST_F(SectionMarchTest, PointStateStartsAtFifteenPsiaWhenNoPressureIsGuessed) {
     double flow = 0;
     const PointState in = inlet(0.2, 100, 600, flow);

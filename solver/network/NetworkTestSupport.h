@@ -49,8 +49,11 @@ protected:
         system.GammaSource = 0;
         system.ReTransLam = 2300;
         system.ReTransTurb = 4000;
+        // The scenario output lists a test pointed the network at stay its own: the output builds fill them.
+        ResultsModelModuleState* const outputs = net().ScenarioOutputs;
         net() = SOLVMOD::SetupNetwork{};
         net().Report = run().report;
+        net().ScenarioOutputs = outputs;
         // The network is built by hand beside the open model, which the solve reads for what the network lacks.
         net().Source = OpenModel();
         solveData() = SOLVMOD::NetworkSolveData{};
@@ -177,8 +180,10 @@ protected:
     // Another model in the same process, as a batch runs its list: the network and the fixture's shapes go,
     // the solver data stay as the last run left them.
     void nextModel() {
+        ResultsModelModuleState* const outputs = net().ScenarioOutputs;
         net() = SOLVMOD::SetupNetwork{};
         net().Report = run().report;
+        net().ScenarioOutputs = outputs;
         net().Source = OpenModel();
         solveData() = SOLVMOD::NetworkSolveData{};
         pipes_.clear();

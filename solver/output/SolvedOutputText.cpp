@@ -147,12 +147,13 @@ std::string OutputStepTimeText(const Model& model, int32_t step, bool showTimeUn
 
 std::vector<PipeOutputRow> MultiScenarioPipeRows(const NetworkRun& run, const OutputRowContext* context, int32_t step) {
     const CMSOutput& list = RowLists().MSPipeOutput;
+    const ResultsModelModuleState& outputs = ScenarioOutputsOf(run.net);
     std::vector<PipeOutputRow> rows;
     for (int32_t r = 1; r <= list.NumItems(); ++r) {
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
         rows.push_back({GetSummaryRowLabel(run, context, 2, static_cast<int16_t>(r), true, step),
                         list.CurrentScenarioObjIndex(r),
-                        entry < ResultsModelState().ScenarioOutputColors.size() ? ResultsModelState().ScenarioOutputColors[entry] : -1});
+                        entry < outputs.ScenarioOutputColors.size() ? outputs.ScenarioOutputColors[entry] : -1});
     }
     return rows;
 }
@@ -161,6 +162,7 @@ std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const NetworkRun& run, 
                                                          int32_t step) {
     const SetupNetwork& net = run.net;
     const CMSOutput& list = RowLists().MSJctOutput;
+    const ResultsModelModuleState& outputs = ScenarioOutputsOf(run.net);
     std::vector<JunctionOutputRow> rows;
     for (int32_t r = 1; r <= list.NumItems(); ++r) {
         const int16_t current = list.CurrentScenarioObjIndex(r);
@@ -169,7 +171,7 @@ std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const NetworkRun& run, 
         row.JctIndex = current;
         row.JctType = current >= 1 && current <= net.NumJcts() ? net.Jct(current).JctType : int16_t{0};
         row.Label = GetSummaryRowLabel(run, context, 1, static_cast<int16_t>(r), true, step);
-        row.ScenarioColor = entry < ResultsModelState().ScenarioOutputColors.size() ? ResultsModelState().ScenarioOutputColors[entry] : -1;
+        row.ScenarioColor = entry < outputs.ScenarioOutputColors.size() ? outputs.ScenarioOutputColors[entry] : -1;
         rows.push_back(std::move(row));
     }
     return rows;
@@ -432,7 +434,7 @@ void SolvedOutputTextBuild::BuildScenarioOutputList(int32_t step) {
     multiScenario_ = model_.Files().OutputControl.MultiScenOutput != 0;
     // One scenario's tables read its saved steps through the same slots as several scenarios' do, so its
     // results file is opened too; without it every extended-time value read as missing.
-    scenarios_ = OpenScenarioOutputs(model_, multiScenario_, Steady());
+    scenarios_ = OpenScenarioOutputs(model_, ScenarioOutputsOf(run_.net), multiScenario_, Steady());
 }
 
 void SolvedOutputTextBuild::BuildRowIndexes() {
@@ -446,7 +448,7 @@ void SolvedOutputTextBuild::BuildRowIndexes() {
     jctRows_ = MultiScenarioJunctionRows(run_, rows_, step_);
 }
 
-void SolvedOutputTextBuild::CloseResultsFiles() { CloseScenarioOutputFiles(); }
+void SolvedOutputTextBuild::CloseResultsFiles() { CloseScenarioOutputFiles(ScenarioOutputsOf(run_.net)); }
 
 namespace {
 
@@ -843,7 +845,7 @@ void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layou
         std::vector<OptimizedPipe> copies;
         const std::vector<PipeOptimizationTableRow> rows =
             multiScenario_ ? MultiScenarioOptimizedPipeRows(run_, rows_, copies) : SolvedOptimizedPipeRows(run_, copies);
-        const ResultsFileOptimizedPipes files;
+        const ResultsFileOptimizedPipes files(ScenarioOutputsOf(run_.net));
         OptimizedPipeSettings optimization;
         optimization.MultiScenario = multiScenario_;
         optimization.Archive = &files;
@@ -1034,7 +1036,7 @@ void SolvedOutputTextBuild::writeGoalSeekTables() {
     std::vector<GoalVariableEntry> variableEntries = goalSeek->VariableEntries();
     // An extended-time run's goal seek records hold its last step; the step shown is read from its results file.
     if (settings_.ExtendedTime && step_ >= 0) {
-        ReadGoalSeekStepValues(model_, step_, goalEntries, variableEntries);
+        ReadGoalSeekStepValues(model_, ScenarioOutputsOf(run_.net), step_, goalEntries, variableEntries);
         goals.StepTimeText = OutputStepTimeText(model_, step_, true);
         variables.StepTimeText = OutputStepTimeText(model_, step_, false);
     }

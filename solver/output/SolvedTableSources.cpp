@@ -83,6 +83,7 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
                                                                      std::vector<OptimizedPipe>& copies) {
     const CMSOutput& list = RowLists().MSOptPipeOutput;
     const Model model = ModelOf(run.net);
+    const ResultsModelModuleState& outputs = ScenarioOutputsOf(run.net);
     const FilesModuleState& files = model.Files();
     const auto& pipes = model.PipeList().Pipes;
     const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
@@ -94,7 +95,7 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
         PipeOptimizationTableRow row;
         row.Shown = {GetSummaryRowLabel(run, context, 12, static_cast<int16_t>(r), true, 0), index,
-                     entry < ResultsModelState().ScenarioOutputColors.size() ? ResultsModelState().ScenarioOutputColors[entry] : -1};
+                     entry < outputs.ScenarioOutputColors.size() ? outputs.ScenarioOutputColors[entry] : -1};
         if (index >= 1 && static_cast<size_t>(index) < pipes.size()) {
             copies.push_back(OptimizedPipeFromModel(pipes[static_cast<size_t>(index)], designOf(run, index)));
             row.Values.Pipe = &copies.back();
@@ -110,9 +111,9 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
 
 double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t paramId) const {
     const auto entry = static_cast<size_t>(std::max<int16_t>(row.MSOutScenIndex, 0));
-    const int16_t fileIndex = entry < ResultsModelState().ScenarioOutputFileIndexes.size() ? ResultsModelState().ScenarioOutputFileIndexes[entry] : int16_t{0};
-    CTransientOutput* file = fileIndex >= 1 && fileIndex <= NumScenarioOutputs()
-                                 ? ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
+    const int16_t fileIndex = entry < outputs_.ScenarioOutputFileIndexes.size() ? outputs_.ScenarioOutputFileIndexes[entry] : int16_t{0};
+    CTransientOutput* file = fileIndex >= 1 && fileIndex <= NumScenarioOutputs(outputs_)
+                                 ? outputs_.ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
                                  : nullptr;
     if (!file || !file->FileIsOpen) return notApplicable();
     // Sizing results are a scenario's final design: saved step 0 of its file.

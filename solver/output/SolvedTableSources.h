@@ -6,6 +6,7 @@
 #include "solver/results/ObjectTransientText.h"
 #include "solver/results/OptimizedPipeValues.h"
 #include "solver/results/PipeOptimizationText.h"
+#include "solver/results/ResultsState.h"
 
 #include <cstdint>
 #include <string>
@@ -28,8 +29,13 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
 // archives hold no texts for it here, so texts fall back to the current scenario's model.
 class ResultsFileOptimizedPipes : public OptimizedPipeArchive {
 public:
+    // outputs: the scenario output lists of the build whose rows are read.
+    explicit ResultsFileOptimizedPipes(const ResultsModelModuleState& outputs) : outputs_(outputs) {}
     double FileValue(const OptimizedPipeRow& row, int16_t paramId) const override;
     bool ArchiveText(const OptimizedPipeRow&, int16_t, std::string&) const override { return false; }
+
+private:
+    const ResultsModelModuleState& outputs_;
 };
 
 // Every pipe (junction) of the solved network in ascending number, for the time-history tables.

@@ -1,3 +1,4 @@
+#include "solver/results/ResultsState.h"
 #include "solver/results/ComponentTextColumns.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,12 @@ protected:
     // The test's own run, handed to the routines.
     SOLVMOD::RunState state_;
     SOLVMOD::NetworkRun run() { return state_.solveParts(); }
+    // The test's own scenario output lists, handed to the code under test through the run's network.
+    ResultsModelModuleState outputs_;
 
     void SetUp() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
+        run().net.ScenarioOutputs = &outputs_;
         run().net.AddJct(4, SetupJctType::CompressorFan);
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);

@@ -95,14 +95,13 @@ void GetFluidOutputValues(const NetworkRun& run, const OutputRowContext* list, s
     if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
 
     std::vector<double> work(static_cast<size_t>(objects) + 1, notApplicable());
-    const Model model = ModelOf(run.net);
     const int16_t tableFluid = GetTableFluidIndex(run.flow.SystemProperties, fluid);
     for (int32_t row = first; row <= last; ++row) {
         int16_t object = 0;
         double value = notApplicable();
         const auto r = static_cast<int16_t>(row);
-        if (pipes) ResolvePipeFluidRow(model, list, rowSelection, r, paramId, tableFluid, step, fromResults, object, value);
-        else ResolveJunctionFluidRow(model, list, rowSelection, r, paramId, tableFluid, step, fromResults, object, value);
+        if (pipes) ResolvePipeFluidRow(run, list, rowSelection, r, paramId, tableFluid, step, fromResults, object, value);
+        else ResolveJunctionFluidRow(run, list, rowSelection, r, paramId, tableFluid, step, fromResults, object, value);
         if (object < 1) {
             values[static_cast<size_t>(row)] = value;
             continue;

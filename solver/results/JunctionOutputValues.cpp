@@ -260,7 +260,7 @@ void GetJunctionOutputValues(const NetworkRun& run,
         }
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveJunctionRow(model, rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
+        ResolveJunctionRow(run, rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
         if (jct < 1) {
             out = storedValue(stored, paramId, *parameter, frame);
             continue;

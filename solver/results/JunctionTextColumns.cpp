@@ -77,15 +77,14 @@ void GetJunctionStatusValues(const NetworkRun& run,
 
     const bool extendedTime = OutputAnalysisType(rows) == 0;
     const int32_t shownStep = extendedTime && rows ? rows->OutputCurrentStep() : 0;
-    const Model model = ModelOf(net);
     for (int32_t row = first; row <= last; ++row) {
         std::string& text = texts[static_cast<size_t>(row)];
         const int16_t r = static_cast<int16_t>(row);
         int16_t jct = 0;
         double unused = 0;
         if (paramId == kJctStatusId)
-            ResolveJunctionRow(model, rows, objIndex, r, paramId, shownStep, extendedTime, jct, unused);
-        else ResolveJunctionRow(model, rows, objIndex, r, paramId, 0, false, jct, unused);
+            ResolveJunctionRow(run, rows, objIndex, r, paramId, shownStep, extendedTime, jct, unused);
+        else ResolveJunctionRow(run, rows, objIndex, r, paramId, 0, false, jct, unused);
 
         if (jct < 1 || jct > net.NumJcts()) {
             if (paramId != kJctStatusId) {
@@ -95,7 +94,7 @@ void GetJunctionStatusValues(const NetworkRun& run,
             // The status of a row without a junction is the code archived with its results.
             int16_t none = 0;
             double archived = 0;
-            ResolveJunctionRow(model, rows, objIndex, r, kJctModelStatusId, shownStep, true, none, archived);
+            ResolveJunctionRow(run, rows, objIndex, r, kJctModelStatusId, shownStep, true, none, archived);
             const int16_t code =
                 archived > COMMON::GetSentinelValue(0, true) ? CommonNumbers::VariantToIntegerClamped(archived) : int16_t{0};
             text = JunctionStatusText(code, "");

@@ -45,9 +45,12 @@ protected:
     const Model model = OpenModel();
     resultstest::OwnRun own_;
     SOLVMOD::NetworkRun run() { return own_.parts(); }
+    // The test's own scenario output lists, handed to the code under test through the run's network.
+    ResultsModelModuleState outputs_;
 
     void SetUp() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
+        run().net.ScenarioOutputs = &outputs_;
         SOLVMOD::SetupNetwork& net = run().net;
         const int16_t tank = net.AddJct(1, SetupJctType::Tank);
         const int16_t valve = net.AddJct(4, SetupJctType::Valve);

@@ -80,6 +80,8 @@ class MixtureComponentValuesTest : public flowtest::AirPipe {
 protected:
     resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
+    // The test's own scenario output lists, handed to the code under test through the run's network.
+    ResultsModelModuleState outputs_;
     // The run's hand-over from its set-up: the library's species.
     SOLVMOD::SolverHandOverState handOver;
 
@@ -97,6 +99,7 @@ protected:
         run().flow.FluidComponentData[2].MW = static_cast<float>(kCarbonDioxideMW);
         handOver.SpeciesList = {{"methane", 31}, {"carbon dioxide", 47}};
         run().net = SOLVMOD::NetworkOfOpenModel();
+        run().net.ScenarioOutputs = &outputs_;
         run().net.AddJct(1, SetupJctType::Tank);
         run().net.AddJct(2, SetupJctType::Tank);
         run().net.AddPipe(1, 1, 2);
@@ -197,10 +200,10 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
         ASSERT_EQ(writer.WriteCurrentOutput(file.solved()), 0);
         writer.CloseFile(true);
     }
-    ResultsModelState().ScenarioTransientOutputs.resize(2);
-    ResultsModelState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
-    ResultsModelState().ScenarioTransientOutputs[1]->OpenFile(model, true, 1, true);
-    ResultsModelState().ScenarioOutputFileIndexes = {0, 1};
+    outputs_.ScenarioTransientOutputs.resize(2);
+    outputs_.ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
+    outputs_.ScenarioTransientOutputs[1]->OpenFile(model, true, 1, true);
+    outputs_.ScenarioOutputFileIndexes = {0, 1};
 
     MultiScenarioRows rows;
     rows.objects = {2, 0, 1};
@@ -218,8 +221,8 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     GetMixtureComponentValues(run(), &rows, values, kMixturePipeRows, 56, 2, -1, -1, 0);
     EXPECT_EQ(values[1], 0.75);
 
-    ResultsModelState().ScenarioTransientOutputs.resize(1);
-    ResultsModelState().ScenarioOutputFileIndexes = {0};
+    outputs_.ScenarioTransientOutputs.resize(1);
+    outputs_.ScenarioOutputFileIndexes = {0};
     model.Files().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }

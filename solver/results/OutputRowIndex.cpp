@@ -110,9 +110,9 @@ int32_t fileTableOf(OutputGridType type) {
     return 0;
 }
 
-const CTransientOutput* fileObject(int16_t entry) {
-    if (entry < 1 || entry > NumScenarioOutputs()) return nullptr;
-    return ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
+const CTransientOutput* fileObject(const ResultsModelModuleState& outputs, int16_t entry) {
+    if (entry < 1 || entry > NumScenarioOutputs(outputs)) return nullptr;
+    return outputs.ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
 }
 
 std::string branchPipeText(const NetworkRun& run, int16_t jct, size_t connection) {
@@ -167,7 +167,7 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
     };
 
     if (files.OutputControl.MultiScenOutput == 0) {
-        const CTransientOutput* file = fileObject(1);
+        const CTransientOutput* file = fileObject(ScenarioOutputsOf(run.net), 1);
         for (const ShownObject& object : objects) {
             const int16_t typeIndex =
                 plainTable || !file ? int16_t{0} : file->GetObjIndexFromTag(fileTable, object.number);
@@ -178,13 +178,14 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
     }
     // One row per scenario output list entry that holds the object; a scenario of the order whose file was not
     // shown has no entry.
-    const int16_t entries = NumScenarioOutputs();
+    const ResultsModelModuleState& outputs = ScenarioOutputsOf(run.net);
+    const int16_t entries = NumScenarioOutputs(outputs);
     for (const ShownObject& object : objects) {
         for (int32_t entry = 1; entry <= entries; ++entry) {
             const auto e = static_cast<size_t>(entry);
-            const int16_t scenario = e < ResultsModelState().ScenarioOutputNumbers.size() ? ResultsModelState().ScenarioOutputNumbers[e] : int16_t{0};
-            const int16_t fileIndex = e < ResultsModelState().ScenarioOutputFileIndexes.size() ? ResultsModelState().ScenarioOutputFileIndexes[e] : int16_t{0};
-            const CTransientOutput* file = fileObject(fileIndex);
+            const int16_t scenario = e < outputs.ScenarioOutputNumbers.size() ? outputs.ScenarioOutputNumbers[e] : int16_t{0};
+            const int16_t fileIndex = e < outputs.ScenarioOutputFileIndexes.size() ? outputs.ScenarioOutputFileIndexes[e] : int16_t{0};
+            const CTransientOutput* file = fileObject(outputs, fileIndex);
             const CScenario* owner = files.ScenarioManager ? files.ScenarioManager->Scenario(scenario) : nullptr;
             if (!file || !owner) continue;
             const int16_t index = file->GetObjIndexFromTag(pipeTable ? 0 : 1, object.number);

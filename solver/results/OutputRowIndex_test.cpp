@@ -3,6 +3,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
 #include "solver/results/OutputRowLists.h"
+#include "document/ModelPieces.h"
+#include "foundation/ModelPieceInUse.h"
 
 #include <gtest/gtest.h>
 
@@ -65,20 +67,23 @@ protected:
     // The test's own run, handed to the routines.
     SOLVMOD::RunState state_;
     SOLVMOD::NetworkRun run() { return state_.solveParts(); }
+    // The test's own scenario output lists, handed to the code under test through the run's network.
+    ResultsModelModuleState outputs_;
 
     void SetUp() override {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModel_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "rows.sfm").string();
         run().net = SOLVMOD::NetworkOfOpenModel();
+        run().net.ScenarioOutputs = &outputs_;
         model.Files().OutputControl = OutputControlRecord{};
         model.Files().OutputControl.GeneralSection.fill(-1);
         model.JunctionList().Junctions.assign(2, nullptr);
     }
     void TearDown() override {
-        ResultsModelState().ScenarioTransientOutputs.resize(1);
-        ResultsModelState().ScenarioOutputFileIndexes = {0};
-        ResultsModelState().ScenarioOutputNumbers = {0};
+        outputs_.ScenarioTransientOutputs.resize(1);
+        outputs_.ScenarioOutputFileIndexes = {0};
+        outputs_.ScenarioOutputNumbers = {0};
         run().net = SOLVMOD::NetworkOfOpenModel();
         model.Files().OutputControl = OutputControlRecord{};
         model.Files().ScenarioManager.reset();
@@ -89,7 +94,7 @@ protected:
         return model.Files().ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
     }
     // A results file of the scenario holding the given pipe numbers, as its run would leave it.
-    void resultsOf(int16_t scenario, std::vector<int16_t> pipeNumbers) {
+    void resultsOf(int16_t scenario, std::vector<int16_t> pipeNumbers, ResultsModelModuleState* into = nullptr) {
         model.Files().ScenarioManager->CurrentPathName(model.Files().ScenarioManager->Scenario(scenario)->FullPath);
         resultstest::FakeRun run(false);
         run.run.PipeNumbers = pipeNumbers;
@@ -100,7 +105,7 @@ protected:
         auto file = std::make_unique<CTransientOutput>();
         ASSERT_EQ(file->CreateAndOpenFile(run.solved()), 0);
         file->CloseFile(false);
-        ResultsModelState().ScenarioTransientOutputs.push_back(std::move(file));
+        (into ? *into : outputs_).ScenarioTransientOutputs.push_back(std::move(file));
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     }
 
@@ -119,8 +124,8 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     resultsOf(sc, {7});
     // The rows follow the scenario output list, not the order: scenario D of the order has no results.
     model.Files().ScenarioManager->MSOutputScenarios = {0, sa, addScenario("D"), sb, sc};
-    ResultsModelState().ScenarioOutputNumbers = {0, sa, sb, sc};
-    ResultsModelState().ScenarioOutputFileIndexes = {0, 1, 2, 3};
+    outputs_.ScenarioOutputNumbers = {0, sa, sb, sc};
+    outputs_.ScenarioOutputFileIndexes = {0, 1, 2, 3};
     model.Files().OutputControl.MultiScenOutput = 1;
 
     IndexRows rows(OutputGridType::Pipes);
@@ -195,6 +200,70 @@ TEST_F(RowIndexTest, TheRowsFollowTheModelTheRunWasSetUpFrom) {
     ASSERT_EQ(jcts.rows.size(), 2u);
     EXPECT_EQ(junctions.Junctions[static_cast<size_t>(tank)]->OutputGridRow, 1);
     EXPECT_EQ(junctions.Junctions[static_cast<size_t>(valve)]->OutputGridRow, 2);
+}
+
+// Two runs' networks, each pointing at its own model's scenario output lists: each run's rows follow its own lists,
+// whichever was built last, and the lists of the model in use are never read.
+TEST_F(RowIndexTest, EachRunsRowsFollowTheScenarioOutputListsItsNetworkPointsAt) {
+    const int16_t sa = addScenario("A"), sb = addScenario("B");
+    resultsOf(sa, {3});
+    resultsOf(sb, {3});
+    outputs_.ScenarioOutputNumbers = {0, sa, sb};
+    outputs_.ScenarioOutputFileIndexes = {0, 1, 2};
+    ResultsModelModuleState other;
+    resultsOf(sb, {3}, &other);
+    other.ScenarioOutputNumbers = {0, sb};
+    other.ScenarioOutputFileIndexes = {0, 1};
+    model.Files().OutputControl.MultiScenOutput = 1;
+    SOLVMOD::RunState otherState;
+    for (SOLVMOD::SetupNetwork* net : {&run().net, &otherState.network()}) {
+        const int16_t a = net->AddJct(1, SetupJctType::Tank), b = net->AddJct(2, SetupJctType::Tank);
+        net->AddPipe(3, a, b);
+    }
+    otherState.network().Source = model;
+    otherState.network().ScenarioOutputs = &other;
+
+    const auto rowTexts = [](const SOLVMOD::NetworkRun& run) {
+        IndexRows rows(OutputGridType::Pipes);
+        SOLVMOD::BuildOutputRowIndex(run, rows);
+        std::vector<std::string> texts;
+        for (const Row& row : rows.rows) texts.push_back(row.text);
+        return texts;
+    };
+    const std::vector<std::string> both = {"3 - A", "3 - B"}, onlyB = {"3 - B"};
+    EXPECT_EQ(rowTexts(run()), both);
+    EXPECT_EQ(rowTexts(otherState.solveParts()), onlyB);
+    EXPECT_EQ(rowTexts(run()), both);
+    EXPECT_EQ(NumScenarioOutputs(ModelPieceInUse<ResultsModelModuleState>::get()), 0);
+}
+
+// Two models' output builds taken in turn: each fills the scenario output lists it is handed with its own current
+// scenario, the other model's lists keep theirs, and the lists of the model in use stay as they were.
+TEST(ScenarioOutputLists, TwoModelsBuildsInTurnEachFillTheirOwnLists) {
+    ModelPieces first, second;
+    StartAsModelInUse(first);
+    StartAsModelInUse(second);
+    testsupport::TempFolder folder("stravo-two-lists");
+    first.Document.ModelFilePath = (folder / "first.sfm").string();
+    second.Document.ModelFilePath = (folder / "second.sfm").string();
+    CScenarioManager& scenarios = *second.Files.ScenarioManager;
+    scenarios.AddScenario("B", "Base Scenario/B", "Base Scenario", "", false, false);
+    scenarios.CurrentPathName("Base Scenario/B");
+    const int16_t firstCurrent = first.Files.ScenarioManager->CurrentNumber();
+    const int16_t secondCurrent = scenarios.CurrentNumber();
+    ASSERT_NE(firstCurrent, secondCurrent);
+    const std::vector<int16_t> inUseBefore = ModelPieceInUse<ResultsModelModuleState>::get().ScenarioOutputNumbers;
+
+    SOLVMOD::OpenScenarioOutputs(ModelFromPieces(first), first.Results, false, true);
+    SOLVMOD::OpenScenarioOutputs(ModelFromPieces(second), second.Results, false, true);
+    EXPECT_EQ(first.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, firstCurrent}));
+    EXPECT_EQ(second.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, secondCurrent}));
+    EXPECT_EQ(NumScenarioOutputs(first.Results), 1);
+    // The next build of the first model starts its own lists anew and leaves the second's.
+    SOLVMOD::OpenScenarioOutputs(ModelFromPieces(first), first.Results, false, true);
+    EXPECT_EQ(first.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, firstCurrent}));
+    EXPECT_EQ(second.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, secondCurrent}));
+    EXPECT_EQ(ModelPieceInUse<ResultsModelModuleState>::get().ScenarioOutputNumbers, inUseBefore);
 }
 
 TEST_F(RowIndexTest, ATableOfAKindTheModelLacksStaysEmpty) {

@@ -50,20 +50,23 @@ protected:
     const Model model = OpenModel();
     resultstest::OwnRun own_;
     SOLVMOD::NetworkRun run() { return own_.parts(); }
+    // The test's own scenario output lists, handed to the code under test through the run's network.
+    ResultsModelModuleState outputs_;
 
     void SetUp() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
+        run().net.ScenarioOutputs = &outputs_;
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(5, SetupJctType::Tank);
         net.AddJct(6, SetupJctType::Branch);
         net.AddJct(12, SetupJctType::ThreeWayValve);
         PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = " X ";
-        ResultsModelState().ScenarioOutputFileIndexes = {0, 0};
+        outputs_.ScenarioOutputFileIndexes = {0, 0};
     }
     void TearDown() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
-        ResultsModelState().ScenarioOutputFileIndexes = {0};
+        outputs_.ScenarioOutputFileIndexes = {0};
     }
     Rows rows;
 };
@@ -128,9 +131,9 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
         ResultsState().TransientOutput.OpenFile(model, false, 0, false);
     }
     rows.rows = {{2, 2, "6"}};
-    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 1, 61, 3), 1);
-    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 1, 61, 6), 0);
-    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 0, 61, 3), 0);
+    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(run(), &rows, 1, 1, 61, 3), 1);
+    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(run(), &rows, 1, 1, 61, 6), 0);
+    EXPECT_EQ(SOLVMOD::GetArchivedRowCode(run(), &rows, 1, 0, 61, 3), 0);
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, 3), "X6");
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, 6), "6");
     ResultsState().TransientOutput.CloseFile(true);

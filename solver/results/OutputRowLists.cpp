@@ -16,11 +16,12 @@ namespace {
 // is closed again and its slot emptied.
 class SlotFiles : public ScenarioResultsFiles {
 public:
-    SlotFiles(const Model& model, bool steady) : model_(model), steady_(steady) {}
+    SlotFiles(const Model& model, ResultsModelModuleState& outputs, bool steady)
+        : model_(model), outputs_(outputs), steady_(steady) {}
     int16_t OpenScenarioFile(int16_t scenario, int16_t slot) override {
         if (slot < 1) return static_cast<int16_t>(ScenarioOutputError::FileNotOpened);
-        if (ResultsModelState().ScenarioTransientOutputs.size() <= static_cast<size_t>(slot)) ResultsModelState().ScenarioTransientOutputs.resize(static_cast<size_t>(slot) + 1);
-        auto& file = ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(slot)];
+        if (outputs_.ScenarioTransientOutputs.size() <= static_cast<size_t>(slot)) outputs_.ScenarioTransientOutputs.resize(static_cast<size_t>(slot) + 1);
+        auto& file = outputs_.ScenarioTransientOutputs[static_cast<size_t>(slot)];
         if (file) file->CloseFile(true);
         file = std::make_unique<CTransientOutput>();
         file->OpenFile(model_, steady_, scenario, true);
@@ -41,6 +42,7 @@ public:
 
 private:
     Model model_;
+    ResultsModelModuleState& outputs_;
     bool steady_;
 };
 
@@ -107,26 +109,27 @@ OutputRowLists& RowLists() {
     return lists;
 }
 
-void ResetMultiScenarioOutput() {
-    CloseScenarioOutputFiles();
-    ResultsModelState().ScenarioTransientOutputs.resize(1);
-    ResultsModelState().ScenarioOutputFileIndexes.assign(1, 0);
-    ResultsModelState().ScenarioOutputNumbers.assign(1, 0);
-    ResultsModelState().ScenarioOutputColors.assign(1, 0);
+void ResetMultiScenarioOutput(ResultsModelModuleState& outputs) {
+    CloseScenarioOutputFiles(outputs);
+    outputs.ScenarioTransientOutputs.resize(1);
+    outputs.ScenarioOutputFileIndexes.assign(1, 0);
+    outputs.ScenarioOutputNumbers.assign(1, 0);
+    outputs.ScenarioOutputColors.assign(1, 0);
     for (OutputRowTable table : {OutputRowTable::Pipe, OutputRowTable::Junction, OutputRowTable::Compressor,
                                  OutputRowTable::Valve, OutputRowTable::HeatExchanger, OutputRowTable::Tank,
                                  OutputRowTable::OptimizedPipe})
         RowLists().list(table)->ClearAll();
 }
 
-void CloseScenarioOutputFiles() {
-    for (auto& file : ResultsModelState().ScenarioTransientOutputs)
+void CloseScenarioOutputFiles(ResultsModelModuleState& outputs) {
+    for (auto& file : outputs.ScenarioTransientOutputs)
         if (file) file->CloseFile(false);
 }
 
-ScenarioOutputList OpenScenarioOutputs(const Model& model, bool multiScenario, bool steady) {
+ScenarioOutputList OpenScenarioOutputs(const Model& model, ResultsModelModuleState& outputs, bool multiScenario,
+                                       bool steady) {
     if (multiScenario) ResultsState().TransientOutput.CloseFile(false);
-    ResetMultiScenarioOutput();
+    ResetMultiScenarioOutput(outputs);
     MultiScenarioOrder order;
     CScenarioManager* manager = model.Files().ScenarioManager.get();
     if (manager) {
@@ -137,14 +140,14 @@ ScenarioOutputList OpenScenarioOutputs(const Model& model, bool multiScenario, b
             order.Colors.push_back(manager->MSOutputScenarioColor(i));
         }
     }
-    SlotFiles files(model, steady);
+    SlotFiles files(model, outputs, steady);
     ScenarioOutputList list = BuildScenarioOutputList(multiScenario, order, files);
     // Slots beyond the last entry held only files that did not match.
-    ResultsModelState().ScenarioTransientOutputs.resize(list.Entries.size() + 1);
+    outputs.ScenarioTransientOutputs.resize(list.Entries.size() + 1);
     for (const ScenarioOutputEntry& entry : list.Entries) {
-        ResultsModelState().ScenarioOutputNumbers.push_back(entry.Scenario);
-        ResultsModelState().ScenarioOutputColors.push_back(entry.Color);
-        ResultsModelState().ScenarioOutputFileIndexes.push_back(entry.FileSlot);
+        outputs.ScenarioOutputNumbers.push_back(entry.Scenario);
+        outputs.ScenarioOutputColors.push_back(entry.Color);
+        outputs.ScenarioOutputFileIndexes.push_back(entry.FileSlot);
     }
     if (manager)
         for (size_t i = 0; i < list.Errors.size(); ++i)

@@ -12,6 +12,7 @@
 #include "files/Model.h"
 #include "solver/results/OutputRowIndex.h"
 #include "solver/results/OutputRows.h"
+#include "solver/results/ResultsState.h"
 #include "solver/results/ScenarioOutputList.h"
 
 namespace SOLVMOD {
@@ -28,16 +29,18 @@ struct OutputRowLists {
 
 OutputRowLists& RowLists();
 
-// Closes every entry's results file, drops the entries and empties the row lists.
-void ResetMultiScenarioOutput();
+// Closes every entry's results file, drops the entries of the model's scenario output lists handed and empties the
+// row lists.
+void ResetMultiScenarioOutput(ResultsModelModuleState& outputs);
 
-// Opens the results files of the scenarios an output shows into ScenarioTransientOutputs and fills the scenario
-// output list; a steady build reads each file's steady result, an extended-time build only files that match the
-// current time-step settings. The scenario manager learns why a scenario of its order is not shown.
-ScenarioOutputList OpenScenarioOutputs(const Model& model, bool multiScenario, bool steady);
+// Opens the results files of the scenarios an output of the model shows into its lists' ScenarioTransientOutputs and
+// fills its scenario output list; a steady build reads each file's steady result, an extended-time build only files
+// that match the current time-step settings. The scenario manager learns why a scenario of its order is not shown.
+ScenarioOutputList OpenScenarioOutputs(const Model& model, ResultsModelModuleState& outputs, bool multiScenario,
+                                       bool steady);
 
 // The files stay closed between builds; readers reopen an entry's file when they need it.
-void CloseScenarioOutputFiles();
+void CloseScenarioOutputFiles(ResultsModelModuleState& outputs);
 
 // Fills the seven row lists from the solved network and the scenario output list.
 void BuildOutputRowLists(const NetworkRun& run);

@@ -18,30 +18,39 @@
 #include <cstdlib>
 
 
-int16_t NumScenarioOutputs() { return static_cast<int16_t>(ResultsModelState().ScenarioTransientOutputs.size()) - 1; }
+int16_t NumScenarioOutputs(const ResultsModelModuleState& outputs) {
+    return static_cast<int16_t>(outputs.ScenarioTransientOutputs.size()) - 1;
+}
 
 namespace SOLVMOD {
 
 namespace {
 
-CTransientOutput* scenarioFile(int16_t index) {
-    if (index < 1 || index > NumScenarioOutputs()) return nullptr;
-    return ResultsModelState().ScenarioTransientOutputs[static_cast<size_t>(index)].get();
+CTransientOutput* scenarioFile(const ResultsModelModuleState& outputs, int16_t index) {
+    if (index < 1 || index > NumScenarioOutputs(outputs)) return nullptr;
+    return outputs.ScenarioTransientOutputs[static_cast<size_t>(index)].get();
+}
+
+// The results file of an entry of the scenario output lists: its slot (0 the run's own file), or `outside` for an
+// entry the lists do not hold.
+int16_t fileIndexOfEntry(const ResultsModelModuleState& outputs, int16_t entry, int16_t outside) {
+    return entry >= 1 && static_cast<size_t>(entry) < outputs.ScenarioOutputFileIndexes.size()
+               ? outputs.ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+               : outside;
 }
 
 // A per-fluid row carries the fluid's library identifier (fluidId 1 or above, objectType 13 or 14); any other
 // row passes fluidId 0 and reads the table's own object type.
-void resolveRow(const Model& model, const OutputRowContext* rows, OutputRowTable table, int32_t objectType, int16_t fluidId,
+void resolveRow(const NetworkRun& run, const OutputRowContext* rows, OutputRowTable table, int32_t objectType, int16_t fluidId,
                 int16_t rowSelection, int16_t row, int16_t paramId, int32_t step, bool fromResults, int16_t& objIndex,
                 double& value) {
     const bool perFluid = objectType != static_cast<int32_t>(table);
+    const Model model = ModelOf(run.net);
     int16_t fileIndex = 0;
     if (rowSelection == -1) {
         objIndex = rows ? rows->ObjIndex(table, row) : int16_t{0};
         const int16_t entry = rows ? rows->MSOutScenIndex(table, row) : int16_t{0};
-        fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsModelState().ScenarioOutputFileIndexes.size()
-                        ? ResultsModelState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
-                        : int16_t{-1};
+        fileIndex = entry >= 1 ? fileIndexOfEntry(ScenarioOutputsOf(run.net), entry, -1) : int16_t{-1};
     } else {
         objIndex = row;
     }
@@ -52,12 +61,13 @@ void resolveRow(const Model& model, const OutputRowContext* rows, OutputRowTable
         return;
     }
     if (fromResults) {
+        const ResultsModelModuleState& outputs = ScenarioOutputsOf(run.net);
         if (rowSelection >= 0) {
-            fileIndex = FindTransientOutputForScenario(model);
-            if (fileIndex > 0 && !(scenarioFile(fileIndex) && scenarioFile(fileIndex)->FileIsOpen)) fileIndex = 0;
+            fileIndex = FindTransientOutputForScenario(model, outputs);
+            if (fileIndex > 0 && !(scenarioFile(outputs, fileIndex) && scenarioFile(outputs, fileIndex)->FileIsOpen)) fileIndex = 0;
             if (fileIndex == 0 && !ResultsState().TransientOutput.FileIsOpen) fileIndex = -1;
         }
-        CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &ResultsState().TransientOutput : nullptr;
+        CTransientOutput* file = fileIndex > 0 ? scenarioFile(outputs, fileIndex) : fileIndex == 0 ? &ResultsState().TransientOutput : nullptr;
         value = file ? ExactOutputMarker(file->GetSingleValue(objectType, objIndex, paramId, 0, step, "None", true,
                                                               perFluid ? fluidId : int16_t{0}))
                      : COMMON::GetSentinelValue(3, false);
@@ -100,14 +110,14 @@ void SettleOutputStep(const OutputRowContext* rows, int16_t rowSelection, int32_
     }
 }
 
-void ResolvePipeRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+void ResolvePipeRow(const NetworkRun& run, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
                     bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(model, rows, OutputRowTable::Pipe, 0, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
+    resolveRow(run, rows, OutputRowTable::Pipe, 0, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
 }
 
-void ResolveJunctionRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+void ResolveJunctionRow(const NetworkRun& run, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
                         bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(model, rows, OutputRowTable::Junction, 1, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
+    resolveRow(run, rows, OutputRowTable::Junction, 1, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
 }
 
 void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, OutputRowTable table, int16_t rowSelection, int16_t row,
@@ -120,10 +130,10 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
         jctIndex = list ? list->ObjIndex(table, row) : int16_t{0};
         archivedIndex = list ? list->ObjTypeIndex(table, row) : int16_t{0};
         const int16_t entry = list ? list->MSOutScenIndex(table, row) : int16_t{0};
-        const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsModelState().ScenarioOutputFileIndexes.size()
-                                      ? ResultsModelState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
-                                      : int16_t{-1};
-        file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &ResultsState().TransientOutput : nullptr;
+        const int16_t fileIndex = entry >= 1 ? fileIndexOfEntry(ScenarioOutputsOf(run.net), entry, -1) : int16_t{-1};
+        file = fileIndex > 0 ? scenarioFile(ScenarioOutputsOf(run.net), fileIndex)
+               : fileIndex == 0 ? &ResultsState().TransientOutput
+                                : nullptr;
     } else {
         jctIndex = row >= 1 && static_cast<size_t>(row) <= rows.size() ? rows[static_cast<size_t>(row - 1)] : int16_t{0};
     }
@@ -136,8 +146,9 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
     const Model model = ModelOf(run.net);
     if (fromResults) {
         if (rowSelection != -1) {
-            const int16_t entry = FindTransientOutputForScenario(model);
-            if (entry > 0 && scenarioFile(entry) && scenarioFile(entry)->FileIsOpen) file = scenarioFile(entry);
+            const ResultsModelModuleState& outputs = ScenarioOutputsOf(run.net);
+            const int16_t entry = FindTransientOutputForScenario(model, outputs);
+            if (entry > 0 && scenarioFile(outputs, entry) && scenarioFile(outputs, entry)->FileIsOpen) file = scenarioFile(outputs, entry);
             else if (ResultsState().TransientOutput.FileIsOpen) file = &ResultsState().TransientOutput;
             const SetupNetwork& net = run.net;
             const int16_t number = jctIndex <= net.NumJcts() ? net.Jct(jctIndex).Number : int16_t{0};
@@ -173,17 +184,16 @@ bool tablesOfGrid(int16_t gridType, OutputRowTable& list, int32_t& fileTable) {
 
 }  // namespace
 
-int16_t GetArchivedRowCode(const OutputRowContext* rows, int16_t gridType, int16_t row, int16_t paramId, int32_t step) {
+int16_t GetArchivedRowCode(const NetworkRun& run, const OutputRowContext* rows, int16_t gridType, int16_t row, int16_t paramId,
+                           int32_t step) {
     OutputRowTable list = OutputRowTable::Pipe;
     int32_t fileTable = 0;
     if (step < 0) step = 0;
     if (row == 0 || !rows || !tablesOfGrid(gridType, list, fileTable)) return 0;
     const auto objIndex = static_cast<int16_t>(std::abs(rows->ObjIndex(list, row)));
     const int16_t entry = rows->MSOutScenIndex(list, row);
-    const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsModelState().ScenarioOutputFileIndexes.size()
-                                  ? ResultsModelState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
-                                  : int16_t{0};
-    CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : &ResultsState().TransientOutput;
+    const int16_t fileIndex = entry >= 1 ? fileIndexOfEntry(ScenarioOutputsOf(run.net), entry, 0) : int16_t{0};
+    CTransientOutput* file = fileIndex > 0 ? scenarioFile(ScenarioOutputsOf(run.net), fileIndex) : &ResultsState().TransientOutput;
     if (!file) return 0;
     const double value = file->GetSingleValue(fileTable, objIndex, paramId, 0, step, "None", true, 0);
     // A code read back from the results file: a damaged one must not overflow the integer.
@@ -207,7 +217,7 @@ std::string GetSummaryRowLabel(const NetworkRun& run,
         if (pipeRow && current >= 1 && current <= net.NumPipes()) condition = net.Pipe(current).SpecialConditionSolver;
         if (!pipeRow && current >= 1 && current <= net.NumJcts()) condition = net.Jct(current).SpecialConditionSolver;
     } else {
-        condition = GetArchivedRowCode(rows, gridType, row, pipeRow ? int16_t{145} : int16_t{61}, step);
+        condition = GetArchivedRowCode(run, rows, gridType, row, pipeRow ? int16_t{145} : int16_t{61}, step);
     }
     // A three-way valve marks only the row of its closed path.
     const bool marked = condition == 1 || (valveRow && ((condition == 3 && objIndex >= 1) || (condition == 4 && objIndex < 0)));
@@ -216,19 +226,20 @@ std::string GetSummaryRowLabel(const NetworkRun& run,
     return spacer + marker + TextBasics::trimmed(rows->DispText(list, row));
 }
 
-int16_t FindTransientOutputForScenario(const Model& model) {
+int16_t FindTransientOutputForScenario(const Model& model, const ResultsModelModuleState& outputs) {
     const FilesModuleState& files = model.Files();
     if (!files.ScenarioManager) return 0;
-    for (int16_t i = 1; i <= NumScenarioOutputs(); ++i) {
-        const CTransientOutput* file = scenarioFile(i);
+    for (int16_t i = 1; i <= NumScenarioOutputs(outputs); ++i) {
+        const CTransientOutput* file = scenarioFile(outputs, i);
         if (file && file->ScenarioIndexForFile == files.ScenarioManager->CurrentNumber()) return i;
     }
     return 0;
 }
 
-int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t tag) {
+int16_t GetTransientObjectIndex(const ResultsModelModuleState& outputs, int16_t fileIndex, int32_t objectType,
+                                int16_t tag) {
     if (fileIndex == 0) return ResultsState().TransientOutput.GetObjIndexFromTag(objectType, tag);
-    const CTransientOutput* file = scenarioFile(fileIndex);
+    const CTransientOutput* file = scenarioFile(outputs, fileIndex);
     return file ? file->GetObjIndexFromTag(objectType, tag) : int16_t{0};
 }
 
@@ -244,22 +255,23 @@ int16_t GetTableFluidIndex(const SystemPropertiesRecord& system, int16_t fluid) 
     return library.set[static_cast<size_t>(fluid)].number;
 }
 
-void ResolvePipeFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+void ResolvePipeFluidRow(const NetworkRun& run, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
                          int16_t tableFluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(model, rows, OutputRowTable::Pipe, kPipeFluidObjects, tableFluid, rowSelection, row, paramId,
+    resolveRow(run, rows, OutputRowTable::Pipe, kPipeFluidObjects, tableFluid, rowSelection, row, paramId,
                step, fromResults, objIndex, value);
 }
 
-void ResolveJunctionFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+void ResolveJunctionFluidRow(const NetworkRun& run, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
                              int16_t tableFluid, int32_t step, bool fromResults, int16_t& objIndex, double& value) {
-    resolveRow(model, rows, OutputRowTable::Junction, kJunctionFluidObjects, tableFluid, rowSelection, row,
+    resolveRow(run, rows, OutputRowTable::Junction, kJunctionFluidObjects, tableFluid, rowSelection, row,
                paramId, step, fromResults, objIndex, value);
 }
 
-void ReadGoalSeekStepValues(const Model& model, int32_t step, std::vector<GoalTableEntry>& goals, std::vector<GoalVariableEntry>& variables) {
+void ReadGoalSeekStepValues(const Model& model, const ResultsModelModuleState& outputs, int32_t step,
+                            std::vector<GoalTableEntry>& goals, std::vector<GoalVariableEntry>& variables) {
     if (step < 0) return;
     // The current scenario's entry of the output build, or the run's own file as the row resolver reads it.
-    CTransientOutput* file = scenarioFile(FindTransientOutputForScenario(model));
+    CTransientOutput* file = scenarioFile(outputs, FindTransientOutputForScenario(model, outputs));
     if (file == nullptr || file->FileIsOpen != -1) file = &ResultsState().TransientOutput;
     if (file->FileIsOpen != -1) return;
     constexpr int32_t kVariables = 6, kGoals = 7;

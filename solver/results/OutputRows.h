@@ -9,6 +9,7 @@
 
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/GoalSeekText.h"
+#include "solver/results/ResultsState.h"
 
 struct SystemPropertiesRecord;
 
@@ -54,9 +55,9 @@ void SettleOutputStep(const OutputRowContext* rows, int16_t rowSelection, int32_
 
 // Row resolution: an out object index of 1 or above is an object to compute from the model; 0 or -1 means the
 // out value (base units, or a marker) stands for the row.
-void ResolvePipeRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+void ResolvePipeRow(const NetworkRun& run, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
                     bool fromResults, int16_t& objIndex, double& value);
-void ResolveJunctionRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
+void ResolveJunctionRow(const NetworkRun& run, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId, int32_t step,
                         bool fromResults, int16_t& objIndex, double& value);
 
 // A marker that passed through single precision, given back as the exact marker; any other value unchanged.
@@ -70,17 +71,18 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
 
 // An integer code archived for a row of a table (grid type 1, 2, 12, 21, 22, 23 or 26): the value of the
 // parameter at the step in the row's scenario's results file, to the nearest integer; 0 when unset.
-int16_t GetArchivedRowCode(const OutputRowContext* rows, int16_t gridType, int16_t row, int16_t paramId, int32_t step);
+int16_t GetArchivedRowCode(const NetworkRun& run, const OutputRowContext* rows, int16_t gridType, int16_t row, int16_t paramId, int32_t step);
 // A row's label: three blanks in multi-scenario display, the closed-object marker when its object is closed,
 // and the row's text.
 std::string GetSummaryRowLabel(const NetworkRun& run,
                                const OutputRowContext* rows, int16_t gridType, int16_t row, bool multiScenario,
                                int32_t step);
 
-// The scenario output entry whose file holds the model's current scenario; 0 when none does.
-int16_t FindTransientOutputForScenario(const Model& model);
-// An object's index in results file fileIndex (0: TransientOutput); 0 when absent.
-int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t tag);
+// The entry of the model's scenario output lists whose file holds its current scenario; 0 when none does.
+int16_t FindTransientOutputForScenario(const Model& model, const ResultsModelModuleState& outputs);
+// An object's index in results file fileIndex of the scenario output lists (0: TransientOutput); 0 when absent.
+int16_t GetTransientObjectIndex(const ResultsModelModuleState& outputs, int16_t fileIndex, int32_t objectType,
+                                int16_t tag);
 // Results-file object types of a pipe's and a junction's per-fluid values.
 inline constexpr int32_t kPipeFluidObjects = 13;
 inline constexpr int32_t kJunctionFluidObjects = 14;
@@ -89,9 +91,9 @@ inline constexpr int32_t kJunctionFluidObjects = 14;
 int16_t GetTableFluidIndex(const SystemPropertiesRecord& system, int16_t fluid);
 // Row resolution of one component's value, by its identifier (GetTableFluidIndex): a fluid without an identifier
 // gives "N/A"; without the results-file flag every row is computed from the model.
-void ResolvePipeFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+void ResolvePipeFluidRow(const NetworkRun& run, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
                          int16_t tableFluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
-void ResolveJunctionFluidRow(const Model& model, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
+void ResolveJunctionFluidRow(const NetworkRun& run, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,
                              int16_t tableFluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
 // The chemical library is the property source and the run balances concentrations: each object's flow is then
 // read with its own mixture current.
@@ -99,12 +101,13 @@ bool MixtureFollowsConcentrations(const NetworkRun& run);
 
 // The goal seek tables at a saved step (0 or more) of an extended-time run: each goal's reached value (entries in
 // the manager's list order) in its goal units and each variable's value in its own units, read from the open results
-// file of the model's current scenario (its output entry, else the run's own file). A step below 0, no open file, or an
-// entry the file does not hold keeps the value of the last solution.
-void ReadGoalSeekStepValues(const Model& model, int32_t step, std::vector<GoalTableEntry>& goals,
+// file of the model's current scenario (its entry in the model's scenario output lists, else the run's own file). A
+// step below 0, no open file, or an entry the file does not hold keeps the value of the last solution.
+void ReadGoalSeekStepValues(const Model& model, const ResultsModelModuleState& outputs, int32_t step,
+                            std::vector<GoalTableEntry>& goals,
                             std::vector<GoalVariableEntry>& variables);
 
 }  // namespace SOLVMOD
 
-// How many results files the scenario output list holds.
-int16_t NumScenarioOutputs();
+// How many results files the scenario output lists hold.
+int16_t NumScenarioOutputs(const ResultsModelModuleState& outputs);

@@ -148,7 +148,7 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
             }
             PipeTextRow other;
             other.Live = false;
-            other.ModelStatus = GetArchivedRowCode(context_, 2, row, kArchivedModelStatus, step_);
+            other.ModelStatus = GetArchivedRowCode(run_, context_, 2, row, kArchivedModelStatus, step_);
             textRows.push_back(other);
         }
     }

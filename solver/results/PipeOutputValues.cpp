@@ -438,21 +438,21 @@ void GetPipeOutputValues(const NetworkRun& run,
         double stored = notApplicable();
         if (paramId == 101) {
             double friction = 0, components = 0;
-            ResolvePipeRow(model, rows, objIndex, r, 99, step, fromFile, pipe, friction);
+            ResolvePipeRow(run, rows, objIndex, r, 99, step, fromFile, pipe, friction);
             if (pipe < 1) {
-                ResolvePipeRow(model, rows, objIndex, r, 100, step, fromFile, pipe, components);
+                ResolvePipeRow(run, rows, objIndex, r, 100, step, fromFile, pipe, components);
                 out = !isSet(friction) ? friction : !isSet(components) ? components : friction + components;
                 continue;
             }
         } else if (paramId >= 135 && paramId <= 137) {
             double density = 0;
-            ResolvePipeRow(model, rows, objIndex, r, static_cast<int16_t>(paramId - 85), step, fromFile, pipe, density);
+            ResolvePipeRow(run, rows, objIndex, r, static_cast<int16_t>(paramId - 85), step, fromFile, pipe, density);
             if (pipe < 1) {
                 out = isSet(density) && density > 0 ? frame.factor / density : notApplicable();
                 continue;
             }
         } else {
-            ResolvePipeRow(model, rows, objIndex, r, paramId, step, fromFile, pipe, stored);
+            ResolvePipeRow(run, rows, objIndex, r, paramId, step, fromFile, pipe, stored);
             if (pipe < 1) {
                 out = storedValue(stored, *parameter, frame);
                 continue;

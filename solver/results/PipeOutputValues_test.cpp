@@ -63,6 +63,8 @@ class PipeOutputValuesTest : public flowtest::AirPipe {
 protected:
     resultstest::OwnRun own_{testRun()};
     SOLVMOD::NetworkRun run() { return own_.parts(); }
+    // The test's own scenario output lists, handed to the code under test through the run's network.
+    ResultsModelModuleState outputs_;
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
@@ -84,6 +86,7 @@ protected:
         SOLVMOD::SetPipeCount(run(), 2);
         run().flow.Pipes[2] = pipe();
         run().net = SOLVMOD::NetworkOfOpenModel();
+        run().net.ScenarioOutputs = &outputs_;
     }
     void TearDown() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
@@ -202,10 +205,10 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
         ASSERT_EQ(writer.WriteCurrentOutput(file.solved()), 0);
         writer.CloseFile(true);
     }
-    ResultsModelState().ScenarioTransientOutputs.resize(2);
-    ResultsModelState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
-    ResultsModelState().ScenarioTransientOutputs[1]->OpenFile(model, true, 1, true);
-    ResultsModelState().ScenarioOutputFileIndexes = {0, 1};
+    outputs_.ScenarioTransientOutputs.resize(2);
+    outputs_.ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
+    outputs_.ScenarioTransientOutputs[1]->OpenFile(model, true, 1, true);
+    outputs_.ScenarioOutputFileIndexes = {0, 1};
 
     FakeOutputRows rows;
     rows.objects = {1, 0, 2};
@@ -224,8 +227,8 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     EXPECT_EQ(values[1], 2.0);
     EXPECT_EQ(values[2], kNotApplicable);
 
-    ResultsModelState().ScenarioTransientOutputs.resize(1);
-    ResultsModelState().ScenarioOutputFileIndexes = {0};
+    outputs_.ScenarioTransientOutputs.resize(1);
+    outputs_.ScenarioOutputFileIndexes = {0};
     model.Files().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/ModelPieceInUse.h"
 #include "solver/results/CTransientOutput.h"
 
 struct ResultsModuleState {
@@ -33,5 +32,5 @@ struct ResultsModelModuleState {
         std::vector<std::unique_ptr<CTransientOutput>>(1);
     std::vector<int16_t> ScenarioOutputFileIndexes = std::vector<int16_t>(1, 0);
 };
-// The model in use's. Inline: the output tables read the lists in their loops.
-inline ResultsModelModuleState& ResultsModelState() { return ModelPieceInUse<ResultsModelModuleState>::get(); }
+// No accessor answers the model in use's: an output build and its readers take the lists of their run's model
+// (SOLVMOD::ScenarioOutputsOf), which whoever owns the model's pieces sets on the run.

@@ -62,8 +62,13 @@ int32_t sharedJunctionCount(const NetworkRun& run) {
     return std::min({model, solver, run.net.NumJcts()});
 }
 
+// A profile without temperatures (a pipe not marched through its wall) passes as its count alone.
 void storeWallProfile(const SOLVMOD::CPipeWallHT& solved, ::CPipeWallHT& model) {
-    const int32_t sections = solved.profile.empty() ? 0 : solved.NumSections();
+    if (!solved.HasTemperatures()) {
+        model.CountSections(solved.NumSections());
+        return;
+    }
+    const int32_t sections = solved.NumSections();
     model.CreateSections(sections, false);
     for (int32_t axial = 0; axial <= sections && sections > 0; ++axial)
         for (int radial = 0; radial <= ::CPipeWallHT::kRadialNodes; ++radial)
@@ -72,9 +77,11 @@ void storeWallProfile(const SOLVMOD::CPipeWallHT& solved, ::CPipeWallHT& model) 
 
 void loadWallProfile(const ::CPipeWallHT& model, SOLVMOD::CPipeWallHT& solved) {
     const int32_t sections = model.NumSections();
-    solved.profile.clear();
-    if (sections <= 0) return;
-    solved.profile.assign(static_cast<size_t>(sections) + 1, std::array<double, 7>{});
+    if (sections <= 0 || !model.HasTemperatures()) {
+        solved.CountSections(sections > 0 ? sections : -1);
+        return;
+    }
+    solved.CreateSections(sections, false);
     for (int32_t axial = 0; axial <= sections; ++axial)
         for (int radial = 0; radial <= ::CPipeWallHT::kRadialNodes; ++radial)
             solved.TempProfile(radial, axial, model.TempProfile(radial, axial));

@@ -91,6 +91,27 @@ TEST_F(SolvedPipeResultsTransfer, EveryStoredValueOfAPipeAndAJunctionReachesTheM
     EXPECT_EQ(model.JunctionList().Junctions[1]->NumOutputConcs(), 0);
 }
 
+// A pipe marched without heat transfer through its wall has sections but no temperatures: the model and a
+// restored run take the count alone, and every place reads unset as the march left it.
+TEST_F(SolvedPipeResultsTransfer, SectionsWithoutTemperaturesPassAsTheirCount) {
+    run.flow.Pipes[1].PipeWallHT.CountSections(4);
+    StoreSolvedPipeResults(run);
+    const ::CPipeWallHT& stored = model.PipeList().Pipes[1].PipeWallHT;
+    ASSERT_EQ(stored.NumSections(), 4);
+    EXPECT_FALSE(stored.HasTemperatures());
+    EXPECT_EQ(stored.TempProfile(1, 0), -1);
+    EXPECT_EQ(stored.TempProfile(1, 4), -1);
+    EXPECT_TRUE(model.PipeList().Pipes[2].PipeWallHT.HasTemperatures());
+
+    run.flow.Pipes.assign(3, SolverPipe{});
+    LoadModelResultsIntoSolver(run);
+    const CPipeWallHT& restored = run.flow.Pipes[1].PipeWallHT;
+    EXPECT_EQ(restored.NumSections(), 4);
+    EXPECT_FALSE(restored.HasTemperatures());
+    EXPECT_EQ(restored.TempProfile(6, 4), -1);
+    EXPECT_EQ(run.flow.Pipes[2].PipeWallHT.TempProfile(6, 2), 526.0);
+}
+
 // A model with more pipes than the solved network (a pipe added since) and a gap in its junctions: only the
 // objects both hold are written.
 TEST_F(SolvedPipeResultsTransfer, ObjectsBeyondTheSolvedNetworkAreLeftAlone) {

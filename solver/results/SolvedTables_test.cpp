@@ -1,5 +1,6 @@
 // The pipe and junction output tables and their text built from a solved model by the core alone: no window
 // target is linked into this test, and the tables are measured by the test's own fixed-pitch measure.
+#include "solver/results/ResultsState.h"
 #include "solver/results/JunctionOutputTable.h"
 #include "solver/results/PipeOutputTable.h"
 
@@ -58,6 +59,7 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, kDiameterFeet, kLengthFeet, kFriction);
+        run_.network().ScenarioOutputs = &outputs_;
         const RunOutcome outcome = RunModel(run_, OpenModel());
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
@@ -65,6 +67,8 @@ protected:
 
     // The test's own run: the tables are built from it, not from whichever run is current.
     RunState run_;
+    // The test's own scenario output lists, handed to the code under test through the run's network.
+    ResultsModelModuleState outputs_;
     COutputParam flow = column(4, "Mass Flow", "lbm/sec");
     COutputParam inlet = column(11, "P Stag. In", "psia");
     COutputParam outlet = column(12, "P Stag. Out", "psia");

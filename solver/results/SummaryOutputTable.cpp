@@ -230,7 +230,7 @@ std::vector<std::string> SolvedSummaryTexts(const NetworkRun& run,
                 other.JctType = run.net.Jct(current).JctType;
                 other.ControlValveType = run.net.Jct(current).ValveType;
             }
-            other.SpecialCondition = GetArchivedRowCode(context, 23, static_cast<int16_t>(row), 61, -1);
+            other.SpecialCondition = GetArchivedRowCode(run, context, 23, static_cast<int16_t>(row), 61, -1);
             states.push_back(other);
         }
         std::vector<std::string> texts(n, COMMON::GetNotApplicableText());
@@ -290,12 +290,13 @@ SolvedSummaryRows SolvedSummaryRowsFor(const NetworkRun& run, const OutputRowCon
     const OutputGridType type = gridTypeOf(member);
     if (multiScenario) {
         const CMSOutput& list = rowListOf(member);
+        const ResultsModelModuleState& outputs = ScenarioOutputsOf(run.net);
         for (int32_t r = 1; r <= list.NumItems(); ++r) {
             const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
             result.Rows.push_back(
                 {GetSummaryRowLabel(run, context, static_cast<int16_t>(type), static_cast<int16_t>(r), true, step),
                  list.CurrentScenarioObjIndex(r),
-                 entry < ResultsModelState().ScenarioOutputColors.size() ? ResultsModelState().ScenarioOutputColors[entry] : -1});
+                 entry < outputs.ScenarioOutputColors.size() ? outputs.ScenarioOutputColors[entry] : -1});
             result.Entries.push_back(list.ObjIndex(r));
         }
         return result;

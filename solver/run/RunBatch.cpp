@@ -96,7 +96,7 @@ bool SendBatchOutput(const Model& model, const BatchOutputs& outputs) {
         }
         if (!textSaved) {
             // Output that cannot be saved under the scenario's name goes under a default name.
-            const std::string title = fileTitleOf(shell->DefaultOutputFileName("dat"));
+            const std::string title = fileTitleOf(shell->DefaultOutputFileName(model, "dat"));
             shell->SetScenarioOutputFileName(model, withoutExtension(title));
             shell->SetProgramOutputFileName(title);
             textFile = folder + title;
@@ -114,7 +114,7 @@ bool SendBatchOutput(const Model& model, const BatchOutputs& outputs) {
         if (!pdfSaved) {
             // Making the default PDF name must not change the text output's name.
             const std::string textName = shell->ProgramOutputFileName();
-            const std::string title = fileTitleOf(shell->DefaultOutputFileName("pdf"));
+            const std::string title = fileTitleOf(shell->DefaultOutputFileName(model, "pdf"));
             shell->SetProgramOutputFileName(textName);
             pdfFile = folder + title;
             pdfSaved = shell->SaveOutputPdf(pdfFile);
@@ -141,7 +141,7 @@ bool SendBatchOutput(const Model& model, const BatchOutputs& outputs) {
     return !printFailed && textSaved == outputs.ToFile && pdfSaved == outputs.ToPdf;
 }
 
-void SendAutomaticOutput(bool toPrinter, bool toFile) {
+void SendAutomaticOutput(const Model& model, bool toPrinter, bool toFile) {
     RunShell* shell = Link<RunShell>::get();
     if (shell == nullptr || (!toPrinter && !toFile)) return;
     const bool printed = toPrinter && shell->PrintOutput();
@@ -150,7 +150,7 @@ void SendAutomaticOutput(bool toPrinter, bool toFile) {
     if (toFile) {
         name = shell->ProgramOutputFileName();
         if (name.empty()) {
-            name = shell->DefaultOutputFileName("dat");
+            name = shell->DefaultOutputFileName(model, "dat");
             shell->SetProgramOutputFileName(name);
         }
         saved = shell->SaveOutputText(name);

@@ -943,7 +943,7 @@ RunOutcome RunFrame::finish() {
     }
     if (!request_.Batch) {
         const RunSettings settings = network_ ? network_->ReadRunSettings(ModelOf(connection_.net)) : RunSettings{};
-        SendAutomaticOutput(settings.OutputToPrinter, settings.OutputToFile);
+        SendAutomaticOutput(model_, settings.OutputToPrinter, settings.OutputToFile);
     }
     return outcome;
 }

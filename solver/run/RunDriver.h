@@ -89,7 +89,7 @@ struct BatchOutputs {
 // file could not be written, or when printing was all that was asked and it could not print: the item failed.
 bool SendBatchOutput(const Model& model, const BatchOutputs& outputs);
 // The output an interactive run sends when the output settings ask for it.
-void SendAutomaticOutput(bool toPrinter, bool toFile);
+void SendAutomaticOutput(const Model& model, bool toPrinter, bool toFile);
 
 // The comma-separated export's file: the model path with its extension replaced by ".TXT" (".TXT" added to a
 // name without one).

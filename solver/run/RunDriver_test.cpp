@@ -498,11 +498,11 @@ TEST_F(RunDriverTest, AutomaticOutputTellsWhatWasSent) {
         shell.programOutputName.clear();
         shell.printerWorks = c.printerWorks;
         shell.textSaveWorks = c.fileWorks;
-        SendAutomaticOutput(c.printer, c.file);
+        SendAutomaticOutput(model, c.printer, c.file);
         EXPECT_EQ(answers->lastMessage(), c.text);
     }
     const size_t shown = answers->messages.size();
-    SendAutomaticOutput(false, false);
+    SendAutomaticOutput(model, false, false);
     EXPECT_EQ(answers->messages.size(), shown);
 }
 

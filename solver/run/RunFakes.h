@@ -273,7 +273,7 @@ public:
     }
     std::string ScenarioOutputFileName(const Model&) override { return scenarioOutputName; }
     void SetScenarioOutputFileName(const Model&, const std::string& name) override { scenarioOutputName = name; }
-    std::string DefaultOutputFileName(const std::string& extension) override { return "C:\\out\\plant." + extension; }
+    std::string DefaultOutputFileName(const Model&, const std::string& extension) override { return "C:\\out\\plant." + extension; }
     std::string ProgramOutputFileName() override { return programOutputName; }
     void SetProgramOutputFileName(const std::string& name) override { programOutputName = name; }
 };

@@ -232,7 +232,7 @@ public:
     // The model's active scenario's output file name ("" none), and a default name with the extension.
     virtual std::string ScenarioOutputFileName(const Model& model) = 0;
     virtual void SetScenarioOutputFileName(const Model& model, const std::string& name) = 0;
-    virtual std::string DefaultOutputFileName(const std::string& extension) = 0;
+    virtual std::string DefaultOutputFileName(const Model& model, const std::string& extension) = 0;
     // The program's output file name of the interactive automatic output.
     virtual std::string ProgramOutputFileName() = 0;
     virtual void SetProgramOutputFileName(const std::string& name) = 0;

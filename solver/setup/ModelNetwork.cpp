@@ -158,12 +158,14 @@ void loadPipeThermal(const CPipe& pipe, SetupPipe& s) {
 }  // namespace
 
 void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model) {
-    // A setting of the run and the run's report, not of the model.
+    // A setting of the run, the run's report and the model's scenario output lists: who set the run up chose them.
     const int16_t analysisType = net.AnalysisType;
     RunReportRecord* const report = net.Report;
+    ResultsModelModuleState* const outputs = net.ScenarioOutputs;
     net = SetupNetwork{};
     net.AnalysisType = analysisType;
     net.Report = report;
+    net.ScenarioOutputs = outputs;
     net.Source = model;
     const PipeListModuleState& pipes = model.PipeList();
     const JunctionsModuleState& junctions = model.JunctionList();

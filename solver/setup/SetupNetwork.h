@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// A model's scenario output lists: kept by the results, above the set-up; the network only points at them.
+struct ResultsModelModuleState;
+
 namespace SOLVMOD {
 
 // Junction type codes as the model numbers them.
@@ -159,6 +162,10 @@ struct SetupNetwork {
     RunReportRecord* Report = nullptr;
     // The model this network was set up from, which the solve and the output read.
     std::optional<Model> Source;
+    // That model's scenario output lists, which an output build of this network fills and its readers read: set
+    // by whoever owns the model's pieces (the document for its run, a held model for its own), so that two models'
+    // outputs never share them.
+    ResultsModelModuleState* ScenarioOutputs = nullptr;
     // Positions 1..n; position 0 unused.
     std::vector<SetupJct> Jcts{SetupJct{}};
     std::vector<SetupPipe> Pipes{SetupPipe{}};
@@ -199,6 +206,13 @@ public:
 inline Model ModelOf(const SetupNetwork& net) {
     if (!net.Source) throw ModelMissingError("SOLVMOD::ModelOf: the network was set up without its model");
     return *net.Source;
+}
+
+// The scenario output lists of the model the network was set up from.
+inline ResultsModelModuleState& ScenarioOutputsOf(const SetupNetwork& net) {
+    if (!net.ScenarioOutputs)
+        throw ModelMissingError("SOLVMOD::ScenarioOutputsOf: the network was set up without its model's scenario output lists");
+    return *net.ScenarioOutputs;
 }
 
 }  // namespace SOLVMOD

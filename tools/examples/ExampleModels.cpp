@@ -148,7 +148,7 @@ struct BuildSession::State {
     OneDatabase database;
     WorkingModelObjects workingObjects;
     ModelRecordLayouts recordLayouts;
-    JunctionEnds junctionEnds;
+    JunctionEnds junctionEnds{model.JunctionList()};
     Link<EngineeringDatabases>::Scoped databasesLink{&database};
     Link<FluidDatabases>::Scoped fluidsLink{&database};
     Link<ScenarioWorkingObjects>::Scoped objectsLink{&workingObjects};

@@ -592,7 +592,7 @@ void DatabaseManagerForm::BTN_Content_Click() {
 }
 
 void DatabaseManagerForm::BTN_UserDefaults_Click() {
-    IOFILES::Read_INI_Database();
+    IOFILES::Read_INI_Database(model_.Scenarios());
     FillConnectedTree();
     EnableConnectionButtons(0);
     ConnectionsChanged = true;

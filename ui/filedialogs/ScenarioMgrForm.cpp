@@ -286,7 +286,7 @@ void ScenarioMgrForm::TVW_Scenarios_KeyDown(EventArgs& e) {
     const int node = TVW_Scenarios.selectedItem();
     if (node < 1) return;
     std::string text = TVW_Scenarios.fullPath(node);
-    if ((e.shift & vbShiftMask) != 0) text = Document().ModelName + " :: " + text;
+    if ((e.shift & vbShiftMask) != 0) text = model_.Document().ModelName + " :: " + text;
     platform::system::clipboard().Clear();
     platform::system::clipboard().SetText(text);
 }
@@ -341,7 +341,7 @@ void ScenarioMgrForm::BTN_NewScenario_Click() {
     if (m.AddScenario(name, newPath, parentPath, "", false, false) != 0) return;
     const int16_t childIndex = m.GetScenarioIndex(newPath);
     if (childIndex == 0) return;
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
 
     auto* around = Link<ScenarioManagerSurroundings>::get();
     if (around) around->ClearVisualReport();
@@ -400,7 +400,7 @@ void ScenarioMgrForm::RenameSelectedScenario() {
     const std::string name = TextBasics::trimmed(names.TXT_Name.text());
     names.Unload();
     const int16_t current = m.GetScenarioIndex(currentPath_);
-    if (m.RenameScenario(index, name, true, false) == 0) Document().ModelSavedFlag = 0;
+    if (m.RenameScenario(index, name, true, false) == 0) model_.Document().ModelSavedFlag = 0;
     followCurrentScenario(current);
     selectedPath_ = m.Scenario(index)->FullPath;
     FillScenarioTree();
@@ -416,7 +416,7 @@ void ScenarioMgrForm::TVW_Scenarios_AfterLabelEdit(EventArgs& e) {
         e.cancel = true;
         return;
     }
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
     e.text = name;
     followCurrentScenario(current);
     selectedPath_ = m.CurrentPathName();
@@ -438,7 +438,7 @@ void ScenarioMgrForm::DeleteSelectedScenario() {
         return;
     const std::string deletedPath = m.Scenario(index)->FullPath;
     DeleteScenarioBranch(deletedPath);
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
     if (deletedPath == selectedPath_) selectedPath_ = currentPath_;
     if (deletedPath == currentPath_ || m.GetScenarioIndex(currentPath_) == 0) {
         std::string basePath = m.Scenario(1)->FullPath;
@@ -476,7 +476,7 @@ void ScenarioMgrForm::CloneSelectedScenario(bool includeChildren) {
         HourglassPointer hourglass;
         cloneIndex = m.CloneScenario(index, m.Scenario(index)->Parent, includeChildren, "");
     }
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
     if (const CScenario* clone = m.Scenario(cloneIndex)) selectedPath_ = clone->FullPath;
     FillScenarioTree();
 }
@@ -492,7 +492,7 @@ void ScenarioMgrForm::PromoteSelectedScenario() {
     const int16_t current = m.GetScenarioIndex(currentPath_);
     m.PromoteChild(index, true);
     followCurrentScenario(current);
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
     if (const int16_t current = m.GetScenarioIndex(m.CurrentPathName()); current != 0) m.BuildParentData(current, false);
     selectedPath_ = promoted->FullPath;
     FillScenarioTree();
@@ -510,7 +510,7 @@ void ScenarioMgrForm::BTN_MoveScenario_Click(int index) {
     const int16_t neighbourIndex = m.GetScenarioIndex(TVW_Scenarios.node(neighbour).key);
     if (neighbourIndex == 0) return;
     m.SwitchScenarioOrder(scenarioIndex, neighbourIndex);
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
     selectedPath_ = m.Scenario(neighbourIndex)->FullPath;
     FillScenarioTree();
 }
@@ -598,7 +598,7 @@ void ScenarioMgrForm::storeNotes() {
     CScenario* scenario = manager().Scenario(index);
     if (scenario->Notes == notes) return;
     scenario->Notes = notes;
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
 }
 
 void ScenarioMgrForm::TXT_Notes_LostFocus() { storeNotes(); }

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <utility>
 
+#include "document/ModelPieces.h"
 #include "files/ModelFile.h"
 #include "files/Model.h"
 #include "files/ScenarioTestFixture.h"
@@ -410,6 +413,89 @@ TEST_F(ScenarioWindow, RenamingTheCurrentScenarioKeepsItCurrentThroughALaterDele
     pick(script, ScenarioTool::Delete, [&] { script.expectMessage("delete B?").answer(platform::vbYes); });
     EXPECT_EQ(manager().CurrentPathName(), kBase + "/Renamed/A1");
     EXPECT_EQ(form->LBL_CurrentScenario.caption(), kBase + "/Renamed/A1");
+}
+
+// A manager opened on a model other than the open one: each edit of its scenarios marks that model's document
+// changed, the open document stays saved, and the path copied with the model's name carries that model's name.
+TEST_F(ScenarioWindow, EditsOfAnotherModelsScenariosMarkThatModelsDocument) {
+    struct Case {
+        const char* edit;
+        std::function<void(ScenarioMgrForm&, TestScript&)> play;
+    };
+    const auto pickTool = [](ScenarioMgrForm& f, TestScript& script, ScenarioTool tool, const std::function<void()>& then) {
+        script.expectPopup("Scenario").pick(static_cast<int>(tool));
+        if (then) then();
+        f.BTN_Other.user().click();
+    };
+    const auto choose = [](ScenarioMgrForm& f, const std::string& path) {
+        f.TVW_Scenarios.user().click(f.TVW_Scenarios.find(path));
+    };
+    const Case cases[] = {
+        {"new child",
+         [&](ScenarioMgrForm& f, TestScript& script) {
+             typeName(script, "New");
+             f.BTN_NewScenario.user().click();
+         }},
+        {"rename",
+         [&](ScenarioMgrForm& f, TestScript& script) {
+             choose(f, kBase + "/A");
+             pickTool(f, script, ScenarioTool::Rename, [&] { typeName(script, "Renamed"); });
+         }},
+        {"rename in place",
+         [&](ScenarioMgrForm& f, TestScript&) { f.TVW_Scenarios.user().editLabel(f.TVW_Scenarios.find(kBase + "/A"), "Edited"); }},
+        {"delete",
+         [&](ScenarioMgrForm& f, TestScript& script) {
+             choose(f, kBase + "/B");
+             pickTool(f, script, ScenarioTool::Delete, [&] { script.expectMessage("delete B?").answer(platform::vbYes); });
+         }},
+        {"clone",
+         [&](ScenarioMgrForm& f, TestScript& script) {
+             choose(f, kBase + "/A");
+             pickTool(f, script, ScenarioTool::CloneWithoutChildren, {});
+         }},
+        {"promote",
+         [&](ScenarioMgrForm& f, TestScript& script) {
+             choose(f, kBase + "/A/A1");
+             pickTool(f, script, ScenarioTool::Promote,
+                      [&] { script.expectMessage("Do you want to move the child up?").answer(platform::vbYes); });
+         }},
+        {"move",
+         [&](ScenarioMgrForm& f, TestScript&) {
+             choose(f, kBase + "/A");
+             f.BTN_MoveScenario[1].user().click();
+         }},
+        {"notes",
+         [&](ScenarioMgrForm& f, TestScript&) {
+             choose(f, kBase + "/A");
+             f.TXT_Notes.user().focus();
+             f.TXT_Notes.setText("changed");
+             choose(f, kBase);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        ModelPieces other;
+        StartAsModelInUse(other);
+        other.Document.ModelName = "Other";
+        other.Document.ModelSavedFlag = -1;
+        CScenarioManager& scenarios = *other.Files.ScenarioManager;
+        for (const auto& [parent, name] : {std::pair{kBase, "A"}, std::pair{kBase, "B"}, std::pair{kBase + "/A", "A1"}})
+            scenarios.AddScenario(name, parent + "/" + name, parent, "", false, false);
+        Document().ModelSavedFlag = -1;
+        TestScript script;
+        ScenarioMgrForm window(ModelFromPieces(other));
+        window.Show();
+        c.play(window, script);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+        EXPECT_EQ(Document().ModelSavedFlag, -1);
+        EXPECT_EQ(manager().NumScenarios(), 1);
+
+        window.TVW_Scenarios.user().focus();
+        window.TVW_Scenarios.user().key(vbKeyC, vbCtrlMask | vbShiftMask);
+        EXPECT_EQ(platform::system::clipboard().GetText().rfind("Other :: ", 0), 0u) << platform::system::clipboard().GetText();
+        window.Unload();
+    }
 }
 
 TEST_F(ScenarioWindow, F1OpensTheHelpTopicAndCtrlKTheCalculator) {

@@ -64,7 +64,7 @@ const CPipe* pipeByNumber(const Model& model, int16_t number) {
     return nullptr;
 }
 int16_t jctTypeOf(const Model& model, int16_t number) {
-    const CJctCommon* j = model.JunctionAt(WORKMOD::GetJctIndexByNumber(number));
+    const CJctCommon* j = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), number));
     return j ? j->JctType : 0;
 }
 
@@ -235,7 +235,8 @@ const char* const GraphDataForm::kInfoTexts[4] = {
     "parameters can be plotted together if parameters are of same type (e.g., all pressures). Results are "
     "plotted against pipe or junction number."};
 
-GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("GraphDataForm", "Select Graph Data"), graph_(graph) {
+GraphDataForm::GraphDataForm(Model model, platform::graph::GraphControl& graph)
+    : Form("GraphDataForm", "Select Graph Data"), model_(model), graph_(graph) {
     TAB_Specs.setTabCaption(0, "  Com&pressor/Fan Curve vs. System Curve  ");
     TAB_Specs.setTabCaption(1, "  &System Curve  ");
     TAB_Specs.setTabCaption(2, "  Pro&file Along a Flow Path  ");
@@ -300,7 +301,7 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
         OPT_ComponentsSelectedSolutions[i].setContainer(&FRM_ComponentsSelectedSolutions);
         OPT_ComponentsSelectedSolutions[i].on(Event::Click, [this, i](EventArgs&) { OPT_ComponentsSelectedSolutions_Click(i); });
         OPT_FilterParamsSelectedSolutions[i].setContainer(&FRM_FilterParamsSelectedSolutions);
-        OPT_FilterParamsSelectedSolutions[i].on(Event::Click, [this](EventArgs&) { FillSelectedSolutionParameterList(OpenModel()); });
+        OPT_FilterParamsSelectedSolutions[i].on(Event::Click, [this](EventArgs&) { FillSelectedSolutionParameterList(model_); });
     }
     for (int i = 0; i <= 4; ++i) {
         BTN_SelectListSelected[i].setCaption(pathButtons[i]);
@@ -369,10 +370,9 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
     LayOutDialog();
 }
 
-bool GraphDataForm::steadyOnly() const { return ModelAnalysisType() == 1; }
+bool GraphDataForm::steadyOnly() const { return model_.Files().AnalysisType == kSteadyStateAnalysis; }
 
 void GraphDataForm::Form_Load() {
-    const Model model = OpenModel();
     HourglassPointer hourglass;
     GraphsState().TransientGraph = cGraphTransient{};
     CHK_ShowLegend.setValue(vbChecked);
@@ -381,9 +381,9 @@ void GraphDataForm::Form_Load() {
         CMB_YUnits[t].Clear();
     }
     // Pipes in number order, item data the pipe's array index.
-    const std::vector<CPipe>& pipes = model.PipeList().Pipes;
+    const std::vector<CPipe>& pipes = model_.PipeList().Pipes;
     std::vector<int16_t> order;
-    for (int16_t i = 1; i <= model.PipeList().NumPipes && static_cast<size_t>(i) < pipes.size(); ++i) order.push_back(i);
+    for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < pipes.size(); ++i) order.push_back(i);
     std::sort(order.begin(), order.end(), [&pipes](int16_t l, int16_t r) {
         return pipes[static_cast<size_t>(l)].Number() < pipes[static_cast<size_t>(r)].Number();
     });
@@ -393,7 +393,7 @@ void GraphDataForm::Form_Load() {
         LST_PipesProfile.AddItem(pipes[static_cast<size_t>(i)].NumberAndName(true, 1, true));
         LST_PipesProfile.setItemData(LST_PipesProfile.newIndex(), i);
     }
-    SetupGroupPathGrid(model);
+    SetupGroupPathGrid(model_);
     GRAPHICS::BuildProfileParameterTable();
     LST_ParametersProfile.Clear();
     for (int16_t r = 0; r < CommonDialogsState().NumProfileParameters; ++r) {
@@ -402,21 +402,21 @@ void GraphDataForm::Form_Load() {
     }
     // Tabs 0 and 1 only where the model has something to plot on them.
     bool compressors = false, systemJunctions = false;
-    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        const CJctCommon* jct = model.JunctionAt(j);
+    for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
+        const CJctCommon* jct = model_.JunctionAt(j);
         if (!jct || !jct->JctClosedBy.empty()) continue;
         compressors = compressors || jct->JctType == kCompressor;
         int connected = 0;
-        for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) {
-            const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= model_.PipeList().NumPipes && static_cast<size_t>(p) < model_.PipeList().Pipes.size(); ++p) {
+            const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
             connected += (pipe.UpstreamJctLabel == jct->Number()) + (pipe.DownstreamJctLabel == jct->Number());
         }
         const int16_t type = jct->JctType;
         if (connected == 1 && (type == kTank || type == kAssignedFlow || type == kAssignedPressure || type == kSprayDischarge))
             systemJunctions = true;
     }
-    FillSystemCurveJunctionList(model);
-    SetupCompressorTab(model);
+    FillSystemCurveJunctionList(model_);
+    SetupCompressorTab(model_);
     TAB_Specs.setTabVisible(0, compressors);
     TAB_Specs.setTabVisible(1, systemJunctions);
     ShowGraphTypes(compressors ? 0 : 2);
@@ -437,9 +437,8 @@ void GraphDataForm::Form_Load() {
 }
 
 void GraphDataForm::Form_Activate() {
-    const Model model = OpenModel();
     SelectionState = 0;
-    if (WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid(model);
+    if (WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid(model_);
     FillGraphSetList();
     GraphsState().GraphSets.BackupGraphSets();
 }
@@ -494,7 +493,7 @@ void GraphDataForm::LST_ParametersProfile_Click() {
     const std::string noted = CMB_YUnits[2].text();
     const auto& parameter = CommonDialogsState().ProfileParameters[static_cast<size_t>(LST_ParametersProfile.itemData(row))];
     CMB_YUnits[2].Clear();
-    OUTPUT::FillPipeUnitsCombo(OpenModel(), CMB_YUnits[2], parameter.AlongPipe, "");
+    OUTPUT::FillPipeUnitsCombo(model_, CMB_YUnits[2], parameter.AlongPipe, "");
     if (!noted.empty() && CMB_YUnits[2].indexOf(noted) >= 0) CMB_YUnits[2].setListIndex(CMB_YUnits[2].indexOf(noted));
     LBL_YUnits[2].setCaption(parameter.Name + " Units");
     SetSelectionState(-1);
@@ -650,7 +649,6 @@ void GraphDataForm::plotProfiles(const Model& model, bool& error, int16_t option
 }
 
 void GraphDataForm::BTN_Show_Click() {
-    const Model model = OpenModel();
     if (GraphWindow != nullptr && GraphWindow->AnimationMode() >= 2 && GraphWindow->AnimationMode() <= 4)
         GraphWindow->AnimationMode(5);
     if (CurrentGraphType != LastShownGraphType || SelectionState != 0)
@@ -659,7 +657,7 @@ void GraphDataForm::BTN_Show_Click() {
     bool error = false;
     try {
         if (CurrentGraphType == 2) {
-            ShowProfileGraph(model, error, false);
+            ShowProfileGraph(model_, error, false);
         } else if (CurrentGraphType == 3) {
             ShowSelectedSolutionsGraph(error);
         } else if (CurrentGraphType == 1) {
@@ -770,7 +768,6 @@ void GraphDataForm::SetupGroupPathGrid(const Model& model) {
 }
 
 void GraphDataForm::OPT_ProfilePath_Click(int index) {
-    const Model model = OpenModel();
     const bool groups = index == 1;
     GRD_PipesProfile.setVisible(groups);
     LST_PipesProfile.setVisible(!groups);
@@ -779,31 +776,29 @@ void GraphDataForm::OPT_ProfilePath_Click(int index) {
     CHK_DesignAlerts[2].setEnabled(!groups);
     if (groups) CHK_DesignAlerts[2].setValue(vbUnchecked);
     FRM_ComponentsProfile.setCaption(groups ? "Groups With Continuous P&ipes" : "P&ipes");
-    if (groups && WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid(model);
+    if (groups && WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid(model_);
     SetSelectionState(-1);
 }
 
 void GraphDataForm::GRD_PipesProfile_BeforeEdit(int row, int col) {
-    const Model model = OpenModel();
     GRD_PipesProfile.setComboList("");
     if (col < 2 || row < 1) return;
     const cFlowPath* path = GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
     if (!path || path->NumPipes() < 2) return;
     const int16_t first = std::min(path->PipeTagFirst(), path->PipeTagLast());
     const int16_t last = std::max(path->PipeTagFirst(), path->PipeTagLast());
-    GRD_PipesProfile.setComboList(pipeText(model, first) + "|" + pipeText(model, last));
+    GRD_PipesProfile.setComboList(pipeText(model_, first) + "|" + pipeText(model_, last));
     SetSelectionState(-1);
 }
 
 void GraphDataForm::GRD_PipesProfile_AfterEdit(int row, int col) {
-    const Model model = OpenModel();
     if (row < 1 || col == 1) return;
     cFlowPath* path = GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
     if (!path) return;
     if (col == 0) path->Selected = GRD_PipesProfile.cellCheck(row, 0) == flexChecked;
-    if (col == 2 && path->NumPipes() >= 2 && GRD_PipesProfile.textMatrix(row, 2) == pipeText(model, path->PipeTagLast()))
+    if (col == 2 && path->NumPipes() >= 2 && GRD_PipesProfile.textMatrix(row, 2) == pipeText(model_, path->PipeTagLast()))
         path->ReverseObjects();
-    if (col == 3 && GRD_PipesProfile.textMatrix(row, 3) != pipeText(model, path->PipeTagCommon()))
+    if (col == 3 && GRD_PipesProfile.textMatrix(row, 3) != pipeText(model_, path->PipeTagCommon()))
         path->PipeTagCommon(path->PipeTagCommon() == path->PipeTagFirst() ? path->PipeTagLast() : path->PipeTagFirst());
     SetSelectionState(-1);
 }
@@ -829,7 +824,6 @@ bool GraphDataForm::selectedJunctions() const {
 }
 
 void GraphDataForm::OPT_ComponentsSelectedSolutions_Click(int index) {
-    const Model model = OpenModel();
     if (!OPT_ComponentsSelectedSolutions[index].value()) return;
     LST_ComponentsSelectedSolutions.Clear();
     CMB_XUnits[3].Clear();
@@ -837,22 +831,22 @@ void GraphDataForm::OPT_ComponentsSelectedSolutions_Click(int index) {
     const bool junctions = index == 1;
     std::vector<std::pair<int16_t, int16_t>> objects;  // number, array index
     if (junctions) {
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
-            if (const CJctCommon* jct = model.JunctionAt(j)) objects.push_back({jct->Number(), j});
+        for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j)
+            if (const CJctCommon* jct = model_.JunctionAt(j)) objects.push_back({jct->Number(), j});
     } else {
-        for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
-            objects.push_back({model.PipeList().Pipes[static_cast<size_t>(p)].Number(), p});
+        for (int16_t p = 1; p <= model_.PipeList().NumPipes && static_cast<size_t>(p) < model_.PipeList().Pipes.size(); ++p)
+            objects.push_back({model_.PipeList().Pipes[static_cast<size_t>(p)].Number(), p});
     }
     std::sort(objects.begin(), objects.end());
     for (const auto& [number, at] : objects) {
-        const std::string& name = junctions ? model.JunctionAt(at)->Name() : model.PipeList().Pipes[static_cast<size_t>(at)].Name();
+        const std::string& name = junctions ? model_.JunctionAt(at)->Name() : model_.PipeList().Pipes[static_cast<size_t>(at)].Name();
         LST_ComponentsSelectedSolutions.AddItem(std::to_string(number) + "\t" + name);
         LST_ComponentsSelectedSolutions.setItemData(LST_ComponentsSelectedSolutions.newIndex(), at);
     }
     const std::string axis = junctions ? "Junction Number" : "Pipe Number";
     CMB_XUnits[3].AddItem(axis);
     CMB_XUnits[3].setListIndex(0);
-    FillSelectedSolutionParameterList(model);
+    FillSelectedSolutionParameterList(model_);
     SetSelectionState(-1);
 }
 
@@ -875,7 +869,6 @@ void GraphDataForm::FillSelectedSolutionParameterList(const Model& model) {
 }
 
 void GraphDataForm::LST_ParametersSelectedSolutions_Click() {
-    const Model model = OpenModel();
     Labels.YTitlePending = Labels.LegendPending = Labels.TitlePending = true;
     ListBox& list = LST_ParametersSelectedSolutions;
     if (list.selCount() == 0) {
@@ -884,7 +877,7 @@ void GraphDataForm::LST_ParametersSelectedSolutions_Click() {
         return;
     }
     const bool junctions = selectedJunctions();
-    const OutputParamCatalogue& catalogue = catalogueOf(model, junctions);
+    const OutputParamCatalogue& catalogue = catalogueOf(model_, junctions);
     // The entry the user just selected is the one kept; the list raises Click before it moves its current entry.
     int current = list.listIndex();
     for (int i = 0; i < list.listCount(); ++i)
@@ -906,8 +899,8 @@ void GraphDataForm::LST_ParametersSelectedSolutions_Click() {
         const int16_t id = static_cast<int16_t>(list.itemData(current));
         const COutputParam* p = catalogue.param(id);
         CMB_YUnits[3].Clear();
-        if (junctions) OUTPUT::FillJunctionUnitsCombo(model, CMB_YUnits[3], id, p ? p->Units : "");
-        else OUTPUT::FillPipeUnitsCombo(model, CMB_YUnits[3], id, p ? p->Units : "");
+        if (junctions) OUTPUT::FillJunctionUnitsCombo(model_, CMB_YUnits[3], id, p ? p->Units : "");
+        else OUTPUT::FillPipeUnitsCombo(model_, CMB_YUnits[3], id, p ? p->Units : "");
         if (!noted.empty() && CMB_YUnits[3].indexOf(noted) >= 0) CMB_YUnits[3].setListIndex(CMB_YUnits[3].indexOf(noted));
     }
     parameterSelection_.assign(static_cast<size_t>(list.listCount()), false);
@@ -1184,8 +1177,7 @@ void GraphDataForm::ApplySetToSelection(const Model& model) {
 }
 
 void GraphDataForm::BTN_SaveSetAs_Click() {
-    const Model model = OpenModel();
-    StoreSelectionInSet(model);
+    StoreSelectionInSet(model_);
     int n = 1;
     while (GraphsState().GraphSets.IsSetDuplicateName("Set Number" + std::to_string(n))) ++n;
     std::string name = "Set Number" + std::to_string(n);
@@ -1198,7 +1190,7 @@ void GraphDataForm::BTN_SaveSetAs_Click() {
         c.ResetAllLabels = true;
         GraphLabels::BuildGraphTitles(Labels, c);
         bool error = false;
-        if (CurrentGraphType == 2) ShowProfileGraph(model, error, true);
+        if (CurrentGraphType == 2) ShowProfileGraph(model_, error, true);
         if (!error) {
             c.ProfilePlotCount = GraphsState().TransientGraph.NumProfilePlots();
             GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
@@ -1209,11 +1201,10 @@ void GraphDataForm::BTN_SaveSetAs_Click() {
     }
     GraphsState().GraphSets.AddSet(name, FormGraphSet, graph_);
     LST_GraphSets.AddItem(name);
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
 }
 
 void GraphDataForm::BTN_SaveSet_Click() {
-    const Model model = OpenModel();
     const int at = LST_GraphSets.listIndex();
     if (at < 0) return inform("Please select a set to save.");
     const std::string name = LST_GraphSets.list(at);
@@ -1221,7 +1212,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
                              " Are you sure you want to save the graph as the set " + name + "?",
                          platform::vbQuestion | platform::vbOKCancel, Version::Texts().ProductName) == platform::vbCancel)
         return;
-    StoreSelectionInSet(model);
+    StoreSelectionInSet(model_);
     const bool colors = CHK_ResetAllColors.value() == vbChecked, labels = CHK_ResetAllLabels.value() == vbChecked;
     if (colors || labels) {
         const std::string chosen = colors && labels ? "You currently have selected to use the default graph labels and default colors."
@@ -1237,7 +1228,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
                 c.ResetAllLabels = true;
                 GraphLabels::BuildGraphTitles(Labels, c);
                 bool error = false;
-                if (CurrentGraphType == 2) ShowProfileGraph(model, error, true);
+                if (CurrentGraphType == 2) ShowProfileGraph(model_, error, true);
                 if (!error) {
                     c.ProfilePlotCount = GraphsState().TransientGraph.NumProfilePlots();
                     GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
@@ -1253,11 +1244,10 @@ void GraphDataForm::BTN_SaveSet_Click() {
     FormGraphSet.Name = name;
     GraphsState().GraphSets.RemoveSet(name);
     GraphsState().GraphSets.AddSet(name, FormGraphSet, graph_);
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
 }
 
 void GraphDataForm::BTN_LoadSet_Click() {
-    const Model model = OpenModel();
     const int at = LST_GraphSets.listIndex();
     if (at < 0) return inform("Please select a set to load.");
     const std::string name = LST_GraphSets.list(at);
@@ -1267,7 +1257,7 @@ void GraphDataForm::BTN_LoadSet_Click() {
         warn("The graph type for the " + name + " set is not available in this scenario." + " The graph cannot be created.");
     } else {
         GraphsState().GraphSets.LoadSet(name, FormGraphSet, graph_);
-        ApplySetToSelection(model);
+        ApplySetToSelection(model_);
         ResetStylesPending = YScaleResetPending = false;
         Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = false;
         KeepSetStyles = true;
@@ -1286,7 +1276,7 @@ void GraphDataForm::BTN_DeleteSet_Click() {
     LST_GraphSets.RemoveItem(at);
     LST_GraphSets.setListIndex(-1);
     SetSelectionState(-1);
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
 }
 
 void GraphDataForm::BTN_ChangeSetName_Click() {
@@ -1298,12 +1288,15 @@ void GraphDataForm::BTN_ChangeSetName_Click() {
     FormGraphSet.Name = name;
     GraphsState().GraphSets.ChangeSetName(old, name);
     LST_GraphSets.setList(at, name);
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
 }
 
 void GraphDataSelectionConnection::ShowSelectGraphData() {
+    // The window is kept between uses for its choices, which belong to the model it was made for.
+    const Model model = OpenModel();
+    if (window_ && !(window_->ShownModel() == model)) window_.reset();
     if (!window_) {
-        window_ = std::make_unique<GraphDataForm>(graphWindow_.GRA_Data);
+        window_ = std::make_unique<GraphDataForm>(model, graphWindow_.GRA_Data);
         window_->GraphDirections = &graphWindow_.LBL_Directions;
         window_->GraphWindow = &graphWindow_;
     }

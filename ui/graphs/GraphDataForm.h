@@ -43,8 +43,10 @@ int32_t ProfileSkipFactor(int32_t points, int32_t plots);
 
 class GraphDataForm : public platform::ui::Form {
 public:
-    // Draws on the graph given (the Graph Results graph in the program).
-    explicit GraphDataForm(platform::graph::GraphControl& graph);
+    // Draws the model's results on the graph given (the Graph Results graph in the program).
+    GraphDataForm(Model model, platform::graph::GraphControl& graph);
+    // The model whose pipes, junctions and results the window shows, and whose file its edits mark changed.
+    const Model& ShownModel() const { return model_; }
 
     platform::ui::TabDialog TAB_Specs{this, "TAB_Specs", 4};
     platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3}};
@@ -232,6 +234,7 @@ private:
     bool askSetName(std::string& name);
     bool selectedJunctions() const;
     std::vector<int16_t> selectedPipeNumbers(const Model& model) const;
+    Model model_;
     platform::graph::GraphControl& graph_;
     std::vector<bool> parameterSelection_;
 };

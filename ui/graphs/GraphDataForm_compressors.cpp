@@ -291,8 +291,7 @@ std::vector<int16_t> GraphDataForm::selectedCompressorNumbers() const {
 int16_t GraphDataForm::IsCompressorCurvePlotted() const {
     std::vector<int16_t> types;
     for (int16_t number : selectedCompressorNumbers()) {
-        // The graph's labels are chosen with no model at hand: the compressors are the open model's.
-        const CJctCompressor* c = compressorOf(JunctionAt(WORKMOD::GetJctIndexByNumber(number)));
+        const CJctCompressor* c = compressorOf(model_.JunctionAt(WORKMOD::JctIndexByNumberIn(model_.JunctionList(), number)));
         types.push_back(c ? c->CompressorType() : int16_t{0});
     }
     return GRAPHICS::CompressorCurvesPlotted(pumpCurveType(), types) ? -1 : 0;
@@ -369,9 +368,8 @@ void GraphDataForm::OPT_FlowRangePumpSystem_Click(int index) {
 }
 
 void GraphDataForm::CMB_XUnits0_Click() {
-    const Model model = OpenModel();
-    FillCompressorFlows(model);
-    FillControlValveFlows(model);
+    FillCompressorFlows(model_);
+    FillControlValveFlows(model_);
     if (OPT_FlowRangePumpSystem[0].value()) OPT_FlowRangePumpSystem_Click(0);
     LBL_StartUnitsPumpSystem.setCaption(CMB_XUnits[0].text());
     LBL_EndUnitsPumpSystem.setCaption(CMB_XUnits[0].text());
@@ -451,7 +449,7 @@ bool GraphDataForm::SelectListBySpecial(ListBox& list, bool pipes) {
     std::vector<int32_t> indexes;
     for (int i = 0; i < list.listCount(); ++i)
         if (list.selected(i)) indexes.push_back(list.itemData(i));
-    if (!WORKMOD::SelectSpecialIndexes(OpenModel(), pipes ? kSpecialPipes : kSpecialJunctions, indexes, this)) return false;
+    if (!WORKMOD::SelectSpecialIndexes(model_, pipes ? kSpecialPipes : kSpecialJunctions, indexes, this)) return false;
     list.setVisible(false);
     for (int i = 0; i < list.listCount(); ++i)
         list.setSelected(i, std::find(indexes.begin(), indexes.end(), list.itemData(i)) != indexes.end());

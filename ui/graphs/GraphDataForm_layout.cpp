@@ -10,8 +10,9 @@ using namespace platform::ui;
 
 namespace {
 
-// A list as wide and tall as a person needs to choose a few of many entries.
-LayoutNode list(Control& box, int height = 1800) { return item(box, 4800, height); }
+// A list as wide and tall as a person needs to choose a few of many entries: a compressor's or valve's entry
+// stands in three columns (its number, its name, its flow with the units).
+LayoutNode list(Control& box, int height = 1800) { return item(box, 5400, height); }
 
 }  // namespace
 

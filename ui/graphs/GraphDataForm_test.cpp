@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -34,19 +35,13 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "document/DocumentRun.h"
+#include "document/ModelPieces.h"
 #include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 
 namespace graphdatatest {
 
 using platform::ui::TestScript;
-
-// An extended-time model.
-class ExtendedTimeSettings : public JctRunSettings {
-public:
-    int16_t AnalysisType() const override { return kExtendedTimeAnalysis; }
-    double TransientStartSeconds() const override { return 0.0; }
-};
 
 constexpr int16_t kTankType = 2, kAssignedFlowType = 3, kCompressorType = 17;
 
@@ -61,6 +56,7 @@ protected:
         GraphsState().GraphSets.ClearAllSets();
     }
     ~GraphDataTest() override {
+        model.Files().AnalysisType = kSteadyStateAnalysis;
         GraphsState().GraphSets.ClearAllSets();
         GraphsState().TransientGraph = cGraphTransient{};
     }
@@ -200,7 +196,7 @@ TEST_F(GraphDataTest, WindowOpensOnTheProfileTabWithoutCompressors) {
     jcts({2}, kAssignedFlowType);
     pipeOf(10, 1, 2, 1.0);
     platform::graph::GraphControl graph;
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     EXPECT_EQ(form.caption(), "Select Graph Data");
     EXPECT_FALSE(form.TAB_Specs.tab(0).visible);
@@ -219,10 +215,9 @@ TEST_F(GraphDataTest, CompressorShowsTheCurveTabAndExtendedTimeMaximumAndMinimum
     jcts({2}, kCompressorType);
     pipeOf(10, 1, 2, 1.0);
     pipeOf(20, 2, 3, 1.0);
-    ExtendedTimeSettings settings;
-    Link<JctRunSettings>::Scoped scoped{&settings};
+    model.Files().AnalysisType = kExtendedTimeAnalysis;
     platform::graph::GraphControl graph;
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     EXPECT_TRUE(form.TAB_Specs.tab(0).visible);
     EXPECT_FALSE(form.TAB_Specs.tab(1).visible);  // no one-pipe boundary junction
@@ -246,7 +241,7 @@ protected:
 };
 
 TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     platform::ui::Form graphWindow("GraphForm", "Graph Results");
     platform::ui::Label directions(&graphWindow, "LBL_Directions");
     directions.setVisible(true);
@@ -304,7 +299,7 @@ TEST_F(GraphDataTest, TheProfileFollowsEveryMarchedPointToTheOutletTanksPressure
         along += p.feet;
     }
     platform::graph::GraphControl graph;
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     form.LST_PipesProfile.user().choose(1);
@@ -324,7 +319,7 @@ TEST_F(GraphDataTest, TheProfileFollowsEveryMarchedPointToTheOutletTanksPressure
 }
 
 TEST_F(ProfileWindow, IncompleteSelectionsKeepTheWindowAndTheGraph) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     platform::ui::Form graphWindow("GraphForm", "Graph Results");
     platform::ui::Label directions(&graphWindow, "LBL_Directions");
     directions.setVisible(true);
@@ -341,7 +336,7 @@ TEST_F(ProfileWindow, IncompleteSelectionsKeepTheWindowAndTheGraph) {
 }
 
 TEST_F(ProfileWindow, TitlesAreWrittenOnlyForANewSelection) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     choosePressure(form);
@@ -371,7 +366,7 @@ void answerSetName(TestScript& script, const std::string& proposed, const std::s
 }
 
 TEST_F(ProfileWindow, SaveSetAsProposesTheFirstFreeNumber) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     choosePressure(form);
@@ -393,7 +388,7 @@ TEST_F(ProfileWindow, SaveSetAsProposesTheFirstFreeNumber) {
 
 TEST_F(ProfileWindow, RenameToItsOwnNameIsRefusedAndCancelRestoresTheList) {
     GraphsState().GraphSets.AddSet("First", CGraphSet{}, graph);
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_GraphSets.user().choose("First");
     TestScript script;
@@ -422,7 +417,7 @@ TEST_F(ProfileWindow, LoadedSetRestoresTheSelectionUntilTheUserChangesIt) {
     stored.ShowLegend = false;
     GraphsState().GraphSets.AddSet("Stored", stored, graph);
     GraphsState().GraphSets.RecentSet = "Stored";
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     EXPECT_EQ(form.LST_GraphSets.listIndex(), 0);
     form.BTN_LoadSet.user().click();
@@ -441,7 +436,7 @@ TEST_F(ProfileWindow, CompressorSetWithoutCompressorsChangesNothing) {
     CGraphSet stored;
     stored.GraphType = CGraphSet::kCompressorVsSystem;
     GraphsState().GraphSets.AddSet("Curves", stored, graph);
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     form.LST_GraphSets.user().choose("Curves");
@@ -452,10 +447,65 @@ TEST_F(ProfileWindow, CompressorSetWithoutCompressorsChangesNothing) {
     EXPECT_TRUE(form.LST_PipesProfile.selected(0));
 }
 
+// A window made with a model other than the open one lists that model's pipes, and each edit of the graph sets
+// marks that model's document changed while the open document stays saved.
+TEST_F(ProfileWindow, SetEditsOfAWindowMadeWithAnotherModelMarkThatModelsDocument) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.PipeList.Pipes.resize(2);
+    other.PipeList.Pipes[1].Number(30);
+    other.PipeList.NumPipes = 1;
+    const Model otherModel = ModelFromPieces(other);
+    struct Case {
+        const char* edit;
+        std::function<void(GraphDataForm&, TestScript&)> play;
+    };
+    const Case cases[] = {
+        {"Save Set As",
+         [](GraphDataForm& f, TestScript& script) {
+             answerSetName(script, "Set Number1", "Added");
+             f.BTN_SaveSetAs.user().click();
+         }},
+        {"Save Set",
+         [](GraphDataForm& f, TestScript& script) {
+             f.LST_GraphSets.user().choose("Kept");
+             script.expectMessage("The new data will overwrite the previous Kept graph set data.").answer(platform::vbOK);
+             f.BTN_SaveSet.user().click();
+         }},
+        {"Change Set Name",
+         [](GraphDataForm& f, TestScript& script) {
+             f.LST_GraphSets.user().choose("Kept");
+             answerSetName(script, "Kept", "Renamed");
+             f.BTN_ChangeSetName.user().click();
+         }},
+        {"Delete Set",
+         [](GraphDataForm& f, TestScript&) {
+             f.LST_GraphSets.user().choose("Kept");
+             f.BTN_DeleteSet.user().click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        GraphsState().GraphSets.ClearAllSets();
+        GraphsState().GraphSets.AddSet("Kept", CGraphSet{}, graph);
+        other.Document.ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
+        GraphDataForm form(otherModel, graph);
+        form.Show();
+        ASSERT_EQ(form.LST_PipesProfile.listCount(), 1);
+        EXPECT_EQ(form.LST_PipesProfile.list(0), "P30");
+        TestScript script;
+        c.play(form, script);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+        EXPECT_EQ(Document().ModelSavedFlag, -1);
+    }
+}
+
 TEST_F(ProfileWindow, DeleteNeedsASelection) {
     ASSERT_GT(GraphsState().GraphSets.AddSet("Gone", CGraphSet{}, graph), 0);
     GraphsState().GraphSets.RecentSet = "None";
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.BTN_DeleteSet.user().click();
     EXPECT_EQ(answers->lastMessage(), "Please select a set to delete.");
@@ -496,7 +546,7 @@ protected:
 };
 
 TEST_F(SolutionsWindow, MassFlowAtTheChosenPipesAgainstTheirNumbers) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     openOnSolutions(form);
     EXPECT_EQ(form.CMB_XUnits[3].text(), "Pipe Number");
     ASSERT_EQ(form.LST_ComponentsSelectedSolutions.listCount(), 3);
@@ -522,7 +572,7 @@ TEST_F(SolutionsWindow, MassFlowAtTheChosenPipesAgainstTheirNumbers) {
 }
 
 TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     openOnSolutions(form);
     form.OPT_FilterParamsSelectedSolutions[1].user().click();
     const auto& list = form.LST_ParametersSelectedSolutions;
@@ -557,7 +607,7 @@ TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
 }
 
 TEST_F(SolutionsWindow, UndefinedValuesAreLeftOutOrRefused) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     openOnSolutions(form);
     form.BTN_Show.user().click();
     EXPECT_EQ(answers->lastMessage(), "At least two pipe must be selected. Cannot produce graph.");
@@ -578,7 +628,7 @@ TEST_F(SolutionsWindow, UndefinedValuesAreLeftOutOrRefused) {
 namespace graphdatatest {
 
 TEST_F(SolutionsWindow, SavedSelectionComesBackWithTheSet) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     openOnSolutions(form);
     form.OPT_FilterParamsSelectedSolutions[1].user().click();
     form.LST_ComponentsSelectedSolutions.user().choose(1);
@@ -619,7 +669,7 @@ protected:
 };
 
 TEST_F(GroupPaths, ContinuousGroupsGetRowsAndPlotAlongTheirPaths) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     const auto& grid = form.GRD_PipesProfile;
     ASSERT_EQ(grid.rows(), 2);  // "Broken" is two separate pipes
@@ -654,7 +704,7 @@ TEST_F(GroupPaths, ContinuousGroupsGetRowsAndPlotAlongTheirPaths) {
 }
 
 TEST_F(GroupPaths, LastPipeAsStartingPipeReversesThePathAndTheCommonPipeMoves) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.OPT_ProfilePath[1].user().click();
     const std::string last = pipe(2).NumberAndName(false, 1, true);
@@ -669,7 +719,7 @@ TEST_F(GroupPaths, LastPipeAsStartingPipeReversesThePathAndTheCommonPipeMoves) {
 
 TEST_F(GroupPaths, WithoutAContinuousGroupOnlyTheSinglePathIsOffered) {
     WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Main");
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     EXPECT_EQ(form.GRD_PipesProfile.rows(), 1);
     EXPECT_FALSE(form.OPT_ProfilePath[1].enabled());
@@ -682,7 +732,7 @@ namespace graphdatatest {
 
 TEST_F(GroupPaths, GroupSetKeepsItsGroupsAndDropsDeletedOnes) {
     addGroup("Tail", {40});
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.OPT_ProfilePath[1].user().click();
     ASSERT_EQ(form.GRD_PipesProfile.rows(), 3);
@@ -727,6 +777,35 @@ TEST_F(GraphDataTest, TheGraphWindowOpensTheSelectionAndItKeepsItsChoices) {
     connection.ShowSelectGraphData();
     EXPECT_TRUE(shown->visible());
     EXPECT_TRUE(shown->LST_PipesProfile.selected(0));
+}
+
+// The window kept between uses is the open model's: while another model is the open one, the Graph Results
+// window opens a selection of that model's pipes.
+TEST_F(GraphDataTest, TheGraphWindowsSelectionIsMadeAgainForAnotherOpenModel) {
+    jcts({1, 2});
+    pipeOf(10, 1, 2, 1.0);
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.PipeList.Pipes.resize(3);
+    other.PipeList.Pipes[1].Number(30);
+    other.PipeList.Pipes[2].Number(31);
+    other.PipeList.NumPipes = 2;
+    GraphForm graphWindow;
+    GraphDataSelectionConnection connection(graphWindow);
+    const auto shownPipes = [] {
+        for (platform::ui::Form* f : platform::ui::loadedForms())
+            if (auto* g = dynamic_cast<GraphDataForm*>(f); g && g->visible()) return g->LST_PipesProfile.listCount();
+        return -1;
+    };
+    connection.ShowSelectGraphData();
+    EXPECT_EQ(shownPipes(), 1);
+    {
+        ModelPiecesInUse use(other);
+        connection.ShowSelectGraphData();
+        EXPECT_EQ(shownPipes(), 2);
+    }
+    connection.ShowSelectGraphData();
+    EXPECT_EQ(shownPipes(), 1);
 }
 
 }  // namespace graphdatatest
@@ -800,7 +879,7 @@ TEST_F(SystemCurveTab, InputIsCheckedBeforeAnySolve) {
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        GraphDataForm form(graph);
+        GraphDataForm form(GraphDataTest::model, graph);
         form.Show();
         ASSERT_TRUE(form.TAB_Specs.tab(1).visible);
         form.TAB_Specs.user().choose(1);
@@ -823,7 +902,7 @@ TEST_F(SystemCurveTab, InputIsCheckedBeforeAnySolve) {
 TEST_F(SystemCurveTab, ShowPlotsTheCurveAndAFailedRunKeepsTheGraph) {
     CountingCurveModel model;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     form.Show();
     form.TAB_Specs.user().choose(1);
     form.LST_JunctionsSystemCurve.user().choose(0);
@@ -861,11 +940,10 @@ TEST_F(SystemCurveTab, ShowPlotsTheCurveAndAFailedRunKeepsTheGraph) {
 namespace graphdatatest {
 
 TEST_F(SystemCurveTab, ACurveOfAnExtendedTimeModelWarnsItComesFromTheFirstStep) {
-    ExtendedTimeSettings settings;
-    Link<JctRunSettings>::Scoped extended{&settings};
+    model.Files().AnalysisType = kExtendedTimeAnalysis;
     CountingCurveModel model;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     form.Show();
     form.TAB_Specs.user().choose(1);
     form.LST_JunctionsSystemCurve.user().choose(0);
@@ -889,7 +967,7 @@ TEST_F(SystemCurveTab, ShowStopsTheAnimationAndTheGraphWindowKnowsWhileTheCurveI
     CountingCurveModel model;
     model.running = &graphWindow.RunningSolverForSystemCurve;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graphWindow.GRA_Data);
+    GraphDataForm form(GraphDataTest::model, graphWindow.GRA_Data);
     form.GraphWindow = &graphWindow;
     form.Show();
     form.TAB_Specs.user().choose(1);
@@ -923,7 +1001,7 @@ TEST_F(ProfileWindow, SaveSetAsksWhetherTheCheckedDefaultsApply) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
         GraphsState().GraphSets.ClearAllSets();
-        GraphDataForm form(graph);
+        GraphDataForm form(model, graph);
         form.Show();
         form.LST_PipesProfile.user().choose(0);
         choosePressure(form);
@@ -961,7 +1039,7 @@ public:
 TEST_F(ProfileWindow, WorkspaceButtonsTakeTheWorkspaceSelection) {
     SelectedOnWorkspace workspace;
     Link<CommonControls::WorkspaceSelection>::Scoped installed(&workspace);
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     form.SelectionState = 0;
@@ -992,7 +1070,7 @@ TEST_F(SystemCurveTab, ShowTurnsTheGraphsHotSpotsOnOrOffAsTheMainWindowsOptionSa
     CountingCurveModel model;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
     const bool saved = IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     for (bool option : {true, false}) {
         IOFILES::SettingsState().HighlightPrefs.GraphHotSpot = option;
         form.Show();
@@ -1106,7 +1184,7 @@ public:
 };
 
 TEST_F(CompressorTab, ListsTheMachinesAndValvesAndTheXUnitRewritesTheMachineFlows) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     ASSERT_EQ(form.CurrentGraphType, 0);
     EXPECT_TRUE(form.OPT_PumpSystemType[0].value());
@@ -1130,7 +1208,7 @@ TEST_F(CompressorTab, ListsTheMachinesAndValvesAndTheXUnitRewritesTheMachineFlow
 }
 
 TEST_F(CompressorTab, AutomaticRangeEndsAtTheRunoutOfTheChosenMachines) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.CMB_XUnits[0].user().choose("lbm/sec");
     form.LST_SinglePumps.user().choose(1);
@@ -1172,7 +1250,7 @@ TEST_F(CompressorTab, InputIsCheckedBeforeAnyRun) {
     Link<GRAPHICS::CompressorCurveModel>::Scoped installed(&model);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        GraphDataForm form(graph);
+        GraphDataForm form(GraphDataTest::model, graph);
         form.Show();
         form.OPT_PumpSystemType[c.type].user().click();
         if (c.choose) (c.type == 0 ? form.LST_SinglePumps : form.LST_MultiplePumps).user().choose(0);
@@ -1191,7 +1269,7 @@ TEST_F(CompressorTab, InputIsCheckedBeforeAnyRun) {
 TEST_F(CompressorTab, ShowPlotsTheCurveAgainstTheSystemAndAFailedRunKeepsTheGraph) {
     MachinesModel model;
     Link<GRAPHICS::CompressorCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     form.Show();
     form.CMB_XUnits[0].user().choose("lbm/sec");
     form.CMB_YUnits[0].user().choose("psid");
@@ -1239,7 +1317,7 @@ TEST_F(CompressorTab, FixedFlowMachineGetsTheSystemCurveAloneAndParallelDoublesT
     model.types[3] = 2;
     compressor(3)->CompressorType(2);
     Link<GRAPHICS::CompressorCurveModel>::Scoped installed(&model);
-    GraphDataForm form(graph);
+    GraphDataForm form(GraphDataTest::model, graph);
     form.Show();
     form.LST_SinglePumps.user().choose(1);
     fill(form, "10", "10", "100");
@@ -1267,7 +1345,7 @@ TEST_F(CompressorTab, FixedFlowMachineGetsTheSystemCurveAloneAndParallelDoublesT
 }
 
 TEST_F(CompressorTab, CurveSelectionsComeBackWithTheirSets) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.OPT_PumpSystemType[2].user().click();
     form.LST_MultiplePumps.user().choose(1);
@@ -1298,7 +1376,7 @@ TEST_F(CompressorTab, CurveSelectionsComeBackWithTheirSets) {
 }
 
 TEST_F(SystemCurveTab, SystemCurveSelectionComesBackWithItsSet) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     // Without control, check or relief valves the valve-state boxes are off.
     EXPECT_FALSE(form.CHK_ValveStateChangesSystem.enabled());
@@ -1333,7 +1411,7 @@ TEST_F(SystemCurveTab, SystemCurveSelectionComesBackWithItsSet) {
 }
 
 TEST_F(ProfileWindow, SpecialButtonsTakeTheSelectSpecialChoice) {
-    GraphDataForm form(graph);
+    GraphDataForm form(model, graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
     form.SelectionState = 0;

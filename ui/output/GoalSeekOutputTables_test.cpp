@@ -3,6 +3,7 @@
 
 #include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/results/ResultsState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/results/GoalSeekOutputSource.h"
@@ -68,8 +69,12 @@ protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
 
+    // The shown run's model's scenario output lists, which its output builds fill: the fixture's own.
+    ResultsModelModuleState outputs_;
+
     GoalSeekOutputTables() {
         handRun(shownRun_.solveParts());
+        net().ScenarioOutputs = &outputs_;
         Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)

@@ -218,7 +218,7 @@ void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*
     if (rows.empty()) return;
     if (!columns.empty()) {
         if (settings.Rebuild) {
-            form.ClearOutputFormCtrls(3);
+            form.ClearOutputTables(3);
             addJunctionTabs(form, order, rows, settings);
         }
         buildMainTables(form, order, columns, rows, source, settings);

@@ -55,8 +55,9 @@ void OutputPreferenceForm::layOutDialog() {
                     : column({item(LBL_NotShown[t]), item(l.unused, kListWidth, kListHeight)});
         LayoutNode moving = column({space(0, 1200), item(l.add, 1695, -1), item(l.remove, 1695, -1),
                                     item(l.removeAll, 1695, -1)});
+        // A shown parameter's units stand at the list's tab stop after its name: room for both, and a longer name.
         LayoutNode shown = column({item(LBL_ShowOrder[t]),
-                                   row({item(l.shown, 4200, kListHeight), column({item(LBL_Reorder[t]),
+                                   row({item(l.shown, 5200, kListHeight), column({item(LBL_Reorder[t]),
                                                                                  item(l.reorder, 255, kListHeight - 300)})}),
                                    row({field(LBL_Units[t], l.units), item(BTN_UsePreferred[t])})});
         pages.push_back(column({frame(FRM_TabFolder[t], {row({std::move(unused), std::move(moving), std::move(shown)}),

@@ -410,6 +410,39 @@ TEST_F(OutputControlFormTest, RemoveAllAndOkLeaveATableWithoutColumnsThatStaysEm
     EXPECT_FALSE(shownRows(again.Summaries[1]).empty());
 }
 
+// A list tab marks O in "<< Rem&ove All" and in "&OK": Alt+O goes from one button to the other and presses
+// neither (it pressed Remove All, which a person meaning OK met as its question); on a tab without a Remove All
+// it is OK's alone and closes the window.
+TEST_F(OutputControlFormTest, AltOOnAListTabGoesBetweenRemoveAllAndOkAndPressesNeither) {
+    platform::ui::TestScript script;
+    for (const ListTab& tab : kListTabs) {
+        SCOPED_TRACE(tab.name);
+        OutputPreferenceForm form(OpenModel());
+        form.Show();
+        form.TAB_Output.user().choose(tab.tab);
+        const std::string removeAll = (form.*tab.removeAll).name();
+        const int shown = (form.*tab.shown).listCount();
+        std::vector<std::string> focused;
+        for (int i = 0; i < 3; ++i) {
+            form.user().key('O', platform::ui::vbAltMask);
+            focused.push_back(form.activeControl() ? form.activeControl()->name() : "");
+        }
+        // From the row of tabs, Remove All comes first; OK stands before the tab's lists in the tab order.
+        EXPECT_EQ(focused, (std::vector<std::string>{removeAll, "BTN_OK", removeAll}));
+        (form.*tab.shown).user().focus();
+        form.user().key('O', platform::ui::vbAltMask);
+        EXPECT_EQ(form.activeControl(), &form.BTN_OK);
+        EXPECT_EQ((form.*tab.shown).listCount(), shown);
+        EXPECT_TRUE(form.isLoaded());
+        form.BTN_Cancel.user().click();
+    }
+    OutputPreferenceForm form(OpenModel());
+    form.Show();
+    form.TAB_Output.user().choose(6);  // "&Format && Action"
+    form.user().key('O', platform::ui::vbAltMask);
+    EXPECT_FALSE(form.isLoaded());
+}
+
 TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
     struct Case {
         bool valveRow;

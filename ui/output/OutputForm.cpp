@@ -16,7 +16,6 @@
 #include "ui/output/InternalPipeResults.h"
 #include "ui/output/OutputArrangement.h"
 #include "units/UnitsConversion.h"
-#include "files/FilesState.h"
 
 #include <algorithm>
 
@@ -121,20 +120,23 @@ void OutputForm::Form_Load() {
     jctConstraints9_ = std::make_unique<Grid>(this, "GRD_JctConstraints", 9);
     jctConstraints9_->setTag("-309");
     jctConstraints9_->setVisible(false);
-    ClearOutputFormCtrls(0);
+    ClearOutputFormCtrls(OpenModel(), 0);
 }
 
-void OutputForm::Form_Activate() { activate(OpenModel().Files().OutputControl.OutputExists == -1); }
+void OutputForm::Form_Activate() {
+    const Model model = OpenModel();
+    activate(model, model.Files().OutputControl.OutputExists == -1);
+}
 
-void OutputForm::activate(bool withResults) {
+void OutputForm::activate(const Model& model, bool withResults) {
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
     if (shell) shell->SetPrimaryWindowActive(kOutputWindowCode);
     if (withResults) {
-        resize(true);
-        ShowLabelDirections(0);
+        resize(model, true);
+        HideLabelDirections();
     } else {
         CommonControls::HideAllFormControls(*this);
-        ShowLabelDirections(-1);
+        ShowLabelDirections(model);
     }
     // Laying the window out may have activated another primary window.
     if (shell && shell->PrimaryWindowActive() == kOutputWindowCode) {
@@ -143,11 +145,15 @@ void OutputForm::activate(bool withResults) {
     }
 }
 
-void OutputForm::Form_Resize() { resize(OpenModel().Files().OutputControl.OutputExists == -1); }
+void OutputForm::Form_Resize() {
+    const Model model = OpenModel();
+    resize(model, model.Files().OutputControl.OutputExists == -1);
+}
 
-void OutputForm::resize(bool withResults) {
+void OutputForm::resize(const Model& model, bool withResults) {
     if (windowState() == vbMinimized) return;
-    ShowLabelDirections(LBL_Directions.visible() ? -1 : 0);
+    if (LBL_Directions.visible()) ShowLabelDirections(model);
+    else HideLabelDirections();
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
     if (withResults && shell && shell->IsToolEnabled(kWindowLayoutTool))
         OUTPUT::ArrangeOutputWindow(*this);
@@ -204,16 +210,16 @@ void OutputForm::WarningLevel(int16_t level) {
     warningLevel_ = std::max(warningLevel_, level);
 }
 
-void OutputForm::ShowLabelDirections(int16_t state) {
-    if (state != -1) {
-        LBL_Directions.setVisible(false);
-        LBL_Directions.setTop(kDirectionsHiddenTop);
-        return;
-    }
+void OutputForm::HideLabelDirections() {
+    LBL_Directions.setVisible(false);
+    LBL_Directions.setTop(kDirectionsHiddenTop);
+}
+
+void OutputForm::ShowLabelDirections(const Model& model) {
     std::string caption =
         "To see output first complete the Checklist then choose Run Model from the Analysis Menu or toolbar.";
     int top = 120;
-    if (FilesState().OutputControl.MultiScenOutput == 1) {
+    if (model.Files().OutputControl.MultiScenOutput == 1) {
         caption += "\r\n\r\nWhen multiple scenarios are displayed the current scenario must be run and have valid "
                    "output.\r\nPlease run the current scenario or switch to one of the scenarios for which output is "
                    "available.";
@@ -225,7 +231,7 @@ void OutputForm::ShowLabelDirections(int16_t state) {
     LBL_Directions.setVisible(true);
 }
 
-void OutputForm::ClearOutputFormCtrls(int16_t areaCode) {
+void OutputForm::ClearOutputFormCtrls(const Model& model, int16_t areaCode) {
     PIC_TimeStep.setVisible(false);
     const bool all = areaCode == 0;
     if (all || areaCode == 1) {
@@ -240,9 +246,19 @@ void OutputForm::ClearOutputFormCtrls(int16_t areaCode) {
             list->setVisible(false);
         for (int i = 1; i <= kSummaryCount; ++i) summaries_[static_cast<size_t>(i)]->setVisible(false);
         for (Grid* grid : {&GRD_VQKVariables, &GRD_VQKGoals, &GRD_CostReport}) grid->setVisible(false);
-        ShowLabelDirections(-1);
+        ShowLabelDirections(model);
     }
-    if (all || areaCode == 2) {
+    if (all) {
+        ClearOutputTables(2);
+        ClearOutputTables(3);
+    } else if (areaCode == 2 || areaCode == 3) {
+        ClearOutputTables(areaCode);
+    }
+}
+
+void OutputForm::ClearOutputTables(int16_t areaCode) {
+    PIC_TimeStep.setVisible(false);
+    if (areaCode == 2) {
         TBS_OutputPipes.Clear();
         TBS_OutputPipes.setVisible(false);
         for (Grid* grid : {&GRD_PipeOutput, &GRD_PipeComposition, &GRD_PipeOptOutput}) hideAndCutToHeader(*grid);
@@ -251,7 +267,7 @@ void OutputForm::ClearOutputFormCtrls(int16_t areaCode) {
                                                                 &GRD_PipeConstraints, &GRD_PipeDBSource})
             control->setVisible(false);
     }
-    if (all || areaCode == 3) {
+    if (areaCode == 3) {
         TBS_OutputJunctions.Clear();
         TBS_OutputJunctions.setVisible(false);
         for (const auto& grid : junctionGrids_)
@@ -345,7 +361,7 @@ void OutputForm::ShowGeneralLists(const SOLVMOD::GeneralOutputLists& lists) {
         if (TBS_OutputGeneral.findKey(tab.Key) < 0) TBS_OutputGeneral.Add(-1, tab.Key, tab.Caption);
     WarningLevel(lists.Level);
     TBS_OutputGeneral.setVisible(true);
-    ShowLabelDirections(0);
+    HideLabelDirections();
 }
 
 namespace INPUTMOD {

@@ -192,13 +192,16 @@ public:
     int16_t PipeInletParams = 1, PipeOutletParams = 1, PipeAvgParams = 1, PipeOtherParams = 1;
     int16_t JctInletParams = 1, JctOutletParams = 1, JctAvgParams = 0, JctOtherParams = 1;
 
-    // -1 shows the directions label, any other value hides it.
-    void ShowLabelDirections(int16_t state);
+    // The directions to run the model, worded for the model's scenario output.
+    void ShowLabelDirections(const Model& model);
+    void HideLabelDirections();
     // Laid out as its activation lays it out with results, for results just built: their owner marks them as
     // existing only once their build has returned, and an activation before then hid every table.
-    void ActivateWithResults() { activate(true); }
-    // 0 every area, 1 General, 2 Pipes, 3 Junctions.
-    void ClearOutputFormCtrls(int16_t areaCode);
+    void ActivateWithResults(const Model& model) { activate(model, true); }
+    // 0 every area, 1 General, 2 Pipes, 3 Junctions. A cleared General area shows the model's directions.
+    void ClearOutputFormCtrls(const Model& model, int16_t areaCode);
+    // The Pipes (2) or Junctions (3) area alone, which a table build clears before it fills the area again.
+    void ClearOutputTables(int16_t areaCode);
     // The simulation time of an extended-time step in the output's time format.
     std::string CurrentTimeText(int32_t localTimeStep, bool showTimeUnits) const;
     // Pipes shown in output, by ascending number, each item's data its index; the first is selected.
@@ -247,8 +250,8 @@ private:
     void Form_Load();
     void Form_Activate();
     void Form_Resize();
-    void activate(bool withResults);
-    void resize(bool withResults);
+    void activate(const Model& model, bool withResults);
+    void resize(const Model& model, bool withResults);
     void Form_QueryUnload(platform::ui::EventArgs& args);
     void LST_GeneralOutput_LostFocus();
     void LST_GeneralWarnings_KeyDown(platform::ui::EventArgs& args);

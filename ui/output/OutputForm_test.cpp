@@ -1,6 +1,8 @@
 #include "ui/output/OutputForm.h"
 #include "files/Model.h"
 
+#include "document/ModelPieces.h"
+
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "platform/Link.h"
@@ -184,14 +186,14 @@ TEST_F(OutputFormTest, ClearingAnAreaEmptiesAndHidesIt) {
     form.GRD_PipeOutput.setVisible(true);
     form.GRD_JunctionOutput(0)->setRows(4);
     form.PIC_TimeStep.setVisible(true);
-    form.ClearOutputFormCtrls(2);
+    form.ClearOutputTables(2);
     // Clearing any area also hides the time bar.
     EXPECT_FALSE(form.PIC_TimeStep.visible());
     EXPECT_EQ(form.GRD_PipeOutput.rows(), 1);
     EXPECT_FALSE(form.GRD_PipeOutput.visible());
     EXPECT_EQ(form.LST_GeneralOutput.listCount(), 1);
     EXPECT_EQ(form.GRD_JunctionOutput(0)->rows(), 4);
-    form.ClearOutputFormCtrls(0);
+    form.ClearOutputFormCtrls(model, 0);
     EXPECT_EQ(form.LST_GeneralOutput.listCount(), 0);
     EXPECT_FALSE(form.LST_GeneralOutput.visible());
     EXPECT_EQ(form.GRD_JunctionOutput(0)->rows(), 1);
@@ -226,11 +228,28 @@ TEST_F(OutputFormTest, WarningsColourTheListsAndSelectTheirTab) {
 
 TEST_F(OutputFormTest, DirectionsForSeveralScenariosAskForARunOfTheCurrentOne) {
     model.Files().OutputControl.MultiScenOutput = 1;
-    form.ShowLabelDirections(-1);
+    form.ShowLabelDirections(model);
     EXPECT_NE(form.LBL_Directions.caption().find("current scenario must be run"), std::string::npos);
-    form.ShowLabelDirections(0);
+    form.HideLabelDirections();
     EXPECT_FALSE(form.LBL_Directions.visible());
     EXPECT_EQ(form.LBL_Directions.top(), -500);
+}
+
+// The window lives for the whole program and is handed the model whose directions it shows: another model's
+// scenario output decides the wording, whatever the model in use shows.
+TEST_F(OutputFormTest, TheDirectionsFollowTheScenarioOutputOfTheModelHanded) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model held = ModelFromPieces(other);
+    model.Files().OutputControl.MultiScenOutput = 0;
+    held.Files().OutputControl.MultiScenOutput = 1;
+    form.ShowLabelDirections(held);
+    EXPECT_TRUE(form.LBL_Directions.visible());
+    EXPECT_NE(form.LBL_Directions.caption().find("current scenario must be run"), std::string::npos);
+    form.ClearOutputFormCtrls(model, 1);
+    EXPECT_EQ(form.LBL_Directions.caption().find("current scenario must be run"), std::string::npos);
+    form.ClearOutputFormCtrls(held, 0);
+    EXPECT_NE(form.LBL_Directions.caption().find("current scenario must be run"), std::string::npos);
 }
 
 // Records what the window asks of the main window; another primary window may take over on activation.
@@ -287,7 +306,7 @@ TEST_F(OutputFormTest, ActivatedWithResultsJustBuiltLaysThemOut) {
     form.raise(platform::ui::Event::Activate);
     ASSERT_TRUE(form.LBL_Directions.visible());
     shell.calls.clear();
-    form.ActivateWithResults();
+    form.ActivateWithResults(model);
     EXPECT_FALSE(form.LBL_Directions.visible());
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"arrange", "menus 3", "tools"}));
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);

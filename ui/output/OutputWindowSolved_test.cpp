@@ -4,6 +4,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "model/junctions/JunctionList.h"
 #include "platform/ui/TestScript.h"
+#include "solver/results/ResultsState.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/network/NetworkTestSupport.h"
@@ -39,8 +40,12 @@ protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
 
+    // The shown run's model's scenario output lists, which its output builds fill: the fixture's own.
+    ResultsModelModuleState outputs_;
+
     SolvedOutputWindow() {
         handRun(shownRun_.solveParts());
+        net().ScenarioOutputs = &outputs_;
         Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)

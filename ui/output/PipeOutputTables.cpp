@@ -125,7 +125,7 @@ void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& o
 void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
                           const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
                           const PipeTableSettings& settings) {
-    form.ClearOutputFormCtrls(2);
+    form.ClearOutputTables(2);
     const std::vector<COutputParam*> columns = PipeTableColumns(order);
     if (!order.empty() && rows.empty()) return;
     platform::ui::Grid& grid = form.GRD_PipeOutput;

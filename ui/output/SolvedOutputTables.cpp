@@ -53,7 +53,7 @@ SolvedOutputBuild::SolvedOutputBuild(const SolvedRun& run, OutputForm& form, Sol
 
 void SolvedOutputBuild::ClearShownOutput() {
     form_.ClearWarningLevel();
-    form_.ClearOutputFormCtrls(0);
+    form_.ClearOutputFormCtrls(ModelOf(run().net), 0);
 }
 
 void SolvedOutputBuild::ShowGeneralLists(const GeneralOutputLists& lists) {
@@ -163,7 +163,7 @@ namespace {
 
 // With the tables there the directions to run the model no longer apply.
 bool directionsHiddenWhenBuilt(OutputForm& form, bool built) {
-    if (built) form.ShowLabelDirections(0);
+    if (built) form.HideLabelDirections();
     return built;
 }
 

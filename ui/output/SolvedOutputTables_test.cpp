@@ -103,6 +103,9 @@ public:
     using nettest::Network::sp;
 
 protected:
+    // The shown run's model's scenario output lists, which its output builds fill: the fixture's own.
+    ResultsModelModuleState outputs_;
+
     SolvedOutput() {
         Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
@@ -127,6 +130,7 @@ protected:
         settings.PipeColumns = {&pipeJcts_, &pipeFlow_};
         settings.JunctionColumns = {&jctType_, &jctPressure_};
         handRun(shownRun_.solveParts());
+        net().ScenarioOutputs = &outputs_;
     }
     ~SolvedOutput() override { model.JunctionList().Junctions.assign(2, nullptr); }
 
@@ -245,6 +249,8 @@ TEST_F(SolvedOutput, TheTablesShowTheDocumentsRunWhileAnotherExists) {
     const double documentFlow = net().Pipe(1).OutputFlowPipe;
     // The same leg into a lower tank, solved in a run of its own.
     SOLVMOD::RunState other;
+    // A run of the same model, whose output builds fill the same model's lists.
+    other.network().ScenarioOutputs = &outputs_;
     const std::optional<SOLVMOD::NetworkRun> document = handRun(other.solveParts());
     TearDown();
     SetUp();
@@ -1540,7 +1546,7 @@ protected:
         for (const COutputParam* p : {&jctPressure_, &jctType_}) *model.Files().JctOutputParams.param(p->ID) = *p;
     }
     void TearDown() override {
-        ResetMultiScenarioOutput();
+        ResetMultiScenarioOutput(outputs_);
         model.Files().PipeOutputParams = savedPipeParams_;
         model.Files().JctOutputParams = savedJctParams_;
         model.Files().OutputControl = savedOutputControl_;

@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/Preferences.h"
 #include "model/valves/CJctValve.h"
+#include "solver/results/ResultsState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/results/JunctionOutputValues.h"
@@ -56,8 +57,12 @@ protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
 
+    // The shown run's model's scenario output lists, which its output builds fill: the fixture's own.
+    ResultsModelModuleState outputs_;
+
     SolvedSummaries() {
         handRun(shownRun_.solveParts());
+        net().ScenarioOutputs = &outputs_;
         Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
@@ -58,7 +59,8 @@ void fillSortList(ListBox& list, const std::string& numberItem, const OutputOrde
     list.AddItem(numberItem);
     list.setItemData(0, 0);
     int selected = -1;
-    const std::vector<int16_t> ids = chosen.ids();
+    // A table that never chose its columns shows the default ones: those are what its rows can be sorted by.
+    const std::vector<int16_t> ids = OUTPUT::ShownTableIds(chosen, catalogue);
     for (size_t position = 0; position < ids.size(); ++position) {
         const COutputParam* param = catalogue.param(ids[position]);
         if (!param || param->CanBeSorted == 0) continue;
@@ -229,7 +231,8 @@ bool SortOutputForm::SortGrid(Grid& grid, int column, bool ascending, bool absol
     if (column >= 1) {
         const OutputOrderList& chosen = isJunction ? model_.Files().OutputControl.JctTableParams : model_.Files().OutputControl.PipeTableParams;
         const OutputParamCatalogue& catalogue = isJunction ? model_.Files().JctOutputParams : model_.Files().PipeOutputParams;
-        const std::vector<int16_t> ids = chosen.ids();
+        // A table that never chose its columns shows the default ones: those are what its rows can be sorted by.
+    const std::vector<int16_t> ids = OUTPUT::ShownTableIds(chosen, catalogue);
         if (static_cast<size_t>(column) <= ids.size())
             if (const COutputParam* param = catalogue.param(ids[static_cast<size_t>(column) - 1]))
                 asText = param->TextOnlyOutput != 0;

@@ -145,6 +145,25 @@ TEST_F(SortTablesTest, SortIsEnabledUnlessBothFramesDoNotSort) {
     EXPECT_EQ(column(form.GRD_PipeOutput, 0), (std::vector<std::string>{"12", "3", "7", "*"}));
 }
 
+// A model that never chose its pipe columns shows the default ones in their default order: those are what the
+// table can be sorted by (the list held "Pipe Number" alone).
+TEST_F(SortTablesTest, AModelThatNeverChoseItsColumnsSortsByTheDefaultOnesShown) {
+    OutputParamCatalogue& pipes = model.Files().PipeOutputParams;
+    for (int16_t id = 1; id <= pipes.size(); ++id) pipes.param(id)->AppDefault = 0;
+    pipes.param(kFlow)->AppDefault = 2;
+    pipes.param(kText)->AppDefault = 1;
+    model.Files().OutputControl.PipeTableParams.assign({});
+    std::vector<std::pair<std::string, int>> items;
+    script.onModal<SortOutputForm>([&](SortOutputForm& dialog) {
+        for (int i = 0; i < dialog.LST_PipeSort.listCount(); ++i)
+            items.emplace_back(dialog.LST_PipeSort.list(i), dialog.LST_PipeSort.itemData(i));
+        dialog.BTN_Close.user().click();
+    });
+    ShowSortTablesBy(model, form);
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{
+                         {"Pipe Number", 0}, {"Pipe Nominal Size", 2}, {"Mass Flow Rate", 1}}));
+}
+
 TEST_F(SortTablesTest, FlowsDescendingWithAndWithoutAbsoluteValueKeepTiesInOrder) {
     sortPipes("Mass Flow Rate", 0, false);
     EXPECT_EQ(column(form.GRD_PipeOutput, 0), (std::vector<std::string>{"12", "7", "*", "3"}));

@@ -121,13 +121,13 @@ double widestLine(const PrintControl& measure, const std::vector<std::string>& l
 }
 
 // The text box and line of an annotation, in absolute workspace units.
-void widenByAnnotation(Rect& r, bool& any, const CAnnotation& note) {
+void widenByAnnotation(const Model& model, Rect& r, bool& any, const CAnnotation& note) {
     if (note.ShowText || note.ShowTextBox)
-        widen(r, any, std::min(note.TrueX1(), note.TrueX2()), std::min(note.TrueY1(), note.TrueY2()),
-              std::max(note.TrueX1(), note.TrueX2()), std::max(note.TrueY1(), note.TrueY2()));
+        widen(r, any, std::min(note.TrueX1(model), note.TrueX2(model)), std::min(note.TrueY1(model), note.TrueY2(model)),
+              std::max(note.TrueX1(model), note.TrueX2(model)), std::max(note.TrueY1(model), note.TrueY2(model)));
     if (note.ShowLine)
-        widen(r, any, std::min(note.TrueLineX1(), note.TrueLineX2()), std::min(note.TrueLineY1(), note.TrueLineY2()),
-              std::max(note.TrueLineX1(), note.TrueLineX2()), std::max(note.TrueLineY1(), note.TrueLineY2()));
+        widen(r, any, std::min(note.TrueLineX1(model), note.TrueLineX2(model)), std::min(note.TrueLineY1(model), note.TrueLineY2(model)),
+              std::max(note.TrueLineX1(model), note.TrueLineX2(model)), std::max(note.TrueLineY1(model), note.TrueLineY2(model)));
 }
 
 // The box of the listed objects, widened by the text they print.
@@ -173,7 +173,7 @@ Rect pictureExtent(const Model& model, const Objects& list, int16_t window, cons
                   report->Legend.Top + report->Legend.Height);
     }
     for (int16_t a : list.annotations)
-        if (const CAnnotation* note = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a)) widenByAnnotation(r, any, *note);
+        if (const CAnnotation* note = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a)) widenByAnnotation(model, r, any, *note);
     return r;
 }
 
@@ -224,7 +224,7 @@ public:
             reportLabels();
         }
         for (int16_t a : list.annotations)
-            WORKMOD::PrintAnnotations(a, c_, o_.Monochrome, static_cast<float>(t_.hx), static_cast<float>(t_.vy),
+            WORKMOD::PrintAnnotations(model_, a, c_, o_.Monochrome, static_cast<float>(t_.hx), static_cast<float>(t_.vy),
                                       static_cast<float>(t_.s), static_cast<float>(t_.px), static_cast<float>(t_.py));
     }
 

@@ -285,7 +285,7 @@ void VisualForm::HideHandles() {
     for (ReportHandle& handle : IMG_Handle) handle.Visible = false;
 }
 
-void VisualForm::ShowAnnotationHandles(int16_t annotationNumber) {
+void VisualForm::ShowAnnotationHandles(const Model& model, int16_t annotationNumber) {
     HideHandles();
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     // A workspace annotation shown here is stretched only on the workspace.
@@ -297,14 +297,14 @@ void VisualForm::ShowAnnotationHandles(int16_t annotationNumber) {
         IMG_Handle[index] = ReportHandle{x - h, y - h, size, true};
     };
     if (a->ShowTextBox || a->ShowText) {
-        place(0, a->TrueX1() - o, a->TrueY1() - o);
-        place(1, a->TrueX2() + o, a->TrueY1() - o);
-        place(2, a->TrueX2() + o, a->TrueY2() + o);
-        place(3, a->TrueX1() - o, a->TrueY2() + o);
+        place(0, a->TrueX1(model) - o, a->TrueY1(model) - o);
+        place(1, a->TrueX2(model) + o, a->TrueY1(model) - o);
+        place(2, a->TrueX2(model) + o, a->TrueY2(model) + o);
+        place(3, a->TrueX1(model) - o, a->TrueY2(model) + o);
     }
     if (a->ShowLine) {
-        place(4, a->TrueLineX1(), a->TrueLineY1());
-        place(5, a->TrueLineX2(), a->TrueLineY2());
+        place(4, a->TrueLineX1(model), a->TrueLineY1(model));
+        place(5, a->TrueLineX2(model), a->TrueLineY2(model));
     }
     WORKMOD::WorkspaceState().AnnotateMgr.SelectAnnotation(2, annotationNumber);
     selectedAnnotation_ = annotationNumber;
@@ -326,26 +326,27 @@ void VisualForm::IMG_Handle_MouseDown(int16_t index, float x, float y) {
 }
 
 void VisualForm::IMG_Handle_MouseMove(int16_t index, float x, float y, int16_t shift) {
+    const Model model = OpenModel();
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_ || escape_) return;
     float dx = 0, dy = 0;
-    stretchOffset(*a, index, x, y, shift, dx, dy);
-    if (outlineDrawn_) drawStretchOutline(*a, index, outlineDX_, outlineDY_);
+    stretchOffset(model, *a, index, x, y, shift, dx, dy);
+    if (outlineDrawn_) drawStretchOutline(model, *a, index, outlineDX_, outlineDY_);
     outlineDX_ = dx, outlineDY_ = dy;
-    drawStretchOutline(*a, index, outlineDX_, outlineDY_);
+    drawStretchOutline(model, *a, index, outlineDX_, outlineDY_);
     outlineDrawn_ = true;
 }
 
 // The drag's offset in report units; with Shift (alone or with Ctrl) a dragged line end is held to a horizontal or
 // vertical line through the other end, judged from where the handle now stands.
-void VisualForm::stretchOffset(const CAnnotation& a, int16_t index, float x, float y, int16_t shift, float& dx,
+void VisualForm::stretchOffset(const Model& model, const CAnnotation& a, int16_t index, float x, float y, int16_t shift, float& dx,
                                float& dy) const {
     const float zoom = Zoom > 0 ? Zoom : 1.0f;
     dx = (x - pressX_) / zoom, dy = (y - pressY_) / zoom;
     if ((shift & platform::ui::vbShiftMask) == 0 || (index != 4 && index != 5)) return;
     const bool first = index == 4;
-    WORKMOD::ConstrainLineHandleDrag(2, dx, dy, index,
-                                     first ? a.TrueLineX1() : a.TrueLineX2(), first ? a.TrueLineY1() : a.TrueLineY2(),
+    WORKMOD::ConstrainLineHandleDrag(model, 2, dx, dy, index,
+                                     first ? a.TrueLineX1(model) : a.TrueLineX2(model), first ? a.TrueLineY1(model) : a.TrueLineY2(model),
                                      selectedAnnotation_);
 }
 
@@ -353,13 +354,13 @@ void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shi
     const Model model = OpenModel();
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_) return;
-    if (outlineDrawn_) drawStretchOutline(*a, index, outlineDX_, outlineDY_);
+    if (outlineDrawn_) drawStretchOutline(model, *a, index, outlineDX_, outlineDY_);
     float dx = 0, dy = 0;
-    stretchOffset(*a, index, x, y, shift, dx, dy);
+    stretchOffset(model, *a, index, x, y, shift, dx, dy);
     if (!escape_) {
         // Drawn once and drawn again while stored: the inverted outline leaves nothing behind.
-        drawStretchOutline(*a, index, dx, dy);
-        StretchAnnotationOutline(Surface, *a, index, dx, dy, true);
+        drawStretchOutline(model, *a, index, dx, dy);
+        StretchAnnotationOutline(model, Surface, *a, index, dx, dy, true);
         restoreDrawing();
         if (dx != 0 || dy != 0) WORKMOD::SizeVisualReport(model, *this);
     }
@@ -369,7 +370,7 @@ void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shi
     setWorkspaceMode(3);
     Surface.AutoRedraw(true);
     GRAPHICS::DrawVisualReport(model, *this, -1);
-    ShowAnnotationHandles(selectedAnnotation_);
+    ShowAnnotationHandles(model, selectedAnnotation_);
 }
 
 // The workspace shares its mouse mode with this window's handle stretch.
@@ -377,8 +378,8 @@ void VisualForm::setWorkspaceMode(int16_t mode) {
     if (WorkspaceActions* workspace = Link<WorkspaceActions>::get()) workspace->SetWorkspaceMode(mode);
 }
 
-void VisualForm::drawStretchOutline(CAnnotation& a, int16_t handle, float dx, float dy) {
-    StretchAnnotationOutline(Surface, a, handle, dx, dy, false);
+void VisualForm::drawStretchOutline(const Model& model, CAnnotation& a, int16_t handle, float dx, float dy) {
+    StretchAnnotationOutline(model, Surface, a, handle, dx, dy, false);
     restoreDrawing();
 }
 
@@ -388,12 +389,13 @@ void VisualForm::restoreDrawing() {
 }
 
 void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
+    const Model model = OpenModel();
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a) return;
     escape_ = false;
     outlineDrawn_ = false;
-    pressX_ = x + a->TrueX1();
-    pressY_ = y + a->TrueY1();
+    pressX_ = x + a->TrueX1(model);
+    pressY_ = y + a->TrueY1(model);
     if (!a->Selected) {
         UnSelectAllAnnotations();
         a->Selected = true;
@@ -404,22 +406,23 @@ void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
 }
 
 void VisualForm::VSDraw_MouseMove(int16_t annotationNumber, float x, float y) {
+    const Model model = OpenModel();
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a || VisualReportMode != 1 || escape_) return;
-    const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
-    if (outlineDrawn_) drawMoveOutline(*a, outlineDX_, outlineDY_);
-    drawMoveOutline(*a, dx, dy);
+    const float dx = x + a->TrueX1(model) - pressX_, dy = y + a->TrueY1(model) - pressY_;
+    if (outlineDrawn_) drawMoveOutline(model, *a, outlineDX_, outlineDY_);
+    drawMoveOutline(model, *a, dx, dy);
     outlineDrawn_ = true;
     outlineDX_ = dx, outlineDY_ = dy;
 }
 
 // The moved outline is drawn inverted, dotted and one pixel wide, so that drawing it again erases it.
-void VisualForm::drawMoveOutline(const CAnnotation& a, float dx, float dy) {
+void VisualForm::drawMoveOutline(const Model& model, const CAnnotation& a, float dx, float dy) {
     Surface.DrawMode(7);
     Surface.DrawStyle(2);
     Surface.DrawWidth(1);
     Surface.FillStyle(1);
-    Surface.Rectangle(a.TrueX1() + dx, a.TrueY1() + dy, a.TrueX1() + dx + (a.X2 - a.X1), a.TrueY1() + dy + (a.Y2 - a.Y1));
+    Surface.Rectangle(a.TrueX1(model) + dx, a.TrueY1(model) + dy, a.TrueX1(model) + dx + (a.X2 - a.X1), a.TrueY1(model) + dy + (a.Y2 - a.Y1));
     Surface.DrawMode(13);
     Surface.DrawStyle(0);
 }
@@ -428,7 +431,7 @@ void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
     const Model model = OpenModel();
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a || VisualReportMode != 1) return;
-    const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
+    const float dx = x + a->TrueX1(model) - pressX_, dy = y + a->TrueY1(model) - pressY_;
     if (!escape_ && (dx != 0 || dy != 0)) {
         WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, annotationNumber, dx, dy);
         WORKMOD::SizeVisualReport(model, *this);
@@ -438,7 +441,7 @@ void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
     VisualReportMode = 0;
     AnnotationCreationEnabled(false);
     GRAPHICS::DrawVisualReport(model, *this, -1);
-    ShowAnnotationHandles(selectedAnnotation_);
+    ShowAnnotationHandles(model, selectedAnnotation_);
 }
 
 void VisualForm::VSDraw_DblClick(int16_t annotationNumber) {
@@ -495,12 +498,13 @@ void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
 }
 
 void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
+    const Model model = OpenModel();
     if (VisualReportMode == 1) {
         CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
         if (a == nullptr || escape_) return;
-        if (outlineDrawn_) drawMoveOutline(*a, outlineDX_, outlineDY_);
+        if (outlineDrawn_) drawMoveOutline(model, *a, outlineDX_, outlineDY_);
         outlineDX_ = x - pressX_, outlineDY_ = y - pressY_;
-        drawMoveOutline(*a, outlineDX_, outlineDY_);
+        drawMoveOutline(model, *a, outlineDX_, outlineDY_);
         outlineDrawn_ = true;
         return;
     }
@@ -528,7 +532,7 @@ void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
         VisualReportMode = 0;
         AnnotationCreationEnabled(false);
         GRAPHICS::DrawVisualReport(model, *this, -1);
-        ShowAnnotationHandles(selectedAnnotation_);
+        ShowAnnotationHandles(model, selectedAnnotation_);
         return;
     }
     if (VisualReportMode != 2) return;

@@ -157,7 +157,7 @@ public:
     void PIC_VisualReport_MouseUp(float x, float y);
     // The handles of one of the report's own annotations (its box corners when its text or box is shown, its line's
     // ends when its line is shown), placed around it; the others stay hidden.
-    void ShowAnnotationHandles(int16_t annotationNumber);
+    void ShowAnnotationHandles(const Model& model, int16_t annotationNumber);
     void HideHandles();
     // Dragging handle `index` of the selected annotation stretches it: x and y are in twips from the handle's
     // top-left corner, as the handle reports them; the offset from the press, divided by the zoom, moves the
@@ -181,12 +181,12 @@ private:
     bool escape_ = false;
     bool outlineDrawn_ = false;
     float outlineDX_ = 0, outlineDY_ = 0;
-    void drawMoveOutline(const CAnnotation& annotation, float dx, float dy);
+    void drawMoveOutline(const Model& model, const CAnnotation& annotation, float dx, float dy);
     void drawRubberBand(float x1, float y1, float x2, float y2);
-    void drawStretchOutline(CAnnotation& annotation, int16_t handle, float dx, float dy);
+    void drawStretchOutline(const Model& model, CAnnotation& annotation, int16_t handle, float dx, float dy);
     void restoreDrawing();
     void setWorkspaceMode(int16_t mode);
-    void stretchOffset(const CAnnotation& annotation, int16_t index, float x, float y, int16_t shift, float& dx,
+    void stretchOffset(const Model& model, const CAnnotation& annotation, int16_t index, float x, float y, int16_t shift, float& dx,
                        float& dy) const;
     int16_t stretchHandle_ = -1;
     float anchorX_ = 0, anchorY_ = 0;

@@ -155,7 +155,7 @@ void drawReportAnnotations(const Model& model, VisualForm& form) {
         if (a->ShowLine) {
             c.DrawStyle(a->LineStyle);
             c.DrawWidth(std::max<int>(a->LineThickness, 1));
-            c.Line(a->TrueLineX1(), a->TrueLineY1(), a->TrueLineX2(), a->TrueLineY2(), static_cast<Color>(a->LineColor));
+            c.Line(a->TrueLineX1(model), a->TrueLineY1(model), a->TrueLineX2(model), a->TrueLineY2(model), static_cast<Color>(a->LineColor));
             c.DrawStyle(0);
         }
         platform::canvas::DrawControl* box = nullptr;
@@ -175,7 +175,7 @@ void drawReportAnnotations(const Model& model, VisualForm& form) {
             box->onDblClick = [&form, i] { form.VSDraw_DblClick(i); };
         }
         const double width = std::max(1.0f, a->X2 - a->X1), height = std::max(1.0f, a->Y2 - a->Y1);
-        box->Move(c.toTwipsX(a->TrueX1()), c.toTwipsY(a->TrueY1()), c.toTwipsWidth(width), c.toTwipsHeight(height));
+        box->Move(c.toTwipsX(a->TrueX1(model)), c.toTwipsY(a->TrueY1(model)), c.toTwipsWidth(width), c.toTwipsHeight(height));
         box->Scale(0, 0, width, height);
         box->Cls();
         box->BackStyle(a->ShowTextBox ? 1 : 0);
@@ -806,7 +806,7 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
     drawReportAnnotations(model, form);
     // The annotation selected in the window keeps its handles around it as drawn now.
     const CAnnotation* selected = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(form.getAnnotationIndex());
-    if (selected != nullptr && selected->Selected) form.ShowAnnotationHandles(form.getAnnotationIndex());
+    if (selected != nullptr && selected->Selected) form.ShowAnnotationHandles(model, form.getAnnotationIndex());
     else form.HideHandles();
 }
 

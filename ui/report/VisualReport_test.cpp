@@ -734,13 +734,13 @@ TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotM
     form.VSDraw_MouseMove(n, 200, 100);
     form.Form_KeyDown(platform::ui::vbKeyEscape);
     form.VSDraw_MouseUp(n, 300, 300);
-    EXPECT_FLOAT_EQ(a.TrueX1(), 1000.0f);
-    EXPECT_FLOAT_EQ(a.TrueY1(), 1000.0f);
+    EXPECT_FLOAT_EQ(a.TrueX1(model), 1000.0f);
+    EXPECT_FLOAT_EQ(a.TrueY1(model), 1000.0f);
     EXPECT_EQ(form.VisualReportMode, 0);
 
     form.VSDraw_MouseDown(n, 10, 10);
     form.VSDraw_MouseUp(n, 10, 10);
-    EXPECT_FLOAT_EQ(a.TrueX1(), 1000.0f);
+    EXPECT_FLOAT_EQ(a.TrueX1(model), 1000.0f);
 
     form.VSDraw_MouseDown(n, 10, 10);
     form.VSDraw_MouseMove(n, 60, 30);
@@ -751,8 +751,8 @@ TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotM
         if (item.drawMode == 7) ++outlines;
     EXPECT_EQ(outlines, 1);
     form.VSDraw_MouseUp(n, 110, 60);
-    EXPECT_FLOAT_EQ(a.TrueX1(), 1100.0f);
-    EXPECT_FLOAT_EQ(a.TrueY1(), 1050.0f);
+    EXPECT_FLOAT_EQ(a.TrueX1(model), 1100.0f);
+    EXPECT_FLOAT_EQ(a.TrueY1(model), 1050.0f);
     // The rubber band was drawn inverted and is not left in the picture.
     for (const auto& item : form.Surface.items()) EXPECT_NE(item.drawMode, 7);
 }
@@ -775,7 +775,7 @@ TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
     box.mouseDown(platform::canvas::kLeftButton, 0, 20, 20);
     box.mouseMove(platform::canvas::kLeftButton, 0, 120, 70);
     box.mouseUp(platform::canvas::kLeftButton, 0, 220, 120);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->TrueX1(), 1200.0f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->TrueX1(model), 1200.0f);
     ASSERT_EQ(form.Surface.children().size(), 1u);
     EXPECT_DOUBLE_EQ(form.Surface.children()[0]->Left(), form.Surface.toTwipsX(1200));
     // A deleted annotation loses its control at the next drawing.
@@ -792,7 +792,7 @@ TEST_F(VisualReport, AWorkspaceAnnotationIsNeitherEditedNorDeletedHere) {
     EXPECT_EQ(form.getAnnotationIndex(), 0);
     form.VSDraw_MouseDown(theirs, 5, 5);
     form.VSDraw_MouseUp(theirs, 305, 5);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(theirs)->TrueX1(), 3000.0f);  // it moves only on the workspace
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(theirs)->TrueX1(model), 3000.0f);  // it moves only on the workspace
     GRAPHICS::DeleteVisualReportAnnotation(OpenModel(), form);
     EXPECT_EQ(shell.warnings.back(), "This annotation cannot be deleted on the Visual Report because it is a Workspace "
                                      "annotation. You can only delete this annotation on the Workspace.");
@@ -1028,28 +1028,28 @@ TEST_F(VisualReport, PressingNearAReportAnnotationsLineSelectsItAndDraggingMoves
     CAnnotation& note = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
     note.ShowLine = true;
     note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
-    const float boxX = note.TrueX1(), lineX = note.TrueLineX1();
+    const float boxX = note.TrueX1(model), lineX = note.TrueLineX1(model);
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     // Far from the line: nothing is taken.
     form.PIC_VisualReport_MouseDown(4000, 5000);
     EXPECT_EQ(form.VisualReportMode, 0);
     EXPECT_FALSE(note.Selected);
-    form.PIC_VisualReport_MouseDown(4000, note.TrueLineY1() + 45);  // 3 pixels off the line
+    form.PIC_VisualReport_MouseDown(4000, note.TrueLineY1(model) + 45);  // 3 pixels off the line
     EXPECT_EQ(form.VisualReportMode, 1);
     EXPECT_TRUE(note.Selected);
     EXPECT_EQ(form.getAnnotationIndex(), n);
-    form.PIC_VisualReport_MouseMove(4500, note.TrueLineY1() + 45);
-    form.PIC_VisualReport_MouseUp(4500, note.TrueLineY1() + 45);
+    form.PIC_VisualReport_MouseMove(4500, note.TrueLineY1(model) + 45);
+    form.PIC_VisualReport_MouseUp(4500, note.TrueLineY1(model) + 45);
     EXPECT_EQ(form.VisualReportMode, 0);
-    EXPECT_FLOAT_EQ(note.TrueLineX1(), lineX + 500);
-    EXPECT_FLOAT_EQ(note.TrueX1(), boxX);
+    EXPECT_FLOAT_EQ(note.TrueLineX1(model), lineX + 500);
+    EXPECT_FLOAT_EQ(note.TrueX1(model), boxX);
     EXPECT_FALSE(note.LineClicked);
     // Escape during the drag leaves the line where it was.
-    form.PIC_VisualReport_MouseDown(4000, note.TrueLineY1());
+    form.PIC_VisualReport_MouseDown(4000, note.TrueLineY1(model));
     form.Form_KeyDown(platform::ui::vbKeyEscape);
-    form.PIC_VisualReport_MouseMove(5000, note.TrueLineY1());
-    form.PIC_VisualReport_MouseUp(5000, note.TrueLineY1());
-    EXPECT_FLOAT_EQ(note.TrueLineX1(), lineX + 500);
+    form.PIC_VisualReport_MouseMove(5000, note.TrueLineY1(model));
+    form.PIC_VisualReport_MouseUp(5000, note.TrueLineY1(model));
+    EXPECT_FLOAT_EQ(note.TrueLineX1(model), lineX + 500);
 }
 
 
@@ -1143,10 +1143,10 @@ TEST_F(VisualReport, ShiftHoldsADraggedLineEndToAHorizontalOrVerticalLine) {
         form.IMG_Handle_MouseMove(c.handle, 45 + c.dx, 45 + c.dy, c.shift);
         form.IMG_Handle_MouseUp(c.handle, 45 + c.dx, 45 + c.dy, c.shift);
 
-        EXPECT_FLOAT_EQ(note.TrueLineX1(), c.x1);
-        EXPECT_FLOAT_EQ(note.TrueLineY1(), c.y1);
-        EXPECT_FLOAT_EQ(note.TrueLineX2(), c.x2);
-        EXPECT_FLOAT_EQ(note.TrueLineY2(), c.y2);
+        EXPECT_FLOAT_EQ(note.TrueLineX1(model), c.x1);
+        EXPECT_FLOAT_EQ(note.TrueLineY1(model), c.y1);
+        EXPECT_FLOAT_EQ(note.TrueLineX2(model), c.x2);
+        EXPECT_FLOAT_EQ(note.TrueLineY2(model), c.y2);
         for (const auto& item : form.Surface.items()) EXPECT_NE(item.drawMode, 7);
         // The handles stand on the line's new ends.
         EXPECT_FLOAT_EQ(form.IMG_Handle[5].Left + form.IMG_Handle[5].Size / 2, c.x2);
@@ -1212,7 +1212,7 @@ TEST_F(VisualReport, LineEndHandlesStretchTheLineAndOnlyTheReportsOwnSelectedAnn
     // A workspace annotation shown here gets no handles.
     form.VSDraw_MouseDown(theirs, 5, 5);
     form.VSDraw_MouseUp(theirs, 5, 5);
-    form.ShowAnnotationHandles(theirs);
+    form.ShowAnnotationHandles(model, theirs);
     for (const ReportHandle& h : form.IMG_Handle) EXPECT_FALSE(h.Visible);
 }
 

@@ -57,8 +57,8 @@ void MDI_Form::MNU_AnalysisRun() {
     const Model model = OpenModel();
     if (OnlyObjectsIncomplete() != 0) {
         // The object status display is switched on afresh, so that it shows the objects that stop the run.
-        if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) WORKMOD::RefreshObjectStatus(0);
-        WORKMOD::RefreshObjectStatus(0);
+        if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) WORKMOD::RefreshObjectStatus(model, 0);
+        WORKMOD::RefreshObjectStatus(model, 0);
     }
     if (ModelReady() == -1) {
         SHELL::ShellState().RunInProgress = -1;
@@ -102,8 +102,8 @@ void MDI_Form::SetAnalysisType(int32_t value) {
     PRIMARY::SetToolCheck(kTransientTool, value == 0 ? -1 : 0);
     PRIMARY::SetToolCheck(kSteadyOnlyTool, value == 1 ? -1 : 0);
     for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) model.PipeList().Pipes[p].IsPipeDefined(true);
-    COMPDATA::UpdateAllConnections(false);
-    WORKMOD::AreAllObjectsDefined(-1);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
+    WORKMOD::AreAllObjectsDefined(model, -1);
     RedrawWorkspace();
 }
 

@@ -39,14 +39,15 @@ void MDI_Form::MNU_ArrangePrimary(int16_t arrangement) {
 
 void MDI_Form::MNU_ArrangeLock() {
     PRIMARY::SetLockState(PRIMARY::GetLockToolState() != 0 ? int16_t{0} : int16_t{1});
-    WORKMOD::ToggleSelectionLock();
+    WORKMOD::ToggleSelectionLock(OpenModel());
     // The lock marks beside the objects come and go with the lock.
     RedrawWorkspace(false);
 }
 
 void MDI_Form::MNU_ArrangeReverse() {
-    if (ClearResultsCancelled(OpenModel())) return;
-    WORKMOD::ReverseSelectedPipes();
+    const Model model = OpenModel();
+    if (ClearResultsCancelled(model)) return;
+    WORKMOD::ReverseSelectedPipes(model);
 }
 
 void MDI_Form::MNU_ArrangeRotateSelection(int16_t direction) {

@@ -79,7 +79,7 @@ void ChangeImportWindows::ModelChanged() {
     COMPDATA::MarkModelChanged(OpenModel(), false);
     SOLVMOD::UpdateModelStatusOfModel(DocumentRun().network(), false, false, false);
     MenuSteps::RedrawWorkspace();
-    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(true);
+    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(OpenModel().PipeList(), OpenModel().JunctionList(), true);
 }
 
 }  // namespace SHELL

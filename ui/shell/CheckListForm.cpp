@@ -141,7 +141,7 @@ void CheckListForm::OpenItem(int16_t item) {
     MDI_Form* main = SHELL::MainWindow();
     if (main != nullptr) {
         // The undefined objects are listed with their status shown on the workspace.
-        if (item == 3 && PRIMARY::IsToolChecked(kShowObjectStatusTool) == 0) WORKMOD::RefreshObjectStatus(0);
+        if (item == 3 && PRIMARY::IsToolChecked(kShowObjectStatusTool) == 0) WORKMOD::RefreshObjectStatus(model_, 0);
         main->RunProcedure(kItemProcedures[item], 0, 0);
     }
     RefreshImages();

@@ -88,7 +88,7 @@ void ClearResultsAfterChange(const Model& model, int16_t replacing, int16_t clea
             clearArchive(files, true);
             files.OutputFromArchive = 0;
         }
-        if (output != nullptr) output->ShowLabelDirections(-1);
+        if (output != nullptr) output->ShowLabelDirections(model);
         return;
     }
 

@@ -134,8 +134,9 @@ void MDI_Form::MNU_EditSelectAll() {
 
 void MDI_Form::MNU_EditSpecialConditions() {
     if (WORKMOD::WorkspaceState().NumSelectedPipes == 0 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) return;
-    if (ClearResultsCancelled(OpenModel())) return;
-    WORKMOD::SetSpecialConditions();
+    const Model model = OpenModel();
+    if (ClearResultsCancelled(model)) return;
+    WORKMOD::SetSpecialConditions(model);
 }
 
 void MDI_Form::MNU_EditClearInitial() {
@@ -205,7 +206,7 @@ void MDI_Form::MNU_EditGroupManager() {
 }
 
 void MDI_Form::MNU_EditRenumber() {
-    RenumberForm form;
+    RenumberForm form(OpenModel());
     showModal(form);
     if (form.isLoaded()) form.Unload();
 }

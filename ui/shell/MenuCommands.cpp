@@ -195,9 +195,9 @@ const std::map<std::string, TwoArgumentProcedure>& twoArgumentProcedures() {
     static const std::map<std::string, TwoArgumentProcedure> table = {
         {"AlignSelectedObjects",
          [](MDI_Form& m, int32_t edge, int32_t target) { m.AlignSelectedObjects(static_cast<int16_t>(edge), static_cast<int16_t>(target)); }},
-        {"AddPipeBendPoints", [](MDI_Form&, int32_t mode, int32_t) { WORKMOD::AddPipeBendPoints(static_cast<int16_t>(mode)); }},
-        {"MNU_ArrangeSegmentAdd", [](MDI_Form&, int32_t, int32_t) { WORKMOD::AddPipeBendPoints(2); }},
-        {"MNU_ArrangeSegmentRemoveAll", [](MDI_Form&, int32_t, int32_t) { WORKMOD::AddPipeBendPoints(0); }},
+        {"AddPipeBendPoints", [](MDI_Form&, int32_t mode, int32_t) { WORKMOD::AddPipeBendPoints(OpenModel(), static_cast<int16_t>(mode)); }},
+        {"MNU_ArrangeSegmentAdd", [](MDI_Form&, int32_t, int32_t) { WORKMOD::AddPipeBendPoints(OpenModel(), 2); }},
+        {"MNU_ArrangeSegmentRemoveAll", [](MDI_Form&, int32_t, int32_t) { WORKMOD::AddPipeBendPoints(OpenModel(), 0); }},
     };
     return table;
 }

@@ -656,7 +656,7 @@ public:
     bool SaveOutputPdf(const std::string&) override { return false; }
     std::string ScenarioOutputFileName(const Model&) override { return {}; }
     void SetScenarioOutputFileName(const Model&, const std::string&) override {}
-    std::string DefaultOutputFileName(const std::string&) override { return {}; }
+    std::string DefaultOutputFileName(const Model&, const std::string&) override { return {}; }
     std::string ProgramOutputFileName() override { return {}; }
     void SetProgramOutputFileName(const std::string&) override {}
 };

@@ -172,7 +172,7 @@ void MDI_Form::AnalysisType(int32_t value) {
         PRIMARY::SetToolCheck(kTransientTool, -1);
         PRIMARY::SetToolCheck(kSteadyOnlyTool, 0);
         if (SBR_StatusBar.count() >= kTransientPanel) SBR_StatusBar.setPanelVisible(kTransientPanel, true);
-        if (CheckList_Status(3) == -1) WORKMOD::AreAllObjectsDefined(-1);
+        if (CheckList_Status(3) == -1) WORKMOD::AreAllObjectsDefined(model, -1);
         CheckList_Status(5, SHELL::IsTransientControlComplete(model) ? int16_t{-1} : int16_t{0});
     } else if (value == 1) {
         if (SBR_StatusBar.count() >= kTransientPanel) SBR_StatusBar.setPanelVisible(kTransientPanel, false);

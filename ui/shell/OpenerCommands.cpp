@@ -72,7 +72,7 @@ void convertToBranch(const Model& model, int16_t position) {
     CJctCommon* tee = model.JunctionAt(position);
     if (tee == nullptr) return;
     const int16_t oldIcon = tee->IconIndex, rotation = tee->IconRotation, number = tee->Number();
-    if (CJctType* type = tee->SpecificJunctionType()) type->ReleaseFromModel();
+    if (CJctType* type = tee->SpecificJunctionType()) type->ReleaseFromModel(model.JunctionList());
     COMPDATA::RemoveJunctionFromTypeArray(model.JunctionList(), position, true);
     int16_t type = kBranchType, status = 0;
     COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, type, true, status);
@@ -118,7 +118,7 @@ void ConvertTeesToBranches(const Model& model, bool selectedOnly) {
     }
     if (!converted) return;
     // The new branch has no pipes of its own until the connections are found again.
-    COMPDATA::UpdateAllConnections(false);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
     Document().ModelSavedFlag = 0;
     MenuSteps::RedrawWorkspace();
 }

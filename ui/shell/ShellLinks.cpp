@@ -347,7 +347,7 @@ void ModelChecklistItems::UpdateChecklistStatus(int16_t mode, bool flag) {
     checking_ = true;
     // One undefined object opens the item; a defined one completes it only when all others are defined too.
     if (mode != 0 && !flag) main->CheckList_Status(3, 0);
-    else WORKMOD::AreAllObjectsDefined(-1);
+    else WORKMOD::AreAllObjectsDefined(OpenModel(), -1);
     checking_ = false;
 }
 

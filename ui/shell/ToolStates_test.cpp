@@ -43,9 +43,9 @@ public:
 class BarEditShell : public WorkspaceEditShell {
 public:
     explicit BarEditShell(platform::ui::CommandBar& bar) : bar_(bar) {}
-    bool ConfirmClearResults() override { return true; }
-    void ClearResultsAfterChange() override {}
-    void MarkModelChanged(bool, bool, bool& cancelled) override { cancelled = false; }
+    bool ConfirmClearResults(const Model&) override { return true; }
+    void ClearResultsAfterChange(const Model&) override {}
+    void MarkModelChanged(const Model&, bool, bool, bool& cancelled) override { cancelled = false; }
     bool IsToolChecked(int32_t toolId) override { return bar_.hasTool(toolId) && bar_.tool(toolId).checked; }
     void SetToolEnabled(int32_t toolId, bool enabled) override {
         if (bar_.hasTool(toolId)) bar_.setToolEnabled(toolId, enabled);

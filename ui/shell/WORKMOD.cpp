@@ -98,7 +98,7 @@ void InitializeProjectObjects(const Model& model) {
     // the libraries as they are, since connecting the default databases would create them.
     const bool databases = !FoundationState().BatchMode || settingsFileExists();
     Trace("Calling Read_INI_Database");
-    if (databases) IOFILES::Read_INI_Database();
+    if (databases) IOFILES::Read_INI_Database(model.Scenarios());
     Trace("Calling LoadParamPrefDefaults");
     COMPDATA::LoadParamPrefDefaults();
     Trace("Calling LoadOutputPrefDefaults");
@@ -282,21 +282,21 @@ void ReleaseAllObjects(const Model& model) {
     SHELL::MatrixLibrary().reset();
 }
 
-void RefreshObjectStatus(int16_t) {
+void RefreshObjectStatus(const Model& model, int16_t) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     PRIMARY::ToggleToolCheck(kShowObjectStatusTool);
-    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(true);
+    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
 }
 
-int16_t AreAllObjectsDefined(int16_t updateFlag) {
+int16_t AreAllObjectsDefined(const Model& model, int16_t updateFlag) {
     const int16_t statusShown = PRIMARY::IsToolChecked(kShowObjectStatusTool);
     PRIMARY::SetToolCheck(kShowObjectStatusTool, 0);
     MDI_Form* main = SHELL::MainWindow();
     const int16_t itemBefore = main != nullptr ? main->CheckList_Status(kDefinePipesJctsItem) : int16_t{0};
     // Every object is asked (none stops the others): a model with no objects counts as defined here, where the
     // run's readiness check refuses it.
-    const int16_t result = COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
+    const int16_t result = COMPDATA::CheckAllObjectsDefined(model.PipeList(), model.JunctionList()) ? int16_t{-1} : int16_t{0};
     PRIMARY::SetToolCheck(kShowObjectStatusTool, statusShown);
     if (updateFlag != 0 && main != nullptr && result != itemBefore) main->CheckList_Status(kDefinePipesJctsItem, result);
     return result;

@@ -35,9 +35,9 @@ void ClearOptimizationSets();
 // the path objects.
 void ReleaseAllObjects(const Model& model);
 // Takes its argument as the Show Object Status command does and does not read it.
-void RefreshObjectStatus(int16_t unused);
-// -1 when every pipe and junction holds the data it needs, else 0.
-int16_t AreAllObjectsDefined(int16_t updateFlag);
+void RefreshObjectStatus(const Model& model, int16_t unused);
+// -1 when every pipe and junction of the model holds the data it needs, else 0.
+int16_t AreAllObjectsDefined(const Model& model, int16_t updateFlag);
 // failed -1 when the settings file cannot be opened (after its message), else 0.
 void CheckUserDefaultsFile(int16_t& failed);
 void ShowWindowsCalculator();

@@ -64,7 +64,7 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
 TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
     MDI_Form& main = SHELL::CreateMainWindow();
     main.ABR_Main.addTool(1211, "Show Object Status").checked = true;
-    EXPECT_EQ(WORKMOD::AreAllObjectsDefined(-1), -1);
+    EXPECT_EQ(WORKMOD::AreAllObjectsDefined(model, -1), -1);
     EXPECT_EQ(main.CheckList_Status(3), -1);
     // The status display is as it was.
     EXPECT_TRUE(main.ABR_Main.tool(1211).checked);
@@ -157,6 +157,22 @@ TEST_F(ProjectLifeCycle, ClearingAModelHandedEmptiesThatModelAndLeavesTheModelIn
     EXPECT_EQ(inUse.PipeList.NumPipes, 2);
     EXPECT_EQ(inUse.PipeList.Pipes.size(), 3u);
     EXPECT_TRUE(inUse.Files.ScenarioManager);
+}
+
+// The definedness asked of a model handed is that model's: its pipe without data leaves it undefined and takes
+// the check list's item with it, while the empty model in use counts as defined.
+TEST_F(ProjectLifeCycle, TheDefinednessOfAModelHandedIsThatModels) {
+    MDI_Form& main = SHELL::CreateMainWindow();
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.PipeList.Pipes.resize(2);
+    other.PipeList.NumPipes = 1;
+    const Model otherModel = ModelFromPieces(other);
+    EXPECT_EQ(WORKMOD::AreAllObjectsDefined(otherModel, -1), 0);
+    EXPECT_EQ(main.CheckList_Status(3), 0);
+    EXPECT_FALSE(other.PipeList.Pipes[1].Defined);
+    EXPECT_EQ(WORKMOD::AreAllObjectsDefined(model, -1), -1);
+    EXPECT_EQ(main.CheckList_Status(3), -1);
 }
 
 TEST_F(ProjectLifeCycle, AModelLargerThanTheWorkspaceHoldsIsRefusedOnlyWhereThereIsAWorkspace) {

@@ -86,7 +86,7 @@ void MDI_Form::MNU_ViewModelData() {
     if (control.isLoaded()) control.Unload();
 }
 
-void MDI_Form::MNU_ViewShowDefine() { WORKMOD::RefreshObjectStatus(0); }
+void MDI_Form::MNU_ViewShowDefine() { WORKMOD::RefreshObjectStatus(OpenModel(), 0); }
 
 void MDI_Form::MNU_ViewCostApplication() {
     if (CostApplication* manager = Link<CostApplication>::get()) manager->SetupForm(0, -1);
@@ -239,12 +239,13 @@ void MDI_Form::MNU_ArrangeSort() {
 }
 
 void MDI_Form::MNU_ArrangeScaleFlip() {
-    ScaleWSForm scale(OpenModel());
+    const Model model = OpenModel();
+    ScaleWSForm scale(model);
     showModal(scale);
     if (scale.Cancelled) return;
     if (scale.isLoaded()) scale.Unload();
     bool cancelled = false;
-    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(true, false, cancelled);
+    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(model, true, false, cancelled);
     ResetUndo();
 }
 

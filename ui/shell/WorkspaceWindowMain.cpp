@@ -65,9 +65,9 @@ void WorkspaceWindowMain::ZoomStep(bool in) {
 
 void WorkspaceWindowMain::SetAllToolsEnabled(bool enabled) { PRIMARY::SetAllToolsEnabled(enabled ? -1 : 0); }
 
-void WorkspaceWindowMain::MarkModelChanged() {
+void WorkspaceWindowMain::MarkModelChanged(const Model& model) {
     bool cancelled = false;
-    if (WorkspaceEditShell* edits = WorkspaceEditShellLink::get()) edits->MarkModelChanged(true, true, cancelled);
+    if (WorkspaceEditShell* edits = WorkspaceEditShellLink::get()) edits->MarkModelChanged(model, true, true, cancelled);
 }
 
 bool WorkspaceWindowMain::IsToolChecked(int32_t toolId) { return PRIMARY::IsToolChecked(toolId) != 0; }

@@ -11,7 +11,7 @@ public:
     bool WorkspaceIsActive() override;
     void ShowPopupBand(float x, float y) override;
     void SetAllToolsEnabled(bool enabled) override;
-    void MarkModelChanged() override;
+    void MarkModelChanged(const Model& model) override;
     bool IsToolChecked(int32_t toolId) override;
     void SetToolChecked(int32_t toolId, bool checked) override;
     void SetToolCaption(int32_t toolId, const std::string& caption) override;

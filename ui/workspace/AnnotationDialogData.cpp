@@ -1,6 +1,7 @@
 // The annotation dialog's values written into an annotation, and an annotation's rows in the copy-data grid.
 #include "ui/workspace/AnnotationDialogData.h"
 
+#include "files/Model.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/junctions/JunctionList.h"
@@ -16,35 +17,35 @@ namespace {
 constexpr float kPixel = WORKMOD::kTwipsPerPixel;
 
 // The point an anchor adds to the stored offsets: the junction's icon corner or the pipe's first vertex.
-void anchorPoint(int16_t type, int16_t tag, float& x, float& y) {
+void anchorPoint(const Model& model, int16_t type, int16_t tag, float& x, float& y) {
     x = y = 0;
     if (type == 1) {
-        if (const CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(tag))) x = jct->ImageLeft(), y = jct->ImageTop();
+        if (const CJctCommon* jct = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), tag))) x = jct->ImageLeft(), y = jct->ImageTop();
     } else if (type == 2) {
-        if (const CPipe* pipe = PipeAt(WORKMOD::GetPipeIndexByNumber(tag)); pipe && pipe->NumVerticies() >= 1)
+        if (const CPipe* pipe = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), tag)); pipe && pipe->NumVerticies() >= 1)
             x = pipe->Xwksp(1), y = pipe->Ywksp(1);
     }
 }
 
 }  // namespace
 
-void ApplyAnnotationDialogData(CAnnotation& target, bool isTemplate, const AnnotationDialogValues& v) {
+void ApplyAnnotationDialogData(const Model& model, CAnnotation& target, bool isTemplate, const AnnotationDialogValues& v) {
     // The old placement, in workspace coordinates.
     const int16_t oldType = isTemplate ? int16_t{0} : target.AnchorType;
     float oldTrue[8] = {};
     if (!isTemplate) {
-        const float values[8] = {target.TrueX1(), target.TrueY1(), target.TrueX2(), target.TrueY2(),
-                                 target.TrueLineX1(), target.TrueLineY1(), target.TrueLineX2(), target.TrueLineY2()};
+        const float values[8] = {target.TrueX1(model), target.TrueY1(model), target.TrueX2(model), target.TrueY2(model),
+                                 target.TrueLineX1(model), target.TrueLineY1(model), target.TrueLineX2(model), target.TrueLineY2(model)};
         for (int i = 0; i < 8; ++i) oldTrue[i] = std::round(values[i]);
         target.OwnerForm = v.ParentFormType;
     }
 
     target.AnchorType = isTemplate ? int16_t{0} : v.AnchorOption;
     target.AnchorObjTag = 0;
-    if (target.AnchorType == 1 && v.AnchorJctIndex > 0 && JunctionAt(v.AnchorJctIndex)) {
-        target.AnchorObjTag = JunctionAt(v.AnchorJctIndex)->Number();
-    } else if (target.AnchorType == 2 && v.AnchorPipeIndex > 0 && PipeAt(v.AnchorPipeIndex)) {
-        target.AnchorObjTag = PipeAt(v.AnchorPipeIndex)->Number();
+    if (target.AnchorType == 1 && v.AnchorJctIndex > 0 && model.JunctionAt(v.AnchorJctIndex)) {
+        target.AnchorObjTag = model.JunctionAt(v.AnchorJctIndex)->Number();
+    } else if (target.AnchorType == 2 && v.AnchorPipeIndex > 0 && model.PipeAt(v.AnchorPipeIndex)) {
+        target.AnchorObjTag = model.PipeAt(v.AnchorPipeIndex)->Number();
     } else {
         target.AnchorType = 0;
     }
@@ -89,7 +90,7 @@ void ApplyAnnotationDialogData(CAnnotation& target, bool isTemplate, const Annot
     }
 
     float ax = 0, ay = 0;
-    anchorPoint(target.AnchorType, target.AnchorObjTag, ax, ay);
+    anchorPoint(model, target.AnchorType, target.AnchorObjTag, ax, ay);
     if (target.X1 < -9990) {
         // A new annotation: the dragged rectangle, at least one pixel each way, relative to its anchor.
         target.X1 = std::min(v.AnchorX, v.StretchX);

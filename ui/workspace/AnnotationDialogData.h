@@ -9,6 +9,8 @@
 
 #include "workspace/CAnnotation.h"
 
+class Model;
+
 namespace platform::ui {
 class Grid;
 }
@@ -45,7 +47,8 @@ struct AnnotationDialogValues {
     bool GlobalEdit = false;
 };
 
-void ApplyAnnotationDialogData(CAnnotation& target, bool isTemplate, const AnnotationDialogValues& values);
+// The anchor named and the placement kept are looked up in the model handed.
+void ApplyAnnotationDialogData(const Model& model, CAnnotation& target, bool isTemplate, const AnnotationDialogValues& values);
 
 namespace WORKMOD {
 // The copy-data grid's rows of an annotation's properties, each with the code the copy reads back.

@@ -27,7 +27,7 @@ TEST_F(AnnotationApply, ANewAnnotationTakesTheDraggedRectangleAndItsDefaultLine)
         v.AnchorX = c.ax, v.AnchorY = c.ay, v.StretchX = c.sx, v.StretchY = c.sy;
         v.ShowText = c.text;
         v.ShowLine = c.line;
-        ApplyAnnotationDialogData(note, false, v);
+        ApplyAnnotationDialogData(model, note, false, v);
         EXPECT_FLOAT_EQ(note.X1, c.x1);
         EXPECT_FLOAT_EQ(note.Y1, c.y1);
         EXPECT_FLOAT_EQ(note.X2, c.x2);
@@ -48,30 +48,30 @@ TEST_F(AnnotationApply, AnchorsMakeCornersRelativeAndChangingTheTypeKeepsThePlac
     v.ShowText = true;
     v.AnchorOption = 1;
     v.AnchorJctIndex = j;
-    ApplyAnnotationDialogData(note, false, v);
+    ApplyAnnotationDialogData(model, note, false, v);
     EXPECT_EQ(note.AnchorObjTag, 5);
     EXPECT_FLOAT_EQ(note.X1, 500);
-    EXPECT_FLOAT_EQ(note.TrueX1(), 2500);
+    EXPECT_FLOAT_EQ(note.TrueX1(model), 2500);
     // Another junction, same type: the offsets stay and the annotation moves along.
     v.AnchorJctIndex = k;
-    ApplyAnnotationDialogData(note, false, v);
+    ApplyAnnotationDialogData(model, note, false, v);
     EXPECT_FLOAT_EQ(note.X1, 500);
-    EXPECT_FLOAT_EQ(note.TrueX1(), 8500);
+    EXPECT_FLOAT_EQ(note.TrueX1(model), 8500);
     // To the workspace: it stays where it is.
     v.AnchorOption = 0;
-    ApplyAnnotationDialogData(note, false, v);
+    ApplyAnnotationDialogData(model, note, false, v);
     EXPECT_EQ(note.AnchorType, 0);
     EXPECT_FLOAT_EQ(note.X1, 8500);
     // A junction type without a chosen junction falls back to no anchor; a template never keeps one.
     v.AnchorOption = 1;
     v.AnchorJctIndex = 0;
-    ApplyAnnotationDialogData(note, false, v);
+    ApplyAnnotationDialogData(model, note, false, v);
     EXPECT_EQ(note.AnchorType, 0);
     CAnnotation defaults;
     v.AnchorJctIndex = j;
     v.ShowOnlyInOption = 2;
     v.ScenarioEntries = {{"Base Scenario", false}};
-    ApplyAnnotationDialogData(defaults, true, v);
+    ApplyAnnotationDialogData(model, defaults, true, v);
     EXPECT_EQ(defaults.AnchorType, 0);
     EXPECT_TRUE(defaults.ShowInAllScenarios);
 }
@@ -81,11 +81,11 @@ TEST_F(AnnotationApply, EveryScenarioTickedMeansAllScenarios) {
     AnnotationDialogValues v;
     v.ShowOnlyInOption = 2;
     v.ScenarioEntries = {{"Base Scenario", true}, {"Base Scenario/Low", true}};
-    ApplyAnnotationDialogData(note, false, v);
+    ApplyAnnotationDialogData(model, note, false, v);
     EXPECT_TRUE(note.ShowInAllScenarios);
     EXPECT_EQ(note.NumScenariosShown(), 0);
     v.ScenarioEntries[1].second = false;
-    ApplyAnnotationDialogData(note, false, v);
+    ApplyAnnotationDialogData(model, note, false, v);
     EXPECT_FALSE(note.ShowInAllScenarios);
     EXPECT_EQ(note.ScenarioPathName(1), "Base Scenario");
 }

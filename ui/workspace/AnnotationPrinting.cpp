@@ -1,6 +1,7 @@
 // Annotations on the print preview.
 #include "ui/workspace/AnnotationPrinting.h"
 
+#include "files/Model.h"
 #include "foundation/CommonStrings.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceModule.h"
@@ -11,7 +12,7 @@
 
 namespace WORKMOD {
 
-void PrintAnnotations(int16_t annotationNumber, platform::print::PrintControl& printer, bool monochrome,
+void PrintAnnotations(const Model& model, int16_t annotationNumber, platform::print::PrintControl& printer, bool monochrome,
                       float hOffsetCenter, float vOffsetCenter, float scaleRatio, float hOffsetPage, float vOffsetPage) {
     using platform::canvas::Color;
     const auto mapX = [&](float x) { return (x - hOffsetCenter) * scaleRatio - hOffsetPage; };
@@ -29,7 +30,7 @@ void PrintAnnotations(int16_t annotationNumber, platform::print::PrintControl& p
             printer.PenWidth = a->BorderStyle == 0 ? b : 1.0;
             printer.PenStyle = a->BorderStyle;
             printer.PenColor = monochrome ? black : static_cast<Color>(a->BorderColor);
-            const double x1 = mapX(a->TrueX1()), y1 = mapY(a->TrueY1()), x2 = mapX(a->TrueX2()), y2 = mapY(a->TrueY2());
+            const double x1 = mapX(a->TrueX1(model)), y1 = mapY(a->TrueY1(model)), x2 = mapX(a->TrueX2(model)), y2 = mapY(a->TrueY2(model));
             if (a->Shape == 1) printer.DrawEllipse(x1, y1, x2, y2);
             else if (a->Shape == 2) {
                 const double radius = a->CornerRadius * kTwipsPerPixel * 10 * scaleRatio;
@@ -44,8 +45,8 @@ void PrintAnnotations(int16_t annotationNumber, platform::print::PrintControl& p
             printer.FontSize(a->FontSize * scaleRatio);
             printer.FontBold(a->FontBold);
             printer.FontItalic(a->FontItalic);
-            const double x = mapX(a->TrueX1() + b / 2 + 5 * kTwipsPerPixel * scaleRatio);
-            double y = mapY(a->TrueY1() + b / 2 + 5 * kTwipsPerPixel * scaleRatio);
+            const double x = mapX(a->TrueX1(model) + b / 2 + 5 * kTwipsPerPixel * scaleRatio);
+            double y = mapY(a->TrueY1(model) + b / 2 + 5 * kTwipsPerPixel * scaleRatio);
             // Text that would start left of or above the page origin is left out; its box and line are not.
             if (x >= 0 && y >= 0) {
                 std::string placeholder;
@@ -65,13 +66,13 @@ void PrintAnnotations(int16_t annotationNumber, platform::print::PrintControl& p
             printer.PenStyle = a->LineStyle;
             printer.PenWidth = a->LineStyle == 0 ? a->LineThickness * kTwipsPerPixel * scaleRatio : 1.0;
             printer.PenColor = monochrome ? black : static_cast<Color>(a->LineColor);
-            const double x1 = mapX(a->TrueLineX1()), y1 = mapY(a->TrueLineY1());
-            const double x2 = mapX(a->TrueLineX2()), y2 = mapY(a->TrueLineY2());
+            const double x1 = mapX(a->TrueLineX1(model)), y1 = mapY(a->TrueLineY1(model));
+            const double x2 = mapX(a->TrueLineX2(model)), y2 = mapY(a->TrueLineY2(model));
             printer.DrawLine(x1, y1, x2, y2);
             if (a->ShowStartArrow)
-                for (int16_t side : {int16_t{1}, int16_t{2}}) printer.DrawLine(x1, y1, mapX(a->ArrowX(1, side, 0, 0)), mapY(a->ArrowY(1, side, 0, 0)));
+                for (int16_t side : {int16_t{1}, int16_t{2}}) printer.DrawLine(x1, y1, mapX(a->ArrowX(model, 1, side, 0, 0)), mapY(a->ArrowY(model, 1, side, 0, 0)));
             if (a->ShowEndArrow)
-                for (int16_t side : {int16_t{1}, int16_t{2}}) printer.DrawLine(mapX(a->ArrowX(2, side, 0, 0)), mapY(a->ArrowY(2, side, 0, 0)), x2, y2);
+                for (int16_t side : {int16_t{1}, int16_t{2}}) printer.DrawLine(mapX(a->ArrowX(model, 2, side, 0, 0)), mapY(a->ArrowY(model, 2, side, 0, 0)), x2, y2);
         }
     }
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class Model;
+
 namespace platform::print {
 class PrintControl;
 }
@@ -12,7 +14,7 @@ class PrintControl;
 namespace WORKMOD {
 
 // annotationNumber 0: every annotation (the caller chooses which to print: no test of scenario or owner here).
-void PrintAnnotations(int16_t annotationNumber, platform::print::PrintControl& printer, bool monochrome,
+void PrintAnnotations(const Model& model, int16_t annotationNumber, platform::print::PrintControl& printer, bool monochrome,
                       float hOffsetCenter, float vOffsetCenter, float scaleRatio, float hOffsetPage, float vOffsetPage);
 
 }  // namespace WORKMOD

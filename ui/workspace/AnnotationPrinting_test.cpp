@@ -36,7 +36,7 @@ protected:
 TEST_F(AnnotationPrinting, MonochromePrintsBlackOnWhiteAtThePageScaleAndReadsBackFromPdf) {
     platform::print::PrintControl printer;
     ASSERT_TRUE(printer.StartDoc());
-    WORKMOD::PrintAnnotations(0, printer, true, 1000, 1000, 1.0f, -720, -720);
+    WORKMOD::PrintAnnotations(model, 0, printer, true, 1000, 1000, 1.0f, -720, -720);
     printer.EndDoc();
     const auto page = printer.PagePicture(1);
     ASSERT_TRUE(page);
@@ -69,7 +69,7 @@ TEST_F(AnnotationPrinting, MonochromePrintsBlackOnWhiteAtThePageScaleAndReadsBac
 TEST_F(AnnotationPrinting, TextStartingLeftOfThePageIsLeftOutButTheBoxStays) {
     platform::print::PrintControl printer;
     ASSERT_TRUE(printer.StartDoc());
-    WORKMOD::PrintAnnotations(1, printer, false, 2100, 1000, 1.0f, 0, 0);
+    WORKMOD::PrintAnnotations(model, 1, printer, false, 2100, 1000, 1.0f, 0, 0);
     printer.EndDoc();
     int texts = 0, boxes = 0;
     const auto page = printer.PagePicture(1);

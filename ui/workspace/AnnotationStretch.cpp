@@ -1,12 +1,13 @@
 #include "ui/workspace/AnnotationStretch.h"
 
+#include "files/Model.h"
 #include "workspace/CAnnotation.h"
 
 #include <cmath>
 
 using platform::canvas::Color;
 
-void StretchAnnotationOutline(platform::canvas::Canvas& picture, CAnnotation& annotation, int16_t handleIndex,
+void StretchAnnotationOutline(const Model& model, platform::canvas::Canvas& picture, CAnnotation& annotation, int16_t handleIndex,
                               float deltaX, float deltaY, bool resetXYValues) {
     CAnnotation* a = &annotation;
     const Color fore = picture.ForeColor();
@@ -15,7 +16,7 @@ void StretchAnnotationOutline(platform::canvas::Canvas& picture, CAnnotation& an
     picture.DrawMode(7);
     const Color back = picture.BackColor();
     picture.ForeColor(back == platform::canvas::vbBlack ? platform::canvas::vbWhite : back);
-    const float x1 = a->TrueX1(), y1 = a->TrueY1(), x2 = a->TrueX2(), y2 = a->TrueY2();
+    const float x1 = a->TrueX1(model), y1 = a->TrueY1(model), x2 = a->TrueX2(model), y2 = a->TrueY2(model);
     auto box = [&](float l, float t, float r, float btm) {
         picture.FillStyle(1);
         picture.Rectangle(l, t, r, btm);
@@ -26,17 +27,17 @@ void StretchAnnotationOutline(platform::canvas::Canvas& picture, CAnnotation& an
     case 2: box(x1, y1, x2 + deltaX, y2 + deltaY); break;
     case 3: box(x1 + deltaX, y1, x2, y2 + deltaY); break;
     case 4: {
-        const float sx = a->TrueLineX1() + deltaX, sy = a->TrueLineY1() + deltaY;
-        picture.Line(sx, sy, a->TrueLineX2(), a->TrueLineY2());
+        const float sx = a->TrueLineX1(model) + deltaX, sy = a->TrueLineY1(model) + deltaY;
+        picture.Line(sx, sy, a->TrueLineX2(model), a->TrueLineY2(model));
         if (a->ShowStartArrow)
-            for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(sx, sy, a->ArrowX(1, side, deltaX, deltaY), a->ArrowY(1, side, deltaX, deltaY));
+            for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(sx, sy, a->ArrowX(model, 1, side, deltaX, deltaY), a->ArrowY(model, 1, side, deltaX, deltaY));
         break;
     }
     case 5: {
-        const float ex = a->TrueLineX2() + deltaX, ey = a->TrueLineY2() + deltaY;
-        picture.Line(a->TrueLineX1(), a->TrueLineY1(), ex, ey);
+        const float ex = a->TrueLineX2(model) + deltaX, ey = a->TrueLineY2(model) + deltaY;
+        picture.Line(a->TrueLineX1(model), a->TrueLineY1(model), ex, ey);
         if (a->ShowEndArrow)
-            for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(ex, ey, a->ArrowX(2, side, deltaX, deltaY), a->ArrowY(2, side, deltaX, deltaY));
+            for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(ex, ey, a->ArrowX(model, 2, side, deltaX, deltaY), a->ArrowY(model, 2, side, deltaX, deltaY));
         break;
     }
     default: break;

@@ -8,9 +8,10 @@
 #include "platform/canvas/Canvas.h"
 
 class CAnnotation;
+class Model;
 
 // Draws the outline of the annotation with its handle moved by (deltaX, deltaY) in workspace units. The outline is
 // drawn inverted, so drawing it again at the same offset erases it. With resetXYValues the drag is stored in the
 // annotation and its box's corners are kept in order.
-void StretchAnnotationOutline(platform::canvas::Canvas& picture, CAnnotation& annotation, int16_t handleIndex,
+void StretchAnnotationOutline(const Model& model, platform::canvas::Canvas& picture, CAnnotation& annotation, int16_t handleIndex,
                               float deltaX, float deltaY, bool resetXYValues);

@@ -203,7 +203,7 @@ void DupSpecialForm::focusIncrement() {
 }
 
 void DupSpecialForm::okClick() {
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) {
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults(model_)) {
         Unload();
         return;
     }
@@ -227,7 +227,7 @@ void DupSpecialForm::okClick() {
         if (DoIncrementNumbers() != -1) return;
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
     Unload();
 }
 

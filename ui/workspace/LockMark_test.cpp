@@ -132,8 +132,8 @@ TEST_F(LockMarks, ALockedAnnotationShowsAPadlockBesideItsBoxAndAHiddenOneNone) {
     auto bodies = padlockBodies(drawn());
     ASSERT_EQ(bodies.size(), 1u);
     const float border = static_cast<float>(note.BorderThickness) * 15;
-    EXPECT_NEAR(bodies[0].left, note.TrueX2() + border / 2 + 30, 1e-3);
-    EXPECT_NEAR(bodies[0].top, note.TrueY1() - border / 2, 1e-3);
+    EXPECT_NEAR(bodies[0].left, note.TrueX2(model) + border / 2 + 30, 1e-3);
+    EXPECT_NEAR(bodies[0].top, note.TrueY1(model) - border / 2, 1e-3);
     form->Surface.Cls();
     note.Hidden = true;
     work.DrawAnnotations(0, false);

@@ -30,7 +30,7 @@ void information(const std::string& text) { platform::MsgBox(text, platform::vbI
 
 }  // namespace
 
-RenumberForm::RenumberForm() : Form("RenumberForm", "Renumber") {
+RenumberForm::RenumberForm(Model model) : Form("RenumberForm", "Renumber"), model_(model) {
     FRM_Objects.setCaption("Renumber Selected");
     FRM_Objects.Move(120, 120, 2175, 1335);
     const char* objectCaptions[] = {"&Pipes", "&Junctions", "&Both"};
@@ -119,11 +119,11 @@ void RenumberForm::okClick() {
         return;
     }
     WorkspaceEditShell* shell = WorkspaceEditShellLink::get();
-    if (shell && !shell->ConfirmClearResults()) {
+    if (shell && !shell->ConfirmClearResults(model_)) {
         Unload();
         return;
     }
-    if (Document().ModelSavedFlag == 0 &&
+    if (model_.Document().ModelSavedFlag == 0 &&
         platform::MsgBox("Would you like to have the model saved before it is renumbered?",
                          platform::vbYesNo + platform::vbExclamation, Version::Texts().AppTitle) == platform::vbYes) {
         if (!shell || !shell->SaveModel()) return;
@@ -155,17 +155,17 @@ void RenumberForm::okClick() {
         request.startWithNumber = true;
         request.startNumber = start;
     }
-    if (WORKMOD::RenumberSelection(OpenModel(), request) != WORKMOD::RenumberOutcome::Done) {
+    if (WORKMOD::RenumberSelection(model_, request) != WORKMOD::RenumberOutcome::Done) {
         platform::Beep();
         information("Error occurred while renumbering workspace objects.");
     }
-    COMPDATA::UpdateAllConnections(false);
+    COMPDATA::UpdateAllConnections(OpenModel().PipeList(), OpenModel().JunctionList(), false);
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateEditMenus();
     bool cancelled = false;
-    if (shell) shell->MarkModelChanged(true, false, cancelled);
-    else Document().ModelSavedFlag = 0;
+    if (shell) shell->MarkModelChanged(model_, true, false, cancelled);
+    else model_.Document().ModelSavedFlag = 0;
     Unload();
 }

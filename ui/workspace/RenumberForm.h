@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/Model.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
@@ -13,7 +14,8 @@
 
 class RenumberForm : public platform::ui::Form {
 public:
-    RenumberForm();
+    // The selection renumbered is the model's.
+    explicit RenumberForm(Model model);
 
     platform::ui::Frame FRM_Objects{this, "FRM_Objects"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Objects{this, "OPT_Objects", {0, 1, 2}};
@@ -33,5 +35,6 @@ private:
     void okClick();
     // The last increment text that was a usable increment: a refused one is put back to it.
     std::string lastIncrement_ = "1";
+    Model model_;
     bool adjusting_ = false;
 };

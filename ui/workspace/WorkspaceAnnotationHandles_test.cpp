@@ -21,10 +21,10 @@ TEST_F(AnnotationHandles, CornersArePushedOutByHalfTheBorderAndTheLineEndsGetHan
     auto& handles = form->IMG_Handle;
     const int h = handles[0].width() / 2;
     const int o = 4 * 15 / 2;
-    EXPECT_EQ(handles[0].left(), static_cast<int>(note.TrueX1()) - o - h);
-    EXPECT_EQ(handles[2].top(), static_cast<int>(note.TrueY2()) + o - h);
-    EXPECT_EQ(handles[4].left(), static_cast<int>(note.TrueLineX1()) - h);
-    EXPECT_EQ(handles[5].top(), static_cast<int>(note.TrueLineY2()) - h);
+    EXPECT_EQ(handles[0].left(), static_cast<int>(note.TrueX1(model)) - o - h);
+    EXPECT_EQ(handles[2].top(), static_cast<int>(note.TrueY2(model)) + o - h);
+    EXPECT_EQ(handles[4].left(), static_cast<int>(note.TrueLineX1(model)) - h);
+    EXPECT_EQ(handles[5].top(), static_cast<int>(note.TrueLineY2(model)) - h);
     for (int i = 0; i <= 5; ++i) EXPECT_TRUE(handles[i].visible()) << i;
     EXPECT_FALSE(handles[6].visible());
     EXPECT_TRUE(note.Selected);
@@ -40,8 +40,8 @@ TEST_F(AnnotationHandles, AMoveReleaseMovesTheSelectedAnnotationAndShowsItsHandl
     form->AnchorY = 2100;
     form->WorkspaceMode(7);
     release(form->PIC_Workspace, 2000, 2600);
-    EXPECT_FLOAT_EQ(note.TrueX1(), 1500);
-    EXPECT_FLOAT_EQ(note.TrueY1(), 2500);
+    EXPECT_FLOAT_EQ(note.TrueX1(model), 1500);
+    EXPECT_FLOAT_EQ(note.TrueY1(model), 2500);
     EXPECT_EQ(form->WorkspaceMode(), 0);
     EXPECT_TRUE(form->IMG_Handle[0].visible());
 }

@@ -74,10 +74,10 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
             form_.WireAnnotationControl(control, i);
             control.Visible(false);
             control.Cls();
-            const float w = a->TrueX2() - a->TrueX1(), h = a->TrueY2() - a->TrueY1();
+            const float w = a->TrueX2(model_) - a->TrueX1(model_), h = a->TrueY2(model_) - a->TrueY1(model_);
             const bool sized = w > 0 && h > 0;
             const double width = sized ? w + b - kPixel : 0.0, height = sized ? h + b - kPixel : 0.0;
-            control.Move(a->TrueX1() - b / 2, a->TrueY1() - b / 2, width, height);
+            control.Move(a->TrueX1(model_) - b / 2, a->TrueY1(model_) - b / 2, width, height);
             if (sized) control.Scale(-b / 2, -b / 2, -b / 2 + width, -b / 2 + height);
             if (a->ShowTextBox && sized) {
                 control.FillStyle(0);
@@ -109,13 +109,13 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
                 picture.DrawWidth(2);
                 picture.DrawStyle(6);
                 picture.ForeColor(colour);
-                picture.Rectangle(a->TrueX1() - 2 * kPixel - b / 2, a->TrueY1() - 2 * kPixel - b / 2, a->TrueX2() + b / 2,
-                                  a->TrueY2() + b / 2);
+                picture.Rectangle(a->TrueX1(model_) - 2 * kPixel - b / 2, a->TrueY1(model_) - 2 * kPixel - b / 2, a->TrueX2(model_) + b / 2,
+                                  a->TrueY2(model_) + b / 2);
                 picture.DrawStyle(0);
             }
             if (a->Locked && a->OwnerForm == kWorkspace && boxOrText) {
                 const float pixel = kPixel / zoom;
-                const LockMark::Spot at = LockMark::besideBox(a->TrueX2() + b / 2, a->TrueY1() - b / 2, pixel);
+                const LockMark::Spot at = LockMark::besideBox(a->TrueX2(model_) + b / 2, a->TrueY1(model_) - b / 2, pixel);
                 LockMark::draw(picture, at.x, at.y, pixel);
             }
         }
@@ -124,12 +124,12 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
             picture.DrawWidth(a->LineStyle == 0 && product > 1 ? static_cast<int>(std::lround(product)) : 1);
             picture.DrawStyle(a->LineStyle);
             const Color colour = static_cast<Color>(a->Selected ? PipesModelState().WorkspacePrefs.SelectColor : a->LineColor);
-            const float x1 = a->TrueLineX1(), y1 = a->TrueLineY1(), x2 = a->TrueLineX2(), y2 = a->TrueLineY2();
+            const float x1 = a->TrueLineX1(model_), y1 = a->TrueLineY1(model_), x2 = a->TrueLineX2(model_), y2 = a->TrueLineY2(model_);
             picture.Line(x1, y1, x2, y2, colour);
             if (a->ShowStartArrow)
-                for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(x1, y1, a->ArrowX(1, side, 0, 0), a->ArrowY(1, side, 0, 0), colour);
+                for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(x1, y1, a->ArrowX(model_, 1, side, 0, 0), a->ArrowY(model_, 1, side, 0, 0), colour);
             if (a->ShowEndArrow)
-                for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(x2, y2, a->ArrowX(2, side, 0, 0), a->ArrowY(2, side, 0, 0), colour);
+                for (int16_t side : {int16_t{1}, int16_t{2}}) picture.Line(x2, y2, a->ArrowX(model_, 2, side, 0, 0), a->ArrowY(model_, 2, side, 0, 0), colour);
             picture.DrawStyle(0);
         }
     }
@@ -141,5 +141,5 @@ void WorkspaceAtWork::SetWorkspaceMode(int16_t mode) { form_.WorkspaceMode(mode)
 void WorkspaceAtWork::StretchAnnotation(int16_t annotationNumber, int16_t handleIndex, float deltaX, float deltaY,
                                         bool resetXYValues) {
     if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber))
-        StretchAnnotationOutline(form_.Surface, *a, handleIndex, deltaX, deltaY, resetXYValues);
+        StretchAnnotationOutline(model_, form_.Surface, *a, handleIndex, deltaX, deltaY, resetXYValues);
 }

@@ -165,14 +165,14 @@ void WorkspaceAtWork::ShowAnnotationHandles(int16_t annotationNumber) {
         handles[index].ZOrder(0);
     };
     if (a->ShowTextBox || a->ShowText) {
-        place(0, a->TrueX1() - o - h, a->TrueY1() - o - h);
-        place(1, a->TrueX2() + o - h, a->TrueY1() - o - h);
-        place(2, a->TrueX2() + o - h, a->TrueY2() + o - h);
-        place(3, a->TrueX1() - o - h, a->TrueY2() + o - h);
+        place(0, a->TrueX1(model_) - o - h, a->TrueY1(model_) - o - h);
+        place(1, a->TrueX2(model_) + o - h, a->TrueY1(model_) - o - h);
+        place(2, a->TrueX2(model_) + o - h, a->TrueY2(model_) + o - h);
+        place(3, a->TrueX1(model_) - o - h, a->TrueY2(model_) + o - h);
     }
     if (a->ShowLine) {
-        place(4, a->TrueLineX1() - h, a->TrueLineY1() - h);
-        place(5, a->TrueLineX2() - h, a->TrueLineY2() - h);
+        place(4, a->TrueLineX1(model_) - h, a->TrueLineY1(model_) - h);
+        place(5, a->TrueLineX2(model_) - h, a->TrueLineY2(model_) - h);
     }
     WORKMOD::WorkspaceState().AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, annotationNumber);
 }

@@ -195,7 +195,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
 
 bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange(model_);
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     WORKMOD::DeselectAllObjects(model_, 0);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model_, true);
@@ -307,10 +307,10 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     UpdateEditMenus();
     WORKMOD::UpdateAllPipeConnections(model_);
     SizeWorkspace();
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     bool cancelled = false;
-    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
-    else Document().ModelSavedFlag = 0;
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
+    else model_.Document().ModelSavedFlag = 0;
     UpdateModelStatus();
     fullRedraw();
     showSelectionHandles();

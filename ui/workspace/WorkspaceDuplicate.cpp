@@ -156,7 +156,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     try {
-        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
+        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange(model_);
         const float S = GetJctIconSize(0, kWorkspaceWindow, false);
         const std::string scenario = currentScenario(model_);
         const bool statusShown = shell() && shell()->IsToolChecked(kToolShowObjectStatus);
@@ -244,12 +244,12 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             CAnnotation& copy = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
             copy.CopyMeFrom(*source);
             copy.X1 += 12 * kPixel, copy.X2 += 12 * kPixel, copy.Y1 += 12 * kPixel, copy.Y2 += 12 * kPixel;
-            if (copy.TrueX2() > WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
-                const float excess = copy.TrueX2() - WORKMOD::WorkspaceState().MaxWorkspaceWidth;
+            if (copy.TrueX2(model_) > WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
+                const float excess = copy.TrueX2(model_) - WORKMOD::WorkspaceState().MaxWorkspaceWidth;
                 copy.X1 -= excess, copy.X2 -= excess;
             }
-            if (copy.TrueY2() > WORKMOD::WorkspaceState().MaxWorkspaceHeight) {
-                const float excess = copy.TrueY2() - WORKMOD::WorkspaceState().MaxWorkspaceHeight;
+            if (copy.TrueY2(model_) > WORKMOD::WorkspaceState().MaxWorkspaceHeight) {
+                const float excess = copy.TrueY2(model_) - WORKMOD::WorkspaceState().MaxWorkspaceHeight;
                 copy.Y1 -= excess, copy.Y2 -= excess;
             }
             copy.Selected = true;
@@ -292,10 +292,10 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         UpdateAllPipeConnections(model_);
         UpdateEditMenus();
         SizeWorkspace();
-        if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
+        if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
         bool cancelled = false;
-        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
-        else Document().ModelSavedFlag = 0;
+        if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
+        else model_.Document().ModelSavedFlag = 0;
         UpdateModelStatus();
         UpdateJctModelStatus(0);
         fullRedraw();

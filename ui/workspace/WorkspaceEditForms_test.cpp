@@ -83,7 +83,7 @@ private:
 };
 
 TEST_F(EditForms, TheRenumberWindowStartsWithBothTheLowestNumberAndIncrementOne) {
-    RenumberForm form;
+    RenumberForm form(model);
     form.Show();
     EXPECT_EQ(form.caption(), "Renumber");
     EXPECT_EQ(form.FRM_Objects.caption(), "Renumber Selected");
@@ -114,7 +114,7 @@ TEST_F(EditForms, RenumberingAChainThroughTheWindowFollowsTheFlow) {
     WORKMOD::WorkspaceState().UndoFlag = 5;
     TestScript script;
     script.expectMessage("These changes are irreversible. Do you still want to make the changes?").answer(platform::vbYes);
-    RenumberForm form;
+    RenumberForm form(model);
     form.Show();
     renumberWith(form, "1", "1");
     EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{1, 2, 3}));
@@ -132,13 +132,13 @@ TEST_F(EditForms, AHeldNumberIsSkippedUnlessForceSequentialIsChecked) {
     script.expectMessage("irreversible").answer(platform::vbYes);
     script.expectMessage("irreversible").answer(platform::vbYes);
     {
-        RenumberForm form;
+        RenumberForm form(model);
         form.Show();
         form.OPT_Objects[0].user().click();
         renumberWith(form, "7", "1");
         EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{8, 7}));
     }
-    RenumberForm form;
+    RenumberForm form(model);
     form.Show();
     form.OPT_Objects[0].user().click();
     form.CHK_Force.user().click();
@@ -155,7 +155,7 @@ TEST_F(EditForms, StartNumbersOutsideOneToThirtyThousandAreRefused) {
         TestScript script;
         script.expectMessage("irreversible").answer(platform::vbYes);
         script.expectMessage("Invalid starting number. Please enter a number between 1 and 30000.");
-        RenumberForm form;
+        RenumberForm form(model);
         form.Show();
         renumberWith(form, start, "1");
         EXPECT_EQ(pipe(1).Number(), 12) << start;
@@ -168,7 +168,7 @@ TEST_F(EditForms, StartNumbersOutsideOneToThirtyThousandAreRefused) {
     WORKMOD::AddPipeToSelection(1);
     TestScript script;
     script.expectMessage("irreversible").answer(platform::vbYes);
-    RenumberForm form;
+    RenumberForm form(model);
     form.Show();
     form.OPT_Objects[0].user().click();
     renumberWith(form, "30000", "1");
@@ -181,7 +181,7 @@ TEST_F(EditForms, AZeroOrUnreadableIncrementIsRefusedAndTheBoxReset) {
     TestScript script;
     script.expectMessage("irreversible").answer(platform::vbYes);
     script.expectMessage("irreversible").answer(platform::vbYes);
-    RenumberForm form;
+    RenumberForm form(model);
     form.Show();
     form.CMB_Increment.user().type("5");
     renumberWith(form, "", "0");
@@ -194,10 +194,30 @@ TEST_F(EditForms, AZeroOrUnreadableIncrementIsRefusedAndTheBoxReset) {
     EXPECT_TRUE(form.isLoaded());
 }
 
+// The Renumber window made with a model beside the open one asks to save that model, not the open one.
+class EditFormsOfASecondModel : public EditForms, protected workspacetest::SecondModel {};
+
+TEST_F(EditFormsOfASecondModel, RenumberAsksToSaveOnlyWhenItsOwnModelIsUnsaved) {
+    buildChain({1, 2}, {12});
+    selectAll();
+    const int16_t openFlag = Document().ModelSavedFlag;
+    Document().ModelSavedFlag = 0;
+    document.ModelSavedFlag = -1;
+    TestScript script;
+    script.expectMessage("irreversible").answer(platform::vbNo);
+    script.expectMessage("No changes were made.");
+    RenumberForm form(held);
+    form.Show();
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(shell.has("save"));
+    Document().ModelSavedFlag = openFlag;
+}
+
 TEST_F(EditForms, TheRenumberWindowAsksBeforeItChangesAnything) {
     TestScript script;
     script.expectMessage("No objects are selected. First select at least one pipe before making changes.");
-    RenumberForm form;
+    RenumberForm form(model);
     form.Show();
     form.BTN_OK.user().click();
     buildChain({1, 2}, {12});

@@ -8,13 +8,14 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/ModelChange.h"
 
-// The workspace's edit interface lies below the model's handle: its edits are the open model's.
-bool WorkspaceEditLinks::ConfirmClearResults() { return DialogLinks::shell().ConfirmClearResults(OpenModel()) != -1; }
+bool WorkspaceEditLinks::ConfirmClearResults(const Model& model) {
+    return DialogLinks::shell().ConfirmClearResults(model) != -1;
+}
 
-void WorkspaceEditLinks::ClearResultsAfterChange() { DialogLinks::shell().ClearResultsAfterChange(OpenModel()); }
+void WorkspaceEditLinks::ClearResultsAfterChange(const Model& model) { DialogLinks::shell().ClearResultsAfterChange(model); }
 
-void WorkspaceEditLinks::MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) {
-    COMPDATA::MarkModelChanged(OpenModel(), resetCheckList, ask, cancelled);
+void WorkspaceEditLinks::MarkModelChanged(const Model& model, bool resetCheckList, bool ask, bool& cancelled) {
+    COMPDATA::MarkModelChanged(model, resetCheckList, ask, cancelled);
 }
 
 bool WorkspaceEditLinks::IsToolChecked(int32_t toolId) {

@@ -7,9 +7,9 @@
 
 class WorkspaceEditLinks : public WorkspaceEditShell {
 public:
-    bool ConfirmClearResults() override;
-    void ClearResultsAfterChange() override;
-    void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) override;
+    bool ConfirmClearResults(const Model& model) override;
+    void ClearResultsAfterChange(const Model& model) override;
+    void MarkModelChanged(const Model& model, bool resetCheckList, bool ask, bool& cancelled) override;
     bool IsToolChecked(int32_t toolId) override;
     void SetToolEnabled(int32_t toolId, bool enabled) override;
     bool IsWorkspaceActive() override;

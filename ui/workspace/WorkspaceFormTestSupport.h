@@ -56,7 +56,11 @@ public:
     std::vector<std::string> pipeRows = {"Mass Flow Rate = 3.5 lbm/sec"};
     std::vector<std::string> optimizationRows = {"Inner Diameter = 2.067 inches"};
     bool optimizationRowFound = true;
-    void MarkModelChanged() override { ++changes; }
+    void MarkModelChanged(const Model& model) override {
+        ++changes;
+        changedModels.push_back(model);
+    }
+    std::vector<Model> changedModels;
     std::vector<std::pair<float, float>> helpShown;
     void ShowKeyboardHelp(float left, float top) override { helpShown.emplace_back(left, top); }
     bool OutputExists() override { return output; }

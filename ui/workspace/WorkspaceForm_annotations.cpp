@@ -27,7 +27,7 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
         CAnnotation* note = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number);
         if (button != vbLeftButton || !note) return;
         FirstMove = true;
-        const float px = note->TrueX1() + static_cast<float>(x), py = note->TrueY1() + static_cast<float>(y);
+        const float px = note->TrueX1(model_) + static_cast<float>(x), py = note->TrueY1(model_) + static_cast<float>(y);
         if (mode_ == 0 || mode_ == 5) {
             if (shift & vbShiftMask) {
                 if (!note->Selected) {
@@ -56,8 +56,8 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
             EventArgs press;
             press.button = button;
             press.shift = shift;
-            press.x = static_cast<float>(x) / Zoom() + note->TrueX1();
-            press.y = static_cast<float>(y) / Zoom() + note->TrueY1();
+            press.x = static_cast<float>(x) / Zoom() + note->TrueX1(model_);
+            press.y = static_cast<float>(y) / Zoom() + note->TrueY1(model_);
             PIC_Workspace.raise(Event::MouseDown, press);
         }
     };
@@ -72,8 +72,8 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
         moved.button = button;
         moved.shift = shift;
         const bool pipes = mode_ == 1 || mode_ == 2;
-        moved.x = (pipes ? static_cast<float>(x) / Zoom() : static_cast<float>(x)) + note->TrueX1();
-        moved.y = (pipes ? static_cast<float>(y) / Zoom() : static_cast<float>(y)) + note->TrueY1();
+        moved.x = (pipes ? static_cast<float>(x) / Zoom() : static_cast<float>(x)) + note->TrueX1(model_);
+        moved.y = (pipes ? static_cast<float>(y) / Zoom() : static_cast<float>(y)) + note->TrueY1(model_);
         if (pipes || mode_ == 3) surfaceMouseMove(moved);
     };
     control.onMouseUp = [this, number](int button, int shift, double x, double y) {
@@ -87,11 +87,11 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
         if (button != vbLeftButton || !note) return;
         if (mode_ == 1 || mode_ == 2) {
             const int16_t pipe = mode_ == 1 ? model_.PipeList().NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
-            FinishPipePoint(shift, static_cast<float>(x) / Zoom() + note->TrueX1(), static_cast<float>(y) / Zoom() + note->TrueY1(), pipe);
+            FinishPipePoint(shift, static_cast<float>(x) / Zoom() + note->TrueX1(model_), static_cast<float>(y) / Zoom() + note->TrueY1(model_), pipe);
             return;
         }
         if (mode_ == 3) {
-            const float px = static_cast<float>(x) + note->TrueX1(), py = static_cast<float>(y) + note->TrueY1();
+            const float px = static_cast<float>(x) + note->TrueX1(model_), py = static_cast<float>(y) + note->TrueY1(model_);
             if (!(px == AnchorX && py == AnchorY))
                 if (auto* a = actions()) a->DropMovedSelection(static_cast<int16_t>(shift), px, py);
         }

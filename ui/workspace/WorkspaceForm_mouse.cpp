@@ -455,7 +455,7 @@ void WorkspaceForm::iconDragDrop(EventArgs& e) {
         (void)label;
         MoveObjectLabel(jct->ImageLeft() + (e.x / Zoom() - labelGrabX_), jct->ImageTop() + (e.y / Zoom() - labelGrabY_));
         WORKMOD::DeselectAllObjects(model_, 0);
-        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
     }
 }
 
@@ -476,7 +476,7 @@ void WorkspaceForm::surfaceDragDrop(EventArgs& e) {
     if (e.source->name() == "LBL_Objects") {
         MoveObjectLabel(e.x - labelGrabX_, e.y - labelGrabY_);
         WORKMOD::DeselectAllObjects(model_, 0);
-        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
     }
 }
 
@@ -567,7 +567,7 @@ void WorkspaceForm::labelDragDrop(EventArgs& e) {
                         WORKMOD::WorkspaceUnitsY(static_cast<float>(target.top())) + (dropY - labelGrabY_));
     else draggedLabelTag_ = 0;
     WORKMOD::DeselectAllObjects(model_, 0);
-    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
 }
 
 void WorkspaceForm::MoveObjectLabel(float left, float top) {

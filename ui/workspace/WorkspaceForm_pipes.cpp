@@ -175,7 +175,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
             }
             return;
         }
-        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+        if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
     }
     if (mode_ == 2) separateVertex(pipe, DraggedVertex, true);
     pipe.Selected = mode_ == 2;
@@ -185,7 +185,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     // The label's text and place follow the finished line; without this a drawn pipe had no label until reopened.
     pipe.UpdateLabel(true);
     if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);
-    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
     Surface.AutoRedraw(true);
     if (a) {
         a->UpdateModelStatus();

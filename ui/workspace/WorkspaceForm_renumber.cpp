@@ -188,7 +188,7 @@ void WorkspaceForm::RenumberJct(int16_t j) {
         }
         break;
     }
-    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
     if (pipeOption) return;
     TXT_NextNumber.setText(std::to_string(advance(n)));
 }
@@ -230,7 +230,7 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
         const int16_t end = option == 2 ? upstream : downstream;
         RenumberJct(end);
     }
-    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
     TXT_NextNumber.setText(std::to_string(advance(n)));
 }
 

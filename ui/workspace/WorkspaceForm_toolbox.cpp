@@ -37,8 +37,8 @@ WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
 void redrawAll() {
     if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
-void markModelChanged() {
-    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
+void markModelChanged(const Model& model) {
+    if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model);
 }
 
 enum Tool { kPipeTool = 0, kSelectionTool = 1, kAnnotationTool = 2, kZoomTool = 3 };
@@ -329,7 +329,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     }
     splitFlag_ = false;
 
-    markModelChanged();
+    markModelChanged(model_);
     if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(model_, index);
     WorkspaceActions* a = actions();
     if (a) a->SizeWorkspace();

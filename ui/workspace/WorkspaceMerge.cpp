@@ -320,7 +320,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     if (form_.windowState() == platform::ui::vbMinimized) form_.setWindowState(platform::ui::vbNormal);
     SizeWorkspace();
     WORKMOD::UpdateAllPipeConnections(model_);
-    COMPDATA::UpdateAllConnections(true);
+    COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     WORKMOD::DeselectAllObjects(model_, 0);
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *JunctionAt(j);
@@ -331,8 +331,8 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     WORKMOD::BuildSelectionLists(model_);
     UpdateEditMenus();
     bool cancelled = false;
-    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
-    else Document().ModelSavedFlag = 0;
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
+    else model_.Document().ModelSavedFlag = 0;
     UpdateModelStatus();
     fullRedraw();
     defaultPointer();

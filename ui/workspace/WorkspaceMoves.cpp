@@ -91,16 +91,16 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
         CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
         if (!a || a->OwnerForm != WORKMOD::kWorkspaceWindow || !a->IsAnnotationInScenario(1, scenario)) continue;
         const bool boxShown = a->ShowText || a->ShowTextBox;
-        const bool textIn = a->TrueX1() > x1 && x2 > a->TrueX2() && a->TrueY1() > y1 && y2 > a->TrueY2();
-        const bool lineIn = a->TrueLineX1() > x1 && x2 > a->TrueLineX2() && a->TrueLineY1() > y1 && y2 > a->TrueLineY2();
+        const bool textIn = a->TrueX1(model_) > x1 && x2 > a->TrueX2(model_) && a->TrueY1(model_) > y1 && y2 > a->TrueY2(model_);
+        const bool lineIn = a->TrueLineX1(model_) > x1 && x2 > a->TrueLineX2(model_) && a->TrueLineY1(model_) > y1 && y2 > a->TrueLineY2(model_);
         bool in = boxShown && a->ShowLine ? textIn && lineIn : boxShown ? textIn : a->ShowLine ? lineIn : false;
         if (!in && touching) {
             auto corner = [&](float x, float y) { return CommonNumbers::IsPointInRect(x, y, x1, x2, y1, y2, true); };
-            in = corner(a->TrueX1(), a->TrueY1()) || corner(a->TrueX2(), a->TrueY1()) || corner(a->TrueX1(), a->TrueY2()) ||
-                 corner(a->TrueX2(), a->TrueY2());
+            in = corner(a->TrueX1(model_), a->TrueY1(model_)) || corner(a->TrueX2(model_), a->TrueY1(model_)) || corner(a->TrueX1(model_), a->TrueY2(model_)) ||
+                 corner(a->TrueX2(model_), a->TrueY2(model_));
             if (!in && a->ShowLine)
-                in = corner(a->TrueLineX1(), a->TrueLineY1()) || corner(a->TrueLineX2(), a->TrueLineY1()) ||
-                     corner(a->TrueLineX1(), a->TrueLineY2()) || corner(a->TrueLineX2(), a->TrueLineY2());
+                in = corner(a->TrueLineX1(model_), a->TrueLineY1(model_)) || corner(a->TrueLineX2(model_), a->TrueLineY1(model_)) ||
+                     corner(a->TrueLineX1(model_), a->TrueLineY2(model_)) || corner(a->TrueLineX2(model_), a->TrueLineY2(model_));
         }
         if (!in) continue;
         setSelected(a->Selected, kind);
@@ -150,7 +150,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     }
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
     bool cancelled = false;
-    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(false, true, cancelled);
+    if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, false, true, cancelled);
     if (cancelled) {
         fullRedraw();
         f.WorkspaceMode(0);
@@ -231,7 +231,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateAllPipeConnections(model_);
     WORKMOD::UpdateJctModelStatus(0);
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     UpdateModelStatus();
     fullRedraw();
     UpdateEditMenus();
@@ -299,11 +299,11 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
         const float oldX = x, oldY = y;
         turn(x, y);
         WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, n, x - oldX, y - oldY);
-        note(a->TrueX1(), a->TrueY1());
-        note(a->TrueX2(), a->TrueY2());
+        note(a->TrueX1(model_), a->TrueY1(model_));
+        note(a->TrueX2(model_), a->TrueY2(model_));
         if (a->ShowLine) {
-            note(a->TrueLineX1(), a->TrueLineY1());
-            note(a->TrueLineX2(), a->TrueLineY2());
+            note(a->TrueLineX1(model_), a->TrueLineY1(model_));
+            note(a->TrueLineX2(model_), a->TrueLineY2(model_));
         }
     }
     if (overLeft > 0 || overRight > 0 || overTop > 0 || overBottom > 0) {
@@ -336,7 +336,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     }
     for (int16_t p : pipeList) model_.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
     WORKMOD::UpdateJctModelStatus(0);
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     UpdateModelStatus();
     fullRedraw();
     UpdateEditMenus();
@@ -418,7 +418,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         }
     }
     WORKMOD::UpdateAllPipeConnections(model_);
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
+    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     fullRedraw();
     showSelectionHandles();
     (void)f;

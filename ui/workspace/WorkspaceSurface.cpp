@@ -337,7 +337,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         const int16_t pipe = f.FindPipeAtPoint(x, y);
         if (pipe > 0) {
             f.RenumberPipe(pipe);
-            if (WorkspaceWindowShell* s = shell()) s->MarkModelChanged();
+            if (WorkspaceWindowShell* s = shell()) s->MarkModelChanged(model_);
         }
         f.ReleaseArmed = false;
         return;

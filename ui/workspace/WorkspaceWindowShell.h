@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class Model;
+
 class WorkspaceWindowShell {
 public:
     virtual ~WorkspaceWindowShell() = default;
@@ -25,8 +27,8 @@ public:
     }
     // The main window's tools while the renumber wizard runs (off) and afterwards (on).
     virtual void SetAllToolsEnabled(bool enabled) { (void)enabled; }
-    // The model changed: results follow, the model counts as unsaved, the check list is reset.
-    virtual void MarkModelChanged() {}
+    // The model changed: its results follow, it counts as unsaved, the check list is reset.
+    virtual void MarkModelChanged(const Model& model) { (void)model; }
     // The Output window's values of one object as "header = value units" lines (the grids as shown); empty when
     // the Output window holds no row for it. part 0 output, 1 optimization rows.
     virtual bool OutputExists() { return false; }

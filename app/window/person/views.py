@@ -12,9 +12,10 @@ the numbers a batch run of the same model in SI writes, within their printed dig
 Notation checked in Output Control after a run shows every number of those tables in the exponent form, as a batch
 run of the model saved with that choice writes them. Output Control opened on a model that never chose its columns
 lists, in the order they stand, the columns its Output window shows; after << Remove All and OK the Output window
-shows no pipe table, and Output Control, opened again, lists none.
+shows no pipe table, and Output Control, opened again, lists none. Sort Tables By offers those columns too, and
+sorts the pipe table by one of them.
 
-    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [cleared] [units] [numbers] [columns]
+    views.py STRAVO LAYOUT EXAMPLES SHOTS [open] [scenario] [cleared] [units] [numbers] [columns] [sort]
 """
 
 import os
@@ -48,13 +49,17 @@ FORMAT_TAB = (584, 26)
 class Views(Session):
     def __init__(self, args):
         super().__init__(args)
-        for name in ("gas_network.svx", "steam_line.svx"):
-            shutil.copy(os.path.join(args.examples, name), os.path.join(self.folder, name))
+        self.copy_the_examples()
         self.gas = os.path.join(self.folder, "gas_network.svx")
         self.steam = os.path.join(self.folder, "steam_line.svx")
         self.broken = os.path.join(self.folder, "broken.svx")
         with open(self.broken, "w") as file:
             file.write("This is no model.\n")
+
+    def copy_the_examples(self):
+        """The examples as they are bundled: a step that saves one leaves the next step its own copy."""
+        for name in ("gas_network.svx", "steam_line.svx"):
+            shutil.copy(os.path.join(self.args.examples, name), os.path.join(self.folder, name))
 
     # -- what the window shows ------------------------------------------------------------------------------------
     def picture(self, name):
@@ -310,6 +315,8 @@ class Views(Session):
         """The output as File > Save Output As writes it, then the model saved and the program closed; None when
         nothing was written."""
         shown = os.path.join(self.folder, "shown.dat")
+        if os.path.exists(shown):
+            os.remove(shown)  # an earlier step's, which the save dialog would ask to replace
         self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
         self.name_in_the_save_dialog(shown, "for Save Output As")
         keys("ctrl+s")
@@ -378,7 +385,8 @@ class Views(Session):
         and junction tables show the program's default columns. Output Control lists those on its Pipe and Junction
         tabs, and OK keeps them: the model saved names as many pipe and junction parameters as the tables have
         columns, and the tables shown afterwards are the ones shown before. Then << Remove All on the Pipe tab
-        (Alt+O, the tab's own key, stands before OK's), Yes, and OK: the Output window has no pipe table left,
+        (Alt+O, which OK's caption marks too, takes the focus to it from the row of tabs; Space presses it), Yes,
+        and OK: the Output window has no pipe table left,
         the model saved keeps the choice, and Output Control opened again lists no pipe column."""
         self.start(self.steam)
         self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
@@ -411,7 +419,7 @@ class Views(Session):
                        f"them: {key}= {order.group(1) if order else '(missing)'}")
 
         self.open_output_control("to remove every pipe column")
-        keys("alt+o")  # << Rem&ove All
+        keys("alt+o", "space")  # << Rem&ove All, which the key only takes the focus to
         self.program.wait_active(r"^Corvane Stravo$", timeout=20, doing="for the question whether to remove them all")
         self.program.shot("remove-all-question")
         keys("alt+y")
@@ -431,6 +439,38 @@ class Views(Session):
         self.program.shot("output-control-opened-again")
         keys("Escape")
         self.program.wait_active(TITLE, doing="after Cancel in Output Control")
+        self.close()
+
+    def the_default_columns_sort_the_tables(self):
+        """The steam line, whose file never chose its columns, run; Arrange > Sort Table By... lists the pipe
+        table's default columns after "Pipe Number": the one after it, the pipe's name, chosen by the keys, and
+        Descending, Sort: the pipe table shown stands in descending order of the names (the list held "Pipe
+        Number" alone, so the same keys sorted by the number)."""
+        self.start(self.steam)
+        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        if not self.run_the_model():
+            return
+        before = self.saved_output("sort-before.dat")
+        if not self.check("Pipe" in before, f"the run shows a pipe table ({sorted(before)})"):
+            return
+        heads, rows = before["Pipe"]
+        self.check(self.main.choose("Arrange", "Sort Table By..."), "Arrange > Sort Table By... is there")
+        self.dialog("^Sort Tables By$", "to sort the pipe table")
+        keys("alt+p", "Home", "Down")  # &Pipe Results: its list's first entry, then the next
+        keys("alt+d")  # &Descending
+        self.program.shot("sort-by-the-second-entry")
+        keys("alt+s")  # &Sort
+        self.program.wait_active(TITLE, doing="after Sort in Sort Tables By")
+        after = self.saved_output("sort-after.dat")
+        name = heads.index("Name") if "Name" in heads else None
+        if not self.check(name is not None and "Pipe" in after, f"the pipe table has a Name column ({heads})"):
+            return
+        expected = [row[0] for row in sorted(rows, key=lambda row: row[name], reverse=True)]
+        shown = [row[0] for row in after["Pipe"][1]]
+        self.check(shown == expected, f"the pipe table sorted by name, descending: pipes {shown}, "
+                                      f"by their names {expected}")
+        self.check(expected != sorted(expected, key=int, reverse=True),
+                   "the names' order differs from the numbers' (else the step shows nothing)")
         self.close()
 
     def open_output_control(self, doing):
@@ -476,6 +516,7 @@ class Views(Session):
 
     def session(self):
         for step in self.args.steps:
+            self.copy_the_examples()
             STEPS[step](self)
 
 
@@ -554,13 +595,20 @@ STEPS = {"open": Views.opened_models_are_drawn_as_from_the_command_line,
          "cleared": Views.results_a_change_cleared_are_shown_nowhere,
          "units": Views.restored_results_in_si_are_the_batchs,
          "numbers": Views.exponent_form_chosen_after_a_run_is_the_batchs,
-         "columns": Views.output_control_lists_the_columns_the_output_shows}
+         "columns": Views.output_control_lists_the_columns_the_output_shows,
+         "sort": Views.the_default_columns_sort_the_tables}
 
 
 def main():
     args = arguments(__doc__, ("stravo", "layout", "examples"), None,
-                     more=[("steps", dict(nargs="*", choices=list(STEPS), default=list(STEPS),
-                                          help="the steps to take, in order (all by default)"))])
+                     more=[("steps", dict(nargs="*", metavar="STEP",
+                                          help=f"the steps to take, in order (all by default): {', '.join(STEPS)}"))])
+    # The steps are checked here: argparse checks an empty list of steps against the choices as one value.
+    unknown = [step for step in args.steps if step not in STEPS]
+    if unknown:
+        print(f"views.py: no such step: {', '.join(unknown)} (the steps: {', '.join(STEPS)})", file=sys.stderr)
+        return 2
+    args.steps = args.steps or list(STEPS)
     views = Views(args)
     return outcome(views, views.session, "The views session passed")
 

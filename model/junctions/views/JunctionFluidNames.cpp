@@ -9,15 +9,11 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionsState.h"
 
-namespace {
+#include <algorithm>
 
-CJctCommon* junctionAt(int index) {
-    if (index < 1 || index > JunctionsState().NumJcts || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
-    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
-}
+CJctCommon* JunctionFluidNames::junctionAt(int index) const { return JunctionAt(junctions(), index); }
 
-// The fluid name field of a boundary type, or nullptr for another type.
-InternedText* fluidOf(int index) {
+InternedText* JunctionFluidNames::fluidOf(int index) const {
     CJctCommon* jct = junctionAt(index);
     CJctType* type = jct ? jct->SpecificJunctionType() : nullptr;
     if (!type) return nullptr;
@@ -39,10 +35,9 @@ InternedText* fluidOf(int index) {
     return nullptr;
 }
 
-}  // namespace
-
 int JunctionFluidNames::NumJcts() const {
-    return std::max(0, std::min<int>(JunctionsState().NumJcts, static_cast<int>(JunctionsState().Junctions.size()) - 1));
+    const JunctionsModuleState& list = junctions();
+    return std::max(0, std::min<int>(list.NumJcts, static_cast<int>(list.Junctions.size()) - 1));
 }
 
 int JunctionFluidNames::JctType(int index) const {

@@ -49,7 +49,7 @@ protected:
     }
 
     FakePipes pipes;
-    JunctionFluidNames names;
+    JunctionFluidNames names{junctionsInUse};
     platform::ui::TestScript script;
 
 private:

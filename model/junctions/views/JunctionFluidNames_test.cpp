@@ -18,7 +18,7 @@ protected:
         junctionsInUse.NumJcts = 5;
     }
     void TearDown() override { junctionsInUse.NumJcts = 0; }
-    JunctionFluidNames names;
+    JunctionFluidNames names{junctionsInUse};
 };
 
 TEST_F(JunctionFluidNamesTest, BoundaryTypesCarryTheFluid) {
@@ -47,4 +47,20 @@ TEST_F(JunctionFluidNamesTest, BranchFlowUnitsAndDefinedState) {
     EXPECT_FALSE(names.IsJctDefined(2));
     EXPECT_FALSE(junctionsInUse.Junctions[2]->Defined);
     EXPECT_FALSE(names.IsJctDefined(9));
+}
+
+// Names made over a held model's list read and write that list's junctions, not the model in use's.
+TEST_F(JunctionFluidNamesTest, NamesOverAHeldListChangeThatList) {
+    JunctionsModuleState held;
+    held.Junctions = {nullptr, std::shared_ptr<CJctCommon>(junction(code(JctTypeCode::Tank), 30, 1).release())};
+    held.NumJcts = 1;
+    JunctionFluidNames heldNames(held);
+    EXPECT_EQ(heldNames.NumJcts(), 1);
+    EXPECT_EQ(heldNames.JctType(1), code(JctTypeCode::Tank));
+    as<CJctBranch>(*junctionsInUse.Junctions[1]).Fluidname = "Nitrogen";
+    heldNames.SetFluidname(1, "Ethane");
+    EXPECT_EQ(as<CJctTank>(*held.Junctions[1]).Fluidname, "Ethane");
+    EXPECT_EQ(heldNames.Fluidname(1), "Ethane");
+    EXPECT_EQ(as<CJctBranch>(*junctionsInUse.Junctions[1]).Fluidname, "Nitrogen");
+    EXPECT_EQ(names.Fluidname(1), "Nitrogen");
 }

@@ -714,7 +714,7 @@ bool HexForm::CheckCollectedData(const CJctCommon* model) {
     // The workspace draws the link between the two icons.
     if ((before > 0) != (after > 0) || (before < 0) != (after < 0)) PipesState().WorkspaceRedrawNeeded = true;
     // Any other partner (or none) frees the old one first: two exchangers must never claim one partner.
-    if (before != after) stored->BreakThermalLink();
+    if (before != after) stored->BreakThermalLink(model_.JunctionList());
     return true;
 }
 
@@ -722,7 +722,7 @@ void HexForm::AfterWriteBack(CJctCommon& target) {
     FollowCurveSetChange(target, rawDataChoice_);
     auto* written = dynamic_cast<CJctHeatExch*>(target.SpecificJunctionType());
     if (!written || CurrentJctIndex < 1) return;
-    if (written->LinkThermalToHexNumber >= 1) written->ConnectThermalLink();
+    if (written->LinkThermalToHexNumber >= 1) written->ConnectThermalLink(model_.JunctionList());
     if (CommonStrings::IsStringDefined(written->HeatRateRawDataFileName)) {
         std::string key = written->HeatRateRawDataFileName;
         written->UpdateHeatRateRawDataRefs(key, target.Number());

@@ -205,7 +205,7 @@ TEST_F(HexFormTest, RelinkingBreaksTheOldPartnersLink) {
     auto a = another(5, 2);
     auto b = another(6, 3);
     h().LinkThermalToHexNumber = 5;
-    h().ConnectThermalLink();
+    h().ConnectThermalLink(model.JunctionList());
     ASSERT_EQ(hexOf(*a).LinkThermalToHexNumber, 4);
     auto form = open<HexForm>(1);
     form->TAB_Specs.user().choose(1);

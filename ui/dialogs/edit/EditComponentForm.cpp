@@ -218,7 +218,7 @@ void EditComponentForm::BTN_EditData_Click() {
     if (users.empty()) return;
     screen().setMousePointer(vbDefault);
     if (!askYesNo("Do you want to update the junctions in the current scenario with the new data?", false)) return;
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return;
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults(model_)) return;
     int16_t applyError = 0;
     CUSTOM::ApplyCustomComponentToJunction(model_, p, users, 0, true, applyError);
     screen().setMousePointer(vbDefault);

@@ -38,12 +38,12 @@ void ListChangeProblems(const std::vector<std::string>& problems, const std::str
     if (info.isLoaded()) info.Unload();
 }
 
-bool AcceptChanges() {
+bool AcceptChanges(const Model& model) {
     if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) {
         bool cancelled = false;
-        shell->MarkModelChanged(false, true, cancelled);
+        shell->MarkModelChanged(OpenModel(), false, true, cancelled);
         if (cancelled) return false;
-        if (shell->IsToolChecked(WORKMOD::kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
+        if (shell->IsToolChecked(WORKMOD::kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     }
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
         actions->UpdateModelStatus();
@@ -89,7 +89,7 @@ bool ApplyChanges(const Model& model, const platform::ui::ListBox& list, bool an
         WorkspaceDialogs::Warn(refused + " No changes were made.");
         return false;
     }
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return false;
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults(model)) return false;
     if (!backupTaken) {
         backupTaken = true;
         JunctionsProgramState().Backup.SaveObjects(model.PipeList(), model.JunctionList(), kind);

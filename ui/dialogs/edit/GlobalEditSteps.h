@@ -35,6 +35,6 @@ bool CancelChanges(const Model& model, const std::string& objects, int16_t kind,
 
 // The model is marked changed (which may ask to clear results) and the workspace shows the new object status;
 // false when the user kept the results and so the changes must stay open.
-bool AcceptChanges();
+bool AcceptChanges(const Model& model);
 
 }  // namespace GlobalEdit

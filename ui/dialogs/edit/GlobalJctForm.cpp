@@ -328,7 +328,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
 }
 
 void GlobalJctForm::BTN_OK_Click() {
-    if (!GlobalEdit::AcceptChanges()) return;
+    if (!GlobalEdit::AcceptChanges(model_)) return;
     JunctionsProgramState().Backup.ReleaseObjects(1);
     backupTaken_ = false;
     ReleaseCommonForm();

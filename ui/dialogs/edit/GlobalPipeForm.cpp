@@ -204,7 +204,7 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
 }
 
 void GlobalPipeForm::BTN_OK_Click() {
-    if (!GlobalEdit::AcceptChanges()) return;
+    if (!GlobalEdit::AcceptChanges(model_)) return;
     JunctionsProgramState().Backup.ReleaseObjects(0);
     backupTaken_ = false;
     closeWindow();

@@ -7,6 +7,7 @@
 #include "design/goalseek/CvqkManager.h"
 #include "design/goalseek/GoalSeekParameters.h"
 #include "design/optimizer/GoalSeekScenarioRecords.h"
+#include "document/ModelPieces.h"
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
@@ -161,6 +162,19 @@ TEST_F(GoalSeekManagerTest, GridsShowTheRecordsAndOkRebuildsThemInRowOrder) {
     EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(2)->GoalOperator, 2);
     EXPECT_EQ(around.refreshed, 1);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
+}
+
+// OK marks the model the manager was opened for as changed; the open document stays saved.
+TEST_F(GoalSeekManagerTest, OkOnAnotherModelMarksThatModelsDocumentChanged) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Document.ModelSavedFlag = -1;
+    const Model otherModel = ModelFromPieces(other);
+    script.onModal<VQKForm>([](VQKForm& f) { f.BTN_OK.user().click(); });
+    GoalSeekDialogs::ShowGoalSeekManager(otherModel, nullptr);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
 }
 
 TEST_F(GoalSeekManagerTest, VariableOnAJunctionOfAnotherScenarioKeepsItsData) {

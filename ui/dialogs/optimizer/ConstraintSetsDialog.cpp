@@ -4,7 +4,6 @@
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
-#include "foundation/ModelDocument.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
@@ -20,6 +19,7 @@
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
+#include "ui/common/ModelChange.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/controls/UnitLists.h"
 #include "model/junctions/JunctionsState.h"
@@ -110,12 +110,9 @@ void ConstraintSetsDialog::BTN_Help_Click() {
 }
 
 bool ConstraintSetsDialog::ClearResultsAndMarkChanged() {
-    DialogLinks::Shell& shell = DialogLinks::shell();
-    if (shell.ConfirmClearResults(backupModel_) == -1) return false;
-    shell.ClearResultsAfterChange(backupModel_);
-    Document().ModelSavedFlag = 0;
-    shell.SetModelDataRefreshPending();
-    return true;
+    bool cancelled = false;
+    COMPDATA::MarkModelChanged(backupModel_, false, true, cancelled);
+    return !cancelled;
 }
 
 // ---- load and the copies ----

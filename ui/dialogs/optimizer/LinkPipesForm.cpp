@@ -14,6 +14,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
+#include "ui/common/ModelChange.h"
 #include "workspace/WorkspaceState.h"
 #include "foundation/FoundationState.h"
 
@@ -28,7 +29,7 @@ constexpr int32_t kHelpTopic = 2514;
 constexpr int32_t kLinkInfoHelp = 2516;
 
 CPipe* pipeByNumber(const Model& model, int32_t number) {
-    const int16_t i = WORKMOD::GetPipeIndexByNumber(model.PipeList(), static_cast<int16_t>(number));
+    const int16_t i = WORKMOD::PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(number));
     return i > 0 ? &model.PipeList().Pipes[static_cast<size_t>(i)] : nullptr;
 }
 
@@ -185,12 +186,12 @@ bool LinkPipesForm::ApplyLinks() {
     HourglassPointer hourglass;
     if (CMB_LinkBasis.listIndex() < 0) return true;
     const int32_t b = CMB_LinkBasis.itemData(CMB_LinkBasis.listIndex());
-    const int16_t basisIndex = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(b));
+    const int16_t basisIndex = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(b));
     if (basisIndex <= 0) return true;
     const Grid& g = GRD_LinkedGroup;
     std::vector<int16_t> oldBases;
     for (int r = 1; r < g.rows(); ++r) {
-        const int16_t i = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(g.rowData(r)));
+        const int16_t i = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(g.rowData(r)));
         if (i <= 0 || i == basisIndex) continue;
         const CPipe& p = model_.PipeList().Pipes[static_cast<size_t>(i)];
         if (p.LinkData < 0 && Optimization::CountLinkedPipes(model_, p.Number(), true) > 0) oldBases.push_back(i);
@@ -215,7 +216,7 @@ bool LinkPipesForm::ApplyLinks() {
     // Marked only now, so that a Cancel of the question above leaves the pipe as it was.
     model_.PipeList().Pipes[static_cast<size_t>(basisIndex)].SetLinkData(model_.PipeList(), -1);
     for (int r = 1; r < g.rows(); ++r) {
-        const int16_t i = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(g.rowData(r)));
+        const int16_t i = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(g.rowData(r)));
         if (i <= 0 || i == basisIndex) continue;
         CPipe& p = model_.PipeList().Pipes[static_cast<size_t>(i)];
         p.SetLinkData(model_.PipeList(), static_cast<int16_t>(b));
@@ -241,11 +242,8 @@ void LinkPipesForm::BTN_OK_Click() {
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (changes && shell.ConfirmClearResults(model_) == -1) return;
     if (!ApplyLinks()) return;
-    if (changes) {
-        shell.ClearResultsAfterChange(model_);
-        shell.SetModelDataRefreshPending();
-    }
-    Document().ModelSavedFlag = 0;
+    if (changes) COMPDATA::MarkModelChanged(model_, false);
+    else model_.Document().ModelSavedFlag = 0;
     Unload();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/ModelPieces.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -21,8 +22,10 @@ class ClearCountingShell : public DialogLinks::Shell {
 public:
     int16_t answer = 0;
     int cleared = 0;
+    int refreshes = 0;
     int16_t ConfirmClearResults(const Model&) override { return answer; }
     void ClearResultsAfterChange(const Model&) override { ++cleared; }
+    void SetModelDataRefreshPending() override { ++refreshes; }
 };
 
 class LinkPipes : public pipetest::PipeModelTest {
@@ -75,8 +78,9 @@ TEST_F(LinkPipes, SelectedPipesFollowTheBasisAlreadyMarked) {
         EXPECT_EQ(numbered(n).PipeSizeRangeName, "Range 4 inch") << n;
     }
     EXPECT_EQ(numbered(7).LinkData, -1);
-    // The sizes changed, so the results are cleared.
+    // The sizes changed, so the results are cleared and the Model Data window rebuilds.
     EXPECT_EQ(shell.cleared, 1);
+    EXPECT_EQ(shell.refreshes, 1);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
 }
@@ -113,6 +117,44 @@ TEST_F(LinkPipes, FollowersOfAnotherBasisMoveToTheChosenOne) {
     EXPECT_EQ(numbered(22).LinkData, 9);
     EXPECT_EQ(numbered(22).GetUltimateLinkPipeIndex(model.PipeList(), false), WORKMOD::GetPipeIndexByNumber(model.PipeList(), 7));
     EXPECT_TRUE(script.done());
+}
+
+// Linking in a model other than the open one finds its pipes by number in that model's list and marks that
+// model's document changed; the open model, whose list holds the same numbers at other positions, keeps its pipes
+// and stays saved.
+TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument) {
+    pipe(3, 5, 0, false, "1 inch");
+    pipe(7, 5, 0, false, "2 inch");
+    ModelPieces other;
+    StartAsModelInUse(other);
+    const Model otherModel = ModelFromPieces(other);
+    {
+        ModelPiecesInUse use(other);
+        pipe(7, 5, -1, true, "4 inch");
+        pipe(3, 5, 0, true, "1 inch");
+        WORKMOD::BuildSelectionLists(otherModel);
+    }
+    other.Document.ModelSavedFlag = -1;
+    script.onModal<LinkPipesForm>([](LinkPipesForm& f) {
+        EXPECT_EQ(f.CMB_LinkBasis.text(), "7   (Pipe)");
+        f.BTN_OK.user().click();
+    });
+    OptimizerDialogs::ShowLinkSelectedPipes(otherModel, nullptr);
+    EXPECT_TRUE(script.done());
+    const CPipe& basis = other.PipeList.Pipes[1];
+    const CPipe& follower = other.PipeList.Pipes[2];
+    ASSERT_EQ(basis.Number(), 7);
+    EXPECT_EQ(basis.LinkData, -1);
+    EXPECT_EQ(follower.LinkData, 7);
+    EXPECT_EQ(follower.Size, "4 inch");
+    EXPECT_EQ(numbered(3).LinkData, 0);
+    EXPECT_EQ(numbered(3).Size, "1 inch");
+    EXPECT_EQ(numbered(7).LinkData, 0);
+    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    // Its results are cleared; the Model Data window shows the open model and is left as it is.
+    EXPECT_EQ(shell.cleared, 1);
+    EXPECT_EQ(shell.refreshes, 0);
 }
 
 TEST_F(LinkPipes, PipesThatAreNotOptimizedKeepTheDialogClosed) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "design/optimizer/OptimizationPreferencesFile.h"
+#include "document/ModelPieces.h"
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
@@ -114,6 +115,28 @@ TEST_F(OptimizationControlTest, MethodListFollowsTypeAndStrategy) {
     EXPECT_EQ(shell.cleared, 1);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(shell.checkItem, 4);
+}
+
+// Both uses of the dialog mark the model they were opened for as changed; the open document stays saved.
+TEST_F(OptimizationControlTest, OkOnAnotherModelMarksThatModelsDocumentChanged) {
+    struct Case {
+        const char* use;
+        void (*show)(const Model&, platform::ui::Form*);
+    };
+    const Case cases[] = {{"optimization control", OptimizerDialogs::ShowOptimizationControl},
+                          {"cost settings", OptimizerDialogs::ShowCostSettings}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.use);
+        ModelPieces other;
+        StartAsModelInUse(other);
+        other.Document.ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
+        script.onModal<OptimizationControlForm>([](OptimizationControlForm& f) { f.BTN_OK.user().click(); });
+        c.show(ModelFromPieces(other), nullptr);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+        EXPECT_EQ(Document().ModelSavedFlag, -1);
+    }
 }
 
 // The window is as tall as what it shows: one objective list at a time, the buttons at its foot, each energy

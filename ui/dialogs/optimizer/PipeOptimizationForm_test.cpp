@@ -34,8 +34,10 @@ class AcceptingShell : public DialogLinks::Shell {
 public:
     int16_t answer = 0;
     int cleared = 0;
+    int refreshes = 0;
     int16_t ConfirmClearResults(const Model&) override { return answer; }
     void ClearResultsAfterChange(const Model&) override { ++cleared; }
+    void SetModelDataRefreshPending() override { ++refreshes; }
 };
 
 std::vector<std::string> texts(const ListControl& list) {
@@ -197,6 +199,47 @@ TEST_F(PipeOptimizationDialog, DiscreteOrContinuousAloneIsStored) {
     EXPECT_FLOAT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[1].InnerDiameter, 1.939f / 12.0f);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(shell.cleared, 1);
+}
+
+// OK marks the model the dialog was made with as changed; only a change of the open model has the Model Data
+// window, which shows the open model, rebuilt.
+TEST_F(PipeOptimizationDialog, OkMarksTheDialogsOwnModelChanged) {
+    addRangeSet("Old", "Steel", {{"1 inch", "XS"}, {"2 inch", "XS"}});
+    ModelPieces other;
+    StartAsModelInUse(other);
+    struct Case {
+        const char* model;
+        Model handed;
+        const ModelDocument* marked;
+        const ModelDocument* kept;
+        int refreshes;
+    };
+    const Case cases[] = {
+        {"the open model", model, &Document(), &other.Document, 1},
+        {"another model", ModelFromPieces(other), &other.Document, &Document(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        Document().ModelSavedFlag = -1;
+        other.Document.ModelSavedFlag = -1;
+        shell.refreshes = 0;
+        PipeOptimizationForm form(c.handed);
+        form.Show();
+        form.BTN_OK.user().click();
+        EXPECT_FALSE(form.isLoaded());
+        EXPECT_EQ(c.marked->ModelSavedFlag, 0);
+        EXPECT_EQ(c.kept->ModelSavedFlag, -1);
+        EXPECT_EQ(shell.refreshes, c.refreshes);
+    }
+    // A declined clearing question keeps the dialog open and the model saved.
+    Document().ModelSavedFlag = -1;
+    other.Document.ModelSavedFlag = -1;
+    shell.answer = -1;
+    PipeOptimizationForm form(ModelFromPieces(other));
+    form.Show();
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(other.Document.ModelSavedFlag, -1);
 }
 
 TEST_F(PipeOptimizationDialog, TurnedDuctDuplicatesGoAndMissingCombinationsAreReported) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "files/Model.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Geometry.h"
 #include "foundation/controls/CommonControls.h"
@@ -275,7 +276,7 @@ void PipeSegmentForm::BTN_OK_Click() {
         model->CopyMeFrom(*working_, 1);
         working_.reset();
         bool cancelled = false;
-        if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) shell->MarkModelChanged(false, false, cancelled);
+        if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) shell->MarkModelChanged(OpenModel(), false, false, cancelled);
         model->UpdateLabel(true);
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
@@ -292,7 +293,7 @@ void PipeSegmentForm::ShowForm() {
         if (form.isLoaded()) form.Unload();
     }
     bool cancelled = false;
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) shell->MarkModelChanged(false, false, cancelled);
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) shell->MarkModelChanged(OpenModel(), false, false, cancelled);
     WORKMOD::ClearUndoState();
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateEditMenus();
 }

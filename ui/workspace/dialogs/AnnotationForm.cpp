@@ -331,8 +331,8 @@ void AnnotationForm::scenarioOption(int index) {
 void AnnotationForm::LoadAnnotationToDialog(const CAnnotation& Annotation) {
     const int anchor = std::clamp<int>(Annotation.AnchorType, 0, 2);
     OPT_AnchorTo[anchor].setValue(true);
-    if (anchor == 1) chooseByData(CMB_AnchorJct, WORKMOD::GetJctIndexByNumber(Annotation.AnchorObjTag));
-    else if (anchor == 2) chooseByData(CMB_AnchorPipe, WORKMOD::GetPipeIndexByNumber(model_.PipeList(), Annotation.AnchorObjTag));
+    if (anchor == 1) chooseByData(CMB_AnchorJct, WORKMOD::JctIndexByNumberIn(model_.JunctionList(), Annotation.AnchorObjTag));
+    else if (anchor == 2) chooseByData(CMB_AnchorPipe, WORKMOD::PipeIndexByNumberIn(model_.PipeList(), Annotation.AnchorObjTag));
     CommonControls::SetCheckBoxFromBool(CHK_ShowOnVR, Annotation.ShowOnVR);
 
     if (Annotation.ShowInAllScenarios) {
@@ -385,10 +385,10 @@ void AnnotationForm::LoadAnnotationToDialog(const CAnnotation& Annotation) {
 void AnnotationForm::ApplyDialogToAnnotation(CAnnotation& Annotation, bool TemplateOnly) {
     // Where the annotation stands now, to keep it there when its anchor changes.
     const bool isNew = Annotation.X1 < -9990;
-    const float oldX1 = Annotation.TrueX1(), oldX2 = Annotation.TrueX2(), oldY1 = Annotation.TrueY1(),
-                oldY2 = Annotation.TrueY2();
-    const float oldLineX1 = Annotation.TrueLineX1(), oldLineX2 = Annotation.TrueLineX2(),
-                oldLineY1 = Annotation.TrueLineY1(), oldLineY2 = Annotation.TrueLineY2();
+    const float oldX1 = Annotation.TrueX1(model_), oldX2 = Annotation.TrueX2(model_), oldY1 = Annotation.TrueY1(model_),
+                oldY2 = Annotation.TrueY2(model_);
+    const float oldLineX1 = Annotation.TrueLineX1(model_), oldLineX2 = Annotation.TrueLineX2(model_),
+                oldLineY1 = Annotation.TrueLineY1(model_), oldLineY2 = Annotation.TrueLineY2(model_);
     const int16_t oldAnchorType = Annotation.AnchorType, oldAnchorTag = Annotation.AnchorObjTag;
 
     if (!TemplateOnly) Annotation.OwnerForm = ParentFormType;
@@ -441,8 +441,8 @@ void AnnotationForm::ApplyDialogToAnnotation(CAnnotation& Annotation, bool Templ
     }
     if (TemplateOnly) return;
 
-    const float anchorX = Annotation.AnchorType != 0 ? Annotation.AnchorX() : 0.0f;
-    const float anchorY = Annotation.AnchorType != 0 ? Annotation.AnchorY() : 0.0f;
+    const float anchorX = Annotation.AnchorType != 0 ? Annotation.AnchorX(model_) : 0.0f;
+    const float anchorY = Annotation.AnchorType != 0 ? Annotation.AnchorY(model_) : 0.0f;
     if (isNew) {
         const float pixel = WORKMOD::kTwipsPerPixel;
         float x1 = std::min(AnchorX, StretchX), x2 = std::max(AnchorX, StretchX);
@@ -515,7 +515,7 @@ void AnnotationForm::ok() {
                          Version::Texts().AppTitle);
         return;
     }
-    Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag = 0;
     if (mode_ == 4) {
         ApplyToSelectedAnnotations();
     } else {
@@ -526,7 +526,7 @@ void AnnotationForm::ok() {
         CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(ObjIndex);
         if (annotation) {
             ApplyDialogToAnnotation(*annotation, false);
-            WORKMOD::EnforceMinAnnotationSize(ObjIndex);
+            WORKMOD::EnforceMinAnnotationSize(model_, ObjIndex);
             const int16_t window = ParentFormType == 2 ? 2 : 1;
             if (annotation->ImageIndex(window) > 0 && annotation->OwnerForm == ParentFormType &&
                 !annotation->IsAnnotationInScenario(window, CurrentScenarioPath(model_))) {

@@ -96,6 +96,37 @@ TEST_F(AnnotationDialog, ANewAnnotationStartsWithTextShownAndRefusesNothingToSho
     EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
 }
 
+// The dialog is made with a model beside the open one: the anchor it offers and the file it marks unsaved are
+// that model's.
+class AnnotationDialogOfASecondModel : public AnnotationDialog, protected workspacetest::SecondModel {};
+
+TEST_F(AnnotationDialogOfASecondModel, AnchoringInItPlacesByThatModelsJunctionAndMarksOnlyItsFile) {
+    // Junction 7 stands at (2000, 3000) in the open model and at (5000, 6000) in the second.
+    workspacetest::appendJct(junctions, 7, 5000, 6000, 2);
+    document.ModelSavedFlag = -1;
+    CAnnotation& a = addAnnotation();
+    TestScript script;
+    script.onModal<AnnotationForm>([](AnnotationForm& f) {
+        f.TAB_Specs.user().choose(3);
+        f.OPT_AnchorTo[1].user().click();
+        f.BTN_OK.user().click();
+    });
+    AnnotationForm form(held);
+    form.Load();
+    form.ParentFormType = 1;
+    form.ObjIndex = 1;
+    form.ShowWorkspaceAnnotation();
+    EXPECT_TRUE(script.done());
+    ASSERT_EQ(a.AnchorType, 1);
+    EXPECT_EQ(a.AnchorObjTag, 7);
+    // Kept where it stood, now as offsets from the second model's junction.
+    EXPECT_FLOAT_EQ(a.X1, 100 - 5000);
+    EXPECT_FLOAT_EQ(a.Y1, 200 - 6000);
+    EXPECT_FLOAT_EQ(a.TrueX1(held), 100);
+    EXPECT_EQ(document.ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
+}
+
 TEST_F(AnnotationDialog, TheScenarioOptionFollowsWhereTheAnnotationIsShown) {
     const std::string alt = kBase + "/Alt";
     CAnnotation& onlyHere = addAnnotation();
@@ -257,8 +288,8 @@ TEST_F(AnnotationDialog, AnchoringToAJunctionKeepsTheAnnotationInPlace) {
     EXPECT_EQ(a.AnchorType, 1);
     EXPECT_EQ(a.AnchorObjTag, 7);
     EXPECT_FLOAT_EQ(a.X1, 100 - 2000);
-    EXPECT_FLOAT_EQ(a.TrueX1(), 100);
-    EXPECT_FLOAT_EQ(a.TrueY2(), 900);
+    EXPECT_FLOAT_EQ(a.TrueX1(model), 100);
+    EXPECT_FLOAT_EQ(a.TrueY2(model), 900);
 }
 
 TEST_F(AnnotationDialog, CancelLeavesTheAnnotation) {

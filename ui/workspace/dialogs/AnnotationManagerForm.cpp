@@ -85,7 +85,7 @@ AnnotationManagerForm::AnnotationManagerForm(Model model) : Form("AnnotationMana
 }
 
 void AnnotationManagerForm::keepChanges() {
-    WORKMOD::edit::markModelChanged(false);
+    WORKMOD::edit::markModelChanged(model_, false);
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
 

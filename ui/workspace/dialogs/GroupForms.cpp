@@ -126,7 +126,7 @@ GroupManagerForm::GroupManagerForm(Model model) : Form("GroupManagerForm", "Grou
     BTN_RenameGroup.on(Event::Click, [this](EventArgs&) { renameGroup(); });
     BTN_DeleteGroup.on(Event::Click, [this](EventArgs&) { deleteGroup(); });
     BTN_OK.on(Event::Click, [this](EventArgs&) {
-        WORKMOD::edit::markModelChanged(false);
+        WORKMOD::edit::markModelChanged(model_, false);
         backupGroups_.ClearAllGroups();
         Unload();
     });

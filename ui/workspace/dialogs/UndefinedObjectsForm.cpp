@@ -234,7 +234,7 @@ void UndefinedObjectsForm::saveAll() {
     }
     // The file is written whole or not at all: a failed write leaves any earlier file as it was.
     const auto objects = listedObjects();
-    const std::string model = Document().ModelFilePath.empty() ? std::string("Untitled") : Document().ModelFilePath;
+    const std::string model = model_.Document().ModelFilePath.empty() ? std::string("Untitled") : model_.Document().ModelFilePath;
     std::string failure;
     const bool written = CommonFiles::RewriteFile(
         dialog.FileName,

@@ -126,6 +126,25 @@ TEST_F(UndefinedObjects, TheSavedFileHoldsTheCopiedTextUnderItsHeading) {
     EXPECT_EQ(copied[1].substr(0, 1), "\t");
 }
 
+// Opened on a model beside the open one, the saved list is headed with that model's file.
+class UndefinedObjectsOfASecondModel : public UndefinedObjects, protected workspacetest::SecondModel {};
+
+TEST_F(UndefinedObjectsOfASecondModel, TheSavedFileIsHeadedWithTheFileOfTheModelHanded) {
+    workspacetest::appendJct(junctions, 5, 0, 0, 2);
+    document.ModelFilePath = "/models/held.sty";
+    TempFolder folder;
+    const std::string path = (folder / "undefined objects.txt").string();
+    TestScript script;
+    script.expectFileDialog("Save Undefined Objects As").choose(path);
+    UndefinedObjectsForm form(held);
+    form.Show();
+    form.BTN_Save.user().click();
+    EXPECT_TRUE(script.done());
+    const std::vector<std::string> saved = linesOf(readWholeFile(path));
+    ASSERT_GE(saved.size(), 3u);
+    EXPECT_EQ(saved[0], "Undefined Objects for: /models/held.sty");
+}
+
 TEST_F(UndefinedObjects, ACancelledSaveWritesNothingAndSaysNothing) {
     TempFolder folder;
     TestScript script;

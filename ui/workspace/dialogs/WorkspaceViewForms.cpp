@@ -508,7 +508,7 @@ void ScaleWSForm::ok() {
         WorkspaceDialogs::Warn(std::string("No pipes, junctions or annotations are selected for scaling.") + refused);
         return;
     }
-    if (WorkspaceEditShell* shell = WORKMOD::edit::shell(); shell && !shell->ConfirmClearResults()) {
+    if (WorkspaceEditShell* shell = WORKMOD::edit::shell(); shell && !shell->ConfirmClearResults(model_)) {
         Cancelled = true;
         Hide();
         return;
@@ -523,8 +523,8 @@ void ScaleWSForm::ok() {
     if (WORKMOD::ScaleOrFlipObjects(model_, flip ? 1 : 0, horizontal, vertical, pipes, numPipes, jcts, numJcts, annotations,
                                     numAnnotations, false, factor) == 0)
         return;
-    COMPDATA::UpdateAllConnections(true);
-    WORKMOD::edit::markModelChanged(false);
+    COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    WORKMOD::edit::markModelChanged(model_, false);
     if (WorkspaceActions* a = actions()) {
         a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
         a->SetSaveLastViewFlag(false);

@@ -1,0 +1,62 @@
+#include "model/valves/ValveLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "foundation/ModelPieceInUse.h"
+#include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionAdapters.h"
+#include "model/junctions/JunctionLinks.h"
+#include "model/pipes/CPipe.h"
+#include "platform/Link.h"
+
+namespace {
+
+// One pipe at position 1 of a list: inner diameter in feet, solved flow and choke status.
+void onePipe(PipeListModuleState& list, float diameterFeet, double flow, int32_t choke) {
+    list.Pipes.assign(2, CPipe{});
+    list.NumPipes = 1;
+    CPipe& pipe = list.Pipes[1];
+    pipe.ID(diameterFeet);
+    pipe.IDUnits("feet");
+    pipe.OutputFlowPipe = flow;
+    pipe.ChokeStatus = choke;
+}
+
+// No run's pipes registered: what the valve fallback answers is then decided by the junction's pipe access.
+class ValvePipesFallbackTest : public ::testing::Test {
+protected:
+    ValvePipesFallbackTest() { std::swap(saved_, inUse); }
+    ~ValvePipesFallbackTest() override { std::swap(saved_, inUse); }
+    PipeListModuleState& inUse = ModelPieceInUse<PipeListModuleState>::get();
+    const Link<ValvePipeResults>::Scoped noRunPipes{nullptr};
+
+private:
+    PipeListModuleState saved_;
+};
+
+}  // namespace
+
+TEST_F(ValvePipesFallbackTest, TheValvesReadThePipeArrayTheJunctionReadsNotTheModelInUse) {
+    PipeListModuleState held;
+    onePipe(held, 2.0f, 5.0, 1);
+    onePipe(inUse, 0.5f, -3.0, 0);
+    ModelPipeAccess heldAccess(held);
+    const Link<JctPipeAccess>::Scoped junctionPipes(&heldAccess);
+    EXPECT_DOUBLE_EQ(ValvePipes().IDFeet(1, 0), 2.0);
+    EXPECT_DOUBLE_EQ(ValvePipes().OutputFlowPipe(1), 5.0);
+    EXPECT_EQ(ValvePipes().ChokeStatus(1), 1);
+    EXPECT_EQ(ValvePipes().ChokeStatus(2), 0) << "a position past the list's count";
+}
+
+TEST_F(ValvePipesFallbackTest, JunctionPipesThatAreNoModelsArrayGiveNoResults) {
+    onePipe(inUse, 0.5f, -3.0, 2);
+    FakePipes fake;
+    fake.add(1);
+    const Link<JctPipeAccess>::Scoped junctionPipes(&fake);
+    EXPECT_DOUBLE_EQ(ValvePipes().IDFeet(1, 0), 0.0);
+    EXPECT_DOUBLE_EQ(ValvePipes().OutputFlowPipe(1), 0.0);
+    EXPECT_DOUBLE_EQ(ValvePipes().OutputRhoStatic(1, 2), 0.0);
+    EXPECT_EQ(ValvePipes().ChokeStatus(1), 0);
+}
