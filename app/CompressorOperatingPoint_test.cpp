@@ -59,21 +59,21 @@ TEST_F(CompressorOperatingPoint, TheRiseFollowsTheCurveAndTheFlowTimesTheSuction
     RunState other;  // another run, which solved nothing
     const double W = run.network().Pipe(1).OutputFlowPipe;  // lbm/sec
     ASSERT_GT(W, 0.1);
-    const CompressorSuggestions::OperatingPoint point = SHELL::SolvedOperatingPoint(2);
+    const CompressorSuggestions::OperatingPoint point = SHELL::SolvedOperatingPoint(model, 2);
     ASSERT_TRUE(point.usable());
     const double rise = 30.0 - 0.1 * (W * 60.0);
     EXPECT_NEAR(point.DeltaP, rise, 1e-3 * rise);
     ASSERT_GT(point.Rho, 0.0f);
     EXPECT_NEAR(static_cast<double>(point.Q) * point.Rho, W, 2e-3 * W);
     // Neither a junction of another type nor a position outside the model has a point.
-    EXPECT_FALSE(SHELL::SolvedOperatingPoint(1).usable());
-    EXPECT_FALSE(SHELL::SolvedOperatingPoint(9).usable());
+    EXPECT_FALSE(SHELL::SolvedOperatingPoint(model, 1).usable());
+    EXPECT_FALSE(SHELL::SolvedOperatingPoint(model, 9).usable());
 }
 
 TEST_F(CompressorOperatingPoint, AnUnsolvedCompressorHasNoPoint) {
     OpenModelRun unsolved;
     ShowDocumentRun shown(unsolved);
-    EXPECT_FALSE(SHELL::SolvedOperatingPoint(2).usable());
+    EXPECT_FALSE(SHELL::SolvedOperatingPoint(model, 2).usable());
 }
 
 }  // namespace compressoroperatingpoint

@@ -70,8 +70,8 @@ protected:
         p.AddLengthSegment(feet, 0);
         p.UpstreamJctLabel = from;
         p.DownstreamJctLabel = to;
-        p.UpstreamJctIndex = WORKMOD::GetJctIndexByNumber(from);
-        p.DownstreamJctIndex = WORKMOD::GetJctIndexByNumber(to);
+        p.UpstreamJctIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), from);
+        p.DownstreamJctIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), to);
         p.OutputFlowPipe = flow;
         p.NumCompSections = sections;
         auto& solved = run.flow().Pipes;
@@ -1115,7 +1115,7 @@ protected:
     JctTypeFactory::Scoped compressorMaker_{kCompressorType, &MakeJctCompressor};
     JctTypeFactory::Scoped valveMaker_{kControlValveType, &MakeJctControlValve};
     CJctCompressor* compressor(int16_t number) const {
-        return dynamic_cast<CJctCompressor*>(jct(WORKMOD::GetJctIndexByNumber(number)).JCompressor());
+        return dynamic_cast<CJctCompressor*>(jct(WORKMOD::JctIndexByNumberIn(model.JunctionList(), number)).JCompressor());
     }
     void fill(GraphDataForm& form, const char* points, const char* start, const char* end) {
         form.OPT_FlowRangePumpSystem[1].user().click();

@@ -38,7 +38,7 @@ const CScenario* currentScenario(const Model& model) {
 }
 
 const CJctCommon* jctByNumber(const Model& model, int16_t number) {
-    const int16_t index = WORKMOD::GetJctIndexByNumber(number);
+    const int16_t index = WORKMOD::JctIndexByNumberIn(model.JunctionList(), number);
     if (index < 1 || static_cast<size_t>(index) >= model.JunctionList().Junctions.size()) return nullptr;
     return model.JunctionList().Junctions[static_cast<size_t>(index)].get();
 }

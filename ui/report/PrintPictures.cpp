@@ -272,7 +272,7 @@ private:
             const auto* hex = dynamic_cast<const CJctHeatExch*>(jct->JHeatExch());
             if (hex == nullptr || hex->LinkThermalToHexNumber < 1) continue;
             const int16_t parent = jct->JctIndex();
-            const int16_t linked = WORKMOD::GetJctIndexByNumber(hex->LinkThermalToHexNumber);
+            const int16_t linked = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), hex->LinkThermalToHexNumber);
             if (linked < 1 || linked <= parent) continue;
             const auto l = WORKMOD::GetJctLinkLine(parent, linked);
             c_.PenColor = colour(platform::canvas::vbRed);

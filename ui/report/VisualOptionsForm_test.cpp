@@ -323,7 +323,7 @@ TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
 
 TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
     PipeAt(1)->VRLabelX = 100, PipeAt(1)->VRLabelY = 200;
-    JunctionAt(1)->VRLabelX = 5;
+    model.JunctionAt(1)->VRLabelX = 5;
     model.Files().VisualReportControl.TitleLeft = 300, model.Files().VisualReportControl.LegendTop = 400;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
@@ -336,7 +336,7 @@ TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
                                           " default values.\r\nDo you want to continue?");
     EXPECT_EQ(PipeAt(1)->VRLabelX, -999999.0f);
     EXPECT_EQ(PipeAt(1)->VRLabelY, -999999.0f);
-    EXPECT_EQ(JunctionAt(1)->VRLabelX, -999999.0f);
+    EXPECT_EQ(model.JunctionAt(1)->VRLabelX, -999999.0f);
     EXPECT_EQ(model.Files().VisualReportControl.TitleLeft, -1.0f);
     EXPECT_EQ(model.Files().VisualReportControl.LegendTop, -1.0f);
 }

@@ -184,7 +184,7 @@ TEST_F(VisualReport, ValuesAreWrittenByTheirKind) {
     EXPECT_EQ(GRAPHICS::FormatVRValue(12.5, 8, true, "psia", true, 3, true), "12.5");
 
     const int16_t j = addJct(3, 4000, 4000);
-    CJctCommon& jct = *JunctionAt(j);
+    CJctCommon& jct = *model.JunctionAt(j);
     jct.ShowOnVR = GRAPHICS::kShowVRData;
     jct.SolutionStatus = 2;
     model.Files().VisualReportControl.JctOutput = {1, {0, 1}};
@@ -232,7 +232,7 @@ TEST_F(VisualReport, AHorizontalPipesBlockStandsCentredAboveItsLabel) {
 
 TEST_F(VisualReport, AJunctionsBlockStandsBesideItsIconAtTheLabelLocationSetting) {
     const int16_t j = addJct(7, 5000, 5000);
-    CJctCommon& jct = *JunctionAt(j);
+    CJctCommon& jct = *model.JunctionAt(j);
     jct.ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRName;
     jct.FirstNameLine = "Tank One";
     jct.LabelText = "J7";
@@ -340,7 +340,7 @@ TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
     const int16_t p = horizontalPipe(1, 2000);
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     const int16_t j = addJct(1, 900, 1800, 4);
-    JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+    model.JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     model.Files().OutputControl.AnalysisTitle = "Order";
     model.Files().VisualReportControl.ShowFileName() = 0, model.Files().VisualReportControl.ShowScenarioName() = 0;
     threeColourMap(false);
@@ -384,8 +384,8 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
         for (int16_t col = 0; col < 20; ++col) {
             const auto number = static_cast<int16_t>(row * 20 + col + 1);
             const int16_t j = addJct(number, 600.0f + 1200.0f * col, 600.0f + 1200.0f * row, 4);
-            JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
-            JunctionAt(j)->LabelX = 0, JunctionAt(j)->LabelY = 500;
+            model.JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+            model.JunctionAt(j)->LabelX = 0, model.JunctionAt(j)->LabelY = 500;
             if (col == 0) continue;
             const float y = 840.0f + 1200.0f * row, x = 1200.0f * col;
             const int16_t p = addPipe(static_cast<int16_t>(model.PipeList().NumPipes + 1), {{x - 960, y}, {x + 240, y}});
@@ -579,8 +579,8 @@ TEST_F(VisualReport, ASmallReportRendersLikeItsReferencePicture) {
     PipeAt(p)->LabelX = -100, PipeAt(p)->LabelY = -400;
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
     for (int16_t j : {a, b}) {
-        JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
-        JunctionAt(j)->LabelX = 0, JunctionAt(j)->LabelY = 500;
+        model.JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+        model.JunctionAt(j)->LabelX = 0, model.JunctionAt(j)->LabelY = 500;
     }
     chooseOutputPipeParams({8});
     values.pipes[{p, 8}] = 75;
@@ -618,7 +618,7 @@ TEST_F(VisualReport, ADraggedBlockStoresItsOffsetWhereverItIsDropped) {
     const int16_t p = horizontalPipe(1, 2000);
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     const int16_t j = addJct(4, 5000, 5000);
-    JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber;
+    model.JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     form.LBL_Text_MouseDown(1, 30, 40);
     EXPECT_EQ(form.ActiveObject, -p);
@@ -917,17 +917,17 @@ TEST_F(VisualReport, LostWorkspaceLabelsGoBackToTheirDefaultPlaces) {
     PipeAt(kept)->WSLabelDefaultLocation = false;
     const int16_t above = addJct(1, 600, 1200);
     const int16_t placed = addJct(2, 4200, 1200);
-    for (int16_t j : {above, placed}) JunctionAt(j)->WSLabelDefaultLocation = false, JunctionAt(j)->LabelX = 0;
-    JunctionAt(above)->LabelY = -1500;  // absolute y -300
-    JunctionAt(placed)->LabelY = 500;
+    for (int16_t j : {above, placed}) model.JunctionAt(j)->WSLabelDefaultLocation = false, model.JunctionAt(j)->LabelX = 0;
+    model.JunctionAt(above)->LabelY = -1500;  // absolute y -300
+    model.JunctionAt(placed)->LabelY = 500;
     actions.calls.clear();
     GRAPHICS::ResetLabelLocations(OpenModel());
     EXPECT_TRUE(PipeAt(lost)->WSLabelDefaultLocation);
     EXPECT_GE(PipeAt(lost)->AbsoluteLabelX(), 0.0f);
     EXPECT_FALSE(PipeAt(kept)->WSLabelDefaultLocation);
     EXPECT_FLOAT_EQ(PipeAt(kept)->LabelX, -100.0f);
-    EXPECT_TRUE(JunctionAt(above)->WSLabelDefaultLocation);
-    EXPECT_FALSE(JunctionAt(placed)->WSLabelDefaultLocation);
+    EXPECT_TRUE(model.JunctionAt(above)->WSLabelDefaultLocation);
+    EXPECT_FALSE(model.JunctionAt(placed)->WSLabelDefaultLocation);
     EXPECT_EQ(actions.calls, std::vector<std::string>{"labels 0 0"});
 }
 

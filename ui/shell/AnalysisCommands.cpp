@@ -132,7 +132,8 @@ void MDI_Form::MNU_OptimizationColorLinkedPipes() {
 
 void MDI_Form::MNU_DatabaseAdd() {
     if (WORKMOD::WorkspaceState().NumSelectedJcts < 1) return;
-    CJctCommon* junction = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[1]);
+    const Model model = OpenModel();
+    CJctCommon* junction = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[1]);
     if (junction == nullptr) return;
     if (!junction->Defined && junction->IsJctDefined(true, true) == 0) {
         Inform(std::string("This junction cannot be the reference for a database component") +
@@ -141,7 +142,7 @@ void MDI_Form::MNU_DatabaseAdd() {
     }
     {
         Hourglass hourglass;
-        DataAddForm add(OpenModel());
+        DataAddForm add(model);
         showModal(add);
         if (add.isLoaded()) add.Unload();
     }

@@ -95,7 +95,7 @@ void MDI_Form::MNU_ArrangeResetLabels() {
         pipe.UpdateLabel(true);
     }
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        CJctCommon* junction = JunctionAt(j);
+        CJctCommon* junction = model.JunctionAt(j);
         if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
         junction->WSLabelDefaultLocation = true;
         junction->UpdateJctLabel(true);
@@ -170,7 +170,7 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
         }
     }
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        CJctCommon* junction = JunctionAt(j);
+        CJctCommon* junction = model.JunctionAt(j);
         if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
         const int16_t parent = model.Files().ScenarioManager->FindParentArrayIndex(kParentJunction, junction->Number());
         if (parent == 0 || !JunctionsProgramState().TemplateJct) continue;

@@ -107,7 +107,7 @@ void MDI_Form::MNU_EditSelectAll() {
     const Model model = OpenModel();
     bool locked = false;
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
-        if (CJctCommon* junction = JunctionAt(j)) {
+        if (CJctCommon* junction = model.JunctionAt(j)) {
             junction->Selected = true;
             locked = locked || junction->Locked;
         }
@@ -171,7 +171,7 @@ void MDI_Form::MNU_EditSelectConnected(int16_t mode) {
     for (int32_t p = 1; p <= net.NumPipes() && p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
         model.PipeList().Pipes[static_cast<size_t>(p)].Selected = net.Pipe(p).Selected;
     for (int32_t j = 1; j <= net.NumJcts() && j <= model.JunctionList().NumJcts; ++j)
-        if (CJctCommon* junction = JunctionAt(static_cast<int16_t>(j))) junction->Selected = net.Jct(j).Selected;
+        if (CJctCommon* junction = model.JunctionAt(static_cast<int16_t>(j))) junction->Selected = net.Jct(j).Selected;
     WORKMOD::BuildSelectionLists(model);
     RedrawWorkspace();
 }

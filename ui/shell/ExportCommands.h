@@ -28,7 +28,7 @@ void ConvertTeesToBranches(const Model& model, bool selectedOnly);
 // The operating point a compressor of the model reached in the last solution: the pressure rise is the junction's
 // loss turned round, the flow the compressor's volumetric flow at its inlet, the density the static density at the
 // outlet end of the pipe in the junction's first (suction) slot. Not a compressor, or not solved: no point.
-CompressorSuggestions::OperatingPoint SolvedOperatingPoint(int16_t jctIndex);
+CompressorSuggestions::OperatingPoint SolvedOperatingPoint(const Model& model, int16_t jctIndex);
 
 // Scrolls the visual report so that the objects it shows (index-list mode 6) lie in the middle of its view.
 void CenterVisualReportOnObjects(const Model& model, VisualForm& report, int16_t mode);

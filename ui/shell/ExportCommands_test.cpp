@@ -323,13 +323,13 @@ TEST_F(TeeConversion, SelectedTeesBecomeBranchesInPlaceAndOtherSelectedJunctions
     platform::ui::TestScript script;
     script.expectMessage("Tee junction not selected as Junction J9");
     main->MNU_Developer(2009);
-    const CJctCommon* converted = JunctionAt(tee);
+    const CJctCommon* converted = model.JunctionAt(tee);
     ASSERT_NE(converted, nullptr);
     EXPECT_EQ(converted->JctType, 1);
     EXPECT_EQ(converted->Number(), 4);
     EXPECT_FLOAT_EQ(converted->ImageLeft(), 1000.0f);
     EXPECT_NE(converted->SpecificJunctionType(), nullptr);
-    EXPECT_EQ(JunctionAt(otherTee)->JctType, 7) << "only the selected tee";
+    EXPECT_EQ(model.JunctionAt(otherTee)->JctType, 7) << "only the selected tee";
     EXPECT_EQ(model.JunctionList().NumJctsOfType[7], 1);
     EXPECT_EQ(model.JunctionList().NumJctsOfType[1], 2);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
@@ -342,7 +342,7 @@ TEST_F(TeeConversion, AllTeesBecomeBranchesWithoutAMessage) {
     select({2});
     platform::ui::TestScript script;  // a message would fail the test
     main->MNU_Developer(2010);
-    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) EXPECT_EQ(JunctionAt(i)->JctType, 1) << i;
+    for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) EXPECT_EQ(model.JunctionAt(i)->JctType, 1) << i;
     EXPECT_EQ(model.JunctionList().NumJctsOfType[7], 0);
     EXPECT_EQ(model.JunctionList().NumJctsOfType[1], 3);
 }
@@ -351,15 +351,15 @@ TEST_F(TeeConversion, TheNewBranchKeepsThePipesConnectedToTheTee) {
     const int16_t tee = addJunction(1, 7);
     addJunction(2, 1);
     // From the middle of the tee's icon to the middle of the branch's.
-    const float half = JunctionAt(tee)->JctIconSize() / 2;
+    const float half = model.JunctionAt(tee)->JctIconSize() / 2;
     addPipe(5, 1000.0f + half, half, 2000.0f + half, half);
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
-    ASSERT_EQ(JunctionAt(tee)->NumberOfPipes(), 1);
+    ASSERT_EQ(model.JunctionAt(tee)->NumberOfPipes(), 1);
     select({tee});
     main->MNU_Developer(2009);
-    ASSERT_EQ(JunctionAt(tee)->JctType, 1);
-    ASSERT_EQ(JunctionAt(tee)->NumberOfPipes(), 1);
-    EXPECT_EQ(std::abs(JunctionAt(tee)->PipeNumber(1)), 5);
+    ASSERT_EQ(model.JunctionAt(tee)->JctType, 1);
+    ASSERT_EQ(model.JunctionAt(tee)->NumberOfPipes(), 1);
+    EXPECT_EQ(std::abs(model.JunctionAt(tee)->PipeNumber(1)), 5);
 }
 
 TEST_F(ExportCommands, FitOnTheVisualReportCentresTheObjectsInItsView) {

@@ -186,17 +186,17 @@ TEST_F(MenuCommands, FlowTotalAddsInflowsAndTakesOffOutflowsInThePreferredUnit) 
     const int16_t branch = addJunction(1, 1);
     const int16_t outflow = addJunction(2, 3);
     addJunction(3, 1);  // not selected: not counted
-    auto& source = dynamic_cast<CJctBranch&>(*JunctionAt(branch)->TypedObject(1));
+    auto& source = dynamic_cast<CJctBranch&>(*model.JunctionAt(branch)->TypedObject(1));
     source.BoundaryFlowType = 1;
     source.BoundaryFlowValue = 2.0f;
     source.BoundaryFlowUnits = "lbm/sec";
-    auto& sink = dynamic_cast<CJctFlowKnown&>(*JunctionAt(outflow)->TypedObject(3));
+    auto& sink = dynamic_cast<CJctFlowKnown&>(*model.JunctionAt(outflow)->TypedObject(3));
     sink.FlowType = 1;
     sink.FlowValue = 0.5f;
     sink.FlowUnits = "lbm/sec";
     sink.PositionCode = FlowKnownPosition::Outflow;
-    JunctionAt(branch)->Selected = true;
-    JunctionAt(outflow)->Selected = true;
+    model.JunctionAt(branch)->Selected = true;
+    model.JunctionAt(outflow)->Selected = true;
     PipesModelState().ParameterPrefs.DefaultFlowType = 1;
     Units::ActiveParameterPreferences().PreferredUnits[Units::MassFlowRateUnits] = "lbm/sec";
     script.expectMessage("Total inflow for 2 currently selected flow junctions is:\r\n\r\n1.5 lbm/sec");
@@ -205,7 +205,7 @@ TEST_F(MenuCommands, FlowTotalAddsInflowsAndTakesOffOutflowsInThePreferredUnit) 
 
 TEST_F(MenuCommands, FlowTotalWithoutAFlowJunctionSaysWhatOneIs) {
     const int16_t branch = addJunction(1, 1);
-    JunctionAt(branch)->Selected = true;  // a branch without a flow is not a flow junction
+    model.JunctionAt(branch)->Selected = true;  // a branch without a flow is not a flow junction
     script.expectMessage("No flow junctions are currently selected. A flow junction is either an Assigned Flow or a "
                          "Branch with a flow source or sink specified.");
     main->MNU_ViewFlowTotal();
@@ -455,8 +455,8 @@ TEST_F(MenuCommandsOnWorkspace, ResetLabelLocationsResetsAllOrTheSelectedLabelsA
     const int16_t first = addJunction(1, 1);
     const int16_t second = addJunction(2, 1);
     for (int16_t j : {first, second}) {
-        JunctionAt(j)->WSLabelIndex = j;
-        JunctionAt(j)->WSLabelDefaultLocation = false;
+        model.JunctionAt(j)->WSLabelIndex = j;
+        model.JunctionAt(j)->WSLabelDefaultLocation = false;
     }
     // The selected labels, with nothing selected: no label moves, the labels of the (empty) selection and the
     // workspace are still brought up to date.
@@ -465,36 +465,36 @@ TEST_F(MenuCommandsOnWorkspace, ResetLabelLocationsResetsAllOrTheSelectedLabelsA
         form.BTN_OK.user().click();
     });
     main->MNU_ArrangeResetLabels();
-    EXPECT_FALSE(JunctionAt(first)->WSLabelDefaultLocation);
+    EXPECT_FALSE(model.JunctionAt(first)->WSLabelDefaultLocation);
     EXPECT_TRUE(workspace.has("labels 0 2"));
     EXPECT_TRUE(workspace.has("redraw 0 0 0 status"));
     workspace.calls.clear();
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_OK.user().click(); });
     main->MNU_ArrangeResetLabels();
-    EXPECT_TRUE(JunctionAt(first)->WSLabelDefaultLocation);
-    EXPECT_TRUE(JunctionAt(second)->WSLabelDefaultLocation);
+    EXPECT_TRUE(model.JunctionAt(first)->WSLabelDefaultLocation);
+    EXPECT_TRUE(model.JunctionAt(second)->WSLabelDefaultLocation);
     EXPECT_TRUE(workspace.has("labels 0 0"));
     EXPECT_EQ(script.beeps(), 2);
     // Cancel resets nothing and draws nothing.
     workspace.calls.clear();
-    JunctionAt(first)->WSLabelDefaultLocation = false;
+    model.JunctionAt(first)->WSLabelDefaultLocation = false;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
     main->MNU_ArrangeResetLabels();
-    EXPECT_FALSE(JunctionAt(first)->WSLabelDefaultLocation);
+    EXPECT_FALSE(model.JunctionAt(first)->WSLabelDefaultLocation);
     EXPECT_TRUE(workspace.calls.empty());
 }
 
 TEST_F(MenuCommandsOnWorkspace, AligningUnderTheNudgeBandsTargetChangesNothing) {
     const int16_t first = addJunction(1, 1);
     const int16_t second = addJunction(2, 1);
-    JunctionAt(first)->ImageLeft(100);
-    JunctionAt(second)->ImageLeft(900);
-    JunctionAt(first)->Selected = JunctionAt(second)->Selected = true;
+    model.JunctionAt(first)->ImageLeft(100);
+    model.JunctionAt(second)->ImageLeft(900);
+    model.JunctionAt(first)->Selected = model.JunctionAt(second)->Selected = true;
     WORKMOD::BuildSelectionLists(OpenModel());
     main->AlignTarget = 1612;
     main->RunProcedure("AlignSelectedObjects", 0, main->AlignTarget - 1650);
-    EXPECT_EQ(JunctionAt(first)->ImageLeft(), 100);
-    EXPECT_EQ(JunctionAt(second)->ImageLeft(), 900);
+    EXPECT_EQ(model.JunctionAt(first)->ImageLeft(), 100);
+    EXPECT_EQ(model.JunctionAt(second)->ImageLeft(), 900);
 }
 
 TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckEndsWithTheModelStatusARedrawAndItsMessage) {
@@ -517,16 +517,16 @@ TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckPutsLabelsLostAboveTheOrigi
     const int16_t lost = addJunction(1, 1);
     const int16_t placed = addJunction(2, 1);
     for (const int16_t j : {lost, placed}) {
-        JunctionAt(j)->ImageTop(1200);
-        JunctionAt(j)->WSLabelDefaultLocation = false;
-        JunctionAt(j)->LabelX = 0;
+        model.JunctionAt(j)->ImageTop(1200);
+        model.JunctionAt(j)->WSLabelDefaultLocation = false;
+        model.JunctionAt(j)->LabelX = 0;
     }
-    JunctionAt(lost)->LabelY = -1500;  // 300 above the origin
-    JunctionAt(placed)->LabelY = -1000;
+    model.JunctionAt(lost)->LabelY = -1500;  // 300 above the origin
+    model.JunctionAt(placed)->LabelY = -1000;
     main->MNU_ViewExtended(0);
-    EXPECT_TRUE(JunctionAt(lost)->WSLabelDefaultLocation);
-    EXPECT_FALSE(JunctionAt(placed)->WSLabelDefaultLocation);
-    EXPECT_FLOAT_EQ(JunctionAt(placed)->LabelY, -1000.0f);
+    EXPECT_TRUE(model.JunctionAt(lost)->WSLabelDefaultLocation);
+    EXPECT_FALSE(model.JunctionAt(placed)->WSLabelDefaultLocation);
+    EXPECT_FLOAT_EQ(model.JunctionAt(placed)->LabelY, -1000.0f);
 }
 
 TEST_F(MenuCommands, TheDisconnectedScenarioIsRefusedAfterAnArchivedTimeSimulationAndNeedsADefinedName) {
@@ -565,13 +565,13 @@ TEST_F(MenuCommands, ReinitializeDatabasesReadsTheLibraryListsAgain) {
 
 TEST_F(MenuCommands, AddComponentToDatabaseRefusesAJunctionLackingDataAndOpensForADefinedOne) {
     const int16_t assigned = addJunction(4, 3);  // an assigned flow without its flow
-    JunctionAt(assigned)->Selected = true;
+    model.JunctionAt(assigned)->Selected = true;
     WORKMOD::BuildSelectionLists(OpenModel());
     script.expectMessage("This junction cannot be the reference for a database component because it is lacking "
                          "required data.");
     main->MNU_DatabaseAdd();
     EXPECT_TRUE(script.done());
-    JunctionAt(assigned)->Defined = true;
+    model.JunctionAt(assigned)->Defined = true;
     bool opened = false;
     script.onModal<DataAddForm>([&](DataAddForm& form) {
         opened = true;
@@ -751,9 +751,9 @@ TEST_F(MenuCommands, TheVisualReportToolsBeepWithoutTheReportControlAndOtherwise
 TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecordAndStillRedraw) {
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
     const int16_t junction = addJunction(5, 1);
-    JunctionAt(junction)->WSLabelIndex = 1;
-    JunctionAt(junction)->ImageLeft(500);
-    JunctionAt(junction)->LabelX = 40;
+    model.JunctionAt(junction)->WSLabelIndex = 1;
+    model.JunctionAt(junction)->ImageLeft(500);
+    model.JunctionAt(junction)->LabelX = 40;
     std::string caption;
     script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
         caption = form.caption();
@@ -761,8 +761,8 @@ TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecord
     });
     main->MNU_ArrangeLocationsToParent();
     EXPECT_EQ(caption, "Set Pipe and Junction Locations To Parent");
-    EXPECT_EQ(JunctionAt(junction)->ImageLeft(), 500);
-    EXPECT_EQ(JunctionAt(junction)->LabelX, 40);
+    EXPECT_EQ(model.JunctionAt(junction)->ImageLeft(), 500);
+    EXPECT_EQ(model.JunctionAt(junction)->LabelX, 40);
     EXPECT_TRUE(workspace.has("redraw 0 0 0 status"));
     model.Files().ScenarioManager.reset();
 }
@@ -785,12 +785,12 @@ TEST_F(MenuCommandsOnWorkspace, LockObjectLocksThenFreesTheSelectionRedrawsAndIt
     model.PipeList().NumPipes = 2;
     // Pipe 2 is held by a lock of another kind, which the command leaves alone.
     model.PipeList().Pipes[2].Locked = 4;
-    JunctionAt(chosen)->Selected = model.PipeList().Pipes[1].Selected = model.PipeList().Pipes[2].Selected = true;
+    model.JunctionAt(chosen)->Selected = model.PipeList().Pipes[1].Selected = model.PipeList().Pipes[2].Selected = true;
     WORKMOD::BuildSelectionLists(OpenModel());
 
     main->ABR_Main_Click(1608);
-    EXPECT_TRUE(JunctionAt(chosen)->Locked);
-    EXPECT_FALSE(JunctionAt(other)->Locked);
+    EXPECT_TRUE(model.JunctionAt(chosen)->Locked);
+    EXPECT_FALSE(model.JunctionAt(other)->Locked);
     EXPECT_EQ(model.PipeList().Pipes[1].Locked, CPipe::kPipeLocked);
     EXPECT_EQ(model.PipeList().Pipes[2].Locked, 4);
     EXPECT_TRUE(checked(1608)) << "the tool and its menu entry show the selection locked";
@@ -798,17 +798,17 @@ TEST_F(MenuCommandsOnWorkspace, LockObjectLocksThenFreesTheSelectionRedrawsAndIt
 
     workspace.calls.clear();
     main->ABR_Main_Click(1608);
-    EXPECT_FALSE(JunctionAt(chosen)->Locked);
+    EXPECT_FALSE(model.JunctionAt(chosen)->Locked);
     EXPECT_EQ(model.PipeList().Pipes[1].Locked, 0);
     EXPECT_EQ(model.PipeList().Pipes[2].Locked, 4);
     EXPECT_FALSE(checked(1608));
     EXPECT_TRUE(workspace.has("redraw 0 0 0"));
 
     // Another command keeps the tool in step with the selection: checked while a selected object is locked.
-    JunctionAt(chosen)->Locked = true;
+    model.JunctionAt(chosen)->Locked = true;
     main->ABR_Main_Click(1218);
     EXPECT_TRUE(checked(1608));
-    JunctionAt(chosen)->Selected = false;
+    model.JunctionAt(chosen)->Selected = false;
     WORKMOD::BuildSelectionLists(OpenModel());
     main->ABR_Main_Click(1218);
     EXPECT_FALSE(checked(1608)) << "the locked junction is no longer selected";
@@ -822,11 +822,11 @@ TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
     FluidsModelState().SystemProperties.FluidDensity = 8.0f;
     FluidsModelState().SystemProperties.FluidDensityUnits = "kg/m3";
     const int16_t branch = addJunction(1, 1);
-    auto& source = dynamic_cast<CJctBranch&>(*JunctionAt(branch)->TypedObject(1));
+    auto& source = dynamic_cast<CJctBranch&>(*model.JunctionAt(branch)->TypedObject(1));
     source.BoundaryFlowType = 0;
     source.BoundaryFlowValue = 1.0f;
     source.BoundaryFlowUnits = "m3/sec";
-    JunctionAt(branch)->Selected = true;
+    model.JunctionAt(branch)->Selected = true;
     Units::ActiveParameterPreferences().PreferredUnits[Units::MassFlowRateUnits] = "kg/sec";
     Units::ActiveParameterPreferences().PreferredUnits[Units::VolumetricFlowRateUnits] = "m3/sec";
     const struct {

@@ -61,9 +61,13 @@ bool isSet(double value) { return std::isfinite(value) && value > COMMON::GetSen
 // The suggestion window's bases read from the last solution.
 class SolvedOperatingPoints final : public CompressorSuggestions::OperatingPointSource {
 public:
+    explicit SolvedOperatingPoints(Model model) : model_(model) {}
     CompressorSuggestions::OperatingPoint OperatingPointOf(int16_t jctIndex) override {
-        return SHELL::SolvedOperatingPoint(jctIndex);
+        return SHELL::SolvedOperatingPoint(model_, jctIndex);
     }
+
+private:
+    Model model_;
 };
 
 // The junction at the position made a branch in place: its number, place and common data stay, its type object
@@ -105,7 +109,7 @@ void ConvertTeesToBranches(const Model& model, bool selectedOnly) {
     }
     bool converted = false;
     for (const int16_t position : positions) {
-        const CJctCommon* j = JunctionAt(position);
+        const CJctCommon* j = model.JunctionAt(position);
         if (j == nullptr) continue;
         if (j->JctType != kTeeType) {
             if (selectedOnly)
@@ -123,11 +127,11 @@ void ConvertTeesToBranches(const Model& model, bool selectedOnly) {
     MenuSteps::RedrawWorkspace();
 }
 
-CompressorSuggestions::OperatingPoint SolvedOperatingPoint(int16_t jctIndex) {
+CompressorSuggestions::OperatingPoint SolvedOperatingPoint(const Model& model, int16_t jctIndex) {
     // The operating point is the one the document shows.
     const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
     CompressorSuggestions::OperatingPoint point;
-    const CJctCommon* j = JunctionAt(jctIndex);
+    const CJctCommon* j = model.JunctionAt(jctIndex);
     const auto* machine = j != nullptr ? dynamic_cast<const CJctCompressor*>(j->SpecificJunctionType()) : nullptr;
     if (machine == nullptr) return point;
     std::vector<double> loss;
@@ -172,8 +176,9 @@ void CenterVisualReportOnObjects(const Model& model, VisualForm& report, int16_t
 void MDI_Form::MNU_DatabaseComponent() { EditComponentForm::ShowForm(OpenModel()); }
 
 void MDI_Form::MNU_DatabaseSuggestCompressor() {
-    SolvedOperatingPoints solved;
-    LibrarySuggestionSources sources(OpenModel(), solved);
+    const Model model = OpenModel();
+    SolvedOperatingPoints solved(model);
+    LibrarySuggestionSources sources(model, solved);
     CompressorSuggestForm form(sources);
     try {
         form.Show(platform::ui::vbModal);
@@ -196,6 +201,6 @@ void MDI_Form::MNU_DatabaseFittings() {
 
 void MDI_Form::MNU_ArrangeSegmentManager() {
     if (WORKMOD::WorkspaceState().NumSelectedPipes <= 0) return;
-    PipeSegmentForm::ShowForm();
+    PipeSegmentForm::ShowForm(OpenModel());
     Document().ModelSavedFlag = 0;
 }

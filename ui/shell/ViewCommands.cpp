@@ -232,7 +232,7 @@ void MDI_Form::MNU_ViewFlowTotal() {
         ++count;
     };
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        CJctCommon* junction = JunctionAt(j);
+        CJctCommon* junction = model.JunctionAt(j);
         if (junction == nullptr || !junction->Selected || !TextBasics::trimmed(junction->JctClosedBy).empty()) continue;
         if (junction->JctType == 1) {
             const auto* branch = dynamic_cast<const CJctBranch*>(junction->TypedObject(1));
@@ -329,7 +329,7 @@ void MDI_Form::MNU_ViewBookmarks(int16_t action) {
     case 0:
     case 1:
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
-            if (CJctCommon* junction = JunctionAt(j); junction && junction->Selected) {
+            if (CJctCommon* junction = model.JunctionAt(j); junction && junction->Selected) {
                 if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(junction->Number(), 1);
                 else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(junction->Number(), 1);
             }

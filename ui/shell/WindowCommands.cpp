@@ -255,9 +255,10 @@ void MDI_Form::MNU_ArrangeSavePositionsNow() {
 }
 
 void MDI_Form::MNU_ArrangeRotateIcons(int16_t direction) {
+    const Model model = OpenModel();
     WorkspaceForm* window = SHELL::WorkspaceWindow();
     for (int16_t s = 1; s <= WORKMOD::WorkspaceState().NumSelectedJcts; ++s) {
-        CJctCommon* junction = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(s)]);
+        CJctCommon* junction = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(s)]);
         if (junction == nullptr || window == nullptr) continue;
         // Pictures shared per look are let go before the look changes.
         if (PipesModelState().WorkspacePrefs.IconSource == 2)

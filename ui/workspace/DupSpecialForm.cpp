@@ -52,13 +52,13 @@ void forSelectedPipes(const std::function<void(CPipe&, CPipe*)>& f) {
     }
 }
 
-void hideSelectionInOutput() {
+void hideSelectionInOutput(const Model& model) {
     forSelectedPipes([](CPipe& pipe, CPipe*) { pipe.ShowInOutput = false; });
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-        if (CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) jct->ShowInOutput = false;
+        if (CJctCommon* jct = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) jct->ShowInOutput = false;
 }
 
-void makeDependentDesignCase() {
+void makeDependentDesignCase(const Model& model) {
     forSelectedPipes([](CPipe& pipe, CPipe* source) {
         if (!source) return;
         if (source->OptimizeFlag == 5) {
@@ -69,7 +69,7 @@ void makeDependentDesignCase() {
         }
     });
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-        CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+        CJctCommon* jct = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         CJctType* type = jct ? jct->SpecificJunctionType() : nullptr;
         if (type && type->JctHasCostData) type->OptimizeFlag = 0;
     }
@@ -81,10 +81,10 @@ void keepCommonLinkBasis() {
     });
 }
 
-void clearSelectionConstraints() {
+void clearSelectionConstraints(const Model& model) {
     forSelectedPipes([](CPipe& pipe, CPipe*) { pipe.ClearConstraints(); });
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-        CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+        CJctCommon* jct = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         CJctType* type = jct ? jct->SpecificJunctionType() : nullptr;
         if (!type || !type->JctHasConstraints) continue;
         // The valves, compressors and components keep their names in the valve's list; the bend in its own.
@@ -282,10 +282,10 @@ int16_t DupSpecialForm::DoDuplicateSpecial() {
     if (status != -1) {
         if (CHK_CreateGroup.value() == vbChecked)
             if (GroupFromSelection* groups = Link<GroupFromSelection>::get()) groups->CreateGroupFromSelection();
-        if (CHK_HideOutput.value() == vbChecked) hideSelectionInOutput();
-        if (CHK_MakeDependentDesignCase.value() == vbChecked) makeDependentDesignCase();
+        if (CHK_HideOutput.value() == vbChecked) hideSelectionInOutput(model_);
+        if (CHK_MakeDependentDesignCase.value() == vbChecked) makeDependentDesignCase(model_);
         if (CHK_KeepLinkBasis.value() == vbChecked) keepCommonLinkBasis();
-        if (CHK_ClearConstraints.value() == vbChecked) clearSelectionConstraints();
+        if (CHK_ClearConstraints.value() == vbChecked) clearSelectionConstraints(model_);
     }
     return -1;
 }

@@ -1,7 +1,9 @@
 // The Select Group window's tree of groups and their members.
 #include "ui/workspace/GroupTree.h"
 
+#include "files/Model.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CGroup.h"
 #include "workspace/WorkspaceState.h"
@@ -19,14 +21,14 @@ std::string pipeText(int16_t number) {
     return pipe ? pipe->NumberAndName(false, 3, false) : std::to_string(number);
 }
 
-std::string jctText(int16_t number) {
-    const CJctCommon* jct = JunctionAt(GetJctIndexByNumber(number));
+std::string jctText(const JunctionsModuleState& junctions, int16_t number) {
+    const CJctCommon* jct = JunctionAt(junctions, JctIndexByNumberIn(junctions, number));
     return jct ? jct->NumberAndName(false, 3, false) : std::to_string(number);
 }
 
 }  // namespace
 
-void LoadGroupTree(platform::ui::TreeView& tree) {
+void LoadGroupTree(const Model& model, platform::ui::TreeView& tree) {
     tree.Clear();
     for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
         const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g);
@@ -41,7 +43,7 @@ void LoadGroupTree(platform::ui::TreeView& tree) {
                 tree.Add(headingKey, platform::ui::tvwChild, key + kind + std::to_string(i), textOf(i));
         };
         members('p', "Pipes", group->NumPipes(), [&](int16_t i) { return pipeText(group->PipeTag(i)); });
-        members('j', "Junctions", group->NumJcts(), [&](int16_t i) { return jctText(group->JctTag(i)); });
+        members('j', "Junctions", group->NumJcts(), [&](int16_t i) { return jctText(model.JunctionList(), group->JctTag(i)); });
         members('s', "Subgroups", group->NumSubGroups(), [&](int16_t i) { return group->SubGroupName(i); });
     }
 }

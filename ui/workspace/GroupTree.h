@@ -3,10 +3,11 @@
 // "s" subgroups), which the window's Select button reads back; a heading comes only with a member under it.
 #pragma once
 
+#include "files/Model.h"
 #include "platform/ui/TreeView.h"
 
 namespace WORKMOD {
 
-void LoadGroupTree(platform::ui::TreeView& tree);
+void LoadGroupTree(const Model& model, platform::ui::TreeView& tree);
 
 }  // namespace WORKMOD

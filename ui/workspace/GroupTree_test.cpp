@@ -2,6 +2,8 @@
 
 #include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
+#include "workspace/CGroup.h"
+#include "model/junctions/CJctCommon.h"
 #include "platform/ui/Form.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@ TEST_F(GroupTree, GroupsAreKeyedByPositionWithHeadingsOnlyForMembersAndMissingMe
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(7);
     WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(4);
     WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Loop");
-    WORKMOD::LoadGroupTree(tree);
+    WORKMOD::LoadGroupTree(model, tree);
     EXPECT_EQ(textOf("g1"), "Loop");
     EXPECT_EQ(textOf("g1p0"), "Pipes (2)");
     EXPECT_EQ(textOf("g1p1").rfind("1", 0), 0u);
@@ -37,9 +39,23 @@ TEST_F(GroupTree, GroupsAreKeyedByPositionWithHeadingsOnlyForMembersAndMissingMe
     EXPECT_EQ(tree.node(tree.find("g1")).parent, 0);
 }
 
+// A group's junctions are named from the model the tree is loaded for, not from the model in use.
+TEST_F(GroupTree, AGroupsJunctionIsNamedFromTheModelHanded) {
+    workspacetest::SecondModel second;
+    const int16_t beside = workspacetest::appendJct(second.junctions, 4, 0, 0);
+    second.held.JunctionAt(beside)->Name("Header");
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Loop"));
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(4);
+    WORKMOD::LoadGroupTree(second.held, tree);
+    EXPECT_EQ(textOf("g1j1"), "4   (Header)");
+    // In the model in use no junction carries the number: it stands alone.
+    WORKMOD::LoadGroupTree(model, tree);
+    EXPECT_EQ(textOf("g1j1"), "4");
+}
+
 TEST_F(GroupTree, AModelWithoutGroupsShowsAnEmptyTree) {
     tree.Add({}, platform::ui::tvwLast, "old", "Old");
-    WORKMOD::LoadGroupTree(tree);
+    WORKMOD::LoadGroupTree(model, tree);
     EXPECT_EQ(tree.nodeCount(), 0);
 }
 

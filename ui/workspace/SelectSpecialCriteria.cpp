@@ -493,7 +493,7 @@ void ApplySelection(SelectSpecialForm& form, int16_t listIndex, bool mark) {
         bool meets = false;
         if (listIndex == 2) {
             if (const CPipe* pipe = PipeAt(index)) meets = pipeMeets(form.model().PipeList(), *pipe, c);
-        } else if (const CJctCommon* j = JunctionAt(index)) {
+        } else if (const CJctCommon* j = form.model().JunctionAt(index)) {
             meets = junctionMeets(*j, index, c);
         }
         if (meets) list.setSelected(i, mark);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/PipeSizeRanges.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/SelectSpecialCriteria.h"
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctType.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/Units.h"
 #include "design/optimizer/OptimizationState.h"
@@ -94,8 +98,9 @@ protected:
         model.Files().OutputControl = OutputControlRecord{};
     }
 
-    void openWindow(int16_t allowOnly = 0) {
-        form_ = std::make_unique<SelectSpecialForm>(OpenModel());
+    void openWindow(int16_t allowOnly = 0) { openWindowOn(OpenModel(), allowOnly); }
+    void openWindowOn(const Model& shown, int16_t allowOnly = 0) {
+        form_ = std::make_unique<SelectSpecialForm>(shown);
         form_->Load();
         form_->AllowOnlyObjType(allowOnly);
         form_->Show();
@@ -285,6 +290,26 @@ TEST_F(Criteria, JunctionCriteriaMarkTheirJunctions) {
     EXPECT_TRUE(w().BTN_Select[2].enabled());
     chooseType("Optimization Parameters", "Compressor Constraint Sets");
     EXPECT_FALSE(w().BTN_Select[2].enabled());
+}
+
+// The window judges the junctions of the model it was opened on: a model beside the one in use has its own
+// junction at the first position, selected and numbered 8, where the model in use's is neither.
+TEST_F(Criteria, AWindowOnAModelBesideTheOneInUseJudgesThatModelsJunctions) {
+    addJct(1, 0, 0, code(JctTypeCode::Branch));
+    workspacetest::SecondModel second;
+    const int16_t beside = workspacetest::appendJct(second.junctions, 8, 0, 0, code(JctTypeCode::Branch));
+    second.held.JunctionAt(beside)->Selected = true;
+    openWindowOn(second.held);
+    for (const char* criterion : {"Selected On Workspace", "Number Range"}) {
+        SCOPED_TRACE(criterion);
+        chooseType(criterion);
+        if (std::string(criterion) == "Number Range") range("8", "8");
+        w().BTN_SelectJcts[1].user().click();
+        w().BTN_Select[1].user().click();
+        ASSERT_EQ(w().LST_ShowJcts.listCount(), 1);
+        EXPECT_EQ(w().LST_ShowJcts.itemData(0), beside);
+        EXPECT_TRUE(w().LST_ShowJcts.selected(0));
+    }
 }
 
 TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {

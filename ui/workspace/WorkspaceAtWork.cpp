@@ -63,10 +63,10 @@ void WorkspaceAtWork::MoveJctPicture(int16_t jctIndex) { form_.RefreshJctIcon(jc
 void WorkspaceAtWork::SetWorkspacePipeIndex(int16_t pipeIndex) { form_.WorkspacePipeIndexValue = pipeIndex; }
 
 void WorkspaceAtWork::ReleaseObjectLabel(int16_t pipeIndex) {
-    WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, static_cast<int16_t>(-pipeIndex));
+    WORKMOD::ReleaseObjectLabel(model_, form_.LBL_Objects, static_cast<int16_t>(-pipeIndex));
 }
 
-void WorkspaceAtWork::ReleaseJctLabel(int16_t jctIndex) { WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, jctIndex); }
+void WorkspaceAtWork::ReleaseJctLabel(int16_t jctIndex) { WORKMOD::ReleaseObjectLabel(model_, form_.LBL_Objects, jctIndex); }
 
 void WorkspaceAtWork::ReleaseJctIconImage(int16_t jctIndex) { form_.ReleaseJctIconImage(jctIndex); }
 
@@ -92,13 +92,13 @@ void WorkspaceAtWork::AssignJctIconImage(int16_t jctIndex, bool showMessage) {
 }
 
 void WorkspaceAtWork::SetJctIconTag(int16_t jctIndex) {
-    const CJctCommon* jct = JunctionAt(jctIndex);
+    const CJctCommon* jct = model_.JunctionAt(jctIndex);
     if (jct && jct->ImageIndex > 0 && form_.IMG_Junction.exists(jct->ImageIndex))
         form_.IMG_Junction[jct->ImageIndex].setTag(std::to_string(jct->Number()));
 }
 
 void WorkspaceAtWork::UpdateObjectLabelControl(int16_t object) {
-    WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, object,
+    WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, object,
                                       shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus));
 }
 
@@ -130,7 +130,7 @@ void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool res
     bool locked = false;
     int16_t special = 0;
     if (objType == 1) {
-        if (const CJctCommon* jct = JunctionAt(index)) locked = jct->Locked, special = jct->SpecialCondition();
+        if (const CJctCommon* jct = model_.JunctionAt(index)) locked = jct->Locked, special = jct->SpecialCondition();
     } else if (objType == 2) {
         if (const CPipe* pipe = PipeAt(index)) locked = pipe->Locked, special = pipe->SpecialCondition();
     } else if (objType == 4) {

@@ -79,12 +79,12 @@ void showClipboardError(int16_t number, const std::string& description) {
 
 void WorkspaceAtWork::discardAppended(int16_t oldJcts, int16_t oldPipes) {
     for (int16_t p = model_.PipeList().NumPipes; p > oldPipes; --p) {
-        WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, static_cast<int16_t>(-p));
+        WORKMOD::ReleaseObjectLabel(model_, form_.LBL_Objects, static_cast<int16_t>(-p));
         model_.PipeList().Pipes.pop_back();
         model_.PipeList().NumPipes = static_cast<int16_t>(p - 1);
     }
     for (int16_t j = model_.JunctionList().NumJcts; j > oldJcts; --j) {
-        WORKMOD::ReleaseObjectLabel(form_.LBL_Objects, j);
+        WORKMOD::ReleaseObjectLabel(model_, form_.LBL_Objects, j);
         form_.ReleaseJctIconImage(j);
         COMPDATA::RemoveJunctionFromTypeArray(model_.JunctionList(), j, false);
     }
@@ -123,7 +123,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(jct.Number(), scenario);
             form_.AssignJctIconImage(position, false, 0);
             jct.UpdateJctLabel(true);
-            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, position, statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, position, statusShown);
         }
         line = lines.take();
         // Junctions without the pipe part that belongs to them are a malformed text.
@@ -148,7 +148,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             pipe.ParseData(record, 0);
             WORKMOD::WorkspaceState().PipeTagRegister.UnDeleteTag(pipe.Number(), scenario);
             pipe.UpdateLabel(true);
-            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
         }
         line = lines.take();
         if (!startsWithNoCase(line, "NumberOfAnnotations")) throw std::runtime_error("The annotation count line is missing");
@@ -174,7 +174,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         }
         const auto count = static_cast<int16_t>(setNames.size() - 1);
         for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
-            CJctCommon& jct = *JunctionAt(j);
+            CJctCommon& jct = *model_.JunctionAt(j);
             const std::vector<std::string> names = rawDataNames(jct);
             for (size_t k = 0; k < names.size(); ++k) {
                 if (!CommonStrings::IsStringDefined(names[k])) continue;
@@ -219,7 +219,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     const float cx = view.ScaleLeft + view.ScaleWidth / 2, cy = view.ScaleTop + view.ScaleHeight / 2;
     std::vector<int16_t> sourceJcts(1), sourcePipes(1);
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
-        CJctCommon& jct = *JunctionAt(j);
+        CJctCommon& jct = *model_.JunctionAt(j);
         sourceJcts.push_back(jct.Number());
         if (!keepNumbers) {
             const int16_t number = jct.Number();
@@ -246,7 +246,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
             for (int16_t* end : {&pipe.UpstreamJctLabel, &pipe.DownstreamJctLabel})
                 for (size_t k = 1; k < sourceJcts.size(); ++k)
                     if (*end == sourceJcts[k]) {
-                        *end = JunctionAt(static_cast<int16_t>(oldJcts + static_cast<int16_t>(k)))->Number();
+                        *end = model_.JunctionAt(static_cast<int16_t>(oldJcts + static_cast<int16_t>(k)))->Number();
                         break;
                     }
         }
@@ -276,7 +276,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         else if (maxY + dy > height) dy = height - maxY;
     }
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
-        CJctCommon& jct = *JunctionAt(j);
+        CJctCommon& jct = *model_.JunctionAt(j);
         const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
         jct.ImageLeft(WORKMOD::SnapToGridX(jct.ImageLeft() + dx, half));
         jct.ImageTop(WORKMOD::SnapToGridY(jct.ImageTop() + dy, half));

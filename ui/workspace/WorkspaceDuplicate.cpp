@@ -66,12 +66,12 @@ bool squaresOverlap(float al, float at, float as, float bl, float bt, float bs) 
 bool groupOverlaps(const Model& model, float sx, float sy, bool onlyUnselected) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
         const int16_t a = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
-        CJctCommon* ja = JunctionAt(a);
+        CJctCommon* ja = model.JunctionAt(a);
         if (!ja) continue;
         const float as = ja->JctIconSize();
         for (int16_t b = model.JunctionList().NumJcts; b >= 1; --b) {
             if (b == a) continue;
-            CJctCommon* jb = JunctionAt(b);
+            CJctCommon* jb = model.JunctionAt(b);
             if (!jb || (onlyUnselected && jb->Selected)) continue;
             if (squaresOverlap(ja->ImageLeft() + sx, ja->ImageTop() + sy, as, jb->ImageLeft(), jb->ImageTop(), jb->JctIconSize()))
                 return true;
@@ -109,7 +109,7 @@ void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
     else if (maxX + t < W && maxY + t < H) sx = sy = t;
     else return;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-        if (CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
+        if (CJctCommon* jct = model_.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
             jct->ImageLeft(jct->ImageLeft() + sx);
             jct->ImageTop(jct->ImageTop() + sy);
         }
@@ -146,7 +146,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
     if (selectedJcts + model_.JunctionList().NumJcts > WORKMOD::WindowState().MaxJctIcons) {
         int32_t icons = selectedJcts;
         for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j)
-            if (JunctionAt(j)->ShowOnWorkspace == 5) ++icons;
+            if (model_.JunctionAt(j)->ShowOnWorkspace == 5) ++icons;
         if (icons > WORKMOD::WindowState().MaxJctIcons) {
             refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed junction icons on the Workspace.\r\nChange some of the junctions to not be icons and then retry the operation.");
             status = -1;
@@ -166,7 +166,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         const std::vector<int16_t> annotationSources(WORKMOD::WorkspaceState().SelectedAnnotations.begin(), WORKMOD::WorkspaceState().SelectedAnnotations.end());
         std::vector<int16_t> sourceJctNumbers(1), sourcePipeNumbers(1);
         for (int16_t i = 1; i <= selectedJcts; ++i) {
-            CJctCommon* source = JunctionAt(jctSources[static_cast<size_t>(i)]);
+            CJctCommon* source = model_.JunctionAt(jctSources[static_cast<size_t>(i)]);
             if (!source) throw std::runtime_error("A selected junction no longer exists.");
             const auto n = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             const int16_t number = GetNextFreeJctNumber(model_, increment != 0 ? static_cast<int16_t>(source->Number() + increment) : int16_t{-1});
@@ -194,7 +194,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             copy.WSLabelIndex = 0;
             form_.AssignJctIconImage(n, false, 0);
             copy.UpdateJctLabel(true);
-            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, n, statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, n, statusShown);
             copy.Selected = true;
             source->Selected = false;
             copy.SourceJctNumber = withOptions ? source->Number() : int16_t{0};
@@ -231,7 +231,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             SnapPipeVerticesToGrid(separated, n, 0, true);
             RemoveDuplicateVertices(n, true);
             copy.UpdateLabel(true);
-            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, static_cast<int16_t>(-n), statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-n), statusShown);
             copy.Selected = true;
             source.Selected = false;
             copy.SourcePipeNumber = withOptions ? source.Number() : int16_t{0};
@@ -265,7 +265,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             ScrollBarsChanged();
             undo = plainCountLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-                undo += JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])->BuildData(false) + "\r\n";
+                undo += model_.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])->BuildData(false) + "\r\n";
             undo += plainCountLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes);
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) undo += model_.PipeList().Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].BuildData() + "\r\n";
             undo += plainCountLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
@@ -280,7 +280,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             for (int16_t* end : {&pipe.UpstreamJctLabel, &pipe.DownstreamJctLabel})
                 for (size_t k = 1; k < sourceJctNumbers.size(); ++k)
                     if (*end == sourceJctNumbers[k]) {
-                        *end = JunctionAt(static_cast<int16_t>(oldJcts + static_cast<int16_t>(k)))->Number();
+                        *end = model_.JunctionAt(static_cast<int16_t>(oldJcts + static_cast<int16_t>(k)))->Number();
                         break;
                     }
         }

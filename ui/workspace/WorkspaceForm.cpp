@@ -53,8 +53,6 @@ void windowTrace(const std::string& text) {
 
 WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
 
-CJctCommon* jctAt(int16_t index) { return JunctionAt(index); }
-
 void redrawAll() {
     if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
@@ -399,7 +397,7 @@ void WorkspaceForm::BackgroundPicturePath(const std::string& path) {
 // --- icon pictures ---
 
 void WorkspaceForm::RefreshJctIcon(int16_t jctIndex) {
-    CJctCommon* j = jctAt(jctIndex);
+    CJctCommon* j = model_.JunctionAt(jctIndex);
     if (!j || j->ImageIndex < 1 || !IMG_Junction.exists(j->ImageIndex)) return;
     const float size = WORKMOD::GetJctIconSize(jctIndex, WORKMOD::kWorkspaceWindow, true);
     IMG_Junction[j->ImageIndex].Move(WORKMOD::ControlTwipsX(j->ImageLeft()), WORKMOD::ControlTwipsY(j->ImageTop()),
@@ -409,7 +407,7 @@ void WorkspaceForm::RefreshJctIcon(int16_t jctIndex) {
 void WorkspaceForm::RefreshJctIcon(CJctCommon& jct) { RefreshJctIcon(jct.JctIndex()); }
 
 void WorkspaceForm::AssignJctIconImage(int16_t jctIndex, bool showMessage, int16_t element) {
-    CJctCommon* j = jctAt(jctIndex);
+    CJctCommon* j = model_.JunctionAt(jctIndex);
     if (!j) return;
     const int16_t c = element > 0 ? element : static_cast<int16_t>(WORKMOD::WindowState().NumJctImages + 1);
     bool gets = c <= WORKMOD::WindowState().MaxJctIcons;
@@ -438,7 +436,7 @@ void WorkspaceForm::AssignJctIconImage(int16_t jctIndex, bool showMessage, int16
 }
 
 void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
-    CJctCommon* j = jctAt(jctIndex);
+    CJctCommon* j = model_.JunctionAt(jctIndex);
     if (!j) return;
     if (PipesModelState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
     const int16_t k = j->ImageIndex;
@@ -450,9 +448,9 @@ void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
         freed.setVisible(false);
         freed.setTag(moved.tag());
         freed.setPicture(moved.picture());
-        const int16_t other = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(std::atoi(moved.tag().c_str())));
+        const int16_t other = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), static_cast<int16_t>(std::atoi(moved.tag().c_str())));
         j->ImageIndex = 0;
-        if (CJctCommon* o = jctAt(other)) {
+        if (CJctCommon* o = model_.JunctionAt(other)) {
             o->ImageIndex = k;
             RefreshJctIcon(other);
         }
@@ -464,7 +462,7 @@ void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
 }
 
 void WorkspaceForm::UpdateJctIcon(int16_t jctIndex, int16_t step) {
-    CJctCommon* j = jctAt(jctIndex);
+    CJctCommon* j = model_.JunctionAt(jctIndex);
     if (!j || j->ShowOnWorkspace != 5 || j->ImageIndex < 1) return;
     int16_t r = static_cast<int16_t>(j->IconRotation + step);
     if (r >= 4) r = static_cast<int16_t>(r - 4);
@@ -489,8 +487,8 @@ std::vector<std::vector<int16_t>> WorkspaceForm::PipesAtJunctions() const {
     std::vector<std::vector<int16_t>> at(static_cast<size_t>(std::max<int16_t>(model_.JunctionList().NumJcts, 0)) + 1);
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
         const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
-        const auto indexOf = [](int16_t index, int16_t number) {
-            return index > 0 ? index : (number > 0 ? WORKMOD::GetJctIndexByNumber(number) : int16_t{0});
+        const auto indexOf = [this](int16_t index, int16_t number) {
+            return index > 0 ? index : (number > 0 ? WORKMOD::JctIndexByNumberIn(model_.JunctionList(), number) : int16_t{0});
         };
         for (const int16_t end : {indexOf(pipe.UpstreamJctIndex, pipe.UpstreamJctLabel), indexOf(pipe.DownstreamJctIndex, pipe.DownstreamJctLabel)})
             if (end >= 1 && static_cast<size_t>(end) < at.size() &&
@@ -501,7 +499,7 @@ std::vector<std::vector<int16_t>> WorkspaceForm::PipesAtJunctions() const {
 }
 
 void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex) {
-    const CJctCommon* j = jctAt(jctIndex);
+    const CJctCommon* j = model_.JunctionAt(jctIndex);
     if (!j || j->JctType != code(JctTypeCode::Bend)) return;
     std::vector<int16_t> pipes;
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
@@ -512,7 +510,7 @@ void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex) {
 }
 
 void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex, const std::vector<int16_t>& pipes) {
-    CJctCommon* j = jctAt(jctIndex);
+    CJctCommon* j = model_.JunctionAt(jctIndex);
     if (!j || j->JctType != code(JctTypeCode::Bend) || j->ShowOnWorkspace != 5 || j->ImageIndex < 1) return;
     // Each pipe leaves along its first segment from the end that stands on the junction.
     std::vector<platform::canvas::Point> directions;
@@ -583,7 +581,7 @@ bool WorkspaceForm::CheckIconResourceMode(int16_t numJunctions) {
 
 void WorkspaceForm::ReloadAllJctIcons() {
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
-        CJctCommon* jct = jctAt(j);
+        CJctCommon* jct = model_.JunctionAt(j);
         if (!jct || jct->ImageIndex < 1) continue;
         LoadJctIconPicture(*jct);
         RefreshJctIcon(j);
@@ -650,7 +648,7 @@ void WorkspaceForm::HidePipePopupData() {
 }
 
 void WorkspaceForm::ShowJctPopupData(int16_t jctIndex, platform::ui::Control& near) {
-    const CJctCommon* j = jctAt(jctIndex);
+    const CJctCommon* j = model_.JunctionAt(jctIndex);
     if (!j) return;
     ShowJctPopupData(j->Number());
     popup_.Move(near.left() + near.width(), near.top());
@@ -662,7 +660,7 @@ void WorkspaceForm::ShowDataPopup(bool isPipe, int16_t index, float xTwips, floa
         if (index < 1 || index > model_.PipeList().NumPipes) return;
         ShowPipePopupData(model_.PipeList().Pipes[static_cast<size_t>(index)].Number());
     } else {
-        const CJctCommon* j = jctAt(index);
+        const CJctCommon* j = model_.JunctionAt(index);
         if (!j) return;
         ShowJctPopupData(j->Number());
     }

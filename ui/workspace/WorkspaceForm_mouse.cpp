@@ -202,7 +202,7 @@ void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right
     float minX = 9999999, maxX = 0, minY = 9999999, maxY = 0;
     const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
-        const CJctCommon* jct = JunctionAt(j);
+        const CJctCommon* jct = model_.JunctionAt(j);
         if (!jct || (selectedOnly && !jct->Selected)) continue;
         minX = std::min(minX, jct->ImageLeft());
         maxX = std::max(maxX, jct->ImageLeft() + side);
@@ -228,7 +228,7 @@ void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right
 void WorkspaceForm::drawMovedOutlines(float dx, float dy, bool selectedOnly) {
     const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
-        const CJctCommon* jct = JunctionAt(j);
+        const CJctCommon* jct = model_.JunctionAt(j);
         if (!jct || (selectedOnly && !jct->Selected)) continue;
         const float l = jct->ImageLeft() + dx, t = jct->ImageTop() + dy;
         xorSegment(l, t, l + side, t, true);
@@ -298,7 +298,7 @@ void WorkspaceForm::DrawPanMove(float x, float y, bool first) {
 int16_t WorkspaceForm::jctOfIcon(int index) const {
     auto& self = const_cast<WorkspaceForm&>(*this);
     if (!self.IMG_Junction.exists(index)) return 0;
-    return WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(std::atoi(self.IMG_Junction[index].tag().c_str())));
+    return WORKMOD::JctIndexByNumberIn(model_.JunctionList(), static_cast<int16_t>(std::atoi(self.IMG_Junction[index].tag().c_str())));
 }
 
 void WorkspaceForm::iconMouseDown(EventArgs& e) {
@@ -319,7 +319,7 @@ void WorkspaceForm::iconMouseDown(EventArgs& e) {
         return;
     }
     const int16_t j = jctOfIcon(e.index);
-    CJctCommon* jct = JunctionAt(j);
+    CJctCommon* jct = model_.JunctionAt(j);
     if (!jct) return;
     const float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
     if (e.button == vbRightButton) {
@@ -372,7 +372,7 @@ void WorkspaceForm::iconMouseMove(EventArgs& e) {
         return;
     }
     if (PopupFlag || !(e.button & vbLeftButton)) return;
-    const CJctCommon* jct = JunctionAt(jctOfIcon(e.index));
+    const CJctCommon* jct = model_.JunctionAt(jctOfIcon(e.index));
     if (!jct) return;
     EventArgs moved = e;
     moved.x = e.x / Zoom() + jct->ImageLeft();
@@ -405,14 +405,14 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
         return;
     }
     if (e.button != vbLeftButton || PopupFlag) return;
-    const CJctCommon* jct = JunctionAt(jctOfIcon(e.index));
+    const CJctCommon* jct = model_.JunctionAt(jctOfIcon(e.index));
     if (!jct) return;
     float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
     if (mode_ == 1 || mode_ == 2) {
         const float side = WORKMOD::GetJctIconSize(jctOfIcon(e.index), WORKMOD::kWorkspaceWindow, false);
         if (PipesModelState().WorkspacePrefs.AutoAdjust)
             for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
-                CJctCommon* under = JunctionAt(j);
+                CJctCommon* under = model_.JunctionAt(j);
                 if (under && x >= under->ImageLeft() && x <= under->ImageLeft() + side && y >= under->ImageTop() &&
                     y <= under->ImageTop() + side) {
                     x = under->ImageCenterX();
@@ -443,7 +443,7 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
 void WorkspaceForm::iconDragDrop(EventArgs& e) {
     if (mode_ == 9 || !e.source) return;
     const int16_t target = jctOfIcon(e.index);
-    const CJctCommon* jct = JunctionAt(target);
+    const CJctCommon* jct = model_.JunctionAt(target);
     if (!jct) return;
     const float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
     if (e.source->name() == "IMG_Toolbox") {
@@ -507,7 +507,7 @@ void WorkspaceForm::labelMouseDown(EventArgs& e) {
         PIC_Workspace.raise(Event::MouseDown, press);
         LabelRightPress = false;
         if (PopupFlag) return;
-        const int16_t index = tag < 0 ? WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag)) : WORKMOD::GetJctIndexByNumber(tag);
+        const int16_t index = tag < 0 ? WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag)) : WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag);
         popupForObject(tag < 0, index, e.shift, -1, press.x * Zoom(), press.y * Zoom());
         return;
     }
@@ -520,14 +520,14 @@ void WorkspaceForm::labelMouseDown(EventArgs& e) {
     labelGrabY_ = e.y / Zoom();
     draggedLabelTag_ = tag;
     if (tag < 0) WORKMOD::SelectSingleObject(model_, static_cast<int16_t>(-WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag))), 0);
-    else if (tag > 0) WORKMOD::SelectSingleObject(model_, WORKMOD::GetJctIndexByNumber(tag), 0);
+    else if (tag > 0) WORKMOD::SelectSingleObject(model_, WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag), 0);
 }
 
 void WorkspaceForm::labelMouseUp(EventArgs& e) {
     if (mode_ == 9) {
         const int16_t tag = static_cast<int16_t>(std::atoi(LBL_Objects[e.index].tag().c_str()));
         if (tag > 0) {
-            if (renumberOption() == 0) RenumberJct(WORKMOD::GetJctIndexByNumber(tag));
+            if (renumberOption() == 0) RenumberJct(WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag));
             else {
                 platform::Beep();
                 platform::MsgBox("Only pipes can be selected. Please click on a pipe or change the object type in the Renumber Wizard area.",
@@ -584,8 +584,8 @@ void WorkspaceForm::MoveObjectLabel(float left, float top) {
         if (last > 2)
             if (auto* a = actions()) a->UpdateObjectLabels(static_cast<int16_t>(-p), 1);
     } else if (tag > 0) {
-        const int16_t j = WORKMOD::GetJctIndexByNumber(tag);
-        CJctCommon* jct = JunctionAt(j);
+        const int16_t j = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag);
+        CJctCommon* jct = model_.JunctionAt(j);
         if (!jct) return;
         jct->LabelX = left - jct->ImageLeft();
         jct->LabelY = top - jct->ImageTop();
@@ -673,7 +673,7 @@ void WorkspaceForm::handleClickedInPlace(int16_t pipeIndex) {
         const float x = pipe.Xwksp(DraggedVertex), y = pipe.Ywksp(DraggedVertex);
         const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
         for (int16_t j = 1; j <= model_.JunctionList().NumJcts && under == 0; ++j) {
-            const CJctCommon* jct = JunctionAt(j);
+            const CJctCommon* jct = model_.JunctionAt(j);
             if (jct && jct->ShowOnWorkspace != 0 && x >= jct->ImageLeft() && x <= jct->ImageLeft() + side &&
                 y >= jct->ImageTop() && y <= jct->ImageTop() + side)
                 under = j;

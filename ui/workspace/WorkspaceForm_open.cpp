@@ -51,7 +51,7 @@ int16_t WorkspaceForm::FindPipeAtPoint(float x, float y) const {
 int16_t WorkspaceForm::FindJctAtPoint(float x, float y) const {
     const float side = std::round(WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false));
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
-        const CJctCommon* jct = JunctionAt(j);
+        const CJctCommon* jct = model_.JunctionAt(j);
         if (!jct || (jct->ShowOnWorkspace != 8 && jct->ShowOnWorkspace != 9)) continue;
         if (x >= jct->ImageLeft() && x <= jct->ImageLeft() + side && y >= jct->ImageTop() && y <= jct->ImageTop() + side) return j;
     }
@@ -130,9 +130,9 @@ void WorkspaceForm::labelDblClick(int index) {
     if (PopupFlag || mode_ == 9) return;
     const int16_t tag = static_cast<int16_t>(std::atoi(LBL_Objects[index].tag().c_str()));
     const bool isPipe = tag < 0;
-    const int16_t object = isPipe ? WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag)) : WORKMOD::GetJctIndexByNumber(tag);
+    const int16_t object = isPipe ? WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag)) : WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag);
     if (object < 1) return;
-    const bool atDefault = isPipe ? model_.PipeList().Pipes[static_cast<size_t>(object)].WSLabelDefaultLocation : JunctionAt(object)->WSLabelDefaultLocation;
+    const bool atDefault = isPipe ? model_.PipeList().Pipes[static_cast<size_t>(object)].WSLabelDefaultLocation : model_.JunctionAt(object)->WSLabelDefaultLocation;
     auto open = [&]() {
         if (isPipe) {
             WorkspaceJctIndexValue = 0;
@@ -175,8 +175,8 @@ void WorkspaceForm::labelDblClick(int index) {
             model_.PipeList().Pipes[static_cast<size_t>(object)].WSLabelDefaultLocation = true;
             model_.PipeList().Pipes[static_cast<size_t>(object)].UpdateLabel(true);
         } else {
-            JunctionAt(object)->WSLabelDefaultLocation = true;
-            JunctionAt(object)->UpdateJctLabel(true);
+            model_.JunctionAt(object)->WSLabelDefaultLocation = true;
+            model_.JunctionAt(object)->UpdateJctLabel(true);
         }
         if (auto* a = actions()) a->UpdateObjectLabels(isPipe ? static_cast<int16_t>(-object) : object, 1);
     }
@@ -220,7 +220,7 @@ void WorkspaceForm::popupForObject(bool isPipe, int16_t index, int shift, int16_
         else if (a) ShowPipeOutputPopup(index, 1);
         else ShowPipePopupData(pipe.Number());
     } else {
-        const CJctCommon* jct = JunctionAt(index);
+        const CJctCommon* jct = model_.JunctionAt(index);
         if (!jct) return;
         if (s) ShowJctUndefinedItems(index);
         else if (c && !a) ShowJctOutputPopup(index);
@@ -270,14 +270,14 @@ void WorkspaceForm::ShowPipePopupData(int16_t pipeNumber) {
 }
 
 void WorkspaceForm::ShowJctPopupData(int16_t jctNumber) {
-    const int16_t j = WORKMOD::GetJctIndexByNumber(jctNumber);
+    const int16_t j = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), jctNumber);
     std::vector<std::string> lines;
-    if (CJctCommon* jct = JunctionAt(j)) lines = jct->FillPopUp(0);
+    if (CJctCommon* jct = model_.JunctionAt(j)) lines = jct->FillPopUp(0);
     printPopupLines(" Junction " + std::to_string(jctNumber), "", lines, false, false);
 }
 
 void WorkspaceForm::ShowJctOutputPopup(int16_t jctIndex) {
-    const CJctCommon* jct = JunctionAt(jctIndex);
+    const CJctCommon* jct = model_.JunctionAt(jctIndex);
     if (!jct) return;
     WorkspaceWindowShell* shell = Link<WorkspaceWindowShell>::get();
     std::string heading = "No Output";
@@ -342,7 +342,7 @@ void WorkspaceForm::ShowPipeUndefinedItems(int16_t pipeIndex) {
 }
 
 void WorkspaceForm::ShowJctUndefinedItems(int16_t jctIndex) {
-    CJctCommon* jct = JunctionAt(jctIndex);
+    CJctCommon* jct = model_.JunctionAt(jctIndex);
     if (!jct) return;
     jct->IsJctDefined(false, true);
     std::vector<std::string> lines;

@@ -147,7 +147,7 @@ void WorkspaceForm::incrementChanged() {
 }
 
 void WorkspaceForm::RenumberJct(int16_t j) {
-    CJctCommon* jct = JunctionAt(j);
+    CJctCommon* jct = model_.JunctionAt(j);
     if (j < 1 || !jct) return;
     int16_t n = nextNumber();
     const bool pipeOption = renumberOption() != 0;
@@ -157,7 +157,7 @@ void WorkspaceForm::RenumberJct(int16_t j) {
         return;
     }
     for (int tries = 0; tries <= kMaxNumber; ++tries) {
-        const int16_t holder = WORKMOD::GetJctIndexByNumber(n);
+        const int16_t holder = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), n);
         bool placeable;
         if (holder == 0) placeable = WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model_, n);
         else placeable = swapConflicts() && !WorkspaceModelLinks::Instance().IsTagUsedInParents(1, n);
@@ -166,7 +166,7 @@ void WorkspaceForm::RenumberJct(int16_t j) {
             continue;
         }
         const int16_t oldNumber = jct->Number();
-        CJctCommon* other = JunctionAt(holder);
+        CJctCommon* other = model_.JunctionAt(holder);
         if (other) other->Number(kTemporaryNumber);
         jct->Number(n);
         if (jct->ImageIndex > 0 && IMG_Junction.exists(jct->ImageIndex)) IMG_Junction[jct->ImageIndex].setTag(std::to_string(n));

@@ -339,7 +339,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
 }
 
 void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t endInside, int16_t jctIndex) {
-    CJctCommon* jct = JunctionAt(jctIndex);
+    CJctCommon* jct = model_.JunctionAt(jctIndex);
     if (!jct || pipeIndex < 1 || pipeIndex > model_.PipeList().NumPipes) return;
     const float cx = WORKMOD::SnapToGridX(jct->ImageCenterX(), 0);
     const float cy = WORKMOD::SnapToGridY(jct->ImageCenterY(), 0);
@@ -378,7 +378,7 @@ void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t e
 }
 
 void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, float y) {
-    CJctCommon* old = JunctionAt(target);
+    CJctCommon* old = model_.JunctionAt(target);
     if (!old) {
         morphFlag_ = false;
         return;
@@ -405,7 +405,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     morphFlag_ = false;
     AddJctFromToolbox(jctType, x, y);
     const int16_t added = model_.JunctionList().NumJcts;
-    CJctCommon* fresh = JunctionAt(added);
+    CJctCommon* fresh = model_.JunctionAt(added);
     if (!fresh || added == target) return;
     const int16_t newNumber = fresh->Number();
     fresh->CopyMeFrom(*keep, 4);
@@ -423,8 +423,8 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     model_.JunctionList().Junctions.resize(static_cast<size_t>(model_.JunctionList().NumJcts));
     --model_.JunctionList().NumJcts;
     WORKMOD::DeselectAllObjects(model_, -1);
-    const int16_t now = WORKMOD::GetJctIndexByNumber(newNumber);
-    if (CJctCommon* moved = JunctionAt(now)) {
+    const int16_t now = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), newNumber);
+    if (CJctCommon* moved = model_.JunctionAt(now)) {
         moved->ImageLeft(oldLeft);
         moved->ImageTop(oldTop);
         RefreshJctIcon(now);

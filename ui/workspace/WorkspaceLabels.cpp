@@ -108,9 +108,9 @@ bool PipeLabelReadable(const CPipe& pipe, float width) {
     return length * zoomOfView() >= width;
 }
 
-void UpdateObjectLabelControl(LabelArray& labels, int16_t object, bool showObjectStatus) {
+void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t object, bool showObjectStatus) {
     CPipe* pipe = object < 0 ? PipeAt(static_cast<int16_t>(-object)) : nullptr;
-    CJctCommon* jct = object > 0 ? JunctionAt(object) : nullptr;
+    CJctCommon* jct = object > 0 ? model.JunctionAt(object) : nullptr;
     if (!pipe && !jct) return;
     int16_t& owned = pipe ? pipe->WSLabelIndex : jct->WSLabelIndex;
     const int16_t show = pipe ? pipe->ShowNameNum : jct->ShowNameNum;
@@ -132,9 +132,9 @@ void UpdateObjectLabelControl(LabelArray& labels, int16_t object, bool showObjec
     label.ZOrder(0);
 }
 
-void ReleaseObjectLabel(LabelArray& labels, int16_t object) {
+void ReleaseObjectLabel(const Model& model, LabelArray& labels, int16_t object) {
     CPipe* pipe = object <= 0 ? PipeAt(static_cast<int16_t>(-object)) : nullptr;
-    CJctCommon* jct = object > 0 ? JunctionAt(object) : nullptr;
+    CJctCommon* jct = object > 0 ? model.JunctionAt(object) : nullptr;
     if (!pipe && !jct) return;
     int16_t& owned = pipe ? pipe->WSLabelIndex : jct->WSLabelIndex;
     const int16_t w = owned;
@@ -154,7 +154,7 @@ void ReleaseObjectLabel(LabelArray& labels, int16_t object) {
             if (number < 0) {
                 if (CPipe* owner = PipeAt(GetPipeIndexByNumber(static_cast<int16_t>(-number))); owner && owner != pipe)
                     owner->WSLabelIndex = w;
-            } else if (CJctCommon* owner = JunctionAt(GetJctIndexByNumber(static_cast<int16_t>(number)));
+            } else if (CJctCommon* owner = model.JunctionAt(JctIndexByNumberIn(model.JunctionList(), static_cast<int16_t>(number)));
                        owner && owner != jct) {
                 owner->WSLabelIndex = w;
             }
@@ -175,7 +175,7 @@ void ApplyWorkspaceFontToLabels(LabelArray& labels, const platform::ui::Font& fo
         if (labels.exists(i)) labels[i].setFont(font);
 }
 
-void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectStatus) {
+void SetObjectStatusColors(const Model& model, LabelArray& labels, int16_t element, bool showObjectStatus) {
     const int16_t first = element == 0 ? int16_t{1} : element;
     const int16_t last = element == 0 ? WorkspaceWindowState().NumObjectLabels : element;
     for (int16_t i = first; i <= last; ++i) {
@@ -185,7 +185,7 @@ void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectS
         if (number < 0) {
             if (const CPipe* owner = PipeAt(GetPipeIndexByNumber(static_cast<int16_t>(-number))))
                 labels[i].setForeColor(colourFor(true, owner->Defined, showObjectStatus));
-        } else if (const CJctCommon* owner = JunctionAt(GetJctIndexByNumber(static_cast<int16_t>(number)))) {
+        } else if (const CJctCommon* owner = model.JunctionAt(JctIndexByNumberIn(model.JunctionList(), static_cast<int16_t>(number)))) {
             labels[i].setForeColor(colourFor(false, owner->Defined, showObjectStatus));
         }
     }

@@ -49,13 +49,13 @@ bool PipeLabelReadable(const CPipe& pipe, float width);
 inline constexpr int kHandleHalfTwips = 30;
 
 // object: a junction index above 0, or minus a pipe index. showObjectStatus: the Show Object Status tool.
-void UpdateObjectLabelControl(LabelArray& labels, int16_t object, bool showObjectStatus);
+void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t object, bool showObjectStatus);
 // object: a junction index above 0; 0 and below a pipe (minus its index).
-void ReleaseObjectLabel(LabelArray& labels, int16_t object);
+void ReleaseObjectLabel(const Model& model, LabelArray& labels, int16_t object);
 void SetObjectLabelsVisible(LabelArray& labels, bool visible);
 void ApplyWorkspaceFontToLabels(LabelArray& labels, const platform::ui::Font& font);
 // element 0: every label.
-void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectStatus);
+void SetObjectStatusColors(const Model& model, LabelArray& labels, int16_t element, bool showObjectStatus);
 int32_t GetJunctionLabelColor();
 // Every pipe's label with its position.
 void UpdateAllPipeLabels(const Model& model);

@@ -13,6 +13,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceEditTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "platform/ui/Form.h"
 #include "model/pipes/PipesState.h"
@@ -34,10 +35,10 @@ protected:
 // A model with more labelled objects than label numbers draws the rest without labels instead of failing.
 TEST_F(LabelsAndHandles, PastTheLastLabelNumberAnObjectGoesWithoutALabel) {
     buildChain({1, 2}, {7});
-    WORKMOD::UpdateObjectLabelControl(labels, 2, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 2, false);
     ASSERT_EQ(jct(2).WSLabelIndex, 1) << "an object is labelled while numbers remain";
     WorkspaceWindowState().NumObjectLabels = std::numeric_limits<int16_t>::max();
-    EXPECT_NO_THROW(WORKMOD::UpdateObjectLabelControl(labels, 1, false));
+    EXPECT_NO_THROW(WORKMOD::UpdateObjectLabelControl(model, labels, 1, false));
     EXPECT_EQ(jct(1).WSLabelIndex, 0);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, std::numeric_limits<int16_t>::max());
     WorkspaceWindowState().NumObjectLabels = 0;
@@ -45,20 +46,20 @@ TEST_F(LabelsAndHandles, PastTheLastLabelNumberAnObjectGoesWithoutALabel) {
 
 TEST_F(LabelsAndHandles, ReleasingTheLastOrAMiddleLabelKeepsTheElementsWithoutGaps) {
     buildChain({1, 2}, {7});
-    WORKMOD::UpdateObjectLabelControl(labels, 1, false);
-    WORKMOD::UpdateObjectLabelControl(labels, -1, false);
-    WORKMOD::UpdateObjectLabelControl(labels, 2, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 1, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, -1, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 2, false);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 3);
     EXPECT_EQ(labels[2].tag(), "-7");
     EXPECT_EQ(pipe(1).WSLabelIndex, 2);
     EXPECT_TRUE(fake.has("labels -1 1"));
     labels[3].setCaption("J2");
     // A label already given is not given twice.
-    WORKMOD::UpdateObjectLabelControl(labels, 2, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 2, false);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 3);
 
     // The middle one: the last element's owner moves into its place.
-    WORKMOD::ReleaseObjectLabel(labels, -1);
+    WORKMOD::ReleaseObjectLabel(model, labels, -1);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 2);
     EXPECT_FALSE(labels.exists(3));
     EXPECT_EQ(pipe(1).WSLabelIndex, 0);
@@ -68,13 +69,13 @@ TEST_F(LabelsAndHandles, ReleasingTheLastOrAMiddleLabelKeepsTheElementsWithoutGa
     EXPECT_TRUE(labels[2].visible());
 
     // The last one: unloaded, nobody else's element changes.
-    WORKMOD::ReleaseObjectLabel(labels, 2);
+    WORKMOD::ReleaseObjectLabel(model, labels, 2);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 1);
     EXPECT_FALSE(labels.exists(2));
     EXPECT_EQ(jct(1).WSLabelIndex, 1);
     EXPECT_EQ(jct(2).WSLabelIndex, 0);
     // Nothing to release: nothing happens.
-    WORKMOD::ReleaseObjectLabel(labels, 2);
+    WORKMOD::ReleaseObjectLabel(model, labels, 2);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 1);
 }
 
@@ -82,8 +83,8 @@ TEST_F(LabelsAndHandles, AHiddenObjectOrOneWithoutLabelGetsNone) {
     buildChain({1, 2}, {7});
     jct(1).ShowNameNum = 0;
     pipe(1).ShowOnWorkspace = 0;
-    WORKMOD::UpdateObjectLabelControl(labels, 1, false);
-    WORKMOD::UpdateObjectLabelControl(labels, -1, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 1, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, -1, false);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 0);
     EXPECT_EQ(jct(1).WSLabelIndex, 0);
 }
@@ -94,20 +95,54 @@ TEST_F(LabelsAndHandles, AnUndefinedObjectIsRedOnlyWhileObjectStatusIsShown) {
     PipesModelState().WorkspacePrefs.PipeLabelColor = 8421376;
     jct(1).Defined = false;
     pipe(1).Defined = true;
-    WORKMOD::UpdateObjectLabelControl(labels, 1, true);
-    WORKMOD::UpdateObjectLabelControl(labels, -1, true);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 1, true);
+    WORKMOD::UpdateObjectLabelControl(model, labels, -1, true);
     EXPECT_EQ(labels[1].foreColor(), 255);
     EXPECT_EQ(labels[2].foreColor(), 8421376);
-    WORKMOD::SetObjectStatusColors(labels, 0, false);
+    WORKMOD::SetObjectStatusColors(model, labels, 0, false);
     EXPECT_EQ(labels[1].foreColor(), 4210752);
     pipe(1).Defined = false;
-    WORKMOD::SetObjectStatusColors(labels, 2, true);
+    WORKMOD::SetObjectStatusColors(model, labels, 2, true);
     EXPECT_EQ(labels[2].foreColor(), 255);
     EXPECT_EQ(labels[1].foreColor(), 4210752);  // only the element given
     labels[1].setTag("x");                     // not a number: skipped
-    WORKMOD::SetObjectStatusColors(labels, 0, true);
+    WORKMOD::SetObjectStatusColors(model, labels, 0, true);
     EXPECT_EQ(labels[1].foreColor(), 4210752);
     EXPECT_EQ(WORKMOD::GetJunctionLabelColor(), 4210752);
+}
+
+// The label procedures find a label's owner by its number in the model they are handed: a model beside the one
+// in use gets its own junctions labelled, moved into a freed element and coloured, and the model in use's
+// junction of the same number is left as it was.
+TEST_F(LabelsAndHandles, TheLabelsOfAModelBesideTheOneInUseBelongToThatModelsJunctions) {
+    PipesModelState().WorkspacePrefs.LabelColor = 4210752;
+    workspacetest::SecondModel second;
+    const int16_t first = workspacetest::appendJct(second.junctions, 5, 1000, 1000);
+    const int16_t last = workspacetest::appendJct(second.junctions, 6, 3000, 1000);
+    CJctCommon& five = *second.held.JunctionAt(first);
+    CJctCommon& six = *second.held.JunctionAt(last);
+    six.Defined = false;
+    // The model in use carries a defined junction numbered 6 at the first position.
+    const int16_t inUse = addJct(6, 1000, 1000);
+    jct(inUse).Defined = true;
+
+    WORKMOD::UpdateObjectLabelControl(second.held, labels, first, false);
+    WORKMOD::UpdateObjectLabelControl(second.held, labels, last, false);
+    ASSERT_EQ(WorkspaceWindowState().NumObjectLabels, 2);
+    EXPECT_EQ(five.WSLabelIndex, 1);
+    EXPECT_EQ(six.WSLabelIndex, 2);
+    EXPECT_EQ(labels[2].tag(), "6");
+
+    // Freeing the first element moves junction 6's label into it: the owner is the handed model's 6.
+    WORKMOD::ReleaseObjectLabel(second.held, labels, first);
+    EXPECT_EQ(five.WSLabelIndex, 0);
+    EXPECT_EQ(six.WSLabelIndex, 1);
+    EXPECT_EQ(labels[1].tag(), "6");
+
+    WORKMOD::SetObjectStatusColors(second.held, labels, 0, true);
+    EXPECT_EQ(labels[1].foreColor(), 255) << "the handed model's junction 6 is undefined";
+    EXPECT_EQ(jct(inUse).WSLabelIndex, 0);
+    EXPECT_TRUE(jct(inUse).Defined);
 }
 
 TEST_F(LabelsAndHandles, APipeShowsOneHandlePerVertex) {

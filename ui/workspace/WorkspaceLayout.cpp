@@ -269,7 +269,7 @@ void WorkspaceAtWork::PositionPopupDisplay(int16_t jctIndex, float x, float y) {
     // the icon the button was pressed.
     float clear = 0;
     if (jctIndex >= 0) {
-        if (const CJctCommon* jct = JunctionAt(jctIndex)) {
+        if (const CJctCommon* jct = model_.JunctionAt(jctIndex)) {
             const float side = WORKMOD::GetJctIconSize(jctIndex, WORKMOD::kWorkspaceWindow, true);
             ax = (jct->ImageLeft() - view.ScaleLeft) * zoom + side / 2;
             ay = (jct->ImageTop() - view.ScaleTop) * zoom + side / 2;

@@ -200,7 +200,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             jct.Selected = false;
             form_.AssignJctIconImage(position, false, 0);
             jct.UpdateJctLabel(true);
-            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, position, statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, position, statusShown);
         }
 
         findSection(file, "[PIPES -- SCENARIO #1 ", true);
@@ -227,7 +227,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             pipe.Locked = 0;
             pipe.Selected = false;
             pipe.UpdateLabel(true);
-            WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
         }
         PIPEMod::UpdatePipeDiameterRange();
     } catch (const std::exception&) {
@@ -244,7 +244,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     std::map<int16_t, int16_t> newJctNumber;
     bool namesRawData = false;
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
-        CJctCommon& jct = *JunctionAt(j);
+        CJctCommon& jct = *model_.JunctionAt(j);
         const int16_t number = jct.Number();
         if (WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model_, number)) {
             WORKMOD::WorkspaceState().JctTagRegister.AddTag(number, scenario, jct.JctType);
@@ -301,7 +301,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
         }
         const auto count = static_cast<int16_t>(setNames.size() - 1);
         for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
-            CJctCommon& jct = *JunctionAt(j);
+            CJctCommon& jct = *model_.JunctionAt(j);
             const std::vector<std::string> names = rawDataNames(jct);
             bool resolvedAny = false;
             for (size_t k = 0; k < names.size(); ++k) {
@@ -323,7 +323,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     WORKMOD::DeselectAllObjects(model_, 0);
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
-        CJctCommon& jct = *JunctionAt(j);
+        CJctCommon& jct = *model_.JunctionAt(j);
         jct.Selected = true;
         if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex)) form_.IMG_Junction[jct.ImageIndex].setVisible(true);
     }

@@ -57,7 +57,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
     // visit, so that a large model's objects are each read from memory once.
     WORKMOD::ClearSelectionLists();
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
-        CJctCommon* jct = JunctionAt(j);
+        CJctCommon* jct = model_.JunctionAt(j);
         // The junction's own icon side without the zoom, as the press hit test measures it: positions are unscaled.
         const float size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
         const float l = jct->ImageLeft(), t = jct->ImageTop();
@@ -167,7 +167,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) moved.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(moved);
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-            CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+            CJctCommon* jct = model_.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!jct) continue;
             jct->SetConnectedPipes(false, nearPipes[static_cast<size_t>(i - 1)]);
             for (int16_t leg = 1; leg <= jct->NumberOfPipes(); ++leg) {
@@ -183,7 +183,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     const WORKMOD::StillJctPositions still(model_);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
         const int16_t j = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
-        CJctCommon* jct = JunctionAt(j);
+        CJctCommon* jct = model_.JunctionAt(j);
         if (!jct) continue;
         if (jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(false);
         const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
@@ -202,8 +202,8 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
                 pipe.Ywksp(v, WORKMOD::SnapToGridY(pipe.Ywksp(v) + dy, 0));
             }
             auto toCentre = [&](int16_t label, int16_t vertex) {
-                const int16_t j = WORKMOD::GetJctIndexByNumber(label);
-                CJctCommon* jct = JunctionAt(j);
+                const int16_t j = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), label);
+                CJctCommon* jct = model_.JunctionAt(j);
                 if (!jct || !jct->Selected || vertex < 1) return;
                 const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
                 pipe.Xwksp(vertex, jct->ImageLeft() + half);
@@ -221,7 +221,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     UpdateObjectLabels(0, 2);
     for (int16_t p : pipeList) UpdateObjectLabels(static_cast<int16_t>(-p), 1);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-        const CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+        const CJctCommon* jct = model_.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         if (jct && jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(true);
     }
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
@@ -280,7 +280,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
         }
     }
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
-        CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
+        CJctCommon* jct = model_.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         if (!jct) continue;
         const float size = jct->JctIconSize();
         float x = jct->ImageCenterX(), y = jct->ImageCenterY();
@@ -316,7 +316,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
             }
         }
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-            if (CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
+            if (CJctCommon* jct = model_.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
                 jct->ImageLeft(jct->ImageLeft() + sx);
                 jct->ImageTop(jct->ImageTop() + sy);
             }
@@ -330,7 +330,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
             const int16_t j = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
             f.UpdateJctIcon(j, direction);
             MoveJctPicture(j);
-            if (CJctCommon* jct = JunctionAt(j)) jct->UpdateJctLabel(true);
+            if (CJctCommon* jct = model_.JunctionAt(j)) jct->UpdateJctLabel(true);
         }
         WORKMOD::UpdateAllPipeConnections(model_);
     }
@@ -370,7 +370,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         int16_t index = 0, number = 0, type = 0;
         float left = 0, top = 0;
         if (!WORKMOD::ParseJctPositionRecord(record, index, number, left, top, type)) continue;
-        CJctCommon* jct = JunctionAt(index);
+        CJctCommon* jct = model_.JunctionAt(index);
         if (!jct) continue;
         jct->ImageLeft(left);
         jct->ImageTop(top);

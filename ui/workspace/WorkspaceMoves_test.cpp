@@ -2,6 +2,9 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceTestSupport.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctType.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 
@@ -42,6 +45,28 @@ TEST_F(Moves, TheSelectionStopsAtTheWorkspaceEdges) {
     EXPECT_FLOAT_EQ(jct(j).ImageLeft(), 0);
     moveFrom(100, 1100, WORKMOD::WorkspaceState().MaxWorkspaceWidth + 5000, 1100);
     EXPECT_FLOAT_EQ(jct(j).ImageLeft() + side(), WORKMOD::WorkspaceState().MaxWorkspaceWidth);
+}
+
+// A workspace window made for a model beside the one in use moves that model's selected junction; the model in
+// use's junction at the same position stays where it was.
+TEST_F(Moves, AWindowOfAModelBesideTheOneInUseMovesThatModelsJunction) {
+    const int16_t inUse = box(1, 1000, 1000);
+    workspacetest::SecondModel second;
+    const int16_t beside = workspacetest::appendJct(second.junctions, 4, 1000, 1000, code(JctTypeCode::Branch));
+    ASSERT_EQ(beside, inUse);
+    WorkspaceForm window(second.held);
+    WorkspaceAtWork besideWork(window);
+    WORKMOD::DeselectAllObjects(OpenModel(), 0);
+    second.held.JunctionAt(beside)->Selected = true;
+    WORKMOD::BuildSelectionLists(second.held);
+    ASSERT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 1);
+    window.AnchorX = 1100;
+    window.AnchorY = 1100;
+    besideWork.MoveSelection(0, 2100, 3100);
+    EXPECT_FLOAT_EQ(second.held.JunctionAt(beside)->ImageLeft(), 2000);
+    EXPECT_FLOAT_EQ(second.held.JunctionAt(beside)->ImageTop(), 3000);
+    EXPECT_FLOAT_EQ(jct(inUse).ImageLeft(), 1000);
+    EXPECT_FLOAT_EQ(jct(inUse).ImageTop(), 1000);
 }
 
 TEST_F(Moves, ConnectedPipesFollowWhenCtrlDiffersFromReverseCtrl) {

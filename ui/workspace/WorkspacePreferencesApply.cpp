@@ -55,7 +55,7 @@ void ApplyWorkspacePreferences(const Model& model, bool showWindow, const Worksp
         const float shift =
             static_cast<float>(oldPreferences.IconSizePercent - now.IconSizePercent) * 0.01f * imageWidth / 2;
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-            CJctCommon* jct = JunctionAt(j);
+            CJctCommon* jct = model.JunctionAt(j);
             if (!jct || jct->ImageSize() != -1) continue;
             jct->ImageLeft(jct->ImageLeft() + shift);
             jct->ImageTop(jct->ImageTop() + shift);
@@ -66,7 +66,7 @@ void ApplyWorkspacePreferences(const Model& model, bool showWindow, const Worksp
         window->RecolourLabels();
     if (sizeChanged || fontChanged || now.JunctionLabelLocation != oldPreferences.JunctionLabelLocation) {
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
-            if (CJctCommon* jct = JunctionAt(j)) jct->UpdateJctLabel(true);
+            if (CJctCommon* jct = model.JunctionAt(j)) jct->UpdateJctLabel(true);
         if (actions) actions->UpdateObjectLabels(1, 0);
     }
     if (now.FlowDirectionSymbol != oldPreferences.FlowDirectionSymbol) {

@@ -158,7 +158,7 @@ public:
     void pipe(int16_t p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (hideWhileChanging_) setShown(pipe.WSLabelIndex, false);
-        if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels_, static_cast<int16_t>(-p), showStatus_);
+        if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(model_, labels_, static_cast<int16_t>(-p), showStatus_);
         lines_.clear();
         if (pipe.IsTextShownOnWksp(1)) lines_.push_back(trimmed(pipe.LabelText));
         if (pipe.IsTextShownOnWksp(2)) lines_.push_back(trimmed(pipe.Name()));
@@ -175,9 +175,9 @@ public:
     }
 
     void jct(int16_t j) {
-        CJctCommon& jct = *JunctionAt(j);
+        CJctCommon& jct = *model_.JunctionAt(j);
         if (hideWhileChanging_) setShown(jct.WSLabelIndex, false);
-        if (jct.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels_, j, showStatus_);
+        if (jct.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(model_, labels_, j, showStatus_);
         lines_.clear();
         if (jct.ShowNameNum == 1 || jct.ShowNameNum == 3) lines_.push_back(trimmed(jct.LabelText));
         if (jct.ShowNameNum == 2 || jct.ShowNameNum == 3) {
@@ -199,8 +199,8 @@ public:
         if (p + kLabelsAhead <= model_.PipeList().NumPipes) readAheadLabel(model_.PipeList().Pipes[static_cast<size_t>(p + kLabelsAhead)].WSLabelIndex);
     }
     void readAheadOfJct(int16_t j) {
-        if (const CJctCommon* ahead = JunctionAt(static_cast<int16_t>(j + kObjectsAhead))) readAhead(ahead, kObjectBytes);
-        if (const CJctCommon* ahead = JunctionAt(static_cast<int16_t>(j + kLabelsAhead))) readAheadLabel(ahead->WSLabelIndex);
+        if (const CJctCommon* ahead = model_.JunctionAt(static_cast<int16_t>(j + kObjectsAhead))) readAhead(ahead, kObjectBytes);
+        if (const CJctCommon* ahead = model_.JunctionAt(static_cast<int16_t>(j + kLabelsAhead))) readAheadLabel(ahead->WSLabelIndex);
     }
 
 private:
@@ -288,13 +288,13 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         if (model_.JunctionList().NumJcts > 0) firstJct = 1, lastJct = model_.JunctionList().NumJcts;
     } else if (objType == 2 && PipeAt(objIndex)) {
         firstPipe = lastPipe = objIndex;
-    } else if (objType == 1 && JunctionAt(objIndex)) {
+    } else if (objType == 1 && model_.JunctionAt(objIndex)) {
         firstJct = lastJct = objIndex;
         if (objectIsBeingDeselected) {
             // The erased selection box may cross the ends of the connected pipes: they are drawn again.
             const auto box = WORKMOD::GetJctOutlineRect(objIndex, 2, 1, WORKMOD::GetJctIconSize(objIndex, 1, false));
             drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, back, -1);
-            CJctCommon& jct = *JunctionAt(objIndex);
+            CJctCommon& jct = *model_.JunctionAt(objIndex);
             for (int16_t leg = 1; leg <= jct.NumberOfPipes(); ++leg) {
                 const int16_t p = jct.PipeIndex(leg);
                 if (p > 0) UpdateWorkspaceGraphics(-1, 2, p, false, false);
@@ -314,7 +314,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
                 const auto* hex = dynamic_cast<const CJctHeatExch*>(hexJct->JHeatExch());
                 if (!hex || hex->LinkThermalToHexNumber < 1) continue;
                 const int16_t parent = hexJct->JctIndex();
-                const int16_t linked = WORKMOD::GetJctIndexByNumber(hex->LinkThermalToHexNumber);
+                const int16_t linked = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), hex->LinkThermalToHexNumber);
                 if (linked < 1 || linked <= parent) continue;
                 const auto line = WORKMOD::GetJctLinkLine(parent, linked);
                 surface.Line(line[0], line[1], line[2], line[3], kRed);
@@ -396,7 +396,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             allLabels->readAheadOfJct(j);
             allLabels->jct(j);
         }
-        const CJctCommon& jct = *JunctionAt(j);
+        const CJctCommon& jct = *model_.JunctionAt(j);
         JctMarks& marks = jctMarks.emplace_back(JctMarks{
             j, jct.ShowOnWorkspace, jct.ImageIndex, jct.Selected, closedState(jct.ModelStatus) || jct.ModelStatus == 5, jct.Locked,
             !jctSymbol.empty() && jct.SpecialCondition() >= 1, goalSeek && !variableSymbol.empty() && jct.IsVQKVariable,
@@ -448,7 +448,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         const float size = jct.size;
         switch (jct.show) {
         case 5:
-            if (JunctionAt(jct.index)->JctType == code(JctTypeCode::Bend)) {
+            if (model_.JunctionAt(jct.index)->JctType == code(JctTypeCode::Bend)) {
                 if (!pipesAtJunctions) pipesAtJunctions = form_.PipesAtJunctions();
                 f.TurnBendToItsPipes(jct.index, (*pipesAtJunctions)[static_cast<size_t>(jct.index)]);
             }
@@ -541,7 +541,7 @@ void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) {
             if (mode == 0 || model_.PipeList().Pipes[static_cast<size_t>(p)].Selected) placer.pipe(p);
     if (object >= 0)
         for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j)
-            if (mode == 0 || JunctionAt(j)->Selected) placer.jct(j);
+            if (mode == 0 || model_.JunctionAt(j)->Selected) placer.jct(j);
 }
 
 void WorkspaceAtWork::UpdatePipeLabelPosition(int16_t pipeIndex) { UpdateObjectLabels(static_cast<int16_t>(-pipeIndex), 1); }

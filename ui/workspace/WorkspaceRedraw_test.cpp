@@ -10,6 +10,7 @@
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
@@ -123,6 +124,27 @@ TEST_F(Redraw, TwoLinkedHeatExchangersGiveOneRedAndOneBlueLine) {
     EXPECT_EQ(linesIn(drawn(), 255) + linesIn(drawn(), 16711680), 0);
     model.JunctionList().JctsOfType[CJctHeatExch::kTypeCode].clear();
     model.JunctionList().NumJctsOfType[CJctHeatExch::kTypeCode] = 0;
+}
+
+// A window made for a model beside the one in use finds an exchanger's partner by number in that model: the
+// model in use has no junctions numbered 11 and 12.
+TEST_F(Redraw, AWindowOfAModelBesideTheOneInUseLinksThatModelsHeatExchangers) {
+    JctTypeFactory::Scoped hexMaker(CJctHeatExch::kTypeCode, &MakeJctHeatExch);
+    workspacetest::SecondModel second;
+    const int16_t a = workspacetest::appendJct(second.junctions, 11, 1000, 1000, CJctHeatExch::kTypeCode);
+    const int16_t b = workspacetest::appendJct(second.junctions, 12, 5000, 1000, CJctHeatExch::kTypeCode);
+    dynamic_cast<CJctHeatExch*>(second.held.JunctionAt(a)->SpecificJunctionType())->LinkThermalToHexNumber = 12;
+    dynamic_cast<CJctHeatExch*>(second.held.JunctionAt(b)->SpecificJunctionType())->LinkThermalToHexNumber = 11;
+    second.junctions.JctsOfType[CJctHeatExch::kTypeCode] = {second.junctions.Junctions[static_cast<size_t>(a)],
+                                                            second.junctions.Junctions[static_cast<size_t>(b)]};
+    second.junctions.NumJctsOfType[CJctHeatExch::kTypeCode] = 2;
+    WorkspaceForm window(second.held);
+    WorkspaceAtWork besideWork(window);
+    // The labels given while drawing are placed by the workspace that draws.
+    Link<WorkspaceActions>::Scoped besideActions(&besideWork);
+    besideWork.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    EXPECT_EQ(linesIn(window.Surface.items(), 255), 1);
+    EXPECT_EQ(linesIn(window.Surface.items(), 16711680), 1);
 }
 
 // The sides of its square (480 twips) that a junction's picture reaches with a stub: "L", "R", "T", "B".

@@ -111,7 +111,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         const int16_t index = pipe > 0 ? pipe : jct > 0 ? jct : annotation;
         bool selected = false;
         if (pipe > 0) selected = model_.PipeList().Pipes[static_cast<size_t>(pipe)].Selected;
-        else if (jct > 0) selected = JunctionAt(jct)->Selected;
+        else if (jct > 0) selected = model_.JunctionAt(jct)->Selected;
         else selected = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)->Selected;
         int16_t newMode = 3;
         if (shift == kShift) {

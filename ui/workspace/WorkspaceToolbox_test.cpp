@@ -126,7 +126,7 @@ TEST_F(Toolbox, CtrlOnATankAddsASecondTankAndMorphingRenamesOnlyATypeName) {
     ASSERT_EQ(jct(valve).Name(), COMPDATA::GetJunctionTypeName(8));
     dropTool(2, form->IMG_Junction[jct(valve).ImageIndex], 100, 100, vbCtrlMask);
     EXPECT_EQ(model.JunctionList().NumJcts, 3);
-    const int16_t morphed = WORKMOD::GetJctIndexByNumber(7);
+    const int16_t morphed = WORKMOD::JctIndexByNumberIn(model.JunctionList(), 7);
     ASSERT_GT(morphed, 0);
     EXPECT_EQ(jct(morphed).JctType, 2);
     EXPECT_EQ(jct(morphed).Name(), COMPDATA::GetJunctionTypeName(2));
@@ -135,7 +135,7 @@ TEST_F(Toolbox, CtrlOnATankAddsASecondTankAndMorphingRenamesOnlyATypeName) {
     const int16_t named = icon(8, 9, 9000, 1000);
     jct(named).Name("Inlet block");
     dropTool(2, form->IMG_Junction[jct(named).ImageIndex], 100, 100, vbCtrlMask);
-    const int16_t renamed = WORKMOD::GetJctIndexByNumber(9);
+    const int16_t renamed = WORKMOD::JctIndexByNumberIn(model.JunctionList(), 9);
     ASSERT_GT(renamed, 0);
     EXPECT_EQ(jct(renamed).JctType, 2);
     EXPECT_EQ(jct(renamed).Name(), "Inlet block");

@@ -35,5 +35,5 @@ void WorkspaceWindowPreferences::RecolourLabels() {
     if (!form) return;
     WorkspaceWindowShell* shell = Link<WorkspaceWindowShell>::get();
     const bool showObjectStatus = shell && shell->IsToolChecked(WORKMOD::kToolShowObjectStatus);
-    WORKMOD::SetObjectStatusColors(form->LBL_Objects, 0, showObjectStatus);
+    WORKMOD::SetObjectStatusColors(form->model(), form->LBL_Objects, 0, showObjectStatus);
 }

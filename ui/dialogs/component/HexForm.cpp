@@ -597,7 +597,7 @@ void HexForm::ShowJctData() {
         if (h.LinkThermalToHexNumber >= 1) {
             CHK_HeatTransferSecondary.setValue(vbChecked);
             CHK_HeatTransferSecondary_Click();
-            const int16_t partner = WORKMOD::GetJctIndexByNumber(h.LinkThermalToHexNumber);
+            const int16_t partner = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), h.LinkThermalToHexNumber);
             bool found = false;
             for (int i = 0; i < CMB_HeatTransferSecondary.listCount(); ++i)
                 if (partner > 0 && CMB_HeatTransferSecondary.itemData(i) == partner) {

@@ -771,7 +771,7 @@ int16_t CostApplyMgrForm::PropagateMaxCostGroup(int16_t jctIndex, int32_t costTy
         const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
         if (!g) return found;
         for (int16_t k = 1; k <= g->NumJcts(); ++k) {
-            const int16_t m = WORKMOD::GetJctIndexByNumber(g->JctTag(k));
+            const int16_t m = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), g->JctTag(k));
             if (m == 0 || m == jctIndex) continue;
             if (CJctCommon* member = jctAt(m)) found.push_back(member);
         }

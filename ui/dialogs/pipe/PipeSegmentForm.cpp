@@ -10,6 +10,7 @@
 #include "foundation/Geometry.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
@@ -30,14 +31,15 @@ constexpr double kDrawingSize = 10000;
 constexpr int16_t kMaxVertices = 11;
 constexpr int32_t kHelpTopic = 534;
 
-std::string jctNumberText(int16_t jctIndex) {
-    const CJctCommon* jct = JunctionAt(jctIndex);
+std::string jctNumberText(const JunctionsModuleState& junctions, int16_t jctIndex) {
+    const CJctCommon* jct = JunctionAt(junctions, jctIndex);
     return jctIndex > 0 && jct ? std::to_string(jct->Number()) : std::string("None");
 }
 
 }  // namespace
 
-PipeSegmentForm::PipeSegmentForm() : Form("PipeSegmentForm", "Pipe Segment Manager"), Drawing(6000, 4500) {
+PipeSegmentForm::PipeSegmentForm(Model model)
+    : Form("PipeSegmentForm", "Pipe Segment Manager"), Drawing(6000, 4500), model_(model) {
     BTN_SplitSegment.setCaption("&Split Segment in Two");
     BTN_MergeSegment.setCaption("&Merge Segments");
     BTN_RemoveAll.setCaption("&Remove All Segments");
@@ -106,8 +108,8 @@ void PipeSegmentForm::Form_Load() {
     working_ = std::make_unique<CPipe>();
     if (model) {
         LBL_PipeNumber.setCaption(std::to_string(model->Number()));
-        LBL_UpstreamJct.setCaption(jctNumberText(model->UpstreamJctIndex));
-        LBL_DownstreamJct.setCaption(jctNumberText(model->DownstreamJctIndex));
+        LBL_UpstreamJct.setCaption(jctNumberText(model_.JunctionList(), model->UpstreamJctIndex));
+        LBL_DownstreamJct.setCaption(jctNumberText(model_.JunctionList(), model->DownstreamJctIndex));
         working_->CopyMeFrom(*model, 1);
     }
     SetupSegmentColors();
@@ -284,16 +286,16 @@ void PipeSegmentForm::BTN_OK_Click() {
     Unload();
 }
 
-void PipeSegmentForm::ShowForm() {
+void PipeSegmentForm::ShowForm(const Model& model) {
     if (WORKMOD::WorkspaceState().NumSelectedPipes <= 0) return;
     {
-        PipeSegmentForm form;
+        PipeSegmentForm form(model);
         form.Load();
         form.Show(vbModal, mainForm());
         if (form.isLoaded()) form.Unload();
     }
     bool cancelled = false;
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) shell->MarkModelChanged(OpenModel(), false, false, cancelled);
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) shell->MarkModelChanged(model, false, false, cancelled);
     WORKMOD::ClearUndoState();
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateEditMenus();
 }

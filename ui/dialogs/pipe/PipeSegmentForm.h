@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "files/Model.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
@@ -18,7 +19,7 @@ class CPipe;
 
 class PipeSegmentForm : public platform::ui::Form {
 public:
-    PipeSegmentForm();
+    explicit PipeSegmentForm(Model model);
     ~PipeSegmentForm() override;
 
     platform::ui::PictureBox PIC_Pipe{this, "PIC_Pipe"};
@@ -65,7 +66,7 @@ public:
 
     // The main window's command: the window over the first selected pipe, then the model marked changed, undo
     // and redo cleared and the edit menus updated. Nothing without a selected pipe.
-    static void ShowForm();
+    static void ShowForm(const Model& model);
 
 private:
     void Form_Load();
@@ -77,6 +78,7 @@ private:
     void BTN_RemoveAll_Click();
     void BTN_OK_Click();
 
+    Model model_;
     int16_t pipeIndex_ = 0;
     std::unique_ptr<CPipe> working_;
     int16_t selectedVertex_ = 0;

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "files/Model.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/ui/TestScript.h"
@@ -30,7 +31,7 @@ protected:
         return p;
     }
     void open() {
-        form = std::make_unique<PipeSegmentForm>();
+        form = std::make_unique<PipeSegmentForm>(OpenModel());
         form->Load();
         form->Show();
     }
