@@ -187,7 +187,8 @@ void OutputControlWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index, i
 
 bool OutputControlWindowSurroundings::LoadDatabaseOutputPreferences(const Model& model, int16_t index) {
     if (!DatabasesState().Databases.IsPosition(index)) return false;
-    return IOFILES::ReadOutputPreferencesFile(DatabasesState().Databases(index).CheckDBFileName(), model.Files().OutputControl);
+    return IOFILES::ReadOutputPreferencesFile(model.Files(), DatabasesState().Databases(index).CheckDBFileName(),
+                                              model.Files().OutputControl);
 }
 
 bool OutputControlWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
@@ -197,7 +198,7 @@ void OutputControlWindowSurroundings::WriteUserDefaultOutputPreferences(const Mo
 }
 
 void OutputControlWindowSurroundings::ReadUserDefaultOutputPreferences(const Model& model) {
-    IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, model.Files().OutputControl);
+    IOFILES::ReadOutputPreferences(model.Files(), IOFILES::kSettingsFileOnly, model.Files().OutputControl);
 }
 
 void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const Model& model, const std::string& path) {
@@ -208,7 +209,7 @@ void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const Model& mo
 }
 
 bool OutputControlWindowSurroundings::ReadOutputPreferencesFile(const Model& model, const std::string& path) {
-    return IOFILES::ReadOutputPreferencesFile(path, model.Files().OutputControl);
+    return IOFILES::ReadOutputPreferencesFile(model.Files(), path, model.Files().OutputControl);
 }
 
 bool OutputControlWindowSurroundings::SelectScenarios() {

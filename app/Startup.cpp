@@ -487,7 +487,7 @@ void ConnectLayers() {
     JunctionsProgramState().TemplateJct->SetMDDefaults();
     // files: the scenario manager
     const Model model = OpenModel();
-    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     Link<ScenarioModel>::set(&scenarioRawDataModel);
     // the raw data manager reaches the junctions that share a data set through the scenario manager
     Link<RawDataJunctionSource>::set(&workingJunctionRawData);

@@ -262,13 +262,13 @@ TEST(Startup, OutputPreferenceDefaultsTakeTheCostReportColumnsOfTheObjective) {
     model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
     model.Files().OptimizationControl.ObjectiveCostTypes[1] = 11;  // total flow volume
     OutputControlRecord record;
-    COMPDATA::LoadOutputPrefDefaults(record);
+    COMPDATA::LoadOutputPrefDefaults(model.Files(), record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 11}));
     EXPECT_EQ(record.HighlightOptimized, -1);
     EXPECT_EQ(model.Files().CostReportOutputParams.param(3)->DisplayOrder, -1);  // material costs are not offered
 
     model.Files().OptimizationControl.ObjectiveCategory = 10;
-    COMPDATA::LoadOutputPrefDefaults(record);
+    COMPDATA::LoadOutputPrefDefaults(model.Files(), record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
     model.Files().OptimizationControl = savedControl;
 }
@@ -386,7 +386,7 @@ struct TwoCompressorsOnOneCurveSet {
         }
         model.JunctionList().NumJcts = 2;
         savedScenarios = std::move(model.Files().ScenarioManager);
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     }
@@ -461,7 +461,7 @@ TEST(Startup, AScenariosRawDataTableIsADifferenceByTheScenarioManagersRule) {
     StartUp::ConnectLayers();
     ASSERT_NE(dynamic_cast<ScenarioManagerRawDataMerge*>(Link<ScenarioRawDataMerge>::get()), nullptr);
     auto savedScenarios = std::move(model.Files().ScenarioManager);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     auto record = [&model](float speedAtFourSeconds) {
         std::shared_ptr<CJctCommon> jct = numberedJunction(model, 4, code(JctTypeCode::CompressorFan));
         auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());

@@ -108,7 +108,7 @@ void OpenResultsFile(benchmark::State& state) {
     const std::string savedPath = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "model.sfm").string();
     const Model model = OpenModel();
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";

@@ -69,7 +69,7 @@ void StartAsModelInUse(ModelPieces& pieces) {
     files.OptimizationControl = from.OptimizationControl;
     files.VqkControl = from.VqkControl;
     files.VisualReportControl = from.VisualReportControl;
-    files.ScenarioManager = std::make_unique<CScenarioManager>();
+    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
 
     pieces.Foundation.FlowTolType = FoundationModelState().FlowTolType;
     pieces.Foundation.RawDataManager = std::make_unique<CRawDataManager>();

@@ -49,7 +49,7 @@ TEST(ModelPieces, ANewModelStartsAsTheModelInUsesSettingsWithObjectsOfItsOwn) {
     open.Pipes.WorkspacePrefs.WorkspaceColor = 255;
     open.Pipes.StaticPressureOption = true;
     open.Files.SolutionControl.AutoDetect = 321;
-    open.Files.ScenarioManager = std::make_unique<CScenarioManager>();
+    open.Files.ScenarioManager = std::make_unique<CScenarioManager>(open.Files);
     open.Foundation.FlowTolType = 1;
     open.Foundation.RawDataManager = std::make_unique<CRawDataManager>();
     open.Units.StandardDensity = 0.05f;

@@ -4,6 +4,7 @@
 #include "platform/LineReading.h"
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ScenarioDifferences.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/AppGlobals.h"
@@ -79,6 +80,13 @@ void CScenario::KBaseOutputFileName(const std::string& name) {
 }
 
 CScenarioManager* CScenario::manager() const { return owner_.manager; }
+
+FilesModuleState& CScenario::files() const {
+    // A scenario outside any tree belongs to no model: its output lists are read against catalogues of their own,
+    // never against the open model's.
+    static FilesModuleState noModel;
+    return manager() ? manager()->Files() : noModel;
+}
 
 int16_t CScenario::ownIndex() const {
     if (!manager()) return 0;

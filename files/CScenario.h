@@ -22,6 +22,7 @@ struct JunctionsModuleState;
 
 // One entry a scenario list shows: the text and the scenario's index in the manager.
 class CScenarioManager;
+struct FilesModuleState;
 class Model;
 
 struct ScenarioListItem {
@@ -315,6 +316,9 @@ private:
     // The manager whose tree holds this scenario; null for one made on its own or a copy, which belong to no tree
     // (none of the model's own scenarios is one: its manager makes them).
     CScenarioManager* manager() const;
+    // The files piece of the model whose tree holds this scenario: its output catalogues are the ones the
+    // scenario's output lists are read against.
+    FilesModuleState& files() const;
     void releaseFullDataStrings();
     // The applied goal seek records' IDs taken from the working model, and given back to it.
     void recordAppliedGoalSeekRecords();

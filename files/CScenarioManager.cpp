@@ -31,7 +31,7 @@ void showNameInUse(const std::string& name) {
 
 }  // namespace
 
-CScenarioManager::CScenarioManager() {
+CScenarioManager::CScenarioManager(FilesModuleState& files) : files_(&files) {
     AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     generation_ = 0;
 }

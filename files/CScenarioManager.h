@@ -12,14 +12,18 @@
 #include "foundation/ScenarioModel.h"
 
 class Model;
+struct FilesModuleState;
 
 class CScenarioManager {
 public:
-    CScenarioManager();
+    // The files piece that holds the manager: the output catalogues its scenarios read and write belong to the
+    // same model as its tree.
+    explicit CScenarioManager(FilesModuleState& files);
     ~CScenarioManager();
     // Tells managers apart over the program's life, even one made where an earlier one was released: what
     // lives as long as a manager (the tag registers) starts afresh with a new one.
     int64_t Serial() const { return serial_; }
+    FilesModuleState& Files() const { return *files_; }
     CScenarioManager(const CScenarioManager&) = delete;
     CScenarioManager& operator=(const CScenarioManager&) = delete;
 
@@ -169,6 +173,7 @@ private:
     // document is replaced.
     inline static int64_t serialsGiven_ = 0;
     int64_t serial_ = ++serialsGiven_;
+    FilesModuleState* files_;
     void loadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast, int16_t cancelReturns,
                          int16_t baseFallbacks);
     void RenameChildScenarios(const std::string& oldParentPath, const std::string& newParentPath, bool fromForm);

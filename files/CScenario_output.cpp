@@ -115,7 +115,7 @@ bool idListDiffers(const ParameterIdList& a, const ParameterIdList& b) {
 void CScenario::UpdateCurrentScenarioOutputData(bool forceFullBuild) {
     const OR& o = ScenarioOutputControl;
     const OR& p = ParentOutputControl;
-    const FilesModuleState& files = FilesState();
+    const FilesModuleState& files = this->files();
     KeyLineBuilder b(isFullBuild(forceFullBuild));
     for (const OutputTable& t : kTablesBeforeCost) buildTable(b, files, t, o, p);
     for (const SwitchKey& s : kCostSwitches) b.add(s.key, integer(o.*(s.field)), o.*(s.field) != p.*(s.field));
@@ -188,7 +188,8 @@ void CScenario::ApplyScenarioOutputData(int16_t scenarioIndex, OutputControlReco
                                         std::string& errorText) const {
     errorText.clear();
     KeyLineReader loaded(linesOwner(scenarioIndex).OutputLines);
-    IOFILES::ReadOutputControlSection(scenarioIndex != 0 ? IOFILES::OutputDefaultsFlag::ScenarioAncestor
+    IOFILES::ReadOutputControlSection(files(),
+                                      scenarioIndex != 0 ? IOFILES::OutputDefaultsFlag::ScenarioAncestor
                                                          : IOFILES::OutputDefaultsFlag::ScenarioOwn,
                                       record, errorText);
     KeyLineReader reader;
@@ -337,7 +338,7 @@ void CScenario::ApplyScenarioVRControl(int16_t scenarioIndex, VisualReportContro
                                        std::string& errorText) const {
     errorText.clear();
     KeyLineReader loaded(linesOwner(scenarioIndex).VRControlLines);
-    IOFILES::ReadVisualReportPreferenceValues(0, record, std::string(), errorText);
+    IOFILES::ReadVisualReportPreferenceValues(files(), 0, record, std::string(), errorText);
 }
 
 void CScenario::SetVRDataSameAsParent(const Model& model, int16_t level, int16_t kind) const {

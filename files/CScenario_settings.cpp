@@ -110,8 +110,8 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
     ParentOutputControl = OutputControlRecord{};
     ScenarioRecordDefaults::SetVisualReportDefaults(ParentVRControl);
     if (preferences) {
-        preferences->LoadOutputPreferences(ParentOutputControl);
-        preferences->LoadVisualReportPreferences(ParentVRControl);
+        preferences->LoadOutputPreferences(files(), ParentOutputControl);
+        preferences->LoadVisualReportPreferences(files(), ParentVRControl);
     }
     ClearJctDeltaLists();
     ScenarioRecordDefaults::SetOptimizationDefaults(ParentOptControl, false);

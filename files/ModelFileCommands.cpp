@@ -34,7 +34,8 @@ void resetModel() {
         s->ResetModel();
         return;
     }
-    OpenModel().Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesModuleState& files = OpenModel().Files();
+    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
 }
 

@@ -38,7 +38,7 @@ public:
     }
     void ResetModel() override {
         ++resets;
-        model_.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model_.Files().ScenarioManager = std::make_unique<CScenarioManager>(model_.Files());
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     void SetupNewProject() override { ++newProjects; }

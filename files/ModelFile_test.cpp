@@ -80,7 +80,7 @@ protected:
 
     // Reads the text into a fresh manager the way File Open leaves it: a lone base scenario.
     int16_t readBack(const std::string& text, std::string& step) {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         manager().ClearAllScenarios();
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
@@ -257,7 +257,7 @@ struct ModelOfItsOwn {
     FilesModuleState files;
     SystemPropertiesRecord systemProperties;
     const Model model{pipes, junctions, files, systemProperties};
-    ModelOfItsOwn() { files.ScenarioManager = std::make_unique<CScenarioManager>(); }
+    ModelOfItsOwn() { files.ScenarioManager = std::make_unique<CScenarioManager>(files); }
 };
 
 // A file read into a model of its own fills that model's scenarios, with the one saved last made current; the open
@@ -568,7 +568,7 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     EXPECT_TRUE(answers->messages.empty());
     Document().ModelSavedFlag = 0;
     std::string step;
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
 }
 
@@ -975,7 +975,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     // Open and Save through the file, with no preference owner registered.
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
@@ -1019,7 +1019,7 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     ASSERT_NE(original.find("Unit System= 2\r\n"), std::string::npos);
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);

@@ -44,7 +44,7 @@ TEST(JunctionDifferences, RenumberingKeepsSignsAndReachesEveryScenarioOfTheHande
     const JctDeltaList inUseBefore = inUse.JctDeltas;
     setDeltas(inUse, {{1, "psid", 15, 15}});
     FilesModuleState files;
-    files.ScenarioManager = std::make_unique<CScenarioManager>();
+    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
     files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.resize(1);
     files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1] = {1, "psid", 15, 15};
     setDeltas(files, {{1, "psid", 12, -15}, {3, "psid", 7, 8}});

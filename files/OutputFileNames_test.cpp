@@ -48,7 +48,8 @@ TEST_F(OutputNamesTest, NextFreeResultsFileName) {
 TEST_F(OutputNamesTest, NamesTakenAreTheHandedScenarioManagersOnly) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_1.out");
     manager().Scenario(1)->ScenarioOutputFileName("Pipeline_1");
-    CScenarioManager other;
+    FilesModuleState otherFiles;
+    CScenarioManager other(otherFiles);
     other.Scenario(1)->TransientOutputFileName("Pipeline_2.out");
     other.Scenario(1)->ScenarioOutputFileName("Pipeline_3");
     EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(&other), "Pipeline_1.out");

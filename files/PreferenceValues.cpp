@@ -376,8 +376,8 @@ std::vector<int16_t> BuiltInOutputOrder(const OutputParamCatalogue& catalogue) {
     return ids;
 }
 
-void ReadOutputControlSection(OutputDefaultsFlag defaultsFlag, OutputControlRecord& record, std::string& errorText) {
-    FilesModuleState& files = FilesState();
+void ReadOutputControlSection(FilesModuleState& files, OutputDefaultsFlag defaultsFlag, OutputControlRecord& record,
+                              std::string& errorText) {
     KeyLineReader reader;
     std::string value;
     for (const OutputTable& t : kTablesBeforeCost) readTable(reader, files, t, record, defaultsFlag);
@@ -410,7 +410,7 @@ void ReadOutputControlSection(OutputDefaultsFlag defaultsFlag, OutputControlReco
     errorText.clear();
 }
 
-void ReadVisualReportPreferenceValues(int16_t, VisualReportControlRecord& record,
+void ReadVisualReportPreferenceValues(const FilesModuleState& files, int16_t, VisualReportControlRecord& record,
                                       const std::string& parentShowOptions, std::string& errorText) {
     errorText = "Building Visual Report Control Data";
     KeyLineReader reader;
@@ -494,7 +494,6 @@ void ReadVisualReportPreferenceValues(int16_t, VisualReportControlRecord& record
             return;
         }
     }
-    const FilesModuleState& files = FilesState();
     const std::tuple<const char*, int16_t*, ParameterIdList*, const OutputParamCatalogue*> lists[] = {
         {"VROutputFilter", &record.OutputFilter, nullptr, nullptr},
         {"VRPipeOutput", nullptr, &record.PipeOutput, &files.PipeOutputParams},
@@ -613,8 +612,7 @@ std::string Location(float x, float y) { return CommonNumbers::fileTextOfSingle(
 
 namespace COMPDATA {
 
-void LoadOutputPrefDefaults(OutputControlRecord& record) {
-    FilesModuleState& files = FilesState();
+void LoadOutputPrefDefaults(FilesModuleState& files, OutputControlRecord& record) {
     struct Table {
         OutputOrderList OR::*list;
         OutputParamCatalogue* catalogue;

@@ -10,6 +10,7 @@
 #include "files/ScenarioKeyRules.h"
 #include "files/SettingsRecords.h"
 
+struct FilesModuleState;
 struct OutputControlRecord;
 struct OutputParamCatalogue;
 
@@ -46,16 +47,18 @@ enum class OutputDefaultsFlag : int16_t {
     ScenarioOwn = 0,      // the tables stay as they are
     ScenarioAncestor = 1, // the tables stay; the units read become the parameters' inherited units too
 };
-// Reads the output control keys into the record and the parameter catalogues; the error text is cleared at
-// the end (the junction difference lists are the scenario block's own).
-void ReadOutputControlSection(OutputDefaultsFlag defaultsFlag, OutputControlRecord& record, std::string& errorText);
+// Reads the output control keys into the record and the model's parameter catalogues; the error text is cleared
+// at the end (the junction difference lists are the scenario block's own).
+void ReadOutputControlSection(FilesModuleState& files, OutputDefaultsFlag defaultsFlag, OutputControlRecord& record,
+                              std::string& errorText);
 // The built-in order of a catalogue: parameters with a built-in place that can be shown, by that place.
 std::vector<int16_t> BuiltInOutputOrder(const OutputParamCatalogue& catalogue);
 
 // The visual report keys. `parentShowOptions` fills the fields that "VRShowOptions" leaves empty (a
 // scenario's inherited options); the error text starts as "Building Visual Report Control Data" and is
-// empty after a complete read, else it names the key that stopped the reading.
-void ReadVisualReportPreferenceValues(int16_t unused, VisualReportControlRecord& record,
+// empty after a complete read, else it names the key that stopped the reading. The parameter lists are checked
+// against the model's catalogues.
+void ReadVisualReportPreferenceValues(const FilesModuleState& files, int16_t unused, VisualReportControlRecord& record,
                                       const std::string& parentShowOptions, std::string& errorText);
 
 // One key line: its key and its value text.
@@ -103,7 +106,7 @@ namespace COMPDATA {
 // The built-in output control: every table in its built-in order with the default units of the current unit
 // system, the format switches, the title, the general section switches. The tank summary list and the cost
 // report formatting keep what the record held, unless the cost layer's set-up of the cost report for the current
-// objective category resets them.
-void LoadOutputPrefDefaults(OutputControlRecord& record);
+// objective category resets them. The model's catalogues take the built-in places and units.
+void LoadOutputPrefDefaults(FilesModuleState& files, OutputControlRecord& record);
 
 }  // namespace COMPDATA

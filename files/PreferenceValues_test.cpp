@@ -15,7 +15,6 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
-#include "foundation/ModelPieceInUse.h"
 
 namespace preference_values_test {
 
@@ -232,7 +231,7 @@ TEST_F(OutputSection, OrderListsPlaceTheirParametersAndStopAtAnEmptyField) {
                                     {"Pipe Data Units", "psia,lbm/sec"},
                                     {"Junction Data Order", "5,,7"},
                                     {"Valve Summary Order", "2,999,-1,2"}}));
-    IOFILES::ReadOutputControlSection(IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
+    IOFILES::ReadOutputControlSection(model.Files(), IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
     EXPECT_EQ(record.PipeTableParams.ids(), (std::vector<int16_t>{3, 1}));
     EXPECT_EQ(model.Files().PipeOutputParams.param(3)->Units, "psia");
     EXPECT_EQ(model.Files().PipeOutputParams.param(1)->Units, "lbm/sec");
@@ -243,25 +242,29 @@ TEST_F(OutputSection, OrderListsPlaceTheirParametersAndStopAtAnEmptyField) {
     EXPECT_EQ(model.Files().ValveOutputParams.param(2)->DisplayOrder, 4);
 }
 
-// The tables reach the catalogues of the model in use when the section is read, not those in use when the
-// program started: a held model's section fills its own catalogues.
-TEST_F(OutputSection, OrderListsFillTheCataloguesOfTheModelInUseWhenRead) {
+// The tables fill the catalogues of the files piece handed: a held model's section fills its own catalogues and
+// leaves the model in use's as they were.
+TEST_F(OutputSection, OrderListsFillTheCataloguesOfTheFilesPieceHanded) {
     model.Files().PipeOutputParams.param(3)->Units = "None";
     auto held = std::make_unique<FilesModuleState>();
     held->PipeOutputParams = model.Files().PipeOutputParams;
-    struct InUse {
-        FilesModuleState* previous;
-        ~InUse() { ModelPieceInUse<FilesModuleState>::set(previous); }
-    } inUse{ModelPieceInUse<FilesModuleState>::set(held.get())};
     OutputControlRecord record;
     std::string error;
     KeyLineReader loaded(sectionOf({{"Pipe Data Order", "3"}, {"Pipe Data Units", "psia"}}));
-    IOFILES::ReadOutputControlSection(IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
+    IOFILES::ReadOutputControlSection(*held, IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
     EXPECT_EQ(held->PipeOutputParams.param(3)->Units, "psia");
     EXPECT_EQ(held->PipeOutputParams.param(3)->DisplayOrder, 1);
-    ModelPieceInUse<FilesModuleState>::set(inUse.previous);
     EXPECT_EQ(model.Files().PipeOutputParams.param(3)->Units, "None");
     EXPECT_EQ(model.Files().PipeOutputParams.param(3)->DisplayOrder, 0);
+
+    // The built-in defaults place and unit the handed catalogues too.
+    for (int16_t id = 1; id <= held->PipeOutputParams.size(); ++id) held->PipeOutputParams.param(id)->AppDefault = 0;
+    held->PipeOutputParams.param(3)->AppDefault = 2;
+    const int16_t inUsePlace = model.Files().PipeOutputParams.param(3)->DisplayOrder;
+    COMPDATA::LoadOutputPrefDefaults(*held, record);
+    EXPECT_EQ(held->PipeOutputParams.param(3)->DisplayOrder, 2);
+    EXPECT_EQ(record.PipeTableParams.ids(), (std::vector<int16_t>{3}));
+    EXPECT_EQ(model.Files().PipeOutputParams.param(3)->DisplayOrder, inUsePlace);
 }
 
 TEST_F(OutputSection, MissingOrderKeysGiveTheBuiltInPipeTableAndKeepTheValveSummary) {
@@ -275,14 +278,14 @@ TEST_F(OutputSection, MissingOrderKeysGiveTheBuiltInPipeTableAndKeepTheValveSumm
     record.ValveSummaryParams.assign({3, 4});
     std::string error;
     KeyLineReader loaded(sectionOf({{"Digits", "6"}}));
-    IOFILES::ReadOutputControlSection(IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
+    IOFILES::ReadOutputControlSection(model.Files(), IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
     EXPECT_EQ(record.PipeTableParams.ids(), (std::vector<int16_t>{9, 4}));
     EXPECT_EQ(record.ValveSummaryParams.ids(), (std::vector<int16_t>{3, 4}));
     EXPECT_EQ(record.Digits, 6);
 
     record.PipeTableParams.assign({1, 2});
     KeyLineReader again(sectionOf({{"Digits", "6"}}));
-    IOFILES::ReadOutputControlSection(IOFILES::OutputDefaultsFlag::ScenarioOwn, record, error);
+    IOFILES::ReadOutputControlSection(model.Files(), IOFILES::OutputDefaultsFlag::ScenarioOwn, record, error);
     EXPECT_EQ(record.PipeTableParams.ids(), (std::vector<int16_t>{1, 2}));
 }
 
@@ -292,7 +295,7 @@ TEST_F(OutputSection, GeneralSectionOptionsOfAnOlderShortListKeepTheLaterSwitche
     std::string error;
     KeyLineReader loaded(sectionOf({{"General Section Options", "0,0,0,0,0,0,0"}, {"MultiScenOutput", "x"}}));
     record.MultiScenOutput = 2;
-    IOFILES::ReadOutputControlSection(IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
+    IOFILES::ReadOutputControlSection(model.Files(), IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
     for (int16_t p = 1; p <= 7; ++p) EXPECT_EQ(record.GeneralSection[static_cast<size_t>(p)], 0) << p;
     for (int16_t p = 8; p <= 15; ++p) EXPECT_EQ(record.GeneralSection[static_cast<size_t>(p)], -1) << p;
     EXPECT_EQ(record.MultiScenOutput, 2);
@@ -307,7 +310,7 @@ TEST_F(OutputSection, ANewRecordTakesItsTimeFormatFromTheTimeStepUnitOrThePrefer
     for (const auto& [stepUnit, format] : cases) {
         model.Files().TransientControl.TimeStepUnits = stepUnit;
         OutputControlRecord record;
-        COMPDATA::LoadOutputPrefDefaults(record);
+        COMPDATA::LoadOutputPrefDefaults(model.Files(), record);
         EXPECT_EQ(record.TimeFormat, format);
         EXPECT_EQ(record.GeneralSection[8], 0);
         EXPECT_EQ(record.GeneralSection[9], -1);
@@ -344,12 +347,12 @@ TEST_F(OutputSection, TheCostReportOffersWhatTheObjectiveCategoryAsksFor) {
         model.Files().CostReportOutputParams.param(id)->DisplayOrder = 0;
     }
     OutputControlRecord record;
-    COMPDATA::LoadOutputPrefDefaults(record);
+    COMPDATA::LoadOutputPrefDefaults(model.Files(), record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 3}));
 
     SecondCostParameterOnly cost{model};
     Link<CostReportParameters>::Scoped link(&cost);
-    COMPDATA::LoadOutputPrefDefaults(record);
+    COMPDATA::LoadOutputPrefDefaults(model.Files(), record);
     EXPECT_EQ(cost.calls, 1);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{2}));
     EXPECT_EQ(model.Files().CostReportOutputParams.param(1)->DisplayOrder, -1);
@@ -360,10 +363,11 @@ class VisualReportSection : public OutputSection {};
 
 VisualReportControlRecord readVisualReport(const ScenarioKeyLines& section, std::string& error,
                                            const std::string& parent = std::string()) {
+    const Model model = OpenModel();
     VisualReportControlRecord record;
     ScenarioRecordDefaults::SetVisualReportDefaults(record);
     KeyLineReader loaded(section);
-    IOFILES::ReadVisualReportPreferenceValues(0, record, parent, error);
+    IOFILES::ReadVisualReportPreferenceValues(model.Files(), 0, record, parent, error);
     return record;
 }
 

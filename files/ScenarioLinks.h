@@ -21,6 +21,7 @@ class Model;
 struct SolutionControlRecord;
 struct TransientControlRecord;
 struct OptimizationControlRecord;
+struct FilesModuleState;
 struct OutputControlRecord;
 struct VisualReportControlRecord;
 
@@ -99,8 +100,9 @@ public:
     virtual void ReadSolutionPreferences(SolutionControlRecord& record) = 0;
     virtual void ReadTransientPreferences(TransientControlRecord& record) = 0;
     virtual void ReadVqkPreferences(OptimizationControlRecord& record) = 0;
-    virtual void LoadOutputPreferences(OutputControlRecord& record) = 0;
-    virtual void LoadVisualReportPreferences(VisualReportControlRecord& record) = 0;
+    // The model's files piece holds the output catalogues the lists are read against.
+    virtual void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) = 0;
+    virtual void LoadVisualReportPreferences(const FilesModuleState& files, VisualReportControlRecord& record) = 0;
     virtual void SetDefaultLocalIterationPreferences() = 0;
     // True for the name of the current model's extended-time results file (model name, "_", n, ".out").
     virtual bool IsOutputFileOfOtherModel(const std::string& fileName) const = 0;

@@ -288,7 +288,7 @@ TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
     s.WriteScenarioVQKControl(file, 1);
     const CScenario original = s;
 
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     model.Files().PipeOutputParams.param(3)->Units = "None";
     model.Files().PipeOutputParams.param(7)->Units = "None";
     CScenario& r = base();
@@ -488,6 +488,37 @@ TEST_F(SettingsBlocks, OutputBlockRules) {
     EXPECT_EQ(error, "Not enough data for Jct Delta Type");
 }
 
+// A held model's scenario writes and reads its output lists against its own model's catalogues, whatever the
+// model in use's say: the units it wrote are the held catalogue's, and the units it reads land there.
+TEST_F(SettingsBlocks, AHeldModelsScenarioKeepsItsOutputListsInItsOwnCatalogues) {
+    OtherModel held;
+    held.files.PipeOutputParams = model.Files().PipeOutputParams;
+    const COutputParam inUse = *model.Files().PipeOutputParams.param(2);
+    model.Files().PipeOutputParams.param(2)->Units = model.Files().PipeOutputParams.param(2)->ParentUnits = "None";
+    held.manager().AddScenario("A", kBase + "/A", kBase, "", false, false);
+    CScenario& a = *held.manager().Scenario(2);
+    a.BuildScenarioUDTs(true);
+    a.ScenarioOutputControl.PipeTableParams.assign({1, 2});
+    a.ParentOutputControl.PipeTableParams.assign({1, 2});
+    held.files.PipeOutputParams.param(1)->Units = held.files.PipeOutputParams.param(1)->ParentUnits = "feet";
+    held.files.PipeOutputParams.param(2)->Units = "psia";
+    held.files.PipeOutputParams.param(2)->ParentUnits = "psig";
+    a.UpdateCurrentScenarioOutputData(false);
+    ASSERT_NE(a.OutputLines.find("Pipe Data Units"), nullptr);
+    EXPECT_EQ(*a.OutputLines.find("Pipe Data Units"), "feet,psia");
+
+    a.OutputLines = lines({{"Pipe Data Order", "2"}, {"Pipe Data Units", "kPa"}});
+    std::string error;
+    JctDeltaList deltas;
+    OutputControlRecord record;
+    a.ApplyScenarioOutputData(0, record, deltas, error);
+    EXPECT_EQ(record.PipeTableParams.ids(), (std::vector<int16_t>{2}));
+    EXPECT_EQ(held.files.PipeOutputParams.param(2)->Units, "kPa");
+    EXPECT_EQ(held.files.PipeOutputParams.param(2)->DisplayOrder, 1);
+    EXPECT_EQ(model.Files().PipeOutputParams.param(2)->Units, "None");
+    *model.Files().PipeOutputParams.param(2) = inUse;
+}
+
 // A child that removed its pipe columns differs from a parent that never chose any: its block says so with the
 // order "0", which reads back as a table without columns, not as one showing the default columns.
 TEST_F(SettingsBlocks, RemovedColumnsAreAChildsOwnAndReadBackRemoved) {
@@ -635,7 +666,7 @@ TEST_F(SettingsBlocks, RandomSectionTextIsReadWithoutHarm) {
     for (int round = 0; round < 60; ++round) {
         std::string text;
         for (int line = 0; line < 40; ++line) text += pieces[rng() % pieces.size()] + "\r\n";
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
         CScenario& a = child();
         std::string location;
         for (CScenario* s : {&base(), &a}) {

@@ -23,7 +23,7 @@
 class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         model.Files().JctDeltas.clear();
@@ -51,7 +51,7 @@ protected:
 // scenario alone), system properties and document; its pipe groups, raw data and units are the model in use's.
 // Code handed it must read and change these pieces, never the model in use's.
 struct OtherModel {
-    OtherModel() { files.ScenarioManager = std::make_unique<CScenarioManager>(); }
+    OtherModel() { files.ScenarioManager = std::make_unique<CScenarioManager>(files); }
     CScenarioManager& manager() { return *files.ScenarioManager; }
 
     PipeListModuleState pipes;

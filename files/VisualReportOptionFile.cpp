@@ -26,23 +26,24 @@ bool WriteVisualReportOptionFile(const std::string& path, const VisualReportCont
     });
 }
 
-OptionFileReading ReadVisualReportOptions(std::istream& file, VisualReportControlRecord& record, std::string& errorText) {
+OptionFileReading ReadVisualReportOptions(const FilesModuleState& files, std::istream& file,
+                                          VisualReportControlRecord& record, std::string& errorText) {
     errorText.clear();
     int32_t count = 0;
     READMOD::LoadFileSection(file, kVisualPreferencesHeading, count);
     if (count <= 0) return OptionFileReading::NoSection;
-    ReadVisualReportPreferenceValues(0, record, std::string(), errorText);
+    ReadVisualReportPreferenceValues(files, 0, record, std::string(), errorText);
     return OptionFileReading::Read;
 }
 
-OptionFileReading ReadVisualReportOptionFile(const std::string& path, VisualReportControlRecord& record,
-                                             std::string& errorText) {
+OptionFileReading ReadVisualReportOptionFile(const FilesModuleState& files, const std::string& path,
+                                             VisualReportControlRecord& record, std::string& errorText) {
     errorText.clear();
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return OptionFileReading::FileMissing;
     std::ifstream file = platform::openRegularFile(path);
     if (!file) return OptionFileReading::FileMissing;
-    return ReadVisualReportOptions(file, record, errorText);
+    return ReadVisualReportOptions(files, file, record, errorText);
 }
 
 }  // namespace IOFILES

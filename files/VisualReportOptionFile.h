@@ -9,6 +9,8 @@
 
 #include "files/SettingsRecords.h"
 
+struct FilesModuleState;
+
 namespace IOFILES {
 
 inline constexpr const char* kVisualPreferencesHeading = "[VISUAL PREFERENCES]";
@@ -28,8 +30,9 @@ enum class OptionFileReading : int16_t {
 };
 // Reads the key lines of the file's section into the record without resetting it first: keys the file lacks
 // keep their fields. The error text is the key reader's (empty after a complete read).
-OptionFileReading ReadVisualReportOptions(std::istream& file, VisualReportControlRecord& record, std::string& errorText);
-OptionFileReading ReadVisualReportOptionFile(const std::string& path, VisualReportControlRecord& record,
-                                             std::string& errorText);
+OptionFileReading ReadVisualReportOptions(const FilesModuleState& files, std::istream& file,
+                                          VisualReportControlRecord& record, std::string& errorText);
+OptionFileReading ReadVisualReportOptionFile(const FilesModuleState& files, const std::string& path,
+                                             VisualReportControlRecord& record, std::string& errorText);
 
 }  // namespace IOFILES

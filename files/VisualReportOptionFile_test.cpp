@@ -39,23 +39,22 @@ protected:
         ScenarioRecordDefaults::SetVisualReportDefaults(record);
         return record;
     }
-    static VisualReportControlRecord readText(const std::string& text, std::string& error,
-                                              VisualReportControlRecord record = defaults()) {
+    VisualReportControlRecord readText(const std::string& text, std::string& error,
+                                       VisualReportControlRecord record = defaults()) const {
         std::istringstream file(text);
-        EXPECT_EQ(IOFILES::ReadVisualReportOptions(file, record, error), IOFILES::OptionFileReading::Read);
+        EXPECT_EQ(IOFILES::ReadVisualReportOptions(model.Files(), file, record, error), IOFILES::OptionFileReading::Read);
         return record;
     }
     static std::string fileWith(const std::string& lines) {
         return "Some Title\r\n[VISUAL PREFERENCES]\r\n" + lines;
     }
     testsupport::TempFolder temp{"stravo-vr-options"};
+    // The model whose catalogues the lists are read against.
+    const Model model = OpenModel();
 
 private:
     std::vector<COutputParam> pipes_, jcts_;
     WorkspacePreferences workspace_;
-
-    // The model in use, which the code under test reads.
-    const Model model = OpenModel();
 };
 
 TEST_F(VisualReportOptions, TheResetGivesTheDefaultsTableAndKeepsTheKeptFields) {
@@ -167,7 +166,8 @@ TEST_F(VisualReportOptions, AnOptionFileRoundTripsEveryFieldItHolds) {
     ASSERT_TRUE(IOFILES::WriteVisualReportOptionFile(path, r));
     VisualReportControlRecord read = defaults();
     std::string error = "x";
-    EXPECT_EQ(IOFILES::ReadVisualReportOptionFile(path, read, error), IOFILES::OptionFileReading::Read);
+    EXPECT_EQ(IOFILES::ReadVisualReportOptionFile(model.Files(), path, read, error),
+              IOFILES::OptionFileReading::Read);
     EXPECT_EQ(error, "");
     EXPECT_EQ(read, r);
 }
@@ -176,10 +176,11 @@ TEST_F(VisualReportOptions, AMissingFileOrSectionChangesNothing) {
     VisualReportControlRecord r = defaults();
     r.NumDigits = 7;
     std::string error;
-    EXPECT_EQ(IOFILES::ReadVisualReportOptionFile((temp / "none.rqn").string(), r, error),
+    EXPECT_EQ(IOFILES::ReadVisualReportOptionFile(model.Files(), (temp / "none.rqn").string(), r, error),
               IOFILES::OptionFileReading::FileMissing);
     const std::string other = temp.write("other.rqn", "Title\r\n[OUTPUT PREFERENCES]\r\nVRNumDigits= 3\r\n").string();
-    EXPECT_EQ(IOFILES::ReadVisualReportOptionFile(other, r, error), IOFILES::OptionFileReading::NoSection);
+    EXPECT_EQ(IOFILES::ReadVisualReportOptionFile(model.Files(), other, r, error),
+              IOFILES::OptionFileReading::NoSection);
     EXPECT_EQ(r.NumDigits, 7);
 }
 
@@ -195,7 +196,7 @@ TEST_F(VisualReportOptions, ASiblingProductsFileReadsTheSameWayAndKeysItLacksKee
                                  .string();
     std::string error;
     VisualReportControlRecord r = before;
-    EXPECT_EQ(IOFILES::ReadVisualReportOptionFile(path, r, error), IOFILES::OptionFileReading::Read);
+    EXPECT_EQ(IOFILES::ReadVisualReportOptionFile(model.Files(), path, r, error), IOFILES::OptionFileReading::Read);
     EXPECT_EQ(error, "");
     EXPECT_EQ(r.DataFont, (VisualReportFont{"Verdana", 9.0f, 0, -1}));
     EXPECT_EQ(r.PipeOutput, (ParameterIdList{2, {0, 4, 7}}));

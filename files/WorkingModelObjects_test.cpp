@@ -137,7 +137,7 @@ TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKee
     JunctionsModuleState heldJunctions;
     FilesModuleState heldFiles;
     SystemPropertiesRecord heldProperties;
-    heldFiles.ScenarioManager = std::make_unique<CScenarioManager>();
+    heldFiles.ScenarioManager = std::make_unique<CScenarioManager>(heldFiles);
     heldFiles.ScenarioManager->AddScenario("Held", "Base Scenario/Held", "Base Scenario", "", false, false);
     heldFiles.ScenarioManager->CurrentPathName("Base Scenario/Held");
     const Model held(heldPipes, heldJunctions, heldFiles, heldProperties);

@@ -22,6 +22,7 @@
 #include "files/settings/PathObjs.h"
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsFile.h"
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
@@ -134,13 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         OptimizationControlRecord goalSeek;
         ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
         IOFILES::ReadGoalSeekPreferences(goalSeek);
+        FilesModuleState& files = OpenModel().Files();
         OutputControlRecord output;
-        IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, output);
+        IOFILES::ReadOutputPreferences(files, IOFILES::kDatabaseFirst, output);
         // An output control format file the user recalls is any file with the section.
         OutputControlRecord recalled;
-        IOFILES::ReadOutputPreferencesFile(IOFILES::SettingsState().SettingsFilePath, recalled);
+        IOFILES::ReadOutputPreferencesFile(files, IOFILES::SettingsState().SettingsFilePath, recalled);
         VisualReportControlRecord visualReport;
-        IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, visualReport);
+        IOFILES::ReadVisualReportPreferences(files, IOFILES::kDatabaseFirst, visualReport);
     }
     IOFILES::ReplaceSettingsSection("[Last Files]", {"1=x"}, true, IOFILES::SettingsWriteFailure::Silent);
     return 0;

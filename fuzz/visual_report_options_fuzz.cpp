@@ -5,20 +5,22 @@
 #include <sstream>
 #include <string>
 
+#include "files/Model.h"
 #include "files/VisualReportOptionFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const FilesModuleState& files = OpenModel().Files();
     const std::string text(reinterpret_cast<const char*>(data), size);
     VisualReportControlRecord record;
     ScenarioRecordDefaults::SetVisualReportDefaults(record);
     std::string error;
     std::istringstream file(text);
-    IOFILES::ReadVisualReportOptions(file, record, error);
+    IOFILES::ReadVisualReportOptions(files, file, record, error);
 
     std::ostringstream written;
     IOFILES::WriteVisualReportOptions(written, record);
     VisualReportControlRecord again;
     std::istringstream back(written.str());
-    IOFILES::ReadVisualReportOptions(back, again, error);
+    IOFILES::ReadVisualReportOptions(files, back, again, error);
     return 0;
 }

@@ -126,7 +126,7 @@ struct SecondModel {
     SecondModel() {
         pipes.Pipes.assign(1, CPipe());
         junctions.Junctions.assign(1, std::make_shared<CJctCommon>());
-        files.ScenarioManager = std::make_unique<CScenarioManager>();
+        files.ScenarioManager = std::make_unique<CScenarioManager>(files);
     }
 
     PipeListModuleState pipes;
@@ -168,7 +168,7 @@ protected:
         WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         WORKMOD::KeepTagRegistersWithScenarioManager(model);
     }

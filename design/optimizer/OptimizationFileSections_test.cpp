@@ -63,7 +63,7 @@ protected:
         return out.str();
     }
     int16_t readBack(const std::string& text) {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         baseScenario();
         std::istringstream in(text);

@@ -82,14 +82,14 @@ bool WriteOutputPreferencesFile(const FilesModuleState& files, const std::string
     });
 }
 
-bool ReadOutputPreferencesFile(const std::string& path, OutputControlRecord& record) {
+bool ReadOutputPreferencesFile(FilesModuleState& files, const std::string& path, OutputControlRecord& record) {
     std::ifstream file = platform::openRegularFile(path);
     if (!file) return false;
     int32_t count = 0;
     READMOD::LoadFileSection(file, outputHeading(), count);
     if (count <= 0) return false;
     std::string error;
-    ReadOutputControlSection(OutputDefaultsFlag::BuiltInOrder, record, error);
+    ReadOutputControlSection(files, OutputDefaultsFlag::BuiltInOrder, record, error);
     return true;
 }
 

@@ -30,6 +30,6 @@ bool WriteOutputPreferences(const FilesModuleState& files);
 bool WriteOutputPreferencesFile(const FilesModuleState& files, const std::string& path);
 // Reads the output preferences section of any file of the section layout into the record (missing keys of
 // an order list take the built-in order); false when the file cannot be read or has no such section.
-bool ReadOutputPreferencesFile(const std::string& path, OutputControlRecord& record);
+bool ReadOutputPreferencesFile(FilesModuleState& files, const std::string& path, OutputControlRecord& record);
 
 }  // namespace IOFILES

@@ -37,7 +37,7 @@ protected:
     // Every field a format holds changed from the built-in defaults.
     OutputControlRecord everyFieldChanged() const {
         OutputControlRecord record;
-        COMPDATA::LoadOutputPrefDefaults(record);
+        COMPDATA::LoadOutputPrefDefaults(model.Files(), record);
         record.PipeTableParams.assign({3, 1});
         model.Files().PipeOutputParams.param(3)->Units = "psia";
         model.Files().PipeOutputParams.param(1)->Units = "lbm/sec";
@@ -95,7 +95,7 @@ TEST_F(OutputPreferenceFiles, TheUserDefaultInTheSettingsFileReadsBackEqual) {
 
     OUTPUT::BuildOutputParameterCatalogue(model);
     OutputControlRecord read;
-    ASSERT_TRUE(IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, read));
+    ASSERT_TRUE(IOFILES::ReadOutputPreferences(model.Files(), IOFILES::kSettingsFileOnly, read));
     expectFormatFieldsEqual(read, written);
 }
 
@@ -111,16 +111,16 @@ TEST_F(OutputPreferenceFiles, AFormatFileReadsBackEqualAndAFileWithoutTheSection
 
     OUTPUT::BuildOutputParameterCatalogue(model);
     OutputControlRecord read;
-    COMPDATA::LoadOutputPrefDefaults(read);
-    ASSERT_TRUE(IOFILES::ReadOutputPreferencesFile(format, read));
+    COMPDATA::LoadOutputPrefDefaults(model.Files(), read);
+    ASSERT_TRUE(IOFILES::ReadOutputPreferencesFile(model.Files(), format, read));
     expectFormatFieldsEqual(read, written);
 
     const std::string old = (temp.path() / "old.dat").string();
     std::ofstream(old, std::ios::binary) << "Digits= 9\r\n";
     OutputControlRecord untouched;
-    EXPECT_FALSE(IOFILES::ReadOutputPreferencesFile(old, untouched));
+    EXPECT_FALSE(IOFILES::ReadOutputPreferencesFile(model.Files(), old, untouched));
     EXPECT_EQ(untouched, OutputControlRecord{});
-    EXPECT_FALSE(IOFILES::ReadOutputPreferencesFile((temp.path() / "none.dat").string(), untouched));
+    EXPECT_FALSE(IOFILES::ReadOutputPreferencesFile(model.Files(), (temp.path() / "none.dat").string(), untouched));
     EXPECT_FALSE(IOFILES::WriteOutputPreferencesFile(model.Files(), (temp.path() / "no folder" / "x.dat").string()));
 }
 
@@ -144,7 +144,7 @@ TEST_F(OutputPreferenceFiles, ATableWithItsColumnsRemovedReadsBackApartFromOneNe
     FilesModuleState& files = OpenModel().Files();
     const std::string format = (temp.path() / "removed.dat").string();
     OutputControlRecord written;
-    COMPDATA::LoadOutputPrefDefaults(written);
+    COMPDATA::LoadOutputPrefDefaults(files, written);
     written.PipeTableParams.assign({});
     written.PipeTableParams.Count = OUTPUT::kColumnsRemovedCount;
     written.JctTableParams.assign({});
@@ -156,8 +156,8 @@ TEST_F(OutputPreferenceFiles, ATableWithItsColumnsRemovedReadsBackApartFromOneNe
 
     OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     OutputControlRecord read;
-    COMPDATA::LoadOutputPrefDefaults(read);
-    ASSERT_TRUE(IOFILES::ReadOutputPreferencesFile(format, read));
+    COMPDATA::LoadOutputPrefDefaults(files, read);
+    ASSERT_TRUE(IOFILES::ReadOutputPreferencesFile(files, format, read));
     EXPECT_TRUE(OUTPUT::AreColumnsRemoved(read.PipeTableParams));
     EXPECT_TRUE(OUTPUT::ShownTableIds(read.PipeTableParams, files.PipeOutputParams).empty());
     EXPECT_FALSE(OUTPUT::AreColumnsRemoved(read.JctTableParams));

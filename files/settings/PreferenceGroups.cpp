@@ -397,30 +397,30 @@ bool WriteGraphPreferences() {
 
 // --- the control groups a scenario keeps ---
 
-bool ReadOutputPreferences(int16_t mode, OutputControlRecord& record) {
+bool ReadOutputPreferences(FilesModuleState& files, int16_t mode, OutputControlRecord& record) {
     PreferenceGroupReading group;
     group.databaseSection = 4;
     group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "output";
     group.contextInMessage = false;
-    group.defaultsWhenFound = [&record] { COMPDATA::LoadOutputPrefDefaults(record); };
-    group.readValues = [&record] {
+    group.defaultsWhenFound = [&files, &record] { COMPDATA::LoadOutputPrefDefaults(files, record); };
+    group.readValues = [&files, &record] {
         std::string error;
-        ReadOutputControlSection(OutputDefaultsFlag::BuiltInOrder, record, error);
+        ReadOutputControlSection(files, OutputDefaultsFlag::BuiltInOrder, record, error);
     };
-    group.fallback = [&record](bool) { COMPDATA::LoadOutputPrefDefaults(record); };
+    group.fallback = [&files, &record](bool) { COMPDATA::LoadOutputPrefDefaults(files, record); };
     return ReadPreferenceGroup(mode, group);
 }
 
-bool ReadVisualReportPreferences(int16_t mode, VisualReportControlRecord& record) {
+bool ReadVisualReportPreferences(const FilesModuleState& files, int16_t mode, VisualReportControlRecord& record) {
     PreferenceGroupReading group;
     group.databaseSection = 10;
     group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "visual report";
     group.defaultsWhenFound = [&record] { ScenarioRecordDefaults::SetVisualReportDefaults(record); };
-    group.readValues = [&record] {
+    group.readValues = [&files, &record] {
         std::string error;
-        ReadVisualReportPreferenceValues(0, record, std::string(), error);
+        ReadVisualReportPreferenceValues(files, 0, record, std::string(), error);
     };
     group.fallback = [&record](bool) { ScenarioRecordDefaults::SetVisualReportDefaults(record); };
     return ReadPreferenceGroup(mode, group);

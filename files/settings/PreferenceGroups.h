@@ -10,6 +10,7 @@
 
 #include "files/PreferenceValues.h"
 
+struct FilesModuleState;
 struct OutputControlRecord;
 
 // The graph control's look: colours are numbers 0..15 of its 16-colour set; entries 1..10 of the series
@@ -85,8 +86,9 @@ bool ReadGraphPreferences(int16_t mode);
 bool WriteGraphPreferences();
 
 // --- the control groups a scenario keeps ---
-bool ReadOutputPreferences(int16_t mode, OutputControlRecord& record);
-bool ReadVisualReportPreferences(int16_t mode, VisualReportControlRecord& record);
+// The model's files piece holds the catalogues the lists are read against.
+bool ReadOutputPreferences(FilesModuleState& files, int16_t mode, OutputControlRecord& record);
+bool ReadVisualReportPreferences(const FilesModuleState& files, int16_t mode, VisualReportControlRecord& record);
 bool ReadSolutionPreferences(SolutionControlRecord& record);
 bool ReadTransientControlPreferences(TransientControlRecord& record);
 bool ReadGoalSeekPreferences(OptimizationControlRecord& record);

@@ -9,6 +9,7 @@
 #include "platform/Locale.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "files/Model.h"
 
 namespace settings_test {
 namespace {
@@ -248,9 +249,10 @@ TEST_F(VisualReportPreferencesSection, TheSettingsSectionRoundTripsTheUsersDefau
     EXPECT_EQ(settingsText().find("VRNumDigits= 9"), std::string::npos);  // the old section replaced
     EXPECT_NE(settingsText().find("[Solution Preferences]"), std::string::npos);
 
+    const Model model = OpenModel();
     VisualReportControlRecord read;
     read.NumDigits = 1;
-    IOFILES::ReadVisualReportPreferences(IOFILES::kSettingsFileOnly, read);
+    IOFILES::ReadVisualReportPreferences(model.Files(), IOFILES::kSettingsFileOnly, read);
     EXPECT_EQ(read, written);
     EXPECT_TRUE(answers->messages.empty());
 }

@@ -18,12 +18,13 @@ void SettingsFileScenarioPreferences::ReadVqkPreferences(OptimizationControlReco
     IOFILES::ReadGoalSeekPreferences(record);
 }
 
-void SettingsFileScenarioPreferences::LoadOutputPreferences(OutputControlRecord& record) {
-    IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, record);
+void SettingsFileScenarioPreferences::LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) {
+    IOFILES::ReadOutputPreferences(files, IOFILES::kSettingsFileOnly, record);
 }
 
-void SettingsFileScenarioPreferences::LoadVisualReportPreferences(VisualReportControlRecord& record) {
-    IOFILES::ReadVisualReportPreferences(IOFILES::kSettingsFileOnly, record);
+void SettingsFileScenarioPreferences::LoadVisualReportPreferences(const FilesModuleState& files,
+                                                                   VisualReportControlRecord& record) {
+    IOFILES::ReadVisualReportPreferences(files, IOFILES::kSettingsFileOnly, record);
 }
 
 void SettingsFileScenarioPreferences::SetDefaultLocalIterationPreferences() {

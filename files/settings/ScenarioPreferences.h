@@ -9,8 +9,8 @@ public:
     void ReadSolutionPreferences(SolutionControlRecord& record) override;
     void ReadTransientPreferences(TransientControlRecord& record) override;
     void ReadVqkPreferences(OptimizationControlRecord& record) override;
-    void LoadOutputPreferences(OutputControlRecord& record) override;
-    void LoadVisualReportPreferences(VisualReportControlRecord& record) override;
+    void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) override;
+    void LoadVisualReportPreferences(const FilesModuleState& files, VisualReportControlRecord& record) override;
     void SetDefaultLocalIterationPreferences() override;
     bool IsOutputFileOfOtherModel(const std::string& fileName) const override;
 };

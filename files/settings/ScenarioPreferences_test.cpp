@@ -1,6 +1,9 @@
 #include "files/settings/ScenarioPreferences.h"
 
 #include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/FilesState.h"
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
@@ -30,6 +33,26 @@ TEST_F(ScenarioPreferences, AScenarioStartsFromTheUsersSettingsFileGroups) {
     EXPECT_EQ(base.ScenarioOutputControl.Digits, 6);
     EXPECT_EQ(base.ScenarioSolutionControl.MaximumIterations, 1234);
     EXPECT_TRUE(answers->messages.empty());
+}
+
+// The settings file's output lists are placed in the catalogues of the model whose tree holds the scenario.
+TEST_F(ScenarioPreferences, AHeldModelsScenarioPlacesTheSavedOutputListsInItsOwnCatalogues) {
+    writeSettings("TITLE\r\n[OUTPUT PREFERENCES]\r\nPipe Data Order= 3\r\nPipe Data Units= psia\r\n \r\n");
+    FilesModuleState& inUse = OpenModel().Files();
+    const COutputParam inUseBefore = *inUse.PipeOutputParams.param(3);
+    inUse.PipeOutputParams.param(3)->Units = "None";
+    inUse.PipeOutputParams.param(3)->DisplayOrder = 0;
+    FilesModuleState held;
+    held.PipeOutputParams = inUse.PipeOutputParams;
+    held.ScenarioManager = std::make_unique<CScenarioManager>(held);
+    held.ScenarioManager->Scenario(1)->BuildScenarioUDTs(true);
+    EXPECT_EQ(held.ScenarioManager->Scenario(1)->ParentOutputControl.PipeTableParams.ids(), (std::vector<int16_t>{3}));
+    EXPECT_EQ(held.PipeOutputParams.param(3)->Units, "psia");
+    EXPECT_EQ(held.PipeOutputParams.param(3)->DisplayOrder, 1);
+    EXPECT_EQ(inUse.PipeOutputParams.param(3)->Units, "None");
+    EXPECT_EQ(inUse.PipeOutputParams.param(3)->DisplayOrder, 0);
+    EXPECT_TRUE(answers->messages.empty());
+    *inUse.PipeOutputParams.param(3) = inUseBefore;
 }
 
 TEST_F(ScenarioPreferences, WithoutASettingsFileTheBuiltInDefaultsStand) {

@@ -45,7 +45,7 @@ protected:
     const Model model = OpenModel();
     void SetUp() override {
         Units::BuildUnitFamilies();
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
         savedModelPath = Document().ModelFilePath;
         Document().ModelFilePath = (folder / "model.sfm").string();
         model.Files().TransientControl = TransientControlRecord{};
@@ -391,7 +391,7 @@ TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom)
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
-    files.ScenarioManager = std::make_unique<CScenarioManager>();
+    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
     const Model held(pipes, junctions, files, FluidsModelState().SystemProperties);
     FakeRun fake(false);
     fake.solved().net.Source = held;

@@ -71,7 +71,7 @@ protected:
     ResultsModelModuleState outputs_;
 
     void SetUp() override {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
         savedModel_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "rows.sfm").string();
         run().net = SOLVMOD::NetworkOfOpenModel();

@@ -248,10 +248,11 @@ void DatabaseManagerForm::TransferDB() {
         HourglassPointer hourglass;
         switch (section) {
             case DatabaseSection::OutputPreferences:
-                IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, model_.Files().OutputControl);
+                IOFILES::ReadOutputPreferences(model_.Files(), IOFILES::kDatabaseFirst, model_.Files().OutputControl);
                 break;
             case DatabaseSection::VisualPreferences:
-                IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, model_.Files().VisualReportControl);
+                IOFILES::ReadVisualReportPreferences(model_.Files(), IOFILES::kDatabaseFirst,
+                                                     model_.Files().VisualReportControl);
                 break;
             case DatabaseSection::WorkspacePreferences: {
                 // The workspace takes on what the new supplier changed, the grid among it.

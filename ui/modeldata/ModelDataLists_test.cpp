@@ -34,7 +34,7 @@ protected:
     const Model model = OpenModel();
 
     ModelDataListsTest() {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         auto main = placed(code(JctTypeCode::Branch), 5, 1);

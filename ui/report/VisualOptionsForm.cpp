@@ -380,7 +380,8 @@ void VisualOptionsForm::checkDatabase() {
     }
     if (database.DBField(DatabaseSection::VisualPreferences) != 1 || databaseClicked_) {
         std::string errorText;
-        if (IOFILES::ReadVisualReportOptionFile(database.CheckDBFileName(), model_.Files().VisualReportControl, errorText) ==
+        if (IOFILES::ReadVisualReportOptionFile(model_.Files(), database.CheckDBFileName(),
+                                                model_.Files().VisualReportControl, errorText) ==
             IOFILES::OptionFileReading::Read) {
             const bool wasLoading = loading_;
             loading_ = true;
@@ -736,8 +737,8 @@ void VisualOptionsForm::BTN_LoadOptions_Click() {
     const VisualReportControlRecord kept = model_.Files().VisualReportControl;
     platform::ui::HourglassPointer hourglass;
     std::string error;
-    if (IOFILES::ReadVisualReportOptionFile(CMDialog.FileName, model_.Files().VisualReportControl, error) !=
-        IOFILES::OptionFileReading::Read) {
+    if (IOFILES::ReadVisualReportOptionFile(model_.Files(), CMDialog.FileName, model_.Files().VisualReportControl,
+                                            error) != IOFILES::OptionFileReading::Read) {
         model_.Files().VisualReportControl = kept;
         return;
     }

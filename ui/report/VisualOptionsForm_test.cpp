@@ -281,7 +281,7 @@ TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     EXPECT_EQ(model.Files().VisualReportControl, before);
     VisualReportControlRecord read = before;
     std::string error;
-    ASSERT_EQ(IOFILES::ReadVisualReportOptionFile(path, read, error), IOFILES::OptionFileReading::Read);
+    ASSERT_EQ(IOFILES::ReadVisualReportOptionFile(model.Files(), path, read, error), IOFILES::OptionFileReading::Read);
     EXPECT_EQ(read.NumDigits, 5);
     EXPECT_EQ(read.PipeOutput, (ParameterIdList{1, {0, 4}}));
 

@@ -102,7 +102,7 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Calling LoadParamPrefDefaults");
     COMPDATA::LoadParamPrefDefaults();
     Trace("Calling LoadOutputPrefDefaults");
-    COMPDATA::LoadOutputPrefDefaults(model.Files().OutputControl);
+    COMPDATA::LoadOutputPrefDefaults(model.Files(), model.Files().OutputControl);
     Trace("Calling LoadMDDefaults");
     COMPDATA::LoadMDDefaults();
     Trace("Calling LoadToolboxPrefDefaults");
@@ -133,7 +133,7 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Calling RebuildIndexes");
     if (databases) RebuildIndexes();
     Trace("Calling Set ScenarioMgr");
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     Trace("Calling Set RawDataManager");
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     Trace("Calling Set AnnotationMgr");
@@ -166,7 +166,7 @@ void SetupNewProject(const Model& model) {
     Trace("Calling SetPrimaryWindow");
     PRIMARY::SetPrimaryWindow(1);
     ModelDataState().ModelDataRefreshNeeded = true;
-    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>();
+    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     // A new model is steady only: time simulation needs a transient control that a new model does not have, so
     // it could never run. A model file keeps the type it stored.
     if (CScenario* base = model.Files().ScenarioManager->Scenario(1)) base->AnalysisType = 1;
