@@ -349,8 +349,8 @@ std::array<float, 8> GetJctLinkLine(int16_t jct1, int16_t jct2) {
     return {x1 - dx, y1 - dy, x2 - dx, y2 - dy, x1 + dx, y1 + dy, x2 + dx, y2 + dy};
 }
 
-void ClampJctToWorkspace(int16_t jctIndex) {
-    CJctCommon* j = jct(jctIndex);
+void ClampJctToWorkspace(const Model& model, int16_t jctIndex) {
+    CJctCommon* j = model.JunctionAt(jctIndex);
     if (!j) return;
     const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
     if (j->ImageLeft() < 0) j->ImageLeft(0);

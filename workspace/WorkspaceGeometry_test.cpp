@@ -166,7 +166,7 @@ TEST_F(Geometry, TheBackgroundPictureWidensAPrintedExtentOnlyWhenPrinted) {
 
 TEST_F(Geometry, ClampingKeepsTheIconSquareOnTheWorkspace) {
     const int16_t j = addJct(1, -50, 262000);
-    WORKMOD::ClampJctToWorkspace(j);
+    WORKMOD::ClampJctToWorkspace(model, j);
     EXPECT_FLOAT_EQ(jct(j).ImageLeft(), 0);
     EXPECT_FLOAT_EQ(jct(j).ImageTop(), 262136 - 480);
 }

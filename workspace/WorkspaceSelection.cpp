@@ -409,7 +409,7 @@ void FindSeriesChainStart(const Model& model, int16_t pipeIndex, int16_t& firstP
         return;
     }
     int16_t c = pipeIndex;
-    int16_t j = WORKMOD::GetJctIndexByNumber(start.UpstreamJctLabel);
+    int16_t j = WORKMOD::JctIndexByNumberIn(model.JunctionList(), start.UpstreamJctLabel);
     // A chain is never longer than the model's pipes; a damaged model cannot make the walk endless.
     for (int32_t steps = 0; steps <= model.PipeList().NumPipes + 1; ++steps) {
         if (j < 1 || j > model.JunctionList().NumJcts) break;
@@ -424,7 +424,7 @@ void FindSeriesChainStart(const Model& model, int16_t pipeIndex, int16_t& firstP
         if (n < 1) break;
         if (n == pipeIndex) {
             firstPipeIndex = pipeIndex;
-            jctIndex = WORKMOD::GetJctIndexByNumber(start.DownstreamJctLabel);
+            jctIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), start.DownstreamJctLabel);
             return;
         }
         const CPipe& next = model.PipeList().Pipes[static_cast<size_t>(n)];
@@ -434,7 +434,7 @@ void FindSeriesChainStart(const Model& model, int16_t pipeIndex, int16_t& firstP
             return;
         }
         c = n;
-        j = WORKMOD::GetJctIndexByNumber(d);
+        j = WORKMOD::JctIndexByNumberIn(model.JunctionList(), d);
     }
     firstPipeIndex = c;
     jctIndex = j;

@@ -78,8 +78,8 @@ TEST_F(Selection, LookupsByNumberTakeThePipeNumbersMagnitudeOnly) {
     addJct(12, 0, 0);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(-12), 3);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(12), 3);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(-12), 0);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(12), 1);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), -12), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 12), 1);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(0), 0);
 }
 
@@ -187,8 +187,8 @@ TEST_F(Selection, ASeriesChainStartsWhereTheJunctionsStopJoiningTwoPipes) {
         const int16_t p = addPipe(number, {{0, 0}, {100, 0}});
         pipe(p).UpstreamJctLabel = up;
         pipe(p).DownstreamJctLabel = down;
-        jct(WORKMOD::GetJctIndexByNumber(up)).AddPipe(number, false, true);
-        jct(WORKMOD::GetJctIndexByNumber(down)).AddPipe(static_cast<int16_t>(-number), false, true);
+        jct(WORKMOD::JctIndexByNumberIn(model.JunctionList(), up)).AddPipe(number, false, true);
+        jct(WORKMOD::JctIndexByNumberIn(model.JunctionList(), down)).AddPipe(static_cast<int16_t>(-number), false, true);
         return p;
     };
     link(1, 1, 2);
@@ -212,8 +212,8 @@ TEST_F(Selection, AClosedRingOfPipesEndsAtTheStartingPipeAndItsDownstreamJunctio
         const int16_t p = addPipe(number, {{0, 0}, {100, 0}});
         pipe(p).UpstreamJctLabel = up;
         pipe(p).DownstreamJctLabel = down;
-        jct(WORKMOD::GetJctIndexByNumber(up)).AddPipe(number, false, true);
-        jct(WORKMOD::GetJctIndexByNumber(down)).AddPipe(static_cast<int16_t>(-number), false, true);
+        jct(WORKMOD::JctIndexByNumberIn(model.JunctionList(), up)).AddPipe(number, false, true);
+        jct(WORKMOD::JctIndexByNumberIn(model.JunctionList(), down)).AddPipe(static_cast<int16_t>(-number), false, true);
         return p;
     };
     const int16_t p1 = link(1, 1, 2);

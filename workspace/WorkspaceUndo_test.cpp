@@ -212,7 +212,7 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     EXPECT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_EQ(model.PipeList().NumPipes, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(2), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 2), 0);
     expectConnectionsConsistent();
     EXPECT_TRUE(shell.has("clear results"));
     EXPECT_TRUE(shell.has("model changed reset"));
@@ -391,9 +391,9 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     WORKMOD::AddJctToSelection(1);
     WORKMOD::AddJctToSelection(4);
     WORKMOD::UndoLastOperation(model);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(7), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 7), 0);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(30), 0);
-    EXPECT_GT(WORKMOD::GetJctIndexByNumber(1), 0);
+    EXPECT_GT(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 1), 0);
     EXPECT_EQ(model.JunctionList().NumJcts, 3);
     EXPECT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 4);
@@ -441,14 +441,14 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     WORKMOD::WorkspaceState().UndoFlag = 6;
     WORKMOD::RecordPastedObjects({8}, {}, {});
     WORKMOD::UndoLastOperation(model);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(8), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 8), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 6);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, text);
     WORKMOD::UpdateEditMenus();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolDuplicate), 0);
     WORKMOD::UndoLastOperation(model);  // redo
-    const int16_t back = WORKMOD::GetJctIndexByNumber(8);
+    const int16_t back = WORKMOD::JctIndexByNumberIn(model.JunctionList(), 8);
     ASSERT_GT(back, 0);
     jct(back).Selected = false;
     EXPECT_EQ(jct(back).BuildData(false), duplicate);
@@ -456,7 +456,7 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     // The next undo removes the duplicate again.
     WORKMOD::UndoLastOperation(model);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(8), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 8), 0);
 }
 
 TEST_F(UndoCommands, MovesAndRotationsAreUndoneAndRedoneByTheWindow) {

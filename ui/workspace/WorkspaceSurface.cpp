@@ -369,7 +369,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
     f.Surface.AutoRedraw(true);
     f.FirstMove = false;
     if (WorkspaceWindowShell* s = shell()) s->UpdateMenusForWorkspace();
-    SetToolChecked(WORKMOD::kToolLock, WORKMOD::IsSelectionLocked() != 0);
+    SetToolChecked(WORKMOD::kToolLock, WORKMOD::IsSelectionLocked(model_) != 0);
     const bool keepPipeTool = mode == 1 && (f.ToolboxPipeButtonState() == 2 || shift == kCtrl);
     const bool keepBand = mode == 4 && (f.ToolboxSelectionButtonState() == 2 || shift == kCtrl ||
                                         shift == kShift + kCtrl || shift == kCtrl + kAlt);
