@@ -89,9 +89,9 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
 float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled);
 float GetQuarterIconSize();
 // Left, top, right, bottom of the icon square widened by margins in pixels.
-std::array<float, 4> GetJctOutlineRect(int16_t jctIndex, float marginBefore, float marginAfter, float iconSize);
+std::array<float, 4> GetJctOutlineRect(const Model& model, int16_t jctIndex, float marginBefore, float marginAfter, float iconSize);
 // Two parallel lines between two icon centres: ax1, ay1, ax2, ay2, bx1, by1, bx2, by2.
-std::array<float, 8> GetJctLinkLine(int16_t jct1, int16_t jct2);
+std::array<float, 8> GetJctLinkLine(const Model& model, int16_t jct1, int16_t jct2);
 void ClampJctToWorkspace(const Model& model, int16_t jctIndex);
 // The three corners (tip first) of the flow direction triangle in pixels from the visible corner; empty when
 // none is drawn. Window 1 workspace, 5 visual report, -1 the preference sample (its style given).
@@ -119,7 +119,7 @@ void DeselectJct(const Model& model, int16_t jctIndex);
 void DeselectPipe(const Model& model, int16_t pipeIndex);
 void DeselectAnnotation(const Model& model, int16_t annotationNumber);
 int16_t GetNumSelectedObjects();
-void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear);
+void UpdateSelectionToolStates(const Model& model, int16_t kind, int16_t index, bool clear);
 void ClearSelectionState();
 
 // The criterion of modes 3, 4 (a number), 7 and 8 (a text).

@@ -161,7 +161,7 @@ void DeselectAllObjects(const Model& model, int16_t redraw) {
         a->SetToolCaption(1110, "Specia&l Conditions");
         a->UpdateStatusBarObjectInfo();
     }
-    UpdateSelectionToolStates(0, 0, true);
+    UpdateSelectionToolStates(model, 0, 0, true);
     if (a) {
         a->HidePipeHandles();
         a->UpdateEditMenus();
@@ -178,13 +178,13 @@ void SelectSingleObject(const Model& model, int16_t object, int16_t keep) {
         WORKMOD::WorkspaceState().SelectedJcts = {0, object};
         WORKMOD::WorkspaceState().NumSelectedJcts = 1;
         item->Selected = true;
-        UpdateSelectionToolStates(1, object, true);
+        UpdateSelectionToolStates(model, 1, object, true);
         if (a) a->UpdateWorkspaceGraphics(-1, 1, object, false, false);
     } else if (object < 0) {
         const int16_t index = static_cast<int16_t>(-object);
         CPipe* item = model.PipeAt(index);
         if (!item) return;
-        UpdateSelectionToolStates(2, index, true);
+        UpdateSelectionToolStates(model, 2, index, true);
         WORKMOD::WorkspaceState().SelectedPipes = {0, index};
         WORKMOD::WorkspaceState().NumSelectedPipes = 1;
         item->Selected = true;
@@ -238,7 +238,7 @@ int16_t GetNumSelectedObjects() {
     return static_cast<int16_t>(WORKMOD::WorkspaceState().NumSelectedPipes + WORKMOD::WorkspaceState().NumSelectedJcts + WORKMOD::WorkspaceState().NumSelectedAnnotations);
 }
 
-void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear) {
+void UpdateSelectionToolStates(const Model& model, int16_t kind, int16_t index, bool clear) {
     WorkspaceActions* a = actions();
     const auto lock = [&](bool on) {
         WORKMOD::WorkspaceState().LockToolState = on ? 1 : 0;
@@ -255,7 +255,7 @@ void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear) {
     bool locked = false;
     int16_t specialCondition = 0;
     if (kind == 1) {
-        CJctCommon* item = jct(index);
+        CJctCommon* item = model.JunctionAt(index);
         if (!item) return;
         locked = item->Locked;
         specialCondition = item->SpecialCondition();

@@ -87,11 +87,11 @@ void RefreshSelectedObjects(const Model& model) {
     const bool onlyOne = WORKMOD::WorkspaceState().NumSelectedAnnotations == 0;
     if (onlyOne && WORKMOD::WorkspaceState().NumSelectedJcts == 1 && WORKMOD::WorkspaceState().NumSelectedPipes == 0) {
         const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[1]);
-        UpdateSelectionToolStates(1, WORKMOD::WorkspaceState().SelectedJcts[1], true);
+        UpdateSelectionToolStates(model, 1, WORKMOD::WorkspaceState().SelectedJcts[1], true);
         SetSpecialConditionsToolState(item && item->SpecialCondition() > 0);
     } else if (onlyOne && WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) {
         const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[1]);
-        UpdateSelectionToolStates(2, WORKMOD::WorkspaceState().SelectedPipes[1], true);
+        UpdateSelectionToolStates(model, 2, WORKMOD::WorkspaceState().SelectedPipes[1], true);
         SetSpecialConditionsToolState(item && item->SpecialCondition() > 0);
     } else if (a) {
         a->SetToolCaption(kToolSpecialConditions, "Specia&l Conditions");
