@@ -213,8 +213,8 @@ TEST_F(Connections, ALockedObjectIsNotAlignedAndIsReported) {
     const int16_t a = addJct(1, 1000, 1000);
     const int16_t b = addJct(2, 3000, 5000);
     jct(b).Locked = true;
-    WORKMOD::AddJctToSelection(a);
-    WORKMOD::AddJctToSelection(b);
+    WORKMOD::AddJctToSelection(model, a);
+    WORKMOD::AddJctToSelection(model, b);
     bool locked = false;
     WORKMOD::AlignSelectedJcts(model, locked, 2, 0, 8000, 0, 8000);
     EXPECT_TRUE(locked);
@@ -370,7 +370,7 @@ TEST_F(ConnectionsOfASecondModel, SelectedJunctionsAreMovedAndRecordedInTheModel
     const int16_t a = addJct(1, 1000, 1000);
     workspacetest::appendJct(junctions, 9, 2000, 6000);
     CJctCommon& heldJct = *junctions.Junctions[1];
-    WORKMOD::AddJctToSelection(a);  // position 1, in both models
+    WORKMOD::AddJctToSelection(model, a);  // position 1, in both models
     bool locked = false;
     WORKMOD::AlignSelectedJcts(held, locked, 2, 0, 8000, 0, 8000);
     EXPECT_FALSE(locked);

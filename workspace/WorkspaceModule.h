@@ -112,7 +112,7 @@ void NoteAnnotationSelection(const Model& model, int16_t annotationNumber);
 void DeselectAllObjects(const Model& model, int16_t redraw);
 // object: a junction index above 0, or minus a pipe index; keep -1 keeps the other flags.
 void SelectSingleObject(const Model& model, int16_t object, int16_t keep);
-void AddJctToSelection(int16_t jctIndex);
+void AddJctToSelection(const Model& model, int16_t jctIndex);
 void AddPipeToSelection(int16_t pipeIndex);
 void AddAnnotationToSelection(int16_t annotationNumber);
 void DeselectJct(const Model& model, int16_t jctIndex);

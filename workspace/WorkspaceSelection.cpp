@@ -19,8 +19,6 @@ namespace {
 
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
-CJctCommon* jct(int16_t index) { return JunctionAt(index); }
-
 CPipe* pipe(int16_t index) { return PipeAt(index); }
 
 void append(std::vector<int16_t>& list, int16_t& count, int16_t value) {
@@ -199,8 +197,8 @@ void SelectSingleObject(const Model& model, int16_t object, int16_t keep) {
     }
 }
 
-void AddJctToSelection(int16_t jctIndex) {
-    CJctCommon* item = jct(jctIndex);
+void AddJctToSelection(const Model& model, int16_t jctIndex) {
+    CJctCommon* item = model.JunctionAt(jctIndex);
     if (!item) return;
     item->Selected = true;
     append(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, jctIndex);

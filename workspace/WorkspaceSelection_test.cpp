@@ -36,7 +36,7 @@ TEST_F(Selection, RebuildingKeepsShownSelectedObjectsAndUnflagsHiddenOnes) {
 TEST_F(Selection, DeselectingTheListsOnlyKeepsTheFlagsForARebuild) {
     const int16_t j = addJct(1, 0, 0);
     const int16_t p = addPipe(5, {{0, 0}, {100, 0}});
-    WORKMOD::AddJctToSelection(j);
+    WORKMOD::AddJctToSelection(model, j);
     WORKMOD::AddPipeToSelection(p);
     WORKMOD::DeselectAllObjects(model, -1);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
@@ -92,8 +92,8 @@ TEST_F(Selection, IndexListsFollowTheirModeAndSortByNumber) {
     const int16_t j2 = addJct(3, 0, 0);
     WORKMOD::AddPipeToSelection(p3);
     WORKMOD::AddPipeToSelection(p1);
-    WORKMOD::AddJctToSelection(j2);
-    WORKMOD::AddJctToSelection(j1);
+    WORKMOD::AddJctToSelection(model, j2);
+    WORKMOD::AddJctToSelection(model, j1);
     std::vector<int16_t> list;
     int16_t count = 0;
     WORKMOD::BuildPipeIndexList(model, 1, list, count, false);

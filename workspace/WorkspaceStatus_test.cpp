@@ -27,7 +27,7 @@ TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndT
     model.JunctionList().Junctions[4]->InitializeJctType(11);
     model.JunctionList().Junctions[4]->JctType = 11;
     jct(1).SpecialCondition(3);  // a state of the three-way valve's own dialog
-    for (int16_t j = 1; j <= 4; ++j) WORKMOD::AddJctToSelection(j);
+    for (int16_t j = 1; j <= 4; ++j) WORKMOD::AddJctToSelection(model, j);
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::SetSpecialConditions(model);
     EXPECT_EQ(jct(1).SpecialCondition(), 3);
@@ -60,7 +60,7 @@ TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
     WORKMOD::RefreshSelectedObjects(model);
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (open pipe)"));
     WORKMOD::DeselectAllObjects(model, -1);
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     fake.calls.clear();
     WORKMOD::RefreshSelectedObjects(model);
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (turn off)"));
@@ -78,7 +78,7 @@ TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
 TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     buildChain({1, 2}, {10});
     WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::AddAnnotationToSelection(1);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
@@ -136,7 +136,7 @@ TEST_F(ObjectStatus, AJunctionsOwnClosedStateFollowsItsTypeConditionAndValveStat
     WORKMOD::UpdateJctModelStatus(model, 3);
     EXPECT_EQ(jct(3).JctClosedBy, "J3");
     jct(4).SpecialCondition(1);
-    WORKMOD::AddJctToSelection(4);
+    WORKMOD::AddJctToSelection(model, 4);
     WORKMOD::UpdateJctModelStatus(model, 0);
     EXPECT_EQ(jct(4).ModelStatus, 1);
     EXPECT_EQ(jct(4).JctClosedBy, "J4");
@@ -397,7 +397,7 @@ TEST_F(ObjectStatusOfASecondModel, TheSelectionsLockAndStatusAreThoseOfTheModelH
     heldJct.Number(5);
     heldJct.Locked = true;
     heldJct.SpecialCondition(1);
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(held), -1);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
 

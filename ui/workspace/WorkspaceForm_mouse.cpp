@@ -333,7 +333,7 @@ void WorkspaceForm::iconMouseDown(EventArgs& e) {
     if (mode_ == 0 || mode_ == 5) {
         if (e.shift & vbShiftMask) {
             if (!jct->Selected) {
-                WORKMOD::AddJctToSelection(j);
+                WORKMOD::AddJctToSelection(model_, j);
                 mode_ = 5;
             } else {
                 WORKMOD::DeselectJct(model_, j);
