@@ -190,7 +190,7 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
 TEST_F(ModelRoundTrip, ATankWithoutItsPressureIsSavedAndOpenedAgainSilently) {
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "no_pressure.svx");
     open(models() / "no_pressure.svx");
-    auto* tank = dynamic_cast<CJctTank*>(JunctionAt(1)->JTank());
+    auto* tank = dynamic_cast<CJctTank*>(model.JunctionAt(1)->JTank());
     ASSERT_NE(tank, nullptr) << "junction 1 of the example is a tank";
     tank->SurfacePressure = 1.0f;
     tank->SurfacePressureUnits = "None";
@@ -200,7 +200,7 @@ TEST_F(ModelRoundTrip, ATankWithoutItsPressureIsSavedAndOpenedAgainSilently) {
     platform::ScopedAnswerer guard(answers);
     open(models() / "no_pressure.svx");
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
-    tank = dynamic_cast<CJctTank*>(JunctionAt(1)->JTank());
+    tank = dynamic_cast<CJctTank*>(model.JunctionAt(1)->JTank());
     ASSERT_NE(tank, nullptr);
     EXPECT_EQ(tank->SurfacePressureUnits, "None");
     EXPECT_EQ(tank->SurfacePressure, 1.0f);

@@ -281,7 +281,7 @@ public:
             else WORKMOD::DeselectPipe(model, index);
         } else {
             if (index < 1 || index > model.JunctionList().NumJcts) return;
-            if (selected) WORKMOD::AddJctToSelection(index);
+            if (selected) WORKMOD::AddJctToSelection(model, index);
             else WORKMOD::DeselectJct(model, index);
         }
     }

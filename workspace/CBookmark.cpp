@@ -10,6 +10,7 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 
@@ -187,11 +188,11 @@ void cFlowPath::PipeTagCommon(int16_t tag) {
     pipeIndexCommon_ = WORKMOD::GetPipeIndexByNumber(tag);
 }
 
-void cFlowPath::ReverseObjects() {
+void cFlowPath::ReverseObjects(const Model& model) {
     if (pipeTags_.empty()) return;
     std::reverse(pipeTags_.begin(), pipeTags_.end());
     for (size_t i = 0; i < pipeTags_.size(); ++i) pipeIndexes_[i] = WORKMOD::GetPipeIndexByNumber(pipeTags_[i]);
     const size_t junctions = std::min(jctTags_.size(), pipeTags_.size() + 1);
     std::reverse(jctTags_.begin(), jctTags_.begin() + static_cast<std::ptrdiff_t>(junctions));
-    for (size_t i = 0; i < junctions; ++i) jctIndexes_[i] = WORKMOD::GetJctIndexByNumber(jctTags_[i]);
+    for (size_t i = 0; i < junctions; ++i) jctIndexes_[i] = WORKMOD::JctIndexByNumberIn(model.JunctionList(), jctTags_[i]);
 }

@@ -49,7 +49,7 @@ public:
     int16_t PipeIndex(int16_t i) const;
     int16_t JctTag(int16_t i) const;
     int16_t JctIndex(int16_t i) const;
-    void ReverseObjects();
+    void ReverseObjects(const Model& model);
     int16_t NumPipes() const { return static_cast<int16_t>(pipeTags_.size()); }
     int16_t NumJcts() const { return static_cast<int16_t>(jctTags_.size()); }
     float PathLengthFeet() const { return pathLengthFeet_; }

@@ -124,11 +124,11 @@ TEST_F(BookmarksAndPaths, APathReversedTwiceIsUnchangedWithItsLength) {
     for (int16_t n = 11; n <= 14; ++n) path.AddJct(model, n);
     const float length = path.PathLengthFeet();
     EXPECT_GT(length, 0.0f);
-    path.ReverseObjects();
+    path.ReverseObjects(model);
     EXPECT_EQ(path.PipeTagFirst(), 3);
     EXPECT_EQ(path.JctTag(1), 14);
     EXPECT_EQ(path.JctIndex(1), 4);
-    path.ReverseObjects();
+    path.ReverseObjects(model);
     for (int16_t i = 1; i <= 3; ++i) EXPECT_EQ(path.PipeTag(i), i);
     EXPECT_EQ(path.JctTag(4), 14);
     EXPECT_EQ(path.JctTag(5), 0);

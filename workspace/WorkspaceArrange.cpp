@@ -50,7 +50,7 @@ void afterGeometryChange() {
 }
 
 template <typename PipeMove, typename JctMove>
-void moveListed(const std::vector<int16_t>& pipeList, int16_t numPipes, const std::vector<int16_t>& jctList,
+void moveListed(const Model& model, const std::vector<int16_t>& pipeList, int16_t numPipes, const std::vector<int16_t>& jctList,
                 int16_t numJcts, PipeMove pipeMove, JctMove jctMove) {
     WorkspaceActions* a = edit::actions();
     for (int16_t i = 1; i <= numPipes; ++i) {
@@ -66,7 +66,7 @@ void moveListed(const std::vector<int16_t>& pipeList, int16_t numPipes, const st
     }
     for (int16_t i = 1; i <= numJcts; ++i) {
         const int16_t index = jctList[static_cast<size_t>(i)];
-        CJctCommon* item = JunctionAt(index);
+        CJctCommon* item = model.JunctionAt(index);
         if (!item) continue;
         const float h = halfIcon(index);
         float cx = item->ImageLeft() + h, cy = item->ImageTop() + h;
@@ -82,7 +82,7 @@ void moveListed(const std::vector<int16_t>& pipeList, int16_t numPipes, const st
 
 void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) {
     std::string undo = countLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
-    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) undo += BuildJctPositionRecord(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) undo += BuildJctPositionRecord(model, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
     const size_t pipeCountAt = undo.size();
     undo += countLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
@@ -96,11 +96,11 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
         AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
     } else if (basis == 1) {
         GetObjectsExtents(model, none, 0, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 1, x1, x2, y1, y2, 0, true);
-        AlignSelectedJcts(locked, alignKind, x1, x2, y1, y2);
+        AlignSelectedJcts(model, locked, alignKind, x1, x2, y1, y2);
     } else {
         GetObjectsExtents(model, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 0, x1, x2, y1, y2, 0,
                           true);
-        AlignSelectedJcts(locked, alignKind, x1, x2, y1, y2);
+        AlignSelectedJcts(model, locked, alignKind, x1, x2, y1, y2);
         if (!PipesModelState().WorkspacePrefs.AutoAdjust) AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
     }
 
@@ -122,7 +122,7 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
         }
         for (int16_t p : attached) {
             bool pipeLocked = false;
-            MovePipeEndsToSelectedJcts(p, pipeLocked, 0);
+            MovePipeEndsToSelectedJcts(model, p, pipeLocked, 0);
         }
         if (!added.empty()) {
             const std::string counted =
@@ -170,7 +170,7 @@ int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, 
         }
     }
     if (action == 0) {
-        moveListed(
+        moveListed(model,
             pipeList, numPipes, jctList, numJcts,
             [&](float& x, float& y) {
                 if (scaleVert) y = SnapToGridY(y * scaleFactor, 0);
@@ -189,7 +189,7 @@ int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, 
             if (scaleVert) y = SnapToGridY(y + 2 * (cy - y), 0);
             if (scaleHoriz) x = SnapToGridX(x + 2 * (cx - x), 0);
         };
-        moveListed(pipeList, numPipes, jctList, numJcts, flip, flip);
+        moveListed(model, pipeList, numPipes, jctList, numJcts, flip, flip);
         for (int16_t i = 1; i <= numAnnotations; ++i)
             WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 1, scaleHoriz, scaleVert, cx, cy, 0,
                                            0);
@@ -218,7 +218,7 @@ int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, cons
         if (hMovement != 0) x = SnapToGridX(x + hMovement, 0);
         if (vMovement != 0) y = SnapToGridY(y + vMovement, 0);
     };
-    moveListed(pipeList, numPipes, jctList, numJcts, shift, shift);
+    moveListed(model, pipeList, numPipes, jctList, numJcts, shift, shift);
     for (int16_t i = 1; i <= numAnnotations; ++i)
         WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 2, true, true, 0, 0, hMovement,
                                        vMovement);

@@ -32,7 +32,7 @@ TEST_F(Arrange, AlignCentersPutsEveryIconOnTheBoxMiddleAndRecordsAMoveUndo) {
     addTypedJct(1, 1000, 1000);
     addTypedJct(2, 3000, 4000);
     addTypedJct(3, 5000, 7000);
-    for (int16_t j = 1; j <= 3; ++j) WORKMOD::AddJctToSelection(j);
+    for (int16_t j = 1; j <= 3; ++j) WORKMOD::AddJctToSelection(model, j);
     WORKMOD::AlignSelectedObjects(model, 1, 1);
     const float s = iconSize();
     const float middle = (1000 + 5000 + s) / 2;
@@ -57,7 +57,7 @@ TEST_F(Arrange, AlignCentersPutsEveryIconOnTheBoxMiddleAndRecordsAMoveUndo) {
 TEST_F(Arrange, JunctionsInAOneIconWideBoxStayWhereTheyAre) {
     addTypedJct(1, 2000, 1000);
     addTypedJct(2, 2000, 5000);
-    for (int16_t j = 1; j <= 2; ++j) WORKMOD::AddJctToSelection(j);
+    for (int16_t j = 1; j <= 2; ++j) WORKMOD::AddJctToSelection(model, j);
     const auto before = corners();
     for (int16_t kind : {0, 1, 2}) {
         WORKMOD::AlignSelectedObjects(model, kind, 1);
@@ -68,8 +68,8 @@ TEST_F(Arrange, JunctionsInAOneIconWideBoxStayWhereTheyAre) {
 TEST_F(Arrange, AligningBothWithAutoAdjustMovesPipeEndsAndCountsTheAddedPipes) {
     buildChain({1, 2, 3}, {10, 11});
     jct(2).ImageTop(3000);
-    WORKMOD::AddJctToSelection(1);
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 1);
+    WORKMOD::AddJctToSelection(model, 2);
     PipesModelState().WorkspacePrefs.AutoAdjust = true;
     WORKMOD::AlignSelectedObjects(model, 3, 0);  // tops
     EXPECT_FLOAT_EQ(jct(2).ImageTop(), 1000);
@@ -83,8 +83,8 @@ TEST_F(Arrange, AnAlignOfOnlyLockedObjectsRecordsTheMoveAndSaysSo) {
     addTypedJct(1, 1000, 1000);
     addTypedJct(2, 3000, 4000);
     jct(1).Locked = jct(2).Locked = true;
-    WORKMOD::AddJctToSelection(1);
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 1);
+    WORKMOD::AddJctToSelection(model, 2);
     const auto before = corners();
     WORKMOD::AlignSelectedObjects(model, 0, 1);
     EXPECT_EQ(corners(), before);

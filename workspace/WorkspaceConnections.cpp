@@ -25,8 +25,6 @@ namespace {
 
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
-CJctCommon* jct(int16_t index) { return JunctionAt(index); }
-
 CPipe* pipe(int16_t index) { return PipeAt(index); }
 
 void updatePipeLabel(int16_t pipeIndex) {
@@ -86,7 +84,7 @@ void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
     CPipe* p = model.PipeAt(pipeIndex);
     if (!p || p->NumVerticies() < 1) return;
     float upstreamSize = 0;
-    const int16_t upIndex = GetJctIndexByNumber(p->UpstreamJctLabel);
+    const int16_t upIndex = JctIndexByNumberIn(model.JunctionList(), p->UpstreamJctLabel);
     if (CJctCommon* up = model.JunctionAt(upIndex); up && p->UpstreamJctLabel > 0) {
         upstreamSize = std::nearbyint(GetJctIconSize(upIndex, kWorkspaceWindow, false));
         if (inSquare(p->Xwksp(1), p->Ywksp(1), up->ImageLeft(), up->ImageTop(), upstreamSize)) {
@@ -95,7 +93,7 @@ void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
             updatePipeLabel(pipeIndex);
         }
     }
-    const int16_t downIndex = GetJctIndexByNumber(p->DownstreamJctLabel);
+    const int16_t downIndex = JctIndexByNumberIn(model.JunctionList(), p->DownstreamJctLabel);
     if (CJctCommon* down = model.JunctionAt(downIndex); down && p->DownstreamJctLabel > 0) {
         float size = std::nearbyint(GetJctIconSize(downIndex, kWorkspaceWindow, false));
         if (size <= 0) size = upstreamSize;
@@ -132,7 +130,7 @@ void CentrePipeEndsInJct(const Model& model, int16_t jctIndex) {
     }
 }
 
-void MovePipeEndsToSelectedJcts(int16_t pipeIndex, bool& locked, int16_t onlyJct) {
+void MovePipeEndsToSelectedJcts(const Model& model, int16_t pipeIndex, bool& locked, int16_t onlyJct) {
     CPipe* p = pipe(pipeIndex);
     if (!p) return;
     if (p->Locked) {
@@ -140,9 +138,9 @@ void MovePipeEndsToSelectedJcts(int16_t pipeIndex, bool& locked, int16_t onlyJct
         return;
     }
     const auto moveEnd = [&](int16_t label, int16_t vertex) {
-        const int16_t index = GetJctIndexByNumber(label);
+        const int16_t index = JctIndexByNumberIn(model.JunctionList(), label);
         if (label <= 0 || (onlyJct > 0 && index != onlyJct)) return;
-        CJctCommon* j = jct(index);
+        CJctCommon* j = model.JunctionAt(index);
         if (!j || !j->Selected) return;
         const float size = GetJctIconSize(index, kWorkspaceWindow, false);
         p->Xwksp(vertex, j->ImageLeft() + size / 2);
@@ -273,11 +271,11 @@ bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, cons
     return moved;
 }
 
-void AlignSelectedJcts(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY) {
+void AlignSelectedJcts(const Model& model, bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY) {
     WorkspaceActions* a = actions();
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
         const int16_t index = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
-        CJctCommon* j = jct(index);
+        CJctCommon* j = model.JunctionAt(index);
         if (!j) continue;
         if (j->Locked) {
             locked = true;
@@ -295,7 +293,7 @@ void AlignSelectedJcts(bool& locked, int16_t mode, float minX, float maxX, float
         }
         j->ImageLeft(SnapToGridX(j->ImageLeft(), s));
         j->ImageTop(SnapToGridY(j->ImageTop(), s));
-        ClampJctToWorkspace(index);
+        ClampJctToWorkspace(model, index);
         if (a) {
             a->MoveJctPicture(index);
             a->UpdateJctLabelPosition(index);
@@ -386,7 +384,7 @@ bool RemovePipe(const Model& model, int16_t pipeIndex) {
     if (pipeIndex <= model.PipeList().NumPipes) {
         const CPipe& moved = model.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
         for (int16_t label : {moved.UpstreamJctLabel, moved.DownstreamJctLabel}) {
-            CJctCommon* j = model.JunctionAt(GetJctIndexByNumber(label));
+            CJctCommon* j = model.JunctionAt(JctIndexByNumberIn(model.JunctionList(), label));
             if (!j || label <= 0) continue;
             const int16_t position = j->PipeConnectedAt(moved.Number());
             if (position > 0) j->PipeIndex(position, pipeIndex);
@@ -414,7 +412,7 @@ void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sour
         CJctCommon* j = model.JunctionAt(k);
         if (!j) continue;
         if (j->JctType == 7 || j->JctType == 27) {
-            const int16_t sourceIndex = GetJctIndexByNumber(sourceJct(k));
+            const int16_t sourceIndex = JctIndexByNumberIn(model.JunctionList(), sourceJct(k));
             const CJctCommon* source = sourceIndex > 0 ? model.JunctionAt(sourceIndex) : j;
             std::vector<int16_t> order(4, 0);
             for (int16_t position = 1; position <= 3; ++position) {
@@ -431,7 +429,7 @@ void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sour
             j->SetConnectedPipes(true);
             j->ReorderPipes(3, order);
         } else if (j->SpecificJunctionType() && j->SpecificJunctionType()->JctHasPipeValues) {
-            const int16_t sourceIndex = GetJctIndexByNumber(sourceJct(k));
+            const int16_t sourceIndex = JctIndexByNumberIn(model.JunctionList(), sourceJct(k));
             if (sourceIndex > 0) {
                 j->ResetJctTypePipeValues(model.JunctionList(), sourceIndex, firstNewPipeLess1, oldPipeNumber);
             } else if (model.JunctionList().Junctions[0]) {
@@ -447,8 +445,8 @@ void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sour
         model.PipeList().Pipes[static_cast<size_t>(q)].SetConnectedJcts(true);
 }
 
-std::string BuildJctPositionRecord(int16_t jctIndex) {
-    CJctCommon* j = jct(jctIndex);
+std::string BuildJctPositionRecord(const Model& model, int16_t jctIndex) {
+    CJctCommon* j = model.JunctionAt(jctIndex);
     if (!j) return {};
     return std::to_string(jctIndex) + "," + std::to_string(j->Number()) + "," +
            CommonNumbers::fileTextOfSingle(j->ImageLeft()) + "," + CommonNumbers::fileTextOfSingle(j->ImageTop()) + "," +

@@ -213,14 +213,14 @@ TEST_F(Connections, ALockedObjectIsNotAlignedAndIsReported) {
     const int16_t a = addJct(1, 1000, 1000);
     const int16_t b = addJct(2, 3000, 5000);
     jct(b).Locked = true;
-    WORKMOD::AddJctToSelection(a);
-    WORKMOD::AddJctToSelection(b);
+    WORKMOD::AddJctToSelection(model, a);
+    WORKMOD::AddJctToSelection(model, b);
     bool locked = false;
-    WORKMOD::AlignSelectedJcts(locked, 2, 0, 8000, 0, 8000);
+    WORKMOD::AlignSelectedJcts(model, locked, 2, 0, 8000, 0, 8000);
     EXPECT_TRUE(locked);
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 7520);  // right edge less the icon
     EXPECT_FLOAT_EQ(jct(b).ImageLeft(), 3000);
-    WORKMOD::AlignSelectedJcts(locked, 4, 0, 8000, 0, 8000);
+    WORKMOD::AlignSelectedJcts(model, locked, 4, 0, 8000, 0, 8000);
     EXPECT_FLOAT_EQ(jct(a).ImageTop(), 3760);  // middle
     EXPECT_TRUE(actions.has("picture 1"));
     EXPECT_FALSE(actions.has("picture 2"));
@@ -268,12 +268,12 @@ TEST_F(Connections, PipeEndsFollowTheirSelectedJunctionsUnlessThePipeIsLocked) {
     jct(1).ImageLeft(500);
     jct(1).Selected = true;
     bool locked = false;
-    WORKMOD::MovePipeEndsToSelectedJcts(1, locked, 0);
+    WORKMOD::MovePipeEndsToSelectedJcts(model, 1, locked, 0);
     EXPECT_FLOAT_EQ(pipe(1).Xwksp(1), 740);
     EXPECT_FLOAT_EQ(pipe(1).Xwksp(2), 4240);  // its junction is not selected
     pipe(1).Locked = CPipe::kPipeLocked;
     jct(1).ImageLeft(100);
-    WORKMOD::MovePipeEndsToSelectedJcts(1, locked, 0);
+    WORKMOD::MovePipeEndsToSelectedJcts(model, 1, locked, 0);
     EXPECT_TRUE(locked);
     EXPECT_FLOAT_EQ(pipe(1).Xwksp(1), 740);
 }
@@ -281,7 +281,7 @@ TEST_F(Connections, PipeEndsFollowTheirSelectedJunctionsUnlessThePipeIsLocked) {
 TEST_F(Connections, PositionRecordsHoldIndexNumberAndPlaces) {
     buildRow(1);
     jct(2).Locked = true;
-    EXPECT_EQ(WORKMOD::BuildJctPositionRecord(2).substr(0, 22), "2,2,4000,1000,0,True,0");
+    EXPECT_EQ(WORKMOD::BuildJctPositionRecord(model, 2).substr(0, 22), "2,2,4000,1000,0,True,0");
     EXPECT_EQ(WORKMOD::BuildPipePositionRecord(1), " 1,1,2,2240,1240,4240,1240");
 }
 
@@ -360,6 +360,31 @@ TEST_F(Connections, APastedTeeTakesItsSourcesPipePositionsWithTheNewPipes) {
     // Every new pipe found its junctions again.
     EXPECT_EQ(pipe(4).DownstreamJctLabel, 2);
     EXPECT_EQ(pipe(5).UpstreamJctLabel, 2);
+}
+
+// Aligning, clamping and recording the selection handed a model other than the one in use move and read that
+// model's junctions at the selected positions; the model in use's junction at the same position stays put.
+class ConnectionsOfASecondModel : public Connections, protected workspacetest::SecondModel {};
+
+TEST_F(ConnectionsOfASecondModel, SelectedJunctionsAreMovedAndRecordedInTheModelHanded) {
+    const int16_t a = addJct(1, 1000, 1000);
+    workspacetest::appendJct(junctions, 9, 2000, 6000);
+    CJctCommon& heldJct = *junctions.Junctions[1];
+    WORKMOD::AddJctToSelection(model, a);  // position 1, in both models
+    bool locked = false;
+    WORKMOD::AlignSelectedJcts(held, locked, 2, 0, 8000, 0, 8000);
+    EXPECT_FALSE(locked);
+    EXPECT_FLOAT_EQ(heldJct.ImageLeft(), 7520);  // right edge less the icon
+    EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 1000);
+
+    heldJct.ImageTop(-50);
+    jct(a).ImageTop(-50);
+    WORKMOD::ClampJctToWorkspace(held, 1);
+    EXPECT_FLOAT_EQ(heldJct.ImageTop(), 0);
+    EXPECT_FLOAT_EQ(jct(a).ImageTop(), -50);
+
+    EXPECT_TRUE(WORKMOD::BuildJctPositionRecord(held, 1).starts_with("1,9,7520,0,0,False,")) << WORKMOD::BuildJctPositionRecord(held, 1);
+    EXPECT_TRUE(WORKMOD::BuildJctPositionRecord(model, 1).starts_with("1,1,1000,-50,0,False,")) << WORKMOD::BuildJctPositionRecord(model, 1);
 }
 
 }  // namespace

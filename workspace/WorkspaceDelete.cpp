@@ -117,7 +117,7 @@ void DeleteSelection(const Model& model) {
                 const PendingRemoval& item = pending[next];
                 // Found again by number each time: every removal moves the last object into the freed slot.
                 if (item.kind == 1) {
-                    const int16_t index = GetJctIndexByNumber(item.id);
+                    const int16_t index = JctIndexByNumberIn(model.JunctionList(), item.id);
                     if (index > 0) DeleteJunction(model, index, statusChanged, false);
                 } else if (item.kind == 2) {
                     const int16_t index = GetPipeIndexByNumber(model.PipeList(), item.id);

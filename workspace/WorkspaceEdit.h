@@ -109,13 +109,13 @@ void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool
 
 void SetSpecialConditions(const Model& model);
 void SetSpecialConditionsToolState(bool checked);
-void RefreshSelectedObjects();
+void RefreshSelectedObjects(const Model& model);
 void SetLockToolState(int16_t state);
 void ToggleSelectionLock(const Model& model);
 void SetSelectionLocked(const Model& model, bool locked);
-int16_t IsSelectionLocked();
+int16_t IsSelectionLocked(const Model& model);
 void ClearInitialConditions(const Model& model);
-void UpdateJctModelStatus(int16_t index);
+void UpdateJctModelStatus(const Model& model, int16_t index);
 // 1 may morph, 2 may morph after the user agreed, 0 refused.
 int16_t CheckJunctionMorph(const Model& model, int16_t index);
 int16_t CanAddJunction(const Model& model);

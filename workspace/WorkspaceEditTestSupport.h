@@ -271,7 +271,7 @@ protected:
             for (auto [label, index] : {std::pair{item.UpstreamJctLabel, item.UpstreamJctIndex},
                                         std::pair{item.DownstreamJctLabel, item.DownstreamJctIndex}}) {
                 if (label == 0) continue;
-                const int16_t j = WORKMOD::GetJctIndexByNumber(label);
+                const int16_t j = WORKMOD::JctIndexByNumberIn(model.JunctionList(), label);
                 ASSERT_GT(j, 0) << "pipe " << item.Number() << " ends on missing junction " << label;
                 EXPECT_EQ(std::abs(index), j) << "pipe " << item.Number();
                 EXPECT_GT(jct(j).PipeConnectedAt(item.Number()), 0) << "pipe " << item.Number();

@@ -329,16 +329,16 @@ float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled) {
 
 float GetQuarterIconSize() { return GetJctIconSize(0, kWorkspaceWindow, false) / 4; }
 
-std::array<float, 4> GetJctOutlineRect(int16_t jctIndex, float marginBefore, float marginAfter, float iconSize) {
-    CJctCommon* j = jct(jctIndex);
+std::array<float, 4> GetJctOutlineRect(const Model& model, int16_t jctIndex, float marginBefore, float marginAfter, float iconSize) {
+    CJctCommon* j = model.JunctionAt(jctIndex);
     if (!j) return {0, 0, 0, 0};
     return {j->ImageLeft() - marginBefore * kTwipsPerPixel, j->ImageTop() - marginBefore * kTwipsPerPixel,
             j->ImageLeft() + iconSize + marginAfter * kTwipsPerPixel, j->ImageTop() + iconSize + marginAfter * kTwipsPerPixel};
 }
 
-std::array<float, 8> GetJctLinkLine(int16_t jct1, int16_t jct2) {
-    CJctCommon* a = jct(jct1);
-    CJctCommon* b = jct(jct2);
+std::array<float, 8> GetJctLinkLine(const Model& model, int16_t jct1, int16_t jct2) {
+    CJctCommon* a = model.JunctionAt(jct1);
+    CJctCommon* b = model.JunctionAt(jct2);
     if (!a || !b) return {};
     const float x1 = a->ImageCenterX(), y1 = a->ImageCenterY(), x2 = b->ImageCenterX(), y2 = b->ImageCenterY();
     const float dx = 2 * kTwipsPerPixel, dy = 2 * kTwipsPerPixel;
@@ -349,8 +349,8 @@ std::array<float, 8> GetJctLinkLine(int16_t jct1, int16_t jct2) {
     return {x1 - dx, y1 - dy, x2 - dx, y2 - dy, x1 + dx, y1 + dy, x2 + dx, y2 + dy};
 }
 
-void ClampJctToWorkspace(int16_t jctIndex) {
-    CJctCommon* j = jct(jctIndex);
+void ClampJctToWorkspace(const Model& model, int16_t jctIndex) {
+    CJctCommon* j = model.JunctionAt(jctIndex);
     if (!j) return;
     const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
     if (j->ImageLeft() < 0) j->ImageLeft(0);

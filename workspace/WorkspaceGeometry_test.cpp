@@ -166,7 +166,7 @@ TEST_F(Geometry, TheBackgroundPictureWidensAPrintedExtentOnlyWhenPrinted) {
 
 TEST_F(Geometry, ClampingKeepsTheIconSquareOnTheWorkspace) {
     const int16_t j = addJct(1, -50, 262000);
-    WORKMOD::ClampJctToWorkspace(j);
+    WORKMOD::ClampJctToWorkspace(model, j);
     EXPECT_FLOAT_EQ(jct(j).ImageLeft(), 0);
     EXPECT_FLOAT_EQ(jct(j).ImageTop(), 262136 - 480);
 }
@@ -175,12 +175,12 @@ TEST_F(Geometry, OutlinesAndLinkLinesUseFixedScreenOffsets) {
     const int16_t a = addJct(1, 1000, 1000);
     const int16_t b = addJct(2, 3000, 1000);
     const int16_t c = addJct(3, 3000, 3000);
-    const auto rect = WORKMOD::GetJctOutlineRect(a, 2, 3, 480);
+    const auto rect = WORKMOD::GetJctOutlineRect(model, a, 2, 3, 480);
     EXPECT_EQ(rect, (std::array<float, 4>{970, 970, 1525, 1525}));
-    EXPECT_EQ(WORKMOD::GetJctLinkLine(a, b), (std::array<float, 8>{1240, 1210, 3240, 1210, 1240, 1270, 3240, 1270}));
-    EXPECT_EQ(WORKMOD::GetJctLinkLine(b, c), (std::array<float, 8>{3210, 1240, 3210, 3240, 3270, 1240, 3270, 3240}));
+    EXPECT_EQ(WORKMOD::GetJctLinkLine(model, a, b), (std::array<float, 8>{1240, 1210, 3240, 1210, 1240, 1270, 3240, 1270}));
+    EXPECT_EQ(WORKMOD::GetJctLinkLine(model, b, c), (std::array<float, 8>{3210, 1240, 3210, 3240, 3270, 1240, 3270, 3240}));
     // Down to the right.
-    EXPECT_EQ(WORKMOD::GetJctLinkLine(a, c), (std::array<float, 8>{1210, 1270, 3210, 3270, 1270, 1210, 3270, 3210}));
+    EXPECT_EQ(WORKMOD::GetJctLinkLine(model, a, c), (std::array<float, 8>{1210, 1270, 3210, 3270, 1270, 1210, 3270, 3210}));
 }
 
 TEST_F(Geometry, CentringScrollsTheVisibleBarsAndLeavesHiddenOnesAlone) {
@@ -246,6 +246,17 @@ TEST_F(Geometry, SettingTheZoomLaysTheViewOutAgain) {
 // The fit, the centring and the extent of the objects handed a model other than the one in use: they measure
 // that model's objects.
 class GeometryOfASecondModel : public WorkspaceTest, protected workspacetest::SecondModel {};
+
+TEST_F(GeometryOfASecondModel, OutlinesAndLinkLinesUseTheJunctionsOfTheModelHanded) {
+    // The same positions in both models, the second model's junctions elsewhere on the workspace.
+    addJct(1, 1000, 1000);
+    addJct(2, 3000, 1000);
+    workspacetest::appendJct(junctions, 7, 5000, 5000);
+    workspacetest::appendJct(junctions, 8, 5000, 7000);
+    EXPECT_EQ(WORKMOD::GetJctOutlineRect(held, 1, 2, 3, 480), (std::array<float, 4>{4970, 4970, 5525, 5525}));
+    EXPECT_EQ(WORKMOD::GetJctLinkLine(held, 1, 2), (std::array<float, 8>{5210, 5240, 5210, 7240, 5270, 5240, 5270, 7240}));
+    EXPECT_EQ(WORKMOD::GetJctOutlineRect(model, 1, 2, 3, 480), (std::array<float, 4>{970, 970, 1525, 1525}));
+}
 
 TEST_F(GeometryOfASecondModel, FitCentreAndFarthestObjectsAreThoseOfTheModelHanded) {
     // The model in use: one junction far out. The second model: a junction's icon square at (1000, 2000) to

@@ -89,10 +89,10 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
 float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled);
 float GetQuarterIconSize();
 // Left, top, right, bottom of the icon square widened by margins in pixels.
-std::array<float, 4> GetJctOutlineRect(int16_t jctIndex, float marginBefore, float marginAfter, float iconSize);
+std::array<float, 4> GetJctOutlineRect(const Model& model, int16_t jctIndex, float marginBefore, float marginAfter, float iconSize);
 // Two parallel lines between two icon centres: ax1, ay1, ax2, ay2, bx1, by1, bx2, by2.
-std::array<float, 8> GetJctLinkLine(int16_t jct1, int16_t jct2);
-void ClampJctToWorkspace(int16_t jctIndex);
+std::array<float, 8> GetJctLinkLine(const Model& model, int16_t jct1, int16_t jct2);
+void ClampJctToWorkspace(const Model& model, int16_t jctIndex);
 // The three corners (tip first) of the flow direction triangle in pixels from the visible corner; empty when
 // none is drawn. Window 1 workspace, 5 visual report, -1 the preference sample (its style given).
 std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, float x2, float y2, int16_t window,
@@ -112,14 +112,14 @@ void NoteAnnotationSelection(const Model& model, int16_t annotationNumber);
 void DeselectAllObjects(const Model& model, int16_t redraw);
 // object: a junction index above 0, or minus a pipe index; keep -1 keeps the other flags.
 void SelectSingleObject(const Model& model, int16_t object, int16_t keep);
-void AddJctToSelection(int16_t jctIndex);
+void AddJctToSelection(const Model& model, int16_t jctIndex);
 void AddPipeToSelection(int16_t pipeIndex);
 void AddAnnotationToSelection(int16_t annotationNumber);
 void DeselectJct(const Model& model, int16_t jctIndex);
 void DeselectPipe(const Model& model, int16_t pipeIndex);
 void DeselectAnnotation(const Model& model, int16_t annotationNumber);
 int16_t GetNumSelectedObjects();
-void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear);
+void UpdateSelectionToolStates(const Model& model, int16_t kind, int16_t index, bool clear);
 void ClearSelectionState();
 
 // The criterion of modes 3, 4 (a number), 7 and 8 (a text).
@@ -138,7 +138,7 @@ void UpdateAllPipeConnections(const Model& model);
 void ReconnectPipes(const Model& model, int16_t pipeIndex);
 void CentrePipeEnds(const Model& model, int16_t pipeIndex);
 void CentrePipeEndsInJct(const Model& model, int16_t jctIndex);
-void MovePipeEndsToSelectedJcts(int16_t pipeIndex, bool& locked, int16_t onlyJct);
+void MovePipeEndsToSelectedJcts(const Model& model, int16_t pipeIndex, bool& locked, int16_t onlyJct);
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, bool skipSelected);
 // The junctions that stay put while the selection moves (every unselected one), by icon position, so that each
 // moved junction is separated from them without testing every junction. Build it before the move; it does not
@@ -163,14 +163,14 @@ private:
 };
 // SeparateCoincidentJct(model, jctIndex, move, true) for a junction of the moving selection, answered from the index.
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, const StillJctPositions& still);
-void AlignSelectedJcts(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
+void AlignSelectedJcts(const Model& model, bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
 void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
 // Removes the pipe and compacts the array; true when the model status changed.
 bool RemovePipe(const Model& model, int16_t pipeIndex);
 // Source numbers per new slot: sourceJcts[k] for junction firstNewJct + k (k from 1), sourcePipes likewise.
 void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sourceJctNumbers, int16_t firstNewJctLess1,
                             const std::vector<int16_t>& sourcePipeNumbers, int16_t firstNewPipeLess1);
-std::string BuildJctPositionRecord(int16_t jctIndex);
+std::string BuildJctPositionRecord(const Model& model, int16_t jctIndex);
 std::string BuildPipePositionRecord(int16_t pipeIndex);
 
 // --- numbers ---

@@ -124,7 +124,7 @@ public:
         }
         bool usable = false;
         while (!usable && !pastLimit) {
-            const int16_t other = GetJctIndexByNumber(next);
+            const int16_t other = JctIndexByNumberIn(model_.JunctionList(), next);
             const int16_t old = self.Number();
             if (other == 0) {
                 usable = WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(next) == 0;
@@ -250,8 +250,8 @@ RenumberOutcome RenumberSelection(const Model& model, const RenumberRequest& req
                 next = firstPendingJct();
             } else {
                 const CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
-                next = GetJctIndexByNumber(item.DownstreamJctLabel);
-                if (next == j) next = GetJctIndexByNumber(item.UpstreamJctLabel);
+                next = JctIndexByNumberIn(model.JunctionList(), item.DownstreamJctLabel);
+                if (next == j) next = JctIndexByNumberIn(model.JunctionList(), item.UpstreamJctLabel);
             }
             if (next == j) break;
             j = next;

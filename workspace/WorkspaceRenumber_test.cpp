@@ -31,7 +31,7 @@ protected:
         return numbers;
     }
     void selectAll() const {
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(model, j);
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
     }
 
@@ -135,7 +135,7 @@ TEST_F(Renumber, IncrementTextsMustBeNonZeroSixteenBitWholeNumbers) {
 TEST_F(Renumber, AConflictingIncrementSuggestsTheNextFreeMultiple) {
     for (int16_t n = 1; n <= 5; ++n) addTypedJct(n, 2000.0f * n, 1000);
     for (int16_t n = 11; n <= 15; ++n) WORKMOD::WorkspaceState().JctTagRegister.AddTag(n, kBase + "/Case A", 1);
-    for (int16_t j = 1; j <= 5; ++j) WORKMOD::AddJctToSelection(j);
+    for (int16_t j = 1; j <= 5; ++j) WORKMOD::AddJctToSelection(model, j);
     EXPECT_EQ(WORKMOD::FindValidIncrement(model, 10, false), 20);
     EXPECT_EQ(WORKMOD::FindValidIncrement(model, 100, false), -1);
     EXPECT_EQ(WORKMOD::FindValidIncrement(model, 29996, false), 0);  // 5 + 29996 passes 30000

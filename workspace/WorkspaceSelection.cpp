@@ -19,8 +19,6 @@ namespace {
 
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
-CJctCommon* jct(int16_t index) { return JunctionAt(index); }
-
 CPipe* pipe(int16_t index) { return PipeAt(index); }
 
 void append(std::vector<int16_t>& list, int16_t& count, int16_t value) {
@@ -161,7 +159,7 @@ void DeselectAllObjects(const Model& model, int16_t redraw) {
         a->SetToolCaption(1110, "Specia&l Conditions");
         a->UpdateStatusBarObjectInfo();
     }
-    UpdateSelectionToolStates(0, 0, true);
+    UpdateSelectionToolStates(model, 0, 0, true);
     if (a) {
         a->HidePipeHandles();
         a->UpdateEditMenus();
@@ -178,13 +176,13 @@ void SelectSingleObject(const Model& model, int16_t object, int16_t keep) {
         WORKMOD::WorkspaceState().SelectedJcts = {0, object};
         WORKMOD::WorkspaceState().NumSelectedJcts = 1;
         item->Selected = true;
-        UpdateSelectionToolStates(1, object, true);
+        UpdateSelectionToolStates(model, 1, object, true);
         if (a) a->UpdateWorkspaceGraphics(-1, 1, object, false, false);
     } else if (object < 0) {
         const int16_t index = static_cast<int16_t>(-object);
         CPipe* item = model.PipeAt(index);
         if (!item) return;
-        UpdateSelectionToolStates(2, index, true);
+        UpdateSelectionToolStates(model, 2, index, true);
         WORKMOD::WorkspaceState().SelectedPipes = {0, index};
         WORKMOD::WorkspaceState().NumSelectedPipes = 1;
         item->Selected = true;
@@ -199,8 +197,8 @@ void SelectSingleObject(const Model& model, int16_t object, int16_t keep) {
     }
 }
 
-void AddJctToSelection(int16_t jctIndex) {
-    CJctCommon* item = jct(jctIndex);
+void AddJctToSelection(const Model& model, int16_t jctIndex) {
+    CJctCommon* item = model.JunctionAt(jctIndex);
     if (!item) return;
     item->Selected = true;
     append(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, jctIndex);
@@ -238,7 +236,7 @@ int16_t GetNumSelectedObjects() {
     return static_cast<int16_t>(WORKMOD::WorkspaceState().NumSelectedPipes + WORKMOD::WorkspaceState().NumSelectedJcts + WORKMOD::WorkspaceState().NumSelectedAnnotations);
 }
 
-void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear) {
+void UpdateSelectionToolStates(const Model& model, int16_t kind, int16_t index, bool clear) {
     WorkspaceActions* a = actions();
     const auto lock = [&](bool on) {
         WORKMOD::WorkspaceState().LockToolState = on ? 1 : 0;
@@ -255,7 +253,7 @@ void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear) {
     bool locked = false;
     int16_t specialCondition = 0;
     if (kind == 1) {
-        CJctCommon* item = jct(index);
+        CJctCommon* item = model.JunctionAt(index);
         if (!item) return;
         locked = item->Locked;
         specialCondition = item->SpecialCondition();
@@ -409,7 +407,7 @@ void FindSeriesChainStart(const Model& model, int16_t pipeIndex, int16_t& firstP
         return;
     }
     int16_t c = pipeIndex;
-    int16_t j = WORKMOD::GetJctIndexByNumber(start.UpstreamJctLabel);
+    int16_t j = WORKMOD::JctIndexByNumberIn(model.JunctionList(), start.UpstreamJctLabel);
     // A chain is never longer than the model's pipes; a damaged model cannot make the walk endless.
     for (int32_t steps = 0; steps <= model.PipeList().NumPipes + 1; ++steps) {
         if (j < 1 || j > model.JunctionList().NumJcts) break;
@@ -424,7 +422,7 @@ void FindSeriesChainStart(const Model& model, int16_t pipeIndex, int16_t& firstP
         if (n < 1) break;
         if (n == pipeIndex) {
             firstPipeIndex = pipeIndex;
-            jctIndex = WORKMOD::GetJctIndexByNumber(start.DownstreamJctLabel);
+            jctIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), start.DownstreamJctLabel);
             return;
         }
         const CPipe& next = model.PipeList().Pipes[static_cast<size_t>(n)];
@@ -434,7 +432,7 @@ void FindSeriesChainStart(const Model& model, int16_t pipeIndex, int16_t& firstP
             return;
         }
         c = n;
-        j = WORKMOD::GetJctIndexByNumber(d);
+        j = WORKMOD::JctIndexByNumberIn(model.JunctionList(), d);
     }
     firstPipeIndex = c;
     jctIndex = j;

@@ -36,7 +36,7 @@ TEST_F(Selection, RebuildingKeepsShownSelectedObjectsAndUnflagsHiddenOnes) {
 TEST_F(Selection, DeselectingTheListsOnlyKeepsTheFlagsForARebuild) {
     const int16_t j = addJct(1, 0, 0);
     const int16_t p = addPipe(5, {{0, 0}, {100, 0}});
-    WORKMOD::AddJctToSelection(j);
+    WORKMOD::AddJctToSelection(model, j);
     WORKMOD::AddPipeToSelection(p);
     WORKMOD::DeselectAllObjects(model, -1);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
@@ -78,8 +78,8 @@ TEST_F(Selection, LookupsByNumberTakeThePipeNumbersMagnitudeOnly) {
     addJct(12, 0, 0);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(-12), 3);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(12), 3);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(-12), 0);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(12), 1);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), -12), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 12), 1);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(0), 0);
 }
 
@@ -92,8 +92,8 @@ TEST_F(Selection, IndexListsFollowTheirModeAndSortByNumber) {
     const int16_t j2 = addJct(3, 0, 0);
     WORKMOD::AddPipeToSelection(p3);
     WORKMOD::AddPipeToSelection(p1);
-    WORKMOD::AddJctToSelection(j2);
-    WORKMOD::AddJctToSelection(j1);
+    WORKMOD::AddJctToSelection(model, j2);
+    WORKMOD::AddJctToSelection(model, j1);
     std::vector<int16_t> list;
     int16_t count = 0;
     WORKMOD::BuildPipeIndexList(model, 1, list, count, false);
@@ -187,8 +187,8 @@ TEST_F(Selection, ASeriesChainStartsWhereTheJunctionsStopJoiningTwoPipes) {
         const int16_t p = addPipe(number, {{0, 0}, {100, 0}});
         pipe(p).UpstreamJctLabel = up;
         pipe(p).DownstreamJctLabel = down;
-        jct(WORKMOD::GetJctIndexByNumber(up)).AddPipe(number, false, true);
-        jct(WORKMOD::GetJctIndexByNumber(down)).AddPipe(static_cast<int16_t>(-number), false, true);
+        jct(WORKMOD::JctIndexByNumberIn(model.JunctionList(), up)).AddPipe(number, false, true);
+        jct(WORKMOD::JctIndexByNumberIn(model.JunctionList(), down)).AddPipe(static_cast<int16_t>(-number), false, true);
         return p;
     };
     link(1, 1, 2);
@@ -212,8 +212,8 @@ TEST_F(Selection, AClosedRingOfPipesEndsAtTheStartingPipeAndItsDownstreamJunctio
         const int16_t p = addPipe(number, {{0, 0}, {100, 0}});
         pipe(p).UpstreamJctLabel = up;
         pipe(p).DownstreamJctLabel = down;
-        jct(WORKMOD::GetJctIndexByNumber(up)).AddPipe(number, false, true);
-        jct(WORKMOD::GetJctIndexByNumber(down)).AddPipe(static_cast<int16_t>(-number), false, true);
+        jct(WORKMOD::JctIndexByNumberIn(model.JunctionList(), up)).AddPipe(number, false, true);
+        jct(WORKMOD::JctIndexByNumberIn(model.JunctionList(), down)).AddPipe(static_cast<int16_t>(-number), false, true);
         return p;
     };
     const int16_t p1 = link(1, 1, 2);

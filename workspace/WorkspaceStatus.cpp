@@ -75,7 +75,7 @@ void SetSpecialConditionsToolState(bool checked) {
     }
 }
 
-void RefreshSelectedObjects() {
+void RefreshSelectedObjects(const Model& model) {
     WorkspaceActions* a = edit::actions();
     if (a) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
@@ -86,12 +86,12 @@ void RefreshSelectedObjects() {
     }
     const bool onlyOne = WORKMOD::WorkspaceState().NumSelectedAnnotations == 0;
     if (onlyOne && WORKMOD::WorkspaceState().NumSelectedJcts == 1 && WORKMOD::WorkspaceState().NumSelectedPipes == 0) {
-        const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[1]);
-        UpdateSelectionToolStates(1, WORKMOD::WorkspaceState().SelectedJcts[1], true);
+        const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[1]);
+        UpdateSelectionToolStates(model, 1, WORKMOD::WorkspaceState().SelectedJcts[1], true);
         SetSpecialConditionsToolState(item && item->SpecialCondition() > 0);
     } else if (onlyOne && WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) {
         const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[1]);
-        UpdateSelectionToolStates(2, WORKMOD::WorkspaceState().SelectedPipes[1], true);
+        UpdateSelectionToolStates(model, 2, WORKMOD::WorkspaceState().SelectedPipes[1], true);
         SetSpecialConditionsToolState(item && item->SpecialCondition() > 0);
     } else if (a) {
         a->SetToolCaption(kToolSpecialConditions, "Specia&l Conditions");
@@ -122,12 +122,12 @@ void SetSelectionLocked(const Model& model, bool locked) {
         if (CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])) item->Locked = locked;
 }
 
-int16_t IsSelectionLocked() {
+int16_t IsSelectionLocked(const Model& model) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
         if (const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]); item && item->Locked == CPipe::kPipeLocked)
             return -1;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-        if (const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Locked) return -1;
+        if (const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Locked) return -1;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
         if (const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
             item && item->Locked)
@@ -166,7 +166,7 @@ void ClearInitialConditions(const Model& model) {
     }
 }
 
-void UpdateJctModelStatus(int16_t index) {
+void UpdateJctModelStatus(const Model& model, int16_t index) {
     std::vector<int16_t> targets;
     if (index > 0) targets.push_back(index);
     else
@@ -176,7 +176,7 @@ void UpdateJctModelStatus(int16_t index) {
     const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(targets);
     for (size_t k = 0; k < targets.size(); ++k) {
         const int16_t target = targets[k];
-        CJctCommon* item = JunctionAt(target);
+        CJctCommon* item = model.JunctionAt(target);
         if (!item) continue;
         if (item->SetConnectedPipes(true, nearPipes[k])) recompute = true;
         item->IsJctDefined(false, true);

@@ -3,6 +3,7 @@
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
+#include "model/junctions/JunctionList.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
@@ -26,7 +27,7 @@ TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndT
     model.JunctionList().Junctions[4]->InitializeJctType(11);
     model.JunctionList().Junctions[4]->JctType = 11;
     jct(1).SpecialCondition(3);  // a state of the three-way valve's own dialog
-    for (int16_t j = 1; j <= 4; ++j) WORKMOD::AddJctToSelection(j);
+    for (int16_t j = 1; j <= 4; ++j) WORKMOD::AddJctToSelection(model, j);
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::SetSpecialConditions(model);
     EXPECT_EQ(jct(1).SpecialCondition(), 3);
@@ -52,23 +53,23 @@ TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndT
 TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
     buildChain({1, 2}, {10});
     WORKMOD::AddPipeToSelection(1);
-    WORKMOD::RefreshSelectedObjects();
+    WORKMOD::RefreshSelectedObjects(model);
     EXPECT_EQ(fake.calls.back(), "status bar");
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (close pipe)"));
     pipe(1).SpecialCondition(1);
-    WORKMOD::RefreshSelectedObjects();
+    WORKMOD::RefreshSelectedObjects(model);
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (open pipe)"));
     WORKMOD::DeselectAllObjects(model, -1);
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     fake.calls.clear();
-    WORKMOD::RefreshSelectedObjects();
+    WORKMOD::RefreshSelectedObjects(model);
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (turn off)"));
     jct(1).SpecialCondition(1);
-    WORKMOD::RefreshSelectedObjects();
+    WORKMOD::RefreshSelectedObjects(model);
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (turn on)"));
     WORKMOD::AddPipeToSelection(1);
     fake.calls.clear();
-    WORKMOD::RefreshSelectedObjects();
+    WORKMOD::RefreshSelectedObjects(model);
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions"));
     EXPECT_TRUE(fake.has("redraw -1 1 1"));
     EXPECT_TRUE(fake.has("redraw -1 2 1"));
@@ -77,10 +78,10 @@ TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
 TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     buildChain({1, 2}, {10});
     WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::AddAnnotationToSelection(1);
-    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
     WORKMOD::WorkspaceState().UndoFlag = 5;
     WORKMOD::SetLockToolState(-1);
     EXPECT_EQ(WORKMOD::WorkspaceState().LockToolState, 1);
@@ -89,12 +90,12 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     EXPECT_FALSE(jct(1).Locked);
     EXPECT_EQ(pipe(1).Locked, CPipe::kPipeLocked);
     EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Locked);
-    EXPECT_EQ(WORKMOD::IsSelectionLocked(), -1);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(model), -1);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     WORKMOD::SetLockToolState(0);
     WORKMOD::ToggleSelectionLock(model);
     EXPECT_FALSE(jct(2).Locked);
-    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
     // With nothing selected the tool is never checked.
     WORKMOD::DeselectAllObjects(model, -1);
     WORKMOD::SetLockToolState(-1);
@@ -106,15 +107,15 @@ TEST_F(ObjectStatus, APipeHeldByALockOfAnotherKindKeepsItAndDoesNotCheckTheTool)
     pipe(1).Locked = 1;
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::AddPipeToSelection(2);
-    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
     WORKMOD::SetSelectionLocked(model, true);
     EXPECT_EQ(pipe(1).Locked, 1);
     EXPECT_EQ(pipe(2).Locked, CPipe::kPipeLocked);
-    EXPECT_EQ(WORKMOD::IsSelectionLocked(), -1);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(model), -1);
     WORKMOD::SetSelectionLocked(model, false);
     EXPECT_EQ(pipe(1).Locked, 1);
     EXPECT_EQ(pipe(2).Locked, 0);
-    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
 }
 
 TEST_F(ObjectStatus, AJunctionsOwnClosedStateFollowsItsTypeConditionAndValveState) {
@@ -125,18 +126,18 @@ TEST_F(ObjectStatus, AJunctionsOwnClosedStateFollowsItsTypeConditionAndValveStat
     model.JunctionList().Junctions[3]->InitializeJctType(9);
     model.JunctionList().Junctions[3]->JctType = 9;
     jct(3).PutJctState(1);
-    WORKMOD::UpdateJctModelStatus(1);
+    WORKMOD::UpdateJctModelStatus(model, 1);
     EXPECT_EQ(jct(1).ModelStatus, 0);
     EXPECT_EQ(jct(1).JctClosedBy, "J1");
-    WORKMOD::UpdateJctModelStatus(2);
+    WORKMOD::UpdateJctModelStatus(model, 2);
     EXPECT_EQ(jct(2).ModelStatus, 2);
     EXPECT_EQ(jct(2).JctClosedBy, "");
     EXPECT_FALSE(fake.has("model status"));
-    WORKMOD::UpdateJctModelStatus(3);
+    WORKMOD::UpdateJctModelStatus(model, 3);
     EXPECT_EQ(jct(3).JctClosedBy, "J3");
     jct(4).SpecialCondition(1);
-    WORKMOD::AddJctToSelection(4);
-    WORKMOD::UpdateJctModelStatus(0);
+    WORKMOD::AddJctToSelection(model, 4);
+    WORKMOD::UpdateJctModelStatus(model, 0);
     EXPECT_EQ(jct(4).ModelStatus, 1);
     EXPECT_EQ(jct(4).JctClosedBy, "J4");
     EXPECT_TRUE(fake.has("model status"));
@@ -379,6 +380,33 @@ TEST_F(HeldModel, EditsOfAnotherModelChangeItsObjectsAndAreToldAsItsChange) {
     WORKMOD::SetSpecialConditions(held);
     EXPECT_EQ(document.ModelSavedFlag, 0);
     EXPECT_EQ(model.Document().ModelSavedFlag, openFlag);
+}
+
+// The lock check and the status refresh handed a model other than the one in use read that model's junctions at
+// the selected positions and set that model's status; the model in use's junction at the same position is left.
+class ObjectStatusOfASecondModel : public EditTest, protected workspacetest::SecondModel {};
+
+TEST_F(ObjectStatusOfASecondModel, TheSelectionsLockAndStatusAreThoseOfTheModelHanded) {
+    buildChain({1}, {});
+    // Made as the model reader makes one, as the model in use's junctions are, so that it takes a condition.
+    int16_t type = 1, status = 0;
+    COMPDATA::AddJunctionFromDataLine(junctions, "", 1, type, false, status);
+    junctions.NumJcts = 1;
+    CJctCommon& heldJct = *junctions.Junctions[1];
+    heldJct.JctType = 1;
+    heldJct.Number(5);
+    heldJct.Locked = true;
+    heldJct.SpecialCondition(1);
+    WORKMOD::AddJctToSelection(model, 1);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(held), -1);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
+
+    jct(1).ModelStatus = 7;
+    WORKMOD::UpdateJctModelStatus(held, 1);
+    EXPECT_EQ(heldJct.ModelStatus, 1);
+    EXPECT_EQ(heldJct.JctClosedBy, "J5");
+    EXPECT_EQ(jct(1).ModelStatus, 7);
+    EXPECT_EQ(jct(1).JctClosedBy, "");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void takeAppended(const Model& model, int16_t oldJcts, int16_t oldPipes, bool re
         item->UpdateJctLabel(true);
         if (reconnectFully) item->SetConnectedPipes(false);
         if (a) a->UpdateObjectLabels(j, 1);
-        UpdateJctModelStatus(j);
+        UpdateJctModelStatus(model, j);
     }
     for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model.PipeList().NumPipes; ++p) {
         CPipe* item = model.PipeAt(p);
@@ -442,7 +442,7 @@ void UndoPaste(const Model& model) {
     bool statusChanged = false;
     std::vector<int16_t> jctNumbers = WORKMOD::WorkspaceState().PastedJctNumbers;
     for (auto it = jctNumbers.rbegin(); it != jctNumbers.rend(); ++it) {
-        const int16_t index = GetJctIndexByNumber(*it);
+        const int16_t index = JctIndexByNumberIn(model.JunctionList(), *it);
         if (index > 0) DeleteJunction(model, index, statusChanged, false);
     }
     for (auto it = WORKMOD::WorkspaceState().PastedPipeNumbers.rbegin(); it != WORKMOD::WorkspaceState().PastedPipeNumbers.rend(); ++it) {

@@ -34,9 +34,9 @@ TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) 
     jct(2).RawDataFileName = "RDS9";  // names no set: contributes nothing
     CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.Text = "Inlet";
-    WORKMOD::AddJctToSelection(3);
-    WORKMOD::AddJctToSelection(1);
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 3);
+    WORKMOD::AddJctToSelection(model, 1);
+    WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(2);
     WORKMOD::AddAnnotationToSelection(1);
     std::string text;
@@ -55,8 +55,8 @@ TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) 
 TEST_F(UndoText, CopyPutsTheTextOnTheClipboardAndPasteReadsItBackUnchanged) {
     buildChain({4, 5}, {7});
     pipe(1).Name("Header");
-    WORKMOD::AddJctToSelection(1);
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 1);
+    WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(1);
     const std::vector<std::string> before = modelRecords();
     WORKMOD::StoreUndoSnapshot(model);
@@ -152,7 +152,7 @@ TEST_F(UndoText, TheUndoToolFollowsTheUndoState) {
     WORKMOD::WorkspaceState().UndoFlag = 6;
     WORKMOD::WorkspaceState().RedoFlag = -1;
     buildChain({1}, {});
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     WORKMOD::UpdateEditMenus();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolDuplicate), 0);
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolDuplicateSpecial), 0);
@@ -175,7 +175,7 @@ TEST_F(UndoText, EditToolsFollowTheSelectionTheClipboardAndTheWindow) {
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolReversePipes), 1);
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolPipeSegmentMenu), 1);
     EXPECT_EQ(shell.toolEnabled(1671), 1);
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     WORKMOD::UpdateEditToolStates();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolPipeSegmentMenu), 0);
     clipboard().SetText("Some other text");
@@ -194,7 +194,7 @@ protected:
         WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Note";
     }
     void selectAll() {
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(model, j);
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
         WORKMOD::AddAnnotationToSelection(1);
     }
@@ -202,7 +202,7 @@ protected:
 
 TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDeletesAgain) {
     buildModel();
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::AddAnnotationToSelection(1);
     // What the undo must restore: the selected objects exactly, the rest untouched.
@@ -212,7 +212,7 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     EXPECT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_EQ(model.PipeList().NumPipes, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(2), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 2), 0);
     expectConnectionsConsistent();
     EXPECT_TRUE(shell.has("clear results"));
     EXPECT_TRUE(shell.has("model changed reset"));
@@ -253,7 +253,7 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
 TEST_F(UndoCommands, DeletingEveryObjectLeavesNoStrayConnection) {
     buildChain({1, 2, 3, 4, 5}, {21, 22, 23, 24});
     // Selected out of index order: every removal moves the last object into the freed slot.
-    for (int16_t j : {4, 1, 5}) WORKMOD::AddJctToSelection(j);
+    for (int16_t j : {4, 1, 5}) WORKMOD::AddJctToSelection(model, j);
     for (int16_t p : {3, 1}) WORKMOD::AddPipeToSelection(p);
     WORKMOD::DeleteSelection(model);
     std::vector<int16_t> jcts, pipes;
@@ -272,11 +272,11 @@ TEST_F(UndoCommands, DeletingEveryObjectLeavesNoStrayConnection) {
 
 TEST_F(UndoCommands, AJunctionWithASpecialConditionRecomputesTheModelStatusOneWithoutDoesNot) {
     buildChain({1, 2}, {});
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     WORKMOD::DeleteSelection(model);
     EXPECT_FALSE(fake.has("model status"));
     jct(1).SpecialCondition(1);
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     WORKMOD::DeleteSelection(model);
     EXPECT_TRUE(fake.has("model status"));
     EXPECT_EQ(model.JunctionList().NumJcts, 0);
@@ -331,7 +331,7 @@ TEST_F(UndoCommands, AnotherFailureOfTheUndoTextCancelsTheDelete) {
 
 TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     buildModel();
-    WORKMOD::AddJctToSelection(3);
+    WORKMOD::AddJctToSelection(model, 3);
     WORKMOD::AddPipeToSelection(2);
     const std::vector<std::string> before = modelRecords();
     WORKMOD::DeleteWithUndo(model);
@@ -366,7 +366,7 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
 
 TEST_F(UndoCommands, AClipboardChangedByAnotherProgramFailsTheUndoOfACut) {
     buildModel();
-    WORKMOD::AddJctToSelection(3);
+    WORKMOD::AddJctToSelection(model, 3);
     WORKMOD::DeleteWithUndo(model);
     clipboard().SetText("Not ours");
     fake.failAppend = -1;
@@ -388,12 +388,12 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     WORKMOD::RecordPastedObjects({7}, {30}, {});
     WORKMOD::WorkspaceState().UndoFlag = 4;
     WORKMOD::WorkspaceState().RedoFlag = 0;
-    WORKMOD::AddJctToSelection(1);
-    WORKMOD::AddJctToSelection(4);
+    WORKMOD::AddJctToSelection(model, 1);
+    WORKMOD::AddJctToSelection(model, 4);
     WORKMOD::UndoLastOperation(model);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(7), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 7), 0);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(30), 0);
-    EXPECT_GT(WORKMOD::GetJctIndexByNumber(1), 0);
+    EXPECT_GT(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 1), 0);
     EXPECT_EQ(model.JunctionList().NumJcts, 3);
     EXPECT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 4);
@@ -432,7 +432,7 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     buildModel();
     // The duplicate made junction 8 from junction 1 and recorded it, with its selection text as undo text.
     addTypedJct(8, 9000, 3000);
-    WORKMOD::AddJctToSelection(4);
+    WORKMOD::AddJctToSelection(model, 4);
     std::string text;
     int16_t error = 0;
     WORKMOD::BuildSelectionText(model, text, error);
@@ -441,14 +441,14 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     WORKMOD::WorkspaceState().UndoFlag = 6;
     WORKMOD::RecordPastedObjects({8}, {}, {});
     WORKMOD::UndoLastOperation(model);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(8), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 8), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 6);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, text);
     WORKMOD::UpdateEditMenus();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolDuplicate), 0);
     WORKMOD::UndoLastOperation(model);  // redo
-    const int16_t back = WORKMOD::GetJctIndexByNumber(8);
+    const int16_t back = WORKMOD::JctIndexByNumberIn(model.JunctionList(), 8);
     ASSERT_GT(back, 0);
     jct(back).Selected = false;
     EXPECT_EQ(jct(back).BuildData(false), duplicate);
@@ -456,7 +456,7 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     // The next undo removes the duplicate again.
     WORKMOD::UndoLastOperation(model);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(8), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 8), 0);
 }
 
 TEST_F(UndoCommands, MovesAndRotationsAreUndoneAndRedoneByTheWindow) {

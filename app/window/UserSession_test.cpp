@@ -209,7 +209,7 @@ protected:
     // The middle of a junction's icon on the screen.
     std::pair<int, int> iconOf(int16_t jctIndex) const {
         const auto box = screen::screenRectOf(workspace_->PIC_Workspace);
-        const CJctCommon* jct = JunctionAt(jctIndex);
+        const CJctCommon* jct = model.JunctionAt(jctIndex);
         if (!jct || !workspace_->IMG_Junction.exists(jct->ImageIndex)) {
             ADD_FAILURE() << "no icon of junction " << jctIndex;
             return {0, 0};
@@ -497,7 +497,7 @@ TEST_F(UserSession, AfterAJunctionsDialogFromADoubleClickTheNextDoubleClickOnAPi
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", modelFile, fs::copy_options::overwrite_existing);
     ASSERT_TRUE(start({modelFile.string()}));
     answerEveryBox(answering_, boxes_);
-    const float left = JunctionAt(1)->ImageLeft(), top = JunctionAt(1)->ImageTop();
+    const float left = model.JunctionAt(1)->ImageLeft(), top = model.JunctionAt(1)->ImageTop();
     auto opened = closeTheNextDialog();
     const auto [x, y] = iconOf(1);
     screen::doubleClickAt(x, y);
@@ -513,8 +513,8 @@ TEST_F(UserSession, AfterAJunctionsDialogFromADoubleClickTheNextDoubleClickOnAPi
     screen::doubleClickAt(px, py);
     screen::settleScreen();
     EXPECT_EQ(*opened, "PipeForm");
-    EXPECT_EQ(JunctionAt(1)->ImageLeft(), left) << "junction 1 stays where it was";
-    EXPECT_EQ(JunctionAt(1)->ImageTop(), top);
+    EXPECT_EQ(model.JunctionAt(1)->ImageLeft(), left) << "junction 1 stays where it was";
+    EXPECT_EQ(model.JunctionAt(1)->ImageTop(), top);
     EXPECT_TRUE(boxes_->empty()) << boxes_->front();
 }
 
@@ -556,9 +556,9 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     dropTool(static_cast<int16_t>(JctTypeCode::Tank), 750, 120);
     dropTool(static_cast<int16_t>(JctTypeCode::Branch), 450, 420);
     ASSERT_EQ(model.JunctionList().NumJcts, 3);
-    EXPECT_EQ(JunctionAt(1)->JctType, static_cast<int16_t>(JctTypeCode::Tank));
-    EXPECT_EQ(JunctionAt(2)->JctType, static_cast<int16_t>(JctTypeCode::Tank));
-    EXPECT_EQ(JunctionAt(3)->JctType, static_cast<int16_t>(JctTypeCode::Branch));
+    EXPECT_EQ(model.JunctionAt(1)->JctType, static_cast<int16_t>(JctTypeCode::Tank));
+    EXPECT_EQ(model.JunctionAt(2)->JctType, static_cast<int16_t>(JctTypeCode::Tank));
+    EXPECT_EQ(model.JunctionAt(3)->JctType, static_cast<int16_t>(JctTypeCode::Branch));
     step("two-tanks-and-a-branch");
 
     // Tank 1 to the branch, the branch to tank 2, and tank 1 to tank 2 straight.
@@ -654,7 +654,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
 
     // Saved (File, Save) with its results, closed, and started again on the saved model.
     std::vector<Drawn> network;
-    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) network.push_back({JunctionAt(j)->JctType, JunctionAt(j)->ImageLeft(), JunctionAt(j)->ImageTop()});
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) network.push_back({model.JunctionAt(j)->JctType, model.JunctionAt(j)->ImageLeft(), model.JunctionAt(j)->ImageTop()});
     screen::chooseMenuEntry(*main_, kFileSaveTool);
     screen::settleScreen();
     step("saved");
@@ -666,9 +666,9 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     ASSERT_EQ(model.JunctionList().NumJcts, 3);
     ASSERT_EQ(model.PipeList().NumPipes, 3);
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        EXPECT_EQ(JunctionAt(j)->JctType, network[static_cast<std::size_t>(j - 1)].type) << "junction " << j;
-        EXPECT_NEAR(JunctionAt(j)->ImageLeft(), network[static_cast<std::size_t>(j - 1)].left, 0.5f) << "junction " << j;
-        EXPECT_NEAR(JunctionAt(j)->ImageTop(), network[static_cast<std::size_t>(j - 1)].top, 0.5f) << "junction " << j;
+        EXPECT_EQ(model.JunctionAt(j)->JctType, network[static_cast<std::size_t>(j - 1)].type) << "junction " << j;
+        EXPECT_NEAR(model.JunctionAt(j)->ImageLeft(), network[static_cast<std::size_t>(j - 1)].left, 0.5f) << "junction " << j;
+        EXPECT_NEAR(model.JunctionAt(j)->ImageTop(), network[static_cast<std::size_t>(j - 1)].top, 0.5f) << "junction " << j;
     }
     WORKMOD::UpdateAllPipeConnections(model);
     for (int16_t p = 1; p <= 3; ++p) {

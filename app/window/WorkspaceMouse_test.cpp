@@ -183,7 +183,7 @@ TEST_F(WorkspaceMouse, AJunctionDraggedByItsIconMovesByThePixelsOverTheZoomAndIt
     for (const Case& c : cases) {
         zoom(c.zoomEntry);
         const float zoomFactor = workspace_->Zoom();
-        CJctCommon& j1 = *JunctionAt(1);
+        CJctCommon& j1 = *model.JunctionAt(1);
         const float left = j1.ImageLeft(), top = j1.ImageTop();
         const CPipe& supply = model.PipeList().Pipes[1];
         const float pipeX = supply.Xwksp(1), pipeY = supply.Ywksp(1);
@@ -202,8 +202,8 @@ TEST_F(WorkspaceMouse, AJunctionDraggedByItsIconMovesByThePixelsOverTheZoomAndIt
     main_->MNU_FileSave();
     screen::settleScreen();
     const auto [savedX, savedY] = savedPlaceOf(model_, 1);
-    EXPECT_NEAR(savedX, JunctionAt(1)->ImageLeft(), 0.5f);
-    EXPECT_NEAR(savedY, JunctionAt(1)->ImageTop(), 0.5f);
+    EXPECT_NEAR(savedX, model.JunctionAt(1)->ImageLeft(), 0.5f);
+    EXPECT_NEAR(savedY, model.JunctionAt(1)->ImageTop(), 0.5f);
 }
 
 // Junction labels show what the model's label settings say, beside the icon at the place the preferences name, at
@@ -225,7 +225,7 @@ TEST_F(WorkspaceMouse, JunctionLabelsStandBesideTheirIconsAtEachZoomAndTheSavedJ
     const Case cases[] = {{kZoom100, 1, 0, "J3"}, {kZoom50, 1, 0, "J3"}, {kZoom100, 3, 2, "J3"}, {kZoom50, 2, 6, "Ring"}};
     for (const Case& c : cases) {
         PipesModelState().WorkspacePrefs.JunctionLabelLocation = c.location;
-        CJctCommon& jct = *JunctionAt(3);
+        CJctCommon& jct = *model.JunctionAt(3);
         jct.ShowNameNum = c.showNameNum;
         jct.UpdateJctLabel(true);
         zoom(c.zoomEntry);
@@ -268,8 +268,8 @@ TEST_F(WorkspaceMouse, JunctionLabelsStandBesideTheirIconsAtEachZoomAndTheSavedJ
     }
     keep("workspace-junction-labels");
     PipesModelState().WorkspacePrefs.JunctionLabelLocation = preferred;
-    JunctionAt(3)->ShowNameNum = 1;
-    JunctionAt(3)->UpdateJctLabel(true);
+    model.JunctionAt(3)->ShowNameNum = 1;
+    model.JunctionAt(3)->UpdateJctLabel(true);
     zoom(kZoom100);
     main_->MNU_FileSave();
     screen::settleScreen();
@@ -305,7 +305,7 @@ TEST_F(WorkspaceMouse, APipeDrawnFromAJunctionAndABranchDroppedAtItsEndAreConnec
     keep("workspace-pipe-and-branch-drawn");
     ASSERT_EQ(model.JunctionList().NumJcts, jctsBefore + 1);
     EXPECT_EQ(model.PipeList().Pipes[static_cast<std::size_t>(model.PipeList().NumPipes)].DownstreamJctIndex, model.JunctionList().NumJcts) << "the new junction takes the pipe's end";
-    EXPECT_EQ(JunctionAt(model.JunctionList().NumJcts)->JctType, kBranchTool);
+    EXPECT_EQ(model.JunctionAt(model.JunctionList().NumJcts)->JctType, kBranchTool);
     // Adding objects is not among the steps the Edit menu undoes (cut, paste, delete, duplicate, move, rotation):
     // Undo leaves both.
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
@@ -333,7 +333,7 @@ TEST_F(WorkspaceMouse, ARubberBandOverThreeIconsSelectsExactlyThoseAndDeleteAndU
     screen::settleScreen();
     std::vector<int16_t> selected;
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
-        if (JunctionAt(j)->Selected) selected.push_back(JunctionAt(j)->Number());
+        if (model.JunctionAt(j)->Selected) selected.push_back(model.JunctionAt(j)->Number());
     EXPECT_EQ(selected, (std::vector<int16_t>{1, 2, 3}));
     keep("workspace-rubber-band-selection");
     // Edit > Delete and Edit > Undo by their keys, pressed on the keyboard while the workspace has the focus.
@@ -351,14 +351,14 @@ TEST_F(WorkspaceMouse, TheShortcutKeysOfTheShippedMenusRunTheirCommandsAndStandI
     const auto [x, y] = iconOf(1);
     screen::dragWithMouse(x, y, x + 30, y);
     screen::settleScreen();
-    const float movedTo = JunctionAt(1)->ImageLeft();
+    const float movedTo = model.JunctionAt(1)->ImageLeft();
     ASSERT_GT(std::fabs(savedPlaceOf(model_, 1).first - movedTo), 1.0f) << "not saved yet";
     screen::pressKeys("ctrl+s");
     screen::settleScreen();
     EXPECT_NEAR(savedPlaceOf(model_, 1).first, movedTo, 0.5f) << "Ctrl+S";
     screen::pressKeys("ctrl+a");
     screen::settleScreen();
-    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) EXPECT_TRUE(JunctionAt(j)->Selected) << "Ctrl+A, junction " << j;
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) EXPECT_TRUE(model.JunctionAt(j)->Selected) << "Ctrl+A, junction " << j;
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) EXPECT_TRUE(model.PipeList().Pipes[static_cast<std::size_t>(p)].Selected) << "Ctrl+A, pipe " << p;
     // The menus name the keys beside the commands.
     for (const auto& [tool, keys] : {std::pair<int, const char*>{1004, "Ctrl+S"}, {1105, "Del"}, {1101, "Ctrl+Z"}})
@@ -380,7 +380,7 @@ TEST_F(WorkspaceMouse, ZoomedTo50PercentThroughTheViewMenuTheIconsAndLabelsStand
     auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < shown.width && y < shown.height; };
     auto isDark = [](std::uint32_t pixel) { return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 128; };
     for (int16_t j : {int16_t{1}, int16_t{8}}) {
-        const CJctCommon& jct = *JunctionAt(j);
+        const CJctCommon& jct = *model.JunctionAt(j);
         const platform::ui::Image& icon = workspace_->IMG_Junction[jct.ImageIndex];
         EXPECT_NEAR(icon.left() / 15, pixelsX(jct.ImageLeft()), 1) << "junction " << j;
         EXPECT_NEAR(icon.top() / 15, pixelsY(jct.ImageTop()), 1) << "junction " << j;

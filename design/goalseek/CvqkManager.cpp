@@ -235,19 +235,19 @@ void CvqkManager::ChangeObjTag(int16_t objectKind, int16_t oldTag, int16_t newTa
     }
 }
 
-void CvqkVariable::SetObjectIndices() {
-    ObjectIndex = Apply ? WORKMOD::GetJctIndexByNumber(ObjectTag) : int16_t{0};
-    LinkIndex = Apply && LinkTag > 0 ? WORKMOD::GetJctIndexByNumber(LinkTag) : int16_t{0};
+void CvqkVariable::SetObjectIndices(const Model& model) {
+    ObjectIndex = Apply ? WORKMOD::JctIndexByNumberIn(model.JunctionList(), ObjectTag) : int16_t{0};
+    LinkIndex = Apply && LinkTag > 0 ? WORKMOD::JctIndexByNumberIn(model.JunctionList(), LinkTag) : int16_t{0};
 }
 
-void CvqkGoal::SetObjectIndices() {
+void CvqkGoal::SetObjectIndices(const Model& model) {
     ObjectIndex1 = ObjectIndex2 = 0;
     GroupMaxMinJctType = 0;
     if (!Apply) return;
     const auto number = [](const std::string& tag) { return static_cast<int16_t>(tagNumber(tag)); };
     if (ObjectType > 0) {
-        ObjectIndex1 = WORKMOD::GetJctIndexByNumber(number(Object1Tag));
-        if (Differential) ObjectIndex2 = WORKMOD::GetJctIndexByNumber(number(Object2Tag));
+        ObjectIndex1 = WORKMOD::JctIndexByNumberIn(model.JunctionList(), number(Object1Tag));
+        if (Differential) ObjectIndex2 = WORKMOD::JctIndexByNumberIn(model.JunctionList(), number(Object2Tag));
     } else if (ObjectType == 0) {
         ObjectIndex1 = WORKMOD::GetPipeIndexByNumber(number(Object1Tag));
         if (Differential) ObjectIndex2 = WORKMOD::GetPipeIndexByNumber(number(Object2Tag));
@@ -261,18 +261,18 @@ void CvqkGoal::SetObjectIndices() {
 void CvqkManager::SetObjectIndices(const Model& model) {
     PipeListModuleState& pipes = model.PipeList();
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
-        if (CJctCommon* jct = JunctionAt(j)) jct->IsVQKGoal = jct->IsVQKVariable = false;
+        if (CJctCommon* jct = model.JunctionAt(j)) jct->IsVQKGoal = jct->IsVQKVariable = false;
     for (int16_t p = 1; p <= pipes.NumPipes && p < static_cast<int>(pipes.Pipes.size()); ++p) pipes.Pipes[static_cast<size_t>(p)].IsVQKGoal = false;
     for (const auto& v : variables_) {
-        v->SetObjectIndices();
+        v->SetObjectIndices(model);
         if (v->Apply && v->ObjectType > 0)
-            if (CJctCommon* jct = JunctionAt(v->ObjectIndex)) jct->IsVQKVariable = true;
+            if (CJctCommon* jct = model.JunctionAt(v->ObjectIndex)) jct->IsVQKVariable = true;
     }
     for (const auto& g : goals_) {
-        g->SetObjectIndices();
+        g->SetObjectIndices(model);
         if (!g->Apply || g->Differential || g->ObjectIndex1 <= 0) continue;
         if (g->ObjectType > 0) {
-            if (CJctCommon* jct = JunctionAt(g->ObjectIndex1)) jct->IsVQKGoal = true;
+            if (CJctCommon* jct = model.JunctionAt(g->ObjectIndex1)) jct->IsVQKGoal = true;
         } else if (g->ObjectType == 0) {
             if (CPipe* pipe = model.PipeAt(g->ObjectIndex1)) pipe->IsVQKGoal = true;
         }

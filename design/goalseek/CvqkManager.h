@@ -47,14 +47,14 @@ public:
     bool HasSolverValue() const { return hasValue_; }
     // Not forced: both values as the junction gives them now. Forced: the solver value given, the user value
     // converted from it into the input's units. Nothing when the junction is not found.
-    void SetVariableValueSolver(float value, bool forced);
+    void SetVariableValueSolver(const Model& model, float value, bool forced);
 
     // ID, type, tag, parameter, link tag and both bounds.
     std::string BuildData() const;
     // A missing or unreadable field keeps the current value; the bounds start unset.
     void ParseData(const std::string& record);
     // An applied variable's junction (and the junction it follows) by number; 0 when not found or not applied.
-    void SetObjectIndices();
+    void SetObjectIndices(const Model& model);
 
 private:
     float valueSolver_ = 0.0f, valueUser_ = 0.0f;
@@ -99,7 +99,7 @@ public:
     // beyond it), or GoalValueSolver for a steady goal, a steady-state run or a table that cannot be found.
     float GetGoalSolverValue(float time, bool extendedTime) const;
     // An applied goal's objects: junctions or pipes by number, a group by name; 0 when not found or not applied.
-    void SetObjectIndices();
+    void SetObjectIndices(const Model& model);
 
 private:
     bool steady_ = true;

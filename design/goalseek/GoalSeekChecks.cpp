@@ -231,7 +231,7 @@ std::string GoalRefusalReason(const Model& model, const CvqkGoal& goal, int16_t 
                      "rate units at the same time.";
         return reason;
     }
-    const CJctCommon* jct = JunctionAt(position);
+    const CJctCommon* jct = model.JunctionAt(position);
     if (jct == nullptr) return "";
     const CJctType* type = jct->SpecificJunctionType();
     const int16_t special = jct->SpecialCondition();

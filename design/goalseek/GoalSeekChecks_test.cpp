@@ -162,7 +162,7 @@ TEST_F(GoalSeekChecks, JunctionGoalsAreRefusedByTheWayTheJunctionWorks) {
         CJctCommon& jct = add(c.type, number);
         c.model(jct);
         GoalSeek::CvqkGoal& g = goal(c.type, std::to_string(number), c.parameter);
-        g.SetObjectIndices();
+        g.SetObjectIndices(model);
         EXPECT_EQ(GoalSeek::GoalRefusalReason(model, g, g.ObjectIndex1), c.reason) << c.name;
         ++number;
     }
@@ -221,13 +221,47 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     model.Files().SolutionControl.ConcentrationBalance = savedBalance;
 }
 
+// Goals and variables find their junctions by number in the model they are handed: junction 8 is a tank at
+// position 1 of a second model only, while the open model holds junction 3 there.
+TEST_F(GoalSeekChecks, GoalsAndVariablesFindTheirJunctionsInTheModelHanded) {
+    add(2, 3);
+    JunctionsModuleState junctions;
+    junctions.Junctions.assign(1, nullptr);
+    junctions.Junctions.push_back(std::shared_ptr<CJctCommon>(junction(2, 8, 1).release()));
+    junctions.NumJcts = 1;
+    PipeListModuleState pipes;
+    pipes.Pipes.assign(1, CPipe{});
+    FilesModuleState files;
+    SystemPropertiesRecord system;
+    const Model second(pipes, junctions, files, system);
+
+    GoalSeek::CvqkVariable& v = variable(2, 8, 0);
+    GoalSeek::CvqkGoal& g = goal(2, "8", 0);
+    v.SetObjectIndices(second);
+    g.SetObjectIndices(second);
+    EXPECT_EQ(v.ObjectIndex, 1);
+    EXPECT_EQ(g.ObjectIndex1, 1);
+    VqkManager->SetObjectIndices(second);
+    EXPECT_TRUE(junctions.Junctions[1]->IsVQKVariable);
+    EXPECT_TRUE(junctions.Junctions[1]->IsVQKGoal);
+    EXPECT_FALSE(model.JunctionList().Junctions[1]->IsVQKVariable);
+    EXPECT_FALSE(model.JunctionList().Junctions[1]->IsVQKGoal);
+
+    std::string text;
+    EXPECT_TRUE(GoalSeek::SetupVariableSolver(second, v, text)) << text;
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(GoalSeek::SetupVariableSolver(model, v, text));
+    EXPECT_EQ(text, "\nJunction 8 is used as a Goal Seek & Control variable, but doesn't exist in the current scenario.\n"
+                    "   Cannot use it as a Goal Seek & Control variable.");
+}
+
 // A variable linked to a junction this scenario lacks is switched off with its message.
 TEST_F(GoalSeekChecks, AVariableLinkedToAMissingJunctionIsSwitchedOff) {
     add(2, 3);
     GoalSeek::CvqkVariable& linked = variable(2, 3, 0);
     linked.LinkTag = 8;
     std::string text;
-    EXPECT_FALSE(GoalSeek::SetupVariableSolver(linked, text));
+    EXPECT_FALSE(GoalSeek::SetupVariableSolver(model, linked, text));
     EXPECT_EQ(text, "\nJunction 3 is linked to Junction 8 as a Goal Seek & Control variable,\n   but doesn't exist in the "
                     "current scenario. Cannot use it as a Goal Seek & Control variable.");
     EXPECT_FALSE(linked.Apply);

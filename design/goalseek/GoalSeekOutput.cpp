@@ -19,8 +19,8 @@ std::string pipeText(const Model& model, int16_t index) {
     return pipe != nullptr ? pipe->NumberAndName(true, 2, false) : "";
 }
 
-std::string junctionText(int16_t index) {
-    const CJctCommon* jct = JunctionAt(index);
+std::string junctionText(const Model& model, int16_t index) {
+    const CJctCommon* jct = model.JunctionAt(index);
     return jct != nullptr ? jct->NumberAndName(true, 2, false) : "";
 }
 
@@ -28,7 +28,7 @@ std::string junctionText(int16_t index) {
 std::string objectText(const Model& model, const CvqkGoal& goal, const std::string& tag) {
     const auto number = static_cast<int16_t>(std::atoi(tag.c_str()));
     if (goal.ObjectType == 0) return pipeText(model, WORKMOD::GetPipeIndexByNumber(model.PipeList(), number));
-    return junctionText(WORKMOD::GetJctIndexByNumber(number));
+    return junctionText(model, WORKMOD::JctIndexByNumberIn(model.JunctionList(), number));
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ std::vector<SOLVMOD::GoalTableEntry> ModelGoalSeekOutput::GoalEntries() const {
         else if (goal.ObjectType == kGroupSumGoal) e.ObjectTypeName = "Group Sum";
         else if (goal.ObjectType == kGroupMaxMinGoal) e.ObjectTypeName = "Group Max/Min";
         else e.ObjectTypeName = COMPDATA::GetJunctionTypeName(goal.ObjectType);
-        if (goal.Apply && goal.ObjectType == kGroupMaxMinGoal) goal.SetObjectIndices();
+        if (goal.Apply && goal.ObjectType == kGroupMaxMinGoal) goal.SetObjectIndices(model_);
         e.Object1Text = group ? goal.Object1Tag : objectText(model_, goal, goal.Object1Tag);
         e.Object1Location = group ? int16_t{0} : goal.Object1Location;
         if (goal.Differential && !group) {
@@ -76,7 +76,7 @@ std::vector<SOLVMOD::GoalTableEntry> ModelGoalSeekOutput::GoalEntries() const {
         e.ActualValue = goal.GoalActualUser;
         // The member that gave a group's maximum or minimum: a pipe of a pipe group, else a junction.
         if (goal.ObjectType == kGroupMaxMinGoal && goal.MaxMinObjIndex > 0)
-            e.MaxMinObjectText = goal.GroupMaxMinJctType == 0 ? pipeText(model_, goal.MaxMinObjIndex) : junctionText(goal.MaxMinObjIndex);
+            e.MaxMinObjectText = goal.GroupMaxMinJctType == 0 ? pipeText(model_, goal.MaxMinObjIndex) : junctionText(model_, goal.MaxMinObjIndex);
         entries.push_back(std::move(e));
     }
     return entries;
@@ -90,7 +90,7 @@ std::vector<SOLVMOD::GoalVariableEntry> ModelGoalSeekOutput::VariableEntries() c
         SOLVMOD::GoalVariableEntry e;
         e.Apply = v.Apply;
         e.JunctionTypeName = COMPDATA::GetJunctionTypeName(v.ObjectType);
-        e.JunctionText = junctionText(WORKMOD::GetJctIndexByNumber(v.ObjectTag));
+        e.JunctionText = junctionText(model_, WORKMOD::JctIndexByNumberIn(model_.JunctionList(), v.ObjectTag));
         e.ParameterName = Optimization::GetVariableParameterName(v.ObjectType, v.ParameterType);
         e.Value = v.VariableValueUser();
         e.VariableUserUnits = v.VariableUserUnits();

@@ -75,7 +75,7 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
     tank.SurfacePressureUnits = "psig";
     GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
     v.ObjectType = 2, v.ObjectTag = 3, v.ParameterType = 0, v.Apply = true;
-    v.SetVariableValueSolver(84.696f, true);  // psia
+    v.SetVariableValueSolver(model, 84.696f, true);  // psia
     const std::vector<SOLVMOD::GoalVariableEntry> entries = GoalSeek::ModelGoalSeekOutput(model).VariableEntries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].JunctionText, "J3  (Tank)");

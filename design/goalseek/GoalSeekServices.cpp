@@ -55,7 +55,7 @@ void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
     for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
         CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
         if (!v.Apply) continue;
-        CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(v.ObjectTag));
+        CJctCommon* jct = model_.JunctionAt(WORKMOD::JctIndexByNumberIn(model_.JunctionList(), v.ObjectTag));
         if (jct == nullptr) continue;
         if (undo) {
             if (replaced_.erase({v.ObjectTag, v.ParameterType}) > 0) jct->TransferSolverValuesToUser(2, v.ParameterType, true);
@@ -91,7 +91,7 @@ constexpr size_t kRelativeStepEntry = 9;
 // when none.
 int16_t compressorVariable(const Model& model, const CJctCompressor& compressor, int16_t code) {
     if (!GoalSeekInUse(model) || !GoalSeekState().VqkManager) return 0;
-    const CJctCommon* jct = JunctionAt(junctionIndexOf(model, compressor));
+    const CJctCommon* jct = model.JunctionAt(junctionIndexOf(model, compressor));
     return jct ? GoalSeekState().VqkManager->ActiveVariableIndex(kCompressorType, jct->Number(), code) : int16_t{0};
 }
 

@@ -76,8 +76,6 @@ float fromSolver(float value, const std::string& units, bool differential = fals
 
 std::string typeName(int16_t type) { return COMPDATA::GetJunctionTypeName(type); }
 
-CJctCommon* junctionOf(int16_t index) { return JunctionAt(index); }
-
 // A value read counts when it is above the threshold of kind 0; otherwise 0.
 double setOrZero(const std::vector<double>& values, size_t at) {
     const double v = values.size() > at ? values[at] : 0.0;
@@ -170,6 +168,7 @@ double groupMaxMinValue(const SOLVMOD::NetworkRun& run, CvqkGoal& goal) {
 // Mass flow, volumetric flow, heat rate and power of the members added up, each in solver units; an unset value
 // adds 0, and a spray discharge gives its discharged flow.
 double groupSumValue(const SOLVMOD::NetworkRun& run, const CvqkGoal& goal) {
+    const Model model = SOLVMOD::ModelOf(run.net);
     struct Codes {
         int16_t junction, pipe;
     };
@@ -187,7 +186,7 @@ double groupSumValue(const SOLVMOD::NetworkRun& run, const CvqkGoal& goal) {
     solverUnits.SolveGoalInUserUnits = false;
     double sum = 0.0;
     for (int16_t j : jcts) {
-        const CJctCommon* jct = junctionOf(j);
+        const CJctCommon* jct = model.JunctionAt(j);
         int16_t code = codes.junction;
         if (jct != nullptr && jct->JctType == 16 && (goal.ParameterType == 0 || goal.ParameterType == 1))
             code = goal.ParameterType == 0 ? int16_t{28} : int16_t{27};
@@ -201,7 +200,7 @@ double groupSumValue(const SOLVMOD::NetworkRun& run, const CvqkGoal& goal) {
 
 bool SetupGoalSolver(const Model& model, CvqkGoal& goal, std::string& text) {
     if (!goal.Apply) return true;
-    goal.SetObjectIndices();
+    goal.SetObjectIndices(model);
     bool ok = true;
     const bool pipeGoal = goal.ObjectType == 0;
     const bool groupGoal = goal.ObjectType == kGroupSumGoal || goal.ObjectType == kGroupMaxMinGoal;
@@ -240,7 +239,7 @@ bool SetupGoalSolver(const Model& model, CvqkGoal& goal, std::string& text) {
     goal.MaxMinObjIndex = 0;
     if (!pipeGoal && !groupGoal) {
         auto wrongType = [&](int16_t index, const std::string& tag) {
-            const CJctCommon* jct = junctionOf(index);
+            const CJctCommon* jct = model.JunctionAt(index);
             if (jct == nullptr || jct->JctType == goal.ObjectType) return;
             text += "\nJunction " + tag + " is a " + typeName(jct->JctType) + " but the Goal Seek & Control Manager has it as a " +
                     typeName(goal.ObjectType) + ".\nRedefine goal in Goal Seek & Control Manager.";
@@ -253,10 +252,10 @@ bool SetupGoalSolver(const Model& model, CvqkGoal& goal, std::string& text) {
     return ok;
 }
 
-bool SetupVariableSolver(CvqkVariable& variable, std::string& text) {
+bool SetupVariableSolver(const Model& model, CvqkVariable& variable, std::string& text) {
     if (!variable.Apply) return true;
-    variable.SetObjectIndices();
-    const CJctCommon* jct = junctionOf(variable.ObjectIndex);
+    variable.SetObjectIndices(model);
+    const CJctCommon* jct = model.JunctionAt(variable.ObjectIndex);
     const std::string tag = std::to_string(variable.ObjectTag);
     if (jct == nullptr) {
         text += "\nJunction " + tag + " is used as a Goal Seek & Control variable, but doesn't exist in the current scenario.\n" +
@@ -283,7 +282,7 @@ bool SetupSolver(const Model& model, CvqkManager& manager, std::string& text) {
     text.clear();
     bool ok = true;
     for (int16_t i = 1; i <= manager.NumGoals(); ++i) ok = SetupGoalSolver(model, *manager.GoalObj(i), text) && ok;
-    for (int16_t i = 1; i <= manager.NumVariables(); ++i) ok = SetupVariableSolver(*manager.VariableObj(i), text) && ok;
+    for (int16_t i = 1; i <= manager.NumVariables(); ++i) ok = SetupVariableSolver(model, *manager.VariableObj(i), text) && ok;
     const int16_t goals = manager.NumAppliedGoals(-1);
     const int16_t unique = manager.NumAppliedUniqueVariables(-1);
     manager.StoreAppliedCounts(goals, manager.NumAppliedVariables(-1), unique);
@@ -323,8 +322,8 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
 
 }  // namespace
 
-bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::string& units) {
-    CJctCommon* jct = junctionOf(variable.ObjectIndex);
+bool ReadVariableInput(const Model& model, const CvqkVariable& variable, double& solverValue, std::string& units) {
+    CJctCommon* jct = model.JunctionAt(variable.ObjectIndex);
     solverValue = 0.0;
     units.clear();
     if (jct == nullptr || !solveTakesInput(*jct, variable.ParameterType)) return false;
@@ -335,7 +334,8 @@ bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::s
 }
 
 bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::NetworkRun& run) {
-    CJctCommon* jct = junctionOf(variable.ObjectIndex);
+    const Model model = SOLVMOD::ModelOf(run.net);
+    CJctCommon* jct = model.JunctionAt(variable.ObjectIndex);
     if (jct == nullptr || !solveTakesInput(*jct, variable.ParameterType)) return false;
     const auto value = static_cast<float>(v);
     jct->TransferYVRAndVQKValuesToSolver(kGoalSeekValue, variable.ParameterType, value);
@@ -359,8 +359,8 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
     return true;
 }
 
-void CvqkVariable::SetVariableValueSolver(float value, bool forced) {
-    CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(ObjectTag));
+void CvqkVariable::SetVariableValueSolver(const Model& model, float value, bool forced) {
+    CJctCommon* jct = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), ObjectTag));
     if (jct == nullptr) return;
     std::string units;
     float solver = 0.0f;
@@ -397,11 +397,11 @@ float CvqkGoal::GetGoalSolverValue(float time, bool extendedTime) const {
     return toSolver(value, GoalValueUnits, Differential);
 }
 
-void TransferSolverValuesToUser(CvqkManager& manager, bool reset) {
+void TransferSolverValuesToUser(const Model& model, CvqkManager& manager, bool reset) {
     for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
         CvqkVariable& v = *manager.VariableObj(i);
         if (!v.Apply) continue;
-        if (CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(v.ObjectTag)))
+        if (CJctCommon* jct = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), v.ObjectTag)))
             jct->TransferSolverValuesToUser(kGoalSeekValue, v.ParameterType, reset);
     }
 }
@@ -413,7 +413,7 @@ void SetupBoundsSolver(const Model& model, CvqkManager& manager) {
         if (!v.Apply) continue;
         v.BoundLowerSolver = v.BoundLower;
         v.BoundUpperSolver = v.BoundUpper;
-        CJctCommon* jct = junctionOf(v.ObjectIndex);
+        CJctCommon* jct = model.JunctionAt(v.ObjectIndex);
         if (jct == nullptr) continue;
         const bool lowerSet = v.BoundLower > kUnsetKind0, upperSet = v.BoundUpper > kUnsetKind0;
         if (!lowerSet && !upperSet) continue;
@@ -459,9 +459,10 @@ void InitializeGoals(CvqkManager& manager, const SOLVMOD::NetworkRun& run) {
 }
 
 void UpdateFinalValues(CvqkManager& manager, const SOLVMOD::NetworkRun& run) {
+    const Model model = SOLVMOD::ModelOf(run.net);
     for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
         CvqkVariable& v = *manager.VariableObj(i);
-        if (v.Apply) v.SetVariableValueSolver(0.0f, false);
+        if (v.Apply) v.SetVariableValueSolver(model, 0.0f, false);
     }
     for (int16_t i = 1; i <= manager.NumGoals(); ++i) {
         CvqkGoal& goal = *manager.GoalObj(i);
@@ -511,13 +512,13 @@ bool CheckVariablesAndGoals(const Model& model, CvqkManager& manager, std::strin
     for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
         const CvqkVariable& v = *manager.VariableObj(i);
         if (!v.Apply || v.ObjectIndex < 1) continue;
-        const CJctCommon* jct = junctionOf(v.ObjectIndex);
+        const CJctCommon* jct = model.JunctionAt(v.ObjectIndex);
         if (jct == nullptr) continue;
         std::string reason = VariableRefusalReason(*jct, v.ParameterType);
         double value = 0.0;
         std::string units;
         // Inputs this program cannot yet hand to the solve: refused rather than varied without effect.
-        if (reason.empty() && !ReadVariableInput(v, value, units)) reason = "has an input that goal seek cannot vary in this version.";
+        if (reason.empty() && !ReadVariableInput(model, v, value, units)) reason = "has an input that goal seek cannot vary in this version.";
         if (reason.empty()) continue;
         text += typeName(jct->JctType) + " junction " + std::to_string(v.ObjectTag) + " " + reason + " Cannot use as a VQK variable.\n";
         ok = false;

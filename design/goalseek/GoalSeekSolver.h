@@ -16,7 +16,7 @@ namespace GoalSeek {
 // when none.
 bool SetupSolver(const Model& model, CvqkManager& manager, std::string& text);
 bool SetupGoalSolver(const Model& model, CvqkGoal& goal, std::string& text);
-bool SetupVariableSolver(CvqkVariable& variable, std::string& text);
+bool SetupVariableSolver(const Model& model, CvqkVariable& variable, std::string& text);
 // The applied variables' bounds in solver units.
 void SetupBoundsSolver(const Model& model, CvqkManager& manager);
 // The goal's value in the run's solution (solver units, or the goal's own units when compared so); 0 when none.
@@ -29,11 +29,11 @@ bool CheckGoalResult(const CvqkGoal& goal, std::string& message);
 bool CheckVariablesAndGoals(const Model& model, CvqkManager& manager, std::string& text);
 // The variable's input on its junction in solver units and its units text; false when the junction is missing
 // or a run cannot vary that input.
-bool ReadVariableInput(const CvqkVariable& variable, double& solverValue, std::string& units);
+bool ReadVariableInput(const Model& model, const CvqkVariable& variable, double& solverValue, std::string& units);
 // Writes a value in solver units into the variable's input and into the run's solve set up from it; false when
 // the junction is missing or a run cannot vary that input.
 bool WriteVariableInput(const CvqkVariable& variable, double solverValue, const SOLVMOD::NetworkRun& run);
 // Every applied variable's junction takes its input from the solver value (reset: puts back what it replaced).
-void TransferSolverValuesToUser(CvqkManager& manager, bool reset);
+void TransferSolverValuesToUser(const Model& model, CvqkManager& manager, bool reset);
 
 }  // namespace GoalSeek

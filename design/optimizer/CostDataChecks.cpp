@@ -267,7 +267,7 @@ int16_t CheckJunctionCostData(const Model& model, const std::vector<int16_t>& jc
     if (model.Files().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
     for (int16_t g = 1; g <= CostState().EnergyCostMgr.NumberOfCostGroups(); ++g) CostState().EnergyCostMgr.CostGroup(g)->SetCostDurationHrs();
     for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) {
-        if (CJctCommon* jct = JunctionAt(i)) {
+        if (CJctCommon* jct = model.JunctionAt(i)) {
             jct->CostDataAvailable = false;
             jct->CostNeeded = jct->JctOptimizationLevel() >= 1;
         }
@@ -275,12 +275,12 @@ int16_t CheckJunctionCostData(const Model& model, const std::vector<int16_t>& jc
     // One item for the call, shared by every compressor and fan; they keep it after the call.
     const std::shared_ptr<CCostItem> fixedEnergy = costs.EnergyCostSource == 1 ? fixedEnergyCostItem(costs) : nullptr;
     for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
-        if (CJctCommon* jct = JunctionAt(i); jct != nullptr && jct->CostNeeded) giveCostItems(*jct, fixedEnergy);
+        if (CJctCommon* jct = model.JunctionAt(i); jct != nullptr && jct->CostNeeded) giveCostItems(*jct, fixedEnergy);
 
     std::vector<std::string> lines;
     if (costs.CostDataType == kMonetaryCost) {
         for (int16_t index : jctOrder) {
-            CJctCommon* jct = JunctionAt(index);
+            CJctCommon* jct = model.JunctionAt(index);
             if (jct == nullptr || jct->JctOptimizationLevel() < 2) continue;
             const std::string names = missingCostTypes(costs, *jct, index);
             jct->CostDataAvailable = names.empty();

@@ -10,6 +10,7 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 
 namespace GoalSeek {
 
@@ -82,9 +83,10 @@ void ModelScenarioGoalSeekResults::UnarchiveVariable(const SOLVMOD::ConnectionRu
         GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->GetVariableIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (variable == nullptr || !variable->Apply) return;
     const float value = CommonNumbers::ParseSingle(field(entry, 2), true);
-    variable->SetObjectIndices();
-    variable->SetVariableValueSolver(value, true);
-    CJctCommon* jct = JunctionAt(variable->ObjectIndex);
+    const Model model = ModelOf(run.net);
+    variable->SetObjectIndices(model);
+    variable->SetVariableValueSolver(model, value, true);
+    CJctCommon* jct = model.JunctionAt(variable->ObjectIndex);
     if (jct == nullptr) return;
     jct->TransferYVRAndVQKValuesToSolver(kInputValue, variable->ParameterType, value);
     // The junction's solve data in the run whose results are restored follow the restored input, without
@@ -97,7 +99,7 @@ void ModelScenarioGoalSeekResults::UnarchiveGoal(const SOLVMOD::ConnectionRun& r
     if (!GoalSeekState().VqkManager) return;
     CvqkGoal* goal = GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->GetGoalIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (goal == nullptr || !goal->Apply) return;
-    goal->SetObjectIndices();
+    goal->SetObjectIndices(ModelOf(run.net));
     goal->MaxMinObjIndex = CommonNumbers::ParseInteger(field(entry, 3));
     // The reached value from the restored results of the run handed.
     goal->SetGoalValueSolver(0.0f, false, run);

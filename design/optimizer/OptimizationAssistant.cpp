@@ -32,9 +32,9 @@ void ModelOptimizationListings::Prepare() {
         return pipes.Pipes[static_cast<size_t>(a)].Number() < pipes.Pipes[static_cast<size_t>(b)].Number();
     });
     for (int16_t i = 1; i <= model_.JunctionList().NumJcts; ++i)
-        if (JunctionAt(i) != nullptr) jctOrder_.push_back(i);
+        if (model_.JunctionAt(i) != nullptr) jctOrder_.push_back(i);
     std::stable_sort(jctOrder_.begin(), jctOrder_.end(),
-                     [](int16_t a, int16_t b) { return JunctionAt(a)->Number() < JunctionAt(b)->Number(); });
+                     [this](int16_t a, int16_t b) { return model_.JunctionAt(a)->Number() < model_.JunctionAt(b)->Number(); });
     listing_ = SOLVMOD::InfoListing{};
 }
 

@@ -142,7 +142,7 @@ TEST_F(OptimizationAssistant, FindingsFollowOneAnotherInTheCheckOrderAndByNumber
     ShowOptimizationAssistant(model);
     const std::vector<std::string> lines = shownLines();
     const std::string five = model.PipeList().Pipes[2].NumberAndName(true, 3, false), seven = model.PipeList().Pipes[1].NumberAndName(true, 3, false);
-    const std::string thirty = JunctionAt(1)->NumberAndName(true, 3, false);
+    const std::string thirty = model.JunctionAt(1)->NumberAndName(true, 3, false);
     // Pipe costs, junction costs, then the link checks (a costed junction outside the component database).
     ASSERT_GE(lines.size(), 5u + 2u + 3u + 13u + 1u + 3u + 1u);
     EXPECT_EQ(lines[5], five + " - Material");
@@ -163,16 +163,16 @@ TEST_F(OptimizationAssistant, AScenarioSetUpPricesPipesAndJunctions) {
     valveCost->CostDBDesc = "Plant";
     valveCost->CostType = 1;
     CostState().JctCostMgr.AddKBaseItem(valveCost);
-    JunctionAt(1)->CustomName = "Gate";
-    JunctionAt(1)->ClearAllCostDBs(false);
-    JunctionAt(1)->AddCostDB("%ALL%", false);
+    model.JunctionAt(1)->CustomName = "Gate";
+    model.JunctionAt(1)->ClearAllCostDBs(false);
+    model.JunctionAt(1)->AddCostDB("%ALL%", false);
     ScenarioCosts costs{model};
     costs.SetPipeCosts();
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
     costs.SetJunctionCosts();
-    ASSERT_EQ(JunctionAt(1)->NumCostItems(), 1);
-    EXPECT_EQ(JunctionAt(1)->CostItem(1).get(), static_cast<const JctCostItem*>(valveCost.get()));
+    ASSERT_EQ(model.JunctionAt(1)->NumCostItems(), 1);
+    EXPECT_EQ(model.JunctionAt(1)->CostItem(1).get(), static_cast<const JctCostItem*>(valveCost.get()));
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "nothing is shown";
 }
 

@@ -213,9 +213,9 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
         made->CostDBIndex = dbIndex;
         return made;
     };
-    JunctionAt(1)->AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
-    JunctionAt(2)->AddCost(item("Fixed Energy Cost", "None", 0), false);
-    JunctionAt(2)->AddCost(item("plant costs", "plant.kzq", plantIndex), false);
+    model.JunctionAt(1)->AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
+    model.JunctionAt(2)->AddCost(item("Fixed Energy Cost", "None", 0), false);
+    model.JunctionAt(2)->AddCost(item("plant costs", "plant.kzq", plantIndex), false);
     model.Files().CostSettings.CostLevel = 3;
     model.Files().CostSettings.EnergyCostSource = 1;
     model.Files().CostSettings.EnergyCost = 0.08f;

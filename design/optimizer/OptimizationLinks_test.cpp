@@ -141,6 +141,7 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     GoalSeek::ModelScenarioGoalSeekResults results;
     jct->TransferYVRAndVQKValuesToSolver(2, 1, 3.5f);  // where goal seek left the flow
     SOLVMOD::RunState run;
+    run.network().Source = model;
     GoalSeek::UpdateFinalValues(manager, run.solveParts());
     EXPECT_EQ(results.VariableEntries(), (std::vector<std::string>{"4,3.5", "9,0"}));
     EXPECT_EQ(results.GoalEntries(), (std::vector<std::string>{"2,64.7,3"}));
@@ -155,6 +156,7 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     SOLVMOD::testing::ScriptedNetwork network;
     Link<SOLVMOD::NetworkSolver>::Scoped networkLink{&network};
     SOLVMOD::RunState restoredRun;
+    restoredRun.network().Source = model;
     const SOLVMOD::ConnectionRun restoring = SOLVMOD::ConnectionRunOf(restoredRun);
     results.UnarchiveVariable(restoring, "9,7.5");  // not applied: passed over
     results.UnarchiveVariable(restoring, "4,3.5");

@@ -182,7 +182,7 @@ void CollectConstraints(const Model& model) {
     const Family families[] = {{9, &OptimizationState().ControlValveConstraintMgr, 9}, {17, &OptimizationState().CompressorConstraintMgr, 17}};
     for (const Family& f : families) {
         for (int16_t k = 1; k <= model.JunctionList().NumJcts; ++k) {
-            CJctCommon* jct = JunctionAt(k);
+            CJctCommon* jct = model.JunctionAt(k);
             if (jct == nullptr || jct->JctType != f.typeCode) continue;
             jct->ResetContinousConstraintStatus(f.mgr->GetMaxParamPerSet());
             if (junctionClosed(*jct)) continue;
@@ -192,7 +192,7 @@ void CollectConstraints(const Model& model) {
         }
     }
     for (int16_t k = 1; k <= model.JunctionList().NumJcts; ++k) {
-        CJctCommon* jct = JunctionAt(k);
+        CJctCommon* jct = model.JunctionAt(k);
         if (jct == nullptr || !jct->JctUsesGeneralConstraints()) continue;
         jct->ResetContinousConstraintStatus(OptimizationState().JctConstraintMgr.GetMaxParamPerSet());
         if (junctionClosed(*jct)) continue;
@@ -282,7 +282,7 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run) {
             model.PipeList().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(
                 r.ConstraintSetNumber, r.ConstraintParamNumber, status);
         } else if (r.ConstraintObjectKind != -2) {
-            if (CJctCommon* jct = JunctionAt(r.ConstraintObjectIndex))
+            if (CJctCommon* jct = model.JunctionAt(r.ConstraintObjectIndex))
                 jct->ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);
         }
     }

@@ -22,10 +22,10 @@ constexpr double kNoBound = 1e30;
 constexpr float kUnsetKind0 = -0.1e30f;
 
 // The junction's current solver input.
-double solverInput(const GoalSeek::CvqkVariable& v) {
+double solverInput(const Model& model, const GoalSeek::CvqkVariable& v) {
     double value = 0.0;
     std::string units;
-    GoalSeek::ReadVariableInput(v, value, units);
+    GoalSeek::ReadVariableInput(model, v, value, units);
     return value;
 }
 
@@ -49,7 +49,7 @@ void CollectGoalSeekVariables(const Model& model) {
         v.DesignVariableIndex = static_cast<int16_t>(e.NumDesignVariables);
         double lower = v.BoundLower > kUnsetKind0 ? v.BoundLowerSolver : -kNoBound;
         double upper = v.BoundUpper > kUnsetKind0 ? v.BoundUpperSolver : kNoBound;
-        double value = solverInput(v);
+        double value = solverInput(model, v);
         // Pressures: a negative lower bound becomes 0.
         if (lower < 0.0) lower = 0.0;
         // Scaled by the magnitude of the start: a negative start must not turn the bounds round.

@@ -69,8 +69,8 @@ std::vector<int16_t> ModelOptimizer::pipeOrder(const Model& model) {
 }
 
 std::vector<int16_t> ModelOptimizer::junctionOrder(const Model& model) {
-    return orderByNumber(model.JunctionList().NumJcts, [](int16_t j) {
-        const CJctCommon* jct = JunctionAt(j);
+    return orderByNumber(model.JunctionList().NumJcts, [&model](int16_t j) {
+        const CJctCommon* jct = model.JunctionAt(j);
         return jct ? jct->Number() : int16_t{0};
     });
 }

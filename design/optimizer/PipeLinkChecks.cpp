@@ -32,7 +32,7 @@ void writeSection(const Model& model, SOLVMOD::InfoListing& listing, std::initia
     for (int16_t index : faultyPipes)
         if (const CPipe* pipe = model.PipeAt(index)) lines.push_back(pipe->NumberAndName(true, 3, false));
     for (int16_t index : faultyJcts)
-        if (const CJctCommon* jct = JunctionAt(index)) lines.push_back(jct->NumberAndName(true, 3, false));
+        if (const CJctCommon* jct = model.JunctionAt(index)) lines.push_back(jct->NumberAndName(true, 3, false));
     if (listing.HelpTopic == 0) listing.HelpTopic = helpTopic;
 }
 
@@ -60,7 +60,9 @@ bool energyCostDataMissing(const CostSettingsRecord& costs) {
     return false;
 }
 
-CJctCommon* jctByNumber(int16_t number) { return JunctionAt(WORKMOD::GetJctIndexByNumber(number)); }
+CJctCommon* jctByNumber(const Model& model, int16_t number) {
+    return model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), number));
+}
 
 // The compressor's share of its cost that the objective's operation cost counts, as a decimal fraction.
 float usageFraction(const CJctCommon& jct) {
@@ -98,7 +100,7 @@ bool outsideItsCostGroup(const CJctCommon& jct) {
 std::vector<bool> groupsWhoseMembersDisagree(const Model& model) {
     std::vector<bool> marked(static_cast<size_t>(WORKMOD::WorkspaceState().GroupManager.NumGroups()) + 1, false);
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
-        const CJctCommon* jct = JunctionAt(j);
+        const CJctCommon* jct = model.JunctionAt(j);
         if (jct == nullptr || (jct->JctType != kCompressorOrFan && jct->JctType != kControlValve) ||
             jct->JctOptimizationLevel() < 2)
             continue;
@@ -110,7 +112,7 @@ std::vector<bool> groupsWhoseMembersDisagree(const Model& model) {
             if (g <= 0 || marked[static_cast<size_t>(g)]) continue;
             const CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(g);
             for (int16_t m = 1; m <= group.NumJcts(); ++m) {
-                const CJctCommon* member = jctByNumber(group.JctTag(m));
+                const CJctCommon* member = jctByNumber(model, group.JctTag(m));
                 if (member && member->JctType == jct->JctType && member->GetMaxCostGroup(costType) != name) {
                     marked[static_cast<size_t>(g)] = true;
                     break;
@@ -197,7 +199,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
 
     std::vector<int16_t> faultyJcts;
     for (int16_t index : jctOrder)
-        if (const CJctCommon* jct = JunctionAt(index))
+        if (const CJctCommon* jct = model.JunctionAt(index))
             if (jct->JctOptimizationLevel() >= 3 && CUSTOM::FindCustomJunctionByName(jct->CustomName) == 0)
                 faultyJcts.push_back(index);
     if (!faultyJcts.empty()) {
@@ -214,7 +216,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
     if (objectiveIncludesOperation(model.Files().OptimizationControl) && energyCostDataMissing(model.Files().CostSettings)) {
         bool compressorCosted = false;
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
-            if (const CJctCommon* jct = JunctionAt(j))
+            if (const CJctCommon* jct = model.JunctionAt(j))
                 compressorCosted = compressorCosted || (jct->JctType == kCompressorOrFan && jct->JctOptimizationLevel() >= 3);
         if (compressorCosted) {
             mask |= kNoEnergyCostData;
@@ -250,8 +252,8 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
             if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;
             const CPipe* primary = model.PipeAt(WORKMOD::GetPipeIndexByNumber(model.PipeList(), pipe->LinkData));
             if (primary == nullptr) continue;
-            const CJctCommon* dependentEnd = jctByNumber(pipe->DownstreamJctLabel);
-            const CJctCommon* primaryEnd = jctByNumber(primary->DownstreamJctLabel);
+            const CJctCommon* dependentEnd = jctByNumber(model, pipe->DownstreamJctLabel);
+            const CJctCommon* primaryEnd = jctByNumber(model, primary->DownstreamJctLabel);
             if (dependentEnd && primaryEnd && conflictsWithPrimary(*dependentEnd, *primaryEnd))
                 if (dependentEnd->JctIndex() >= 1 && static_cast<size_t>(dependentEnd->JctIndex()) < conflicting.size())
                     conflicting[static_cast<size_t>(dependentEnd->JctIndex())] = true;
@@ -275,7 +277,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
 
     faultyJcts.clear();
     for (int16_t index : jctOrder)
-        if (const CJctCommon* jct = JunctionAt(index))
+        if (const CJctCommon* jct = model.JunctionAt(index))
             if (outsideItsCostGroup(*jct)) faultyJcts.push_back(index);
     if (!faultyJcts.empty()) {
         mask |= kJunctionOutsideItsCostGroup;

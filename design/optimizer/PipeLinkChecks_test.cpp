@@ -181,7 +181,7 @@ protected:
         return order;
     }
     std::string jctListed(int16_t number) {
-        return model.JunctionList().Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->NumberAndName(true, 3, false);
+        return model.JunctionList().Junctions[static_cast<size_t>(WORKMOD::JctIndexByNumberIn(model.JunctionList(), number))]->NumberAndName(true, 3, false);
     }
 
     static std::unique_ptr<CJctType> compressor() { return std::make_unique<CJctGenericTestType>(17); }
@@ -249,7 +249,7 @@ TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
     junction(17, 40, 2, "Blower A").SetMaxCostGroup(3, "Quiet");
     junction(17, 41, 2, "Blower A").SetMaxCostGroup(3, "Pumps");
     WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(40), WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(41);
-    for (int16_t number : {21, 40, 41}) model.JunctionList().Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->SetMaxCostGroup(9, "None");
+    for (int16_t number : {21, 40, 41}) model.JunctionList().Junctions[static_cast<size_t>(WORKMOD::JctIndexByNumberIn(model.JunctionList(), number))]->SetMaxCostGroup(9, "None");
 
     const int16_t mask = CheckPipeLinks(model, {}, jctsByNumber(), false, false, listing);
     EXPECT_EQ(mask & kGroupCostGroupsDiffer, kGroupCostGroupsDiffer);

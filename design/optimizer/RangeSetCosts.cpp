@@ -190,7 +190,7 @@ int16_t CheckPipeSizeRanges(const Model& model) {
     std::vector<CJctCommon*> jcts;
     std::vector<std::string> jctNames;
     for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) {
-        CJctCommon* jct = JunctionAt(i);
+        CJctCommon* jct = model.JunctionAt(i);
         if (jct == nullptr || jct->JctOptimizationLevel() < 1 || !jct->RemoveDisconnectedDBs(true)) continue;
         jcts.push_back(jct);
         jctNames.push_back(jct->NumberAndName(true, 3, false));

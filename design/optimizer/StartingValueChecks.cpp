@@ -134,10 +134,10 @@ std::vector<std::string> sizesWithoutFriction(const Model& model, const std::vec
 
 // The open junctions of one type that the test finds unguarded, in the order given.
 template <class Test>
-std::vector<std::string> unguarded(const std::vector<int16_t>& jctOrder, int16_t jctType, Test test) {
+std::vector<std::string> unguarded(const Model& model, const std::vector<int16_t>& jctOrder, int16_t jctType, Test test) {
     std::vector<std::string> listed;
     for (int16_t index : jctOrder) {
-        const CJctCommon* jct = JunctionAt(index);
+        const CJctCommon* jct = model.JunctionAt(index);
         if (jct != nullptr && jct->JctType == jctType && jct->SpecialCondition() == 0 && test(*jct))
             listed.push_back(jct->NumberAndName(true, 3, false));
     }
@@ -200,7 +200,7 @@ int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pip
         listing.Lines.insert(listing.Lines.end(), empty.begin(), empty.end());
     }
 
-    const std::vector<std::string> controlValves = unguarded(jctOrder, kControlValve, controlValveUnguarded);
+    const std::vector<std::string> controlValves = unguarded(model, jctOrder, kControlValve, controlValveUnguarded);
     if (!controlValves.empty()) {
         mask |= kControlValveUnguarded;
         startSection(listing, {"The following control valves do not have a constraint on minimum dP, ",
@@ -214,7 +214,7 @@ int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pip
         listing.Lines.insert(listing.Lines.end(), controlValves.begin(), controlValves.end());
     }
 
-    const std::vector<std::string> checkValves = unguarded(jctOrder, kCheckValve, [&model](const CJctCommon& jct) {
+    const std::vector<std::string> checkValves = unguarded(model, jctOrder, kCheckValve, [&model](const CJctCommon& jct) {
         return !pipeHoldsCode(model.PipeAt(jct.PipeIndex(1)), {kVolumetricFlowMinimum, kMassFlowMinimum}) &&
                !pipeHoldsCode(model.PipeAt(jct.PipeIndex(2)), {kVolumetricFlowMinimum, kMassFlowMinimum});
     });
@@ -231,7 +231,7 @@ int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pip
     }
 
     const std::vector<std::string> reliefValves =
-        unguarded(jctOrder, kReliefValve, [&model](const CJctCommon& jct) { return reliefValveUnguarded(model, jct); });
+        unguarded(model, jctOrder, kReliefValve, [&model](const CJctCommon& jct) { return reliefValveUnguarded(model, jct); });
     if (!reliefValves.empty()) {
         mask |= kReliefValveWithoutPressureLimit;
         startSection(listing, {"The following relief valves do not have a constraint on maximum pressure",

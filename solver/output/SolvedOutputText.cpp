@@ -468,7 +468,7 @@ std::vector<OptimizedValve> solvedOptimizedValves(const NetworkRun& run) {
             continue;
         OptimizedValve valve;
         valve.JctType = jct.JctType;
-        const CJctCommon* model = JunctionAt(static_cast<int16_t>(j));
+        const CJctCommon* model = ModelOf(net).JunctionAt(j);
         valve.Label = model && model->Number() == jct.Number ? model->NumberAndName(false, 1, false)
                                                              : std::to_string(jct.Number) + (jct.Name.empty() ? "" : " " + jct.Name);
         valve.SpecialConditionSolver = jct.SpecialConditionSolver;

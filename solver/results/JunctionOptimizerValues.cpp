@@ -7,6 +7,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/CompressorOutputValues.h"
 #include "solver/results/ValveOutputValues.h"
+#include "solver/setup/SetupNetwork.h"
 
 namespace SOLVMOD {
 
@@ -37,7 +38,7 @@ void GetJunctionValuesForOptimizer(const NetworkRun& run,
     if (values.size() <= static_cast<size_t>(jct)) values.resize(static_cast<size_t>(jct) + 1, 0.0);
     const double unset = COMMON::GetSentinelValue(3, false);
     values[static_cast<size_t>(jct)] = unset;
-    const CJctCommon* junction = JunctionAt(static_cast<int16_t>(jct));
+    const CJctCommon* junction = ModelOf(run.net).JunctionAt(jct);
     if (junction == nullptr) return;
     for (const Source& s : kSources) {
         if (s.code != code) continue;

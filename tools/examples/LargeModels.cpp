@@ -91,8 +91,8 @@ void makeBranchDelivery(CJctCommon& jct, float kgPerHour) {
 
 CPipe& addPipe(const Model& model, int number, int fromNumber, int toNumber, const ModelBuilding::SteelPipe& catalog,
               float lengthMeters = kPipeLengthMeters) {
-    const int16_t fromIndex = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(fromNumber));
-    const int16_t toIndex = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(toNumber));
+    const int16_t fromIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), static_cast<int16_t>(fromNumber));
+    const int16_t toIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), static_cast<int16_t>(toNumber));
     if (fromIndex < 1 || toIndex < 1) throw std::runtime_error("A pipe's junction is missing");
     JunctionsModuleState& junctions = model.JunctionList();
     return ModelBuilding::AddPipe(model, static_cast<int16_t>(number), *junctions.Junctions[static_cast<size_t>(fromIndex)],

@@ -797,7 +797,7 @@ void GraphDataForm::GRD_PipesProfile_AfterEdit(int row, int col) {
     if (!path) return;
     if (col == 0) path->Selected = GRD_PipesProfile.cellCheck(row, 0) == flexChecked;
     if (col == 2 && path->NumPipes() >= 2 && GRD_PipesProfile.textMatrix(row, 2) == pipeText(model_, path->PipeTagLast()))
-        path->ReverseObjects();
+        path->ReverseObjects(model_);
     if (col == 3 && GRD_PipesProfile.textMatrix(row, 3) != pipeText(model_, path->PipeTagCommon()))
         path->PipeTagCommon(path->PipeTagCommon() == path->PipeTagFirst() ? path->PipeTagLast() : path->PipeTagFirst());
     SetSelectionState(-1);

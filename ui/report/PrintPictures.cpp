@@ -274,7 +274,7 @@ private:
             const int16_t parent = jct->JctIndex();
             const int16_t linked = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), hex->LinkThermalToHexNumber);
             if (linked < 1 || linked <= parent) continue;
-            const auto l = WORKMOD::GetJctLinkLine(parent, linked);
+            const auto l = WORKMOD::GetJctLinkLine(model_, parent, linked);
             c_.PenColor = colour(platform::canvas::vbRed);
             line(t_.x(l[0]), t_.y(l[1]), t_.x(l[2]), t_.y(l[3]));
             c_.PenColor = colour(platform::canvas::vbBlue);
@@ -429,7 +429,7 @@ private:
         const bool closed = jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4;
         const bool wanted = window_ == kVisualReport ? model_.Files().VisualReportControl.usesClosedObjectStyle() : PipesModelState().WorkspacePrefs.ShowClosedJctBorder;
         if (!closed || !wanted) return;
-        const auto box = WORKMOD::GetJctOutlineRect(j, 1, 1, jct.JctIconSize());
+        const auto box = WORKMOD::GetJctOutlineRect(model_, j, 1, 1, jct.JctIconSize());
         const double x1 = t_.x(box[0]), y1 = t_.y(box[1]), x2 = t_.x(box[2]), y2 = t_.y(box[3]);
         if (!onPaper(x1, y1, x2, y2)) return;
         c_.PenColor = colour(PipesModelState().WorkspacePrefs.PipeColor);

@@ -713,7 +713,7 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
         const bool closed =
             s.usesClosedObjectStyle() && (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4);
         if (active || closed) {
-            const auto box = WORKMOD::GetJctOutlineRect(image.JctIndex, 2, 2, image.Size);
+            const auto box = WORKMOD::GetJctOutlineRect(model, image.JctIndex, 2, 2, image.Size);
             c.DrawWidth(active ? 2 : 1);
             c.DrawStyle(active ? 0 : PipesModelState().WorkspacePrefs.ClosedPipeStyle);
             c.FillStyle(1);

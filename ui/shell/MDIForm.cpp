@@ -189,7 +189,7 @@ void MDI_Form::ABR_Main_Click(int32_t toolId) {
     if (toolId == kRunModel || toolId == kRenumberWizard || toolId == kShowAllTools) return;
     PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
     // The Lock Object tool shows whether a selected object is locked, whatever the command did to the selection.
-    PRIMARY::SetLockState(WORKMOD::IsSelectionLocked() != 0 ? int16_t{1} : int16_t{0});
+    PRIMARY::SetLockState(WORKMOD::IsSelectionLocked(OpenModel()) != 0 ? int16_t{1} : int16_t{0});
 }
 
 void MDI_Form::MenuHook() {

@@ -297,7 +297,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
         else model_.Document().ModelSavedFlag = 0;
         UpdateModelStatus();
-        UpdateJctModelStatus(0);
+        UpdateJctModelStatus(model_, 0);
         fullRedraw();
         if (!withOptions) SetToolCaption(kToolDuplicate, "D&uplicate Again");
         showSelectionHandles();

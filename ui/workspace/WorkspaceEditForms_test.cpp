@@ -59,7 +59,7 @@ protected:
     }
     static void selectAll() {
         const Model model = OpenModel();
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(model, j);
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
     }
     // Start number typed, increment typed; OK pressed.
@@ -355,7 +355,7 @@ TEST_F(EditForms, WithTheIncrementBoxUncheckedDuplicatesGetDefaultNumbersAndOpti
 
 TEST_F(EditForms, AnIncrementOfZeroOrBeyondTheNumbersRangeIsRefused) {
     buildChain({1}, {});
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     TestScript script;
     script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
         form.CMB_Increment.user().type("0");
@@ -390,7 +390,7 @@ TEST_F(EditForms, ClearConstraintsEmptiesTheSelectedJunctionsListsToo) {
     valveNames.AddConstraint("Max dP");
     bendType.AddConstraint("Max dP");
     otherNames.AddConstraint("Max dP");
-    for (int16_t j : {valve, bend, plain}) WORKMOD::AddJctToSelection(j);
+    for (int16_t j : {valve, bend, plain}) WORKMOD::AddJctToSelection(model, j);
     TestScript script;
     script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
         form.CHK_ClearConstraints.user().click();

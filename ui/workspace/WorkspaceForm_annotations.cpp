@@ -39,7 +39,7 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
                     WORKMOD::DeselectAnnotation(model_, number);
                     mode_ = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
                 }
-                WORKMOD::UpdateSelectionToolStates(4, number, false);
+                WORKMOD::UpdateSelectionToolStates(model_, 4, number, false);
                 redrawAll();
             } else {
                 if (!note->Selected) {
@@ -48,7 +48,7 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
                 }
                 AnchorX = px;
                 AnchorY = py;
-                WORKMOD::UpdateSelectionToolStates(4, number, false);
+                WORKMOD::UpdateSelectionToolStates(model_, 4, number, false);
                 note->LineClicked = false;
                 mode_ = 3;
             }

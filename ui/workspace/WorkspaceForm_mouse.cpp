@@ -333,19 +333,19 @@ void WorkspaceForm::iconMouseDown(EventArgs& e) {
     if (mode_ == 0 || mode_ == 5) {
         if (e.shift & vbShiftMask) {
             if (!jct->Selected) {
-                WORKMOD::AddJctToSelection(j);
+                WORKMOD::AddJctToSelection(model_, j);
                 mode_ = 5;
             } else {
                 WORKMOD::DeselectJct(model_, j);
                 mode_ = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
             }
-            WORKMOD::UpdateSelectionToolStates(1, j, false);
+            WORKMOD::UpdateSelectionToolStates(model_, 1, j, false);
             redrawAll();
         } else {
             if (!jct->Selected) WORKMOD::SelectSingleObject(model_, j, 0);
             AnchorX = x;
             AnchorY = y;
-            WORKMOD::UpdateSelectionToolStates(1, j, false);
+            WORKMOD::UpdateSelectionToolStates(model_, 1, j, false);
             mode_ = 3;
         }
     } else if (mode_ == 1) {
@@ -681,7 +681,7 @@ void WorkspaceForm::handleClickedInPlace(int16_t pipeIndex) {
     }
     if (under > 0) {
         WORKMOD::SelectSingleObject(model_, under, 0);
-        WORKMOD::UpdateSelectionToolStates(1, under, false);
+        WORKMOD::UpdateSelectionToolStates(model_, 1, under, false);
     }
     redrawAll();
     if (auto* a = actions(); a && under == 0) a->ShowPipeHandles(pipeIndex);

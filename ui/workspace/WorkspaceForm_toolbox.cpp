@@ -309,7 +309,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     jct->ImageLeft(WORKMOD::SnapToGridX(x, 0) - half);
     jct->ImageTop(WORKMOD::SnapToGridY(y, 0) - half);
     WORKMOD::SeparateCoincidentJct(model_, index, true, false);
-    WORKMOD::ClampJctToWorkspace(index);
+    WORKMOD::ClampJctToWorkspace(model_, index);
     AssignJctIconImage(index, false, 0);
     jct->UpdateJctLabel(true);
 

@@ -173,7 +173,7 @@ TEST_F(Opening, EnterWithAPipeAndAJunctionSelectedDoesNothing) {
     line(1, {{0, 1000}, {4000, 1000}});
     const int16_t j = icon(2, 1, 0, 0);
     WORKMOD::AddPipeToSelection(1);
-    WORKMOD::AddJctToSelection(j);
+    WORKMOD::AddJctToSelection(model, j);
     form->user().pressEnter();
     EXPECT_EQ(form->WorkspacePipeIndexValue, 0);
     EXPECT_EQ(form->WorkspaceJctIndexValue, 0);

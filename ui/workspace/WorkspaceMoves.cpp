@@ -114,7 +114,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
 std::string WorkspaceAtWork::BuildPositionUndoText(const std::vector<int16_t>& pipeList) const {
     std::string text = countLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
-        text += WORKMOD::BuildJctPositionRecord(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
+        text += WORKMOD::BuildJctPositionRecord(model_, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
     text += countLine("NumberOfPipes", static_cast<int32_t>(pipeList.size()));
     for (int16_t p : pipeList) text += WORKMOD::BuildPipePositionRecord(p) + "\r\n";
     text += countLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
@@ -214,7 +214,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
             WORKMOD::RemoveDuplicateVertices(p, true);
         } else {
             bool locked = false;
-            WORKMOD::MovePipeEndsToSelectedJcts(p, locked, 0);
+            WORKMOD::MovePipeEndsToSelectedJcts(model_, p, locked, 0);
         }
         pipe.UpdateLabel(true);
     }
@@ -230,7 +230,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     WORKMOD::WorkspaceState().UndoFlag = 7;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateAllPipeConnections(model_);
-    WORKMOD::UpdateJctModelStatus(0);
+    WORKMOD::UpdateJctModelStatus(model_, 0);
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     UpdateModelStatus();
     fullRedraw();
@@ -335,7 +335,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
         WORKMOD::UpdateAllPipeConnections(model_);
     }
     for (int16_t p : pipeList) model_.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
-    WORKMOD::UpdateJctModelStatus(0);
+    WORKMOD::UpdateJctModelStatus(model_, 0);
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     UpdateModelStatus();
     fullRedraw();
@@ -404,7 +404,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         pipe->UpdateLabel(true);
         UpdateObjectLabels(static_cast<int16_t>(-index), 1);
     }
-    WORKMOD::UpdateJctModelStatus(0);
+    WORKMOD::UpdateJctModelStatus(model_, 0);
     line = workspacework::takeLine(old);
     if (workspacework::startsWithNoCase(line, "NumberOfAnnotations")) {
         const int32_t count = workspacework::countAfterHeading(line);

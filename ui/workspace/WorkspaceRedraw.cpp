@@ -292,7 +292,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         firstJct = lastJct = objIndex;
         if (objectIsBeingDeselected) {
             // The erased selection box may cross the ends of the connected pipes: they are drawn again.
-            const auto box = WORKMOD::GetJctOutlineRect(objIndex, 2, 1, WORKMOD::GetJctIconSize(objIndex, 1, false));
+            const auto box = WORKMOD::GetJctOutlineRect(model_, objIndex, 2, 1, WORKMOD::GetJctIconSize(objIndex, 1, false));
             drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, back, -1);
             CJctCommon& jct = *model_.JunctionAt(objIndex);
             for (int16_t leg = 1; leg <= jct.NumberOfPipes(); ++leg) {
@@ -316,7 +316,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
                 const int16_t parent = hexJct->JctIndex();
                 const int16_t linked = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), hex->LinkThermalToHexNumber);
                 if (linked < 1 || linked <= parent) continue;
-                const auto line = WORKMOD::GetJctLinkLine(parent, linked);
+                const auto line = WORKMOD::GetJctLinkLine(model_, parent, linked);
                 surface.Line(line[0], line[1], line[2], line[3], kRed);
                 surface.Line(line[6], line[7], line[4], line[5], kBlue);
             }
@@ -467,15 +467,15 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         }
         if (jct.show == 0) continue;
         if (jct.selected) {
-            const auto box = WORKMOD::GetJctOutlineRect(jct.index, 2, 1, size);
+            const auto box = WORKMOD::GetJctOutlineRect(model_, jct.index, 2, 1, size);
             drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, static_cast<Color>(PipesModelState().WorkspacePrefs.SelectColor), -1);
         } else if (PipesModelState().WorkspacePrefs.ShowClosedJctBorder && jct.closed) {
-            const auto box = WORKMOD::GetJctOutlineRect(jct.index, 1, 1, size);
+            const auto box = WORKMOD::GetJctOutlineRect(model_, jct.index, 1, 1, size);
             drawSquare(surface, box[0], box[1], box[2], box[3], 1, PipesModelState().WorkspacePrefs.ClosedPipeStyle,
                        static_cast<Color>(PipesModelState().WorkspacePrefs.ClosedJctColor), -1);
         }
         if (jct.locked) {
-            const auto box = WORKMOD::GetJctOutlineRect(jct.index, 2, 1, size);
+            const auto box = WORKMOD::GetJctOutlineRect(model_, jct.index, 2, 1, size);
             const LockMark::Spot at = LockMark::besideBox(box[2], box[1], pixel);
             LockMark::draw(surface, at.x, at.y, pixel);
         }

@@ -122,7 +122,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
                 newMode = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
             } else {
                 if (pipe > 0) WORKMOD::AddPipeToSelection(pipe);
-                else if (jct > 0) WORKMOD::AddJctToSelection(jct);
+                else if (jct > 0) WORKMOD::AddJctToSelection(model_, jct);
                 else WORKMOD::AddAnnotationToSelection(annotation);
                 newMode = 5;
             }
@@ -131,7 +131,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
             if (!selected) {
                 WORKMOD::DeselectAllObjects(model_, 0);
                 if (pipe > 0) WORKMOD::AddPipeToSelection(pipe);
-                else if (jct > 0) WORKMOD::AddJctToSelection(jct);
+                else if (jct > 0) WORKMOD::AddJctToSelection(model_, jct);
                 else WORKMOD::AddAnnotationToSelection(annotation);
             }
             SetMenuAndToolbar(kind, index, true);
@@ -369,7 +369,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
     f.Surface.AutoRedraw(true);
     f.FirstMove = false;
     if (WorkspaceWindowShell* s = shell()) s->UpdateMenusForWorkspace();
-    SetToolChecked(WORKMOD::kToolLock, WORKMOD::IsSelectionLocked() != 0);
+    SetToolChecked(WORKMOD::kToolLock, WORKMOD::IsSelectionLocked(model_) != 0);
     const bool keepPipeTool = mode == 1 && (f.ToolboxPipeButtonState() == 2 || shift == kCtrl);
     const bool keepBand = mode == 4 && (f.ToolboxSelectionButtonState() == 2 || shift == kCtrl ||
                                         shift == kShift + kCtrl || shift == kCtrl + kAlt);

@@ -264,7 +264,7 @@ TEST_F(AnnotationDialog, TakingTheAnnotationOutOfTheScenarioReleasesItsControl) 
     CAnnotation& a = addAnnotation();
     a.ImageIndex(1, 1);
     WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages = 1;
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     editOnWorkspace(1, [](AnnotationForm& f) {
         f.TAB_Specs.user().choose(4);
         f.OPT_ShowOnlyIn[2].user().click();

@@ -113,7 +113,7 @@ TEST_F(Groups, ClickingEntriesChangesTheGroupAtOnce) {
 TEST_F(Groups, ANewGroupTakesTheObjectsSelectedOnTheWorkspace) {
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::AddPipeToSelection(3);
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 2);
     TestScript script;
     answerName(script, "  East  ");
     GroupManagerForm form(OpenModel());
@@ -283,7 +283,7 @@ TEST_F(Groups, SpecialChoosesTheGroupsJunctions) {
 }
 
 TEST_F(Groups, CreatingFromTheMenuReportsACancelledName) {
-    WORKMOD::AddJctToSelection(3);
+    WORKMOD::AddJctToSelection(model, 3);
     TestScript script;
     script.onModal<NameForm>([](NameForm& prompt) { prompt.BTN_Cancel.user().click(); });
     answerName(script, "Made");
@@ -368,7 +368,7 @@ TEST_F(SelectGroup, APipeNodeSelectsTheWholeGroupWithItsSubgroups) {
 
 TEST_F(SelectGroup, OnlyAndDeselectReplaceOrRemoveTheSelection) {
     WORKMOD::AddPipeToSelection(3);
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 2);
     {
         GroupSelectForm form(OpenModel());
         form.Show();

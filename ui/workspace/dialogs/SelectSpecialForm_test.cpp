@@ -181,7 +181,7 @@ TEST_F(SelectSpecial, TheRangeSwitchEmptiesAndPlacesTheUnits) {
 
 TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
     WORKMOD::AddPipeToSelection(1);
-    WORKMOD::AddJctToSelection(3);
+    WORKMOD::AddJctToSelection(model, 3);
     TestScript script;
     script.onModal<SelectSpecialForm>([](SelectSpecialForm& f) {
         EXPECT_EQ(f.LBL_PipeCount.caption(), "Selected: 1 of 5");

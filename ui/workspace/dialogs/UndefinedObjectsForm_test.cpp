@@ -176,7 +176,7 @@ TEST_F(UndefinedObjects, AFailedSaveWritesNothingAndSaysWhy) {
 }
 
 TEST_F(UndefinedObjects, FindWithNothingChosenCentresTheSelectionAndCloses) {
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     UndefinedObjectsForm form(OpenModel());
     form.Show();
     form.BTN_Find.user().click();
@@ -187,7 +187,7 @@ TEST_F(UndefinedObjects, FindWithNothingChosenCentresTheSelectionAndCloses) {
 }
 
 TEST_F(UndefinedObjects, FindMakesTheChosenObjectTheOnlySelection) {
-    WORKMOD::AddJctToSelection(1);
+    WORKMOD::AddJctToSelection(model, 1);
     UndefinedObjectsForm form(OpenModel());
     form.Show();
     form.LST_UndefinedPipes.user().choose(0);

@@ -303,7 +303,7 @@ TEST_F(ViewDialogs, EachDirectionShowsThePictureOfTheChosenActionBesideItsCheckB
 }
 
 TEST_F(ViewDialogs, ScalingTheSelectionMovesOnlyItAndMarksTheModelChanged) {
-    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddJctToSelection(model, 2);
     const float left1 = jct(1).ImageLeft(), left2 = jct(2).ImageLeft();
     ScaleWSForm form(OpenModel());
     form.Show();
