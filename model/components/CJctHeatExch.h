@@ -135,6 +135,7 @@ public:
     // --- models, tube pipe, thermal link and solver hand-over ---
     JCT_TYPE_SOLVER_MEMBERS
     void SetSolverLossValue(float NewValue);
+    void SetupRunLinks(JunctionsModuleState& junctions) override;
     // The partner is looked for in the junction list handed: the one this exchanger's junction lives in.
     void ConnectThermalLink(JunctionsModuleState& junctions);
     void BreakThermalLink(JunctionsModuleState& junctions);

@@ -39,8 +39,8 @@ void keepOrDropReference(std::string& key, int16_t jctNumber, bool keep) {
     }
 }
 
-// The run's set-up and a renumbering reach the exchanger through junction calls that hand it no list: its partner
-// is then looked for in the model in use, which a held model's run or step points at its own junctions.
+// A renumbering reaches the exchanger through the junction's number setter, which hands it no list: its partner is
+// then looked for in the model in use, which a held model's step points at its own junctions.
 JunctionsModuleState& listOfUnlistedCalls() { return JunctionsState(); }
 
 }  // namespace
@@ -87,8 +87,11 @@ void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/, RunHandle /*ru
         }
         break;
     }
-    if (LinkThermalToHexNumber > 0) ConnectThermalLink(listOfUnlistedCalls());
     SetSolverLossValue(LossValueUser());
+}
+
+void CJctHeatExch::SetupRunLinks(JunctionsModuleState& junctions) {
+    if (LinkThermalToHexNumber > 0) ConnectThermalLink(junctions);
 }
 
 void CJctHeatExch::UpdateLossFactor(int32_t diaChangeType) {

@@ -376,7 +376,7 @@ TEST_F(ThermalLinkTest, DeletingReleasesThePartner) {
 }
 
 TEST_F(ThermalLinkTest, SetUpConfirmsTheLink) {
-    hexOf(*five).SetupInitialSolverData(1, RunHandle{});
+    five->SetupInitialSolverData(junctionsInUse, 1, false, RunHandle{});
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*seven).HexType, 2);
 }
@@ -406,6 +406,13 @@ TEST_F(HeldListThermalLinkTest, ConnectingReachesThePartnerInTheListHanded) {
     EXPECT_EQ(hexOf(*heldSeven).HexType, 4);
     EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*seven).HexType, 0) << "the model in use's partner is not the held exchanger's";
+}
+
+TEST_F(HeldListThermalLinkTest, SetUpConfirmsTheLinkInTheRunsListOnly) {
+    heldFive->SetupInitialSolverData(held, 1, false, RunHandle{});
+    EXPECT_EQ(hexOf(*heldSeven).HexType, 4);
+    EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, 5);
+    EXPECT_EQ(hexOf(*seven).HexType, 0) << "the model in use's partner is not the run's";
 }
 
 TEST_F(HeldListThermalLinkTest, BreakingAndDeletingReleaseOnlyThePartnerInTheListHanded) {

@@ -330,7 +330,8 @@ public:
     // --- copies, solver set-up and result archive (CJctCommon_copy.cpp) ---
     void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel);
     void CopyPressureDropData(const CJctCommon& OtherJct);
-    void SetupInitialSolverData(int32_t SolverType, bool ClearMessagesFlag, RunHandle run);
+    // The junction stands in the list handed, the run's model's.
+    void SetupInitialSolverData(JunctionsModuleState& junctions, int32_t SolverType, bool ClearMessagesFlag, RunHandle run);
     // Flow area times discharge coefficient, ft²: for a valve type with a Cv loss computed from the run's
     // solution, else the stored one (CdASolverStored).
     double CdASolver(RunHandle run) const;
@@ -462,7 +463,8 @@ private:
         float EventValueSolver = 0.0f;
     };
     EventRunCopy event(int16_t i) const { return i == 0 || i == 1 ? events_[static_cast<size_t>(i)] : EventRunCopy{}; }
-    void convertEvent(int16_t i, const JctEventSettings& settings);
+    // The event's objects are looked up in the list handed, the run's model's.
+    void convertEvent(const JunctionsModuleState& junctions, int16_t i, const JctEventSettings& settings);
     void copyCommonData(const CJctCommon& other, int16_t level);
 
     static std::string listEntry(const std::vector<std::string>& list, int16_t i);

@@ -291,7 +291,8 @@ void CJctCommon::CopyPressureDropData(const CJctCommon& OtherJct) {
 // ---------------------------------------------------------------------------------------------------------------
 // Solver set-up
 
-void CJctCommon::SetupInitialSolverData(int32_t SolverType, bool ClearMessagesFlag, RunHandle run) {
+void CJctCommon::SetupInitialSolverData(JunctionsModuleState& junctions, int32_t SolverType, bool ClearMessagesFlag,
+                                        RunHandle run) {
     SpecialConditionSolver = SpecialCondition();
     SpecialConditionForTimeStep = SpecialCondition();
     auto* extended = dynamic_cast<JctExtendedTimeData*>(specific_.get());
@@ -340,25 +341,28 @@ void CJctCommon::SetupInitialSolverData(int32_t SolverType, bool ClearMessagesFl
                 }
             }
             if (AbsoluteTime > 0) {
-                convertEvent(0, extended->Event(0));
-                if (AbsoluteTime >= 2) convertEvent(1, extended->Event(1));
+                convertEvent(junctions, 0, extended->Event(0));
+                if (AbsoluteTime >= 2) convertEvent(junctions, 1, extended->Event(1));
             }
         }
     }
-    if (specific_) specific_->SetupInitialSolverData(SolverType, run);
+    if (specific_) {
+        specific_->SetupInitialSolverData(SolverType, run);
+        specific_->SetupRunLinks(junctions);
+    }
     if (SolverType != 0)
         TransientExists = false;
     else if (specific_ && specific_->JctHasEvents && extended)
         TransientExists = extended->TransientExistsNow();
 }
 
-void CJctCommon::convertEvent(int16_t i, const JctEventSettings& settings) {
+void CJctCommon::convertEvent(const JunctionsModuleState& junctions, int16_t i, const JctEventSettings& settings) {
     EventRunCopy& copy = events_[static_cast<size_t>(i)];
     const float value = settings.EventValue;
     std::string units = settings.EventValueUnits;
     auto factorTo = [&](int family, const char* base) { return value * Units::GetUnitConversionFactor(family, units, base); };
     auto pipeIndex = [](int16_t number) { return JctPipes().GetPipeIndexByNumber(number); };
-    auto jctIndex = [](int16_t number) { return WORKMOD::GetJctIndexByNumber(number); };
+    auto jctIndex = [&junctions](int16_t number) { return WORKMOD::JctIndexByNumberIn(junctions, number); };
     switch (settings.EventParameter) {
     case 0:
     case 23: copy.EventValueSolver = factorTo(Units::TimeUnits, "seconds"); break;

@@ -207,14 +207,14 @@ TEST_F(JctCopyTest, SteadySetupSetsOnlyTheConditionCopies) {
     jct->TransientExists = true;
     jct->AddTransientMessage("kept", 1.0f, junctionsInUse.ModelTransientMessages);
     run(*jct).TransientNow = true;
-    jct->SetupInitialSolverData(1, true, RunHandle{});
+    jct->SetupInitialSolverData(junctionsInUse, 1, true, RunHandle{});
     EXPECT_EQ(jct->SpecialConditionSolver, 2);
     EXPECT_EQ(jct->SpecialConditionForTimeStep, 2);
     EXPECT_EQ(jct->TransientJctPressure, 0.0);
     EXPECT_EQ(jct->NumTransientMessages(), 1);
     EXPECT_FALSE(jct->TransientExists);
     EXPECT_EQ(run(*jct).lastSolverType, 1);
-    jct->SetupInitialSolverData(0, true, RunHandle{});
+    jct->SetupInitialSolverData(junctionsInUse, 0, true, RunHandle{});
     EXPECT_EQ(jct->TransientJctPressure, 50.0);
     EXPECT_EQ(jct->NumTransientMessages(), 0);
     EXPECT_TRUE(jct->TransientExists);
@@ -263,7 +263,7 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
         type.Events[0].EventOperator = 3;
         type.Events[0].EventFirstObject = c.objects == Jct ? 30 : 21;
         type.Events[0].EventSecondObject = 22;
-        jct->SetupInitialSolverData(0, false, RunHandle{});
+        jct->SetupInitialSolverData(junctionsInUse, 0, false, RunHandle{});
         EXPECT_NEAR(jct->EventValueSolver(0), c.expected, 1e-3f * std::max(1.0f, std::fabs(c.expected)));
         const int16_t firstIndex = c.objects == Pipe || c.objects == TwoPipes ? pipes.GetPipeIndexByNumber(21)
                                    : c.objects == Jct                         ? 1
@@ -275,6 +275,27 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
     junctionsInUse.NumJcts = 0;
 }
 
+// An event's junction is found in the run's list, where the model in use may hold another junction of its number.
+TEST_F(JctCopyTest, AnEventsJunctionIsFoundInTheRunsList) {
+    junctionsInUse.Junctions[1] = std::shared_ptr<CJctCommon>(junction(2, 30, 1).release());
+    junctionsInUse.NumJcts = 1;
+    JunctionsModuleState runs;
+    runs.Junctions = {nullptr, std::shared_ptr<CJctCommon>(junction(2, 31, 1).release()),
+                      std::shared_ptr<CJctCommon>(junction(2, 30, 2).release())};
+    runs.NumJcts = 2;
+    auto jct = junction(2, 3, 3);
+    CJctRunTestType& type = run(*jct);
+    type.Absolute = 1;
+    type.Events[0].EventParameter = 7;
+    type.Events[0].EventValue = 50.0f;
+    type.Events[0].EventValueUnits = "Percent";
+    type.Events[0].EventFirstObject = 30;
+    jct->SetupInitialSolverData(runs, 0, false, RunHandle{});
+    EXPECT_EQ(jct->EventFirstObjectIndex(0), 2);
+    junctionsInUse.Junctions[1].reset();
+    junctionsInUse.NumJcts = 0;
+}
+
 TEST_F(JctCopyTest, SecondEventConvertsOnlyForDualEvents) {
     for (int16_t absolute : {1, 2}) {
         auto jct = junction(2, 3, 2);
@@ -282,7 +303,7 @@ TEST_F(JctCopyTest, SecondEventConvertsOnlyForDualEvents) {
         run(*jct).Events[1].EventParameter = 2;
         run(*jct).Events[1].EventValue = 8.0f;
         run(*jct).Events[1].EventValueUnits = "psia";
-        jct->SetupInitialSolverData(0, false, RunHandle{});
+        jct->SetupInitialSolverData(junctionsInUse, 0, false, RunHandle{});
         EXPECT_EQ(jct->EventValueSolver(1), absolute >= 2 ? 8.0f : 0.0f);
         EXPECT_EQ(jct->TransEventFlag, false);
     }

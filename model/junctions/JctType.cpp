@@ -4,7 +4,6 @@
 
 #include "foundation/TextBasics.h"
 #include "model/junctions/CJctCommon.h"
-#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <array>
@@ -113,10 +112,8 @@ void WalkDefinedItems(std::vector<JctDefinedItem>& items, int16_t& PrevLineNumbe
 CJctType::CJctType(int16_t typeCode) : JctTypeName(COMPDATA::GetJunctionTypeName(typeCode)), typeCode_(typeCode) {}
 
 CJctCommon* CJctType::ParentJunction() const {
-    if (ParentJctIndex < 1) return nullptr;
-    if (holder_ && holder_->JctIndex() == ParentJctIndex) return holder_;
-    const auto& junctions = JunctionsState().Junctions;
-    return static_cast<size_t>(ParentJctIndex) < junctions.size() ? junctions[static_cast<size_t>(ParentJctIndex)].get() : nullptr;
+    if (ParentJctIndex < 1 || !holder_ || holder_->JctIndex() != ParentJctIndex) return nullptr;
+    return holder_;
 }
 
 void CJctType::SetDataOrigin(int16_t SlotNumber, const std::string& ScenarioName) {

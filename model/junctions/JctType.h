@@ -135,9 +135,9 @@ public:
     bool JctSupportsReferencePressure = false;
     int16_t ParentJctIndex = 0;
     // The junction this object is the type of: the junction that holds it, when that junction stands at the index
-    // the object names (so a model held apart from the open one finds its own junction); otherwise the open
-    // model's junction at that index (a dialog's working copy names the junction it edits). Null for an index
-    // below 1 or a place without a junction.
+    // the object names, whichever model's list it is in. Null for an index below 1 and for an object no junction
+    // at that index holds (a dialog's working copy, one that outlived its junction): a list looked up by index
+    // would answer with whatever model is open, which need not be the one the object belongs to.
     CJctCommon* ParentJunction() const;
     // The junction that holds this object among its types: set and cleared by that junction alone.
     CJctCommon* HoldingJunction() const { return holder_; }
@@ -227,6 +227,9 @@ public:
 
     // Solver hand-over. SolverType is the analysis kind: 0 extended time, 1 steady state.
     virtual void SetupInitialSolverData(int32_t /*SolverType*/, RunHandle /*run*/) {}
+    // Then the type's ties to other junctions of the run's list, the list its junction lives in (a Heat
+    // Exchanger's thermal partner takes its settings); none elsewhere.
+    virtual void SetupRunLinks(JunctionsModuleState& /*junctions*/) {}
     // The run is the caller's, handed on to what the type reads of the solution.
     virtual void SetupTransientData(RunHandle /*run*/) {}
     virtual void TransientUpdate() {}

@@ -138,9 +138,10 @@ TEST(JctTypeScenarioMerge, VersionsTheRecordsAreReadBy) {
 
 using JctTypeParent = JunctionTest;
 
-// A type object names the junction that holds it, whichever list that junction is in; a loose one (a dialog's
-// working copy) names the open model's junction at its index; one that outlives its junction names it no more.
-TEST_F(JctTypeParent, TheHoldingJunctionElseTheOpenModelsJunctionAtItsIndex) {
+// A type object names the junction that holds it, whichever list that junction is in. One that no junction at its
+// index holds (a dialog's working copy, one that outlived its junction) names none: in particular not the junction
+// the model in use has at that index, which belongs to another model.
+TEST_F(JctTypeParent, TheHoldingJunctionAloneNeverTheModelInUsesJunctionAtItsIndex) {
     const std::shared_ptr<CJctCommon> open(junction(8, 5, 2));
     junctionsInUse.Junctions = {nullptr, nullptr, open};
     junctionsInUse.NumJcts = 2;
@@ -151,16 +152,22 @@ TEST_F(JctTypeParent, TheHoldingJunctionElseTheOpenModelsJunctionAtItsIndex) {
     held->JctIndex(3);
     EXPECT_EQ(type->ParentJunction(), held.get());
 
+    // A working copy stands at no index; its dialog names the index of the junction it edits.
+    std::unique_ptr<CJctCommon> copy = junction(8, 5, 0);
+    copy->CopyMeFrom(*open, 1);
+    copy->SpecificJunctionType()->ParentJctIndex = 2;
+    EXPECT_EQ(copy->SpecificJunctionType()->ParentJunction(), nullptr);
+
     std::shared_ptr<CJctType> loose = JctTypeFactory::Create(8);
-    for (const auto& [index, expected] : {std::pair<int16_t, CJctCommon*>{2, open.get()}, {0, nullptr}, {3, nullptr}}) {
+    for (const int16_t index : {2, 0, 3}) {
         loose->ParentJctIndex = index;
-        EXPECT_EQ(loose->ParentJunction(), expected) << index;
+        EXPECT_EQ(loose->ParentJunction(), nullptr) << index;
     }
 
     held.reset();
     EXPECT_EQ(type->HoldingJunction(), nullptr);
     type->ParentJctIndex = 2;
-    EXPECT_EQ(type->ParentJunction(), open.get());
+    EXPECT_EQ(type->ParentJunction(), nullptr);
     junctionsInUse.Junctions.assign(2, nullptr);
     junctionsInUse.NumJcts = 0;
 }
