@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace SD = ScenarioDifferences;
 
@@ -149,6 +150,16 @@ std::string CScenario::GetPipeTagAndName(int16_t pipePointer, int16_t part) cons
     }
 }
 
+void CScenario::reserveFullList(int16_t objType, size_t count) {
+    const bool junction = objType == SD::kJunction;
+    if (!junction && objType != SD::kPipe) return;
+    const int16_t present = junction ? NumScenarioJctsTotal : NumScenarioPipesTotal;
+    const size_t size = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(present, 0)) + count, INT16_MAX) + 1;
+    (junction ? fullJctTags_ : fullPipeTags_).reserve(size);
+    (junction ? fullJctNames_ : fullPipeNames_).reserve(size);
+    if (junction) fullJctTypes_.reserve(size);
+}
+
 void CScenario::AddTagNameToList(int16_t objType, int16_t objTag, const std::string& objName, int16_t objJctType) {
     if (objType != SD::kJunction && objType != SD::kPipe) return;
     const bool junction = objType == SD::kJunction;
@@ -179,21 +190,21 @@ void CScenario::AddTagNameToList(int16_t objType, int16_t objTag, const std::str
     if (junction) fullJctTypes_[place] = objJctType;
 }
 
-void CScenario::AddStoredLine(int16_t objType, const std::string& line) {
+void CScenario::AddStoredLine(int16_t objType, std::string line) {
     if (objType == SD::kJunction) {
         jctLines_.resize(static_cast<size_t>(NumScenarioJcts) + 1);
         jctTags_.resize(static_cast<size_t>(NumScenarioJcts) + 1);
         jctUsed_.resize(static_cast<size_t>(NumScenarioJcts) + 1);
-        jctLines_.push_back(line);
         jctTags_.push_back(SD::GetDataLineNumber(line, SD::kJunction));
+        jctLines_.push_back(std::move(line));
         jctUsed_.push_back(false);
         ++NumScenarioJcts;
     } else if (objType == SD::kPipe) {
         pipeLines_.resize(static_cast<size_t>(NumScenarioPipes) + 1);
         pipeTags_.resize(static_cast<size_t>(NumScenarioPipes) + 1);
         pipeUsed_.resize(static_cast<size_t>(NumScenarioPipes) + 1);
-        pipeLines_.push_back(line);
         pipeTags_.push_back(SD::GetDataLineNumber(line, SD::kPipe));
+        pipeLines_.push_back(std::move(line));
         pipeUsed_.push_back(false);
         ++NumScenarioPipes;
     }
@@ -263,7 +274,7 @@ int16_t CScenario::ReadScenarioJctData(std::istream& file, int16_t OrigFileAppNu
     // Version 5.0 of the incompressible siblings had no application number and record version behind
     // the junction number.
     const bool insertHeader = (OrigFileAppNum == 1 || OrigFileAppNum == 11) && OrigFileVer == 5.0f;
-    for (auto line : lines) {
+    for (std::string& line : lines) {
         if (insertHeader) {
             const int commas = line.rfind("DELETED", 0) == 0 ? 3 : 2;
             size_t at = 0;
@@ -274,7 +285,7 @@ int16_t CScenario::ReadScenarioJctData(std::istream& file, int16_t OrigFileAppNu
             else line += "," + inserted.substr(0, inserted.size() - 1);
         }
         if (OrigFileAppNum == 6 && OrigFileVer == 2.0f) line = convertedBriselTwoJunctionLine(line);
-        AddStoredLine(SD::kJunction, line);
+        AddStoredLine(SD::kJunction, std::move(line));
     }
     return 0;
 }
@@ -286,9 +297,9 @@ int16_t CScenario::ReadScenarioPipeData(std::istream& file, float convertFromVer
     const size_t pipes = std::min<size_t>(lines.size(), INT16_MAX) + 1;
     pipeLines_.reserve(pipes), pipeTags_.reserve(pipes), pipeUsed_.reserve(pipes);
     const OldPipeRecordConversion* conversion = Link<OldPipeRecordConversion>::get();
-    for (const auto& line : lines) {
+    for (std::string& line : lines) {
         const bool convert = convertFromVer == 2.0f && conversion != nullptr && !SD::IsDeletionLine(line);
-        AddStoredLine(SD::kPipe, convert ? conversion->ConvertOldPipeRecord(line) : line);
+        AddStoredLine(SD::kPipe, convert ? conversion->ConvertOldPipeRecord(line) : std::move(line));
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -140,8 +141,10 @@ public:
     std::string GetJctTagAndName(int16_t jctIndex, int16_t part) const;
     std::string GetPipeTagAndName(int16_t pipePointer, int16_t part) const;
     void AddTagNameToList(int16_t objType, int16_t objTag, const std::string& objName, int16_t objJctType);
+    // Room for count more entries in the full list of the object type, for a list built entry by entry.
+    void reserveFullList(int16_t objType, size_t count);
     // Appends one stored line with the tag read from it.
-    void AddStoredLine(int16_t objType, const std::string& line);
+    void AddStoredLine(int16_t objType, std::string line);
     void ClearStoredLines(int16_t objType);
     void WriteScenarioJctData(std::ostream& file) const;
     void WriteScenarioPipeData(std::ostream& file) const;

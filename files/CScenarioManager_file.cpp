@@ -444,6 +444,7 @@ void CScenarioManager::RegisterScenarioTags(int16_t scenarioIndex, int16_t objTy
     }
     for (const auto& entry : inherited)
         if (deleted.count(entry.first) == 0 && own.count(entry.first) == 0) list.push_back(entry);
+    s->reserveFullList(objType, list.size());
     for (const auto& [tag, type] : list) s->AddTagNameToList(objType, tag, "", type);
     // The walk follows the parent links; a malformed file whose root names itself as parent stops here.
     for (int16_t i = 1; i <= NumScenarios(); ++i) {

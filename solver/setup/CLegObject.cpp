@@ -48,18 +48,6 @@ void CLegObject::AddPipe(int16_t pipeTag, int16_t pipeIndexSigned) {
     pipeIndexes_.push_back(pipeIndexSigned);
 }
 
-int16_t CLegObject::FirstJctIndex() const {
-    if (numJcts_ <= 0 || StartingJctMissing) return 0;
-    return jctIndexes_[0];
-}
-
-int16_t CLegObject::LastJctIndex() const {
-    if (numJcts_ <= 0) return 0;
-    if (numJcts_ == NumPipes() + 1 && !StartingJctMissing) return JctIndex(numJcts_ - 1);
-    if (numJcts_ == NumPipes()) return JctIndex(numJcts_);
-    return 0;
-}
-
 int32_t CLegObject::LocationInLeg(int16_t pipeIndex) const {
     for (int32_t k = 1; k <= NumPipes(); ++k)
         if (std::abs(pipeIndexes_[static_cast<size_t>(k)]) == std::abs(pipeIndex)) return k;
@@ -94,11 +82,6 @@ int16_t CLegObject::PipeIndexSigned(int32_t position) const {
 
 int16_t CLegObject::PipeIndex(int32_t position) const {
     return static_cast<int16_t>(std::abs(PipeIndexSigned(position)));
-}
-
-int16_t CLegObject::JctIndex(int32_t position) const {
-    return position >= 0 && static_cast<size_t>(position) < jctIndexes_.size() ? jctIndexes_[static_cast<size_t>(position)]
-                                                                               : 0;
 }
 
 int16_t CLegObject::JctTag(int32_t position) const {

@@ -2,6 +2,7 @@
 // of the pressure matrix (or boundaries). All its pipes carry the one leg flow.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -84,8 +85,18 @@ public:
     // The leg's law with the machine's tangent: R q|q| + (S + curve) q = dP + rise + curve q0.
     double LinearResistanceWithCurve() const { return SLeg + CurveResistance(); }
     double dPAddLegWithCurve() const { return dPAddLeg() + CurveResistance() * CompressorFlowAtRise; }
-    int16_t FirstJctIndex() const;
-    int16_t LastJctIndex() const;
+    // Defined here: the pressure loop asks for a leg's ends for every leg of every junction row, and a call into
+    // another unit for a few loads cost as much as the loads.
+    int16_t FirstJctIndex() const {
+        if (numJcts_ <= 0 || StartingJctMissing) return 0;
+        return jctIndexes_[0];
+    }
+    int16_t LastJctIndex() const {
+        if (numJcts_ <= 0) return 0;
+        if (numJcts_ == NumPipes() + 1 && !StartingJctMissing) return JctIndex(numJcts_ - 1);
+        if (numJcts_ == NumPipes()) return JctIndex(numJcts_);
+        return 0;
+    }
     int32_t LocationInLeg(int16_t pipeIndex) const;
     // Fraction of the leg's total pipe length up to and including the pipe at the position.
     template <class LengthOf> float PercentLengthAlongLeg(int32_t pipePosition, LengthOf lengthOfPipe) const {
@@ -106,7 +117,11 @@ public:
     int16_t PipeTag(int32_t position) const;
     int16_t PipeIndex(int32_t position) const;
     int16_t PipeIndexSigned(int32_t position) const;
-    int16_t JctIndex(int32_t position) const;
+    int16_t JctIndex(int32_t position) const {
+        return position >= 0 && static_cast<size_t>(position) < jctIndexes_.size()
+                   ? jctIndexes_[static_cast<size_t>(position)]
+                   : 0;
+    }
     int16_t JctTag(int32_t position) const;
     void ReinitializeLeg();
     void ReverseLeg();
