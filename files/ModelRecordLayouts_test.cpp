@@ -7,6 +7,7 @@
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
 #include "files/ScenarioTestFixture.h"
+#include "files/ScenarioTestNames.h"
 #include "platform/Link.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
@@ -15,6 +16,8 @@
 #include "model/junctions/JunctionsState.h"
 
 namespace {
+
+using scenariotest::kBase;
 
 constexpr int16_t kMerge = 1, kDifference = 2, kMergeWithOrigins = 4;
 
