@@ -505,7 +505,7 @@ void CTagRegister::dbgPrintTagsInCurrentScenario(const Model& model, std::ostrea
         if (!node.IsTagInCurrentScenario(model)) continue;
         const bool pipes = RegisterType == 2;
         const int16_t objectIndex =
-            pipes ? WORKMOD::GetPipeIndexByNumber(model.PipeList(), node.TagNumber) : WORKMOD::JctIndexByNumberIn(model.JunctionList(), node.TagNumber);
+            pipes ? WORKMOD::PipeIndexByNumberIn(model.PipeList(), node.TagNumber) : WORKMOD::JctIndexByNumberIn(model.JunctionList(), node.TagNumber);
         out << (pipes ? "P" : "J") << node.TagNumber << " index = " << objectIndex;
         if (objectIndex == 0) out << " INDEX ERROR";
         out << "\r\n";

@@ -113,7 +113,7 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
             for (int16_t at = 1; at <= item->NumberOfPipes(); ++at) {
                 const int16_t tag = item->PipeNumber(at);
                 if (tag == 0) continue;
-                const int16_t p = GetPipeIndexByNumber(model.PipeList(), static_cast<int16_t>(std::abs(tag)));
+                const int16_t p = PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(std::abs(tag)));
                 if (p <= 0) continue;
                 if (!inList(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, p) && added.insert(p).second)
                     undo += BuildPipePositionRecord(p) + "\r\n";

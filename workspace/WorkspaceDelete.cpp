@@ -120,7 +120,7 @@ void DeleteSelection(const Model& model) {
                     const int16_t index = JctIndexByNumberIn(model.JunctionList(), item.id);
                     if (index > 0) DeleteJunction(model, index, statusChanged, false);
                 } else if (item.kind == 2) {
-                    const int16_t index = GetPipeIndexByNumber(model.PipeList(), item.id);
+                    const int16_t index = PipeIndexByNumberIn(model.PipeList(), item.id);
                     if (index > 0 && RemovePipe(model, index)) statusChanged = true;
                 } else if (item.id >= 1 && item.id <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations()) {
                     WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(item.id, 0);

@@ -50,7 +50,7 @@ int16_t jctPipe(const Model& model, int16_t jctIndex, int16_t position) {
     const CJctCommon* item = model.JunctionAt(jctIndex);
     if (!item || position > item->NumberOfPipes()) return 0;
     const int16_t number = static_cast<int16_t>(std::abs(item->PipeNumber(position)));
-    return number == 0 ? int16_t{0} : GetPipeIndexByNumber(model.PipeList(), number);
+    return number == 0 ? int16_t{0} : PipeIndexByNumberIn(model.PipeList(), number);
 }
 
 class Renumbering {
@@ -84,7 +84,7 @@ public:
         }
         bool usable = false;
         while (!usable && !pastLimit) {
-            const int16_t other = GetPipeIndexByNumber(model_.PipeList(), next);
+            const int16_t other = PipeIndexByNumberIn(model_.PipeList(), next);
             const int16_t old = self.Number();
             if (other == 0) {
                 usable = WORKMOD::WorkspaceState().PipeTagRegister.GetTagRegIndex(next) == 0;
@@ -167,7 +167,7 @@ private:
             for (int16_t k = 1; k <= 3; ++k) {
                 const int16_t tag = item.PipeNumber(k);
                 if (tag == 0) continue;
-                const int16_t p = GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(std::abs(tag)));
+                const int16_t p = PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(std::abs(tag)));
                 if (p <= 0) continue;
                 if (tag < 0) model_.PipeList().Pipes[static_cast<size_t>(p)].UpstreamJctLabel = number;
                 else model_.PipeList().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = number;

@@ -417,8 +417,8 @@ void FindSeriesChainStart(const Model& model, int16_t pipeIndex, int16_t& firstP
             jctIndex = j;
             return;
         }
-        int16_t n = WORKMOD::GetPipeIndexByNumber(model.PipeList(), junction.PipeNumber(1));
-        if (n == c) n = WORKMOD::GetPipeIndexByNumber(model.PipeList(), junction.PipeNumber(2));
+        int16_t n = WORKMOD::PipeIndexByNumberIn(model.PipeList(), junction.PipeNumber(1));
+        if (n == c) n = WORKMOD::PipeIndexByNumberIn(model.PipeList(), junction.PipeNumber(2));
         if (n < 1) break;
         if (n == pipeIndex) {
             firstPipeIndex = pipeIndex;

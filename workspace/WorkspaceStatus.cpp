@@ -327,7 +327,7 @@ void SetLinkDisplayMode(const Model& model, int16_t mode) {
             CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
             if (item.LinkData >= 0) item.WkspLinkPipeColor = -1;
             if (item.LinkData > 0) {
-                const int16_t basis = GetPipeIndexByNumber(model.PipeList(), item.LinkData);
+                const int16_t basis = PipeIndexByNumberIn(model.PipeList(), item.LinkData);
                 if (basis > 0) item.WkspLinkPipeColor = model.PipeList().Pipes[static_cast<size_t>(basis)].WkspLinkPipeColor;
             }
         }

@@ -94,7 +94,7 @@ void takeAppended(const Model& model, int16_t oldJcts, int16_t oldPipes, bool re
         for (int16_t at = 1; at <= item->NumberOfPipes(); ++at) {
             const int16_t tag = item->PipeNumber(at);
             if (tag != 0 && (j > oldJcts || item->PipeIndex(at) < 1 || item->PipeIndex(at) > oldPipes))
-                item->PipeIndex(at, GetPipeIndexByNumber(model.PipeList(), static_cast<int16_t>(tag < 0 ? -tag : tag)));
+                item->PipeIndex(at, PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(tag < 0 ? -tag : tag)));
         }
     }
 }
@@ -446,7 +446,7 @@ void UndoPaste(const Model& model) {
         if (index > 0) DeleteJunction(model, index, statusChanged, false);
     }
     for (auto it = WORKMOD::WorkspaceState().PastedPipeNumbers.rbegin(); it != WORKMOD::WorkspaceState().PastedPipeNumbers.rend(); ++it) {
-        const int16_t index = GetPipeIndexByNumber(model.PipeList(), *it);
+        const int16_t index = PipeIndexByNumberIn(model.PipeList(), *it);
         if (index > 0 && RemovePipe(model, index)) statusChanged = true;
     }
     std::vector<int16_t> annotations = WORKMOD::WorkspaceState().PastedAnnotations;

@@ -408,14 +408,14 @@ double connectedDiameter(const Model& model, const CJctCommon& jct, bool& found,
     found = false;
     const std::vector<CPipe>& pipes = model.PipeList().Pipes;
     if (jct.MaxNumPipes() <= 2) {
-        const int16_t p = WORKMOD::GetPipeIndexByNumber(model.PipeList(), jct.PipeNumber(1));
+        const int16_t p = WORKMOD::PipeIndexByNumberIn(model.PipeList(), jct.PipeNumber(1));
         if (p < 1 || static_cast<size_t>(p) >= pipes.size()) return 0.0;
         found = true;
         return sizes.idFeet(p, pipes[static_cast<size_t>(p)]);
     }
     double largest = 0.0;
     for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
-        const int16_t p = WORKMOD::GetPipeIndexByNumber(model.PipeList(), jct.PipeNumber(k));
+        const int16_t p = WORKMOD::PipeIndexByNumberIn(model.PipeList(), jct.PipeNumber(k));
         if (p < 1 || static_cast<size_t>(p) >= pipes.size()) continue;
         found = true;
         largest = std::max(largest, sizes.idFeet(p, pipes[static_cast<size_t>(p)]));

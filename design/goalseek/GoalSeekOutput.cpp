@@ -27,7 +27,7 @@ std::string junctionText(const Model& model, int16_t index) {
 // An object of the goal by its number: the pipe's or junction's number and name; empty when it is missing.
 std::string objectText(const Model& model, const CvqkGoal& goal, const std::string& tag) {
     const auto number = static_cast<int16_t>(std::atoi(tag.c_str()));
-    if (goal.ObjectType == 0) return pipeText(model, WORKMOD::GetPipeIndexByNumber(model.PipeList(), number));
+    if (goal.ObjectType == 0) return pipeText(model, WORKMOD::PipeIndexByNumberIn(model.PipeList(), number));
     return junctionText(model, WORKMOD::JctIndexByNumberIn(model.JunctionList(), number));
 }
 

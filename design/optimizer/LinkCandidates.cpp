@@ -92,7 +92,7 @@ void ListLinkBasisPipes(const Model& model, int16_t& count, std::vector<int16_t>
 }
 
 int16_t CountLinkedPipes(const Model& model, int16_t number, bool leaveOutDependents) {
-    const int16_t basis = WORKMOD::GetPipeIndexByNumber(model.PipeList(), number);
+    const int16_t basis = WORKMOD::PipeIndexByNumberIn(model.PipeList(), number);
     if (basis <= 0) return 0;
     const PipeListModuleState& pipes = model.PipeList();
     int16_t count = 0;

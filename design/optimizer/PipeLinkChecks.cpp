@@ -235,7 +235,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
         for (int16_t index : pipeOrder) {
             const CPipe* pipe = model.PipeAt(index);
             if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;
-            const CPipe* primary = model.PipeAt(WORKMOD::GetPipeIndexByNumber(model.PipeList(), pipe->LinkData));
+            const CPipe* primary = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), pipe->LinkData));
             if (primary != nullptr && pipe->LengthTotal() != primary->LengthTotal()) faulty.push_back(index);
         }
         if (!faulty.empty()) {
@@ -250,7 +250,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
         for (int16_t index : pipeOrder) {
             const CPipe* pipe = model.PipeAt(index);
             if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;
-            const CPipe* primary = model.PipeAt(WORKMOD::GetPipeIndexByNumber(model.PipeList(), pipe->LinkData));
+            const CPipe* primary = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), pipe->LinkData));
             if (primary == nullptr) continue;
             const CJctCommon* dependentEnd = jctByNumber(model, pipe->DownstreamJctLabel);
             const CJctCommon* primaryEnd = jctByNumber(model, primary->DownstreamJctLabel);

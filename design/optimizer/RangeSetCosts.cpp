@@ -98,7 +98,7 @@ struct GroupMembers {
 bool kBaseItemBelongs(const Model& model, const CCostItem& item, const GroupMembers& members) {
     if (item.ObjTag > 0 && members.pipes.count(item.ObjTag) != 0) return true;
     if (members.sets.empty()) return false;
-    const CPipe* found = model.PipeAt(WORKMOD::GetPipeIndexByNumber(model.PipeList(), item.ObjTag));
+    const CPipe* found = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), item.ObjTag));
     if (found == nullptr) return false;
     const CPipe& pipe = *found;
     for (const PipeSizeRangeSet* set : members.sets)

@@ -63,7 +63,7 @@ int positionInIndexedList(const NumberIndex& index, const void* address) {
 
 namespace WORKMOD {
 
-int16_t GetPipeIndexByNumber(const PipeListModuleState& pipes, int16_t number) {
+int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number) {
     if (number == 0) return 0;
     const int magnitude = std::abs(static_cast<int>(number));
     if (magnitude > INT16_MAX) return 0;
@@ -76,11 +76,7 @@ int16_t GetPipeIndexByNumber(const PipeListModuleState& pipes, int16_t number) {
     return static_cast<int16_t>(position);
 }
 
-int16_t GetPipeIndexByNumber(int16_t number) { return GetPipeIndexByNumber(PipeListState(), number); }
-
-int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number) {
-    return GetPipeIndexByNumber(pipes, number);
-}
+int16_t GetPipeIndexByNumber(int16_t number) { return PipeIndexByNumberIn(PipeListState(), number); }
 
 }  // namespace WORKMOD
 

@@ -851,11 +851,9 @@ inline CPipe* PipeAt(PipeListModuleState& list, int32_t index) {
 inline CPipe* PipeAt(int16_t index) { return PipeAt(PipeListState(), index); }
 
 namespace WORKMOD {
-// The index (from 1) in `pipes` of the first pipe whose Number equals |number|; 0 for 0 or when none. One index
-// serves the list last asked about, so the lists of two models asked in turn are each indexed afresh.
-int16_t GetPipeIndexByNumber(const PipeListModuleState& pipes, int16_t number);
+// The index (from 1) in `pipes` of the first pipe whose Number equals |number|; 0 for 0 or when none. An index is
+// kept for each of the two lists asked most recently, so a model held beside the open one costs it no index.
+int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number);
 // The same in the model in use's list.
 int16_t GetPipeIndexByNumber(int16_t number);
-// The same as GetPipeIndexByNumber(pipes, number).
-int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number);
 }  // namespace WORKMOD

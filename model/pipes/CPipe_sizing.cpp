@@ -26,7 +26,7 @@ bool brackets(double target, double catalog) {
 }
 
 const CPipe* pipeByNumber(const PipeListModuleState& pipes, int16_t number) {
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(pipes, number);
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(pipes, number);
     return index > 0 ? &pipes.Pipes[static_cast<size_t>(index)] : nullptr;
 }
 
@@ -109,7 +109,7 @@ int16_t CPipe::GetUltimateLinkPipeIndex(const PipeListModuleState& pipes, bool A
             n = linked->LinkData >= 1 ? linked->LinkData : linked->Number();
     }
     if (n <= 0) return LinkData == -1 && AllowLinkBasis ? PipeIndex : static_cast<int16_t>(-1);
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(pipes, n);
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(pipes, n);
     return index > 0 ? index : static_cast<int16_t>(-1);
 }
 

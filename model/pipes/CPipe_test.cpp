@@ -298,11 +298,11 @@ TEST_F(Connections, UpdateJctTagChoosesTheEndBySignAndReportsAClosedPipe) {
 TEST_F(CPipeObject, GetPipeIndexByNumberTakesTheMagnitude) {
     addPipe(4);
     addPipe(9);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 9), 2);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, -9), 2);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 0), 0);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 5), 0);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, -32768), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 9), 2);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, -9), 2);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 0), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 5), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, -32768), 0);
 }
 
 // The look-up by number keeps an index for the lists asked most recently: each list's answers are its own, three
@@ -312,19 +312,19 @@ TEST_F(CPipeObject, PipeNumbersAreLookedUpInTheListHanded) {
     addPipe(9);
     PipeListModuleState held = heldPipes({9, 4, 9});
     PipeListModuleState third = heldPipes({4});
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 9), 2);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 9), 1);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(third, 4), 1);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 4), 1);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 9), 2);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 9), 1);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(third, 4), 1);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 4), 1);
     held.Pipes[1].Number(12);  // the held list's index was displaced
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 12), 1);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 9), 3);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 12), 1);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 9), 3);
     held.Pipes[3].Number(15);  // the held list is indexed
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 9), 0);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(held, 15), 3);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 9), 2);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(pipesInUse, 15), 0);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(third, 4), 1);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 9), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 15), 3);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 9), 2);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 15), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(third, 4), 1);
 }
 
 // Copy levels: what the target keeps from its own data.

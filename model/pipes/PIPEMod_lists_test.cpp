@@ -34,7 +34,7 @@ TEST_F(PipeListRoutines, NextAndPreviousWrapAroundByNumber) {
         int16_t from, signedDirection, to;
     } cases[] = {{7, 1, 12}, {12, 1, 3}, {3, 1, 7}, {3, -1, 12}, {12, -1, 7}, {7, -1, 3}};
     for (const auto& c : cases) {
-        const int16_t index = WORKMOD::GetPipeIndexByNumber(pipesInUse, c.from);
+        const int16_t index = WORKMOD::PipeIndexByNumberIn(pipesInUse, c.from);
         const int16_t found = PIPEMod::GetAdjacentPipeIndex(pipesInUse, static_cast<int16_t>(c.signedDirection * index));
         ASSERT_GT(found, 0);
         EXPECT_EQ(pipesInUse.Pipes[found].Number(), c.to) << c.from << " dir " << c.signedDirection;
@@ -71,7 +71,7 @@ TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
     pipe.IDUnits("inches");
     ASSERT_NEAR(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet, 0.5, 1e-6);
     ASSERT_NEAR(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet, 1.5, 1e-6);
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(pipesInUse, 2);
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(pipesInUse, 2);
     struct Case {
         float inches, zoom;
         int16_t width;

@@ -78,7 +78,7 @@ public:
         list.push_back(tag);
         if (!updatePipeTags) return 0;
         PipeListModuleState& pipes = pipesOfTheModelInUse();
-        const int16_t p = WORKMOD::GetPipeIndexByNumber(pipes, tag);
+        const int16_t p = WORKMOD::PipeIndexByNumberIn(pipes, tag);
         return p > 0 ? pipes.Pipes[p].UpdateJctTag(tag, jcts[j].number, j, false) : int16_t{0};
     }
     int16_t RemovePipe(int16_t j, int16_t tag) override {

@@ -44,7 +44,7 @@ const CJctCommon* jctByNumber(const Model& model, int16_t number) {
 }
 
 const CPipe* pipeByNumber(const Model& model, int16_t number) {
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(model.PipeList(), number);
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(model.PipeList(), number);
     if (index < 1 || static_cast<size_t>(index) >= model.PipeList().Pipes.size()) return nullptr;
     return &model.PipeList().Pipes[static_cast<size_t>(index)];
 }

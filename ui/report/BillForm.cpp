@@ -56,7 +56,7 @@ struct Item {
 
 std::string plainSingle(float value) { return CommonNumbers::fileTextOfSingle(value); }
 
-const CPipe* pipeByNumber(const Model& model, int16_t number) { return model.PipeAt(WORKMOD::GetPipeIndexByNumber(model.PipeList(), number)); }
+const CPipe* pipeByNumber(const Model& model, int16_t number) { return model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), number)); }
 
 std::string pipeKey(const CPipe& pipe) { return plainSingle(pipe.ID()) + " " + pipe.IDUnits(); }
 

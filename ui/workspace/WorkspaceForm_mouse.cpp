@@ -507,7 +507,7 @@ void WorkspaceForm::labelMouseDown(EventArgs& e) {
         PIC_Workspace.raise(Event::MouseDown, press);
         LabelRightPress = false;
         if (PopupFlag) return;
-        const int16_t index = tag < 0 ? WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag)) : WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag);
+        const int16_t index = tag < 0 ? WORKMOD::PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(-tag)) : WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag);
         popupForObject(tag < 0, index, e.shift, -1, press.x * Zoom(), press.y * Zoom());
         return;
     }
@@ -519,7 +519,7 @@ void WorkspaceForm::labelMouseDown(EventArgs& e) {
     labelGrabX_ = e.x / Zoom();
     labelGrabY_ = e.y / Zoom();
     draggedLabelTag_ = tag;
-    if (tag < 0) WORKMOD::SelectSingleObject(model_, static_cast<int16_t>(-WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag))), 0);
+    if (tag < 0) WORKMOD::SelectSingleObject(model_, static_cast<int16_t>(-WORKMOD::PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(-tag))), 0);
     else if (tag > 0) WORKMOD::SelectSingleObject(model_, WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag), 0);
 }
 
@@ -539,7 +539,7 @@ void WorkspaceForm::labelMouseUp(EventArgs& e) {
                 platform::MsgBox("Only junctions are being renumbered. Please click on a junction or change the object type in the Renumber Wizard area.",
                                  platform::vbExclamation);
             } else {
-                RenumberPipe(WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag)));
+                RenumberPipe(WORKMOD::PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(-tag)));
             }
         }
         return;
@@ -574,7 +574,7 @@ void WorkspaceForm::MoveObjectLabel(float left, float top) {
     const int16_t tag = draggedLabelTag_;
     draggedLabelTag_ = 0;
     if (tag < 0) {
-        const int16_t p = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag));
+        const int16_t p = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(-tag));
         if (p < 1) return;
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         const int16_t last = pipe.NumVerticies();

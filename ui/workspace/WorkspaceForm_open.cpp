@@ -130,7 +130,7 @@ void WorkspaceForm::labelDblClick(int index) {
     if (PopupFlag || mode_ == 9) return;
     const int16_t tag = static_cast<int16_t>(std::atoi(LBL_Objects[index].tag().c_str()));
     const bool isPipe = tag < 0;
-    const int16_t object = isPipe ? WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(-tag)) : WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag);
+    const int16_t object = isPipe ? WORKMOD::PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(-tag)) : WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag);
     if (object < 1) return;
     const bool atDefault = isPipe ? model_.PipeList().Pipes[static_cast<size_t>(object)].WSLabelDefaultLocation : model_.JunctionAt(object)->WSLabelDefaultLocation;
     auto open = [&]() {
@@ -263,7 +263,7 @@ void WorkspaceForm::printPopupLines(const std::string& title, const std::string&
 }
 
 void WorkspaceForm::ShowPipePopupData(int16_t pipeNumber) {
-    const int16_t p = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), pipeNumber);
+    const int16_t p = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), pipeNumber);
     std::vector<std::string> lines;
     if (p > 0) lines = model_.PipeList().Pipes[static_cast<size_t>(p)].FillPopUp(model_.PipeList(), 0);
     printPopupLines(" Pipe " + std::to_string(pipeNumber), "", lines, false, false);

@@ -173,7 +173,7 @@ void WorkspaceForm::RenumberJct(int16_t j) {
         if (jct->JctType == 7 || jct->JctType == 27)
             for (int16_t k = 1; k <= std::min<int16_t>(3, jct->NumberOfPipes()); ++k) {
                 const int16_t signedPipe = jct->PipeNumber(k);
-                const int16_t p = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), static_cast<int16_t>(std::abs(signedPipe)));
+                const int16_t p = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), static_cast<int16_t>(std::abs(signedPipe)));
                 if (p < 1) continue;
                 if (signedPipe < 0) model_.PipeList().Pipes[static_cast<size_t>(p)].UpstreamJctLabel = n;
                 else model_.PipeList().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = n;
@@ -205,7 +205,7 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
     }
     if (pipe.Number() != n)
         for (int tries = 0; tries <= kMaxNumber; ++tries) {
-            const int16_t holder = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), n);
+            const int16_t holder = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), n);
             bool placeable;
             if (holder == 0) placeable = WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model_, n);
             else placeable = swapConflicts() && !WorkspaceModelLinks::Instance().IsTagUsedInParents(2, n);

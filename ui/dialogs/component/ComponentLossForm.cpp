@@ -36,7 +36,7 @@ float numberOf(const TextBox& box) {
 
 double pipeArea(const Model& model, int16_t signedNumber) {
     if (signedNumber == 0) return 0;
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(model.PipeList(), static_cast<int16_t>(std::abs(signedNumber)));
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(std::abs(signedNumber)));
     if (index < 1 || static_cast<size_t>(index) >= model.PipeList().Pipes.size()) return 0;
     return model.PipeList().Pipes[static_cast<size_t>(index)].Area(0);
 }

@@ -37,7 +37,7 @@ constexpr double kQuarterPi = 0.785398175;
 const CPipe* connectedPipe(const Model& model, const CJctCommon& jct, int16_t position) {
     const int16_t number = jct.PipeNumber(position);
     if (number == 0) return nullptr;
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(model.PipeList(), static_cast<int16_t>(std::abs(number)));
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(std::abs(number)));
     if (index < 1 || static_cast<size_t>(index) >= model.PipeList().Pipes.size()) return nullptr;
     return &model.PipeList().Pipes[static_cast<size_t>(index)];
 }

@@ -270,7 +270,7 @@ void ElbowForm::UpdateStandardLoss() {
     TXT_Loss.setText("");
     const std::string caption = LBL_ConnectedPipe[0].caption();
     if (TextBasics::equalsIgnoringCase(caption, "None")) return;
-    const int16_t index = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), CommonNumbers::ParseInteger(caption));
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), CommonNumbers::ParseInteger(caption));
     if (index < 1 || static_cast<size_t>(index) >= model_.PipeList().Pipes.size()) return;
     const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(index)];
     if (!CommonStrings::IsStringDefined(pipe.IDUnits())) return;
@@ -315,7 +315,7 @@ void ElbowForm::ShowConnectedPipes() {
     for (int i : LBL_ConnectedPipe.indexes()) {
         const std::string caption = LBL_ConnectedPipe[i].caption();
         if (TextBasics::equalsIgnoringCase(caption, "None")) continue;
-        const int16_t index = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), CommonNumbers::ParseInteger(caption));
+        const int16_t index = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), CommonNumbers::ParseInteger(caption));
         if (index < 1 || static_cast<size_t>(index) >= model_.PipeList().Pipes.size()) continue;
         const int16_t geometry = model_.PipeList().Pipes[static_cast<size_t>(index)].Geometry();
         // Crane's bend factors hold for round pipes only.

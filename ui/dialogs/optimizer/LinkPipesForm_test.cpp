@@ -115,7 +115,7 @@ TEST_F(LinkPipes, FollowersOfAnotherBasisMoveToTheChosenOne) {
         EXPECT_EQ(numbered(n).Size, "4 inch") << n;
     }
     EXPECT_EQ(numbered(22).LinkData, 9);
-    EXPECT_EQ(numbered(22).GetUltimateLinkPipeIndex(model.PipeList(), false), WORKMOD::GetPipeIndexByNumber(model.PipeList(), 7));
+    EXPECT_EQ(numbered(22).GetUltimateLinkPipeIndex(model.PipeList(), false), WORKMOD::PipeIndexByNumberIn(model.PipeList(), 7));
     EXPECT_TRUE(script.done());
 }
 

@@ -16,7 +16,7 @@ void PipeForm::ConnectCopyCommands() {
         CopyDataFromPipe(otherIndex, model_.PipeAt(otherIndex) ? model_.PipeAt(otherIndex)->Number() : int16_t{0});
     });
     BTN_SameAsPrev.on(Event::Click, [this](EventArgs&) {
-        CopyDataFromPipe(WORKMOD::GetPipeIndexByNumber(model_.PipeList(), PipeDialogState().PreviousPipeNumber), PipeDialogState().PreviousPipeNumber);
+        CopyDataFromPipe(WORKMOD::PipeIndexByNumberIn(model_.PipeList(), PipeDialogState().PreviousPipeNumber), PipeDialogState().PreviousPipeNumber);
     });
 }
 

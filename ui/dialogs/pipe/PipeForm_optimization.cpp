@@ -286,7 +286,7 @@ void PipeForm::BTN_OptParameters_Click() {
 void PipeForm::CMB_LinkToPipe_Click() {
     if (CMB_LinkToPipe.listIndex() < 0) return;
     // A linked pipe is sized with its basis, so it takes the basis pipe's size range.
-    const int16_t basis = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), leadingPipeNumber(CMB_LinkToPipe.text()));
+    const int16_t basis = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), leadingPipeNumber(CMB_LinkToPipe.text()));
     if (basis <= 0 || basis >= static_cast<int16_t>(model_.PipeList().Pipes.size())) return;
     const std::string& range = model_.PipeList().Pipes[basis].PipeSizeRangeName;
     if (const int r = LST_SizeRanges.indexOf(range); CommonStrings::IsStringDefined(range) && r >= 0)

@@ -388,7 +388,7 @@ void ValveForm::ApplyHandbookValve() {
     const int16_t number = TextBasics::equalsIgnoringCase(upstream, "None") ? int16_t{0}
                                                                             : CommonNumbers::ParseInteger(upstream);
     if (number > 0) {
-        const int16_t pipe = WORKMOD::GetPipeIndexByNumber(model_.PipeList(), number);
+        const int16_t pipe = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), number);
         if (pipe > 0 && static_cast<size_t>(pipe) < model_.PipeList().Pipes.size() &&
             CommonStrings::IsStringDefined(model_.PipeList().Pipes[static_cast<size_t>(pipe)].IDUnits()))
             diameter = static_cast<float>(model_.PipeList().Pipes[static_cast<size_t>(pipe)].IDFeet(0));

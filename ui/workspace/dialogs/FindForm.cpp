@@ -227,7 +227,7 @@ int16_t FindForm::lookUp(bool& isPipe) {
     int16_t index = 0;
     if (value >= 1 && value <= 32767) {
         const auto number = static_cast<int16_t>(value);
-        index = isPipe ? WORKMOD::GetPipeIndexByNumber(model_.PipeList(), number) : WORKMOD::JctIndexByNumberIn(model_.JunctionList(), number);
+        index = isPipe ? WORKMOD::PipeIndexByNumberIn(model_.PipeList(), number) : WORKMOD::JctIndexByNumberIn(model_.JunctionList(), number);
     }
     if (index <= 0) {
         WorkspaceDialogs::Warn((isPipe ? "Pipe " : "Junction ") + text + " not found.");
