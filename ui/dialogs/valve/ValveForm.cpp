@@ -11,6 +11,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/Junction_correlations.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "model/valves/CJctValve.h"
 #include "model/valves/ValveLinks.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace platform;
 using namespace platform::ui;
@@ -397,8 +399,9 @@ void ValveForm::ApplyHandbookValve() {
     OPT_Loss[kConstantK].setValue(true);
     OPT_Loss_Click(kConstantK);
     if (diameter < 0 && item->Source == 1 && HandbookSelected()) LBL_GenericValveMessage.setVisible(true);
-    const float k = std::max(0.0f, item->CalcLossForItem(0, diameter, CRawDataSet::kNoResult, &model_.PipeList()));
-    TXT_Loss.setText(CommonNumbers::textOfSingle(k));
+    // The item is asked for the diameter found above (no pipe of the list is its own), as the valve's run asks it.
+    const std::optional<double> k = Junction::LibraryFittingLossK(CMB_GenericValves.itemData(at), diameter, 1.0f);
+    TXT_Loss.setText(CommonNumbers::textOfSingle(k && *k > 0.0 ? static_cast<float>(*k) : 0.0f));
 }
 
 void ValveForm::CHK_Special_Click() {

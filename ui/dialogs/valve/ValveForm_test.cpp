@@ -769,6 +769,34 @@ TEST_F(ValveFormTest, HandbookDataTakesTheFirstValveWithOnlyConstantKAndBackKeep
     PipesState().AddLossMgr = std::move(saved);
 }
 
+// A K/fT handbook valve takes fT at the upstream pipe's own size: Crane's table gives 0.015 at 6 inches, so
+// K = 8 x 0.015; the list's first entry (a pipe of no size) would give fT = 0.027.
+TEST_F(ValveFormTest, HandbookKOverFtIsTakenAtTheUpstreamPipesDiameter) {
+    auto saved = std::move(PipesState().AddLossMgr);
+    PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
+    ASSERT_GT(PipesState().AddLossMgr->ParseDatabaseLineAndAdd("1,200040,1,2,Gate,Full Bore,2,75,Gate 75,Crane TP-410,-3,8", 1), 0);
+    PipeListModuleState& list = model.PipeList();
+    if (list.Pipes.empty()) list.Pipes.emplace_back();
+    CPipe& upstream = list.Pipes.emplace_back();
+    list.NumPipes = static_cast<int16_t>(list.Pipes.size() - 1);
+    upstream.PipeIndex = list.NumPipes;
+    const bool was = upstream.SuspendUpdates(true);
+    upstream.Number(6);
+    upstream.SuspendUpdates(was);
+    upstream.ID(6);
+    upstream.IDUnits("inches");
+    auto form = open<ValveForm>(1);
+    ASSERT_EQ(form->LBL_ConnectedPipe[0].caption(), "6");
+    form->OPT_ValveSource[0].user().click();
+    ASSERT_EQ(form->CMB_GenericValves.listIndex(), 0);
+    EXPECT_NEAR(CommonNumbers::ParseDouble(form->TXT_Loss.text()), 8 * 0.015, 1e-6);
+    EXPECT_FALSE(form->LBL_GenericValveMessage.visible());
+    form.reset();
+    list.Pipes.clear();
+    list.NumPipes = 0;
+    PipesState().AddLossMgr = std::move(saved);
+}
+
 TEST_F(ValveFormTest, CalculateMultipliersDividesByTheFirstBaseRowWithAValue) {
     auto form = open<ValveForm>(1);
     // Two rows read "1"; the first has no value, so the second is the base.
