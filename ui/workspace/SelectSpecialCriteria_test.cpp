@@ -312,6 +312,27 @@ TEST_F(Criteria, AWindowOnAModelBesideTheOneInUseJudgesThatModelsJunctions) {
     }
 }
 
+// The same for its pipes: the model in use's pipe at the first position is selected on the workspace, the handed
+// model's is not; the handed model's second pipe is, and is numbered 90, which no pipe in use is.
+TEST_F(Criteria, AWindowOnAModelBesideTheOneInUseJudgesThatModelsPipes) {
+    ASSERT_TRUE(pipe(1).Selected);
+    workspacetest::SecondModel second;
+    workspacetest::appendPipe(second.pipes, 80, {{0, 0}, {100, 0}});
+    const int16_t chosen = workspacetest::appendPipe(second.pipes, 90, {{0, 0}, {100, 0}});
+    second.held.PipeAt(chosen)->Selected = true;
+    openWindowOn(second.held);
+    for (const char* criterion : {"Selected On Workspace", "Number Range"}) {
+        SCOPED_TRACE(criterion);
+        chooseType(criterion);
+        if (std::string(criterion) == "Number Range") range("90", "90");
+        w().BTN_SelectPipes[1].user().click();
+        w().BTN_Select[2].user().click();
+        ASSERT_EQ(w().LST_ShowPipes.listCount(), 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(w().LST_ShowPipes.selected(i), w().LST_ShowPipes.itemData(i) == chosen) << i;
+    }
+}
+
 TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
     model.Files().OutputControl.OutputExists = -1;
     const int16_t pressure = 5;

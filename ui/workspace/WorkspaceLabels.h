@@ -60,7 +60,7 @@ int32_t GetJunctionLabelColor();
 // Every pipe's label with its position.
 void UpdateAllPipeLabels(const Model& model);
 // The vertex handles stand centred on the vertices, in the view as it is (its corner and zoom).
-void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex);
+void ShowPipeHandles(const Model& model, HandleArray& handles, int16_t pipeIndex);
 void HidePipeHandles(HandleArray& handles, bool moveAway);
 
 }  // namespace WORKMOD

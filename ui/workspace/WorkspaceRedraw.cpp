@@ -286,7 +286,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         f.SetJunctionImagesVisible(false);
         if (model_.PipeList().NumPipes > 0) firstPipe = 1, lastPipe = model_.PipeList().NumPipes;
         if (model_.JunctionList().NumJcts > 0) firstJct = 1, lastJct = model_.JunctionList().NumJcts;
-    } else if (objType == 2 && PipeAt(objIndex)) {
+    } else if (objType == 2 && model_.PipeAt(objIndex)) {
         firstPipe = lastPipe = objIndex;
     } else if (objType == 1 && model_.JunctionAt(objIndex)) {
         firstJct = lastJct = objIndex;

@@ -259,6 +259,24 @@ TEST_F(Redraw, DeselectingAJunctionErasesItsBoxAndRedrawsOnlyItsPipes) {
     EXPECT_DOUBLE_EQ(lines[0].points[1].x, 4000);
 }
 
+// A pipe redrawn alone in a window of a model beside the one in use is that model's pipe, also at a position the
+// model in use does not reach.
+TEST_F(Redraw, APipeRedrawnAloneInAWindowOfAModelBesideTheOneInUseIsThatModelsPipe) {
+    workspacetest::SecondModel second;
+    workspacetest::appendPipe(second.pipes, 1, {{1000, 1000}, {2000, 1000}});
+    const int16_t p = workspacetest::appendPipe(second.pipes, 2, {{3000, 3000}, {7000, 3000}});
+    ASSERT_GT(p, model.PipeList().NumPipes);
+    WorkspaceForm window(second.held);
+    WorkspaceAtWork besideWork(window);
+    besideWork.UpdateWorkspaceGraphics(-1, 2, p, false, false);
+    std::vector<platform::canvas::Primitive> lines;
+    for (const auto& item : window.Surface.items())
+        if (item.kind == PrimitiveKind::Line) lines.push_back(item);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].points[0].x, 3000);
+    EXPECT_DOUBLE_EQ(lines[0].points[1].x, 7000);
+}
+
 TEST_F(Redraw, TheTraceNamesTheEmptyRangesAndTheBranchTaken) {
     std::ostringstream trace;
     WorkspaceWindowState().WorkspaceTraceStream = &trace;
