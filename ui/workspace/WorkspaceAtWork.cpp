@@ -99,7 +99,7 @@ void WorkspaceAtWork::SetJctIconTag(int16_t jctIndex) {
 
 void WorkspaceAtWork::UpdateObjectLabelControl(int16_t object) {
     WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, object,
-                                      shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus));
+                                      shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus), this);
 }
 
 void WorkspaceAtWork::StoreLastView() { form_.SaveLastWorkspaceView(false); }

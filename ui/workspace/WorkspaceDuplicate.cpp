@@ -194,7 +194,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             copy.WSLabelIndex = 0;
             form_.AssignJctIconImage(n, false, 0);
             copy.UpdateJctLabel(true);
-            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, n, statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, n, statusShown, this);
             copy.Selected = true;
             source->Selected = false;
             copy.SourceJctNumber = withOptions ? source->Number() : int16_t{0};
@@ -231,7 +231,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             SnapPipeVerticesToGrid(separated, n, 0, true);
             RemoveDuplicateVertices(n, true);
             copy.UpdateLabel(true);
-            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-n), statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-n), statusShown, this);
             copy.Selected = true;
             source.Selected = false;
             copy.SourcePipeNumber = withOptions ? source.Number() : int16_t{0};

@@ -108,7 +108,8 @@ bool PipeLabelReadable(const CPipe& pipe, float width) {
     return length * zoomOfView() >= width;
 }
 
-void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t object, bool showObjectStatus) {
+void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t object, bool showObjectStatus,
+                              WorkspaceActions* window) {
     CPipe* pipe = object < 0 ? model.PipeAt(-object) : nullptr;
     CJctCommon* jct = object > 0 ? model.JunctionAt(object) : nullptr;
     if (!pipe && !jct) return;
@@ -127,7 +128,7 @@ void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t ob
     label.setForeColor(colourFor(pipe != nullptr, pipe ? pipe->Defined : jct->Defined, showObjectStatus));
     label.setTag(std::to_string(pipe ? -pipe->Number() : jct->Number()));
     owned = WorkspaceWindowState().NumObjectLabels;
-    if (WorkspaceActions* a = WorkspaceActionsLink::get()) a->UpdateObjectLabels(object, 1);
+    if (window) window->UpdateObjectLabels(object, 1);
     label.setVisible(true);
     label.ZOrder(0);
 }
