@@ -214,6 +214,28 @@ TEST_F(EditFormsOfASecondModel, RenumberAsksToSaveOnlyWhenItsOwnModelIsUnsaved) 
     Document().ModelSavedFlag = openFlag;
 }
 
+// After renumbering, the window brings the connections of its own model up to date: its pipe whose end lies in
+// its junction's icon is joined to it, and the open model's pipe left so in the open model stays unconnected.
+TEST_F(EditFormsOfASecondModel, RenumberJoinsThePipeEndsOfItsOwnModelOnly) {
+    const float half = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false) / 2;
+    addTypedJct(1, 8000, 5000);
+    const int16_t loose = addPipe(12, {{8000 + half, 5000 + half}, {11000, 5000 + half}});
+    const int16_t besideJct = workspacetest::appendJct(junctions, 5, 2000, 1000, 1);
+    const int16_t besidePipe = workspacetest::appendPipe(pipes, 22, {{2000 + half, 1000 + half}, {5000, 1000 + half}});
+    ASSERT_EQ(pipe(loose).UpstreamJctIndex, 0);
+    ASSERT_EQ(held.PipeAt(besidePipe)->UpstreamJctIndex, 0);
+    WORKMOD::AddJctToSelection(held, besideJct);
+    document.ModelSavedFlag = -1;
+    TestScript script;
+    script.expectMessage("irreversible").answer(platform::vbYes);
+    RenumberForm form(held);
+    form.Show();
+    renumberWith(form, "1", "1");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(held.PipeAt(besidePipe)->UpstreamJctIndex, besideJct);
+    EXPECT_EQ(pipe(loose).UpstreamJctIndex, 0) << "the open model's pipe is left as it was";
+}
+
 // Duplicate Special made with a model beside the open one applies its options to that model's selected pipes: the
 // open model's pipe at the same position, the duplicate of a link basis there too, is left as it was.
 TEST_F(EditFormsOfASecondModel, DuplicateSpecialAppliesItsOptionsToItsOwnModelsPipes) {
