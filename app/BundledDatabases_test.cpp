@@ -2,6 +2,7 @@
 // files lie beside the program, and a model's pipe opens in its dialog with its stored material, size and schedule.
 #include "app/ProgramRun.h"
 #include "app/ProgramTestFolders.h"
+#include "files/Model.h"
 #include "files/databases/DatabaseDirectory.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "files/databases/DatabasesState.h"
@@ -105,8 +106,9 @@ TEST(BundledDatabases, APipeOfTheExampleOpensWithItsMaterialSizeAndSchedule) {
     EXPECT_GT(PipesState().AddLossMgr->count(), 100);
     EXPECT_GE(NumUserFluids(), 20);
 
-    PipeForm form(OpenModel());
-    form.CurrentPipeIndex = WORKMOD::GetPipeIndexByNumber(2);
+    const Model opened = OpenModel();
+    PipeForm form(opened);
+    form.CurrentPipeIndex = WORKMOD::PipeIndexByNumberIn(opened.PipeList(), 2);
     ASSERT_GE(form.CurrentPipeIndex, 1);
     form.FormUsage(0);
     form.Show();

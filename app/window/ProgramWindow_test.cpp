@@ -18,6 +18,7 @@
 
 #include "app/ProgramTestFolders.h"
 #include "app/window/ProgramWindowTesting.h"
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
@@ -201,7 +202,7 @@ void editPipeOneLength(const std::string& length, bool confirm, bool& dialogSeen
     namespace testing = platform::desktop::testing;
     WorkspaceForm* workspace = SHELL::WorkspaceWindow();
     ASSERT_NE(workspace, nullptr);
-    CPipe* pipe = PipeAt(1);
+    CPipe* pipe = OpenModel().PipeAt(1);
     ASSERT_NE(pipe, nullptr);
     const platform::canvas::Canvas* surface = platform::canvas::surfaceOf(workspace->PIC_Workspace);
     ASSERT_NE(surface, nullptr);
@@ -248,7 +249,7 @@ TEST_F(ProgramWindow, APipesLengthTypedInItsDialogThroughTheScreenIsSavedWithOK)
     bool dialogSeen = false;
     editPipeOneLength("750", true, dialogSeen);
     EXPECT_TRUE(dialogSeen);
-    EXPECT_FLOAT_EQ(PipeAt(1)->LengthTotal(), 750.0f);
+    EXPECT_FLOAT_EQ(OpenModel().PipeAt(1)->LengthTotal(), 750.0f);
     // Saved by the File menu's command (the test's program folder holds no menu layout, so its bar has no entries).
     main->MNU_FileSave();
     const std::string saved = testsupport::readWholeFile(model);
@@ -266,7 +267,7 @@ TEST_F(ProgramWindow, EscapeInThePipeDialogLeavesTheModelAndItsFileAsTheyWere) {
     bool dialogSeen = false;
     editPipeOneLength("750", false, dialogSeen);
     EXPECT_TRUE(dialogSeen);
-    EXPECT_FLOAT_EQ(PipeAt(1)->LengthTotal(), 500.0f);
+    EXPECT_FLOAT_EQ(OpenModel().PipeAt(1)->LengthTotal(), 500.0f);
     EXPECT_EQ(platform::ui::activeForm() ? platform::ui::activeForm()->name() : std::string(), SHELL::MainWindow()->name())
         << "the pipe dialog is closed";
     EXPECT_EQ(testsupport::readWholeFile(model), before);

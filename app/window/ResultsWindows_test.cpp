@@ -145,7 +145,7 @@ TEST_F(ResultsWindows, ADesignAlertColoursTheBreachedCellsYellowUnderTheirHeadin
     // The supply line's average velocity limited far below what it carries: its inlet and outlet velocities breach.
     constexpr int16_t kVelocityAverage = 7, kMaximum = 2;
     constexpr int kSupplyLine = 1;
-    PipeAt(kSupplyLine)->AddDesignLimit(kVelocityAverage, kMaximum, 0.01f, "feet/sec");
+    model.PipeAt(kSupplyLine)->AddDesignLimit(kVelocityAverage, kMaximum, 0.01f, "feet/sec");
     runAndViewOutput();
     OutputForm& window = primary<OutputForm>(PrimaryWindow::Output);
     if (window.TBS_OutputPipes.selectedItem() != 1) window.TBS_OutputPipes.user().choose(1);

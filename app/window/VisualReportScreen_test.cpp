@@ -92,8 +92,8 @@ public:
         return at.x >= border && at.y >= border && at.x < picture.width - border && at.y < picture.height - border;
     }
     // The middle of a pipe's first run, in report units.
-    static std::pair<double, double> middleOf(int16_t pipe) {
-        const CPipe& p = *PipeAt(pipe);
+    std::pair<double, double> middleOf(int16_t pipe) const {
+        const CPipe& p = *model.PipeAt(pipe);
         return {(p.Xwksp(1) + p.Xwksp(2)) / 2.0, (p.Ywksp(1) + p.Ywksp(2)) / 2.0};
     }
     // The picture area on screen against the headless rendering of the box's picture.

@@ -69,7 +69,7 @@ protected:
         model.Files().OutputControl.JctTableParams.assign({1});
         for (int16_t n = 1; n <= 3; ++n) {
             const int16_t p = addPipe(n, {{1000.0f * n, 1000}, {1000.0f * n + 800, 1000}});
-            PipeAt(p)->ShowOnVR = 16 | 1;
+            model.PipeAt(p)->ShowOnVR = 16 | 1;
         }
         addJct(1, 500, 500);
         previousDialogs_ = platform::ui::setDialogs(dialogs);
@@ -216,7 +216,7 @@ TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {
 }
 
 TEST_F(VisualOptions, MixedNameMarksShowTheNameBoxGrey) {
-    PipeAt(2)->ShowOnVR = 16 | 1 | 2;
+    model.PipeAt(2)->ShowOnVR = 16 | 1 | 2;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     form.TAB_Folders.user().choose(2);
@@ -228,9 +228,9 @@ TEST_F(VisualOptions, MixedNameMarksShowTheNameBoxGrey) {
     // Checking it gives both rows the name; Show stores it in their words.
     form.CHK_PipeMark[2].user().click();
     form.BTN_Show.user().click();
-    EXPECT_EQ(PipeAt(1)->ShowOnVR, 16 | 1 | 2);
-    EXPECT_EQ(PipeAt(2)->ShowOnVR, 16 | 1 | 2);
-    EXPECT_EQ(PipeAt(3)->ShowOnVR, 16 | 1);
+    EXPECT_EQ(model.PipeAt(1)->ShowOnVR, 16 | 1 | 2);
+    EXPECT_EQ(model.PipeAt(2)->ShowOnVR, 16 | 1 | 2);
+    EXPECT_EQ(model.PipeAt(3)->ShowOnVR, 16 | 1);
 }
 
 TEST_F(VisualOptions, TheBaseScenarioHasNoSameAsParent) {
@@ -254,7 +254,7 @@ TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
         EXPECT_FALSE(form.isLoaded());
     }
     EXPECT_EQ(model.Files().VisualReportControl, before);
-    for (int16_t p = 1; p <= 3; ++p) EXPECT_EQ(PipeAt(p)->ShowOnVR, 16 | 1);
+    for (int16_t p = 1; p <= 3; ++p) EXPECT_EQ(model.PipeAt(p)->ShowOnVR, 16 | 1);
     EXPECT_FALSE(report.ContentExists());
 
     VisualOptionsForm form(OpenModel(), report);
@@ -322,20 +322,20 @@ TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
 }
 
 TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
-    PipeAt(1)->VRLabelX = 100, PipeAt(1)->VRLabelY = 200;
+    model.PipeAt(1)->VRLabelX = 100, model.PipeAt(1)->VRLabelY = 200;
     model.JunctionAt(1)->VRLabelX = 5;
     model.Files().VisualReportControl.TitleLeft = 300, model.Files().VisualReportControl.LegendTop = 400;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     answers->answerMessage(platform::vbCancel);
     form.BTN_ResetLocations.user().click();
-    EXPECT_EQ(PipeAt(1)->VRLabelX, 100.0f);
+    EXPECT_EQ(model.PipeAt(1)->VRLabelX, 100.0f);
     answers->answerMessage(platform::vbOK);
     form.BTN_ResetLocations.user().click();
     EXPECT_EQ(answers->lastMessage(), "All current text locations will be reset to " + Version::Texts().AppTitle +
                                           " default values.\r\nDo you want to continue?");
-    EXPECT_EQ(PipeAt(1)->VRLabelX, -999999.0f);
-    EXPECT_EQ(PipeAt(1)->VRLabelY, -999999.0f);
+    EXPECT_EQ(model.PipeAt(1)->VRLabelX, -999999.0f);
+    EXPECT_EQ(model.PipeAt(1)->VRLabelY, -999999.0f);
     EXPECT_EQ(model.JunctionAt(1)->VRLabelX, -999999.0f);
     EXPECT_EQ(model.Files().VisualReportControl.TitleLeft, -1.0f);
     EXPECT_EQ(model.Files().VisualReportControl.LegendTop, -1.0f);
@@ -364,10 +364,10 @@ TEST_F(VisualOptions, SameAsParentFillsTheDialogFromTheParentUntilShow) {
 }  // namespace
 TEST_F(VisualOptions, WorkspaceButtonsTakeTheWorkspacesSelectionAndItsLabelMarks) {
     model.Files().VisualReportControl.DisplayMode = 1;
-    PipeAt(2)->Selected = true;
-    PipeAt(3)->ShowOnVR = 16 | 1 | 8;  // object, number and data
-    PipeAt(3)->ShowOnWorkspace = 0;
-    PipeAt(3)->ShowNameNum = 2;
+    model.PipeAt(2)->Selected = true;
+    model.PipeAt(3)->ShowOnVR = 16 | 1 | 8;  // object, number and data
+    model.PipeAt(3)->ShowOnWorkspace = 0;
+    model.PipeAt(3)->ShowNameNum = 2;
     VisualOptionsForm form(OpenModel(), report);
     form.Show();
     EXPECT_EQ(form.BTN_PipeSelect[3].caption(), "&Workspace");
@@ -379,8 +379,8 @@ TEST_F(VisualOptions, WorkspaceButtonsTakeTheWorkspacesSelectionAndItsLabelMarks
     // The workspace's marks for every row: pipe 3 hidden there and labelled by name; its data mark stays.
     form.BTN_PipeSelect[5].user().click();
     form.BTN_Show.user().click();
-    EXPECT_EQ(PipeAt(3)->ShowOnVR, 2 | 8);
-    EXPECT_EQ(PipeAt(1)->ShowOnVR, 16 | 1);
+    EXPECT_EQ(model.PipeAt(3)->ShowOnVR, 2 | 8);
+    EXPECT_EQ(model.PipeAt(1)->ShowOnVR, 16 | 1);
 }
 
 TEST_F(VisualOptions, HelpOpensItsTopicAndTheBackgroundPictureIsOfferedOnlyWhenThereIsOne) {

@@ -115,7 +115,7 @@ protected:
     // A horizontal pipe of two vertices, its workspace label above its centre.
     int16_t horizontalPipe(int16_t number, float y) {
         const int16_t p = addPipe(number, {{1000, y}, {3000, y}});
-        CPipe& pipe = *PipeAt(p);
+        CPipe& pipe = *model.PipeAt(p);
         pipe.LabelText = "P" + std::to_string(number);
         pipe.LabelX = -100, pipe.LabelY = -300;
         return p;
@@ -195,7 +195,7 @@ TEST_F(VisualReport, ValuesAreWrittenByTheirKind) {
 
 TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
     const int16_t p = horizontalPipe(1, 2000);
-    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
     chooseOutputPipeParams({8});
     values.pipes[{p, 8}] = 12.5;
     model.Files().VisualReportControl.NumDigits = 3;
@@ -217,7 +217,7 @@ TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
 
 TEST_F(VisualReport, AHorizontalPipesBlockStandsCentredAboveItsLabel) {
     const int16_t p = horizontalPipe(1, 2000);
-    CPipe& pipe = *PipeAt(p);
+    CPipe& pipe = *model.PipeAt(p);
     pipe.ShowOnVR = GRAPHICS::kShowVRNumber;
     const auto lines = GRAPHICS::BuildVRPipeText(p, -1, context());
     ASSERT_EQ(lines, (std::vector<std::string>{"P1"}));
@@ -260,14 +260,14 @@ TEST_F(VisualReport, AJunctionsBlockStandsBesideItsIconAtTheLabelLocationSetting
 
 TEST_F(VisualReport, AnObjectShownWithoutTextGetsNoLabelAndTheLimitFixesTheRest) {
     const int16_t drawnOnly = horizontalPipe(1, 2000);
-    PipeAt(drawnOnly)->ShowOnVR = GRAPHICS::kShowVRObject;
-    for (int16_t n = 2; n <= 4; ++n) PipeAt(horizontalPipe(n, 1000.0f * n))->ShowOnVR = GRAPHICS::kShowVRNumber;
+    model.PipeAt(drawnOnly)->ShowOnVR = GRAPHICS::kShowVRObject;
+    for (int16_t n = 2; n <= 4; ++n) model.PipeAt(horizontalPipe(n, 1000.0f * n))->ShowOnVR = GRAPHICS::kShowVRNumber;
     model.Files().VisualReportControl.MaxDraggableLabels = 2;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
-    EXPECT_EQ(PipeAt(drawnOnly)->VRIndex, -1);
-    EXPECT_EQ(PipeAt(2)->VRIndex, 1);
-    EXPECT_EQ(PipeAt(3)->VRIndex, 2);
-    EXPECT_EQ(PipeAt(4)->VRIndex, 0);
+    EXPECT_EQ(model.PipeAt(drawnOnly)->VRIndex, -1);
+    EXPECT_EQ(model.PipeAt(2)->VRIndex, 1);
+    EXPECT_EQ(model.PipeAt(3)->VRIndex, 2);
+    EXPECT_EQ(model.PipeAt(4)->VRIndex, 0);
     EXPECT_EQ(model.Files().VisualReportControl.NumTextLabels, 2);
     EXPECT_EQ(answers->lastMessage(),
               "Your model has more than 2 pipes and junctions. Memory limitations do not allow creating draggable "
@@ -284,7 +284,7 @@ TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
     model.Files().OutputControl.AnalysisTitle = "Steam Header";
     model.Files().VisualReportControl.ShowFileName() = 0;
     model.Files().VisualReportControl.ShowScenarioName() = 0;
-    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_TRUE(form.Title.Visible);
     EXPECT_EQ(form.Title.Caption, "Steam Header");
@@ -308,7 +308,7 @@ TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
 }
 
 TEST_F(VisualReport, ScrollBarsAppearOnlyWhenTheZoomOutgrowsThePage) {
-    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     form.Zoom = 1.0f;
     WORKMOD::SizeVisualReport(OpenModel(), form);
     EXPECT_FALSE(form.HSC_VisualReport.visible());
@@ -323,14 +323,14 @@ TEST_F(VisualReport, ScrollBarsAppearOnlyWhenTheZoomOutgrowsThePage) {
 
 TEST_F(VisualReport, AZoomChangeScalesTheTextAndTheDrawingAreaWithoutRebuilding) {
     const int16_t p = horizontalPipe(1, 2000);
-    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     const float size = form.TextLabels[1].Font.size;
-    const float offset = PipeAt(p)->VRLabelX;
+    const float offset = model.PipeAt(p)->VRLabelX;
     WORKMOD::RefreshVisualReport(OpenModel(), form, 100, 200);
     EXPECT_FLOAT_EQ(form.Zoom, 2.0f);
     EXPECT_FLOAT_EQ(form.TextLabels[1].Font.size, 2 * size);
-    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelX, offset);  // the block keeps its place in report units
+    EXPECT_FLOAT_EQ(model.PipeAt(p)->VRLabelX, offset);  // the block keeps its place in report units
     EXPECT_NEAR(form.Surface.ScaleWidth() * 2.0, form.Surface.Width(), 1e-6);
     EXPECT_EQ(form.TextLabels[1].Caption, "P1");
 }
@@ -338,7 +338,7 @@ TEST_F(VisualReport, AZoomChangeScalesTheTextAndTheDrawingAreaWithoutRebuilding)
 // Pipes, then icons, then text blocks, then the title, then the legend.
 TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
     const int16_t p = horizontalPipe(1, 2000);
-    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     const int16_t j = addJct(1, 900, 1800, 4);
     model.JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     model.Files().OutputControl.AnalysisTitle = "Order";
@@ -389,9 +389,9 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
             if (col == 0) continue;
             const float y = 840.0f + 1200.0f * row, x = 1200.0f * col;
             const int16_t p = addPipe(static_cast<int16_t>(model.PipeList().NumPipes + 1), {{x - 960, y}, {x + 240, y}});
-            PipeAt(p)->LabelText = "P" + std::to_string(p);
-            PipeAt(p)->LabelX = -100, PipeAt(p)->LabelY = -300;
-            PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
+            model.PipeAt(p)->LabelText = "P" + std::to_string(p);
+            model.PipeAt(p)->LabelX = -100, model.PipeAt(p)->LabelY = -300;
+            model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
             values.pipes[{p, 8}] = 40.0 + p % 90;
         }
     chooseOutputPipeParams({8});
@@ -457,9 +457,9 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
 // A scroll step draws from the places the last drawing kept, unless the model has other objects since then.
 TEST_F(VisualReport, AScrollAfterAnObjectWasAddedDrawsItToo) {
     horizontalPipe(1, 2000);
-    PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
     addPipe(2, {{600, 600}, {20000, 14000}});
-    PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
     form.Zoom = 2.0f;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     const auto lines = [&] {
@@ -468,7 +468,7 @@ TEST_F(VisualReport, AScrollAfterAnObjectWasAddedDrawsItToo) {
     };
     form.VSC_VisualReport.setValue(10);
     EXPECT_EQ(lines(), 2);
-    PipeAt(addPipe(3, {{1000, 2600}, {3000, 2600}}))->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(addPipe(3, {{1000, 2600}, {3000, 2600}}))->ShowOnVR = GRAPHICS::kShowVRObject;
     form.VSC_VisualReport.setValue(20);
     EXPECT_EQ(lines(), 3);
     // Drawn whole, the places are kept again: the next step draws the same three.
@@ -480,9 +480,9 @@ TEST_F(VisualReport, AScrollAfterAnObjectWasAddedDrawsItToo) {
 // must draw such a block all the same, as a whole drawing of that view does.
 TEST_F(VisualReport, AScrollAfterTheTextBlocksWereFilledAnewDrawsABlockThatNowReachesIn) {
     const int16_t p = horizontalPipe(1, 2000);
-    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
     addPipe(2, {{600, 600}, {20000, 14000}});  // makes the model larger than the window
-    PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
     chooseOutputPipeParams({110});  // a text value
     values.pipeText = "1";
     form.Zoom = 2.0f;
@@ -514,13 +514,13 @@ TEST_F(VisualReport, AScrollAfterTheTextBlocksWereFilledAnewDrawsABlockThatNowRe
 // after the report is built again, though its old place lies outside the new view.
 TEST_F(VisualReport, AfterTheReportWasClearedAndBuiltAgainAScrollDrawsAMovedPipeWhereItIsNow) {
     horizontalPipe(1, 2000);
-    PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
     addPipe(2, {{600, 600}, {20000, 14000}});  // makes the model larger than the window
-    PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
     form.Zoom = 2.0f;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     GRAPHICS::ClearVisualReport(OpenModel(), form);
-    CPipe& moved = *PipeAt(1);
+    CPipe& moved = *model.PipeAt(1);
     moved.Xwksp(1, 14000), moved.Ywksp(1, 9000);
     moved.Xwksp(2, 16000), moved.Ywksp(2, 9000);
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
@@ -543,9 +543,9 @@ TEST_F(VisualReport, AfterTheReportWasClearedAndBuiltAgainAScrollDrawsAMovedPipe
 // The flow symbol stays at the middle of its pipe however far the report is scrolled.
 TEST_F(VisualReport, TheFlowSymbolStaysOnItsPipeWhenScrolled) {
     horizontalPipe(1, 2000);
-    PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
     addPipe(2, {{600, 600}, {20000, 14000}});  // makes the model larger than the window
-    PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
     PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 2;
     PipesModelState().WorkspacePrefs.PipeThickness = 2;  // four pixels at this zoom: the symbol at its base size
     form.Zoom = WORKMOD::WorkspaceState().VisualReportView.Zoom = 2.0f;
@@ -575,9 +575,9 @@ TEST_F(VisualReport, ASmallReportRendersLikeItsReferencePicture) {
     const int16_t a = addJct(1, 600, 1200, 4);
     const int16_t b = addJct(2, 4200, 1200, 4);
     const int16_t p = addPipe(1, {{840, 1440}, {4440, 1440}});
-    PipeAt(p)->LabelText = "P1";
-    PipeAt(p)->LabelX = -100, PipeAt(p)->LabelY = -400;
-    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
+    model.PipeAt(p)->LabelText = "P1";
+    model.PipeAt(p)->LabelX = -100, model.PipeAt(p)->LabelY = -400;
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
     for (int16_t j : {a, b}) {
         model.JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
         model.JunctionAt(j)->LabelX = 0, model.JunctionAt(j)->LabelY = 500;
@@ -616,7 +616,7 @@ TEST_F(VisualReport, ASmallReportRendersLikeItsReferencePicture) {
 
 TEST_F(VisualReport, ADraggedBlockStoresItsOffsetWhereverItIsDropped) {
     const int16_t p = horizontalPipe(1, 2000);
-    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     const int16_t j = addJct(4, 5000, 5000);
     model.JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
@@ -624,16 +624,16 @@ TEST_F(VisualReport, ADraggedBlockStoresItsOffsetWhereverItIsDropped) {
     EXPECT_EQ(form.ActiveObject, -p);
     form.PIC_VisualReport_DragDrop(2530, 1040);
     // Left 2500, top 1000 less the pipe's centre (2000, 2000).
-    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelX, 500.0f);
-    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelY, -1000.0f);
+    EXPECT_FLOAT_EQ(model.PipeAt(p)->VRLabelX, 500.0f);
+    EXPECT_FLOAT_EQ(model.PipeAt(p)->VRLabelY, -1000.0f);
     EXPECT_EQ(form.ActiveObject, 0);
 
     // Dropped on the junction's label: the point inside that label is counted from the drawing area.
     const ReportTextLabel& other = form.TextLabels[2];
     form.LBL_Text_MouseDown(1, 10, 10);
     form.ControlDragDrop(other.Left, other.Top, 20, 15);
-    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelX, other.Left + 10 - 2000.0f);
-    EXPECT_FLOAT_EQ(PipeAt(p)->VRLabelY, other.Top + 5 - 2000.0f);
+    EXPECT_FLOAT_EQ(model.PipeAt(p)->VRLabelX, other.Left + 10 - 2000.0f);
+    EXPECT_FLOAT_EQ(model.PipeAt(p)->VRLabelY, other.Top + 5 - 2000.0f);
     EXPECT_FLOAT_EQ(form.TextLabels[1].Left, other.Left + 10);
 
     form.PIC_Legend_MouseDown(5, 5);
@@ -644,7 +644,7 @@ TEST_F(VisualReport, ADraggedBlockStoresItsOffsetWhereverItIsDropped) {
 
 TEST_F(VisualReport, TheCloseBoxMinimisesAndKeepsTheReport) {
     form.Show();
-    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRNumber;
+    model.PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRNumber;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     EXPECT_FALSE(form.user().close());
     EXPECT_TRUE(form.isLoaded());
@@ -693,7 +693,7 @@ TEST_F(VisualReport, TheTimePanelRowsTheLabelFourButtonsAndTheSlider) {
 TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheTools) {
     EXPECT_FALSE(shell.enabled[471]);
     EXPECT_TRUE(form.LBL_Directions.visible());
-    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRNumber;
+    model.PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRNumber;
     model.Files().VisualReportControl.DisplayMode = kVisualReportOutputMode;
     model.Files().VisualReportControl.AutoRefresh = -1;
     form.Form_Activate();
@@ -723,7 +723,7 @@ int16_t addAnnotation(int16_t owner, float x, float y) {
 }
 
 TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotMoved) {
-    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     const int16_t n = addAnnotation(2, 1000, 1000);
     CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
@@ -758,7 +758,7 @@ TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotM
 }
 
 TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
-    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     const int16_t mine = addAnnotation(2, 1000, 1000);
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->ShowText = true;
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->Text = "Relief header";
@@ -812,7 +812,7 @@ TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
     testsupport::TempFolder folder("stravo-legend-print");
     platform::print::ScopedPrintSystem printers{{}, folder.path().string()};
     const int16_t p = horizontalPipe(1, 1000);
-    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject;
     threeColourMap(false);
     model.Files().VisualReportControl.ShowTitle() = 0, model.Files().VisualReportControl.ShowFileName() = 0, model.Files().VisualReportControl.ShowScenarioName() = 0;
     model.Files().VisualReportControl.LegendLeft = 3000, model.Files().VisualReportControl.LegendTop = 2000;
@@ -912,9 +912,9 @@ TEST_F(VisualReport, TheWorkspacesBackgroundPictureLiesUnderTheReportWhenChosen)
 TEST_F(VisualReport, LostWorkspaceLabelsGoBackToTheirDefaultPlaces) {
     const int16_t lost = horizontalPipe(1, 1000);
     const int16_t kept = horizontalPipe(2, 3000);
-    PipeAt(lost)->WSLabelDefaultLocation = false;
-    PipeAt(lost)->LabelX = -5000;  // absolute x -3000
-    PipeAt(kept)->WSLabelDefaultLocation = false;
+    model.PipeAt(lost)->WSLabelDefaultLocation = false;
+    model.PipeAt(lost)->LabelX = -5000;  // absolute x -3000
+    model.PipeAt(kept)->WSLabelDefaultLocation = false;
     const int16_t above = addJct(1, 600, 1200);
     const int16_t placed = addJct(2, 4200, 1200);
     for (int16_t j : {above, placed}) model.JunctionAt(j)->WSLabelDefaultLocation = false, model.JunctionAt(j)->LabelX = 0;
@@ -922,10 +922,10 @@ TEST_F(VisualReport, LostWorkspaceLabelsGoBackToTheirDefaultPlaces) {
     model.JunctionAt(placed)->LabelY = 500;
     actions.calls.clear();
     GRAPHICS::ResetLabelLocations(OpenModel());
-    EXPECT_TRUE(PipeAt(lost)->WSLabelDefaultLocation);
-    EXPECT_GE(PipeAt(lost)->AbsoluteLabelX(), 0.0f);
-    EXPECT_FALSE(PipeAt(kept)->WSLabelDefaultLocation);
-    EXPECT_FLOAT_EQ(PipeAt(kept)->LabelX, -100.0f);
+    EXPECT_TRUE(model.PipeAt(lost)->WSLabelDefaultLocation);
+    EXPECT_GE(model.PipeAt(lost)->AbsoluteLabelX(), 0.0f);
+    EXPECT_FALSE(model.PipeAt(kept)->WSLabelDefaultLocation);
+    EXPECT_FLOAT_EQ(model.PipeAt(kept)->LabelX, -100.0f);
     EXPECT_TRUE(model.JunctionAt(above)->WSLabelDefaultLocation);
     EXPECT_FALSE(model.JunctionAt(placed)->WSLabelDefaultLocation);
     EXPECT_EQ(actions.calls, std::vector<std::string>{"labels 0 0"});
@@ -981,7 +981,7 @@ struct AnsweringAnnotationDialog : WorkspaceAnnotationDialog {
 TEST_F(VisualReport, ARubberBandDrawnWhileCreatingBecomesANewReportAnnotationUnlessTheDialogIsCancelled) {
     AnsweringAnnotationDialog dialog;
     Link<WorkspaceAnnotationDialog>::Scoped link{&dialog};
-    PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     for (const bool accept : {false, true}) {
         dialog.accept = accept;
@@ -1246,7 +1246,7 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
     model.Files().TransientControl.TotalSteps = 10;
     model.Files().TransientControl.Frequency = 1;
     const int16_t p = horizontalPipe(1, 1000);
-    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject | GRAPHICS::kShowVRData;
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject | GRAPHICS::kShowVRData;
     chooseOutputPipeParams({8});
     threeColourMap(false);
     FileWatchingValues watching;
@@ -1303,7 +1303,7 @@ private:
 
 TEST_F(VisualReport, ValuesGivenForOneBuildAreReadWhileTheWindowKeepsItsOwnSource) {
     const int16_t p = horizontalPipe(1, 1000);
-    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject | GRAPHICS::kShowVRData;
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject | GRAPHICS::kShowVRData;
     chooseOutputPipeParams({8});
     threeColourMap(false);  // the drawing reads the values too
     SourceWatchingValues given(form);
@@ -1333,7 +1333,7 @@ struct SecondModel {
 
 TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjectsAndSettings) {
     const int16_t p = horizontalPipe(1, 1000);
-    PipeAt(p)->ShowOnVR = 0;
+    model.PipeAt(p)->ShowOnVR = 0;
     chooseOutputPipeParams({8});
     SecondModel second;
     second.pipes.Pipes = model.PipeList().Pipes;
@@ -1347,7 +1347,7 @@ TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjects
     second.files.AnalysisType = model.Files().AnalysisType;
     values.pipes[{p, 8}] = 64;
     model.Files().VisualReportControl.NumTextLabels = 7;
-    PipeAt(p)->VRIndex = 5;
+    model.PipeAt(p)->VRIndex = 5;
 
     GRAPHICS::BuildVisualReportLabels(second.model, form, false, -1);
     ASSERT_EQ(form.TextLabels.size(), 2u) << "the second model's pipe has a text block, the open model's none";
@@ -1356,7 +1356,7 @@ TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjects
     EXPECT_EQ(second.pipes.Pipes[static_cast<size_t>(p)].VRIndex, 1);
     EXPECT_EQ(second.files.VisualReportControl.NumTextLabels, 1);
     EXPECT_EQ(model.Files().VisualReportControl.NumTextLabels, 7) << "the open model's records are left alone";
-    EXPECT_EQ(PipeAt(p)->VRIndex, 5);
+    EXPECT_EQ(model.PipeAt(p)->VRIndex, 5);
 }
 
 // The solved values answer for the model they are asked about: its output control and report digits.

@@ -43,23 +43,23 @@ bool readWhole32(const std::string& text, int32_t& value) {
     return ec == std::errc() && ptr == text.data() + end;
 }
 
-void forSelectedPipes(const std::function<void(CPipe&, CPipe*)>& f) {
+void forSelectedPipes(const Model& model, const std::function<void(CPipe&, CPipe*)>& f) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
-        CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
+        CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) continue;
-        CPipe* source = PipeAt(WORKMOD::GetPipeIndexByNumber(item->SourcePipeNumber));
+        CPipe* source = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), item->SourcePipeNumber));
         f(*item, source);
     }
 }
 
 void hideSelectionInOutput(const Model& model) {
-    forSelectedPipes([](CPipe& pipe, CPipe*) { pipe.ShowInOutput = false; });
+    forSelectedPipes(model, [](CPipe& pipe, CPipe*) { pipe.ShowInOutput = false; });
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
         if (CJctCommon* jct = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) jct->ShowInOutput = false;
 }
 
 void makeDependentDesignCase(const Model& model) {
-    forSelectedPipes([](CPipe& pipe, CPipe* source) {
+    forSelectedPipes(model, [](CPipe& pipe, CPipe* source) {
         if (!source) return;
         if (source->OptimizeFlag == 5) {
             pipe.OptimizeFlag = 1;
@@ -75,14 +75,14 @@ void makeDependentDesignCase(const Model& model) {
     }
 }
 
-void keepCommonLinkBasis() {
-    forSelectedPipes([](CPipe& pipe, CPipe* source) {
+void keepCommonLinkBasis(const Model& model) {
+    forSelectedPipes(model, [](CPipe& pipe, CPipe* source) {
         if (source && source->OptimizeFlag == 5 && pipe.LinkData == -1) pipe.LinkData = source->Number();
     });
 }
 
 void clearSelectionConstraints(const Model& model) {
-    forSelectedPipes([](CPipe& pipe, CPipe*) { pipe.ClearConstraints(); });
+    forSelectedPipes(model, [](CPipe& pipe, CPipe*) { pipe.ClearConstraints(); });
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
         CJctCommon* jct = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         CJctType* type = jct ? jct->SpecificJunctionType() : nullptr;
@@ -284,7 +284,7 @@ int16_t DupSpecialForm::DoDuplicateSpecial() {
             if (GroupFromSelection* groups = Link<GroupFromSelection>::get()) groups->CreateGroupFromSelection();
         if (CHK_HideOutput.value() == vbChecked) hideSelectionInOutput(model_);
         if (CHK_MakeDependentDesignCase.value() == vbChecked) makeDependentDesignCase(model_);
-        if (CHK_KeepLinkBasis.value() == vbChecked) keepCommonLinkBasis();
+        if (CHK_KeepLinkBasis.value() == vbChecked) keepCommonLinkBasis(model_);
         if (CHK_ClearConstraints.value() == vbChecked) clearSelectionConstraints(model_);
     }
     return -1;

@@ -16,8 +16,8 @@ namespace {
 
 // An object of the current model by its number and name (the name shown even when it is the default); a number
 // no object carries any more stands alone.
-std::string pipeText(int16_t number) {
-    const CPipe* pipe = PipeAt(GetPipeIndexByNumber(number));
+std::string pipeText(PipeListModuleState& pipes, int16_t number) {
+    const CPipe* pipe = PipeAt(pipes, PipeIndexByNumberIn(pipes, number));
     return pipe ? pipe->NumberAndName(false, 3, false) : std::to_string(number);
 }
 
@@ -42,7 +42,7 @@ void LoadGroupTree(const Model& model, platform::ui::TreeView& tree) {
             for (int16_t i = 1; i <= count; ++i)
                 tree.Add(headingKey, platform::ui::tvwChild, key + kind + std::to_string(i), textOf(i));
         };
-        members('p', "Pipes", group->NumPipes(), [&](int16_t i) { return pipeText(group->PipeTag(i)); });
+        members('p', "Pipes", group->NumPipes(), [&](int16_t i) { return pipeText(model.PipeList(), group->PipeTag(i)); });
         members('j', "Junctions", group->NumJcts(), [&](int16_t i) { return jctText(model.JunctionList(), group->JctTag(i)); });
         members('s', "Subgroups", group->NumSubGroups(), [&](int16_t i) { return group->SubGroupName(i); });
     }

@@ -39,18 +39,23 @@ TEST_F(GroupTree, GroupsAreKeyedByPositionWithHeadingsOnlyForMembersAndMissingMe
     EXPECT_EQ(tree.node(tree.find("g1")).parent, 0);
 }
 
-// A group's junctions are named from the model the tree is loaded for, not from the model in use.
-TEST_F(GroupTree, AGroupsJunctionIsNamedFromTheModelHanded) {
+// A group's junctions and pipes are named from the model the tree is loaded for, not from the model in use.
+TEST_F(GroupTree, AGroupsJunctionsAndPipesAreNamedFromTheModelHanded) {
     workspacetest::SecondModel second;
     const int16_t beside = workspacetest::appendJct(second.junctions, 4, 0, 0);
     second.held.JunctionAt(beside)->Name("Header");
+    const int16_t besidePipe = workspacetest::appendPipe(second.pipes, 9, {{0, 0}, {100, 0}});
+    second.held.PipeAt(besidePipe)->Name("Riser");
     ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Loop"));
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(4);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(9);
     WORKMOD::LoadGroupTree(second.held, tree);
     EXPECT_EQ(textOf("g1j1"), "4   (Header)");
-    // In the model in use no junction carries the number: it stands alone.
+    EXPECT_EQ(textOf("g1p1"), "9   (Riser)");
+    // In the model in use no junction or pipe carries the numbers: they stand alone.
     WORKMOD::LoadGroupTree(model, tree);
     EXPECT_EQ(textOf("g1j1"), "4");
+    EXPECT_EQ(textOf("g1p1"), "9");
 }
 
 TEST_F(GroupTree, AModelWithoutGroupsShowsAnEmptyTree) {

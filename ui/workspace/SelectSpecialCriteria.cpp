@@ -238,7 +238,7 @@ bool hasName(const std::vector<std::string>& names, const std::string& wanted) {
     return std::find(names.begin(), names.end(), wanted) != names.end();
 }
 
-bool pipeMeets(const PipeListModuleState& pipes, const CPipe& pipe, const Criterion& c) {
+bool pipeMeets(PipeListModuleState& pipes, const CPipe& pipe, const Criterion& c) {
     switch (c.type) {
     case SelectSpecialForm::SelectedOnWorkspace: return pipe.Selected;
     case SelectSpecialForm::ClosedInModel: return pipe.ModelStatus != 0;
@@ -281,7 +281,7 @@ bool pipeMeets(const PipeListModuleState& pipes, const CPipe& pipe, const Criter
             return false;
         case SelectSpecial::PipeLinkGroups: return pipe.GetUltimateLinkPipeIndex(pipes, true) == c.choice;
         case SelectSpecial::PipeLinkGroupsNoDependent: {
-            const CPipe* basis = PipeAt(static_cast<int16_t>(c.choice));
+            const CPipe* basis = PipeAt(pipes, static_cast<int16_t>(c.choice));
             return basis && (pipe.LinkData == basis->Number() || pipe.PipeIndex == basis->PipeIndex);
         }
         case SelectSpecial::PipeConstraintSets: return hasName(pipe.ConstraintNames, c.choiceText);
@@ -492,7 +492,7 @@ void ApplySelection(SelectSpecialForm& form, int16_t listIndex, bool mark) {
         const auto index = static_cast<int16_t>(list.itemData(i));
         bool meets = false;
         if (listIndex == 2) {
-            if (const CPipe* pipe = PipeAt(index)) meets = pipeMeets(form.model().PipeList(), *pipe, c);
+            if (const CPipe* pipe = form.model().PipeAt(index)) meets = pipeMeets(form.model().PipeList(), *pipe, c);
         } else if (const CJctCommon* j = form.model().JunctionAt(index)) {
             meets = junctionMeets(*j, index, c);
         }

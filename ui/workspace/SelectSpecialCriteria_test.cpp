@@ -292,24 +292,44 @@ TEST_F(Criteria, JunctionCriteriaMarkTheirJunctions) {
     EXPECT_FALSE(w().BTN_Select[2].enabled());
 }
 
-// The window judges the junctions of the model it was opened on: a model beside the one in use has its own
-// junction at the first position, selected and numbered 8, where the model in use's is neither.
-TEST_F(Criteria, AWindowOnAModelBesideTheOneInUseJudgesThatModelsJunctions) {
+// The window judges the objects of the model it was opened on. A model beside the one in use has its own junction
+// at the first position, selected and numbered 8, where the model in use's is neither; its pipe at the first
+// position is not selected where the model in use's is, and its second pipe is selected and numbered 90, which
+// no pipe in use is.
+TEST_F(Criteria, AWindowOnAModelBesideTheOneInUseJudgesThatModelsJunctionsAndPipes) {
     addJct(1, 0, 0, code(JctTypeCode::Branch));
+    ASSERT_TRUE(pipe(1).Selected);
     workspacetest::SecondModel second;
     const int16_t beside = workspacetest::appendJct(second.junctions, 8, 0, 0, code(JctTypeCode::Branch));
     second.held.JunctionAt(beside)->Selected = true;
+    workspacetest::appendPipe(second.pipes, 80, {{0, 0}, {100, 0}});
+    const int16_t chosen = workspacetest::appendPipe(second.pipes, 90, {{0, 0}, {100, 0}});
+    second.held.PipeAt(chosen)->Selected = true;
     openWindowOn(second.held);
-    for (const char* criterion : {"Selected On Workspace", "Number Range"}) {
-        SCOPED_TRACE(criterion);
-        chooseType(criterion);
-        if (std::string(criterion) == "Number Range") range("8", "8");
-        w().BTN_SelectJcts[1].user().click();
-        w().BTN_Select[1].user().click();
-        ASSERT_EQ(w().LST_ShowJcts.listCount(), 1);
-        EXPECT_EQ(w().LST_ShowJcts.itemData(0), beside);
-        EXPECT_TRUE(w().LST_ShowJcts.selected(0));
-    }
+    struct Kind {
+        const char* name;
+        int16_t listIndex;  // the Select button's index: 1 junctions, 2 pipes
+        const char* number;
+        int16_t marked;
+        int entries;
+    };
+    const Kind kinds[] = {{"junctions", 1, "8", beside, 1}, {"pipes", 2, "90", chosen, 2}};
+    for (const Kind& kind : kinds)
+        for (const char* criterion : {"Selected On Workspace", "Number Range"}) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + criterion);
+            chooseType(criterion);
+            if (std::string(criterion) == "Number Range") range(kind.number, kind.number);
+            (kind.listIndex == 2 ? w().BTN_SelectPipes : w().BTN_SelectJcts)[1].user().click();
+            w().BTN_Select[kind.listIndex].user().click();
+            const ListBox& list = kind.listIndex == 2 ? w().LST_ShowPipes : w().LST_ShowJcts;
+            ASSERT_EQ(list.listCount(), kind.entries);
+            int listed = 0;
+            for (int i = 0; i < kind.entries; ++i) {
+                listed += list.itemData(i) == kind.marked ? 1 : 0;
+                EXPECT_EQ(list.selected(i), list.itemData(i) == kind.marked) << i;
+            }
+            EXPECT_EQ(listed, 1);
+        }
 }
 
 TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {

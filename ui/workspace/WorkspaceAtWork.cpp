@@ -39,7 +39,7 @@ void WorkspaceAtWork::UpdateStatusBarObjectInfo() {
 
 void WorkspaceAtWork::UpdateEditMenus() { WORKMOD::UpdateEditMenus(); }
 
-void WorkspaceAtWork::ShowPipeHandles(int16_t pipeIndex) { WORKMOD::ShowPipeHandles(form_.IMG_Handle, pipeIndex); }
+void WorkspaceAtWork::ShowPipeHandles(int16_t pipeIndex) { WORKMOD::ShowPipeHandles(model_, form_.IMG_Handle, pipeIndex); }
 
 void WorkspaceAtWork::HidePipeHandles() { WORKMOD::HidePipeHandles(form_.IMG_Handle, true); }
 
@@ -99,7 +99,7 @@ void WorkspaceAtWork::SetJctIconTag(int16_t jctIndex) {
 
 void WorkspaceAtWork::UpdateObjectLabelControl(int16_t object) {
     WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, object,
-                                      shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus));
+                                      shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus), this);
 }
 
 void WorkspaceAtWork::StoreLastView() { form_.SaveLastWorkspaceView(false); }
@@ -132,7 +132,7 @@ void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool res
     if (objType == 1) {
         if (const CJctCommon* jct = model_.JunctionAt(index)) locked = jct->Locked, special = jct->SpecialCondition();
     } else if (objType == 2) {
-        if (const CPipe* pipe = PipeAt(index)) locked = pipe->Locked, special = pipe->SpecialCondition();
+        if (const CPipe* pipe = model_.PipeAt(index)) locked = pipe->Locked, special = pipe->SpecialCondition();
     } else if (objType == 4) {
         if (const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(index)) locked = a->Locked;
     }

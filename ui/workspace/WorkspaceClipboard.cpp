@@ -123,7 +123,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(jct.Number(), scenario);
             form_.AssignJctIconImage(position, false, 0);
             jct.UpdateJctLabel(true);
-            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, position, statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, position, statusShown, this);
         }
         line = lines.take();
         // Junctions without the pipe part that belongs to them are a malformed text.
@@ -148,7 +148,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             pipe.ParseData(record, 0);
             WORKMOD::WorkspaceState().PipeTagRegister.UnDeleteTag(pipe.Number(), scenario);
             pipe.UpdateLabel(true);
-            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown, this);
         }
         line = lines.take();
         if (!startsWithNoCase(line, "NumberOfAnnotations")) throw std::runtime_error("The annotation count line is missing");

@@ -114,7 +114,7 @@ void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
             jct->ImageTop(jct->ImageTop() + sy);
         }
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-        if (CPipe* pipe = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]))
+        if (CPipe* pipe = model_.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]))
             for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
                 pipe->Xwksp(v, pipe->Xwksp(v) + sx);
                 pipe->Ywksp(v, pipe->Ywksp(v) + sy);
@@ -194,7 +194,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             copy.WSLabelIndex = 0;
             form_.AssignJctIconImage(n, false, 0);
             copy.UpdateJctLabel(true);
-            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, n, statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, n, statusShown, this);
             copy.Selected = true;
             source->Selected = false;
             copy.SourceJctNumber = withOptions ? source->Number() : int16_t{0};
@@ -203,7 +203,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         undo += plainCountLine("NumberOfPipes", selectedPipes);
         for (int16_t i = 1; i <= selectedPipes; ++i) {
             const int16_t sourceIndex = pipeSources[static_cast<size_t>(i)];
-            if (!PipeAt(sourceIndex)) throw std::runtime_error("A selected pipe no longer exists.");
+            if (!model_.PipeAt(sourceIndex)) throw std::runtime_error("A selected pipe no longer exists.");
             const auto n = static_cast<int16_t>(model_.PipeList().NumPipes + 1);
             const int16_t number =
                 GetNextFreePipeNumber(model_, increment != 0 ? static_cast<int16_t>(model_.PipeList().Pipes[static_cast<size_t>(sourceIndex)].Number() + increment) : int16_t{-1});
@@ -231,7 +231,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             SnapPipeVerticesToGrid(separated, n, 0, true);
             RemoveDuplicateVertices(n, true);
             copy.UpdateLabel(true);
-            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-n), statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-n), statusShown, this);
             copy.Selected = true;
             source.Selected = false;
             copy.SourcePipeNumber = withOptions ? source.Number() : int16_t{0};

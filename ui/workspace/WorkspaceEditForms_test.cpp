@@ -214,6 +214,59 @@ TEST_F(EditFormsOfASecondModel, RenumberAsksToSaveOnlyWhenItsOwnModelIsUnsaved) 
     Document().ModelSavedFlag = openFlag;
 }
 
+// After renumbering, the window brings the connections of its own model up to date: its pipe whose end lies in
+// its junction's icon is joined to it, and the open model's pipe left so in the open model stays unconnected.
+TEST_F(EditFormsOfASecondModel, RenumberJoinsThePipeEndsOfItsOwnModelOnly) {
+    const float half = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false) / 2;
+    addTypedJct(1, 8000, 5000);
+    const int16_t loose = addPipe(12, {{8000 + half, 5000 + half}, {11000, 5000 + half}});
+    const int16_t besideJct = workspacetest::appendJct(junctions, 5, 2000, 1000, 1);
+    const int16_t besidePipe = workspacetest::appendPipe(pipes, 22, {{2000 + half, 1000 + half}, {5000, 1000 + half}});
+    ASSERT_EQ(pipe(loose).UpstreamJctIndex, 0);
+    ASSERT_EQ(held.PipeAt(besidePipe)->UpstreamJctIndex, 0);
+    WORKMOD::AddJctToSelection(held, besideJct);
+    document.ModelSavedFlag = -1;
+    TestScript script;
+    script.expectMessage("irreversible").answer(platform::vbYes);
+    RenumberForm form(held);
+    form.Show();
+    renumberWith(form, "1", "1");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(held.PipeAt(besidePipe)->UpstreamJctIndex, besideJct);
+    EXPECT_EQ(pipe(loose).UpstreamJctIndex, 0) << "the open model's pipe is left as it was";
+}
+
+// Duplicate Special made with a model beside the open one applies its options to that model's selected pipes: the
+// open model's pipe at the same position, the duplicate of a link basis there too, is left as it was.
+TEST_F(EditFormsOfASecondModel, DuplicateSpecialAppliesItsOptionsToItsOwnModelsPipes) {
+    buildChain({1, 2, 3}, {12, 13});
+    pipe(1).OptimizeFlag = 5;
+    pipe(2).SourcePipeNumber = 12;
+    pipe(2).LinkData = -1;
+    const int16_t basis = workspacetest::appendPipe(pipes, 22, {{0, 0}, {100, 0}});
+    const int16_t copy = workspacetest::appendPipe(pipes, 23, {{0, 500}, {100, 500}});
+    ASSERT_EQ(copy, 2);
+    held.PipeAt(basis)->OptimizeFlag = 5;
+    held.PipeAt(copy)->SourcePipeNumber = 22;
+    held.PipeAt(copy)->LinkData = -1;
+    files.OptimizationControl.DependentDesign = -1;
+    WORKMOD::AddPipeToSelection(copy);
+    TestScript script;
+    script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
+        form.CHK_MakeDependentDesignCase.user().click();
+        form.CHK_HideOutput.user().click();
+        form.BTN_OK.user().click();
+    });
+    DupSpecialForm form(held);
+    form.ShowDupSpecial();
+    EXPECT_EQ(held.PipeAt(copy)->OptimizeFlag, 1);
+    EXPECT_EQ(held.PipeAt(copy)->LinkData, 22);
+    EXPECT_FALSE(held.PipeAt(copy)->ShowInOutput);
+    EXPECT_EQ(pipe(2).OptimizeFlag, 0);
+    EXPECT_EQ(pipe(2).LinkData, -1);
+    EXPECT_TRUE(pipe(2).ShowInOutput);
+}
+
 TEST_F(EditForms, TheRenumberWindowAsksBeforeItChangesAnything) {
     TestScript script;
     script.expectMessage("No objects are selected. First select at least one pipe before making changes.");

@@ -108,8 +108,9 @@ bool PipeLabelReadable(const CPipe& pipe, float width) {
     return length * zoomOfView() >= width;
 }
 
-void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t object, bool showObjectStatus) {
-    CPipe* pipe = object < 0 ? PipeAt(static_cast<int16_t>(-object)) : nullptr;
+void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t object, bool showObjectStatus,
+                              WorkspaceActions* window) {
+    CPipe* pipe = object < 0 ? model.PipeAt(-object) : nullptr;
     CJctCommon* jct = object > 0 ? model.JunctionAt(object) : nullptr;
     if (!pipe && !jct) return;
     int16_t& owned = pipe ? pipe->WSLabelIndex : jct->WSLabelIndex;
@@ -127,13 +128,13 @@ void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t ob
     label.setForeColor(colourFor(pipe != nullptr, pipe ? pipe->Defined : jct->Defined, showObjectStatus));
     label.setTag(std::to_string(pipe ? -pipe->Number() : jct->Number()));
     owned = WorkspaceWindowState().NumObjectLabels;
-    if (WorkspaceActions* a = WorkspaceActionsLink::get()) a->UpdateObjectLabels(object, 1);
+    if (window) window->UpdateObjectLabels(object, 1);
     label.setVisible(true);
     label.ZOrder(0);
 }
 
 void ReleaseObjectLabel(const Model& model, LabelArray& labels, int16_t object) {
-    CPipe* pipe = object <= 0 ? PipeAt(static_cast<int16_t>(-object)) : nullptr;
+    CPipe* pipe = object <= 0 ? model.PipeAt(-object) : nullptr;
     CJctCommon* jct = object > 0 ? model.JunctionAt(object) : nullptr;
     if (!pipe && !jct) return;
     int16_t& owned = pipe ? pipe->WSLabelIndex : jct->WSLabelIndex;
@@ -152,7 +153,7 @@ void ReleaseObjectLabel(const Model& model, LabelArray& labels, int16_t object) 
         int32_t number = 0;
         if (tagNumber(from.tag(), number)) {
             if (number < 0) {
-                if (CPipe* owner = PipeAt(GetPipeIndexByNumber(static_cast<int16_t>(-number))); owner && owner != pipe)
+                if (CPipe* owner = model.PipeAt(PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(-number))); owner && owner != pipe)
                     owner->WSLabelIndex = w;
             } else if (CJctCommon* owner = model.JunctionAt(JctIndexByNumberIn(model.JunctionList(), static_cast<int16_t>(number)));
                        owner && owner != jct) {
@@ -183,7 +184,7 @@ void SetObjectStatusColors(const Model& model, LabelArray& labels, int16_t eleme
         int32_t number = 0;
         if (!tagNumber(labels[i].tag(), number) || number == 0) continue;
         if (number < 0) {
-            if (const CPipe* owner = PipeAt(GetPipeIndexByNumber(static_cast<int16_t>(-number))))
+            if (const CPipe* owner = model.PipeAt(PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(-number))))
                 labels[i].setForeColor(colourFor(true, owner->Defined, showObjectStatus));
         } else if (const CJctCommon* owner = model.JunctionAt(JctIndexByNumberIn(model.JunctionList(), static_cast<int16_t>(number)))) {
             labels[i].setForeColor(colourFor(false, owner->Defined, showObjectStatus));
@@ -197,9 +198,9 @@ void UpdateAllPipeLabels(const Model& model) {
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
 }
 
-void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {
+void ShowPipeHandles(const Model& model, HandleArray& handles, int16_t pipeIndex) {
     HidePipeHandles(handles, true);
-    const CPipe* pipe = PipeAt(pipeIndex);
+    const CPipe* pipe = model.PipeAt(pipeIndex);
     if (!pipe) return;
     for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
         if (!handles.exists(v - 1)) continue;

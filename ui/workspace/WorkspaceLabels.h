@@ -12,6 +12,7 @@
 
 class CJctCommon;
 class CPipe;
+class WorkspaceActions;
 
 namespace WORKMOD {
 
@@ -49,7 +50,11 @@ bool PipeLabelReadable(const CPipe& pipe, float width);
 inline constexpr int kHandleHalfTwips = 30;
 
 // object: a junction index above 0, or minus a pipe index. showObjectStatus: the Show Object Status tool.
-void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t object, bool showObjectStatus);
+// window: the workspace whose labels these are, which places the new label (none: the caller places it). Not the
+// program's open window as such: a window of another model would have its label placed by the open model's
+// object at that index, or by none.
+void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t object, bool showObjectStatus,
+                              WorkspaceActions* window);
 // object: a junction index above 0; 0 and below a pipe (minus its index).
 void ReleaseObjectLabel(const Model& model, LabelArray& labels, int16_t object);
 void SetObjectLabelsVisible(LabelArray& labels, bool visible);
@@ -60,7 +65,7 @@ int32_t GetJunctionLabelColor();
 // Every pipe's label with its position.
 void UpdateAllPipeLabels(const Model& model);
 // The vertex handles stand centred on the vertices, in the view as it is (its corner and zoom).
-void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex);
+void ShowPipeHandles(const Model& model, HandleArray& handles, int16_t pipeIndex);
 void HidePipeHandles(HandleArray& handles, bool moveAway);
 
 }  // namespace WORKMOD

@@ -35,10 +35,10 @@ protected:
 // A model with more labelled objects than label numbers draws the rest without labels instead of failing.
 TEST_F(LabelsAndHandles, PastTheLastLabelNumberAnObjectGoesWithoutALabel) {
     buildChain({1, 2}, {7});
-    WORKMOD::UpdateObjectLabelControl(model, labels, 2, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 2, false, &fake);
     ASSERT_EQ(jct(2).WSLabelIndex, 1) << "an object is labelled while numbers remain";
     WorkspaceWindowState().NumObjectLabels = std::numeric_limits<int16_t>::max();
-    EXPECT_NO_THROW(WORKMOD::UpdateObjectLabelControl(model, labels, 1, false));
+    EXPECT_NO_THROW(WORKMOD::UpdateObjectLabelControl(model, labels, 1, false, &fake));
     EXPECT_EQ(jct(1).WSLabelIndex, 0);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, std::numeric_limits<int16_t>::max());
     WorkspaceWindowState().NumObjectLabels = 0;
@@ -46,16 +46,16 @@ TEST_F(LabelsAndHandles, PastTheLastLabelNumberAnObjectGoesWithoutALabel) {
 
 TEST_F(LabelsAndHandles, ReleasingTheLastOrAMiddleLabelKeepsTheElementsWithoutGaps) {
     buildChain({1, 2}, {7});
-    WORKMOD::UpdateObjectLabelControl(model, labels, 1, false);
-    WORKMOD::UpdateObjectLabelControl(model, labels, -1, false);
-    WORKMOD::UpdateObjectLabelControl(model, labels, 2, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 1, false, &fake);
+    WORKMOD::UpdateObjectLabelControl(model, labels, -1, false, &fake);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 2, false, &fake);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 3);
     EXPECT_EQ(labels[2].tag(), "-7");
     EXPECT_EQ(pipe(1).WSLabelIndex, 2);
     EXPECT_TRUE(fake.has("labels -1 1"));
     labels[3].setCaption("J2");
     // A label already given is not given twice.
-    WORKMOD::UpdateObjectLabelControl(model, labels, 2, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 2, false, &fake);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 3);
 
     // The middle one: the last element's owner moves into its place.
@@ -83,8 +83,8 @@ TEST_F(LabelsAndHandles, AHiddenObjectOrOneWithoutLabelGetsNone) {
     buildChain({1, 2}, {7});
     jct(1).ShowNameNum = 0;
     pipe(1).ShowOnWorkspace = 0;
-    WORKMOD::UpdateObjectLabelControl(model, labels, 1, false);
-    WORKMOD::UpdateObjectLabelControl(model, labels, -1, false);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 1, false, &fake);
+    WORKMOD::UpdateObjectLabelControl(model, labels, -1, false, &fake);
     EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 0);
     EXPECT_EQ(jct(1).WSLabelIndex, 0);
 }
@@ -95,8 +95,8 @@ TEST_F(LabelsAndHandles, AnUndefinedObjectIsRedOnlyWhileObjectStatusIsShown) {
     PipesModelState().WorkspacePrefs.PipeLabelColor = 8421376;
     jct(1).Defined = false;
     pipe(1).Defined = true;
-    WORKMOD::UpdateObjectLabelControl(model, labels, 1, true);
-    WORKMOD::UpdateObjectLabelControl(model, labels, -1, true);
+    WORKMOD::UpdateObjectLabelControl(model, labels, 1, true, &fake);
+    WORKMOD::UpdateObjectLabelControl(model, labels, -1, true, &fake);
     EXPECT_EQ(labels[1].foreColor(), 255);
     EXPECT_EQ(labels[2].foreColor(), 8421376);
     WORKMOD::SetObjectStatusColors(model, labels, 0, false);
@@ -126,8 +126,8 @@ TEST_F(LabelsAndHandles, TheLabelsOfAModelBesideTheOneInUseBelongToThatModelsJun
     const int16_t inUse = addJct(6, 1000, 1000);
     jct(inUse).Defined = true;
 
-    WORKMOD::UpdateObjectLabelControl(second.held, labels, first, false);
-    WORKMOD::UpdateObjectLabelControl(second.held, labels, last, false);
+    WORKMOD::UpdateObjectLabelControl(second.held, labels, first, false, &fake);
+    WORKMOD::UpdateObjectLabelControl(second.held, labels, last, false, &fake);
     ASSERT_EQ(WorkspaceWindowState().NumObjectLabels, 2);
     EXPECT_EQ(five.WSLabelIndex, 1);
     EXPECT_EQ(six.WSLabelIndex, 2);
@@ -145,16 +145,53 @@ TEST_F(LabelsAndHandles, TheLabelsOfAModelBesideTheOneInUseBelongToThatModelsJun
     EXPECT_TRUE(jct(inUse).Defined);
 }
 
+// The same for pipes, and the handles of a pipe of the handed model: the model in use's pipe at the same
+// position, numbered as the handed model's other pipe, keeps its own label state, and its vertices place no handle.
+TEST_F(LabelsAndHandles, TheLabelsAndHandlesOfAModelBesideTheOneInUseBelongToThatModelsPipes) {
+    PipesModelState().WorkspacePrefs.PipeLabelColor = 8421376;
+    workspacetest::SecondModel second;
+    const int16_t first = workspacetest::appendPipe(second.pipes, 5, {{1000, 2000}, {3000, 2000}});
+    const int16_t last = workspacetest::appendPipe(second.pipes, 6, {{4000, 2000}, {6000, 2000}});
+    CPipe& five = *second.held.PipeAt(first);
+    CPipe& six = *second.held.PipeAt(last);
+    six.Defined = false;
+    const int16_t inUse = addPipe(6, {{500, 500}, {700, 500}});
+    ASSERT_EQ(inUse, first);
+    pipe(inUse).Defined = true;
+
+    WORKMOD::UpdateObjectLabelControl(second.held, labels, static_cast<int16_t>(-first), false, &fake);
+    WORKMOD::UpdateObjectLabelControl(second.held, labels, static_cast<int16_t>(-last), false, &fake);
+    ASSERT_EQ(WorkspaceWindowState().NumObjectLabels, 2);
+    EXPECT_EQ(five.WSLabelIndex, 1);
+    EXPECT_EQ(six.WSLabelIndex, 2);
+    EXPECT_EQ(labels[2].tag(), "-6");
+    EXPECT_EQ(pipe(inUse).WSLabelIndex, 0);
+
+    // Freeing the first element moves pipe 6's label into it: the owner is the handed model's 6.
+    WORKMOD::ReleaseObjectLabel(second.held, labels, static_cast<int16_t>(-first));
+    EXPECT_EQ(five.WSLabelIndex, 0);
+    EXPECT_EQ(six.WSLabelIndex, 1);
+    EXPECT_EQ(pipe(inUse).WSLabelIndex, 0);
+
+    WORKMOD::SetObjectStatusColors(second.held, labels, 0, true);
+    EXPECT_EQ(labels[1].foreColor(), 255) << "the handed model's pipe 6 is undefined";
+
+    WORKMOD::ShowPipeHandles(second.held, handles, first);
+    EXPECT_TRUE(handles[1].visible());
+    EXPECT_EQ(handles[1].left(), 3000 - 30);
+    EXPECT_EQ(handles[1].top(), 2000 - 30);
+}
+
 TEST_F(LabelsAndHandles, APipeShowsOneHandlePerVertex) {
     const int16_t p = addPipe(1, {{1000, 2000}, {3000, 2000}});
-    WORKMOD::ShowPipeHandles(handles, p);
+    WORKMOD::ShowPipeHandles(model, handles, p);
     EXPECT_TRUE(handles[0].visible());
     EXPECT_TRUE(handles[1].visible());
     EXPECT_EQ(handles[1].left(), 3000 - 30);
     EXPECT_EQ(handles[1].top(), 2000 - 30);
     for (int i = 2; i <= 10; ++i) EXPECT_FALSE(handles[i].visible()) << i;
     while (pipe(p).NumVerticies() < 11) pipe(p).AddVertex(1, 0, 0, 0);
-    WORKMOD::ShowPipeHandles(handles, p);
+    WORKMOD::ShowPipeHandles(model, handles, p);
     for (int i = 0; i <= 10; ++i) EXPECT_TRUE(handles[i].visible()) << i;
     WORKMOD::HidePipeHandles(handles, true);
     for (int i = 0; i <= 10; ++i) {

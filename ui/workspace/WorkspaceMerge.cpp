@@ -200,7 +200,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             jct.Selected = false;
             form_.AssignJctIconImage(position, false, 0);
             jct.UpdateJctLabel(true);
-            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, position, statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, position, statusShown, this);
         }
 
         findSection(file, "[PIPES -- SCENARIO #1 ", true);
@@ -227,7 +227,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             pipe.Locked = 0;
             pipe.Selected = false;
             pipe.UpdateLabel(true);
-            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
+            WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown, this);
         }
         PIPEMod::UpdatePipeDiameterRange();
     } catch (const std::exception&) {

@@ -359,7 +359,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         pipeRecords.push_back(workspacework::takeLine(old));
         int16_t index = 0, number = 0, count = 0;
         std::vector<float> xs, ys;
-        if (WORKMOD::ParsePipePositionRecord(pipeRecords.back(), index, number, count, xs, ys) && PipeAt(index))
+        if (WORKMOD::ParsePipePositionRecord(pipeRecords.back(), index, number, count, xs, ys) && model_.PipeAt(index))
             pipeList.push_back(index);
     }
     WORKMOD::WorkspaceState().UndoFlag = kind;
@@ -382,7 +382,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         int16_t index = 0, number = 0, count = 0;
         std::vector<float> xs, ys;
         if (!WORKMOD::ParsePipePositionRecord(record, index, number, count, xs, ys)) continue;
-        CPipe* pipe = PipeAt(index);
+        CPipe* pipe = model_.PipeAt(index);
         if (!pipe || count < 1) continue;
         if (pipe->NumVerticies() == count) {
             for (int16_t v = 1; v <= count; ++v) {

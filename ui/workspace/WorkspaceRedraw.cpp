@@ -20,6 +20,7 @@
 #include "model/pipes/Preferences.h"
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
@@ -150,15 +151,20 @@ constexpr std::size_t kObjectBytes = 256;
 class LabelPlacer {
 public:
     // hideWhileChanging: the label is hidden while it changes and shown after (all modes but the mere move);
-    // shownLabels, when given, notes every label shown.
-    LabelPlacer(WorkspaceForm& form, bool showStatus, bool hideWhileChanging, std::vector<bool>* shownLabels)
-        : labels_(form.LBL_Objects), surface_(form.Surface), showStatus_(showStatus),
+    // shownLabels, when given, notes every label shown. window: the workspace at work on the form, which places a
+    // label it gives.
+    LabelPlacer(WorkspaceForm& form, WorkspaceActions& window, bool showStatus, bool hideWhileChanging,
+                std::vector<bool>* shownLabels)
+        : labels_(form.LBL_Objects), surface_(form.Surface), window_(window), showStatus_(showStatus),
           hideWhileChanging_(hideWhileChanging), shownLabels_(shownLabels), model_(form.model()) {}
 
+    // An index the model does not hold (a stale one asked for) places nothing.
     void pipe(int16_t p) {
-        CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
+        CPipe* found = model_.PipeAt(p);
+        if (!found) return;
+        CPipe& pipe = *found;
         if (hideWhileChanging_) setShown(pipe.WSLabelIndex, false);
-        if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(model_, labels_, static_cast<int16_t>(-p), showStatus_);
+        if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(model_, labels_, static_cast<int16_t>(-p), showStatus_, &window_);
         lines_.clear();
         if (pipe.IsTextShownOnWksp(1)) lines_.push_back(trimmed(pipe.LabelText));
         if (pipe.IsTextShownOnWksp(2)) lines_.push_back(trimmed(pipe.Name()));
@@ -175,9 +181,11 @@ public:
     }
 
     void jct(int16_t j) {
-        CJctCommon& jct = *model_.JunctionAt(j);
+        CJctCommon* found = model_.JunctionAt(j);
+        if (!found) return;
+        CJctCommon& jct = *found;
         if (hideWhileChanging_) setShown(jct.WSLabelIndex, false);
-        if (jct.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(model_, labels_, j, showStatus_);
+        if (jct.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(model_, labels_, j, showStatus_, &window_);
         lines_.clear();
         if (jct.ShowNameNum == 1 || jct.ShowNameNum == 3) lines_.push_back(trimmed(jct.LabelText));
         if (jct.ShowNameNum == 2 || jct.ShowNameNum == 3) {
@@ -240,6 +248,7 @@ private:
 
     platform::ui::ControlArray<platform::ui::Label>& labels_;
     platform::canvas::Canvas& surface_;
+    WorkspaceActions& window_;
     bool showStatus_, hideWhileChanging_;
     std::vector<bool>* shownLabels_;
     std::vector<std::string> lines_;
@@ -286,7 +295,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         f.SetJunctionImagesVisible(false);
         if (model_.PipeList().NumPipes > 0) firstPipe = 1, lastPipe = model_.PipeList().NumPipes;
         if (model_.JunctionList().NumJcts > 0) firstJct = 1, lastJct = model_.JunctionList().NumJcts;
-    } else if (objType == 2 && PipeAt(objIndex)) {
+    } else if (objType == 2 && model_.PipeAt(objIndex)) {
         firstPipe = lastPipe = objIndex;
     } else if (objType == 1 && model_.JunctionAt(objIndex)) {
         firstJct = lastJct = objIndex;
@@ -341,7 +350,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     // picture is redrawn and those of the objects are shown again one by one; the others are hidden at the end.
     std::vector<bool> shownLabels(static_cast<size_t>(std::max<int16_t>(WorkspaceWindowState().NumObjectLabels, 0)) + 1, false);
     std::optional<LabelPlacer> allLabels;
-    if (full) allLabels.emplace(f, sh && sh->IsToolChecked(WORKMOD::kToolShowObjectStatus), true, &shownLabels);
+    if (full) allLabels.emplace(f, *this, sh && sh->IsToolChecked(WORKMOD::kToolShowObjectStatus), true, &shownLabels);
     for (int16_t p = firstPipe; p >= 1 && p <= lastPipe; ++p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (allLabels) {
@@ -530,7 +539,7 @@ void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) {
     // changed and shown in one visit: on a large model a pass per step read every object and label again from
     // main memory.
     const bool showStatus = shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus);
-    LabelPlacer placer(form_, showStatus, mode != 1, nullptr);
+    LabelPlacer placer(form_, *this, showStatus, mode != 1, nullptr);
     if (mode == 1) {
         if (object > 0) placer.jct(object);
         else if (object < 0) placer.pipe(static_cast<int16_t>(-object));

@@ -147,6 +147,44 @@ TEST_F(Redraw, AWindowOfAModelBesideTheOneInUseLinksThatModelsHeatExchangers) {
     EXPECT_EQ(linesIn(window.Surface.items(), 16711680), 1);
 }
 
+// A window of a model beside the open one places the labels it gives itself, while the program's window link
+// stays with the open window: the open model's objects at the same positions get no label, and a junction the
+// open model does not hold is placed all the same.
+TEST_F(Redraw, AWindowOfAModelBesideTheOneInUsePlacesTheLabelsItGivesItself) {
+    const int16_t openJct = box(7, 2000, 2000);
+    const int16_t openPipe = line(3, {{1000, 1000}, {3000, 1000}});
+    workspacetest::SecondModel second;
+    const int16_t shared = workspacetest::appendJct(second.junctions, 40, 5000, 5000);
+    const int16_t beyond = workspacetest::appendJct(second.junctions, 41, 8000, 5000);
+    const int16_t besidePipe = workspacetest::appendPipe(second.pipes, 30, {{5000, 1000}, {9000, 1000}});
+    ASSERT_EQ(shared, openJct);
+    ASSERT_EQ(besidePipe, openPipe);
+    ASSERT_GT(beyond, model.JunctionList().NumJcts);
+    second.held.JunctionAt(shared)->LabelText = "J40";
+    second.held.JunctionAt(beyond)->LabelText = "J41";
+    second.held.PipeAt(besidePipe)->LabelText = "P30";
+    WorkspaceForm window(second.held);
+    WorkspaceAtWork besideWork(window);
+    besideWork.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+
+    for (const int16_t j : {shared, beyond}) {
+        const CJctCommon& jct = *second.held.JunctionAt(j);
+        ASSERT_GT(jct.WSLabelIndex, 0) << jct.LabelText;
+        ASSERT_TRUE(window.LBL_Objects.exists(jct.WSLabelIndex)) << jct.LabelText;
+        const platform::ui::Label& label = window.LBL_Objects[jct.WSLabelIndex];
+        EXPECT_EQ(label.caption(), jct.LabelText);
+        const WORKMOD::LabelCorner at =
+            WORKMOD::JunctionLabelTwips(jct, static_cast<float>(label.width()), static_cast<float>(label.height()));
+        EXPECT_EQ(label.left(), std::lround(at.x)) << jct.LabelText;
+        EXPECT_EQ(label.top(), std::lround(at.y)) << jct.LabelText;
+    }
+    const CPipe& besideLine = *second.held.PipeAt(besidePipe);
+    ASSERT_GT(besideLine.WSLabelIndex, 0);
+    EXPECT_EQ(window.LBL_Objects[besideLine.WSLabelIndex].caption(), "P30");
+    EXPECT_EQ(jct(openJct).WSLabelIndex, 0) << "the open model's junction at the same position keeps no label";
+    EXPECT_EQ(pipe(openPipe).WSLabelIndex, 0) << "the open model's pipe at the same position keeps no label";
+}
+
 // The sides of its square (480 twips) that a junction's picture reaches with a stub: "L", "R", "T", "B".
 std::string sidesReached(const std::string& picture) {
     std::string sides;
@@ -257,6 +295,24 @@ TEST_F(Redraw, DeselectingAJunctionErasesItsBoxAndRedrawsOnlyItsPipes) {
     const auto lines = drawnOf(PrimitiveKind::Line);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_DOUBLE_EQ(lines[0].points[1].x, 4000);
+}
+
+// A pipe redrawn alone in a window of a model beside the one in use is that model's pipe, also at a position the
+// model in use does not reach.
+TEST_F(Redraw, APipeRedrawnAloneInAWindowOfAModelBesideTheOneInUseIsThatModelsPipe) {
+    workspacetest::SecondModel second;
+    workspacetest::appendPipe(second.pipes, 1, {{1000, 1000}, {2000, 1000}});
+    const int16_t p = workspacetest::appendPipe(second.pipes, 2, {{3000, 3000}, {7000, 3000}});
+    ASSERT_GT(p, model.PipeList().NumPipes);
+    WorkspaceForm window(second.held);
+    WorkspaceAtWork besideWork(window);
+    besideWork.UpdateWorkspaceGraphics(-1, 2, p, false, false);
+    std::vector<platform::canvas::Primitive> lines;
+    for (const auto& item : window.Surface.items())
+        if (item.kind == PrimitiveKind::Line) lines.push_back(item);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].points[0].x, 3000);
+    EXPECT_DOUBLE_EQ(lines[0].points[1].x, 7000);
 }
 
 TEST_F(Redraw, TheTraceNamesTheEmptyRangesAndTheBranchTaken) {

@@ -49,7 +49,9 @@ protected:
         p.PipeSizeRangeName = "Range " + size;
         return p;
     }
-    static CPipe& numbered(int16_t number) { return OpenModel().PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))]; }
+    CPipe& numbered(int16_t number) const {
+        return model.PipeList().Pipes[static_cast<size_t>(WORKMOD::PipeIndexByNumberIn(model.PipeList(), number))];
+    }
     void openAndPlay(std::function<void(LinkPipesForm&)> play) {
         WORKMOD::BuildSelectionLists(OpenModel());
         script.onModal<LinkPipesForm>(std::move(play));

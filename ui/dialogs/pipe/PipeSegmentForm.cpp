@@ -104,7 +104,7 @@ PipeSegmentForm::~PipeSegmentForm() = default;
 void PipeSegmentForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     pipeIndex_ = WORKMOD::WorkspaceState().NumSelectedPipes > 0 && WORKMOD::WorkspaceState().SelectedPipes.size() > 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0};
-    const CPipe* model = PipeAt(pipeIndex_);
+    const CPipe* model = model_.PipeAt(pipeIndex_);
     working_ = std::make_unique<CPipe>();
     if (model) {
         LBL_PipeNumber.setCaption(std::to_string(model->Number()));
@@ -274,11 +274,11 @@ void PipeSegmentForm::BTN_RemoveAll_Click() {
 }
 
 void PipeSegmentForm::BTN_OK_Click() {
-    if (CPipe* model = PipeAt(pipeIndex_)) {
+    if (CPipe* model = model_.PipeAt(pipeIndex_)) {
         model->CopyMeFrom(*working_, 1);
         working_.reset();
         bool cancelled = false;
-        if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) shell->MarkModelChanged(OpenModel(), false, false, cancelled);
+        if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) shell->MarkModelChanged(model_, false, false, cancelled);
         model->UpdateLabel(true);
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }

@@ -5,8 +5,11 @@
 
 #include <map>
 
+#include "document/ModelPieces.h"
 #include "files/Model.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/ui/TestScript.h"
 #include "workspace/WorkspaceState.h"
@@ -120,6 +123,35 @@ TEST_F(PipeSegments, SplitAndRemoveAllThenCancelLeaveThePipe) {
     EXPECT_EQ(vertices(form->WorkingPipe()), (std::vector<std::pair<float, float>>{{0, 0}, {50, 50}, {100, 100}}));
     form->BTN_Cancel.user().click();
     EXPECT_EQ(vertices(p), before);
+}
+
+// A window made for a model beside the one in use opens on that model's selected pipe, writes the segments into it
+// with OK and marks that model changed; the model in use's pipe at the same position is left as it was.
+TEST_F(PipeSegments, AWindowOfAnotherModelSplitsThatModelsPipe) {
+    const CPipe& inUse = selectedPipe({{0, 0}, {900, 0}});
+    const auto inUseBefore = vertices(inUse);
+    ModelPieces other;
+    StartAsModelInUse(other);
+    {
+        ModelPiecesInUse use(other);
+        addPipe(40, 0, 0, 300, 0);
+    }
+    const Model otherModel = ModelFromPieces(other);
+    ASSERT_EQ(WORKMOD::WorkspaceState().SelectedPipes[1], 1);
+    workspacetest::RecordingShell shell;
+    Link<WorkspaceEditShell>::Scoped shellLink(&shell);
+    // Made after the other model's pieces, so that it goes before them.
+    PipeSegmentForm window(otherModel);
+    window.Load();
+    window.Show();
+    EXPECT_EQ(window.LBL_PipeNumber.caption(), "40");
+    window.CMB_CreateSegments.user().choose("2");
+    window.BTN_CreateSegments.user().click();
+    window.BTN_OK.user().click();
+    EXPECT_EQ(vertices(other.PipeList.Pipes[1]), (std::vector<std::pair<float, float>>{{0, 0}, {100, 0}, {200, 0}, {300, 0}}));
+    EXPECT_EQ(vertices(inUse), inUseBefore);
+    ASSERT_EQ(shell.changedModels.size(), 1u);
+    EXPECT_TRUE(shell.changedModels[0] == otherModel) << "the model whose pipe changed is marked changed";
 }
 
 TEST_F(PipeSegments, AVerticalPipeIsScaledByItsHeightAlone) {
