@@ -201,9 +201,9 @@ private:
     std::vector<int32_t> msOutputErrors_{0};
 };
 
-// The scenario tree as the raw-data manager sees it (installed as Link<ScenarioModel>). The
-// template junction and the working junctions belong to the model layer, reached through the junction
-// source given here; without one they are not found.
+// One model's scenario tree as its raw-data manager sees it (kept with the model's pieces). The template junction
+// and the model's working junctions belong to the model layer, reached through the junction source it is made
+// with; without one they are not found.
 class RawDataJunctionSource {
 public:
     virtual ~RawDataJunctionSource() = default;
@@ -213,6 +213,10 @@ public:
 
 class ScenarioRawDataModel : public ScenarioModel {
 public:
+    // The scenarios are the ones the records hold at each call: the records may get a new scenario manager.
+    ScenarioRawDataModel(FilesModuleState& files, RawDataJunctionSource* junctions)
+        : files_(&files), junctions_(junctions) {}
+
     int16_t NumScenarios() const override;
     int16_t CurrentNumber() const override;
     std::string CurrentPathName() const override;
@@ -227,7 +231,8 @@ public:
     int16_t CompressorJctType() const override;
 
 private:
-    // The raw-data manager asks with no model in hand, and is itself the model in use's: the scenarios it
-    // means are the model in use's.
-    static CScenarioManager* manager();
+    CScenarioManager* manager() const;
+
+    FilesModuleState* files_;
+    RawDataJunctionSource* junctions_;
 };

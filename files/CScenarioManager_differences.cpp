@@ -328,7 +328,7 @@ std::string CScenarioManager::ConvertJctDataLine(const std::string& parentString
 
 // --- the raw-data manager's view of the tree ---
 
-CScenarioManager* ScenarioRawDataModel::manager() { return FilesState().ScenarioManager.get(); }
+CScenarioManager* ScenarioRawDataModel::manager() const { return files_->ScenarioManager.get(); }
 
 int16_t ScenarioRawDataModel::NumScenarios() const { return manager() ? manager()->NumScenarios() : int16_t{0}; }
 int16_t ScenarioRawDataModel::CurrentNumber() const { return manager() ? manager()->CurrentNumber() : int16_t{0}; }
@@ -360,12 +360,10 @@ std::string ScenarioRawDataModel::GetJctTagAndName(int16_t scenario, int16_t jct
 RawDataJunction* ScenarioRawDataModel::LoadTemplateJct(int16_t scenario, int16_t jctTag) {
     if (!manager()) return nullptr;
     const std::string record = manager()->SetJctDataOrigin(scenario, jctTag);
-    RawDataJunctionSource* source = Link<RawDataJunctionSource>::get();
-    return record.empty() || source == nullptr ? nullptr : source->LoadTemplateJct(record);
+    return record.empty() || junctions_ == nullptr ? nullptr : junctions_->LoadTemplateJct(record);
 }
 RawDataJunction* ScenarioRawDataModel::JunctionByNumber(int16_t number) {
-    RawDataJunctionSource* source = Link<RawDataJunctionSource>::get();
-    return source ? source->JunctionByNumber(number) : nullptr;
+    return junctions_ ? junctions_->JunctionByNumber(number) : nullptr;
 }
 
 int16_t ScenarioRawDataModel::CompressorJctType() const { return code(JctTypeCode::CompressorFan); }
