@@ -11,6 +11,7 @@
 #include "files/OutputControl.h"
 #include "foundation/ScenarioModel.h"
 
+class CRawDataManager;
 class Model;
 struct FilesModuleState;
 
@@ -101,6 +102,9 @@ public:
     // The complete record with origins; the record is returned as well.
     std::string SetPipeDataOrigin(const Model& model, int16_t currentScenarioIndex, int16_t pipeTag);
     std::string SetJctDataOrigin(int16_t currentScenarioIndex, int16_t jctTag);
+    // Registers the raw-data references of one scenario's stored junctions (0: every scenario) in the raw-data
+    // manager named; without one, in the model in use's.
+    void SetRawDataRefForScenarios(int16_t scenarioIndex, CRawDataManager& into);
     void SetRawDataRefForScenarios(int16_t scenarioIndex);
     std::string ConvertJctDataLine(const std::string& parentString, std::string& dataString, bool& dataWasConverted);
 
@@ -223,7 +227,7 @@ public:
     std::string ScenarioFullPath(int16_t scenario) const override;
     int16_t PrunedScenarioIndex(int16_t scenario) const override;
     bool IsScenarioADescendantOf(const std::string& scenarioPath, const std::string& checkPath) const override;
-    void SetRawDataRefForScenarios(int16_t scenario) override;
+    void SetRawDataRefForScenarios(int16_t scenario, CRawDataManager& into) override;
     int16_t FindScenarioArrayIndex(int16_t scenario, int16_t objType, int16_t objTag) const override;
     std::string GetJctTagAndName(int16_t scenario, int16_t jctIndex, int16_t part) const override;
     RawDataJunction* LoadTemplateJct(int16_t scenario, int16_t jctTag) override;

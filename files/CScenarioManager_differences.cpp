@@ -285,7 +285,10 @@ std::string CScenarioManager::SetJctDataOrigin(int16_t currentScenarioIndex, int
 }
 
 void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
-    if (!FoundationModelState().RawDataManager) return;
+    if (CRawDataManager* sets = FoundationModelState().RawDataManager.get()) SetRawDataRefForScenarios(scenarioIndex, *sets);
+}
+
+void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex, CRawDataManager& into) {
     const ScenarioRecordModel* model = recordModel();
     if (model == nullptr) return;
     static constexpr int16_t kTypesWithRawData[] = {8, 10, 12, 13, 14, 15, 16, 17, 20, 21};
@@ -301,7 +304,7 @@ void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
             const int16_t tag = CommonNumbers::ParseInteger(scenario->GetJctTagAndName(j, 1));
             const std::string record = SetJctDataOrigin(s, tag);
             for (const std::string& key : model->RawDataKeysOfRecord(type, record))
-                if (CommonStrings::IsStringDefined(key)) FoundationModelState().RawDataManager->AddRawDataReference(key, tag, s, 1);
+                if (CommonStrings::IsStringDefined(key)) into.AddRawDataReference(key, tag, s, 1);
         }
     }
 }
@@ -346,8 +349,8 @@ int16_t ScenarioRawDataModel::PrunedScenarioIndex(int16_t scenario) const {
 bool ScenarioRawDataModel::IsScenarioADescendantOf(const std::string& scenarioPath, const std::string& checkPath) const {
     return manager() && manager()->IsScenarioADescendantOf(scenarioPath, checkPath) == -1;
 }
-void ScenarioRawDataModel::SetRawDataRefForScenarios(int16_t scenario) {
-    if (manager()) manager()->SetRawDataRefForScenarios(scenario);
+void ScenarioRawDataModel::SetRawDataRefForScenarios(int16_t scenario, CRawDataManager& into) {
+    if (manager()) manager()->SetRawDataRefForScenarios(scenario, into);
 }
 int16_t ScenarioRawDataModel::FindScenarioArrayIndex(int16_t scenario, int16_t objType, int16_t objTag) const {
     const CScenario* s = manager() ? manager()->Scenario(scenario) : nullptr;

@@ -154,7 +154,7 @@ void CRawDataManager::WriteAllRawDataSets(std::ostream& file) {
     // junction data; without the scenario manager no set is dropped.
     if (ScenarioModel* link = Scenarios()) {
         ClearAllReferences(0);
-        link->SetRawDataRefForScenarios(0);
+        link->SetRawDataRefForScenarios(0, *this);
         ClearUnusedDataSets();
     }
     file << "\r\n[RAW DATA SETS]\r\n";
@@ -202,7 +202,7 @@ void CRawDataManager::ReadRawDataReferences(std::istream& file) {
     int16_t status = 0;
     READMOD::FindFileSection(file, "[RAW DATA REFERENCES]", status, false, false);
     if (status != 0) {
-        if (ScenarioModel* link = Scenarios()) link->SetRawDataRefForScenarios(0);
+        if (ScenarioModel* link = Scenarios()) link->SetRawDataRefForScenarios(0, *this);
         return;
     }
     std::string line;
