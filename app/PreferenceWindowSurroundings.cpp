@@ -77,7 +77,8 @@ void setDatabaseFlag(int16_t index, int16_t section, int16_t flag) {
 // Loads the database's section of that heading into the section table; false when it has none.
 bool loadDatabaseSection(int16_t index, int16_t section) {
     if (!DatabasesState().Databases.IsPosition(index)) return false;
-    std::ifstream file = platform::openRegularFile(DatabasesState().Databases(index).CheckDBFileName());
+    // A preference section comes from an engineering database, never the knowledge-base cost output.
+    std::ifstream file = platform::openRegularFile(DatabasesState().Databases(index).CheckDBFileName(nullptr));
     if (!file) return false;
     int32_t count = 0;
     READMOD::LoadFileSection(file, CDatabaseObject::GetDBSectionHeader(section), count);
@@ -187,7 +188,7 @@ void OutputControlWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index, i
 
 bool OutputControlWindowSurroundings::LoadDatabaseOutputPreferences(const Model& model, int16_t index) {
     if (!DatabasesState().Databases.IsPosition(index)) return false;
-    return IOFILES::ReadOutputPreferencesFile(model.Files(), DatabasesState().Databases(index).CheckDBFileName(),
+    return IOFILES::ReadOutputPreferencesFile(model.Files(), DatabasesState().Databases(index).CheckDBFileName(model.Scenarios()),
                                               model.Files().OutputControl);
 }
 
@@ -286,7 +287,8 @@ int16_t ModelDataControlWindowSurroundings::PreferenceDatabase(int16_t& index, s
 
 std::string ModelDataControlWindowSurroundings::DatabaseFileName(int16_t index) {
     if (!DatabasesState().Databases.IsPosition(index)) return {};
-    const std::string path = DatabasesState().Databases(index).CheckDBFileName();
+    // A preference section comes from an engineering database, never the knowledge-base cost output.
+    const std::string path = DatabasesState().Databases(index).CheckDBFileName(nullptr);
     std::ifstream file = platform::openRegularFile(path);
     return file ? path : std::string();
 }

@@ -404,8 +404,6 @@ void ConnectLayers() {
     static OpenModelJunctionEnds junctionEnds;
     static JunctionDataOrigins junctionDataOrigins;
     static RawDataChangeOptionsQuestion rawDataChangeQuestion;
-    static ScenarioRawDataModel scenarioRawDataModel;
-    static WorkingJunctionRawData workingJunctionRawData;
     static ScenarioManagerRawDataMerge scenarioRawDataMerge;
     static WorkingModelObjects workingModelObjects;
     static ModelRecordLayouts modelRecordLayouts;
@@ -488,9 +486,10 @@ void ConnectLayers() {
     // files: the scenario manager
     const Model model = OpenModel();
     if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
-    Link<ScenarioModel>::set(&scenarioRawDataModel);
-    // the raw data manager reaches the junctions that share a data set through the scenario manager
-    Link<RawDataJunctionSource>::set(&workingJunctionRawData);
+    // each model's raw-data manager reads its own model's scenarios and junctions; one made for pieces without a
+    // link of their own (the stand-ins that run when there is no document) reads the model open at the start
+    static ModelRawDataLink startModelRawData(model.Files(), model.JunctionList());
+    Link<ScenarioModel>::set(startModelRawData.Scenarios());
     Link<ScenarioRawDataMerge>::set(&scenarioRawDataMerge);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     // the scenario's loading and archive work on the run the document shows

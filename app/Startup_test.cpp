@@ -198,7 +198,6 @@ struct LinksRestored {
     }();
     Link<Junction::QuickGraphWindow>::Scoped quickGraph{Link<Junction::QuickGraphWindow>::get()};
     Link<JunctionNumberLookup>::Scoped junctionNumbers{Link<JunctionNumberLookup>::get()};
-    Link<RawDataJunctionSource>::Scoped junctionSource{Link<RawDataJunctionSource>::get()};
     Link<SortProgressWindow>::Scoped sortProgress{Link<SortProgressWindow>::get()};
     Link<OUTPUT::TimeStepLabelWindows>::Scoped timeStepLabels{Link<OUTPUT::TimeStepLabelWindows>::get()};
 };

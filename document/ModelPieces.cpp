@@ -24,6 +24,8 @@ ModelPiecesInUse::Pointers pointAt(const ModelPiecesInUse::Pointers& next) {
 
 }  // namespace
 
+ModelPieces::ModelPieces() { Foundation.RawDataModel = RawDataLink.Scenarios(); }
+
 ModelPieces& DocumentPieces() {
     static ModelPieces pieces;
     static const bool inUse = (pointAt(pointersOf(pieces)), true);
@@ -72,7 +74,7 @@ void StartAsModelInUse(ModelPieces& pieces) {
     files.ScenarioManager = std::make_unique<CScenarioManager>(files);
 
     pieces.Foundation.FlowTolType = FoundationModelState().FlowTolType;
-    pieces.Foundation.RawDataManager = std::make_unique<CRawDataManager>();
+    pieces.Foundation.MakeRawDataManager();
     pieces.Fluids = FluidsModelState();
     pieces.Mixture = ChemLib::mixtureState();
     pieces.Units = Units::UnitsModelState();

@@ -4,6 +4,7 @@
 
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "files/WorkingModelObjects.h"
 #include "fluids/FluidsState.h"
 #include "fluids/chemlib/ChemLibState.h"
 #include "foundation/FoundationState.h"
@@ -17,6 +18,9 @@
 #include <tuple>
 
 struct ModelPieces {
+    // The pieces link their raw-data manager to their own scenarios and junctions.
+    ModelPieces();
+
     // The model's file: its path, name and saved flag.
     ModelDocument Document;
     PipeListModuleState PipeList;
@@ -34,6 +38,8 @@ struct ModelPieces {
     ResultsModelModuleState Results;
     // The unit families with the model's own units, and the densities of the gas being converted.
     Units::UnitsModelModuleState Units;
+    // What the raw-data manager made for these pieces reads: their scenario tree and junctions.
+    ModelRawDataLink RawDataLink{Files, Junctions};
 };
 
 // The open document's pieces. The first call makes them the model in use; start-up makes it before anything reads

@@ -1,10 +1,17 @@
 #include "document/ModelPieces.h"
 
 #include "files/Model.h"
+#include "foundation/CRawDataManager.h"
 #include "foundation/ModelPieceInUse.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctRawDataView.h"
 #include "solver/results/ResultsState.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -91,6 +98,50 @@ TEST(ModelPieces, TheDocumentsPiecesAreInUseAndAReplacedDocumentKeepsItsHandles)
     EXPECT_EQ(OpenModel(), handle);
     EXPECT_EQ(&Document(), &document.Document);
     EXPECT_EQ(Document().ModelName, "Untitled");
+}
+
+// Junctions 3 and 7 of a model, both on the shared set "Old", in a model whose current scenario is the named one
+// of a base scenario and its child.
+void addRawDataUsers(ModelPieces& pieces, const std::string& currentScenario) {
+    CScenarioManager& scenarios = *pieces.Files.ScenarioManager;
+    scenarios.AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    scenarios.AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    scenarios.CurrentPathName(currentScenario);
+    pieces.Junctions.Junctions.resize(1);
+    for (int16_t number : {3, 7}) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->Number(number);
+        jct->RawDataFileName = "Old";
+        pieces.Junctions.Junctions.push_back(jct);
+    }
+    pieces.Junctions.NumJcts = 2;
+    CRawDataManager& sets = *pieces.Foundation.RawDataManager;
+    sets.CreateRawDataSet("Old");
+    sets.CreateRawDataSet("New");
+    sets.AddRawDataReference("Old", 7, scenarios.CurrentNumber(), 1);
+}
+
+// A set changed for all its users in a held model moves the references of the held model's current scenario and
+// reaches the held model's junction that uses it; the model in use, at another scenario, keeps its references and
+// its junction of that number keeps its set.
+TEST(ModelPieces, AHeldModelsRawDataManagerReadsItsOwnScenariosAndJunctions) {
+    ModelPieces inUse;
+    ModelPieces held;
+    ModelPiecesInUse use(inUse);
+    inUse.Files.ScenarioManager = std::make_unique<CScenarioManager>(inUse.Files);
+    inUse.Foundation.MakeRawDataManager();
+    StartAsModelInUse(held);
+    addRawDataUsers(inUse, "Base Scenario/Child");
+    addRawDataUsers(held, "Base Scenario");
+
+    JctRawDataView edited(*held.Junctions.Junctions[1]);
+    held.Foundation.RawDataManager->UpdateDataForAllReferences(edited, 1, "Old", "New", 0);
+
+    EXPECT_TRUE(held.Foundation.RawDataManager->IsObjectReferenced("New", 7));
+    EXPECT_FALSE(held.Foundation.RawDataManager->IsObjectReferenced("Old", 7));
+    EXPECT_EQ(held.Junctions.Junctions[2]->RawDataFileName, "New");
+    EXPECT_TRUE(inUse.Foundation.RawDataManager->IsObjectReferenced("Old", 7));
+    EXPECT_EQ(inUse.Junctions.Junctions[2]->RawDataFileName, "Old");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "files/OutputControl.h"
 #include "foundation/ScenarioModel.h"
 
+class CRawDataManager;
 class Model;
 struct FilesModuleState;
 
@@ -101,6 +102,9 @@ public:
     // The complete record with origins; the record is returned as well.
     std::string SetPipeDataOrigin(const Model& model, int16_t currentScenarioIndex, int16_t pipeTag);
     std::string SetJctDataOrigin(int16_t currentScenarioIndex, int16_t jctTag);
+    // Registers the raw-data references of one scenario's stored junctions (0: every scenario) in the raw-data
+    // manager named; without one, in the model in use's.
+    void SetRawDataRefForScenarios(int16_t scenarioIndex, CRawDataManager& into);
     void SetRawDataRefForScenarios(int16_t scenarioIndex);
     std::string ConvertJctDataLine(const std::string& parentString, std::string& dataString, bool& dataWasConverted);
 
@@ -201,9 +205,9 @@ private:
     std::vector<int32_t> msOutputErrors_{0};
 };
 
-// The scenario tree as the raw-data manager sees it (installed as Link<ScenarioModel>). The
-// template junction and the working junctions belong to the model layer, reached through the junction
-// source given here; without one they are not found.
+// One model's scenario tree as its raw-data manager sees it (kept with the model's pieces). The template junction
+// and the model's working junctions belong to the model layer, reached through the junction source it is made
+// with; without one they are not found.
 class RawDataJunctionSource {
 public:
     virtual ~RawDataJunctionSource() = default;
@@ -213,13 +217,17 @@ public:
 
 class ScenarioRawDataModel : public ScenarioModel {
 public:
+    // The scenarios are the ones the records hold at each call: the records may get a new scenario manager.
+    ScenarioRawDataModel(FilesModuleState& files, RawDataJunctionSource* junctions)
+        : files_(&files), junctions_(junctions) {}
+
     int16_t NumScenarios() const override;
     int16_t CurrentNumber() const override;
     std::string CurrentPathName() const override;
     std::string ScenarioFullPath(int16_t scenario) const override;
     int16_t PrunedScenarioIndex(int16_t scenario) const override;
     bool IsScenarioADescendantOf(const std::string& scenarioPath, const std::string& checkPath) const override;
-    void SetRawDataRefForScenarios(int16_t scenario) override;
+    void SetRawDataRefForScenarios(int16_t scenario, CRawDataManager& into) override;
     int16_t FindScenarioArrayIndex(int16_t scenario, int16_t objType, int16_t objTag) const override;
     std::string GetJctTagAndName(int16_t scenario, int16_t jctIndex, int16_t part) const override;
     RawDataJunction* LoadTemplateJct(int16_t scenario, int16_t jctTag) override;
@@ -227,7 +235,8 @@ public:
     int16_t CompressorJctType() const override;
 
 private:
-    // The raw-data manager asks with no model in hand, and is itself the model in use's: the scenarios it
-    // means are the model in use's.
-    static CScenarioManager* manager();
+    CScenarioManager* manager() const;
+
+    FilesModuleState* files_;
+    RawDataJunctionSource* junctions_;
 };

@@ -285,7 +285,10 @@ std::string CScenarioManager::SetJctDataOrigin(int16_t currentScenarioIndex, int
 }
 
 void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
-    if (!FoundationModelState().RawDataManager) return;
+    if (CRawDataManager* sets = FoundationModelState().RawDataManager.get()) SetRawDataRefForScenarios(scenarioIndex, *sets);
+}
+
+void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex, CRawDataManager& into) {
     const ScenarioRecordModel* model = recordModel();
     if (model == nullptr) return;
     static constexpr int16_t kTypesWithRawData[] = {8, 10, 12, 13, 14, 15, 16, 17, 20, 21};
@@ -301,7 +304,7 @@ void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
             const int16_t tag = CommonNumbers::ParseInteger(scenario->GetJctTagAndName(j, 1));
             const std::string record = SetJctDataOrigin(s, tag);
             for (const std::string& key : model->RawDataKeysOfRecord(type, record))
-                if (CommonStrings::IsStringDefined(key)) FoundationModelState().RawDataManager->AddRawDataReference(key, tag, s, 1);
+                if (CommonStrings::IsStringDefined(key)) into.AddRawDataReference(key, tag, s, 1);
         }
     }
 }
@@ -328,7 +331,7 @@ std::string CScenarioManager::ConvertJctDataLine(const std::string& parentString
 
 // --- the raw-data manager's view of the tree ---
 
-CScenarioManager* ScenarioRawDataModel::manager() { return FilesState().ScenarioManager.get(); }
+CScenarioManager* ScenarioRawDataModel::manager() const { return files_->ScenarioManager.get(); }
 
 int16_t ScenarioRawDataModel::NumScenarios() const { return manager() ? manager()->NumScenarios() : int16_t{0}; }
 int16_t ScenarioRawDataModel::CurrentNumber() const { return manager() ? manager()->CurrentNumber() : int16_t{0}; }
@@ -346,8 +349,8 @@ int16_t ScenarioRawDataModel::PrunedScenarioIndex(int16_t scenario) const {
 bool ScenarioRawDataModel::IsScenarioADescendantOf(const std::string& scenarioPath, const std::string& checkPath) const {
     return manager() && manager()->IsScenarioADescendantOf(scenarioPath, checkPath) == -1;
 }
-void ScenarioRawDataModel::SetRawDataRefForScenarios(int16_t scenario) {
-    if (manager()) manager()->SetRawDataRefForScenarios(scenario);
+void ScenarioRawDataModel::SetRawDataRefForScenarios(int16_t scenario, CRawDataManager& into) {
+    if (manager()) manager()->SetRawDataRefForScenarios(scenario, into);
 }
 int16_t ScenarioRawDataModel::FindScenarioArrayIndex(int16_t scenario, int16_t objType, int16_t objTag) const {
     const CScenario* s = manager() ? manager()->Scenario(scenario) : nullptr;
@@ -360,12 +363,10 @@ std::string ScenarioRawDataModel::GetJctTagAndName(int16_t scenario, int16_t jct
 RawDataJunction* ScenarioRawDataModel::LoadTemplateJct(int16_t scenario, int16_t jctTag) {
     if (!manager()) return nullptr;
     const std::string record = manager()->SetJctDataOrigin(scenario, jctTag);
-    RawDataJunctionSource* source = Link<RawDataJunctionSource>::get();
-    return record.empty() || source == nullptr ? nullptr : source->LoadTemplateJct(record);
+    return record.empty() || junctions_ == nullptr ? nullptr : junctions_->LoadTemplateJct(record);
 }
 RawDataJunction* ScenarioRawDataModel::JunctionByNumber(int16_t number) {
-    RawDataJunctionSource* source = Link<RawDataJunctionSource>::get();
-    return source ? source->JunctionByNumber(number) : nullptr;
+    return junctions_ ? junctions_->JunctionByNumber(number) : nullptr;
 }
 
 int16_t ScenarioRawDataModel::CompressorJctType() const { return code(JctTypeCode::CompressorFan); }

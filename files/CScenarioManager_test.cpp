@@ -322,19 +322,18 @@ TEST_F(ScenarioTree, TheRawDataManagerSeesTheTreeThroughItsLink) {
     addChild(kBase, "A");
     scenario(kBase + "/A").AddStoredLine(1, "8,12,16,2,Valve");
     scenario(kBase + "/A").AddTagNameToList(1, 12, "Valve", 8);
-    ScenarioRawDataModel model;
     TemplateJunctions junctions;
-    Link<RawDataJunctionSource>::Scoped link(&junctions);
-    EXPECT_EQ(model.NumScenarios(), 2);
-    EXPECT_EQ(model.ScenarioFullPath(2), kBase + "/A");
-    EXPECT_TRUE(model.IsScenarioADescendantOf(kBase + "/A", kBase));
-    EXPECT_FALSE(model.IsScenarioADescendantOf(kBase, kBase + "/A"));
-    EXPECT_EQ(model.FindScenarioArrayIndex(2, 1, 12), 1);
-    EXPECT_EQ(model.GetJctTagAndName(2, 1, 3), "8");
-    model.LoadTemplateJct(2, 12);
+    ScenarioRawDataModel tree(model.Files(), &junctions);
+    EXPECT_EQ(tree.NumScenarios(), 2);
+    EXPECT_EQ(tree.ScenarioFullPath(2), kBase + "/A");
+    EXPECT_TRUE(tree.IsScenarioADescendantOf(kBase + "/A", kBase));
+    EXPECT_FALSE(tree.IsScenarioADescendantOf(kBase, kBase + "/A"));
+    EXPECT_EQ(tree.FindScenarioArrayIndex(2, 1, 12), 1);
+    EXPECT_EQ(tree.GetJctTagAndName(2, 1, 3), "8");
+    tree.LoadTemplateJct(2, 12);
     EXPECT_EQ(junctions.loaded, "8,12,16,2,Valve");
     junctions.loaded.clear();
-    model.LoadTemplateJct(1, 12);
+    tree.LoadTemplateJct(1, 12);
     EXPECT_EQ(junctions.loaded, "");
 }
 

@@ -262,8 +262,9 @@ void CDatabaseObject::ParseDBInfo(const std::string& record, const std::string& 
             DBParentFileName = "None";
         } else {
             std::string found;
+            // A parent is an engineering database, never the knowledge-base cost output: no scenarios asked.
             if (const DatabaseFileLookup* lookup = Link<DatabaseFileLookup>::get())
-                found = lookup->GetDatabaseFileName(DBParentDesc);
+                found = lookup->GetDatabaseFileName(DBParentDesc, nullptr);
             DBParentFileName = CommonStrings::IsStringDefined(found) ? found : storedParentFileName;
         }
         if (DBCategory == DatabaseCategory::Cost) {
@@ -381,12 +382,12 @@ bool CDatabaseObject::SetTempField(int16_t section, int16_t setting) {
     return setting == SectionFlag::Connected && IsExclusiveSection(section);
 }
 
-std::string CDatabaseObject::CheckDBFileName() {
+std::string CDatabaseObject::CheckDBFileName(const CScenarioManager* scenarios) {
     if (CommonStrings::IsStringDefined(FileName) && CUSTOM::ReadDatabaseDescription(FileName) == Description)
         return FileName;
     std::string found;
     if (const DatabaseFileLookup* lookup = Link<DatabaseFileLookup>::get())
-        found = lookup->GetDatabaseFileName(Description);
+        found = lookup->GetDatabaseFileName(Description, scenarios);
     FileName = found.empty() ? std::string("None") : found;
     return FileName;
 }

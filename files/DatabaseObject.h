@@ -60,12 +60,16 @@ inline constexpr int16_t SharedList = 3;
 inline constexpr int16_t UserAdded = 4;
 }  // namespace DatabaseSource
 
-// The database directory of the layer above: the file that holds a database of that description, or "None".
+class CScenarioManager;
+
+// The database directory of the layer above: the file that holds a database of that description, or "None"; the
+// knowledge-base cost output is the current scenario's of the scenarios handed (none without them).
 // Without one a parsed record keeps the parent file it names and CheckDBFileName finds no other file.
 class DatabaseFileLookup {
 public:
     virtual ~DatabaseFileLookup() = default;
-    virtual std::string GetDatabaseFileName(const std::string& description) const = 0;
+    virtual std::string GetDatabaseFileName(const std::string& description,
+                                            const CScenarioManager* scenarios) const = 0;
 };
 
 class CDatabaseObject {
@@ -115,8 +119,9 @@ public:
     void UserCostMultiplier(int16_t index, float value);
     // True when the setting is 1 and the section is exclusive: the caller clears it in every other database.
     bool SetTempField(int16_t section, int16_t setting);
-    // Makes FileName name the file whose first line is this description, looking it up when it does not.
-    std::string CheckDBFileName();
+    // Makes FileName name the file whose first line is this description, looking it up when it does not; the
+    // knowledge-base cost output is looked for among the scenarios handed (the model's; null: none).
+    std::string CheckDBFileName(const CScenarioManager* scenarios);
     void InitTempFields();
     // True when any section flag changed.
     bool TransferTempFields();

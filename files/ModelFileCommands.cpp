@@ -36,7 +36,7 @@ void resetModel() {
     }
     FilesModuleState& files = OpenModel().Files();
     files.ScenarioManager = std::make_unique<CScenarioManager>(files);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().MakeRawDataManager();
 }
 
 void setupNewProject() {

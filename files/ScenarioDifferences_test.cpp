@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 #include "files/CScenarioManager.h"
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
+#include "files/WorkingModelObjects.h"
+#include "foundation/CRawDataManager.h"
 #include "foundation/Fields.h"
 #include "platform/Link.h"
 #include "foundation/FoundationState.h"
@@ -559,6 +562,25 @@ TEST_F(DifferenceRules, RawDataReferencesOfEveryScenarioAreRegistered) {
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 12);
     EXPECT_EQ(set->RefObjectScenarioNum(1), 1);
+}
+
+// Another model's raw-data manager writing its sets rebuilds their references from that model's scenarios into
+// itself: its set used there is kept and the unused one dropped, and the model in use's set gets no reference.
+TEST_F(DifferenceRules, AnotherModelsRawDataReferencesAreRebuiltIntoItsOwnManager) {
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS5");
+    OtherModel other;
+    CScenario& base = *other.manager().Scenario(1);
+    base.AddStoredLine(1, jct(8, 12, "J12,0,1,2,1,20,30,RDS5,1,0,gpm,feet"));
+    base.AddTagNameToList(1, 12, "J12", 8);
+    ModelRawDataLink otherLink(other.files, other.junctions);
+    CRawDataManager otherSets(otherLink.Scenarios());
+    otherSets.CreateRawDataSet("RDS5");
+    otherSets.CreateRawDataSet("RDS6");
+    std::ostringstream written;
+    otherSets.WriteAllRawDataSets(written);
+    ASSERT_EQ(otherSets.NumRawDataSets(), 1);
+    EXPECT_TRUE(otherSets.IsObjectReferenced("RDS5", 12));
+    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(1)->NumRefObjects(), 0);
 }
 
 TEST_F(DifferenceRules, MalformedLinesNeverCrashAndYieldWhatTheyHold) {

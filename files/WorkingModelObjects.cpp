@@ -114,8 +114,8 @@ RawDataJunction* WorkingJunctionRawData::LoadTemplateJct(const std::string& comp
 }
 
 RawDataJunction* WorkingJunctionRawData::JunctionByNumber(int16_t number) {
-    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
-        CJctCommon* jct = JunctionAt(j);
+    for (int16_t j = 1; j <= junctions_->NumJcts; ++j) {
+        CJctCommon* jct = JunctionAt(*junctions_, j);
         if (jct == nullptr || jct->Number() != number) continue;
         numbered_ = std::make_unique<JctRawDataView>(*jct);
         return numbered_.get();

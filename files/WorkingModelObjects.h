@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JctRawDataView.h"
 #include "model/junctions/JctScenarioWalk.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <memory>
 
@@ -23,16 +25,35 @@ public:
                             std::span<const std::string> pipeRecords) override;
 };
 
-// The working model's junctions as the raw data manager reaches them through the scenario manager: a scenario's
-// complete junction record read into the template junction, and the working junction of a number. Each answer
-// stays valid until the next call of its kind.
+// One model's junctions as its raw data manager reaches them through the scenario manager: a scenario's complete
+// junction record read into the template junction, and the model's junction of a number. Each answer stays valid
+// until the next call of its kind.
 class WorkingJunctionRawData final : public RawDataJunctionSource {
 public:
+    explicit WorkingJunctionRawData(JunctionsModuleState& junctions) : junctions_(&junctions) {}
+
     RawDataJunction* LoadTemplateJct(const std::string& completeRecord) override;
     RawDataJunction* JunctionByNumber(int16_t number) override;
 
 private:
+    JunctionsModuleState* junctions_;
     std::unique_ptr<JctRawDataView> template_, numbered_;
+};
+
+// What one model's raw-data manager reads of that model: its scenario tree and its junctions. Kept with the model's
+// pieces, for as long as they live.
+class ModelRawDataLink {
+public:
+    ModelRawDataLink(FilesModuleState& files, JunctionsModuleState& junctions)
+        : junctions_(junctions), scenarios_(files, &junctions_) {}
+    ModelRawDataLink(const ModelRawDataLink&) = delete;
+    ModelRawDataLink& operator=(const ModelRawDataLink&) = delete;
+
+    ScenarioModel* Scenarios() { return &scenarios_; }
+
+private:
+    WorkingJunctionRawData junctions_;
+    ScenarioRawDataModel scenarios_;
 };
 
 // The junction types' raw data sets in a scenario text go through the scenario manager's table rule, the rule

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int16_t kJunctionObject = 1;
 
-ScenarioModel* scenarioModel() { return Link<ScenarioModel>::get(); }
-
 // One line of the open file without its line ending, trimmed; false at the end of the file.
 bool readTrimmedLine(std::istream& file, std::string& line) {
     if (!platform::readBoundedLine(file, line)) return false;
@@ -37,6 +35,8 @@ std::string firstFieldOf(const std::string& line) {
 
 }  // namespace
 
+ScenarioModel* CRawDataManager::Scenarios() const { return model_ != nullptr ? model_ : Link<ScenarioModel>::get(); }
+
 bool CRawDataManager::IsObjectReferenced(const std::string& setKey, int16_t objTag) const {
     const int32_t index = GetDataSetIndex(setKey);
     if (index == 0) return false;
@@ -48,7 +48,7 @@ bool CRawDataManager::IsObjectReferenced(const std::string& setKey, int16_t objT
 
 void CRawDataManager::ChangeRawDataRefsOnDataSetChange(int16_t currentObjTag, int16_t currentObjType,
                                                        const std::string& originalKey, const std::string& newKey) {
-    ScenarioModel* link = scenarioModel();
+    ScenarioModel* link = Scenarios();
     if (link == nullptr) return;
     const std::string currentPath = link->CurrentPathName();
     for (int16_t i = 1; i <= link->NumScenarios() && i > 0; ++i) {
@@ -97,7 +97,7 @@ void CRawDataManager::RemoveRawDataReference(const std::string& refKey, int16_t 
 void CRawDataManager::UpdateDataForAllReferences(const RawDataJunction& currentObj, int16_t currentObjType,
                                                  const std::string& oldRefKey, const std::string& newRefKey,
                                                  int16_t dataType) {
-    ScenarioModel* link = scenarioModel();
+    ScenarioModel* link = Scenarios();
     const int32_t newIndex = GetDataSetIndex(newRefKey);
     if (newIndex == 0 || currentObjType != kJunctionObject || link == nullptr) return;
     const int32_t oldIndex = GetDataSetIndex(oldRefKey);
@@ -152,9 +152,9 @@ std::shared_ptr<CRawDataSet> CRawDataManager::RawDataSet(int32_t index) const {
 void CRawDataManager::WriteAllRawDataSets(std::ostream& file) {
     // The clean-up trusts the references only once they have been rebuilt from every scenario's
     // junction data; without the scenario manager no set is dropped.
-    if (ScenarioModel* link = scenarioModel()) {
+    if (ScenarioModel* link = Scenarios()) {
         ClearAllReferences(0);
-        link->SetRawDataRefForScenarios(0);
+        link->SetRawDataRefForScenarios(0, *this);
         ClearUnusedDataSets();
     }
     file << "\r\n[RAW DATA SETS]\r\n";
@@ -163,7 +163,7 @@ void CRawDataManager::WriteAllRawDataSets(std::ostream& file) {
 }
 
 void CRawDataManager::WriteAllRawDataReferences(std::ostream& file, bool onlyIncludeScenariosWritten) const {
-    ScenarioModel* link = scenarioModel();
+    ScenarioModel* link = Scenarios();
     int16_t numScenarios = 0;
     std::function<int16_t(int16_t)> prunedIndex;
     if (link != nullptr) {
@@ -202,7 +202,7 @@ void CRawDataManager::ReadRawDataReferences(std::istream& file) {
     int16_t status = 0;
     READMOD::FindFileSection(file, "[RAW DATA REFERENCES]", status, false, false);
     if (status != 0) {
-        if (ScenarioModel* link = scenarioModel()) link->SetRawDataRefForScenarios(0);
+        if (ScenarioModel* link = Scenarios()) link->SetRawDataRefForScenarios(0, *this);
         return;
     }
     std::string line;

@@ -10,10 +10,17 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/ScenarioModel.h"
 
-// The scenario manager and the loaded model come through Link<ScenarioModel>. Without one the manager works
-// on the references it holds and cannot rebuild them.
+// The scenario manager and the junctions of the model the manager belongs to come through the model link it is
+// made with; a manager made without one (a test's, a tool's) asks Link<ScenarioModel>. Without either it works on
+// the references it holds and cannot rebuild them.
 class CRawDataManager {
 public:
+    explicit CRawDataManager(ScenarioModel* model = nullptr) : model_(model) {}
+
+    // The scenario tree and junctions the manager reads: its own model's, else the program-wide link's; null
+    // when there is neither.
+    ScenarioModel* Scenarios() const;
+
     bool IsObjectReferenced(const std::string& setKey, int16_t objTag) const;
     void ChangeRawDataRefsOnDataSetChange(int16_t currentObjTag, int16_t currentObjType,
                                           const std::string& originalKey, const std::string& newKey);
@@ -48,5 +55,6 @@ public:
     int32_t WorkingCopySourceIndex(const CRawDataSet& workingCopy) const;
 
 private:
+    ScenarioModel* model_;
     std::vector<std::shared_ptr<CRawDataSet>> sets_;
 };

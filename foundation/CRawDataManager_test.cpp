@@ -65,15 +65,15 @@ public:
     bool IsScenarioADescendantOf(const std::string& path, const std::string& check) const override {
         return path.size() > check.size() && path.compare(0, check.size() + 1, check + "\\") == 0;
     }
-    void SetRawDataRefForScenarios(int16_t scenario) override {
+    void SetRawDataRefForScenarios(int16_t scenario, CRawDataManager& into) override {
         ++rebuilds;
         for (auto& [where, jct] : stored) {
             if (scenario != 0 && where.first != scenario) continue;
             if (jct.JctType() == 17) {
                 for (int16_t c = 1; c <= jct.NumConfigs(); ++c)
-                    FoundationModelState().RawDataManager->AddRawDataReference(jct.ConfigRawDataFileName(c), jct.Number(), where.first, 1);
+                    into.AddRawDataReference(jct.ConfigRawDataFileName(c), jct.Number(), where.first, 1);
             } else {
-                FoundationModelState().RawDataManager->AddRawDataReference(jct.RawDataFileName(), jct.Number(), where.first, 1);
+                into.AddRawDataReference(jct.RawDataFileName(), jct.Number(), where.first, 1);
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "foundation/ButtonFlashPreferences.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/ModelPieceInUse.h"
+#include "foundation/ScenarioModel.h"
 
 struct FoundationModuleState {
     // program-wide: the program's mode and the settings file's general preferences.
@@ -41,6 +42,12 @@ struct FoundationModelModuleState {
     int16_t FlowTolType = 0;
     // The model's one raw-data manager; created with the model's project objects, null before, released with them.
     std::unique_ptr<CRawDataManager> RawDataManager;
+    // The model's scenario tree and junctions as its raw-data manager reads them, set by the owner of the model's
+    // pieces; null for pieces made without one.
+    ScenarioModel* RawDataModel = nullptr;
+
+    // A new, empty raw-data manager that reads this model.
+    void MakeRawDataManager() { RawDataManager = std::make_unique<CRawDataManager>(RawDataModel); }
 };
 // The model in use's.
 inline FoundationModelModuleState& FoundationModelState() { return ModelPieceInUse<FoundationModelModuleState>::get(); }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class CRawDataManager;
+
 // A junction as the raw data manager sees it: its number (the reference tag), its type, the shared set
 // keys its data name, and the copies that hand a changed shared set to it.
 class RawDataJunction {
@@ -37,8 +39,9 @@ public:
     // The scenario's position among the scenarios being written; 0 or less when it is not written.
     virtual int16_t PrunedScenarioIndex(int16_t scenario) const = 0;
     virtual bool IsScenarioADescendantOf(const std::string& scenarioPath, const std::string& checkPath) const = 0;
-    // Registers the references of one scenario's stored junction data (0: every scenario).
-    virtual void SetRawDataRefForScenarios(int16_t scenario) = 0;
+    // Registers the references of one scenario's stored junction data (0: every scenario) in the raw-data manager
+    // named: the one that asks.
+    virtual void SetRawDataRefForScenarios(int16_t scenario, CRawDataManager& into) = 0;
     // The junction's index in the scenario's stored data arrays; 0 or less when the scenario holds none.
     virtual int16_t FindScenarioArrayIndex(int16_t scenario, int16_t objType, int16_t objTag) const = 0;
     // One part of the scenario's stored junction entry (part 3: the junction type number as text).

@@ -68,7 +68,7 @@ void readDatabaseFile(const std::string& text) {
     db.IsValidDBFile();
     db.FillDBSections(-1, {}, true);
     db.FillDBSections(-2, {}, false);
-    db.CheckDBFileName();
+    db.CheckDBFileName(nullptr);
     CUSTOM::ReadDatabaseDescription(path);
     CDatabaseObject connected;
     connected.ParseDBInfo("10,1,1,2,1,3,1,11,1,12,1,13,1,15,1,16,1,20,1,21,1,Fuzz,1,4,None,fuzz.dat,None", path);
@@ -92,7 +92,7 @@ void readDirectoryFiles(const std::string& text) {
     CUSTOM::ListAvailableDatabases(1);
     CUSTOM::ReadUserDatabaseList();
     CUSTOM::ListAvailableEnergyCostDatabases(1);
-    CUSTOM::GetDatabaseFileName("Fuzz");
+    CUSTOM::GetDatabaseFileName("Fuzz", nullptr);
 }
 
 void readSettingsSection(const std::string& text) {

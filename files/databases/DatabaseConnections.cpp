@@ -129,8 +129,8 @@ void CheckConnectedDatabases(const CScenarioManager* scenarios, std::string& sta
             addConnection(record, path.empty() ? std::string("None") : path, true);
             continue;
         }
-        if (CUSTOM::IsDatabaseConnected(stored.Description)) {
-            addConnection(record, CUSTOM::GetDatabaseFileName(stored.Description), true);
+        if (CUSTOM::IsDatabaseConnected(stored.Description, scenarios)) {
+            addConnection(record, CUSTOM::GetDatabaseFileName(stored.Description, scenarios), true);
             continue;
         }
         std::string path;

@@ -21,7 +21,6 @@
 #include "platform/FileRewrite.h"
 #include "platform/system/Folders.h"
 #include "files/databases/DatabasesState.h"
-#include "files/FilesState.h"
 #include "foundation/FoundationState.h"
 
 namespace CUSTOM {
@@ -126,9 +125,9 @@ std::string findInDirectory(const std::string& directory, const std::string& des
     return {};
 }
 
-std::string currentKbaseOutputFile() {
-    if (!FilesState().ScenarioManager) return {};
-    const CScenario* scenario = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber());
+std::string currentKbaseOutputFile(const CScenarioManager* scenarios) {
+    if (!scenarios) return {};
+    const CScenario* scenario = scenarios->Scenario(scenarios->CurrentNumber());
     return scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
 }
 
@@ -263,14 +262,14 @@ bool AddToUserDatabaseDirectory(const std::vector<AvailableDatabaseEntry>& added
     return WriteUserDatabaseList(engineering, cost, energy);
 }
 
-std::string GetDatabaseFileName(const std::string& description) {
+std::string GetDatabaseFileName(const std::string& description, const CScenarioManager* scenarios) {
     const std::string sought = TextBasics::trimmed(description);
     for (int16_t i = 1; i <= DatabasesState().Databases.Count(); ++i) {
         const CDatabaseObject& db = DatabasesState().Databases(i);
         if (TextBasics::equalsIgnoringCase(db.Description, sought) && db.FileName != "None") return db.FileName;
     }
     if (TextBasics::equalsIgnoringCase(sought, kKbaseCostDescription)) {
-        const std::string kbase = currentKbaseOutputFile();
+        const std::string kbase = currentKbaseOutputFile(scenarios);
         return CommonStrings::IsStringDefined(kbase) ? kbase : std::string("None");
     }
     for (const std::string& directory : {SharedDatabaseListPath(), UserDatabaseDirectoryPath()}) {
@@ -280,8 +279,8 @@ std::string GetDatabaseFileName(const std::string& description) {
     return "None";
 }
 
-bool IsDatabaseConnected(const std::string& description) {
-    return CommonStrings::IsStringDefined(GetDatabaseFileName(description));
+bool IsDatabaseConnected(const std::string& description, const CScenarioManager* scenarios) {
+    return CommonStrings::IsStringDefined(GetDatabaseFileName(description, scenarios));
 }
 
 int16_t FindDatabaseByDescription(const std::string& description) {
@@ -328,8 +327,9 @@ std::string BuildCostDatabaseListText(int16_t section) {
     return text;
 }
 
-std::string DirectoryFileLookup::GetDatabaseFileName(const std::string& description) const {
-    return CUSTOM::GetDatabaseFileName(description);
+std::string DirectoryFileLookup::GetDatabaseFileName(const std::string& description,
+                                                     const CScenarioManager* scenarios) const {
+    return CUSTOM::GetDatabaseFileName(description, scenarios);
 }
 
 }  // namespace CUSTOM

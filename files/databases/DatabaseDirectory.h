@@ -10,6 +10,8 @@
 
 #include "files/DatabaseObject.h"
 
+class CScenarioManager;
+
 // One available database as the directory files and the default connections give it. Kind: 1 internal default,
 // 2 local user database, 3 named in the shared database list, 4 named in the user database directory.
 struct AvailableDatabaseEntry {
@@ -51,9 +53,10 @@ bool WriteUserDatabaseList(const std::vector<AvailableDatabaseEntry>& engineerin
 // Appends the databases (each by its Category: 1 engineering, 5 energy cost, other cost) to the user directory.
 bool AddToUserDatabaseDirectory(const std::vector<AvailableDatabaseEntry>& added);
 
-// The file of the database of that description, or "None".
-std::string GetDatabaseFileName(const std::string& description);
-bool IsDatabaseConnected(const std::string& description);
+// The file of the database of that description, or "None". The knowledge-base cost output is the current
+// scenario's of the scenarios handed (the model's); without them there is none.
+std::string GetDatabaseFileName(const std::string& description, const CScenarioManager* scenarios);
+bool IsDatabaseConnected(const std::string& description, const CScenarioManager* scenarios);
 // Position in Databases, 0 when none; descriptions compared without regard to case.
 int16_t FindDatabaseByDescription(const std::string& description);
 bool IsDatabaseSectionConnected(const std::string& description, int16_t section);
@@ -71,7 +74,7 @@ std::string BuildCostDatabaseListText(int16_t section);
 // The directory layer's answer to a connection record's parent look-up, installed as Link<DatabaseFileLookup>.
 class DirectoryFileLookup final : public DatabaseFileLookup {
 public:
-    std::string GetDatabaseFileName(const std::string& description) const override;
+    std::string GetDatabaseFileName(const std::string& description, const CScenarioManager* scenarios) const override;
 };
 
 }  // namespace CUSTOM

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 
+#include "files/ScenarioTestFixture.h"
 #include "files/databases/DatabaseTestFixture.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/TextBasics.h"
@@ -70,7 +73,7 @@ TEST_F(DirectoryTest, WithoutDirectoryFilesOnlyTheDefaultDatabasesAreAvailable) 
     EXPECT_EQ(list[1].Kind, 2);
     EXPECT_TRUE(CUSTOM::ReadUserDatabaseList().empty());
     EXPECT_TRUE(CUSTOM::ListAvailableEnergyCostDatabases(1).empty());
-    EXPECT_EQ(CUSTOM::GetDatabaseFileName("Load Plant Database"), "None");
+    EXPECT_EQ(CUSTOM::GetDatabaseFileName("Load Plant Database", nullptr), "None");
 }
 
 TEST_F(DirectoryTest, HeadedDirectoryFilesListEachDatabaseOnce) {
@@ -93,10 +96,10 @@ TEST_F(DirectoryTest, HeadedDirectoryFilesListEachDatabaseOnce) {
               (std::vector<std::string>{"Load Plant Database/4", "Load Component Database/4"}));
     EXPECT_EQ(descriptions(CUSTOM::ListAvailableEnergyCostDatabases(1)),
               (std::vector<std::string>{"Plant Energy Costs/3"}));
-    EXPECT_EQ(CUSTOM::GetDatabaseFileName("  load component database "), programFolder() + "/./load_components.dat");
-    EXPECT_EQ(CUSTOM::GetDatabaseFileName("Plant Energy Costs"), programFolder() + "/./energy.ecd");
-    EXPECT_TRUE(CUSTOM::IsDatabaseConnected("Load Plant Database"));
-    EXPECT_FALSE(CUSTOM::IsDatabaseConnected("Nowhere"));
+    EXPECT_EQ(CUSTOM::GetDatabaseFileName("  load component database ", nullptr), programFolder() + "/./load_components.dat");
+    EXPECT_EQ(CUSTOM::GetDatabaseFileName("Plant Energy Costs", nullptr), programFolder() + "/./energy.ecd");
+    EXPECT_TRUE(CUSTOM::IsDatabaseConnected("Load Plant Database", nullptr));
+    EXPECT_FALSE(CUSTOM::IsDatabaseConnected("Nowhere", nullptr));
 }
 
 TEST_F(DirectoryTest, OlderDirectoryFormListsEveryExistingFile) {
@@ -193,7 +196,7 @@ TEST_F(DirectoryTest, LookupsOverTheConnectedList) {
     costs.ParseDBInfo("2,11,1,12,1,Plant Costs,2,4,Load Plant Database,costs.kzq,load_plant.dat");
     EXPECT_EQ(costs.DBParentFileName, programFolder() + "/./load_plant.dat");
     DatabasesState().Databases.Add(costs);
-    EXPECT_EQ(CUSTOM::GetDatabaseFileName("Load Plant Database"), programFolder() + "/./load_plant.dat");
+    EXPECT_EQ(CUSTOM::GetDatabaseFileName("Load Plant Database", nullptr), programFolder() + "/./load_plant.dat");
     EXPECT_EQ(CUSTOM::FindDatabaseByDescription("PLANT COSTS"), 4);
     EXPECT_EQ(CUSTOM::FindDatabaseByDescription("none such"), 0);
     EXPECT_TRUE(CUSTOM::IsDatabaseSectionConnected("load plant database", 3));
@@ -213,6 +216,38 @@ TEST_F(DirectoryTest, LookupsOverTheConnectedList) {
     DatabasesState().Databases.RemoveLast();
     EXPECT_EQ(CUSTOM::FillCostDatabaseCombo(0),
               (std::vector<std::pair<std::string, int16_t>>{{"All Cost Databases", 0}}));
+}
+
+// The knowledge-base cost output is the current scenario's of the model whose scenarios are handed: another
+// model's current scenario, naming another file, gives that model's file and the model in use's is not asked.
+TEST_F(DirectoryTest, TheKnowledgeBaseCostFileIsTheHandedModelsCurrentScenarios) {
+    CUSTOM::ResetToDefaultDatabases();
+    const Model model = OpenModel();
+    std::unique_ptr<CScenarioManager> saved = std::move(model.Files().ScenarioManager);
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    model.Files().ScenarioManager->CurrentPathName("Base Scenario");
+    model.Files().ScenarioManager->Scenario(1)->KBaseOutputFileName("in_use_kb.out");
+    OtherModel held;
+    held.manager().AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    held.manager().CurrentPathName("Base Scenario/Child");
+    held.manager().Scenario(2)->KBaseOutputFileName("held_kb.out");
+    const std::string heldFile = held.manager().Scenario(2)->KBaseOutputFileNameFullPath();
+
+    const std::string found = CUSTOM::GetDatabaseFileName("kbase cost information", &held.manager());
+    const bool connected = CUSTOM::IsDatabaseConnected("Kbase Cost Information", &held.manager());
+    const std::string withoutScenarios = CUSTOM::GetDatabaseFileName("Kbase Cost Information", nullptr);
+    CDatabaseObject kbase;
+    kbase.ParseDBInfo("0,Kbase Cost Information,4,4,None,None,None");
+    const std::string checked = kbase.CheckDBFileName(&held.manager());
+    model.Files().ScenarioManager = std::move(saved);
+
+    ASSERT_NE(heldFile.find("held_kb.out"), std::string::npos);
+    EXPECT_EQ(found, heldFile);
+    EXPECT_TRUE(connected);
+    EXPECT_EQ(withoutScenarios, "None");
+    EXPECT_EQ(checked, heldFile);
+    EXPECT_EQ(kbase.FileName, heldFile);
 }
 
 }  // namespace

@@ -204,12 +204,12 @@ TEST_F(ConnectionRecordTest, CheckDBFileNameComparesTheDescriptionExactly) {
     CDatabaseObject exact;
     exact.Description = "Plant Data";
     exact.FileName = plant;
-    EXPECT_EQ(exact.CheckDBFileName(), plant);
+    EXPECT_EQ(exact.CheckDBFileName(nullptr), plant);
 
     CDatabaseObject otherCase;
     otherCase.Description = "PLANT DATA";
     otherCase.FileName = plant;
-    EXPECT_EQ(otherCase.CheckDBFileName(), "None");  // no directory names it
+    EXPECT_EQ(otherCase.CheckDBFileName(nullptr), "None");  // no directory names it
     EXPECT_EQ(otherCase.FileName, "None");
 
     std::ofstream(CUSTOM::SharedDatabaseListPath(), std::ios::binary)
@@ -217,7 +217,7 @@ TEST_F(ConnectionRecordTest, CheckDBFileNameComparesTheDescriptionExactly) {
     otherCase.FileName = plant;
     // Found again through the shared list (descriptions compared there without regard to case), its entry
     // resolved below the program folder as written.
-    EXPECT_EQ(otherCase.CheckDBFileName(), programFolder() + "/./plant.dat");
+    EXPECT_EQ(otherCase.CheckDBFileName(nullptr), programFolder() + "/./plant.dat");
 }
 
 TEST_F(ConnectionRecordTest, OldCompressorHeadingIsConvertedOnceInPlace) {

@@ -11,7 +11,8 @@ std::string ConnectedPreferenceDatabases::PreferenceDatabaseFile(int16_t section
     int16_t position = 0;
     OUTPUT::FindPreferenceDatabase(sectionNumber, source, position);
     if (source != 1 || !DatabasesState().Databases.IsPosition(position)) return {};
-    const std::string file = DatabasesState().Databases(position).CheckDBFileName();
+    // A preference section comes from an engineering database, never the knowledge-base cost output.
+    const std::string file = DatabasesState().Databases(position).CheckDBFileName(nullptr);
     return CommonStrings::IsStringDefined(file) && file != "None" ? file : std::string();
 }
 

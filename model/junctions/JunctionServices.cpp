@@ -313,7 +313,7 @@ void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverw
     bool overwrite = TempRawDataOverwrite == 2;
     if (TempRawDataOverwrite == 3) {
         overwrite = true;
-        const ScenarioModel* scenarios = Link<ScenarioModel>::get();
+        const ScenarioModel* scenarios = FoundationModelState().RawDataManager->Scenarios();
         if (scenarios && scenarios->CurrentNumber() != 1 && shared) {
             const std::string current = scenarios->CurrentPathName();
             for (int32_t i = 1; i <= shared->NumRefObjects(); ++i) {

@@ -255,7 +255,7 @@ public:
     bool IsScenarioADescendantOf(const std::string& path, const std::string& check) const override {
         return path.size() > check.size() && path.rfind(check + "/", 0) == 0;
     }
-    void SetRawDataRefForScenarios(int16_t) override {}
+    void SetRawDataRefForScenarios(int16_t, CRawDataManager&) override {}
     int16_t FindScenarioArrayIndex(int16_t, int16_t, int16_t) const override { return 0; }
     std::string GetJctTagAndName(int16_t, int16_t, int16_t) const override { return ""; }
     RawDataJunction* LoadTemplateJct(int16_t, int16_t) override { return nullptr; }

@@ -380,7 +380,7 @@ void VisualOptionsForm::checkDatabase() {
     }
     if (database.DBField(DatabaseSection::VisualPreferences) != 1 || databaseClicked_) {
         std::string errorText;
-        if (IOFILES::ReadVisualReportOptionFile(model_.Files(), database.CheckDBFileName(),
+        if (IOFILES::ReadVisualReportOptionFile(model_.Files(), database.CheckDBFileName(model_.Scenarios()),
                                                 model_.Files().VisualReportControl, errorText) ==
             IOFILES::OptionFileReading::Read) {
             const bool wasLoading = loading_;

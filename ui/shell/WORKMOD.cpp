@@ -135,7 +135,7 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Calling Set ScenarioMgr");
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     Trace("Calling Set RawDataManager");
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().MakeRawDataManager();
     Trace("Calling Set AnnotationMgr");
     Trace("Calling Set Bookmarks");
     Trace("Calling Set WkspGroups");

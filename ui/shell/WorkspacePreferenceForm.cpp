@@ -456,7 +456,7 @@ void WorkspacePreferenceForm::LoadPreferences(int index) {
     } else if (index == 2) {
         const int16_t db = static_cast<int16_t>(numberOf(CHK_DB.tag()));
         if (!DatabasesState().Databases.IsPosition(db)) return;
-        path = DatabasesState().Databases(db).CheckDBFileName();
+        path = DatabasesState().Databases(db).CheckDBFileName(model_.Scenarios());
     }
     loading_ = true;
     {

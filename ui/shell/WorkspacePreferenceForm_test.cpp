@@ -435,7 +435,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheColourGridsNamesColumnFitsItsLongestNa
 // The database directory knows where a database went after its file was moved.
 class MovedDatabase : public DatabaseFileLookup {
 public:
-    std::string GetDatabaseFileName(const std::string& description) const override {
+    std::string GetDatabaseFileName(const std::string& description, const CScenarioManager*) const override {
         return description == "Plant DB" ? path : std::string();
     }
     std::string path;
