@@ -1,7 +1,7 @@
 // The solved network's junction loss entries, handed one at a time, and the table made from them.
 #include "solver/results/JunctionLossText.h"
 
-#include "solver/results/ForkedAirRunTestSupport.h"
+#include "solver/connect/SolvedAirRunTestSupport.h"
 
 #include <gtest/gtest.h>
 

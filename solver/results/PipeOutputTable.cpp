@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace SOLVMOD {
 
@@ -106,9 +107,11 @@ std::shared_ptr<const OutputTableRows> BuildPipeOutputRows(const std::vector<COu
 }
 
 std::vector<PipeOutputRow> SolvedPipeRows(const NetworkRun& run) {
+    std::vector<SolvedShownRow> shown = SolvedShownRows(run, OutputGridType::Pipes);
+    // Kept for the whole output: at their own count, not a doubled room's.
     std::vector<PipeOutputRow> rows;
-    for (const SolvedShownRow& row : SolvedShownRows(run, OutputGridType::Pipes))
-        rows.push_back({row.Label, row.ObjIndex, -1});
+    rows.reserve(shown.size());
+    for (SolvedShownRow& row : shown) rows.push_back({std::move(row.Label), row.ObjIndex, -1});
     return rows;
 }
 

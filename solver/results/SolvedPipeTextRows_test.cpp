@@ -1,7 +1,7 @@
 // A pipe text column filled a block of rows at a time reads as the whole column's rows give it.
 #include "solver/results/SolvedPipeTextRows.h"
 
-#include "solver/results/ForkedAirRunTestSupport.h"
+#include "solver/connect/SolvedAirRunTestSupport.h"
 
 #include <gtest/gtest.h>
 
