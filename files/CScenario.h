@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/OutputControl.h"
+#include "files/ScenarioArchiveLines.h"
 #include "files/ScenarioKeyLines.h"
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
@@ -57,7 +58,7 @@ struct ScenarioArchive {
     int16_t NumArchiveSets = 0;
     std::array<int16_t, kArchiveTables> Counts{};
     // Lines[table][set - 1][position - 1].
-    std::array<std::vector<std::vector<std::string>>, kArchiveTables> Lines;
+    std::array<std::vector<ScenarioArchiveLines>, kArchiveTables> Lines;
     std::vector<std::string> GeneralData, SpecialValve, GenOptData;  // per set
 };
 

@@ -94,14 +94,11 @@ void CScenario::ArchiveData(const Model& model, bool createNewSet, const std::ve
     auto store = [&](ArchiveTable table, int16_t count, auto lineOf) {
         Archive.Counts[at(table)] = count;
         auto& lines = tables[at(table)][set];
-        lines.assign(static_cast<size_t>(std::max<int16_t>(count, 0)), std::string());
-        // A line is built by appending field after field, and its room doubled as it went: kept with the scenario
-        // until the next run, each holds only its text.
-        for (int32_t j = 1; j <= count; ++j) {
-            std::string& line = lines[static_cast<size_t>(j) - 1];
-            line = lineOf(j);
-            line.shrink_to_fit();
-        }
+        lines.clear();
+        lines.reserve(static_cast<size_t>(std::max<int16_t>(count, 0)));
+        // Kept with the scenario until the next run, each line holds only its text.
+        for (int32_t j = 1; j <= count; ++j) lines.push_back(lineOf(j));
+        lines.shrink_to_fit();
     };
     const int16_t numJcts = std::min<int16_t>(junctions.NumJcts, static_cast<int16_t>(junctions.Junctions.size() - 1));
     store(ArchiveTable::Jct, numJcts, [&junctions](int16_t j) {
@@ -215,7 +212,7 @@ std::string CScenario::ArchiveLine(ArchiveTable table, int16_t position, int16_t
     if (static_cast<size_t>(setNumber) > sets.size()) return {};
     const auto& lines = sets[static_cast<size_t>(setNumber) - 1];
     if (position < 1 || position > Archive.Counts[at(table)] || static_cast<size_t>(position) > lines.size()) return {};
-    return lines[static_cast<size_t>(position) - 1];
+    return std::string(lines[static_cast<size_t>(position) - 1]);
 }
 
 void CScenario::ClearAllArchives(bool) {
@@ -315,6 +312,7 @@ int16_t CScenario::ReadScenarioArchiveTable(std::istream& file, ArchiveTable tab
             if (!line.empty() && line.back() == '\r') line.pop_back();
             set.push_back(TextBasics::trimmed(line));
         }
+    for (auto& set : sets) set.shrink_to_fit();
     Archive.Counts[at(table)] = count;
     return 0;
 }

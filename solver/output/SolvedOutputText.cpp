@@ -710,7 +710,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
             lossColumns.KHeader = param->HeaderText();
         }
     }
-    if (lossColumns.ShowLoss || lossColumns.ShowK) ShowJunctionLoss(SolvedJunctionLossEntries(run_), lossColumns);
+    if (lossColumns.ShowLoss || lossColumns.ShowK) showSolvedJunctionLoss(lossColumns);
 }
 
 void SolvedOutputTextBuild::FinishWarnings() {
@@ -963,10 +963,20 @@ void SolvedOutputTextBuild::ShowJunctionTables(const std::vector<COutputParam*>&
     keepIfFilled("Database Sources", costs->JunctionCostTable(settings.JctOrder));
 }
 
+void SolvedOutputTextBuild::showSolvedJunctionLoss(const JunctionLossColumns& columns) {
+    // The text is made one junction at a time, so that a large network's entries are not all held beside the
+    // tables already built; a build that shows the table itself is handed the entries.
+    if (text_) keepJunctionLossText(BuildSolvedJunctionLossText(run_, columns, measure()));
+    else ShowJunctionLoss(SolvedJunctionLossEntries(run_), columns);
+}
+
 void SolvedOutputTextBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry>& junctions,
                                              const JunctionLossColumns& columns) {
     if (!text_) return;
-    JunctionLossText table = BuildJunctionLossText(junctions, columns, measure());
+    keepJunctionLossText(BuildJunctionLossText(junctions, columns, measure()));
+}
+
+void SolvedOutputTextBuild::keepJunctionLossText(JunctionLossText table) {
     if (table.Text.Rows() > 1) {
         text_->JunctionTables["Junction Loss Table"] = TextRows(std::move(table.Text));
         return;

@@ -283,6 +283,10 @@ protected:
                                     const GoalVariablesSettings& variableSettings);
 
 private:
+    // The multiple-losses table of the run's junctions, kept in the text or handed to ShowJunctionLoss.
+    void showSolvedJunctionLoss(const JunctionLossColumns& columns);
+    void keepJunctionLossText(JunctionLossText table);
+
     // The run whose solution the build shows.
     SolvedRun run_;
     // The model the run was set up from, whose output control and records the build reads.

@@ -165,7 +165,7 @@ std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
         for (const TransientObject& object : objects_) indexes.push_back(object.Index);
         PipeTextSettings settings;
         settings.Digits = digits_;
-        GetPipeTextColumns(SolvedPipeTextRows(run_, indexes), texts, paramId, settings);
+        FillSolvedPipeTextColumn(run_, indexes, texts, paramId, settings);
         return texts;
     }
     // The words are the final state's on every time row.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace SOLVMOD {
@@ -54,54 +55,84 @@ bool IsListedInJunctionLossTable(const JunctionLossEntry& jct) {
     return false;
 }
 
-JunctionLossText BuildJunctionLossText(const std::vector<JunctionLossEntry>& junctions,
-                                       const JunctionLossColumns& columns, const OutputTextMeasure& measure) {
+namespace {
+
+JunctionLossText startJunctionLossText(const JunctionLossColumns& columns) {
     JunctionLossText table;
     std::vector<std::string> headers = {word("Jct"), word("Pipe") + "\r\n#", word("Pipe") + "\r\n" + word("Dir.")};
     if (columns.ShowLoss) headers.push_back(columns.LossHeader);
     if (columns.ShowK) headers.push_back(columns.KHeader);
     table.Text.Cells.push_back(headers);
-    for (const JunctionLossEntry& jct : junctions) {
-        if (!IsListedInJunctionLossTable(jct)) continue;
-        bool firstRow = true;
-        for (const JunctionLossPipe& pipe : jct.Pipes) {
-            if (pipe.SignedPipe == 0) continue;
-            std::vector<std::string> row = {firstRow ? std::to_string(jct.Number) : std::string(),
-                                            "P" + std::to_string(pipe.PipeNumber),
-                                            word(pipe.SignedPipe > 0 ? "In" : "Out")};
-            if (columns.ShowLoss) {
-                const double loss = Units::ConvertPressure(static_cast<float>(pipe.EndLoss), "psid", columns.LossUnits);
-                row.push_back(significant(loss, columns.Digits));
-            }
-            if (columns.ShowK)
-                row.push_back(CommonNumbers::FormatNumberSignificant(pipe.LossFactor, pipe.LossFactor, pipe.LossFactor,
-                                                                     columns.Digits));
-            table.Text.Cells.push_back(std::move(row));
-            table.OpensJunction.push_back(firstRow);
-            firstRow = false;
+    return table;
+}
+
+void addJunctionLossRows(JunctionLossText& table, const JunctionLossEntry& jct, const JunctionLossColumns& columns) {
+    if (!IsListedInJunctionLossTable(jct)) return;
+    bool firstRow = true;
+    for (const JunctionLossPipe& pipe : jct.Pipes) {
+        if (pipe.SignedPipe == 0) continue;
+        std::vector<std::string> row = {firstRow ? std::to_string(jct.Number) : std::string(),
+                                        "P" + std::to_string(pipe.PipeNumber),
+                                        word(pipe.SignedPipe > 0 ? "In" : "Out")};
+        if (columns.ShowLoss) {
+            const double loss = Units::ConvertPressure(static_cast<float>(pipe.EndLoss), "psid", columns.LossUnits);
+            row.push_back(significant(loss, columns.Digits));
         }
+        if (columns.ShowK)
+            row.push_back(CommonNumbers::FormatNumberSignificant(pipe.LossFactor, pipe.LossFactor, pipe.LossFactor,
+                                                                 columns.Digits));
+        table.Text.Cells.push_back(std::move(row));
+        table.OpensJunction.push_back(firstRow);
+        firstRow = false;
     }
+}
+
+void measureJunctionLossText(JunctionLossText& table, const OutputTextMeasure& measure) {
     for (int col = 0; col < table.Text.Cols(); ++col)
         table.ColumnWidths.push_back(static_cast<int>(MeasuredColumnWidth(table.Text, col, false, measure)));
+}
+
+}  // namespace
+
+JunctionLossText BuildJunctionLossText(const std::vector<JunctionLossEntry>& junctions,
+                                       const JunctionLossColumns& columns, const OutputTextMeasure& measure) {
+    JunctionLossText table = startJunctionLossText(columns);
+    for (const JunctionLossEntry& jct : junctions) addJunctionLossRows(table, jct, columns);
+    measureJunctionLossText(table, measure);
+    return table;
+}
+
+JunctionLossText BuildSolvedJunctionLossText(const NetworkRun& run, const JunctionLossColumns& columns,
+                                             const OutputTextMeasure& measure) {
+    JunctionLossText table = startJunctionLossText(columns);
+    ForEachSolvedJunctionLossEntry(run, [&](const JunctionLossEntry& jct) { addJunctionLossRows(table, jct, columns); });
+    measureJunctionLossText(table, measure);
     return table;
 }
 
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries(const NetworkRun& run) {
+    std::vector<JunctionLossEntry> entries;
+    ForEachSolvedJunctionLossEntry(run, [&](const JunctionLossEntry& jct) { entries.push_back(jct); });
+    return entries;
+}
+
+void ForEachSolvedJunctionLossEntry(const NetworkRun& run, const std::function<void(const JunctionLossEntry&)>& visit) {
     const SetupNetwork& net = run.net;
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
     std::vector<int32_t> order(static_cast<size_t>(std::max(net.NumJcts(), 0)));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
-    std::vector<JunctionLossEntry> entries;
     const auto& junctions = ModelOf(net).JunctionList().Junctions;
+    JunctionLossEntry entry;
     for (int32_t j : order) {
         const SetupJct& jct = net.Jct(j);
-        JunctionLossEntry entry;
         entry.Number = jct.Number;
         entry.JctType = jct.JctType;
         entry.BoundaryFlow = jct.FlowJct;
         // A tee's loss model decides whether it is listed without losses; one of unknown model is not.
+        entry.ShowInOutput = true;
         entry.LossType = 2;
+        entry.Pipes.clear();
         if (static_cast<size_t>(j) < junctions.size() && junctions[static_cast<size_t>(j)]) {
             const CJctCommon& model = *junctions[static_cast<size_t>(j)];
             entry.ShowInOutput = model.ShowInOutput;
@@ -119,9 +150,8 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries(const NetworkRun& run) 
             pipe.LossFactor = losses ? losses->ComputeJunctionLoss(run, j, p, net.Pipe(p).OutputFlowPipe, unscaled) : 0.0;
             entry.Pipes.push_back(pipe);
         }
-        entries.push_back(std::move(entry));
+        visit(entry);
     }
-    return entries;
 }
 
 }  // namespace SOLVMOD

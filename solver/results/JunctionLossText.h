@@ -6,6 +6,7 @@
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,5 +58,10 @@ JunctionLossText BuildJunctionLossText(const std::vector<JunctionLossEntry>& jun
 // Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
 // between it and each connected pipe end, from the pipe-end losses the run computed.
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries(const NetworkRun& run);
+// The same entries handed one at a time, in the same order; the entry handed is reused for the next junction.
+void ForEachSolvedJunctionLossEntry(const NetworkRun& run, const std::function<void(const JunctionLossEntry&)>& visit);
+// BuildJunctionLossText of SolvedJunctionLossEntries(run), without holding every junction's entry at once.
+JunctionLossText BuildSolvedJunctionLossText(const NetworkRun& run, const JunctionLossColumns& columns,
+                                             const OutputTextMeasure& measure);
 
 }  // namespace SOLVMOD

@@ -16,6 +16,7 @@
 #include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace SOLVMOD {
 
@@ -125,9 +126,11 @@ std::shared_ptr<const OutputTableRows> BuildJunctionTypeRows(const std::shared_p
 
 std::vector<JunctionOutputRow> SolvedJunctionRows(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
+    std::vector<SolvedShownRow> shown = SolvedShownRows(run, OutputGridType::Junctions);
+    // Kept for the whole output: at their own count, not a doubled room's.
     std::vector<JunctionOutputRow> rows;
-    for (const SolvedShownRow& row : SolvedShownRows(run, OutputGridType::Junctions))
-        rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, row.Label});
+    rows.reserve(shown.size());
+    for (SolvedShownRow& row : shown) rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, std::move(row.Label)});
     return rows;
 }
 

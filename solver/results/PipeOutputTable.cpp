@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace SOLVMOD {
 
@@ -106,9 +107,11 @@ std::shared_ptr<const OutputTableRows> BuildPipeOutputRows(const std::vector<COu
 }
 
 std::vector<PipeOutputRow> SolvedPipeRows(const NetworkRun& run) {
+    std::vector<SolvedShownRow> shown = SolvedShownRows(run, OutputGridType::Pipes);
+    // Kept for the whole output: at their own count, not a doubled room's.
     std::vector<PipeOutputRow> rows;
-    for (const SolvedShownRow& row : SolvedShownRows(run, OutputGridType::Pipes))
-        rows.push_back({row.Label, row.ObjIndex, -1});
+    rows.reserve(shown.size());
+    for (SolvedShownRow& row : shown) rows.push_back({std::move(row.Label), row.ObjIndex, -1});
     return rows;
 }
 
@@ -119,12 +122,15 @@ SolvedPipeTableSource::SolvedPipeTableSource(const NetworkRun& run, const Output
 
 std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
     constexpr int16_t kArchivedModelStatus = 143;
-    std::vector<PipeTextRow> textRows;
     constexpr int16_t kStatus = 115;
+    std::vector<std::string> cells(rows_.size(), "N/A");
+    PipeTextSettings settings;
+    settings.Digits = digits_;
     if (!multiScenario_ && paramId == kStatus && step_ >= 0 && OutputAnalysisType(context_) == 0) {
         // A saved step's status is the one its results file archived, not the model's at the run's end.
         std::vector<double> archived;
         GetPipeOutputValues(run_, context_, archived, kArchivedModelStatus, "", 0, 0, 0, step_, -1, 3);
+        std::vector<PipeTextRow> textRows;
         for (const PipeOutputRow& row : rows_) {
             PipeTextRow saved;
             saved.Live = false;
@@ -132,30 +138,44 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
             saved.ModelStatus = code > kUnsetValue ? static_cast<int16_t>(std::lround(code)) : int16_t{0};
             textRows.push_back(saved);
         }
-    } else if (!multiScenario_) {
-        std::vector<int32_t> indexes;
-        for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
-        textRows = SolvedPipeTextRows(run_, indexes);
-    } else {
-        // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
-        const FilesModuleState& files = ModelOf(run_.net).Files();
-        const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
-        for (size_t r = 0; r < rows_.size(); ++r) {
-            const auto row = static_cast<int16_t>(r + 1);
-            if (RowLists().MSPipeOutput.ScenIndex(row) == current) {
-                textRows.push_back(SolvedPipeTextRows(run_, {rows_[r].CurrentScenarioObjIndex}).front());
-                continue;
-            }
-            PipeTextRow other;
-            other.Live = false;
-            other.ModelStatus = GetArchivedRowCode(run_, context_, 2, row, kArchivedModelStatus, step_);
-            textRows.push_back(other);
-        }
+        GetPipeTextColumns(textRows, cells, paramId, settings);
+        return cells;
     }
-    std::vector<std::string> cells(rows_.size(), "N/A");
-    PipeTextSettings settings;
-    settings.Digits = digits_;
-    GetPipeTextColumns(textRows, cells, paramId, settings);
+    if (!multiScenario_) {
+        std::vector<int32_t> indexes;
+        indexes.reserve(rows_.size());
+        for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
+        FillSolvedPipeTextColumn(run_, indexes, cells, paramId, settings);
+        return cells;
+    }
+    // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
+    const FilesModuleState& files = ModelOf(run_.net).Files();
+    const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
+    std::vector<size_t> currentRows, otherRows;
+    std::vector<int32_t> currentIndexes;
+    std::vector<PipeTextRow> others;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const auto row = static_cast<int16_t>(r + 1);
+        if (RowLists().MSPipeOutput.ScenIndex(row) == current) {
+            currentRows.push_back(r);
+            currentIndexes.push_back(rows_[r].CurrentScenarioObjIndex);
+            continue;
+        }
+        PipeTextRow other;
+        other.Live = false;
+        other.ModelStatus = GetArchivedRowCode(run_, context_, 2, row, kArchivedModelStatus, step_);
+        otherRows.push_back(r);
+        others.push_back(std::move(other));
+    }
+    const auto fillRows = [&](const std::vector<size_t>& at, const auto& fill) {
+        std::vector<std::string> part(at.size(), "N/A");
+        fill(part);
+        for (size_t k = 0; k < at.size(); ++k) cells[at[k]] = std::move(part[k]);
+    };
+    fillRows(currentRows, [&](std::vector<std::string>& part) {
+        FillSolvedPipeTextColumn(run_, currentIndexes, part, paramId, settings);
+    });
+    fillRows(otherRows, [&](std::vector<std::string>& part) { GetPipeTextColumns(others, part, paramId, settings); });
     return cells;
 }
 

@@ -6,7 +6,7 @@
 
 #include "document/DocumentRun.h"
 #include "files/OutputControl.h"
-#include "solver/connect/AirModelTestSupport.h"
+#include "solver/connect/SolvedAirRunTestSupport.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunState.h"
@@ -53,22 +53,15 @@ double handCalculatedFlow(double outletPsia) {
 }
 
 // Tank J1 (100 psia, 70 deg. F) -P1-> tank J2 (90 psia), air, 2 in. by 200 ft with f = 0.02, solved.
-class PipeOutputTableRun : public AirModelTest {
+class PipeOutputTableRun : public SolvedAirRun {
 protected:
     void SetUp() override {
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, kDiameterFeet, kLengthFeet, kFriction);
-        run_.network().ScenarioOutputs = &outputs_;
-        const RunOutcome outcome = RunModel(run_, OpenModel());
-        ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        ASSERT_NO_FATAL_FAILURE(solve());
     }
 
-    // The test's own run: the tables are built from it, not from whichever run is current.
-    RunState run_;
-    // The test's own scenario output lists, handed to the code under test through the run's network.
-    ResultsModelModuleState outputs_;
     COutputParam flow = column(4, "Mass Flow", "lbm/sec");
     COutputParam inlet = column(11, "P Stag. In", "psia");
     COutputParam outlet = column(12, "P Stag. Out", "psia");
