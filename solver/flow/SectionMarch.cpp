@@ -95,9 +95,10 @@ struct SectionPasses {
 class LegWalk {
 public:
     LegWalk(const FlowRun& run, int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
-            double& hydrostatic, double machLimit, bool record)
+            double& hydrostatic, double machLimit, PipeMarchUse use)
         : run_(run), fd_(run.flow), settings_(run.flow.Settings), p_(run.flow.pipe(pipe)), pipe_(pipe), flow_(flow),
-          in_(in), out_(out), Cp_(Cp), hydrostatic_(hydrostatic), record_(record),
+          in_(in), out_(out), Cp_(Cp), hydrostatic_(hydrostatic), record_(use == PipeMarchUse::Recorded),
+          trial_(use == PipeMarchUse::Trial),
           mk_{run, pipe, flow, p_, p_.LengthTotalFeet, p_.IDFeet, PipeGasConstant(run, pipe),
               p_.SinePipe != 0.0f && run.flow.SystemProperties.Gravity != 0.0f, flow >= 0.0 ? 1.0 : -1.0},
           L_(mk_.L), D_(mk_.D), R_(mk_.R), isothermal_(p_.HeatTransferModel == 1),
@@ -106,6 +107,11 @@ public:
 
     void march() {
         if (!begin()) return;
+        if (trial_ && reachesLimitWithinLength()) {
+            // The caller sees the limit at the outlet, as after the Mach steps up to it: a trial asks no more.
+            out_.M = Mlim_;
+            return;
+        }
         while (out_.M < Mlim_ && x_ <= L_ * kEndFraction && j_ < kMostSections) {
             // A pipe marched in thousands of sections takes long enough for the person to notice a window that
             // stands still: the window has its turn between sections (the desktop limits how often).
@@ -174,6 +180,13 @@ private:
             if (PropertyFailed(run_)) return false;
         }
         return true;
+    }
+
+    // At the inlet's friction and ratio of specific heats the pipe's closed-form relation reaches the Mach limit
+    // before the outlet; a body force, which the relation leaves out, keeps the march.
+    bool reachesLimitWithinLength() const {
+        if (mk_.bodyOn || !(D_ > 0.0)) return false;
+        return FrictionRelationReachesMachLimit(p_.HeatTransferModel, in_.M, in_.k, Mlim_, feff_ * L_ / D_);
     }
 
     double setupDrop(double length) const {
@@ -466,7 +479,7 @@ private:
     PointState& out_;
     float& Cp_;
     double& hydrostatic_;
-    const bool record_;
+    const bool record_, trial_;
     March mk_;
     const double L_, D_, R_;
     const bool isothermal_;
@@ -486,10 +499,10 @@ private:
 }  // namespace
 
 void MarchLegWithHeatTransfer(const FlowRun& run, int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
-                              double& hydrostatic, double machLimit, bool record) {
-    LegWalk(run, pipe, flow, in, out, Cp, hydrostatic, machLimit, record).march();
+                              double& hydrostatic, double machLimit, PipeMarchUse use) {
+    LegWalk(run, pipe, flow, in, out, Cp, hydrostatic, machLimit, use).march();
     // The march grew the records by doubling; what it left over is given back.
-    if (record) FitPipeSectionRecords(run.flow, pipe);
+    if (use == PipeMarchUse::Recorded) FitPipeSectionRecords(run.flow, pipe);
 }
 
 }  // namespace SOLVMOD
