@@ -1,6 +1,7 @@
 // The section march of a pipe (Mach number march, length march and their limited forms): computing sections
 // from the inlet, each solved by local iteration on the compressible-flow relations with friction, fittings,
 // heat transfer, property changes and a body force, until the outlet or the Mach limit.
+#include <algorithm>
 #include <cmath>
 
 #include "fluids/SystemProperties.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr float kEndFraction = 0.9999999f;
 constexpr int32_t kMostSections = 100000;  // a bound no real pipe reaches: the march never loops without end
+// Sections a trial marches before it asks the pipe's friction relation whether the rest of the pipe chokes. From
+// the inlet, or after a single coarse section, the relation chokes pipes whose coarse sections carry the flow to
+// the outlet (on the drawn meshes, up to 1.4 times its length to the limit); from the march's own state two
+// sections in, it has agreed with the whole march on every leg of the meshes measured.
+constexpr int32_t kSectionsBeforeTheRelation = 2;
 
 double LogRatio(double a, double b) { return (a > 0.0 && b > 0.0) ? std::log(a / b) : 0.0; }
 
@@ -102,16 +108,12 @@ public:
           mk_{run, pipe, flow, p_, p_.LengthTotalFeet, p_.IDFeet, PipeGasConstant(run, pipe),
               p_.SinePipe != 0.0f && run.flow.SystemProperties.Gravity != 0.0f, flow >= 0.0 ? 1.0 : -1.0},
           L_(mk_.L), D_(mk_.D), R_(mk_.R), isothermal_(p_.HeatTransferModel == 1),
-          maxLocal_(settings_.MaximumLocalIterations), Mlim_(machLimit), method_(settings_.Method), work_(method_),
+          maxLocal_(settings_.MaximumLocalIterations), askedLimit_(machLimit), Mlim_(machLimit),
+          method_(settings_.Method), work_(method_),
           dM_(settings_.MachSize > 0.0f ? settings_.MachSize : 0.01) {}
 
     void march() {
         if (!begin()) return;
-        if (trial_ && reachesLimitWithinLength()) {
-            // The caller sees the limit at the outlet, as after the Mach steps up to it: a trial asks no more.
-            out_.M = Mlim_;
-            return;
-        }
         while (out_.M < Mlim_ && x_ <= L_ * kEndFraction && j_ < kMostSections) {
             // A pipe marched in thousands of sections takes long enough for the person to notice a window that
             // stands still: the window has its turn between sections (the desktop limits how often).
@@ -122,6 +124,13 @@ public:
                 RecordLocalIterationFailure(run_, -pipe_, sec.lastName, sec.lastCode, sec.lastChange, sec.tol);
             if ((isothermal_ && out_.M > 1.0 / std::sqrt(out_.k)) || (!isothermal_ && out_.M > 1.0)) break;
             if (!advance(sec)) return;
+            if (trial_ && j_ >= kSectionsBeforeTheRelation && restReachesLimit()) {
+                // The caller sees the limit at the outlet, as after the Mach steps up to it: a trial asks no more.
+                // An isothermal march has moved its own limit to the present ratio of specific heats; the caller
+                // judges by the limit it asked for.
+                out_.M = std::max(Mlim_, askedLimit_);
+                return;
+            }
             if ((work_ == 3 || work_ == 5) && x_ + dL_ > L_ / kEndFraction) dL_ = L_ - x_;
             if (!(dL_ > 0.0)) break;
         }
@@ -182,11 +191,12 @@ private:
         return true;
     }
 
-    // At the inlet's friction and ratio of specific heats the pipe's closed-form relation reaches the Mach limit
-    // before the outlet; a body force, which the relation leaves out, keeps the march.
-    bool reachesLimitWithinLength() const {
+    // From the present section's inlet, at its friction and ratio of specific heats, the pipe's closed-form
+    // relation reaches the Mach limit within the rest of the pipe; a body force, which the relation leaves out,
+    // keeps the march.
+    bool restReachesLimit() const {
         if (mk_.bodyOn || !(D_ > 0.0)) return false;
-        return FrictionRelationReachesMachLimit(p_.HeatTransferModel, in_.M, in_.k, Mlim_, feff_ * L_ / D_);
+        return FrictionRelationReachesMachLimit(p_.HeatTransferModel, in_.M, in_.k, Mlim_, feff_ * (L_ - x_) / D_);
     }
 
     double setupDrop(double length) const {
@@ -484,6 +494,7 @@ private:
     const double L_, D_, R_;
     const bool isothermal_;
     const int32_t maxLocal_;
+    const double askedLimit_;
     double Mlim_;
     float feff_ = 0.0f;
     const int16_t method_;

@@ -92,9 +92,9 @@ TEST_F(SectionMarchTest, IsothermalMarchesAgreeWithTheLumpedIsothermalPipe) {
 // A trial of a flow (the starting estimate's) asks only whether the pipe chokes and, if not, its loss. Where the
 // pipe is 1.3 times the friction length its closed-form relation takes from Mach 0.3 to the limit (isothermal
 // 4.86483, Fanno 5.29913 for k = 1.4: FlowRelationsTest above) the whole march chokes as well, and the trial gives
-// up at the inlet, before any section, with the limit at its outlet; at 0.7 of it the trial is the whole march,
-// number for number, under every march method.
-TEST_F(SectionMarchTest, ATrialGivesUpAtTheInletOnlyWhereTheFrictionRelationChokesThePipe) {
+// up two sections in, with the limit at its outlet; at 0.7 of it the trial is the whole march, number for number,
+// under every march method.
+TEST_F(SectionMarchTest, ATrialGivesUpOnlyWhereTheFrictionRelationChokesTheRestOfThePipe) {
     struct Case { int16_t heatTransferModel; double shareOfLengthToLimit; };
     for (const Case c : {Case{0, 1.3}, Case{0, 0.7}, Case{1, 1.3}, Case{1, 0.7}}) {
         const bool isothermal = c.heatTransferModel == 1;
@@ -119,16 +119,19 @@ TEST_F(SectionMarchTest, ATrialGivesUpAtTheInletOnlyWhereTheFrictionRelationChok
             };
             PointState wholeIn = in, trialIn = in;
             const PointState whole = marched(PipeMarchUse::Recorded, wholeIn);
+            const int16_t wholeSections = pipe().NumCompSections;
             const PointState trial = marched(PipeMarchUse::Trial, trialIn);
+            const int16_t trialSections = pipe().NumCompSections;
             const std::string where = "model " + std::to_string(c.heatTransferModel) + ", share " +
                                       std::to_string(c.shareOfLengthToLimit) + ", method " + std::to_string(method);
             if (c.shareOfLengthToLimit > 1.0) {
                 EXPECT_GE(whole.M, limit) << where;
                 EXPECT_EQ(trial.M, limit) << where;
-                EXPECT_EQ(trialIn.P0, in.P0) << where;  // no section marched
-                EXPECT_LT(wholeIn.P0, in.P0) << where;
+                EXPECT_EQ(trialSections, 2) << where;
+                EXPECT_GT(wholeSections, trialSections) << where;
             } else {
                 EXPECT_LT(whole.M, limit) << where;
+                EXPECT_EQ(trialSections, wholeSections) << where;
                 EXPECT_EQ(trial.M, whole.M) << where;
                 EXPECT_EQ(trial.P0, whole.P0) << where;
                 EXPECT_EQ(trial.P, whole.P) << where;
