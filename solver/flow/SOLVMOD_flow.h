@@ -171,9 +171,10 @@ double MachCoefficientGamma(double M1, double M2, double k);
 double MachCoefficientBodyForce(double M1, double M2, double k);
 // What a pipe's march is for. Recorded: the states and section records the output shows. Trial: a flow the pipe
 // need never carry, tried for its loss or for whether it chokes: the section records are left as they were, and
-// the march gives up as choked where, from its own state a few sections in, the pipe's closed-form friction
-// relation (isothermal, or Fanno's for an adiabatic pipe) reaches the Mach limit within the rest of the pipe,
-// which spares it the Mach steps up to the limit that would say the same.
+// the march gives up as choked where the pipe's closed-form friction relation (isothermal, or Fanno's for an
+// adiabatic pipe) reaches the Mach limit within two thirds of the pipe from its inlet, or within the rest of it
+// from the march's own state two sections in, which spares it the sections up to the limit that would say the
+// same.
 enum class PipeMarchUse { Recorded, Trial };
 // Marches a pipe from its inlet state (overwritten section by section) to its outlet; returns through
 // hydrostatic the pipe's hydrostatic pressure change (psi).

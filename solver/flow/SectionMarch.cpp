@@ -20,10 +20,11 @@ namespace {
 
 constexpr float kEndFraction = 0.9999999f;
 constexpr int32_t kMostSections = 100000;  // a bound no real pipe reaches: the march never loops without end
-// Sections a trial marches before it asks the pipe's friction relation whether the rest of the pipe chokes. From
-// the inlet, or after a single coarse section, the relation chokes pipes whose coarse sections carry the flow to
-// the outlet (on the drawn meshes, up to 1.4 times its length to the limit); from the march's own state two
-// sections in, it has agreed with the whole march on every leg of the meshes measured.
+// When a trial asks the pipe's friction relation whether the rest of the pipe chokes. From the inlet the relation
+// chokes pipes whose coarse opening sections carry the flow to the outlet (on the drawn meshes, pipes up to 1.41
+// times its length to the limit), so there it must find the pipe half as long again; from the march's own state
+// two sections in, the relation itself has agreed with the whole march on every leg of the meshes measured.
+constexpr double kInletLengthShare = 1.5;
 constexpr int32_t kSectionsBeforeTheRelation = 2;
 
 double LogRatio(double a, double b) { return (a > 0.0 && b > 0.0) ? std::log(a / b) : 0.0; }
@@ -114,6 +115,7 @@ public:
 
     void march() {
         if (!begin()) return;
+        if (trial_ && restReachesLimit(kInletLengthShare)) return giveUpAsChoked();
         while (out_.M < Mlim_ && x_ <= L_ * kEndFraction && j_ < kMostSections) {
             // A pipe marched in thousands of sections takes long enough for the person to notice a window that
             // stands still: the window has its turn between sections (the desktop limits how often).
@@ -124,13 +126,7 @@ public:
                 RecordLocalIterationFailure(run_, -pipe_, sec.lastName, sec.lastCode, sec.lastChange, sec.tol);
             if ((isothermal_ && out_.M > 1.0 / std::sqrt(out_.k)) || (!isothermal_ && out_.M > 1.0)) break;
             if (!advance(sec)) return;
-            if (trial_ && j_ >= kSectionsBeforeTheRelation && restReachesLimit()) {
-                // The caller sees the limit at the outlet, as after the Mach steps up to it: a trial asks no more.
-                // An isothermal march has moved its own limit to the present ratio of specific heats; the caller
-                // judges by the limit it asked for.
-                out_.M = std::max(Mlim_, askedLimit_);
-                return;
-            }
+            if (trial_ && j_ >= kSectionsBeforeTheRelation && restReachesLimit(1.0)) return giveUpAsChoked();
             if ((work_ == 3 || work_ == 5) && x_ + dL_ > L_ / kEndFraction) dL_ = L_ - x_;
             if (!(dL_ > 0.0)) break;
         }
@@ -192,12 +188,18 @@ private:
     }
 
     // From the present section's inlet, at its friction and ratio of specific heats, the pipe's closed-form
-    // relation reaches the Mach limit within the rest of the pipe; a body force, which the relation leaves out,
-    // keeps the march.
-    bool restReachesLimit() const {
+    // relation reaches the Mach limit within the given share of the rest of the pipe; a body force, which the
+    // relation leaves out, keeps the march.
+    bool restReachesLimit(double share) const {
         if (mk_.bodyOn || !(D_ > 0.0)) return false;
-        return FrictionRelationReachesMachLimit(p_.HeatTransferModel, in_.M, in_.k, Mlim_, feff_ * (L_ - x_) / D_);
+        return FrictionRelationReachesMachLimit(p_.HeatTransferModel, in_.M, in_.k, Mlim_,
+                                                feff_ * (L_ - x_) / D_ / share);
     }
+
+    // The caller sees the limit at the outlet, as after the Mach steps up to it: a trial asks no more. An
+    // isothermal march moves its own limit to the present ratio of specific heats; the caller judges by the limit
+    // it asked for.
+    void giveUpAsChoked() { out_.M = std::max(Mlim_, askedLimit_); }
 
     double setupDrop(double length) const {
         const double F = feff_ > 0.0f ? feff_ : 0.02;

@@ -92,11 +92,11 @@ TEST_F(SectionMarchTest, IsothermalMarchesAgreeWithTheLumpedIsothermalPipe) {
 // A trial of a flow (the starting estimate's) asks only whether the pipe chokes and, if not, its loss. Where the
 // pipe is 1.3 times the friction length its closed-form relation takes from Mach 0.3 to the limit (isothermal
 // 4.86483, Fanno 5.29913 for k = 1.4: FlowRelationsTest above) the whole march chokes as well, and the trial gives
-// up two sections in, with the limit at its outlet; at 0.7 of it the trial is the whole march, number for number,
-// under every march method.
+// up two sections in, with the limit at its outlet; at twice that length it gives up at the inlet, before any
+// section; at 0.7 of it the trial is the whole march, number for number, under every march method.
 TEST_F(SectionMarchTest, ATrialGivesUpOnlyWhereTheFrictionRelationChokesTheRestOfThePipe) {
     struct Case { int16_t heatTransferModel; double shareOfLengthToLimit; };
-    for (const Case c : {Case{0, 1.3}, Case{0, 0.7}, Case{1, 1.3}, Case{1, 0.7}}) {
+    for (const Case c : {Case{0, 2.0}, Case{0, 1.3}, Case{0, 0.7}, Case{1, 2.0}, Case{1, 1.3}, Case{1, 0.7}}) {
         const bool isothermal = c.heatTransferModel == 1;
         pipe().HeatTransferModel = c.heatTransferModel;
         pipe().NumCompSectionsMin = 10;
@@ -127,8 +127,13 @@ TEST_F(SectionMarchTest, ATrialGivesUpOnlyWhereTheFrictionRelationChokesTheRestO
             if (c.shareOfLengthToLimit > 1.0) {
                 EXPECT_GE(whole.M, limit) << where;
                 EXPECT_EQ(trial.M, limit) << where;
-                EXPECT_EQ(trialSections, 2) << where;
-                EXPECT_GT(wholeSections, trialSections) << where;
+                EXPECT_LT(wholeIn.P0, in.P0) << where;
+                if (c.shareOfLengthToLimit >= 1.5) {
+                    EXPECT_EQ(trialIn.P0, in.P0) << where;  // no section marched
+                } else {
+                    EXPECT_EQ(trialSections, 2) << where;
+                    EXPECT_GT(wholeSections, trialSections) << where;
+                }
             } else {
                 EXPECT_LT(whole.M, limit) << where;
                 EXPECT_EQ(trialSections, wholeSections) << where;

@@ -17,7 +17,7 @@ namespace SOLVMOD {
 // endP0 is the stagnation pressure at the end of the range (−1 when the march failed); pipeIndex returns the
 // last pipe marched (the choked pipe after a choke). A trial (PipeMarchUse) leaves the pipes' section records as
 // they were, as a march for a resistance alone says nothing the output shows, and ends as choked at the first
-// pipe whose friction relation, asked a few sections in, reaches the Mach limit within the rest of it.
+// pipe whose friction relation reaches the Mach limit (PipeMarchUse::Trial says where it is asked).
 void MarchLeg(const NetworkRun& run, int32_t leg, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
               float machLimit, PipeMarchUse use = PipeMarchUse::Recorded);
 // The pressure loss (psi) of the junction for the pipe at the signed leg flow; gains are negative.
