@@ -78,7 +78,7 @@ void BM_PipeMarch(benchmark::State& state) {
         double hydro = 0;
         if (method == 6) MarchLumpedAdiabaticPipe(run, 1, flow, in, out, cp, true);
         else if (method == 7) MarchLumpedIsothermalPipe(run, 1, flow, in, out, cp, true);
-        else MarchLegWithHeatTransfer(run, 1, flow, in, out, cp, hydro, 0.99, true);
+        else MarchLegWithHeatTransfer(run, 1, flow, in, out, cp, hydro, 0.99, PipeMarchUse::Recorded);
         benchmark::DoNotOptimize(out);
         marched += run.flow.PipeSectionCount[1];
         calls += run.flow.propertyCalls - before;

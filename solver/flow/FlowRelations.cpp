@@ -193,6 +193,18 @@ double ComputeIsothermalParameterSlope(double M, double k) {
     return -1.0 / (k * x * x) + 1.0 / x;
 }
 
+bool FrictionRelationReachesMachLimit(int16_t heatTransferModel, double M, double k, double machLimit, double fLD) {
+    using Model = HeatTransferModelCode;
+    const auto model = static_cast<Model>(heatTransferModel);
+    if (model != Model::Isothermal && model != Model::Adiabatic) return false;
+    if (!(M > 0.0) || !(M < machLimit) || !(k > 1.0) || !(fLD > 0.0)) return false;
+    // The parameters give f L / D from M to the end of the relation (Mach 1/sqrt(k) or 1); from M to the limit
+    // is their difference.
+    const auto parameter = model == Model::Isothermal ? ComputeIsothermalParameter : ComputeFannoParameter;
+    const double toLimit = parameter(M, k) - parameter(machLimit, k);
+    return toLimit > 0.0 && fLD > toLimit;
+}
+
 namespace {
 
 using Parameter = double (*)(double, double);

@@ -52,6 +52,27 @@ TEST_F(FlowRelationsTest, FannoAndIsothermalParameters) {
     }
 }
 
+// The friction length from Mach 0.3 to the march's limit, k = 1.4, by hand: isothermal to 0.99/sqrt(k), where
+// kM² = 0.126 and 0.9801: (1 - 0.126)/0.126 + ln 0.126 - (0.0199/0.9801 + ln 0.9801) = 4.86503 - 0.00020 = 4.86483;
+// Fanno to 0.99: the table's 4fL*/D of 5.29925 at 0.3 less 0.00012 at 0.99 = 5.29913. Only a pipe longer than
+// that reaches the limit; a pipe of another heat transfer model, or flow at the limit already, is left to the march.
+TEST_F(FlowRelationsTest, FrictionRelationReachesTheMachLimitOnlyBeyondItsLengthToTheLimit) {
+    const double isothermalLimit = 0.99 / std::sqrt(1.4);
+    struct Case { int16_t model; double M, limit, fLD; bool reaches; };
+    const Case cases[] = {
+        {1, 0.3, isothermalLimit, 4.86483 * 1.001, true},  {1, 0.3, isothermalLimit, 4.86483 * 0.999, false},
+        {0, 0.3, 0.99, 5.29913 * 1.001, true},             {0, 0.3, 0.99, 5.29913 * 0.999, false},
+        // The isothermal length is the shorter: between the two the adiabatic pipe still reaches its outlet.
+        {0, 0.3, 0.99, 5.0, false},                        {1, 0.3, isothermalLimit, 5.0, true},
+        {2, 0.3, 0.99, 50.0, false},                       {3, 0.3, 0.99, 50.0, false},
+        {0, 0.99, 0.99, 50.0, false},                      {1, 0.0, isothermalLimit, 50.0, false},
+        {0, 0.3, 0.99, 0.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrictionRelationReachesMachLimit(c.model, c.M, 1.4, c.limit, c.fLD), c.reaches)
+            << "model " << c.model << ", M " << c.M << ", fL/D " << c.fLD;
+}
+
 TEST_F(FlowRelationsTest, AdiabaticMachSolveAndChoking) {
     bool choked = true;
     double Mu = 0;

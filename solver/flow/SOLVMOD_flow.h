@@ -90,6 +90,11 @@ double ComputeFannoParameter(double M, double k);
 double ComputeFannoParameterSlope(double M, double k);
 double ComputeIsothermalParameter(double M, double k);
 double ComputeIsothermalParameterSlope(double M, double k);
+// True where the closed-form friction relation of a straight pipe without a body force takes flow entering at
+// Mach M (ratio of specific heats k) to the Mach limit within fLD = f L / D (Darcy): the isothermal relation for
+// an isothermal pipe, Fanno's for an adiabatic one. False for any other heat transfer model, an inlet at or past
+// the limit, or no friction.
+bool FrictionRelationReachesMachLimit(int16_t heatTransferModel, double M, double k, double machLimit, double fLD);
 // mode 2: Mk is the inlet Mach and the outlet is sought; mode 1 the reverse.
 double SolveAdiabaticMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked,
                                 double& Mu);
@@ -164,10 +169,17 @@ double MachCoefficientTemperature(double M1, double M2, double k);
 double MachCoefficientFriction(double M1, double M2, double k);
 double MachCoefficientGamma(double M1, double M2, double k);
 double MachCoefficientBodyForce(double M1, double M2, double k);
+// What a pipe's march is for. Recorded: the states and section records the output shows. Trial: a flow the pipe
+// need never carry, tried for its loss or for whether it chokes: the section records are left as they were, and
+// the march gives up as choked where the pipe's closed-form friction relation (isothermal, or Fanno's for an
+// adiabatic pipe) reaches the Mach limit within two thirds of the pipe from its inlet, or within the rest of it
+// from the march's own state two sections in, which spares it the sections up to the limit that would say the
+// same.
+enum class PipeMarchUse { Recorded, Trial };
 // Marches a pipe from its inlet state (overwritten section by section) to its outlet; returns through
 // hydrostatic the pipe's hydrostatic pressure change (psi).
 void MarchLegWithHeatTransfer(const FlowRun& run, int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
-                              double& hydrostatic, double machLimit, bool record);
+                              double& hydrostatic, double machLimit, PipeMarchUse use);
 
 // ---- pipe result values ----
 double GetPipeEndVelocity(const FlowRun& run, int32_t pipe, int16_t location);

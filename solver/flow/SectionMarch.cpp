@@ -1,6 +1,7 @@
 // The section march of a pipe (Mach number march, length march and their limited forms): computing sections
 // from the inlet, each solved by local iteration on the compressible-flow relations with friction, fittings,
 // heat transfer, property changes and a body force, until the outlet or the Mach limit.
+#include <algorithm>
 #include <cmath>
 
 #include "fluids/SystemProperties.h"
@@ -19,6 +20,12 @@ namespace {
 
 constexpr float kEndFraction = 0.9999999f;
 constexpr int32_t kMostSections = 100000;  // a bound no real pipe reaches: the march never loops without end
+// When a trial asks the pipe's friction relation whether the rest of the pipe chokes. From the inlet the relation
+// chokes pipes whose coarse opening sections carry the flow to the outlet (on the drawn meshes, pipes up to 1.41
+// times its length to the limit), so there it must find the pipe half as long again; from the march's own state
+// two sections in, the relation itself has agreed with the whole march on every leg of the meshes measured.
+constexpr double kInletLengthShare = 1.5;
+constexpr int32_t kSectionsBeforeTheRelation = 2;
 
 double LogRatio(double a, double b) { return (a > 0.0 && b > 0.0) ? std::log(a / b) : 0.0; }
 
@@ -95,17 +102,20 @@ struct SectionPasses {
 class LegWalk {
 public:
     LegWalk(const FlowRun& run, int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
-            double& hydrostatic, double machLimit, bool record)
+            double& hydrostatic, double machLimit, PipeMarchUse use)
         : run_(run), fd_(run.flow), settings_(run.flow.Settings), p_(run.flow.pipe(pipe)), pipe_(pipe), flow_(flow),
-          in_(in), out_(out), Cp_(Cp), hydrostatic_(hydrostatic), record_(record),
+          in_(in), out_(out), Cp_(Cp), hydrostatic_(hydrostatic), record_(use == PipeMarchUse::Recorded),
+          trial_(use == PipeMarchUse::Trial),
           mk_{run, pipe, flow, p_, p_.LengthTotalFeet, p_.IDFeet, PipeGasConstant(run, pipe),
               p_.SinePipe != 0.0f && run.flow.SystemProperties.Gravity != 0.0f, flow >= 0.0 ? 1.0 : -1.0},
           L_(mk_.L), D_(mk_.D), R_(mk_.R), isothermal_(p_.HeatTransferModel == 1),
-          maxLocal_(settings_.MaximumLocalIterations), Mlim_(machLimit), method_(settings_.Method), work_(method_),
+          maxLocal_(settings_.MaximumLocalIterations), askedLimit_(machLimit), Mlim_(machLimit),
+          method_(settings_.Method), work_(method_),
           dM_(settings_.MachSize > 0.0f ? settings_.MachSize : 0.01) {}
 
     void march() {
         if (!begin()) return;
+        if (trial_ && restReachesLimit(kInletLengthShare)) return giveUpAsChoked();
         while (out_.M < Mlim_ && x_ <= L_ * kEndFraction && j_ < kMostSections) {
             // A pipe marched in thousands of sections takes long enough for the person to notice a window that
             // stands still: the window has its turn between sections (the desktop limits how often).
@@ -116,6 +126,7 @@ public:
                 RecordLocalIterationFailure(run_, -pipe_, sec.lastName, sec.lastCode, sec.lastChange, sec.tol);
             if ((isothermal_ && out_.M > 1.0 / std::sqrt(out_.k)) || (!isothermal_ && out_.M > 1.0)) break;
             if (!advance(sec)) return;
+            if (trial_ && j_ >= kSectionsBeforeTheRelation && restReachesLimit(1.0)) return giveUpAsChoked();
             if ((work_ == 3 || work_ == 5) && x_ + dL_ > L_ / kEndFraction) dL_ = L_ - x_;
             if (!(dL_ > 0.0)) break;
         }
@@ -175,6 +186,20 @@ private:
         }
         return true;
     }
+
+    // From the present section's inlet, at its friction and ratio of specific heats, the pipe's closed-form
+    // relation reaches the Mach limit within the given share of the rest of the pipe; a body force, which the
+    // relation leaves out, keeps the march.
+    bool restReachesLimit(double share) const {
+        if (mk_.bodyOn || !(D_ > 0.0)) return false;
+        return FrictionRelationReachesMachLimit(p_.HeatTransferModel, in_.M, in_.k, Mlim_,
+                                                feff_ * (L_ - x_) / D_ / share);
+    }
+
+    // The caller sees the limit at the outlet, as after the Mach steps up to it: a trial asks no more. An
+    // isothermal march moves its own limit to the present ratio of specific heats; the caller judges by the limit
+    // it asked for.
+    void giveUpAsChoked() { out_.M = std::max(Mlim_, askedLimit_); }
 
     double setupDrop(double length) const {
         const double F = feff_ > 0.0f ? feff_ : 0.02;
@@ -466,11 +491,12 @@ private:
     PointState& out_;
     float& Cp_;
     double& hydrostatic_;
-    const bool record_;
+    const bool record_, trial_;
     March mk_;
     const double L_, D_, R_;
     const bool isothermal_;
     const int32_t maxLocal_;
+    const double askedLimit_;
     double Mlim_;
     float feff_ = 0.0f;
     const int16_t method_;
@@ -486,10 +512,10 @@ private:
 }  // namespace
 
 void MarchLegWithHeatTransfer(const FlowRun& run, int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
-                              double& hydrostatic, double machLimit, bool record) {
-    LegWalk(run, pipe, flow, in, out, Cp, hydrostatic, machLimit, record).march();
+                              double& hydrostatic, double machLimit, PipeMarchUse use) {
+    LegWalk(run, pipe, flow, in, out, Cp, hydrostatic, machLimit, use).march();
     // The march grew the records by doubling; what it left over is given back.
-    if (record) FitPipeSectionRecords(run.flow, pipe);
+    if (use == PipeMarchUse::Recorded) FitPipeSectionRecords(run.flow, pipe);
 }
 
 }  // namespace SOLVMOD

@@ -93,7 +93,7 @@ protected:
         PointState out = in;
         float cp = 0.24f;
         double hydro = 0;
-        MarchLegWithHeatTransfer(testRun(), 1, flow, in, out, cp, hydro, 0.99, true);
+        MarchLegWithHeatTransfer(testRun(), 1, flow, in, out, cp, hydro, 0.99, PipeMarchUse::Recorded);
         EXPECT_EQ(flowData().SolverStatus, 0);
         return out;
     }
@@ -191,7 +191,7 @@ protected:
         PointState out = inlet;
         float cp = 0;
         double hydro = 0;
-        MarchLegWithHeatTransfer(testRun(), 1, kFlow, inlet, out, cp, hydro, 0.99, true);
+        MarchLegWithHeatTransfer(testRun(), 1, kFlow, inlet, out, cp, hydro, 0.99, PipeMarchUse::Recorded);
         EXPECT_EQ(flowData().SolverStatus, 0);
         return out;
     }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
         PointState out = in;
         float cp = 0.24f;
         double hydro = 0;
-        MarchLegWithHeatTransfer(testRun(), 1, flow, in, out, cp, hydro, 0.99, true);
+        MarchLegWithHeatTransfer(testRun(), 1, flow, in, out, cp, hydro, 0.99, PipeMarchUse::Recorded);
         EXPECT_EQ(flowData().SolverStatus, 0) << method;
         return out;
     }
@@ -86,6 +87,63 @@ TEST_F(SectionMarchTest, IsothermalMarchesAgreeWithTheLumpedIsothermalPipe) {
     const double p1 = in.P * 144, p2 = out.P * 144;
     const double analytic = G * G * RT / 32.17404 * (0.015 * 2000 + 2 * std::log(p1 / p2));
     EXPECT_NEAR(p1 * p1 - p2 * p2, analytic, analytic * 0.01);
+}
+
+// A trial of a flow (the starting estimate's) asks only whether the pipe chokes and, if not, its loss. Where the
+// pipe is 1.3 times the friction length its closed-form relation takes from Mach 0.3 to the limit (isothermal
+// 4.86483, Fanno 5.29913 for k = 1.4: FlowRelationsTest above) the whole march chokes as well, and the trial gives
+// up two sections in, with the limit at its outlet; at twice that length it gives up at the inlet, before any
+// section; at 0.7 of it the trial is the whole march, number for number, under every march method.
+TEST_F(SectionMarchTest, ATrialGivesUpOnlyWhereTheFrictionRelationChokesTheRestOfThePipe) {
+    struct Case { int16_t heatTransferModel; double shareOfLengthToLimit; };
+    for (const Case c : {Case{0, 2.0}, Case{0, 1.3}, Case{0, 0.7}, Case{1, 2.0}, Case{1, 1.3}, Case{1, 0.7}}) {
+        const bool isothermal = c.heatTransferModel == 1;
+        pipe().HeatTransferModel = c.heatTransferModel;
+        pipe().NumCompSectionsMin = 10;
+        const double limit = isothermal ? 0.99 / std::sqrt(k()) : 0.99;
+        const double toLimit = isothermal ? ComputeIsothermalParameter(0.3, k()) - ComputeIsothermalParameter(limit, k())
+                                          : ComputeFannoParameter(0.3, k()) - ComputeFannoParameter(limit, k());
+        fixedFriction(0.02f, c.shareOfLengthToLimit * toLimit / 0.02 * pipe().IDFeet);
+        double flow = 0;
+        const PointState in = inlet(0.3, 100, 600, flow);
+        pipe().AmbientTemperatureDegR = in.T;
+        for (int16_t method : {2, 3, 4, 5}) {
+            flowData().Settings.Method = method;
+            const auto marched = [&](PipeMarchUse use, PointState& inlet) {
+                PointState out = inlet;
+                float cp = 0.24f;
+                double hydro = 0;
+                MarchLegWithHeatTransfer(testRun(), 1, flow, inlet, out, cp, hydro, limit, use);
+                EXPECT_EQ(flowData().SolverStatus, 0);
+                return out;
+            };
+            PointState wholeIn = in, trialIn = in;
+            const PointState whole = marched(PipeMarchUse::Recorded, wholeIn);
+            const int16_t wholeSections = pipe().NumCompSections;
+            const PointState trial = marched(PipeMarchUse::Trial, trialIn);
+            const int16_t trialSections = pipe().NumCompSections;
+            const std::string where = "model " + std::to_string(c.heatTransferModel) + ", share " +
+                                      std::to_string(c.shareOfLengthToLimit) + ", method " + std::to_string(method);
+            if (c.shareOfLengthToLimit > 1.0) {
+                EXPECT_GE(whole.M, limit) << where;
+                EXPECT_EQ(trial.M, limit) << where;
+                EXPECT_LT(wholeIn.P0, in.P0) << where;
+                if (c.shareOfLengthToLimit >= 1.5) {
+                    EXPECT_EQ(trialIn.P0, in.P0) << where;  // no section marched
+                } else {
+                    EXPECT_EQ(trialSections, 2) << where;
+                    EXPECT_GT(wholeSections, trialSections) << where;
+                }
+            } else {
+                EXPECT_LT(whole.M, limit) << where;
+                EXPECT_EQ(trialSections, wholeSections) << where;
+                EXPECT_EQ(trial.M, whole.M) << where;
+                EXPECT_EQ(trial.P0, whole.P0) << where;
+                EXPECT_EQ(trial.P, whole.P) << where;
+                EXPECT_EQ(trial.T, whole.T) << where;
+            }
+        }
+    }
 }
 
 TEST_F(SectionMarchTest, SegmentLengthGivesSectionsOf10And10And5Feet) {
@@ -261,7 +319,7 @@ TEST_F(SectionMarchTest, RiserFollowsTheBarometricColumn) {
     PointState inletCopy = in, out = in;
     float cp = 0;
     double hydro = 0;
-    MarchLegWithHeatTransfer(testRun(), 1, flow, inletCopy, out, cp, hydro, 0.99, true);
+    MarchLegWithHeatTransfer(testRun(), 1, flow, inletCopy, out, cp, hydro, 0.99, PipeMarchUse::Recorded);
     ASSERT_EQ(flowData().SolverStatus, 0);
     const double RT = kAirR * in.T * 778.169;  // ft-lbf/lbm, J = 25036.85/32.174
     const double expected = in.P * std::exp(-2000 / RT);

@@ -136,4 +136,34 @@ TEST_F(NominalMarch, LeavesTheSectionRecordsAsTheyWere) {
     }
 }
 
+// Flows from 1 lbm/s up by a quarter to 4,096, most of them more than a supply pipe can carry: the march halves a flow that chokes
+// until one does not, and a trial that gives up at a pipe's friction relation leaves that verdict as the whole
+// march finds it: twice the flow it settles on chokes a recorded march of the leg, and the recorded march at that
+// flow ends where the trial did.
+TEST_F(NominalMarch, HalvesAFlowThatChokesToTheFlowTheWholeMarchCarries) {
+    loop(0.2, 0.1);
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+    const int32_t legIndex = net().Pipe(1).PipeInWhichLeg;
+    const auto recordedMarchChokes = [&](double legFlow, double& Pend) {
+        bool choked = false;
+        int32_t pipe = 0;
+        MarchLeg(run(), legIndex, legFlow, Pend, choked, pipe, 0.99f);
+        EXPECT_EQ(flow().SolverStatus, 0);
+        return choked || !(Pend > 0.0);
+    };
+    int32_t halved = 0;
+    for (double nominal = 1.0; nominal <= 4096.0; nominal *= 1.25) {
+        double Pend = 0.0, loss = 0.0, wholePend = 0.0;
+        const double marched = MarchAtNominalFlow(run(), legIndex, true, nominal, Pend, loss);
+        ASSERT_GT(marched, 0.0) << nominal;
+        if (marched < nominal) {
+            ++halved;
+            EXPECT_TRUE(recordedMarchChokes(2.0 * marched, wholePend)) << nominal;
+        }
+        EXPECT_FALSE(recordedMarchChokes(marched, wholePend)) << nominal;
+        EXPECT_NEAR(Pend, wholePend, 1e-9 * wholePend) << nominal;
+    }
+    EXPECT_GE(halved, 4);
+}
+
 }  // namespace finalflowrecords

@@ -76,7 +76,8 @@ struct LegMarchState {
     bool& choked;
     int32_t& pipeIndex;
     double carriedH0;
-    bool record;
+    PipeMarchUse use;
+    bool recorded() const { return use == PipeMarchUse::Recorded; }
     int32_t& status() const { return run.flow.SolverStatus; }
 };
 
@@ -259,16 +260,16 @@ bool marchPipe(LegMarchState& m, const MarchedPipe& p, const InletState& inlet, 
         m.leg.LegDP_Hydro = 0.0;
         Mlim = m.machLimit;
         MarchLumpedAdiabaticPipe(run, pipe, p.pipeFlow, in, out, Cp,
-                                 m.record && !run.flow.Settings.UseLumpedMethodToInitialize);
+                                 m.recorded() && !run.flow.Settings.UseLumpedMethodToInitialize);
     } else if (method(run) == 7) {
         m.leg.LegDP_Hydro = 0.0;
         Mlim = 0.99 / std::sqrt(inlet.k);
         MarchLumpedIsothermalPipe(run, pipe, p.pipeFlow, in, out, Cp,
-                                  m.record && !run.flow.Settings.UseLumpedMethodToInitialize);
+                                  m.recorded() && !run.flow.Settings.UseLumpedMethodToInitialize);
     } else {
         Mlim = isIsothermalPipe(run, pipe) ? m.machLimit / std::sqrt(inlet.k) : m.machLimit;
         double hydro = 0.0;
-        MarchLegWithHeatTransfer(run, pipe, p.pipeFlow, in, out, Cp, hydro, Mlim, m.record);
+        MarchLegWithHeatTransfer(run, pipe, p.pipeFlow, in, out, Cp, hydro, Mlim, m.use);
         m.leg.LegDP_Hydro -= p.s * m.d * hydro;
     }
     if (m.status() != 0) return false;
@@ -354,7 +355,7 @@ void finishAtLegEnd(LegMarchState& m, const MarchedPipe& p, const PointState& ou
 }  // namespace
 
 void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
-              float machLimit, bool recordSections) {
+              float machLimit, PipeMarchUse use) {
     choked = false;
     CLegObject& leg = run.net.Leg(legIndex);
     ++leg.Marches;
@@ -373,7 +374,7 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
     }
     if (entry == 0) leg.StatesMarchedAt = legFlow;
     LegMarchState m{run, leg, legFlow, std::fabs(legFlow), R, entry, start, end, d, n, machLimit, endP0, choked,
-                    pipeIndex, 0.0, recordSections};
+                    pipeIndex, 0.0, use};
     for (int32_t i = start;; i += d) {
         const int32_t pipe = leg.PipeIndex(i);
         pipeIndex = pipe;

@@ -2,6 +2,7 @@
 // pressures, leg flows with relaxation and choking, the energy balance and the solve loop around them.
 #pragma once
 
+#include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/NetworkSolveData.h"
 
 #include <cstdint>
@@ -14,10 +15,11 @@ namespace SOLVMOD {
 // ---- leg march ----
 // Marches the leg at the signed flow: pipeIndex 0 the whole leg, p > 0 from the pipe after p, −p pipe p alone.
 // endP0 is the stagnation pressure at the end of the range (−1 when the march failed); pipeIndex returns the
-// last pipe marched (the choked pipe after a choke). Without recordSections the pipes' section records are left
-// as they were: a march for a resistance alone says nothing the output shows.
+// last pipe marched (the choked pipe after a choke). A trial (PipeMarchUse) leaves the pipes' section records as
+// they were, as a march for a resistance alone says nothing the output shows, and ends as choked at the first
+// pipe whose friction relation reaches the Mach limit (PipeMarchUse::Trial says where it is asked).
 void MarchLeg(const NetworkRun& run, int32_t leg, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
-              float machLimit, bool recordSections = true);
+              float machLimit, PipeMarchUse use = PipeMarchUse::Recorded);
 // The pressure loss (psi) of the junction for the pipe at the signed leg flow; gains are negative.
 double JunctionPressureLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double legFlow);
 

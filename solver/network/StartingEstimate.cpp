@@ -154,7 +154,8 @@ double MarchAtNominalFlow(const NetworkRun& run, int32_t legIndex, bool forward,
         int32_t pipe = 0;
         Pend = 0.0;
         // Its records would show a flow the leg need never carry: the marches at the flow it carries make them.
-        MarchLeg(run, legIndex, forward ? size : -size, Pend, choked, pipe, 0.99f, false);
+        // All it asks of a flow that chokes is that it does, to try half.
+        MarchLeg(run, legIndex, forward ? size : -size, Pend, choked, pipe, 0.99f, PipeMarchUse::Trial);
         if (run.flow.SolverStatus != 0) return 0.0;
         if (choked || !(Pend > 0.0)) continue;
         const double P0 = run.net.Jct(up).OutputPressureStag;
