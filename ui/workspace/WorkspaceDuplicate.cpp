@@ -228,8 +228,8 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
                 copy.Ywksp(v, SnapToGridY(y, 0));
             }
             bool separated = false;
-            SnapPipeVerticesToGrid(separated, n, 0, true);
-            RemoveDuplicateVertices(n, true);
+            SnapPipeVerticesToGrid(model_, separated, n, 0, true);
+            RemoveDuplicateVertices(model_, n, true);
             copy.UpdateLabel(true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-n), statusShown);
             copy.Selected = true;

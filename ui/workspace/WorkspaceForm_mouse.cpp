@@ -409,7 +409,7 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
     if (!jct) return;
     float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
     if (mode_ == 1 || mode_ == 2) {
-        const float side = WORKMOD::GetJctIconSize(jctOfIcon(e.index), WORKMOD::kWorkspaceWindow, false);
+        const float side = WORKMOD::GetJctIconSize(model_, jctOfIcon(e.index), WORKMOD::kWorkspaceWindow, false);
         if (PipesModelState().WorkspacePrefs.AutoAdjust)
             for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
                 CJctCommon* under = model_.JunctionAt(j);
