@@ -160,7 +160,7 @@ void MovePipeEndsToSelectedJcts(const Model& model, int16_t pipeIndex, bool& loc
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, bool skipSelected) {
     CJctCommon* self = model.JunctionAt(jctIndex);
     if (!self) return false;
-    const float d = std::max(GetJctIconSize(0, kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
+    const float d = std::max(GetJctIconSize(kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
     bool moved = false;
     bool newPass = true;
     // Each pass moves the junction at most once per other junction; the workspace is finite.
@@ -244,7 +244,7 @@ int16_t StillJctPositions::HighestAt(float left, float top, int16_t highest, int
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, const StillJctPositions& still) {
     CJctCommon* self = model.JunctionAt(jctIndex);
     if (!self) return false;
-    const float d = std::max(GetJctIconSize(0, kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
+    const float d = std::max(GetJctIconSize(kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
     bool moved = false;
     bool newPass = true;
     // As the scan from the last junction down: each meeting is the next lower junction at the current place.

@@ -323,28 +323,27 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
 }
 
 float GetJctIconSize(const Model& model, int16_t jctIndex, int16_t window, bool scaled) {
-    if (jctIndex == 0) return GetJctIconSize(0, window, scaled);
+    if (jctIndex == 0) return GetJctIconSize(window, scaled);
     const CJctCommon* j = model.JunctionAt(jctIndex);
     return j ? GetJctIconSize(*j, window, scaled) : 0;
 }
 
 float GetJctIconSize(const CJctCommon& jct, int16_t window, bool scaled) {
-    if (jct.JctIndex() == 0) return GetJctIconSize(0, window, scaled);
+    if (jct.JctIndex() == 0) return GetJctIconSize(window, scaled);
     const WindowView* view = viewOf(window);
     if (!view) return 0;
     const float size = iconSide(jct.ImageSize(), baseIconSide(window, *view));
     return scaled ? size * view->Zoom : size;
 }
 
-float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled) {
-    (void)jctIndex;
+float GetJctIconSize(int16_t window, bool scaled) {
     const WindowView* view = viewOf(window);
     if (!view) return 0;
     const float size = baseIconSide(window, *view);
     return scaled ? size * view->Zoom : size;
 }
 
-float GetQuarterIconSize() { return GetJctIconSize(0, kWorkspaceWindow, false) / 4; }
+float GetQuarterIconSize() { return GetJctIconSize(kWorkspaceWindow, false) / 4; }
 
 std::array<float, 4> GetJctOutlineRect(const Model& model, int16_t jctIndex, float marginBefore, float marginAfter, float iconSize) {
     CJctCommon* j = model.JunctionAt(jctIndex);

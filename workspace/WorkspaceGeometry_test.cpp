@@ -126,7 +126,7 @@ TEST_F(Geometry, IconSizesFollowTheSizeCodeTheBaseAndTheZoom) {
         jct(j).ImageSize(c.code);
         EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, j, WORKMOD::kWorkspaceWindow, false), c.side) << c.code;
     }
-    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false), 480);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false), 480);
     EXPECT_FLOAT_EQ(WORKMOD::GetQuarterIconSize(), 120);
     WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.5f;
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, 6, WORKMOD::kWorkspaceWindow, true), 480);  // code 4 at half zoom

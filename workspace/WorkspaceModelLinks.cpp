@@ -181,7 +181,7 @@ void WorkspaceModelLinks::SnapPipeVerticesToGrid(int16_t pipeIndex) {
 }
 
 float WorkspaceModelLinks::DefaultJctIconSize() const {
-    return WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    return WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
 }
 
 // Label controls belong to the window; the model has none to tag.

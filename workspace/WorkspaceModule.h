@@ -89,8 +89,8 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
 float GetJctIconSize(const Model& model, int16_t jctIndex, int16_t window, bool scaled);
 // The same for a junction in hand (one not yet in a list, JctIndex 0, has the base side).
 float GetJctIconSize(const CJctCommon& jct, int16_t window, bool scaled);
-// The base icon's side (jctIndex 0, kept for the callers' shape): a placed junction's side needs its model, above.
-float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled);
+// The base icon's side, as a junction of no list has it.
+float GetJctIconSize(int16_t window, bool scaled);
 float GetQuarterIconSize();
 // Left, top, right, bottom of the icon square widened by margins in pixels.
 std::array<float, 4> GetJctOutlineRect(const Model& model, int16_t jctIndex, float marginBefore, float marginAfter, float iconSize);

@@ -287,7 +287,7 @@ TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
     note.LineX1 = note.LineX2 = 300;
     note.LineY1 = note.LineY2 = 300;
     WORKMOD::EnforceMinAnnotationSize(model, 1);
-    const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
+    const float half = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) / 2;
     EXPECT_FLOAT_EQ(note.X1, 1000 + half);  // X2 not above X1: X1 moves
     EXPECT_FLOAT_EQ(note.Y2, 2000);
     EXPECT_FLOAT_EQ(note.LineX2, 300 + half);
@@ -405,7 +405,7 @@ TEST_F(HeldModel, PipeAndIconProceduresReadTheModelHandedAtThePositionAsked) {
     EXPECT_EQ(pipes.Pipes[1].NumVerticies(), 2);
     EXPECT_EQ(pipe(1).NumVerticies(), 2);
 
-    const float base = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    const float base = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
     ASSERT_GT(base, 0);
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(held, heldJct, WORKMOD::kWorkspaceWindow, false), 2 * base);
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, false), base);

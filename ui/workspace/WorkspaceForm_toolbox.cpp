@@ -305,7 +305,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     model_.JunctionList().NumJcts = index;
     jct->Number(number);
 
-    const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
+    const float half = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) / 2;
     jct->ImageLeft(WORKMOD::SnapToGridX(x, 0) - half);
     jct->ImageTop(WORKMOD::SnapToGridY(y, 0) - half);
     WORKMOD::SeparateCoincidentJct(model_, index, true, false);

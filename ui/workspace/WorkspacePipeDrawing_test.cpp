@@ -118,7 +118,7 @@ TEST_F(VertexDragging, AHandleClickedInPlaceAsksNothingAndOverAnIconSelectsThatJ
         }
     } dialogShell;
     Link<DialogLinks::Shell>::Scoped link{&dialogShell};
-    const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
+    const float half = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) / 2;
     const int16_t tank = icon(code(JctTypeCode::Tank), 1, 1000, 1000);
     const int16_t fromTank = line(1, {{1000 + half, 1000 + half}, {5000, 1000 + half}});
     const int16_t loose = line(2, {{1000, 6000}, {5000, 6000}});
