@@ -277,7 +277,7 @@ public:
         const Model model = OpenModel();
         if (isPipe) {
             if (index < 1 || index > model.PipeList().NumPipes) return;
-            if (selected) WORKMOD::AddPipeToSelection(index);
+            if (selected) WORKMOD::AddPipeToSelection(model, index);
             else WORKMOD::DeselectPipe(model, index);
         } else {
             if (index < 1 || index > model.JunctionList().NumJcts) return;

@@ -87,7 +87,7 @@ struct Extent {
 
 Extent networkExtent(const Model& model) {
     Extent e;
-    const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    const float side = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         const CJctCommon* junction = model.JunctionAt(j);
         if (junction == nullptr) continue;

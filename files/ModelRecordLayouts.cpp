@@ -108,7 +108,9 @@ public:
     }
 };
 
-// The layer count (marked) and the wall layers, each merged by the layer object.
+// The layer count (marked) and the wall layers, each merged by the layer object. The walk records the layers'
+// origins itself (appendFields) and the data-origin display writes the walk's result on the model's scratch pipe,
+// so the layers mark no pipe of their own.
 class ResistanceLayers : public SD::LayoutHook {
 public:
     void walk(SD::RecordWalk& walk, int16_t slot) const override {
@@ -125,7 +127,7 @@ public:
             for (int16_t i = 0; i < parent; ++i)
                 walk.appendFields(layer.BuildConfigScenarioData(walk.action(), walk.scenarioPosition,
                                                                 walk.scenarioText(), walk.parentPosition,
-                                                                walk.parentText(), 0, source, walk.scenarioName(), 0),
+                                                                walk.parentText(), 0, source, walk.scenarioName(), 0, nullptr),
                                   source == 1, layersSlot);
             return;
         }
@@ -135,20 +137,20 @@ public:
             for (int16_t i = 0; i < own; ++i)
                 walk.appendFields(layer.BuildConfigScenarioData(walk.action(), walk.scenarioPosition,
                                                                 walk.scenarioText(), nowhere, none, 0, source,
-                                                                walk.scenarioName(), 1),
+                                                                walk.scenarioName(), 1, nullptr),
                                   true, layersSlot);
             for (int16_t i = 0; i < parent; ++i)
                 layer.BuildConfigScenarioData(walk.action(), walk.parentPosition, walk.parentText(), nowhere, none,
-                                              0, source, walk.scenarioName(), 1);
+                                              0, source, walk.scenarioName(), 1, nullptr);
             return;
         }
         for (int16_t i = 0; i < parent; ++i)
             walk.appendFields(layer.BuildConfigScenarioData(SD::kMerge, walk.parentPosition, walk.parentText(),
-                                                            nowhere, none, 0, source, {}, 1),
+                                                            nowhere, none, 0, source, {}, 1, nullptr),
                               false, layersSlot);
         for (int16_t i = 0; i < -own; ++i)
             layer.BuildConfigScenarioData(walk.action(), walk.scenarioPosition, walk.scenarioText(), nowhere, none,
-                                          0, source, walk.scenarioName(), 1);
+                                          0, source, walk.scenarioName(), 1, nullptr);
     }
 };
 

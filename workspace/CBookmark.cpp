@@ -183,15 +183,15 @@ int16_t cFlowPath::PipeIndex(int16_t i) const { return at(pipeIndexes_, i); }
 int16_t cFlowPath::JctTag(int16_t i) const { return i > NumPipes() + 1 ? int16_t{0} : at(jctTags_, i); }
 int16_t cFlowPath::JctIndex(int16_t i) const { return i > NumPipes() + 1 ? int16_t{0} : at(jctIndexes_, i); }
 
-void cFlowPath::PipeTagCommon(int16_t tag) {
+void cFlowPath::PipeTagCommon(const Model& model, int16_t tag) {
     pipeTagCommon_ = tag;
-    pipeIndexCommon_ = WORKMOD::GetPipeIndexByNumber(tag);
+    pipeIndexCommon_ = WORKMOD::PipeIndexByNumberIn(model.PipeList(), tag);
 }
 
 void cFlowPath::ReverseObjects(const Model& model) {
     if (pipeTags_.empty()) return;
     std::reverse(pipeTags_.begin(), pipeTags_.end());
-    for (size_t i = 0; i < pipeTags_.size(); ++i) pipeIndexes_[i] = WORKMOD::GetPipeIndexByNumber(pipeTags_[i]);
+    for (size_t i = 0; i < pipeTags_.size(); ++i) pipeIndexes_[i] = WORKMOD::PipeIndexByNumberIn(model.PipeList(), pipeTags_[i]);
     const size_t junctions = std::min(jctTags_.size(), pipeTags_.size() + 1);
     std::reverse(jctTags_.begin(), jctTags_.begin() + static_cast<std::ptrdiff_t>(junctions));
     for (size_t i = 0; i < junctions; ++i) jctIndexes_[i] = WORKMOD::JctIndexByNumberIn(model.JunctionList(), jctTags_[i]);

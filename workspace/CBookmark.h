@@ -58,7 +58,7 @@ public:
     int16_t PipeTagLast() const { return PipeTag(NumPipes()); }
     int16_t PipeIndexLast() const { return PipeIndex(NumPipes()); }
     int16_t PipeTagCommon() const { return pipeTagCommon_; }
-    void PipeTagCommon(int16_t tag);
+    void PipeTagCommon(const Model& model, int16_t tag);
     int16_t PipeIndexCommon() const { return pipeIndexCommon_; }
 
 private:

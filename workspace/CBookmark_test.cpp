@@ -133,7 +133,7 @@ TEST_F(BookmarksAndPaths, APathReversedTwiceIsUnchangedWithItsLength) {
     EXPECT_EQ(path.JctTag(4), 14);
     EXPECT_EQ(path.JctTag(5), 0);
     EXPECT_FLOAT_EQ(path.PathLengthFeet(), length);
-    path.PipeTagCommon(2);
+    path.PipeTagCommon(model, 2);
     EXPECT_EQ(path.PipeIndexCommon(), 2);
     path.Clear();
     EXPECT_EQ(path.NumPipes(), 0);

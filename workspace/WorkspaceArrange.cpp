@@ -30,7 +30,7 @@ bool inList(const std::vector<int16_t>& list, int16_t count, int16_t value) {
     return false;
 }
 
-float halfIcon(int16_t jctIndex) { return GetJctIconSize(jctIndex, kWorkspaceWindow, false) / 2; }
+float halfIcon(const Model& model, int16_t jctIndex) { return GetJctIconSize(model, jctIndex, kWorkspaceWindow, false) / 2; }
 
 void refuse(const std::string& text) {
     platform::Beep();
@@ -54,7 +54,7 @@ void moveListed(const Model& model, const std::vector<int16_t>& pipeList, int16_
                 int16_t numJcts, PipeMove pipeMove, JctMove jctMove) {
     WorkspaceActions* a = edit::actions();
     for (int16_t i = 1; i <= numPipes; ++i) {
-        CPipe* item = PipeAt(pipeList[static_cast<size_t>(i)]);
+        CPipe* item = model.PipeAt(pipeList[static_cast<size_t>(i)]);
         if (!item) continue;
         for (int16_t v = 1; v <= item->NumVerticies(); ++v) {
             float x = item->Xwksp(v), y = item->Ywksp(v);
@@ -68,7 +68,7 @@ void moveListed(const Model& model, const std::vector<int16_t>& pipeList, int16_
         const int16_t index = jctList[static_cast<size_t>(i)];
         CJctCommon* item = model.JunctionAt(index);
         if (!item) continue;
-        const float h = halfIcon(index);
+        const float h = halfIcon(model, index);
         float cx = item->ImageLeft() + h, cy = item->ImageTop() + h;
         jctMove(cx, cy);
         item->ImageLeft(cx - h);
@@ -86,14 +86,14 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
     const size_t pipeCountAt = undo.size();
     undo += countLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-        undo += BuildPipePositionRecord(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]) + "\r\n";
+        undo += BuildPipePositionRecord(model, WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]) + "\r\n";
 
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     bool locked = false;
     const std::vector<int16_t> none;
     if (basis == 2) {
         GetObjectsExtents(model, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, none, 0, none, 0, 2, x1, x2, y1, y2, 0, true);
-        AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
+        AlignSelectedPipes(model, locked, alignKind, x1, x2, y1, y2);
     } else if (basis == 1) {
         GetObjectsExtents(model, none, 0, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 1, x1, x2, y1, y2, 0, true);
         AlignSelectedJcts(model, locked, alignKind, x1, x2, y1, y2);
@@ -101,7 +101,7 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
         GetObjectsExtents(model, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 0, x1, x2, y1, y2, 0,
                           true);
         AlignSelectedJcts(model, locked, alignKind, x1, x2, y1, y2);
-        if (!PipesModelState().WorkspacePrefs.AutoAdjust) AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
+        if (!PipesModelState().WorkspacePrefs.AutoAdjust) AlignSelectedPipes(model, locked, alignKind, x1, x2, y1, y2);
     }
 
     if (basis == 0 || basis == 1) {
@@ -116,7 +116,7 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
                 const int16_t p = PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(std::abs(tag)));
                 if (p <= 0) continue;
                 if (!inList(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, p) && added.insert(p).second)
-                    undo += BuildPipePositionRecord(p) + "\r\n";
+                    undo += BuildPipePositionRecord(model, p) + "\r\n";
                 attached.push_back(p);
             }
         }
@@ -279,9 +279,9 @@ void AddPipeBendPoints(const Model& model, int16_t mode) {
     model.Document().ModelSavedFlag = 0;
 }
 
-void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix) {
+void SnapPipeVerticesToGrid(const Model& model, bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix) {
     result = true;
-    CPipe* item = PipeAt(pipeIndex);
+    CPipe* item = model.PipeAt(pipeIndex);
     if (!item) return;
     const float t = GetQuarterIconSize();
     const float step = std::max(static_cast<float>(GetGridSpacing()), t);
@@ -309,8 +309,8 @@ void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, 
     }
 }
 
-bool RemoveDuplicateVertices(int16_t pipeIndex, bool remove) {
-    CPipe* item = PipeAt(pipeIndex);
+bool RemoveDuplicateVertices(const Model& model, int16_t pipeIndex, bool remove) {
+    CPipe* item = model.PipeAt(pipeIndex);
     if (!item) return false;
     bool found = false;
     for (int16_t t = static_cast<int16_t>(item->NumVerticies() - 1); t >= 2; --t) {

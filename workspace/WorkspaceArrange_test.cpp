@@ -12,7 +12,7 @@ using workspacetest::EditTest;
 
 class Arrange : public EditTest {
 protected:
-    static float iconSize() { return WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false); }
+    float iconSize() const { return WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, false); }
     std::vector<std::pair<float, float>> corners() const {
         std::vector<std::pair<float, float>> result;
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) result.emplace_back(jct(j).ImageLeft(), jct(j).ImageTop());
@@ -138,7 +138,7 @@ TEST_F(Arrange, MovingPastAnEdgeIsRefused) {
 
 TEST_F(Arrange, SegmentModesStraightenToggleAndAddUpToElevenVertices) {
     buildChain({1, 2}, {10});
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::WorkspaceState().UndoFlag = 5;
     WORKMOD::AddPipeBendPoints(model, 1);
     EXPECT_EQ(pipe(1).NumVerticies(), 3);
@@ -164,7 +164,7 @@ TEST_F(ArrangeInASecondModel, ASegmentAddedThereBendsThatModelsPipeAndMarksOnlyI
     // Pipe 10 at position 1 of both models, straight in each.
     buildChain({1, 2}, {10});
     workspacetest::appendPipe(pipes, 10, {{0, 0}, {1000, 0}});
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     const int16_t openFlag = model.Document().ModelSavedFlag;
     document.ModelSavedFlag = -1;
     WORKMOD::AddPipeBendPoints(held, 1);
@@ -177,15 +177,15 @@ TEST_F(ArrangeInASecondModel, ASegmentAddedThereBendsThatModelsPipeAndMarksOnlyI
 TEST_F(Arrange, CoincidentAndDuplicateVerticesAreFoundAndMovedOrRemoved) {
     const int16_t p = addPipe(1, {{1000, 1000}, {1000, 1000}, {1010, 1005}, {5000, 1000}});
     bool apart = true;
-    WORKMOD::SnapPipeVerticesToGrid(apart, p, 0, false);
+    WORKMOD::SnapPipeVerticesToGrid(model, apart, p, 0, false);
     EXPECT_FALSE(apart);
-    EXPECT_TRUE(WORKMOD::RemoveDuplicateVertices(p, true));
+    EXPECT_TRUE(WORKMOD::RemoveDuplicateVertices(model, p, true));
     EXPECT_EQ(pipe(p).NumVerticies(), 3);
-    WORKMOD::SnapPipeVerticesToGrid(apart, p, 0, true);
+    WORKMOD::SnapPipeVerticesToGrid(model, apart, p, 0, true);
     EXPECT_FALSE(apart);
-    WORKMOD::SnapPipeVerticesToGrid(apart, p, 0, false);
+    WORKMOD::SnapPipeVerticesToGrid(model, apart, p, 0, false);
     EXPECT_TRUE(apart);
-    EXPECT_FALSE(WORKMOD::RemoveDuplicateVertices(p, false));
+    EXPECT_FALSE(WORKMOD::RemoveDuplicateVertices(model, p, false));
 }
 
 TEST_F(Arrange, SnappingEverythingSkipsLockedObjectsWithOneBeep) {
@@ -214,7 +214,7 @@ TEST_F(Arrange, ReversingPipesNeedsAPipe) {
     WORKMOD::ReverseSelectedPipes(model);
     EXPECT_EQ(answers->beeps, 1);
     buildChain({1, 2}, {10});
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     const auto before = vertices(1);
     WORKMOD::ReverseSelectedPipes(model);
     EXPECT_EQ(vertices(1), (std::vector<float>{before[2], before[3], before[0], before[1]}));
@@ -234,7 +234,7 @@ TEST_F(ArrangeASecondModel, ReversingPipesTurnsThoseOfTheModelHanded) {
     buildChain({1, 2}, {10});
     const auto inUse = vertices(1);
     workspacetest::appendPipe(pipes, 10, {{0, 0}, {100, 50}});
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::ReverseSelectedPipes(held);
     const CPipe& turned = pipes.Pipes[1];
     ASSERT_EQ(turned.NumVerticies(), 2);

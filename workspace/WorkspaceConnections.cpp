@@ -25,8 +25,6 @@ namespace {
 
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
-CPipe* pipe(int16_t index) { return PipeAt(index); }
-
 void updatePipeLabel(int16_t pipeIndex) {
     if (WorkspaceActions* a = actions()) {
         a->UpdatePipeLabelPosition(pipeIndex);
@@ -86,7 +84,7 @@ void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
     float upstreamSize = 0;
     const int16_t upIndex = JctIndexByNumberIn(model.JunctionList(), p->UpstreamJctLabel);
     if (CJctCommon* up = model.JunctionAt(upIndex); up && p->UpstreamJctLabel > 0) {
-        upstreamSize = std::nearbyint(GetJctIconSize(upIndex, kWorkspaceWindow, false));
+        upstreamSize = std::nearbyint(GetJctIconSize(model, upIndex, kWorkspaceWindow, false));
         if (inSquare(p->Xwksp(1), p->Ywksp(1), up->ImageLeft(), up->ImageTop(), upstreamSize)) {
             p->Xwksp(1, up->ImageLeft() + upstreamSize / 2);
             p->Ywksp(1, up->ImageTop() + upstreamSize / 2);
@@ -95,7 +93,7 @@ void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
     }
     const int16_t downIndex = JctIndexByNumberIn(model.JunctionList(), p->DownstreamJctLabel);
     if (CJctCommon* down = model.JunctionAt(downIndex); down && p->DownstreamJctLabel > 0) {
-        float size = std::nearbyint(GetJctIconSize(downIndex, kWorkspaceWindow, false));
+        float size = std::nearbyint(GetJctIconSize(model, downIndex, kWorkspaceWindow, false));
         if (size <= 0) size = upstreamSize;
         const int16_t last = p->NumVerticies();
         if (inSquare(p->Xwksp(last), p->Ywksp(last), down->ImageLeft(), down->ImageTop(), size)) {
@@ -110,7 +108,7 @@ void CentrePipeEndsInJct(const Model& model, int16_t jctIndex) {
     if (!PipesModelState().WorkspacePrefs.AutoAdjust || model.PipeList().NumPipes == 0) return;
     CJctCommon* j = model.JunctionAt(jctIndex);
     if (!j) return;
-    const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
+    const float size = GetJctIconSize(model, jctIndex, kWorkspaceWindow, false);
     const float cx = j->ImageLeft() + size / 2;
     const float cy = j->ImageTop() + size / 2;
     for (int16_t index = 1; index <= model.PipeList().NumPipes; ++index) {
@@ -131,7 +129,7 @@ void CentrePipeEndsInJct(const Model& model, int16_t jctIndex) {
 }
 
 void MovePipeEndsToSelectedJcts(const Model& model, int16_t pipeIndex, bool& locked, int16_t onlyJct) {
-    CPipe* p = pipe(pipeIndex);
+    CPipe* p = model.PipeAt(pipeIndex);
     if (!p) return;
     if (p->Locked) {
         locked = true;
@@ -142,7 +140,7 @@ void MovePipeEndsToSelectedJcts(const Model& model, int16_t pipeIndex, bool& loc
         if (label <= 0 || (onlyJct > 0 && index != onlyJct)) return;
         CJctCommon* j = model.JunctionAt(index);
         if (!j || !j->Selected) return;
-        const float size = GetJctIconSize(index, kWorkspaceWindow, false);
+        const float size = GetJctIconSize(model, index, kWorkspaceWindow, false);
         p->Xwksp(vertex, j->ImageLeft() + size / 2);
         p->Ywksp(vertex, j->ImageTop() + size / 2);
     };
@@ -162,7 +160,7 @@ void MovePipeEndsToSelectedJcts(const Model& model, int16_t pipeIndex, bool& loc
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, bool skipSelected) {
     CJctCommon* self = model.JunctionAt(jctIndex);
     if (!self) return false;
-    const float d = std::max(GetJctIconSize(0, kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
+    const float d = std::max(GetJctIconSize(kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
     bool moved = false;
     bool newPass = true;
     // Each pass moves the junction at most once per other junction; the workspace is finite.
@@ -246,7 +244,7 @@ int16_t StillJctPositions::HighestAt(float left, float top, int16_t highest, int
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, const StillJctPositions& still) {
     CJctCommon* self = model.JunctionAt(jctIndex);
     if (!self) return false;
-    const float d = std::max(GetJctIconSize(0, kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
+    const float d = std::max(GetJctIconSize(kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
     bool moved = false;
     bool newPass = true;
     // As the scan from the last junction down: each meeting is the next lower junction at the current place.
@@ -281,7 +279,7 @@ void AlignSelectedJcts(const Model& model, bool& locked, int16_t mode, float min
             locked = true;
             continue;
         }
-        const float s = GetJctIconSize(index, kWorkspaceWindow, false);
+        const float s = GetJctIconSize(model, index, kWorkspaceWindow, false);
         switch (mode) {
         case 0: j->ImageLeft(minX); break;
         case 1: j->ImageLeft((minX + maxX - s) / 2); break;
@@ -302,7 +300,7 @@ void AlignSelectedJcts(const Model& model, bool& locked, int16_t mode, float min
     if (a) a->UpdateObjectLabels(1, 2);
 }
 
-void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY) {
+void AlignSelectedPipes(const Model& model, bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY) {
     if (GetGridSpacing() > 0 && PipesModelState().WorkspacePrefs.GridOn) {
         minX += 0.1f;
         maxX -= 0.1f;
@@ -312,7 +310,7 @@ void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, floa
     WorkspaceActions* a = actions();
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
         const int16_t index = WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)];
-        CPipe* p = pipe(index);
+        CPipe* p = model.PipeAt(index);
         if (!p || p->NumVerticies() < 1) continue;
         if (p->Locked) {
             locked = true;
@@ -454,8 +452,8 @@ std::string BuildJctPositionRecord(const Model& model, int16_t jctIndex) {
            CommonNumbers::fileTextOfSingle(j->Elevation()) + "," + j->ElevationUnits();
 }
 
-std::string BuildPipePositionRecord(int16_t pipeIndex) {
-    CPipe* p = pipe(pipeIndex);
+std::string BuildPipePositionRecord(const Model& model, int16_t pipeIndex) {
+    CPipe* p = model.PipeAt(pipeIndex);
     if (!p) return {};
     std::string record = " " + std::to_string(pipeIndex) + "," + std::to_string(p->Number()) + "," +
                          std::to_string(p->NumVerticies());

@@ -37,7 +37,7 @@ protected:
         }
         for (int16_t k = 1; k <= n + 1; ++k)
             for (int16_t at = 1; at <= jct(k).NumberOfPipes(); ++at)
-                jct(k).PipeIndex(at, WORKMOD::GetPipeIndexByNumber(jct(k).PipeNumber(at)));
+                jct(k).PipeIndex(at, WORKMOD::PipeIndexByNumberIn(model.PipeList(), jct(k).PipeNumber(at)));
     }
 
 private:
@@ -94,7 +94,7 @@ TEST_F(Connections, PipesNearAnIconAreFoundInOnePassForEveryListedJunction) {
     buildRow(3);  // junction k holds the ends of pipes k - 1 and k
     const int16_t far = addPipe(9, {{90000, 90000}, {91000, 90000}});
     (void)far;
-    const auto near = COMPDATA::PipesNearJctIcons({3, 1, 42});
+    const auto near = COMPDATA::PipesNearJctIcons(model.JunctionList(), {3, 1, 42});
     ASSERT_EQ(near.size(), 3u);
     EXPECT_EQ(near[0], (std::vector<int16_t>{2, 3}));
     EXPECT_EQ(near[1], (std::vector<int16_t>{1}));
@@ -106,7 +106,7 @@ TEST_F(Connections, PipesNearAnIconAreFoundInOnePassForEveryListedJunction) {
         return tags;
     };
     for (int16_t k = 1; k <= 4; ++k) {
-        jct(k).SetConnectedPipes(false, COMPDATA::PipesNearJctIcons({k})[0]);
+        jct(k).SetConnectedPipes(false, COMPDATA::PipesNearJctIcons(model.JunctionList(), {k})[0]);
         const std::vector<int16_t> viaNear = connections(k);
         EXPECT_FALSE(viaNear.empty()) << k;
         jct(k).SetConnectedPipes(false);
@@ -183,13 +183,13 @@ TEST_F(Connections, StillJunctionsAnswerAsAScanOfEveryJunction) {
 
 TEST_F(Connections, APipeDrawnRightToLeftAlignsItsEndVertexToTheLeftEdge) {
     const int16_t p = addPipe(1, {{5000, 100}, {4000, 700}, {3000, 300}});
-    WORKMOD::AddPipeToSelection(p);
+    WORKMOD::AddPipeToSelection(model, p);
     bool locked = false;
-    WORKMOD::AlignSelectedPipes(locked, 0, 1000, 9000, 0, 9000);
+    WORKMOD::AlignSelectedPipes(model, locked, 0, 1000, 9000, 0, 9000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(3), 1000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 3000);  // length kept
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 4000);  // inner vertices stay
-    WORKMOD::AlignSelectedPipes(locked, 5, 0, 9000, 0, 9000);
+    WORKMOD::AlignSelectedPipes(model, locked, 5, 0, 9000, 0, 9000);
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(3), 9000);  // dy > 0: the end goes to the bottom
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(1), 8800);
     EXPECT_FALSE(locked);
@@ -200,12 +200,12 @@ TEST_F(Connections, AligningWithSnappingUsesABoxSmallerByATenthOnEachSide) {
     PipesModelState().WorkspacePrefs.GridSize = 1;
     PipesModelState().WorkspacePrefs.GridOn = true;
     const int16_t p = addPipe(1, {{2000, 240}, {2480, 240}});
-    WORKMOD::AddPipeToSelection(p);
+    WORKMOD::AddPipeToSelection(model, p);
     bool locked = false;
-    WORKMOD::AlignSelectedPipes(locked, 0, 1020, 9000, 0, 9000);
+    WORKMOD::AlignSelectedPipes(model, locked, 0, 1020, 9000, 0, 9000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1080);
     PipesModelState().WorkspacePrefs.GridOn = false;
-    WORKMOD::AlignSelectedPipes(locked, 0, 1020, 9000, 0, 9000);
+    WORKMOD::AlignSelectedPipes(model, locked, 0, 1020, 9000, 0, 9000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1020);
 }
 
@@ -282,7 +282,7 @@ TEST_F(Connections, PositionRecordsHoldIndexNumberAndPlaces) {
     buildRow(1);
     jct(2).Locked = true;
     EXPECT_EQ(WORKMOD::BuildJctPositionRecord(model, 2).substr(0, 22), "2,2,4000,1000,0,True,0");
-    EXPECT_EQ(WORKMOD::BuildPipePositionRecord(1), " 1,1,2,2240,1240,4240,1240");
+    EXPECT_EQ(WORKMOD::BuildPipePositionRecord(model, 1), " 1,1,2,2240,1240,4240,1240");
 }
 
 TEST_F(Connections, NextFreeNumbersComeFromTheRegisters) {

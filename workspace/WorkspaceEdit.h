@@ -140,9 +140,9 @@ void ReverseSelectedPipes(const Model& model);
 void AddPipeBendPoints(const Model& model, int16_t mode);
 // result true when no two vertices of the pipe lie within a quarter icon of each other; with fix they are moved
 // apart. vertexNum 0 examines every vertex.
-void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix);
+void SnapPipeVerticesToGrid(const Model& model, bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix);
 // True when an inner vertex lies exactly on another vertex; with remove such vertices go.
-bool RemoveDuplicateVertices(int16_t pipeIndex, bool remove);
+bool RemoveDuplicateVertices(const Model& model, int16_t pipeIndex, bool remove);
 
 // --- colours ---
 

@@ -250,7 +250,7 @@ protected:
         jct(down).AddPipe(pipe(p).Number(), false, true);
         for (int16_t j : {up, down})
             for (int16_t at = 1; at <= jct(j).NumberOfPipes(); ++at)
-                jct(j).PipeIndex(at, WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(std::abs(jct(j).PipeNumber(at)))));
+                jct(j).PipeIndex(at, WORKMOD::PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(std::abs(jct(j).PipeNumber(at)))));
     }
 
     // The model as records, keyed by number: what an undo must give back exactly.
@@ -281,7 +281,7 @@ protected:
             for (int16_t at = 1; at <= jct(j).NumberOfPipes(); ++at) {
                 const int16_t number = static_cast<int16_t>(std::abs(jct(j).PipeNumber(at)));
                 if (number == 0) continue;
-                const int16_t p = WORKMOD::GetPipeIndexByNumber(number);
+                const int16_t p = WORKMOD::PipeIndexByNumberIn(model.PipeList(), number);
                 ASSERT_GT(p, 0) << "junction " << jct(j).Number() << " lists missing pipe " << number;
                 EXPECT_EQ(jct(j).PipeIndex(at), p);
                 EXPECT_TRUE(pipe(p).UpstreamJctLabel == jct(j).Number() || pipe(p).DownstreamJctLabel == jct(j).Number());

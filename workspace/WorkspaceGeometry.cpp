@@ -23,7 +23,14 @@ WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
 float roundHalfEven(float value) { return std::nearbyint(value); }
 
-CJctCommon* jct(int16_t index) { return JunctionAt(index); }
+const WindowView* viewOf(int16_t window) {
+    return window == kWorkspaceWindow ? &WORKMOD::WorkspaceState().WorkspaceView : window == kVisualReportWindow ? &WORKMOD::WorkspaceState().VisualReportView : nullptr;
+}
+
+// The workspace's icons follow the toolbox's image width; the visual report keeps its own base.
+float baseIconSide(int16_t window, const WindowView& view) {
+    return window == kWorkspaceWindow ? JunctionsProgramState().JctPreferences.ToolboxImageWidth : view.BaseIconSize;
+}
 
 float snap(float value, float offset, float limit) {
     const int16_t s = GetGridSpacing();
@@ -315,19 +322,28 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
     maxY = std::max(maxY, pictureHeight);
 }
 
-float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled) {
-    const WindowView* view = window == kWorkspaceWindow ? &WORKMOD::WorkspaceState().WorkspaceView : window == kVisualReportWindow ? &WORKMOD::WorkspaceState().VisualReportView : nullptr;
+float GetJctIconSize(const Model& model, int16_t jctIndex, int16_t window, bool scaled) {
+    if (jctIndex == 0) return GetJctIconSize(window, scaled);
+    const CJctCommon* j = model.JunctionAt(jctIndex);
+    return j ? GetJctIconSize(*j, window, scaled) : 0;
+}
+
+float GetJctIconSize(const CJctCommon& jct, int16_t window, bool scaled) {
+    if (jct.JctIndex() == 0) return GetJctIconSize(window, scaled);
+    const WindowView* view = viewOf(window);
     if (!view) return 0;
-    float base = window == kWorkspaceWindow ? JunctionsProgramState().JctPreferences.ToolboxImageWidth : view->BaseIconSize;
-    float size = base;
-    if (jctIndex != 0) {
-        CJctCommon* j = jct(jctIndex);
-        size = j ? iconSide(j->ImageSize(), base) : 0;
-    }
+    const float size = iconSide(jct.ImageSize(), baseIconSide(window, *view));
     return scaled ? size * view->Zoom : size;
 }
 
-float GetQuarterIconSize() { return GetJctIconSize(0, kWorkspaceWindow, false) / 4; }
+float GetJctIconSize(int16_t window, bool scaled) {
+    const WindowView* view = viewOf(window);
+    if (!view) return 0;
+    const float size = baseIconSide(window, *view);
+    return scaled ? size * view->Zoom : size;
+}
+
+float GetQuarterIconSize() { return GetJctIconSize(kWorkspaceWindow, false) / 4; }
 
 std::array<float, 4> GetJctOutlineRect(const Model& model, int16_t jctIndex, float marginBefore, float marginAfter, float iconSize) {
     CJctCommon* j = model.JunctionAt(jctIndex);
@@ -352,7 +368,7 @@ std::array<float, 8> GetJctLinkLine(const Model& model, int16_t jct1, int16_t jc
 void ClampJctToWorkspace(const Model& model, int16_t jctIndex) {
     CJctCommon* j = model.JunctionAt(jctIndex);
     if (!j) return;
-    const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
+    const float size = GetJctIconSize(model, jctIndex, kWorkspaceWindow, false);
     if (j->ImageLeft() < 0) j->ImageLeft(0);
     if (j->ImageTop() < 0) j->ImageTop(0);
     if (j->ImageLeft() + size > WORKMOD::WorkspaceState().MaxWorkspaceWidth) j->ImageLeft(WORKMOD::WorkspaceState().MaxWorkspaceWidth - size);

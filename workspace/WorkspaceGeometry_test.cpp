@@ -124,15 +124,15 @@ TEST_F(Geometry, IconSizesFollowTheSizeCodeTheBaseAndTheZoom) {
         const int16_t j = addJct(static_cast<int16_t>(model.JunctionList().NumJcts + 1), 0, 0);
         jct(j).ThisIsATempObj = true;
         jct(j).ImageSize(c.code);
-        EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false), c.side) << c.code;
+        EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, j, WORKMOD::kWorkspaceWindow, false), c.side) << c.code;
     }
-    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false), 480);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false), 480);
     EXPECT_FLOAT_EQ(WORKMOD::GetQuarterIconSize(), 120);
     WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.5f;
-    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(6, WORKMOD::kWorkspaceWindow, true), 480);  // code 4 at half zoom
-    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(1, 3, false), 0);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, 6, WORKMOD::kWorkspaceWindow, true), 480);  // code 4 at half zoom
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, 1, 3, false), 0);
     WORKMOD::WorkspaceState().VisualReportView.BaseIconSize = 300;
-    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(2, WORKMOD::kVisualReportWindow, false), 300);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, 2, WORKMOD::kVisualReportWindow, false), 300);
 }
 
 TEST_F(Geometry, ExtentsCountIconSquaresVerticesAndOnlyShownObjectsWhenAsked) {

@@ -75,8 +75,8 @@ float WorkspaceModelLinks::PipeYwksp(int16_t pipeIndex, int16_t vertex) const {
 }
 
 int16_t WorkspaceModelLinks::NumJcts() const { return OpenModel().JunctionList().NumJcts; }
-int16_t WorkspaceModelLinks::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::GetPipeIndexByNumber(number); }
-int16_t WorkspaceModelLinks::GetJctIndexByNumber(int16_t number) const { return WORKMOD::GetJctIndexByNumber(number); }
+int16_t WorkspaceModelLinks::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::PipeIndexByNumberIn(OpenModel().PipeList(), number); }
+int16_t WorkspaceModelLinks::GetJctIndexByNumber(int16_t number) const { return WORKMOD::JctIndexByNumberIn(OpenModel().JunctionList(), number); }
 
 int16_t WorkspaceModelLinks::JctType(int16_t jctIndex) const {
     const CJctCommon* j = OpenModel().JunctionAt(jctIndex);
@@ -181,7 +181,7 @@ void WorkspaceModelLinks::SnapPipeVerticesToGrid(int16_t pipeIndex) {
 }
 
 float WorkspaceModelLinks::DefaultJctIconSize() const {
-    return WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    return WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
 }
 
 // Label controls belong to the window; the model has none to tag.
@@ -209,7 +209,7 @@ std::vector<int16_t> WorkspaceModelLinks::SelectedPipeIndexes() const {
 void WorkspaceModelLinks::SelectOnlyPipes(const std::vector<int16_t>& pipeIndexes) {
     const Model model = OpenModel();
     WORKMOD::DeselectAllObjects(model, 0);
-    for (int16_t index : pipeIndexes) WORKMOD::AddPipeToSelection(index);
+    for (int16_t index : pipeIndexes) WORKMOD::AddPipeToSelection(model, index);
     WORKMOD::BuildSelectionLists(model);
 }
 

@@ -84,9 +84,13 @@ void GetObjectsMaxRightAndBottom(const Model& model, float& right, float& bottom
 // Widens a printed extent to hold the background picture (only when `printBackground` and a picture exists).
 void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pictureWidth, float pictureHeight,
                               float& minX, float& maxX, float& minY, float& maxY);
-// Icon side in workspace units: junction index 0 the base; times the window's zoom when scaled; 0 for another
-// window.
-float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled);
+// Icon side in workspace units of the model's junction at jctIndex (index 0: the base); times the window's zoom
+// when scaled; 0 for another window.
+float GetJctIconSize(const Model& model, int16_t jctIndex, int16_t window, bool scaled);
+// The same for a junction in hand (one not yet in a list, JctIndex 0, has the base side).
+float GetJctIconSize(const CJctCommon& jct, int16_t window, bool scaled);
+// The base icon's side, as a junction of no list has it.
+float GetJctIconSize(int16_t window, bool scaled);
 float GetQuarterIconSize();
 // Left, top, right, bottom of the icon square widened by margins in pixels.
 std::array<float, 4> GetJctOutlineRect(const Model& model, int16_t jctIndex, float marginBefore, float marginAfter, float iconSize);
@@ -113,7 +117,7 @@ void DeselectAllObjects(const Model& model, int16_t redraw);
 // object: a junction index above 0, or minus a pipe index; keep -1 keeps the other flags.
 void SelectSingleObject(const Model& model, int16_t object, int16_t keep);
 void AddJctToSelection(const Model& model, int16_t jctIndex);
-void AddPipeToSelection(int16_t pipeIndex);
+void AddPipeToSelection(const Model& model, int16_t pipeIndex);
 void AddAnnotationToSelection(int16_t annotationNumber);
 void DeselectJct(const Model& model, int16_t jctIndex);
 void DeselectPipe(const Model& model, int16_t pipeIndex);
@@ -164,14 +168,14 @@ private:
 // SeparateCoincidentJct(model, jctIndex, move, true) for a junction of the moving selection, answered from the index.
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, const StillJctPositions& still);
 void AlignSelectedJcts(const Model& model, bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
-void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
+void AlignSelectedPipes(const Model& model, bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY);
 // Removes the pipe and compacts the array; true when the model status changed.
 bool RemovePipe(const Model& model, int16_t pipeIndex);
 // Source numbers per new slot: sourceJcts[k] for junction firstNewJct + k (k from 1), sourcePipes likewise.
 void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sourceJctNumbers, int16_t firstNewJctLess1,
                             const std::vector<int16_t>& sourcePipeNumbers, int16_t firstNewPipeLess1);
 std::string BuildJctPositionRecord(const Model& model, int16_t jctIndex);
-std::string BuildPipePositionRecord(int16_t pipeIndex);
+std::string BuildPipePositionRecord(const Model& model, int16_t pipeIndex);
 
 // --- numbers ---
 

@@ -32,7 +32,7 @@ protected:
     }
     void selectAll() const {
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(model, j);
-        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(model, p);
     }
 
 private:
@@ -76,7 +76,7 @@ TEST_F(Renumber, IncrementAndTheLowestNumberStartAndPipesOnly) {
 
 TEST_F(Renumber, ANumberHeldByAnUnselectedObjectIsSkippedUnlessSequentialIsForced) {
     buildChain({1, 2, 3}, {12, 7});
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::RenumberRequest request;
     request.objects = 0;
     request.startWithNumber = true;
@@ -92,7 +92,7 @@ TEST_F(Renumber, ANumberHeldByAnUnselectedObjectIsSkippedUnlessSequentialIsForce
 TEST_F(Renumber, ANumberUsedOnlyInAnotherScenarioIsSkipped) {
     buildChain({1, 2}, {12});
     WORKMOD::WorkspaceState().PipeTagRegister.AddTag(3, kBase + "/Case A", 0);
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::RenumberRequest request;
     request.objects = 0;
     request.startWithNumber = true;

@@ -19,8 +19,6 @@ namespace {
 
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
-CPipe* pipe(int16_t index) { return PipeAt(index); }
-
 void append(std::vector<int16_t>& list, int16_t& count, int16_t value) {
     if (list.empty()) list.push_back(0);
     list.push_back(value);
@@ -204,8 +202,8 @@ void AddJctToSelection(const Model& model, int16_t jctIndex) {
     append(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, jctIndex);
 }
 
-void AddPipeToSelection(int16_t pipeIndex) {
-    CPipe* item = pipe(pipeIndex);
+void AddPipeToSelection(const Model& model, int16_t pipeIndex) {
+    CPipe* item = model.PipeAt(pipeIndex);
     if (!item) return;
     item->Selected = true;
     append(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
@@ -258,7 +256,7 @@ void UpdateSelectionToolStates(const Model& model, int16_t kind, int16_t index, 
         locked = item->Locked;
         specialCondition = item->SpecialCondition();
     } else if (kind == 2) {
-        CPipe* item = pipe(static_cast<int16_t>(index < 0 ? -index : index));
+        CPipe* item = model.PipeAt(static_cast<int16_t>(index < 0 ? -index : index));
         if (!item) return;
         locked = item->Locked;
         specialCondition = item->SpecialCondition();

@@ -37,7 +37,7 @@ TEST_F(Selection, DeselectingTheListsOnlyKeepsTheFlagsForARebuild) {
     const int16_t j = addJct(1, 0, 0);
     const int16_t p = addPipe(5, {{0, 0}, {100, 0}});
     WORKMOD::AddJctToSelection(model, j);
-    WORKMOD::AddPipeToSelection(p);
+    WORKMOD::AddPipeToSelection(model, p);
     WORKMOD::DeselectAllObjects(model, -1);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
     EXPECT_TRUE(WORKMOD::WorkspaceState().SelectedPipes.empty());
@@ -76,11 +76,11 @@ TEST_F(Selection, SelectingOneObjectSetsTheToolsFromIt) {
 TEST_F(Selection, LookupsByNumberTakeThePipeNumbersMagnitudeOnly) {
     for (int16_t n = 10; n <= 13; ++n) addPipe(n, {{0, 0}, {100, 0}});
     addJct(12, 0, 0);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(-12), 3);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(12), 3);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(model.PipeList(), -12), 3);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(model.PipeList(), 12), 3);
     EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), -12), 0);
     EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 12), 1);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(0), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(model.PipeList(), 0), 0);
 }
 
 TEST_F(Selection, IndexListsFollowTheirModeAndSortByNumber) {
@@ -90,8 +90,8 @@ TEST_F(Selection, IndexListsFollowTheirModeAndSortByNumber) {
     pipe(p2).ShowOnWorkspace = 0;
     const int16_t j1 = addJct(9, 0, 0);
     const int16_t j2 = addJct(3, 0, 0);
-    WORKMOD::AddPipeToSelection(p3);
-    WORKMOD::AddPipeToSelection(p1);
+    WORKMOD::AddPipeToSelection(model, p3);
+    WORKMOD::AddPipeToSelection(model, p1);
     WORKMOD::AddJctToSelection(model, j2);
     WORKMOD::AddJctToSelection(model, j1);
     std::vector<int16_t> list;

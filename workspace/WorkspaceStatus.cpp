@@ -90,7 +90,7 @@ void RefreshSelectedObjects(const Model& model) {
         UpdateSelectionToolStates(model, 1, WORKMOD::WorkspaceState().SelectedJcts[1], true);
         SetSpecialConditionsToolState(item && item->SpecialCondition() > 0);
     } else if (onlyOne && WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) {
-        const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[1]);
+        const CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[1]);
         UpdateSelectionToolStates(model, 2, WORKMOD::WorkspaceState().SelectedPipes[1], true);
         SetSpecialConditionsToolState(item && item->SpecialCondition() > 0);
     } else if (a) {
@@ -124,7 +124,7 @@ void SetSelectionLocked(const Model& model, bool locked) {
 
 int16_t IsSelectionLocked(const Model& model) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-        if (const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]); item && item->Locked == CPipe::kPipeLocked)
+        if (const CPipe* item = model.PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]); item && item->Locked == CPipe::kPipeLocked)
             return -1;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
         if (const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Locked) return -1;
@@ -173,7 +173,7 @@ void UpdateJctModelStatus(const Model& model, int16_t index) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) targets.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
     bool recompute = false;
     // Reconnecting moves no icon and no pipe end, so one pass over the pipes finds every target's candidates.
-    const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(targets);
+    const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(model.JunctionList(), targets);
     for (size_t k = 0; k < targets.size(); ++k) {
         const int16_t target = targets[k];
         CJctCommon* item = model.JunctionAt(target);

@@ -4,6 +4,7 @@
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
 #include "model/junctions/JunctionList.h"
+#include "workspace/CBookmark.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
@@ -28,7 +29,7 @@ TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndT
     model.JunctionList().Junctions[4]->JctType = 11;
     jct(1).SpecialCondition(3);  // a state of the three-way valve's own dialog
     for (int16_t j = 1; j <= 4; ++j) WORKMOD::AddJctToSelection(model, j);
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::SetSpecialConditions(model);
     EXPECT_EQ(jct(1).SpecialCondition(), 3);
     EXPECT_EQ(jct(2).SpecialCondition(), 2);  // heat exchanger: "No Heat Transfer"
@@ -52,7 +53,7 @@ TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndT
 
 TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
     buildChain({1, 2}, {10});
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::RefreshSelectedObjects(model);
     EXPECT_EQ(fake.calls.back(), "status bar");
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (close pipe)"));
@@ -67,7 +68,7 @@ TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
     jct(1).SpecialCondition(1);
     WORKMOD::RefreshSelectedObjects(model);
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (turn on)"));
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     fake.calls.clear();
     WORKMOD::RefreshSelectedObjects(model);
     EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions"));
@@ -79,7 +80,7 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     buildChain({1, 2}, {10});
     WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     WORKMOD::AddJctToSelection(model, 2);
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::AddAnnotationToSelection(1);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
     WORKMOD::WorkspaceState().UndoFlag = 5;
@@ -105,8 +106,8 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
 TEST_F(ObjectStatus, APipeHeldByALockOfAnotherKindKeepsItAndDoesNotCheckTheTool) {
     buildChain({1, 2, 3}, {10, 11});
     pipe(1).Locked = 1;
-    WORKMOD::AddPipeToSelection(1);
-    WORKMOD::AddPipeToSelection(2);
+    WORKMOD::AddPipeToSelection(model, 1);
+    WORKMOD::AddPipeToSelection(model, 2);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
     WORKMOD::SetSelectionLocked(model, true);
     EXPECT_EQ(pipe(1).Locked, 1);
@@ -286,7 +287,7 @@ TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
     note.LineX1 = note.LineX2 = 300;
     note.LineY1 = note.LineY2 = 300;
     WORKMOD::EnforceMinAnnotationSize(model, 1);
-    const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
+    const float half = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) / 2;
     EXPECT_FLOAT_EQ(note.X1, 1000 + half);  // X2 not above X1: X1 moves
     EXPECT_FLOAT_EQ(note.Y2, 2000);
     EXPECT_FLOAT_EQ(note.LineX2, 300 + half);
@@ -338,8 +339,8 @@ TEST_F(HeldModel, ProceduresHandedAnotherModelReadAndChangeThatModelOnly) {
     pipe(1).InitialFlow = 12;
     addHeldPipe(9, 20);
     addHeldPipe(4, 30);
-    WORKMOD::AddPipeToSelection(1);
-    WORKMOD::AddPipeToSelection(2);
+    WORKMOD::AddPipeToSelection(model, 1);
+    WORKMOD::AddPipeToSelection(model, 2);
     PipesModelState().WorkspacePrefs.WorkspaceColor = 1;
     PipesModelState().WorkspacePrefs.WorkspaceChildColor = 2;
     files.ScenarioManager->Generation(1);
@@ -359,7 +360,7 @@ TEST_F(HeldModel, EditsOfAnotherModelChangeItsObjectsAndAreToldAsItsChange) {
     // Pipe position 1 in both models, selected: special conditions and a lock reach the held one's pipe.
     buildChain({1, 2}, {3});
     addHeldPipe(9, 20);
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::SetSpecialConditions(held);
     EXPECT_EQ(pipes.Pipes[1].SpecialCondition(), 1);
     EXPECT_EQ(pipe(1).SpecialCondition(), 0);
@@ -380,6 +381,48 @@ TEST_F(HeldModel, EditsOfAnotherModelChangeItsObjectsAndAreToldAsItsChange) {
     WORKMOD::SetSpecialConditions(held);
     EXPECT_EQ(document.ModelSavedFlag, 0);
     EXPECT_EQ(model.Document().ModelSavedFlag, openFlag);
+}
+
+// The pipe and icon procedures handed another model read its objects at the positions asked: position 1 of the
+// held model is pipe 9 (three vertices, the second on the first) beside junction 5 at twice the base icon; position
+// 1 of the model in use is pipe 3 beside a junction at the base icon.
+TEST_F(HeldModel, PipeAndIconProceduresReadTheModelHandedAtThePositionAsked) {
+    buildChain({1, 2}, {3});
+    jct(1).ImageSize(0);
+    workspacetest::appendPipe(pipes, 9, {{0, 0}, {0, 0}, {500, 0}});
+    pipes.Pipes[1].Locked = CPipe::kPipeLocked;
+    const int16_t heldJct = workspacetest::appendJct(junctions, 5, 0, 0);
+    junctions.Junctions[static_cast<size_t>(heldJct)]->ImageSize(4);
+
+    WORKMOD::AddPipeToSelection(held, 1);
+    EXPECT_TRUE(pipes.Pipes[1].Selected);
+    EXPECT_FALSE(pipe(1).Selected);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(held), -1);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
+    EXPECT_EQ(WORKMOD::BuildPipePositionRecord(held, 1), " 1,9,3,0,0,0,0,500,0");
+    EXPECT_EQ(WORKMOD::BuildPipePositionRecord(model, 1), " 1,3,2,2240,1240,4240,1240");
+    EXPECT_TRUE(WORKMOD::RemoveDuplicateVertices(held, 1, true));
+    EXPECT_EQ(pipes.Pipes[1].NumVerticies(), 2);
+    EXPECT_EQ(pipe(1).NumVerticies(), 2);
+
+    const float base = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
+    ASSERT_GT(base, 0);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(held, heldJct, WORKMOD::kWorkspaceWindow, false), 2 * base);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, false), base);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(*junctions.Junctions[static_cast<size_t>(heldJct)], WORKMOD::kWorkspaceWindow, false), 2 * base);
+
+    // A flow path's common pipe and its reversed pipes are found in the model handed.
+    workspacetest::appendPipe(pipes, 4, {{500, 0}, {900, 0}});
+    cFlowPath path;
+    path.AddPipe(held, 9);
+    path.AddPipe(held, 4);
+    path.PipeTagCommon(held, 4);
+    EXPECT_EQ(path.PipeIndexCommon(), 2);
+    path.ReverseObjects(held);
+    EXPECT_EQ(path.PipeIndex(1), 2);
+    EXPECT_EQ(path.PipeIndex(2), 1);
+    path.PipeTagCommon(model, 4);
+    EXPECT_EQ(path.PipeIndexCommon(), 0);
 }
 
 // The lock check and the status refresh handed a model other than the one in use read that model's junctions at

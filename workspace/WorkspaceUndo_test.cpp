@@ -37,7 +37,7 @@ TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) 
     WORKMOD::AddJctToSelection(model, 3);
     WORKMOD::AddJctToSelection(model, 1);
     WORKMOD::AddJctToSelection(model, 2);
-    WORKMOD::AddPipeToSelection(2);
+    WORKMOD::AddPipeToSelection(model, 2);
     WORKMOD::AddAnnotationToSelection(1);
     std::string text;
     int16_t error = -1;
@@ -57,7 +57,7 @@ TEST_F(UndoText, CopyPutsTheTextOnTheClipboardAndPasteReadsItBackUnchanged) {
     pipe(1).Name("Header");
     WORKMOD::AddJctToSelection(model, 1);
     WORKMOD::AddJctToSelection(model, 2);
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     const std::vector<std::string> before = modelRecords();
     WORKMOD::StoreUndoSnapshot(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 2);
@@ -95,7 +95,7 @@ TEST_F(UndoText, PositionRecordsAreReadBackAndBadOnesRefused) {
     EXPECT_FALSE(WORKMOD::ParsePipePositionRecord("2,7,5,0,1", index, number, count, x, y));
     // A round trip through the position record the connection upkeep writes.
     buildChain({1, 2}, {7});
-    ASSERT_TRUE(WORKMOD::ParsePipePositionRecord(WORKMOD::BuildPipePositionRecord(1), index, number, count, x, y));
+    ASSERT_TRUE(WORKMOD::ParsePipePositionRecord(WORKMOD::BuildPipePositionRecord(model, 1), index, number, count, x, y));
     EXPECT_EQ(number, 7);
     EXPECT_FLOAT_EQ(x[2], pipe(1).Xwksp(2));
 }
@@ -168,7 +168,7 @@ TEST_F(UndoText, EditToolsFollowTheSelectionTheClipboardAndTheWindow) {
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolPaste), 0);
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolCut), 0);
     clipboard().SetText("numberofjunctions= 0\r\n");
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::UpdateEditToolStates();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolPaste), 1);
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolCut), 1);
@@ -195,7 +195,7 @@ protected:
     }
     void selectAll() {
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(model, j);
-        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(model, p);
         WORKMOD::AddAnnotationToSelection(1);
     }
 };
@@ -203,7 +203,7 @@ protected:
 TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDeletesAgain) {
     buildModel();
     WORKMOD::AddJctToSelection(model, 2);
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::AddAnnotationToSelection(1);
     // What the undo must restore: the selected objects exactly, the rest untouched.
     const std::vector<std::string> before = modelRecords();
@@ -246,7 +246,7 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_EQ(model.PipeList().NumPipes, 1);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(10), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(model.PipeList(), 10), 0);
     expectConnectionsConsistent();
 }
 
@@ -254,7 +254,7 @@ TEST_F(UndoCommands, DeletingEveryObjectLeavesNoStrayConnection) {
     buildChain({1, 2, 3, 4, 5}, {21, 22, 23, 24});
     // Selected out of index order: every removal moves the last object into the freed slot.
     for (int16_t j : {4, 1, 5}) WORKMOD::AddJctToSelection(model, j);
-    for (int16_t p : {3, 1}) WORKMOD::AddPipeToSelection(p);
+    for (int16_t p : {3, 1}) WORKMOD::AddPipeToSelection(model, p);
     WORKMOD::DeleteSelection(model);
     std::vector<int16_t> jcts, pipes;
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jcts.push_back(jct(j).Number());
@@ -265,7 +265,7 @@ TEST_F(UndoCommands, DeletingEveryObjectLeavesNoStrayConnection) {
     EXPECT_EQ(pipes, (std::vector<int16_t>{22, 24}));
     expectConnectionsConsistent();
     // Pipe 24 lost both its junctions (4 and 5).
-    const CPipe& loose = pipe(WORKMOD::GetPipeIndexByNumber(24));
+    const CPipe& loose = pipe(WORKMOD::PipeIndexByNumberIn(model.PipeList(), 24));
     EXPECT_EQ(loose.UpstreamJctLabel, 0);
     EXPECT_EQ(loose.DownstreamJctLabel, 0);
 }
@@ -332,7 +332,7 @@ TEST_F(UndoCommands, AnotherFailureOfTheUndoTextCancelsTheDelete) {
 TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     buildModel();
     WORKMOD::AddJctToSelection(model, 3);
-    WORKMOD::AddPipeToSelection(2);
+    WORKMOD::AddPipeToSelection(model, 2);
     const std::vector<std::string> before = modelRecords();
     WORKMOD::DeleteWithUndo(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
@@ -392,7 +392,7 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     WORKMOD::AddJctToSelection(model, 4);
     WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 7), 0);
-    EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(30), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(model.PipeList(), 30), 0);
     EXPECT_GT(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 1), 0);
     EXPECT_EQ(model.JunctionList().NumJcts, 3);
     EXPECT_EQ(model.PipeList().NumPipes, 2);

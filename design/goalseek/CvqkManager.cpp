@@ -249,8 +249,8 @@ void CvqkGoal::SetObjectIndices(const Model& model) {
         ObjectIndex1 = WORKMOD::JctIndexByNumberIn(model.JunctionList(), number(Object1Tag));
         if (Differential) ObjectIndex2 = WORKMOD::JctIndexByNumberIn(model.JunctionList(), number(Object2Tag));
     } else if (ObjectType == 0) {
-        ObjectIndex1 = WORKMOD::GetPipeIndexByNumber(number(Object1Tag));
-        if (Differential) ObjectIndex2 = WORKMOD::GetPipeIndexByNumber(number(Object2Tag));
+        ObjectIndex1 = WORKMOD::PipeIndexByNumberIn(model.PipeList(), number(Object1Tag));
+        if (Differential) ObjectIndex2 = WORKMOD::PipeIndexByNumberIn(model.PipeList(), number(Object2Tag));
     } else if (const JctGroupManager* groups = Link<JctGroupManager>::get()) {
         ObjectIndex1 = groups->GetGroupNameIndex(Object1Tag);
         if (ObjectType == kGroupMaxMinGoal && ObjectIndex1 > 0)

@@ -255,6 +255,37 @@ TEST_F(GoalSeekChecks, GoalsAndVariablesFindTheirJunctionsInTheModelHanded) {
                     "   Cannot use it as a Goal Seek & Control variable.");
 }
 
+// Pipe goals find their pipes by number in the model they are handed: pipes 9 and 7 stand at positions 1 and 2 of
+// a second model, while the open model's pipes 1 and 2 carry other numbers.
+TEST_F(GoalSeekChecks, PipeGoalsFindTheirPipesInTheModelHanded) {
+    add(2, 1), add(2, 2);
+    connect(1, 1, 2);
+    connect(2, 2, 1);
+    PipeListModuleState pipes;
+    pipes.Pipes.assign(3, CPipe{});
+    for (int16_t p : {1, 2}) {
+        CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
+        pipe.PipeIndex = p;
+        const bool was = pipe.SuspendUpdates(true);
+        pipe.Number(p == 1 ? 9 : 7);
+        pipe.SuspendUpdates(was);
+    }
+    pipes.NumPipes = 2;
+    FilesModuleState files;
+    SystemPropertiesRecord system;
+    const Model second(pipes, model.JunctionList(), files, system);
+
+    GoalSeek::CvqkGoal& g = goal(0, "7", 1);
+    g.Differential = true;
+    g.Object2Tag = "9";
+    g.SetObjectIndices(second);
+    EXPECT_EQ(g.ObjectIndex1, 2);
+    EXPECT_EQ(g.ObjectIndex2, 1);
+    g.SetObjectIndices(model);
+    EXPECT_EQ(g.ObjectIndex1, 0);
+    EXPECT_EQ(g.ObjectIndex2, 0);
+}
+
 // A variable linked to a junction this scenario lacks is switched off with its message.
 TEST_F(GoalSeekChecks, AVariableLinkedToAMissingJunctionIsSwitchedOff) {
     add(2, 3);

@@ -38,7 +38,7 @@ TEST_F(SelectLinkedPipes, ASelectedPipeBringsItsBasisAndEveryPipeLinkedToIt) {
     link(13, 1, 11);  // a dependent design case of a linked pipe follows the same basis
     link(14, 5, 0);   // in no group
     link(15, 5, 0);   // not selected, in no group
-    for (int16_t number : {12, 14}) model.PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].Selected = true;
+    for (int16_t number : {12, 14}) model.PipeList().Pipes[static_cast<size_t>(WORKMOD::PipeIndexByNumberIn(model.PipeList(), number))].Selected = true;
     WORKMOD::BuildSelectionLists(model);
     Optimization::SelectLinkedPipes(model);
     EXPECT_EQ(selectedNumbers(), (std::vector<int16_t>{10, 11, 12, 13}));

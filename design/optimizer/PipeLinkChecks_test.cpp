@@ -53,7 +53,7 @@ protected:
         return order;
     }
     std::string listed(int16_t number) {
-        return model.PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].NumberAndName(true, 3, false);
+        return model.PipeList().Pipes[static_cast<size_t>(WORKMOD::PipeIndexByNumberIn(model.PipeList(), number))].NumberAndName(true, 3, false);
     }
 };
 
@@ -90,10 +90,10 @@ TEST_F(PipeLinkChecks, FaultyLinksAndMissingSetsAreListedAndSoundLinksFollowThei
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "a listing without show stays in the list";
 
-    const CPipe& eleven = model.PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(11))];
+    const CPipe& eleven = model.PipeList().Pipes[static_cast<size_t>(WORKMOD::PipeIndexByNumberIn(model.PipeList(), 11))];
     EXPECT_EQ(eleven.PipeSizeRangeName, "Steel set");
     EXPECT_EQ(eleven.Size, "3 inch") << "a size of the basis's set stays";
-    const CPipe& twelve = model.PipeList().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(12))];
+    const CPipe& twelve = model.PipeList().Pipes[static_cast<size_t>(WORKMOD::PipeIndexByNumberIn(model.PipeList(), 12))];
     EXPECT_EQ(twelve.Size, "8 inch") << "the same set name: nothing to bring into line";
     EXPECT_EQ(dependent.PipeSizeRangeName, "Steel set");
     EXPECT_EQ(dependent.Material, "Steel");

@@ -10,6 +10,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 #include "model/pipes/PIPEMod.h"
 #include "units/UnitsPressureTemperature.h"
 #include "foundation/FoundationState.h"
@@ -104,8 +105,10 @@ bool CJctHeatExch::JctPropertiesOK(CJctCommon& Parent, bool /*AllowExtendedResul
     item("Design Factor Heat Transfer", DesignFactorHeatTransfer > 0.0f);
     if (ComponentLossData::BaseAreaType() > 1)
         item("Base Area", ComponentLossData::BaseAreaValue() > 0.0f && IsStringDefined(ComponentLossData::BaseAreaUnits()));
+    // The check is reached from the junction's own definition check, which hands no list: the partner is looked
+    // for in the model in use, which a held model's step points at its own junctions.
     if (LinkThermalToHexNumber >= 1)
-        item("Thermal Link to Heat Exchanger", WORKMOD::GetJctIndexByNumber(LinkThermalToHexNumber) > 0);
+        item("Thermal Link to Heat Exchanger", WORKMOD::JctIndexByNumberIn(JunctionsState(), LinkThermalToHexNumber) > 0);
     return ok;
 }
 

@@ -39,10 +39,6 @@ void keepOrDropReference(std::string& key, int16_t jctNumber, bool keep) {
     }
 }
 
-// A renumbering reaches the exchanger through the junction's number setter, which hands it no list: its partner is
-// then looked for in the model in use, which a held model's step points at its own junctions.
-JunctionsModuleState& listOfUnlistedCalls() { return JunctionsState(); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- solver set-up
@@ -251,9 +247,9 @@ void CJctHeatExch::ReleaseFromModel(JunctionsModuleState& junctions) {
     BreakThermalLink(junctions);
 }
 
-void CJctHeatExch::UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) {
+void CJctHeatExch::UpdateRawDataLink(JunctionsModuleState& junctions, int16_t OldNumber, int16_t NewNumber) {
     if (LinkThermalToHexNumber > 0) {
-        if (CJctHeatExch* partner = linkedPartner(listOfUnlistedCalls()))
+        if (CJctHeatExch* partner = linkedPartner(junctions))
             if (partner->LinkThermalToHexNumber == OldNumber) partner->LinkThermalToHexNumber = NewNumber;
     }
     if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && FoundationModelState().RawDataManager) {

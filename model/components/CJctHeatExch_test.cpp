@@ -415,6 +415,14 @@ TEST_F(HeldListThermalLinkTest, SetUpConfirmsTheLinkInTheRunsListOnly) {
     EXPECT_EQ(hexOf(*seven).HexType, 0) << "the model in use's partner is not the run's";
 }
 
+TEST_F(HeldListThermalLinkTest, RenumberingThroughTheListHandedCarriesOnlyItsPartnersLink) {
+    hexOf(*heldFive).ConnectThermalLink(held);
+    heldFive->Number(held, 9);
+    EXPECT_EQ(heldFive->Number(), 9);
+    EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, 9);
+    EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5) << "the model in use's seven is linked to its own five";
+}
+
 TEST_F(HeldListThermalLinkTest, BreakingAndDeletingReleaseOnlyThePartnerInTheListHanded) {
     hexOf(*heldFive).ConnectThermalLink(held);
     hexOf(*heldFive).BreakThermalLink(held);

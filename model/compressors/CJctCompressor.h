@@ -264,7 +264,7 @@ public:
     int16_t NumConstraints() const override { return ConstraintCount(); }
     int16_t GetJctState() const override { return CompressorState; }
     void PutJctState(int16_t state) override { CompressorState = state; }
-    void UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) override;
+    void UpdateRawDataLink(JunctionsModuleState& junctions, int16_t OldNumber, int16_t NewNumber) override;
     void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
     void JctUpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override {
         UpdateRawDataRefs(RawDataKey, JctNumber);

@@ -162,7 +162,7 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
     loading_ = savedLoading;
 }
 
-void CJctCompressor::UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) {
+void CJctCompressor::UpdateRawDataLink(JunctionsModuleState& /*junctions*/, int16_t OldNumber, int16_t NewNumber) {
     if (!FoundationModelState().RawDataManager) return;
     const int16_t scenario = currentScenario();
     for (const auto& c : configs_) {

@@ -447,7 +447,7 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     compressorOf(*to).CopyJctTypeFrom(*from, 0);
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     EXPECT_EQ(compressorOf(*to).CompConfig(2)->RawDataFileName, "None");
-    compressorOf(*to).UpdateRawDataLink(9, 11);
+    compressorOf(*to).UpdateRawDataLink(junctionsInUse, 9, 11);
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 11));
     to->Number(11);

@@ -84,7 +84,11 @@ void CJctCommon::JctIndex(int16_t value) {
     if (specific_) specific_->ParentJctIndex = value;
 }
 
-void CJctCommon::Number(int16_t newNumber) {
+// Callers that renumber without their list (a copy taking its source's number, the older forms) reach the model in
+// use's, which a held model's step points at its own junctions.
+void CJctCommon::Number(int16_t newNumber) { Number(JunctionsState(), newNumber); }
+
+void CJctCommon::Number(JunctionsModuleState& junctions, int16_t newNumber) {
     if (newNumber == number_) return;
     const int16_t oldNumber = number_;
     if (!loadFlag_) {
@@ -107,7 +111,7 @@ void CJctCommon::Number(int16_t newNumber) {
             FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);
             FoundationModelState().RawDataManager->AddRawDataReference(RawDataFileName, newNumber, scenario, kJunctionObjectKind);
         }
-        if (specific_) specific_->UpdateRawDataLink(oldNumber, newNumber);
+        if (specific_) specific_->UpdateRawDataLink(junctions, oldNumber, newNumber);
     }
     JctWorkspace* workspace = Link<JctWorkspace>::get();
     if (workspace && WSLabelIndex > 0) workspace->SetLabelTag(WSLabelIndex, newNumber);

@@ -112,8 +112,10 @@ public:
 
     // --- identity ---
     int16_t Number() const { return number_; }
-    // Renumbers the junction and its tag everywhere.
+    // Renumbers the junction and its tag everywhere. A junction of a list is renumbered through its list, so that the
+    // junctions of that list linked to the old number follow; the one-argument form follows the model in use's.
     void Number(int16_t newNumber);
+    void Number(JunctionsModuleState& junctions, int16_t newNumber);
     const std::string& Name() const { return name_; }
     void Name(const std::string& value);
     int16_t JctIndex() const { return jctIndex_; }

@@ -181,7 +181,7 @@ int16_t CJctCommon::CopyDataFromGridRows(const CJctCommon& T, const std::vector<
         const int16_t component = CUSTOM::FindCustomJunctionByName(T.CustomName);
         CustomName = T.CustomName;
         if (auto* library = Link<JctCustomLibrary>::get(); library && component > 0)
-            library->ApplyCustomComponentToJunction(component, {WORKMOD::GetJctIndexByNumber(Number())});
+            library->ApplyCustomComponentToJunction(component, {JctIndex()});
     }
     ClearErrorArray();
     const bool boundaryTemplate = T.JctType == 2 || T.JctType == 4;

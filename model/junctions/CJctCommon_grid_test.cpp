@@ -4,6 +4,7 @@
 
 #include "foundation/ChangeCodes.h"
 #include "model/junctions/BoundaryTestSupport.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctGlobalEdit.h"
 #include "model/junctions/JunctionsState.h"
@@ -113,6 +114,37 @@ TEST_F(JctEditGridRowsTest, AddingAnActionRowResetsItsChoice) {
     (void)jct->EditGridRows();
     EXPECT_EQ(JunctionsProgramState().JctGlobalEditActions[2], "Replace With");
     EXPECT_EQ(JunctionsProgramState().JctGlobalEditActions[5], "Replace With");
+}
+
+class RecordingCustomLibrary : public JctCustomLibrary {
+public:
+    std::vector<std::pair<int16_t, std::vector<int16_t>>> applied;
+    void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t>& jctIndexes) override {
+        applied.emplace_back(component, jctIndexes);
+    }
+};
+
+// A component ticked in a global edit goes to the edited junction at its own position: junction 7 stands third in
+// a list of its own, while the model in use holds another junction 7 first.
+TEST_F(JctEditGridRowsTest, ATickedComponentIsAppliedAtTheEditedJunctionsOwnPosition) {
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
+    auto entry = std::make_shared<CCustomJct>();
+    entry->JctType = code(JctTypeCode::Branch);
+    entry->CustomName = "Plant Gate";
+    JunctionsProgramState().CustomJcts.push_back(entry);
+    RecordingCustomLibrary library;
+    Link<JctCustomLibrary>::Scoped libraryLink(&library);
+    placed(code(JctTypeCode::Branch), 7, 1);
+    std::shared_ptr<CJctCommon> edited(junction(code(JctTypeCode::Branch), 7, 3).release());
+    auto source = junction(code(JctTypeCode::Branch), 2, 2);
+    source->CustomName = "Plant Gate";
+
+    edited->CopyDataFromGridRows(*source, {3}, false);
+    EXPECT_EQ(edited->CustomName, "Plant Gate");
+    ASSERT_EQ(library.applied.size(), 1u);
+    EXPECT_EQ(library.applied[0].first, 1);
+    EXPECT_EQ(library.applied[0].second, std::vector<int16_t>{3});
+    JunctionsProgramState().CustomJcts.assign(1, nullptr);
 }
 
 TEST_F(JctEditGridRowsTest, ShowOnWorkspaceActions) {

@@ -174,12 +174,12 @@ void expectLookupsAsScans(const PipeListModuleState& pipesInUse, const Junctions
     SCOPED_TRACE(step);
     for (int n = -3; n <= 70; ++n) {
         const auto number = static_cast<int16_t>(n);
-        ASSERT_EQ(WORKMOD::GetPipeIndexByNumber(number), pipeIndexByScan(pipesInUse, number)) << "pipe " << n;
-        ASSERT_EQ(WORKMOD::GetJctIndexByNumber(number), jctIndexByScan(junctionsInUse, number)) << "junction " << n;
+        ASSERT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, number), pipeIndexByScan(pipesInUse, number)) << "pipe " << n;
+        ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, number), jctIndexByScan(junctionsInUse, number)) << "junction " << n;
     }
     for (int16_t number : {int16_t{-32768}, int16_t{32767}}) {
-        ASSERT_EQ(WORKMOD::GetPipeIndexByNumber(number), pipeIndexByScan(pipesInUse, number));
-        ASSERT_EQ(WORKMOD::GetJctIndexByNumber(number), jctIndexByScan(junctionsInUse, number));
+        ASSERT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, number), pipeIndexByScan(pipesInUse, number));
+        ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, number), jctIndexByScan(junctionsInUse, number));
     }
 }
 

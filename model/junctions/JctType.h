@@ -274,7 +274,7 @@ public:
     virtual void PutJctState(int16_t /*state*/) {}
     // The junction was renumbered: data that hold its number (a compressor's raw data link, a heat exchanger's
     // partner and heat-rate data) follow it.
-    virtual void UpdateRawDataLink(int16_t /*OldNumber*/, int16_t /*NewNumber*/) {}
+    virtual void UpdateRawDataLink(JunctionsModuleState& /*junctions*/, int16_t /*OldNumber*/, int16_t /*NewNumber*/) {}
     // The junction is being deleted from the list handed: a type that other junctions of it refer to releases them.
     virtual void ReleaseFromModel(JunctionsModuleState& /*junctions*/) {}
     // Compressor/Fan: its curve configurations 1..count and the shared data sets they name; none elsewhere.

@@ -122,15 +122,15 @@ TEST_F(JunctionListTest, SeparatorsAreCountedWithoutAList) {
 TEST_F(JunctionListTest, JunctionIndexByNumber) {
     append(1, 40);
     append(1, 41);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(41), 2);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(42), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 41), 2);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 42), 0);
 }
 
 // Another model's list: its junctions are made and removed there, and the model in use keeps its junctions, its
 // type counts and the look-up of its numbers.
 TEST_F(JunctionListTest, AnotherModelsListIsTheOneChanged) {
     for (int16_t number : {40, 41, 42}) append(1, number);
-    ASSERT_EQ(WORKMOD::GetJctIndexByNumber(40), 1);
+    ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 40), 1);
     JunctionsModuleState other;
     for (int16_t position = 1; position <= 3; ++position) {
         int16_t jctType = position == 2 ? 2 : 1, status = 0;
@@ -151,8 +151,8 @@ TEST_F(JunctionListTest, AnotherModelsListIsTheOneChanged) {
     EXPECT_EQ(junctionsInUse.NumJctsOfType[1], 3);
     EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 0);
     expectIndexesConsistent();
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(40), 1);
-    EXPECT_EQ(WORKMOD::GetJctIndexByNumber(42), 3);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 40), 1);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 42), 3);
     COMPDATA::ClearJunctionTypeArrays(other);
     EXPECT_EQ(other.NumJcts, 0);
     EXPECT_EQ(junctionsInUse.NumJcts, 3);

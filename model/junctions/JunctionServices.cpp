@@ -171,13 +171,13 @@ SquareGrid JunctionIconGrid(const JunctionsModuleState& junctions) {
     return SquareGrid([&junctions] { return junctionIconSquares(junctions, lastWorkingJct(junctions)); });
 }
 
-std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& jctIndexes) {
+std::vector<std::vector<int16_t>> PipesNearJctIcons(const JunctionsModuleState& junctions, const std::vector<int16_t>& jctIndexes) {
     std::vector<std::vector<int16_t>> candidates(jctIndexes.size());
     // The grid holds only the listed icons; owner maps a grid position back to the list.
     std::vector<SquareGrid::Square> squares(1);
     std::vector<size_t> owner(1);
     for (size_t k = 0; k < jctIndexes.size(); ++k)
-        if (CJctCommon* jct = JunctionAt(jctIndexes[k])) {
+        if (CJctCommon* jct = JunctionAt(junctions, jctIndexes[k])) {
             squares.push_back({jct->ImageLeft(), jct->ImageTop(), jct->JctIconSize()});
             owner.push_back(k);
         }

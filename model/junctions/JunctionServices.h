@@ -55,7 +55,7 @@ SquareGrid JunctionIconGrid(const JunctionsModuleState& junctions);
 // For each listed junction (an index of Junctions), the pipes, ascending, with an end that may lie in its icon: every
 // pipe that SetConnectedPipes would find by testing all pipes is among them. One pass over the pipes serves the whole
 // list, so that reconnecting many junctions does not test every pipe for each; rebuild after icons or pipes move.
-std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& jctIndexes);
+std::vector<std::vector<int16_t>> PipesNearJctIcons(const JunctionsModuleState& junctions, const std::vector<int16_t>& jctIndexes);
 // The pipe leaves the junctions of the list handed that carry its end labels.
 void RemovePipeFromItsJunctions(JunctionsModuleState& junctions, int16_t pipeIndex);
 

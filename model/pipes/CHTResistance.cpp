@@ -182,8 +182,8 @@ int16_t layerFieldCount(int16_t kind) {
     return 0;
 }
 
-void markLayerOrigin(int16_t slot, const std::string& scenarioName) {
-    if (!PipeListState().Pipes.empty()) PipeListState().Pipes[0].SetDataOrigin(slot, scenarioName);
+void markLayerOrigin(CPipe* originPipe, int16_t slot, const std::string& scenarioName) {
+    if (originPipe) originPipe->SetDataOrigin(slot, scenarioName);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ std::string CHTResistance::BuildConfigScenarioData(int16_t actionType, int32_t& 
                                                    const std::string& scenarioString, int32_t& parentPosition,
                                                    const std::string& parentString, int32_t separatorCode,
                                                    int16_t& overallDataSource, const std::string& scenarioName,
-                                                   int16_t examineScenarioOnly) const {
+                                                   int16_t examineScenarioOnly, CPipe* originPipe) const {
     using namespace CommonStrings;
     std::string out;
     auto readChild = [&](std::string& field) {
@@ -216,7 +216,7 @@ std::string CHTResistance::BuildConfigScenarioData(int16_t actionType, int32_t& 
             out += "," + field;
         }
         // The scratch pipe's slot 0 records nothing; kept so that both paths mark the scenario alike.
-        if (actionType == kComposeWithOriginAction) markLayerOrigin(0, scenarioName);
+        if (actionType == kComposeWithOriginAction) markLayerOrigin(originPipe, 0, scenarioName);
         overallDataSource = 1;
         return out;
     }
@@ -229,7 +229,7 @@ std::string CHTResistance::BuildConfigScenarioData(int16_t actionType, int32_t& 
     MergeScenarioField(actionType, out, child, parent, source, ownData, childStatus, parentStatus, kMergeOrdinary);
     if (source == kFromChild) {
         fromChild = true;
-        if (actionType == kComposeWithOriginAction) markLayerOrigin(kPipeDataSlot, scenarioName);
+        if (actionType == kComposeWithOriginAction) markLayerOrigin(originPipe, kPipeDataSlot, scenarioName);
     }
     const int16_t parentKind = CommonNumbers::ParseInteger(parent);
     const int16_t childKind = childStatus == READMOD::kFieldRead ? CommonNumbers::ParseInteger(child) : parentKind;
@@ -240,7 +240,7 @@ std::string CHTResistance::BuildConfigScenarioData(int16_t actionType, int32_t& 
             out += "," + field;
         }
         for (int16_t i = 1; i < layerFieldCount(parentKind); ++i) readParent(field);
-        if (actionType == kComposeWithOriginAction) markLayerOrigin(kPipeDataSlot, scenarioName);
+        if (actionType == kComposeWithOriginAction) markLayerOrigin(originPipe, kPipeDataSlot, scenarioName);
         fromChild = true;
     } else {
         for (int16_t i = 1; i < layerFieldCount(childKind); ++i) {
@@ -250,7 +250,7 @@ std::string CHTResistance::BuildConfigScenarioData(int16_t actionType, int32_t& 
             MergeScenarioField(actionType, out, child, parent, source, ownData, cs, ps, kMergeOrdinary);
             if (source == kFromChild) {
                 fromChild = true;
-                if (actionType == kComposeWithOriginAction) markLayerOrigin(kPipeDataSlot, scenarioName);
+                if (actionType == kComposeWithOriginAction) markLayerOrigin(originPipe, kPipeDataSlot, scenarioName);
             }
         }
     }

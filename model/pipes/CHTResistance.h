@@ -16,6 +16,8 @@ inline constexpr int16_t Insulation3 = 5;
 inline constexpr int16_t ExternalConvection = 6;
 }  // namespace HTLayerKind
 
+class CPipe;
+
 class CHTResistance {
 public:
     int16_t ResistanceType = 0;
@@ -50,11 +52,13 @@ public:
     void CopyMeFrom(const CHTResistance& other);
     bool IsHTResistanceDefined() const;
     // The layer's part of a scenario's pipe data: its fields merged with the parent scenario's, each after a
-    // comma. With examineScenarioOnly 1 the scenario's fields are taken as they are.
+    // comma. With examineScenarioOnly 1 the scenario's fields are taken as they are. Composing with origins marks
+    // the scenario's fields on originPipe (the scratch pipe of the model composed for; nullptr marks none).
     std::string BuildConfigScenarioData(int16_t actionType, int32_t& position, const std::string& scenarioString,
                                         int32_t& parentPosition, const std::string& parentString,
                                         int32_t separatorCode, int16_t& overallDataSource,
-                                        const std::string& scenarioName, int16_t examineScenarioOnly) const;
+                                        const std::string& scenarioName, int16_t examineScenarioOnly,
+                                        CPipe* originPipe) const;
     // The pipe data slot a layer's inherited fields are recorded under.
     static constexpr int16_t kPipeDataSlot = 94;
 

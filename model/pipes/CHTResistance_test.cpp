@@ -212,25 +212,35 @@ TEST(PipeWallProfile, DamagedCountCannotAllocateBeyondTheText) {
 namespace {
 
 TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
-    // The origins are marked on the scratch pipe of the model in use: with no document, its stand-in's.
+    // The origins are marked on the pipe handed (a held model's scratch pipe), not on the model in use's.
     PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
     pipesInUse.Pipes.assign(1, CPipe{});
+    CPipe heldScratch;
     const CHTResistance layer;
     int32_t position = 1, parentPosition = 1;
     int16_t source = 0;
     const std::string text = layer.BuildConfigScenarioData(CommonStrings::kComposeWithOriginAction, position,
                                                            "6,,,,,5", parentPosition, "6,1,-1,0,1,4", 0, source,
-                                                           "Base/Winter", 0);
+                                                           "Base/Winter", 0, &heldScratch);
     EXPECT_EQ(text, ",6,1,-1,0,1,5");
     EXPECT_EQ(source, 1);
-    EXPECT_EQ(pipesInUse.Pipes[0].GetDataOrigin(CHTResistance::kPipeDataSlot), "Base/Winter");
+    EXPECT_EQ(heldScratch.GetDataOrigin(CHTResistance::kPipeDataSlot), "Base/Winter");
+    EXPECT_EQ(pipesInUse.Pipes[0].GetDataOrigin(CHTResistance::kPipeDataSlot), "");
+    // With no pipe handed the same fields compose and nothing is marked.
+    position = 1;
+    parentPosition = 1;
+    EXPECT_EQ(layer.BuildConfigScenarioData(CommonStrings::kComposeWithOriginAction, position, "6,,,,,5", parentPosition,
+                                            "6,1,-1,0,1,4", 0, source, "Base/Spring", 0, nullptr),
+              ",6,1,-1,0,1,5");
+    EXPECT_EQ(heldScratch.GetDataOrigin(CHTResistance::kPipeDataSlot), "Base/Winter");
+    EXPECT_EQ(pipesInUse.Pipes[0].GetDataOrigin(CHTResistance::kPipeDataSlot), "");
 
     // Kinds that differ take the scenario's fields whole and skip the parent's.
     position = 1;
     parentPosition = 1;
     const std::string changed = layer.BuildConfigScenarioData(CommonStrings::kComposeAction, position,
                                                               "3,1,-1,-0.5,1,0,0.03,X", parentPosition,
-                                                              "6,1,-1,0,1,4,Y", 0, source, "S", 0);
+                                                              "6,1,-1,0,1,4,Y", 0, source, "S", 0, nullptr);
     EXPECT_EQ(changed, ",3,1,-1,-0.5,1,0,0.03");
     EXPECT_EQ(parentPosition, 14);  // past the parent's six fields
 
@@ -239,7 +249,7 @@ TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
     parentPosition = 1;
     source = 0;
     EXPECT_EQ(layer.BuildConfigScenarioData(CommonStrings::kComposeAction, position, "1,1,-1,1,1,-1,Z",
-                                            parentPosition, "", 0, source, "S", 1),
+                                            parentPosition, "", 0, source, "S", 1, nullptr),
               ",1,1,-1,1,1,-1");
     EXPECT_EQ(source, 1);
     pipesInUse.Pipes.assign(1, CPipe{});

@@ -7,6 +7,8 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/PipesState.h"
 
+#include <utility>
+
 namespace {
 
 using pipetest::CallLog;
@@ -250,6 +252,30 @@ TEST_F(PipeGeometryTest, TheModelDiameterRangeFollowsThePipes) {
     PIPEMod::UpdatePipeDiameterRange();
     EXPECT_EQ(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet, -9999999);
     EXPECT_EQ(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet, 9999999);
+}
+
+// The range is taken over the list handed: a held list of a 24- and a 3-inch pipe beside the model in use's one
+// 6-inch pipe.
+TEST_F(PipeGeometryTest, TheDiameterRangeIsTakenOverTheListHanded) {
+    CPipe& inUse = addPipe(1);
+    inUse.ID(6);
+    inUse.IDUnits("inches");
+    PipeListModuleState held;
+    held.Pipes.assign(3, CPipe{});
+    held.NumPipes = 2;
+    for (const auto& [index, inches] : {std::pair{1, 24.0f}, std::pair{2, 3.0f}}) {
+        CPipe& pipe = held.Pipes[static_cast<size_t>(index)];
+        const bool was = pipe.SuspendUpdates(true);
+        pipe.ID(inches);
+        pipe.IDUnits("inches");
+        pipe.SuspendUpdates(was);
+    }
+    PIPEMod::UpdatePipeDiameterRange(held);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 2.0f);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.25f);
+    PIPEMod::UpdatePipeDiameterRange(pipesInUse);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.5f);
 }
 
 // A catalog of one material in the internal database: a size with two types and a friction default.

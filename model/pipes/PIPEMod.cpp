@@ -159,12 +159,15 @@ bool IsInsulationNameKnown(const std::string& name) {
     return insulations && insulations->FindInsulationByName(name) > 0;
 }
 
-void UpdatePipeDiameterRange() {
+// A pipe's own diameter setter knows no list: the model in use's, which a held model's step points at its own pipes.
+void UpdatePipeDiameterRange() { UpdatePipeDiameterRange(PipeListState()); }
+
+void UpdatePipeDiameterRange(const PipeListModuleState& pipes) {
     double largest = -9999999;
     double smallest = 9999999;
-    const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
+    const int last = std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1);
     for (int i = 1; i <= last; ++i) {
-        const CPipe& pipe = PipeListState().Pipes[i];
+        const CPipe& pipe = pipes.Pipes[static_cast<size_t>(i)];
         if (!CommonStrings::IsStringDefined(pipe.IDUnits())) continue;
         const double feet = static_cast<double>(pipe.ID()) * Units::GetLengthFactorToFeet(pipe.IDUnits());
         largest = std::max(largest, feet);

@@ -60,7 +60,9 @@ std::string UpgradeFittingsTextToV5(std::string_view text);
 int32_t MapOldFittingCode(int32_t oldCode, int16_t angleCode);
 std::string UpgradeFittingsTextToV6(std::string_view text);
 
-// Recomputes the model's largest and smallest pipe inner diameter in feet into the workspace preferences.
+// Recomputes the largest and smallest inner diameter in feet of the pipes handed into the workspace preferences;
+// the form without a list takes the model in use's (a pipe's own diameter setter, which knows no list).
+void UpdatePipeDiameterRange(const PipeListModuleState& pipes);
 void UpdatePipeDiameterRange();
 
 }  // namespace PIPEMod

@@ -116,7 +116,7 @@ bool PipeSameAsForm::PlaceBesidePipeDialog(float left, float top, float d, float
 }
 
 void PipeSameAsForm::placeBesidePipeDialog(const Form& owner) {
-    const float d = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, true);
+    const float d = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, true);
     float newLeft = static_cast<float>(left()), newTop = static_cast<float>(top());
     const Screen& s = screen();
     if (PlaceBesidePipeDialog(static_cast<float>(owner.left()), static_cast<float>(owner.top()), d,

@@ -58,7 +58,7 @@ TEST_F(CopyDataFrom, PipeModeMergesTheTickedRowsBesideTheDialog) {
     PipeSameAsForm form(OpenModel());
     form.Load();
     form.OtherObjIndex = 2;
-    const float d = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, true);
+    const float d = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, true);
     script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
         EXPECT_EQ(f.caption(), "Copy Data From Pipe " + pipe(2).NumberAndName(true, 1, false));
         EXPECT_EQ(f.left(), 1000 + static_cast<int>(d));

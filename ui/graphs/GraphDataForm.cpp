@@ -602,7 +602,7 @@ void GraphDataForm::ShowProfileGraph(const Model& model, bool& error, bool count
     path.Clear();
     for (int16_t p : ordered.Pipes) path.AddPipe(model, p);
     for (int16_t j : ordered.Jcts) path.AddJct(model, j);
-    path.PipeTagCommon(ordered.Pipes.front());
+    path.PipeTagCommon(model, ordered.Pipes.front());
     path.GroupName = ordered.Pipes.size() == 1
                          ? "Pipe " + std::to_string(ordered.Pipes.front())
                          : "Pipe " + std::to_string(ordered.Pipes.front()) + " - " + std::to_string(ordered.Pipes.back());
@@ -756,7 +756,7 @@ void GraphDataForm::SetupGroupPathGrid(const Model& model) {
         path.Clear();
         for (int16_t p : ordered.Pipes) path.AddPipe(model, p);
         for (int16_t j : ordered.Jcts) path.AddJct(model, j);
-        path.PipeTagCommon(ordered.Pipes.front());
+        path.PipeTagCommon(model, ordered.Pipes.front());
         path.GroupName = group->GroupName;
         grid.setTextMatrix(r, 2, pipeText(model, ordered.Pipes.front()));
         grid.setTextMatrix(r, 3, pipeText(model, ordered.Pipes.front()));
@@ -799,7 +799,7 @@ void GraphDataForm::GRD_PipesProfile_AfterEdit(int row, int col) {
     if (col == 2 && path->NumPipes() >= 2 && GRD_PipesProfile.textMatrix(row, 2) == pipeText(model_, path->PipeTagLast()))
         path->ReverseObjects(model_);
     if (col == 3 && GRD_PipesProfile.textMatrix(row, 3) != pipeText(model_, path->PipeTagCommon()))
-        path->PipeTagCommon(path->PipeTagCommon() == path->PipeTagFirst() ? path->PipeTagLast() : path->PipeTagFirst());
+        path->PipeTagCommon(model_, path->PipeTagCommon() == path->PipeTagFirst() ? path->PipeTagLast() : path->PipeTagFirst());
     SetSelectionState(-1);
 }
 

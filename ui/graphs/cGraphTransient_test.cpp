@@ -71,7 +71,7 @@ protected:
         path.Clear();
         for (int16_t j : jcts) path.AddJct(OpenModel(), j);
         for (int16_t p : pipes) path.AddPipe(OpenModel(), p);
-        path.PipeTagCommon(common);
+        path.PipeTagCommon(OpenModel(), common);
     }
 
     // One plot per path (1 to n) and a graph sized for them.

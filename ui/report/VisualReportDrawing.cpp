@@ -521,7 +521,7 @@ void buildLabels(const Model& model, VisualForm& form, bool setupSlider, int32_t
         image.Visible = (jct->ShowOnVR & kShowVRObject) != 0;
         image.Left = jct->ImageLeft();
         image.Top = jct->ImageTop();
-        image.Size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
+        image.Size = WORKMOD::GetJctIconSize(model, j, WORKMOD::kWorkspaceWindow, false);
         form.JunctionImages.push_back(image);
         extent.right = std::max(extent.right, image.Left + image.Size);
         extent.bottom = std::max(extent.bottom, image.Top + image.Size);

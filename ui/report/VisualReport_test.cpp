@@ -240,7 +240,7 @@ TEST_F(VisualReport, AJunctionsBlockStandsBesideItsIconAtTheLabelLocationSetting
     jct.LabelX = 10, jct.LabelY = -200;
     // W 640 (the name), H 384 (two lines), beside the 480 icon and 45 clear of it: a place kept in the model for a
     // label at its default place is not the label's (the workspace works that out as it draws).
-    ASSERT_FLOAT_EQ(WORKMOD::GetJctIconSize(j, WORKMOD::kVisualReportWindow, false), 480);
+    ASSERT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, j, WORKMOD::kVisualReportWindow, false), 480);
     const float expected[8][2] = {{-80, -429}, {525, -429}, {525, 48}, {525, 525},
                                   {-80, 525},  {-685, 525}, {-685, 48}, {-685, -429}};
     for (int16_t setting = 0; setting < 8; ++setting) {

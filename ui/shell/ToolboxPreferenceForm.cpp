@@ -218,7 +218,7 @@ void ToolboxPreferenceForm::loadToolPicture(int16_t jctType) {
 }
 
 void ToolboxPreferenceForm::ShowToolboxLayout(bool withDatabaseBox) {
-    const float size = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    const float size = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
     iconSize_ = size > 0 ? static_cast<int>(size) : 480;
     const int n = CountOfferedTools();
     const int pitch = iconSize_ - kTwipsPerPixel;

@@ -71,7 +71,7 @@ void WorkspacePreferenceForm::ShowChoiceSamples() {
     int sizeOption = 0;
     for (int i = 0; i < 4; ++i)
         if (OPT_IconSize[i].value()) sizeOption = i;
-    const double side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) * kIconFactors[sizeOption];
+    const double side = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) * kIconFactors[sizeOption];
     IMG_IconSize.Move(static_cast<int>(std::lround(kIconSampleCentreX - side / 2)),
                       static_cast<int>(std::lround(kIconSampleCentreY - side / 2)), static_cast<int>(std::lround(side)),
                       static_cast<int>(std::lround(side)));
@@ -131,7 +131,7 @@ void WorkspacePreferenceForm::DrawSample() {
     int sizeOption = 0;
     for (int i = 0; i < 4; ++i)
         if (OPT_IconSize[i].value()) sizeOption = i;
-    const double icon = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) * kIconFactors[sizeOption];
+    const double icon = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) * kIconFactors[sizeOption];
     const int thickness = CMB_PipeThickness.listIndex() >= 0 ? CMB_PipeThickness.listIndex() + 1 : 1;
     const int closedStyle = CMB_ClosedStyle.listIndex() >= 0 ? CMB_ClosedStyle.listIndex() : 0;
     const bool arrowsOnPipe = OPT_PipeArrow[1].value();

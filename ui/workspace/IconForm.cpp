@@ -70,7 +70,7 @@ void IconForm::JunctionType(int16_t jctType) {
 
 void IconForm::LoadIcons() {
     if (jctType_ == 0) return;
-    const int side = static_cast<int>(std::lround(1.25f * WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false)));
+    const int side = static_cast<int>(std::lround(1.25f * WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false)));
     GRD_Icon.setFixedRows(0);
     GRD_Icon.setFixedCols(0);
     GRD_Icon.setRows(1);

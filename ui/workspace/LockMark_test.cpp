@@ -75,7 +75,7 @@ TEST_F(LockMarks, ALockedPipeAndJunctionShowAPadlockOfOneScreenSizeAtEveryZoomAn
         EXPECT_GT(bodies[0].bottom, 1000);
         EXPECT_NEAR(bodies[0].right - bodies[0].left, LockMark::kWidthPixels * pixel, 1e-3) << zoom;
         // The junction's stands two pixels right of its selection box, level with the box's top.
-        const auto outline = WORKMOD::GetJctOutlineRect(model, locked, 2, 1, WORKMOD::GetJctIconSize(locked, 1, false));
+        const auto outline = WORKMOD::GetJctOutlineRect(model, locked, 2, 1, WORKMOD::GetJctIconSize(model, locked, 1, false));
         EXPECT_NEAR(bodies[1].left, outline[2] + 2 * pixel, 1e-3) << zoom;
         EXPECT_NEAR(bodies[1].top, outline[1], 1e-3) << zoom;
     }

@@ -46,7 +46,7 @@ protected:
             if (p.kind == kind) out.push_back(p);
         return out;
     }
-    static float side() { return WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false); }
+    static float side() { return WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false); }
     // A junction shown as an outline box (ShowOnWorkspace 8): the surface's own hit test finds it.
     int16_t box(int16_t number, float left, float top) {
         const int16_t j = icon(code(JctTypeCode::Branch), number, left, top);

@@ -277,7 +277,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     }
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *model_.JunctionAt(j);
-        const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
+        const float half = WORKMOD::GetJctIconSize(model_, j, WORKMOD::kWorkspaceWindow, false) / 2;
         jct.ImageLeft(WORKMOD::SnapToGridX(jct.ImageLeft() + dx, half));
         jct.ImageTop(WORKMOD::SnapToGridY(jct.ImageTop() + dy, half));
         MoveJctPicture(j);

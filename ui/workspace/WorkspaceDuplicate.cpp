@@ -85,7 +85,7 @@ bool groupOverlaps(const Model& model, float sx, float sy, bool onlyUnselected) 
 void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
     moved = false;
     if (WORKMOD::WorkspaceState().NumSelectedJcts == 0) return;
-    const float size = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    const float size = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
     const float g = std::max(size, static_cast<float>(WORKMOD::GetGridSpacing()));
     if (!groupOverlaps(model_, 0, 0, onlyUnselected)) return;
     // Each search ends: a shift past the workspace is disqualified below anyway.
@@ -157,7 +157,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     try {
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange(model_);
-        const float S = GetJctIconSize(0, kWorkspaceWindow, false);
+        const float S = GetJctIconSize(kWorkspaceWindow, false);
         const std::string scenario = currentScenario(model_);
         const bool statusShown = shell() && shell()->IsToolChecked(kToolShowObjectStatus);
         std::string undo = plainCountLine("NumberOfJunctions", selectedJcts);
@@ -228,8 +228,8 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
                 copy.Ywksp(v, SnapToGridY(y, 0));
             }
             bool separated = false;
-            SnapPipeVerticesToGrid(separated, n, 0, true);
-            RemoveDuplicateVertices(n, true);
+            SnapPipeVerticesToGrid(model_, separated, n, 0, true);
+            RemoveDuplicateVertices(model_, n, true);
             copy.UpdateLabel(true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-n), statusShown, this);
             copy.Selected = true;

@@ -60,7 +60,7 @@ protected:
     static void selectAll() {
         const Model model = OpenModel();
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(model, j);
-        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(model, p);
     }
     // Start number typed, increment typed; OK pressed.
     static void renumberWith(RenumberForm& form, const std::string& start, const std::string& increment) {
@@ -127,7 +127,7 @@ TEST_F(EditForms, RenumberingAChainThroughTheWindowFollowsTheFlow) {
 
 TEST_F(EditForms, AHeldNumberIsSkippedUnlessForceSequentialIsChecked) {
     buildChain({1, 2, 3}, {12, 7});
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     TestScript script;
     script.expectMessage("irreversible").answer(platform::vbYes);
     script.expectMessage("irreversible").answer(platform::vbYes);
@@ -165,7 +165,7 @@ TEST_F(EditForms, StartNumbersOutsideOneToThirtyThousandAreRefused) {
         reset();
     }
     buildChain({1, 2}, {12});
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     TestScript script;
     script.expectMessage("irreversible").answer(platform::vbYes);
     RenumberForm form(model);
@@ -358,7 +358,7 @@ TEST_F(EditForms, DuplicateSpecialDuplicatesWithTheIncrementAndAppliesItsOptions
     // Pipe 13 stands for the duplicate of pipe 12: it is selected after the duplication.
     pipe(2).SourcePipeNumber = 12;
     pipe(2).LinkData = -1;
-    WORKMOD::AddPipeToSelection(2);
+    WORKMOD::AddPipeToSelection(model, 2);
     TestScript script;
     script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
         EXPECT_EQ(form.caption(), "Duplicate Special");
@@ -389,7 +389,7 @@ TEST_F(EditForms, DuplicateSpecialDuplicatesWithTheIncrementAndAppliesItsOptions
 TEST_F(EditForms, WithTheIncrementBoxUncheckedDuplicatesGetDefaultNumbersAndOptionsStillApply) {
     buildChain({1, 2}, {12});
     pipe(1).ConstraintNames = {"Max Velocity"};
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     model.Files().OptimizationControl.DependentDesign = 0;
     TestScript script;
     script.onModal<DupSpecialForm>([](DupSpecialForm& form) {

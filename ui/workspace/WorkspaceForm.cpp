@@ -399,7 +399,7 @@ void WorkspaceForm::BackgroundPicturePath(const std::string& path) {
 void WorkspaceForm::RefreshJctIcon(int16_t jctIndex) {
     CJctCommon* j = model_.JunctionAt(jctIndex);
     if (!j || j->ImageIndex < 1 || !IMG_Junction.exists(j->ImageIndex)) return;
-    const float size = WORKMOD::GetJctIconSize(jctIndex, WORKMOD::kWorkspaceWindow, true);
+    const float size = WORKMOD::GetJctIconSize(model_, jctIndex, WORKMOD::kWorkspaceWindow, true);
     IMG_Junction[j->ImageIndex].Move(WORKMOD::ControlTwipsX(j->ImageLeft()), WORKMOD::ControlTwipsY(j->ImageTop()),
                                      roundToInt(size), roundToInt(size));
 }

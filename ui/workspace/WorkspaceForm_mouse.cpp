@@ -200,7 +200,7 @@ void WorkspaceForm::EraseRubberBand() {
 void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right, float& top, float& bottom,
                                      bool selectedOnly) const {
     float minX = 9999999, maxX = 0, minY = 9999999, maxY = 0;
-    const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    const float side = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         const CJctCommon* jct = model_.JunctionAt(j);
         if (!jct || (selectedOnly && !jct->Selected)) continue;
@@ -226,7 +226,7 @@ void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right
 }
 
 void WorkspaceForm::drawMovedOutlines(float dx, float dy, bool selectedOnly) {
-    const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+    const float side = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         const CJctCommon* jct = model_.JunctionAt(j);
         if (!jct || (selectedOnly && !jct->Selected)) continue;
@@ -409,7 +409,7 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
     if (!jct) return;
     float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
     if (mode_ == 1 || mode_ == 2) {
-        const float side = WORKMOD::GetJctIconSize(jctOfIcon(e.index), WORKMOD::kWorkspaceWindow, false);
+        const float side = WORKMOD::GetJctIconSize(model_, jctOfIcon(e.index), WORKMOD::kWorkspaceWindow, false);
         if (PipesModelState().WorkspacePrefs.AutoAdjust)
             for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
                 CJctCommon* under = model_.JunctionAt(j);
@@ -671,7 +671,7 @@ void WorkspaceForm::handleClickedInPlace(int16_t pipeIndex) {
     int16_t under = 0;
     if (DraggedVertex == 1 || DraggedVertex == pipe.NumVerticies()) {
         const float x = pipe.Xwksp(DraggedVertex), y = pipe.Ywksp(DraggedVertex);
-        const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+        const float side = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
         for (int16_t j = 1; j <= model_.JunctionList().NumJcts && under == 0; ++j) {
             const CJctCommon* jct = model_.JunctionAt(j);
             if (jct && jct->ShowOnWorkspace != 0 && x >= jct->ImageLeft() && x <= jct->ImageLeft() + side &&

@@ -49,7 +49,7 @@ int16_t WorkspaceForm::FindPipeAtPoint(float x, float y) const {
 }
 
 int16_t WorkspaceForm::FindJctAtPoint(float x, float y) const {
-    const float side = std::round(WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false));
+    const float side = std::round(WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false));
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         const CJctCommon* jct = model_.JunctionAt(j);
         if (!jct || (jct->ShowOnWorkspace != 8 && jct->ShowOnWorkspace != 9)) continue;

@@ -155,7 +155,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     if (shift & vbShiftMask) ForceVertHoriz(x, y, pipeIndex);
     CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     if (mode_ == 2) {
-        WORKMOD::WorkspaceState().UndoString = "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + WORKMOD::BuildPipePositionRecord(pipeIndex) +
+        WORKMOD::WorkspaceState().UndoString = "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + WORKMOD::BuildPipePositionRecord(model_, pipeIndex) +
                      "\r\nNumberOfAnnotations= " + std::to_string(WORKMOD::WorkspaceState().NumSelectedAnnotations);
         WORKMOD::WorkspaceState().UndoFlag = 7;
         WORKMOD::WorkspaceState().RedoFlag = 0;

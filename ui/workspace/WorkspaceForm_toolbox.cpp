@@ -305,7 +305,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     model_.JunctionList().NumJcts = index;
     jct->Number(number);
 
-    const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
+    const float half = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) / 2;
     jct->ImageLeft(WORKMOD::SnapToGridX(x, 0) - half);
     jct->ImageTop(WORKMOD::SnapToGridY(y, 0) - half);
     WORKMOD::SeparateCoincidentJct(model_, index, true, false);
@@ -315,7 +315,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
 
     bool split = false;
     if (splitFlag_) {
-        const float side = WORKMOD::GetJctIconSize(index, WORKMOD::kWorkspaceWindow, false);
+        const float side = WORKMOD::GetJctIconSize(model_, index, WORKMOD::kWorkspaceWindow, false);
         const float left = jct->ImageLeft(), top = jct->ImageTop();
         for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
             int16_t segment = 1, endInside = 0;

@@ -251,7 +251,7 @@ TEST_F(LabelsAndHandles, AJunctionLabelsDefaultPlaceFollowsTheZoomAndAMovedOneSt
     const float storedX = j.LabelX, storedY = j.LabelY;
     for (const float zoom : {1.0f, 0.5f}) {
         view.Zoom = zoom;
-        const float side = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, true);
+        const float side = WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, true);
         const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelTwips(j, 300, 200);
         // Centred above the icon as drawn at this zoom, 3 pixels clear of it.
         EXPECT_FLOAT_EQ(at.x, static_cast<float>(std::lround(j.ImageLeft() * zoom)) + side / 2 - 150) << zoom;

@@ -270,7 +270,7 @@ void WorkspaceAtWork::PositionPopupDisplay(int16_t jctIndex, float x, float y) {
     float clear = 0;
     if (jctIndex >= 0) {
         if (const CJctCommon* jct = model_.JunctionAt(jctIndex)) {
-            const float side = WORKMOD::GetJctIconSize(jctIndex, WORKMOD::kWorkspaceWindow, true);
+            const float side = WORKMOD::GetJctIconSize(model_, jctIndex, WORKMOD::kWorkspaceWindow, true);
             ax = (jct->ImageLeft() - view.ScaleLeft) * zoom + side / 2;
             ay = (jct->ImageTop() - view.ScaleTop) * zoom + side / 2;
             clear = side / 2 + 3 * static_cast<float>(pixelY());

@@ -229,7 +229,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             pipe.UpdateLabel(true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown, this);
         }
-        PIPEMod::UpdatePipeDiameterRange();
+        PIPEMod::UpdatePipeDiameterRange(model_.PipeList());
     } catch (const std::exception&) {
         discardAppended(oldJcts, oldPipes);
         form_.Surface.Cls();

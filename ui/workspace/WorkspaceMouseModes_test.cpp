@@ -172,7 +172,7 @@ TEST_F(Opening, EnterWithAPipeAndAJunctionSelectedDoesNothing) {
     TestScript script;
     line(1, {{0, 1000}, {4000, 1000}});
     const int16_t j = icon(2, 1, 0, 0);
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::AddJctToSelection(model, j);
     form->user().pressEnter();
     EXPECT_EQ(form->WorkspacePipeIndexValue, 0);

@@ -59,7 +59,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon* jct = model_.JunctionAt(j);
         // The junction's own icon side without the zoom, as the press hit test measures it: positions are unscaled.
-        const float size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
+        const float size = WORKMOD::GetJctIconSize(model_, j, WORKMOD::kWorkspaceWindow, false);
         const float l = jct->ImageLeft(), t = jct->ImageTop();
         bool in = l > x1 && l + size < x2 && t > y1 && t + size < y2;
         if (!in && touching)
@@ -116,7 +116,7 @@ std::string WorkspaceAtWork::BuildPositionUndoText(const std::vector<int16_t>& p
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
         text += WORKMOD::BuildJctPositionRecord(model_, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
     text += countLine("NumberOfPipes", static_cast<int32_t>(pipeList.size()));
-    for (int16_t p : pipeList) text += WORKMOD::BuildPipePositionRecord(p) + "\r\n";
+    for (int16_t p : pipeList) text += WORKMOD::BuildPipePositionRecord(model_, p) + "\r\n";
     text += countLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
         if (const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]))
@@ -165,7 +165,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     if (followers) {
         std::vector<int16_t> moved;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) moved.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
-        const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(moved);
+        const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(model_.JunctionList(), moved);
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
             CJctCommon* jct = model_.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!jct) continue;
@@ -186,7 +186,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         CJctCommon* jct = model_.JunctionAt(j);
         if (!jct) continue;
         if (jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(false);
-        const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
+        const float half = WORKMOD::GetJctIconSize(model_, j, WORKMOD::kWorkspaceWindow, false) / 2;
         jct->ImageLeft(WORKMOD::SnapToGridX(jct->ImageLeft() + dx, half));
         jct->ImageTop(WORKMOD::SnapToGridY(jct->ImageTop() + dy, half));
         WORKMOD::SeparateCoincidentJct(model_, j, true, still);
@@ -205,13 +205,13 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
                 const int16_t j = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), label);
                 CJctCommon* jct = model_.JunctionAt(j);
                 if (!jct || !jct->Selected || vertex < 1) return;
-                const float half = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false) / 2;
+                const float half = WORKMOD::GetJctIconSize(model_, j, WORKMOD::kWorkspaceWindow, false) / 2;
                 pipe.Xwksp(vertex, jct->ImageLeft() + half);
                 pipe.Ywksp(vertex, jct->ImageTop() + half);
             };
             if (pipe.UpstreamJctLabel > 0) toCentre(pipe.UpstreamJctLabel, 1);
             if (pipe.DownstreamJctLabel > 0) toCentre(pipe.DownstreamJctLabel, pipe.NumVerticies());
-            WORKMOD::RemoveDuplicateVertices(p, true);
+            WORKMOD::RemoveDuplicateVertices(model_, p, true);
         } else {
             bool locked = false;
             WORKMOD::MovePipeEndsToSelectedJcts(model_, p, locked, 0);

@@ -96,13 +96,13 @@ TEST_F(VertexDragging, AVertexDroppedOnItsNeighbourIsMovedOffAndOneBeyondTheEdge
 
 TEST_F(VertexDragging, TheUndoTextHoldsTheVertexBeforeTheDrag) {
     const int16_t p = line(1, {{1000, 1000}, {3000, 1000}});
-    const std::string before = WORKMOD::BuildPipePositionRecord(p);
+    const std::string before = WORKMOD::BuildPipePositionRecord(model, p);
     dragVertex(p, 1, 3000, 4000);
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 4000);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + before + "\r\nNumberOfAnnotations= 0");
-    EXPECT_NE(WORKMOD::BuildPipePositionRecord(p), before);
+    EXPECT_NE(WORKMOD::BuildPipePositionRecord(model, p), before);
 }
 
 // A person who double-clicks the icon of a junction at an end of the selected pipe presses that end's handle first,
@@ -118,7 +118,7 @@ TEST_F(VertexDragging, AHandleClickedInPlaceAsksNothingAndOverAnIconSelectsThatJ
         }
     } dialogShell;
     Link<DialogLinks::Shell>::Scoped link{&dialogShell};
-    const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
+    const float half = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) / 2;
     const int16_t tank = icon(code(JctTypeCode::Tank), 1, 1000, 1000);
     const int16_t fromTank = line(1, {{1000 + half, 1000 + half}, {5000, 1000 + half}});
     const int16_t loose = line(2, {{1000, 6000}, {5000, 6000}});
@@ -130,12 +130,12 @@ TEST_F(VertexDragging, AHandleClickedInPlaceAsksNothingAndOverAnIconSelectsThatJ
     for (const Case& c : {Case{fromTank, 0, tank}, Case{fromTank, 1, 0}, Case{loose, 0, 0}}) {
         SCOPED_TRACE("pipe " + std::to_string(c.pipe) + ", handle " + std::to_string(c.handle));
         WORKMOD::WorkspaceState().UndoFlag = 2;
-        const std::string before = WORKMOD::BuildPipePositionRecord(c.pipe);
+        const std::string before = WORKMOD::BuildPipePositionRecord(model, c.pipe);
         dragVertex(c.pipe, c.handle, pipe(c.pipe).Xwksp(static_cast<int16_t>(c.handle + 1)),
                    pipe(c.pipe).Ywksp(static_cast<int16_t>(c.handle + 1)));
         EXPECT_EQ(dialogShell.asked, 0);
         EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 2);
-        EXPECT_EQ(WORKMOD::BuildPipePositionRecord(c.pipe), before);
+        EXPECT_EQ(WORKMOD::BuildPipePositionRecord(model, c.pipe), before);
         EXPECT_EQ(form->WorkspaceMode(), 0);
         if (c.selectedJct > 0) {
             EXPECT_TRUE(jct(c.selectedJct).Selected);

@@ -54,7 +54,7 @@ TEST_F(PreferencesApply, ConfirmedChangesResizeAroundTheCentreRecolourAndOfferTo
     buildChain({1, 2}, {7});
     const WorkspacePreferences before = PipesModelState().WorkspacePrefs;
     jct(2).ImageSize(0);  // a fixed size: not resized
-    const float centre = jct(1).ImageLeft() + WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false) / 2;
+    const float centre = jct(1).ImageLeft() + WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, false) / 2;
     const float left2 = jct(2).ImageLeft();
     window.edit = [] {
         PipesModelState().WorkspacePrefs.IconSizePercent = 150;
@@ -67,12 +67,12 @@ TEST_F(PreferencesApply, ConfirmedChangesResizeAroundTheCentreRecolourAndOfferTo
     WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, before);
     EXPECT_EQ(answers->lastMessage(), "Snap all current pipes and junctions to the grid?");
     EXPECT_EQ(window.calls, (std::vector<std::string>{"pictures", "colours"}));
-    const float size = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false);
+    const float size = WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, false);
     EXPECT_FLOAT_EQ(size, 1.5f * JunctionsProgramState().JctPreferences.ToolboxImageWidth);
     // The centre stays (then goes onto the grid).
     EXPECT_FLOAT_EQ(jct(1).ImageLeft() + size / 2, WORKMOD::SnapToGridX(centre, 0));
-    EXPECT_FLOAT_EQ(jct(2).ImageLeft(), WORKMOD::SnapToGridX(left2 + WORKMOD::GetJctIconSize(2, 1, false) / 2, 0) -
-                                            WORKMOD::GetJctIconSize(2, 1, false) / 2);
+    EXPECT_FLOAT_EQ(jct(2).ImageLeft(), WORKMOD::SnapToGridX(left2 + WORKMOD::GetJctIconSize(model, 2, 1, false) / 2, 0) -
+                                            WORKMOD::GetJctIconSize(model, 2, 1, false) / 2);
     EXPECT_TRUE(fake.has("labels 1 0"));
     EXPECT_TRUE(fake.has("redraw 0 0 0"));
 }

@@ -301,7 +301,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         firstJct = lastJct = objIndex;
         if (objectIsBeingDeselected) {
             // The erased selection box may cross the ends of the connected pipes: they are drawn again.
-            const auto box = WORKMOD::GetJctOutlineRect(model_, objIndex, 2, 1, WORKMOD::GetJctIconSize(objIndex, 1, false));
+            const auto box = WORKMOD::GetJctOutlineRect(model_, objIndex, 2, 1, WORKMOD::GetJctIconSize(model_, objIndex, 1, false));
             drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, back, -1);
             CJctCommon& jct = *model_.JunctionAt(objIndex);
             for (int16_t leg = 1; leg <= jct.NumberOfPipes(); ++leg) {
@@ -410,7 +410,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             j, jct.ShowOnWorkspace, jct.ImageIndex, jct.Selected, closedState(jct.ModelStatus) || jct.ModelStatus == 5, jct.Locked,
             !jctSymbol.empty() && jct.SpecialCondition() >= 1, goalSeek && !variableSymbol.empty() && jct.IsVQKVariable,
             goalSeek && !goalSymbol.empty() && jct.IsVQKGoal, jct.ImageLeft(), jct.ImageTop(),
-            WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false), 0, 0});
+            WORKMOD::GetJctIconSize(model_, j, WORKMOD::kWorkspaceWindow, false), 0, 0});
         // The marks stand at the label's corner, which is worked out for the view, as the label itself is.
         if (marks.closedMark || marks.variableMark || marks.goalMark) {
             const bool labelled = jct.WSLabelIndex > 0 && f.LBL_Objects.exists(jct.WSLabelIndex);

@@ -44,7 +44,7 @@ TEST_F(IconEvents, AtHalfZoomTheIconStandsAtHalfItsPositionAndPressesFindTheWork
     jct(j).ImageLeft(4000);
     Link<JctIconPictures>::get()->RefreshJctIcon(jct(j));
     EXPECT_EQ(image.left(), 2000);
-    EXPECT_EQ(image.width(), static_cast<int>(WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, true)));
+    EXPECT_EQ(image.width(), static_cast<int>(WORKMOD::GetJctIconSize(model, j, WORKMOD::kWorkspaceWindow, true)));
 }
 
 TEST_F(IconEvents, TheDoubleClickGuardEndsShiftSelectingWhenAPipePressWasJustNow) {

@@ -121,7 +121,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
                 else WORKMOD::DeselectAnnotation(model_, annotation);
                 newMode = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
             } else {
-                if (pipe > 0) WORKMOD::AddPipeToSelection(pipe);
+                if (pipe > 0) WORKMOD::AddPipeToSelection(model_, pipe);
                 else if (jct > 0) WORKMOD::AddJctToSelection(model_, jct);
                 else WORKMOD::AddAnnotationToSelection(annotation);
                 newMode = 5;
@@ -130,7 +130,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         } else {
             if (!selected) {
                 WORKMOD::DeselectAllObjects(model_, 0);
-                if (pipe > 0) WORKMOD::AddPipeToSelection(pipe);
+                if (pipe > 0) WORKMOD::AddPipeToSelection(model_, pipe);
                 else if (jct > 0) WORKMOD::AddJctToSelection(model_, jct);
                 else WORKMOD::AddAnnotationToSelection(annotation);
             }

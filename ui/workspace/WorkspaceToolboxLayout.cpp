@@ -39,7 +39,7 @@ IOFILES::ToolboxLayoutInput WorkspaceToolboxLayout::LayoutInputOf(WorkspaceForm&
     IOFILES::ToolboxLayoutInput input;
     input.twipsPerPixelX = static_cast<float>(platform::ui::screen().twipsPerPixelX());
     input.twipsPerPixelY = static_cast<float>(platform::ui::screen().twipsPerPixelY());
-    input.iconSize = static_cast<int32_t>(WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false));
+    input.iconSize = static_cast<int32_t>(WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false));
     input.shortcutTop = static_cast<float>(form.IMG_Shortcuts.top());
     input.shortcutHeight = static_cast<float>(form.IMG_Shortcuts.height());
     input.selectionToolHeight = static_cast<float>(form.IMG_Toolbox_SelectionTool[0].height());

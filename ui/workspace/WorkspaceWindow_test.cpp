@@ -276,7 +276,7 @@ TEST_F(AnnotationBoxes, ADoubleClickWithNothingSelectedStoresTheAnnotationItOpen
     // With a pipe selected the double-click opens nothing.
     surface.calls.clear();
     line(1, {{0, 0}, {1000, 0}});
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     box.dblClick();
     EXPECT_FALSE(surface.has("edit annotation " + std::to_string(number)));
 }

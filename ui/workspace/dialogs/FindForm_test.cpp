@@ -138,7 +138,7 @@ TEST_F(FindWindow, APipeNumberOnlyAJunctionHasGivesThePipeWarning) {
 }
 
 TEST_F(FindWindow, FindMakesTheObjectTheOnlySelectionAndCentresIt) {
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     TestScript script;
     script.onModal<FindForm>([](FindForm& f) {
         f.OPT_Type[1].user().click();

@@ -111,8 +111,8 @@ TEST_F(Groups, ClickingEntriesChangesTheGroupAtOnce) {
 }
 
 TEST_F(Groups, ANewGroupTakesTheObjectsSelectedOnTheWorkspace) {
-    WORKMOD::AddPipeToSelection(1);
-    WORKMOD::AddPipeToSelection(3);
+    WORKMOD::AddPipeToSelection(model, 1);
+    WORKMOD::AddPipeToSelection(model, 3);
     WORKMOD::AddJctToSelection(model, 2);
     TestScript script;
     answerName(script, "  East  ");
@@ -209,8 +209,8 @@ TEST_F(Groups, FiltersChangeTogetherOrIndependently) {
 
 TEST_F(Groups, WorkspaceMakesTheGroupsPipesThoseSelectedOnTheWorkspace) {
     CGroup& north = makeGroup("North", {10, 20}, {});
-    WORKMOD::AddPipeToSelection(2);
-    WORKMOD::AddPipeToSelection(3);
+    WORKMOD::AddPipeToSelection(model, 2);
+    WORKMOD::AddPipeToSelection(model, 3);
     GroupManagerForm form(OpenModel());
     form.Show();
     form.BTN_SelectPipes[3].user().click();
@@ -348,7 +348,7 @@ TEST_F(SelectGroup, TheTreeListsGroupsWithTheirMembers) {
 }
 
 TEST_F(SelectGroup, APipeNodeSelectsTheWholeGroupWithItsSubgroups) {
-    WORKMOD::AddPipeToSelection(3);
+    WORKMOD::AddPipeToSelection(model, 3);
     GroupSelectForm form(OpenModel());
     form.Show();
     const TreeView& tree = form.TVW_CurrentGroups;
@@ -367,7 +367,7 @@ TEST_F(SelectGroup, APipeNodeSelectsTheWholeGroupWithItsSubgroups) {
 }
 
 TEST_F(SelectGroup, OnlyAndDeselectReplaceOrRemoveTheSelection) {
-    WORKMOD::AddPipeToSelection(3);
+    WORKMOD::AddPipeToSelection(model, 3);
     WORKMOD::AddJctToSelection(model, 2);
     {
         GroupSelectForm form(OpenModel());
@@ -378,7 +378,7 @@ TEST_F(SelectGroup, OnlyAndDeselectReplaceOrRemoveTheSelection) {
         EXPECT_FALSE(jct(2).Selected);
         EXPECT_TRUE(pipe(1).Selected);
     }
-    WORKMOD::AddPipeToSelection(3);
+    WORKMOD::AddPipeToSelection(model, 3);
     GroupSelectForm form(OpenModel());
     form.Show();
     form.OPT_SelectionOptions[2].user().click();
@@ -392,7 +392,7 @@ TEST_F(SelectGroup, OnlyAndDeselectReplaceOrRemoveTheSelection) {
 }
 
 TEST_F(Groups, SelectGroupWithoutGroupsOnlyCloses) {
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     GroupSelectForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.TVW_CurrentGroups.nodeCount(), 0);
@@ -404,7 +404,7 @@ TEST_F(Groups, SelectGroupWithoutGroupsOnlyCloses) {
 }
 
 TEST_F(Groups, TheCreateGroupCommandNeedsObjectsAndShowsTheManagerAfterANewGroup) {
-    WORKMOD::AddPipeToSelection(2);
+    WORKMOD::AddPipeToSelection(model, 2);
     TestScript script;
     answerName(script, "Made");
     script.onModal<GroupManagerForm>([](GroupManagerForm& f) {

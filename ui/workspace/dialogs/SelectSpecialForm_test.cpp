@@ -180,7 +180,7 @@ TEST_F(SelectSpecial, TheRangeSwitchEmptiesAndPlacesTheUnits) {
 }
 
 TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
-    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::AddJctToSelection(model, 3);
     TestScript script;
     script.onModal<SelectSpecialForm>([](SelectSpecialForm& f) {

@@ -143,7 +143,7 @@ TEST_F(ViewDialogs, CancelLeavesTheShowCodes) {
 }
 
 TEST_F(ViewDialogs, TheSelectionButtonsFollowTheWorkspaceAndSelectSpecial) {
-    WORKMOD::AddPipeToSelection(2);
+    WORKMOD::AddPipeToSelection(model, 2);
     WorkspaceDisplayForm form(OpenModel());
     form.Show();
     form.BTN_SelectPipes[3].user().click();
