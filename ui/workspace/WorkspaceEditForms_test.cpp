@@ -217,8 +217,8 @@ TEST_F(EditFormsOfASecondModel, RenumberAsksToSaveOnlyWhenItsOwnModelIsUnsaved) 
 // After renumbering, the window brings the connections of its own model up to date: its pipe whose end lies in
 // its junction's icon is joined to it, and the open model's pipe left so in the open model stays unconnected.
 TEST_F(EditFormsOfASecondModel, RenumberJoinsThePipeEndsOfItsOwnModelOnly) {
-    const float half = WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false) / 2;
     addTypedJct(1, 8000, 5000);
+    const float half = WORKMOD::GetJctIconSize(held, 1, WORKMOD::kWorkspaceWindow, false) / 2;
     const int16_t loose = addPipe(12, {{8000 + half, 5000 + half}, {11000, 5000 + half}});
     const int16_t besideJct = workspacetest::appendJct(junctions, 5, 2000, 1000, 1);
     const int16_t besidePipe = workspacetest::appendPipe(pipes, 22, {{2000 + half, 1000 + half}, {5000, 1000 + half}});
@@ -250,7 +250,7 @@ TEST_F(EditFormsOfASecondModel, DuplicateSpecialAppliesItsOptionsToItsOwnModelsP
     held.PipeAt(copy)->SourcePipeNumber = 22;
     held.PipeAt(copy)->LinkData = -1;
     files.OptimizationControl.DependentDesign = -1;
-    WORKMOD::AddPipeToSelection(copy);
+    WORKMOD::AddPipeToSelection(held, copy);
     TestScript script;
     script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
         form.CHK_MakeDependentDesignCase.user().click();
