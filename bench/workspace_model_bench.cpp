@@ -69,7 +69,7 @@ void LookUpEveryObjectByNumber(benchmark::State& state) {
     for (auto _ : state) {
         int32_t found = 0;
         for (int16_t i = 1; i <= n; ++i)
-            found += WORKMOD::PipeIndexByNumberIn(pipes, i) > 0 && WORKMOD::GetJctIndexByNumber(i) > 0;
+            found += WORKMOD::PipeIndexByNumberIn(pipes, i) > 0 && WORKMOD::JctIndexByNumberIn(junctions, i) > 0;
         benchmark::DoNotOptimize(found);
     }
     state.SetComplexityN(n);

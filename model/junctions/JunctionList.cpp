@@ -225,8 +225,6 @@ void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& d
 
 namespace WORKMOD {
 
-int16_t GetJctIndexByNumber(int16_t number) { return JctIndexByNumberIn(JunctionsState(), number); }
-
 int16_t JctIndexByNumberIn(const JunctionsModuleState& junctions, int16_t number) {
     // One index serves every list: it is rebuilt when a look-up names a list other than the one it holds, at the
     // cost of the walk it replaces, so a model held beside the open one is answered as fast as the open one.

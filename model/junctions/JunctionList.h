@@ -13,9 +13,6 @@
 
 class CRawDataSet;
 
-// The junction at a list position, or nullptr for a position outside 1..NumJcts.
-inline CJctCommon* JunctionAt(int16_t index) { return JunctionAt(JunctionsState(), index); }
-
 // Makes TemplateJct afresh with an object of every class the factory knows.
 void CreateTemplateJct();
 
@@ -48,8 +45,6 @@ namespace WORKMOD {
 // The first position 1..NumJcts of the list handed whose junction carries the number, 0 when none does; answered
 // from an index of the list kept current by the list's operations below and by the junctions themselves.
 int16_t JctIndexByNumberIn(const JunctionsModuleState& junctions, int16_t number);
-// The same in the model in use's list.
-int16_t GetJctIndexByNumber(int16_t number);
 // What the junctions tell the index: this one now carries its number; one was destroyed; the junction at a
 // position was replaced by another object.
 void JunctionRenumbered(const CJctCommon& jct);

@@ -76,8 +76,6 @@ int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number) {
     return static_cast<int16_t>(position);
 }
 
-int16_t GetPipeIndexByNumber(int16_t number) { return PipeIndexByNumberIn(PipeListState(), number); }
-
 }  // namespace WORKMOD
 
 void CPipe::storeNumber(int16_t value) {

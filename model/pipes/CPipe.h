@@ -848,12 +848,9 @@ inline CPipe* PipeAt(PipeListModuleState& list, int32_t index) {
     if (index < 1 || index > list.NumPipes || static_cast<size_t>(index) >= list.Pipes.size()) return nullptr;
     return &list.Pipes[static_cast<size_t>(index)];
 }
-inline CPipe* PipeAt(int16_t index) { return PipeAt(PipeListState(), index); }
 
 namespace WORKMOD {
 // The index (from 1) in `pipes` of the first pipe whose Number equals |number|; 0 for 0 or when none. An index is
 // kept for each of the two lists asked most recently, so a model held beside the open one costs it no index.
 int16_t PipeIndexByNumberIn(const PipeListModuleState& pipes, int16_t number);
-// The same in the model in use's list.
-int16_t GetPipeIndexByNumber(int16_t number);
 }  // namespace WORKMOD
