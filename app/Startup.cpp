@@ -200,6 +200,12 @@ class OpenModelJunctionFluidNames final : public JunctionFluidNames {
 protected:
     JunctionsModuleState& junctions() const override { return OpenModel().JunctionList(); }
 };
+// The pipes the junctions read outside a run: the junction code asks with no model, so each question reads the
+// open one's (a run stands its own model's in).
+class OpenModelJunctionPipes final : public OpenModelPipeAccess {
+public:
+    PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
+};
 
 // The Output window's time label, while the window is loaded; the Visual Report window has none of its own.
 class PrimaryTimeStepLabels : public OUTPUT::TimeStepLabelWindows {
@@ -402,6 +408,7 @@ void ConnectLayers() {
     static InsulationLibrary insulationLibrary;
     static PipeLabelScreen pipeLabelScreen;
     static OpenModelJunctionEnds junctionEnds;
+    static OpenModelJunctionPipes junctionPipes;
     static JunctionDataOrigins junctionDataOrigins;
     static RawDataChangeOptionsQuestion rawDataChangeQuestion;
     static ScenarioManagerRawDataMerge scenarioRawDataMerge;
@@ -446,6 +453,7 @@ void ConnectLayers() {
     Link<PipeLabelSurface>::set(&pipeLabelScreen);
     Link<PipeModelDataDigits>::set(&outputControlDigits);
     Link<PipeEndJunctions>::set(&junctionEnds);
+    Link<JctPipeAccess>::set(&junctionPipes);
     Link<CommonStrings::ScenarioDataOrigins>::set(&junctionDataOrigins);
     Link<RawDataChangeQuestion>::set(&rawDataChangeQuestion);
     Link<SystemPropertiesFormLinks::ModelJunctions>::set(&junctionFluidNames);

@@ -3,6 +3,7 @@
 #include "app/AdvancedFeatureSwitches.h"
 #include "design/goalseek/GoalSeekServices.h"
 #include "files/FilesState.h"
+#include "document/ModelPieces.h"
 #include "files/Model.h"
 #include "ui/output/OutputForm.h"
 
@@ -140,6 +141,7 @@ struct LinksRestored {
     Link<InsulationLibraryNames>::Scoped insulation{Link<InsulationLibraryNames>::get()};
     Link<PipeLabelSurface>::Scoped labelSurface{Link<PipeLabelSurface>::get()};
     Link<PipeEndJunctions>::Scoped ends{Link<PipeEndJunctions>::get()};
+    Link<JctPipeAccess>::Scoped junctionPipes{Link<JctPipeAccess>::get()};
     Link<CommonStrings::ScenarioDataOrigins>::Scoped origins{Link<CommonStrings::ScenarioDataOrigins>::get()};
     Link<RawDataChangeQuestion>::Scoped rawDataQuestion{Link<RawDataChangeQuestion>::get()};
     Link<ScenarioModel>::Scoped scenarios{Link<ScenarioModel>::get()};
@@ -573,6 +575,32 @@ TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), before);
 }
 
+// Outside a run the junctions read the pipes of the model in use when they ask: a model put in use later, and then
+// the one before it again, are what they see.
+TEST(Startup, TheJunctionsReadThePipesOfTheModelInUseWhenTheyAsk) {
+    LinksRestored restored;
+    StartUp::ConnectLayers();
+    const int16_t openPipes = OpenModel().PipeList().NumPipes;
+    ModelPieces second;
+    second.PipeList.Pipes.assign(1, CPipe{});
+    for (const int16_t number : {41, 42}) {
+        CPipe& pipe = second.PipeList.Pipes.emplace_back();
+        pipe.PipeIndex = static_cast<int16_t>(second.PipeList.Pipes.size() - 1);
+        const bool was = pipe.SuspendUpdates(true);
+        pipe.Number(number);
+        pipe.SuspendUpdates(was);
+    }
+    second.PipeList.NumPipes = 2;
+    {
+        const ModelPiecesInUse inUse(second);
+        EXPECT_EQ(JctPipes().NumPipes(), 2);
+        EXPECT_EQ(JctPipes().GetPipeIndexByNumber(42), 2);
+        EXPECT_EQ(JctPipes().PipeNumber(1), 41);
+    }
+    EXPECT_EQ(JctPipes().NumPipes(), openPipes);
+    EXPECT_EQ(JctPipes().GetPipeIndexByNumber(42), WORKMOD::PipeIndexByNumberIn(OpenModel().PipeList(), 42));
+}
+
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     const Model model = OpenModel();
     LinksRestored restored;
@@ -584,6 +612,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(Link<InsulationLibraryNames>::get(), nullptr);
     EXPECT_NE(Link<PipeLabelSurface>::get(), nullptr);
     EXPECT_NE(dynamic_cast<JunctionEnds*>(Link<PipeEndJunctions>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<OpenModelPipeAccess*>(Link<JctPipeAccess>::get()), nullptr);
     EXPECT_NE(dynamic_cast<JunctionDataOrigins*>(Link<CommonStrings::ScenarioDataOrigins>::get()), nullptr);
     EXPECT_NE(dynamic_cast<RawDataChangeOptionsQuestion*>(Link<RawDataChangeQuestion>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ScenarioRawDataModel*>(Link<ScenarioModel>::get()), nullptr);

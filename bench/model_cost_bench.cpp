@@ -6,6 +6,9 @@
 #include "design/cost/ModelCosts.h"
 #include "files/Model.h"
 #include "files/SettingsRecords.h"
+#include "model/junctions/JunctionAdapters.h"
+#include "model/junctions/JunctionLinks.h"
+#include "platform/Link.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -102,6 +105,9 @@ void buildModel(const Model& model, int pipes) {
 void CalcModelCosts(benchmark::State& state) {
     const int pipes = static_cast<int>(state.range(0));
     const Model model = OpenModel();
+    // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
+    ModelPipeAccess junctionPipes{model.PipeList()};
+    Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     buildModel(model, pipes);
     const std::vector<int32_t> costTypes{1, 2, 3};
     double total = 0.0;

@@ -13,6 +13,9 @@
 #include "foundation/AppGlobals.h"
 #include "files/SettingsRecords.h"
 #include "foundation/ModelDocument.h"
+#include "model/junctions/JunctionAdapters.h"
+#include "model/junctions/JunctionLinks.h"
+#include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
@@ -70,6 +73,9 @@ void generateModel(const Model& model, int16_t n) {
 void BuildVisualReport(benchmark::State& state) {
     const auto n = static_cast<int16_t>(state.range(0));
     const Model model = OpenModel();
+    // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
+    ModelPipeAccess junctionPipes{model.PipeList()};
+    Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     generateModel(model, n);
     VisualForm form;
     form.setWidth(15000);
@@ -87,6 +93,9 @@ BENCHMARK(BuildVisualReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 void ScrollVisualReport(benchmark::State& state) {
     const auto n = static_cast<int16_t>(state.range(0));
     const Model model = OpenModel();
+    // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
+    ModelPipeAccess junctionPipes{model.PipeList()};
+    Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     generateModel(model, n);
     VisualForm form;
     form.setWidth(15000);
@@ -108,6 +117,9 @@ void OpenResultsFile(benchmark::State& state) {
     const std::string savedPath = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "model.sfm").string();
     const Model model = OpenModel();
+    // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
+    ModelPipeAccess junctionPipes{model.PipeList()};
+    Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");

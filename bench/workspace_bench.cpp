@@ -14,6 +14,8 @@
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionAdapters.h"
+#include "model/junctions/JunctionLinks.h"
+#include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "ui/workspace/WorkspaceWindowState.h"
@@ -39,6 +41,9 @@ struct Workspace {
     WorkspaceForm form{OpenModel()};
     WorkspaceAtWork work{form};
     JunctionEnds ends{OpenModel().JunctionList()};
+    // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
+    ModelPipeAccess junctionPipes{OpenModel().PipeList()};
+    Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     Link<WorkspaceActions>::Scoped actions{&work};
     Link<PipeEndJunctions>::Scoped endsLink{&ends};
     JctTypeFactory::Scoped branches{code(JctTypeCode::Branch), &MakeJctBranch};

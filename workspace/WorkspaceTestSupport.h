@@ -13,6 +13,7 @@
 #include "files/Model.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/ModelDocument.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "model/pipes/CPipe.h"
@@ -197,6 +198,9 @@ protected:
 
 private:
     Link<WorkspaceActions>::Scoped actionsLink_;
+    // The junctions reach the fixture model's pipes as the program's link has them reach the open model's.
+    ModelPipeAccess junctionPipes_{model.PipeList()};
+    Link<JctPipeAccess>::Scoped junctionPipesLink_{&junctionPipes_};
 };
 
 }  // namespace workspacetest

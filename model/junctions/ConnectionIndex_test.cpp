@@ -45,7 +45,7 @@ struct Connections {
 
 class ConnectionIndexTest : public JunctionTest {
 protected:
-    ConnectionIndexTest() : junctionEnds_(junctionsInUse), noFakePipes_(nullptr), ends_(&junctionEnds_) { clearModel(); }
+    ConnectionIndexTest() : junctionEnds_(junctionsInUse), pipes_(&pipesAccess_), ends_(&junctionEnds_) { clearModel(); }
     ~ConnectionIndexTest() override { clearModel(); }
 
     static void clearModel() {
@@ -96,7 +96,9 @@ protected:
 
 private:
     JunctionEnds junctionEnds_;
-    Link<JctPipeAccess>::Scoped noFakePipes_;
+    // The junctions scan the model's pipes, as the program's link has them scan the open model's.
+    ModelPipeAccess pipesAccess_{pipesInUse};
+    Link<JctPipeAccess>::Scoped pipes_;
     Link<PipeEndJunctions>::Scoped ends_;
 };
 

@@ -2,12 +2,9 @@
 // the model's pipe array.
 #include "model/junctions/JunctionAdapters.h"
 
-#include <optional>
-
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/junctions/JunctionsState.h"
 
 #include <cstdlib>
 
@@ -91,72 +88,73 @@ void JunctionDataOrigins::SetJctDataOrigin(int16_t slotNumber, const std::string
     if (JunctionsProgramState().TemplateJct) JunctionsProgramState().TemplateJct->SetDataOrigin(slotNumber, scenarioName);
 }
 
-int16_t ModelPipeAccess::NumPipes() const { return pipes_.NumPipes; }
+int16_t ModelPipeAccess::NumPipes() const { return pipes().NumPipes; }
 
 int16_t ModelPipeAccess::PipeNumber(int16_t i) const {
-    const CPipe* pipe = PipeAt(pipes_, i);
+    const CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->Number() : 0;
 }
 
-int16_t ModelPipeAccess::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::PipeIndexByNumberIn(pipes_, number); }
+int16_t ModelPipeAccess::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::PipeIndexByNumberIn(pipes(), number); }
 
 int16_t ModelPipeAccess::UpdateJctTag(int16_t i, int16_t sign, int16_t jctTag, int16_t jctIndex, bool onlyTag) {
-    CPipe* pipe = PipeAt(pipes_, i);
+    CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->UpdateJctTag(sign, jctTag, jctIndex, onlyTag) : 0;
 }
 
 std::string ModelPipeAccess::PipeClosedBy(int16_t i) const {
-    const CPipe* pipe = PipeAt(pipes_, i);
+    const CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->PipeClosedBy : std::string();
 }
 
 double ModelPipeAccess::Area(int16_t i, int32_t changeType) const {
-    const CPipe* pipe = PipeAt(pipes_, i);
+    const CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->Area(changeType) : 0.0;
 }
 
 float ModelPipeAccess::XStart(int16_t i) const {
-    const CPipe* pipe = PipeAt(pipes_, i);
+    const CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->Xwksp(1) : 0.0f;
 }
 
 float ModelPipeAccess::YStart(int16_t i) const {
-    const CPipe* pipe = PipeAt(pipes_, i);
+    const CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->Ywksp(1) : 0.0f;
 }
 
 float ModelPipeAccess::XEnd(int16_t i) const {
-    const CPipe* pipe = PipeAt(pipes_, i);
+    const CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->XEnd() : 0.0f;
 }
 
 float ModelPipeAccess::YEnd(int16_t i) const {
-    const CPipe* pipe = PipeAt(pipes_, i);
+    const CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->YEnd() : 0.0f;
 }
 
 int16_t ModelPipeAccess::UpstreamJctLabel(int16_t i) const {
-    const CPipe* pipe = PipeAt(pipes_, i);
+    const CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->UpstreamJctLabel : 0;
 }
 
 int16_t ModelPipeAccess::DownstreamJctLabel(int16_t i) const {
-    const CPipe* pipe = PipeAt(pipes_, i);
+    const CPipe* pipe = PipeAt(pipes(), i);
     return pipe ? pipe->DownstreamJctLabel : 0;
 }
 
 void ModelPipeAccess::SetUpstreamJctIndex(int16_t i, int16_t value) {
-    if (CPipe* pipe = PipeAt(pipes_, i)) pipe->UpstreamJctIndex = value;
+    if (CPipe* pipe = PipeAt(pipes(), i)) pipe->UpstreamJctIndex = value;
 }
 
 void ModelPipeAccess::SetDownstreamJctIndex(int16_t i, int16_t value) {
-    if (CPipe* pipe = PipeAt(pipes_, i)) pipe->DownstreamJctIndex = value;
+    if (CPipe* pipe = PipeAt(pipes(), i)) pipe->DownstreamJctIndex = value;
 }
 
 JctPipeAccess& JctPipes() {
     if (JctPipeAccess* registered = Link<JctPipeAccess>::get()) return *registered;
-    // Made anew at each call on the pipes of the model in use: a held model's while one of its steps runs.
-    static std::optional<ModelPipeAccess> modelPipes;
-    modelPipes.emplace(PipeListState());
-    return *modelPipes;
+    // Nothing registered (a tool or test without the program's links, outside a run): a junction sees no pipes
+    // rather than those of whatever model happens to be in use.
+    static PipeListModuleState none;
+    static ModelPipeAccess noPipes(none);
+    return noPipes;
 }

@@ -49,11 +49,12 @@ public:
     void SetJctDataOrigin(int16_t slotNumber, const std::string& scenarioName) override;
 };
 
-// One model's pipe array as a junction sees it. The open model's is the fallback of JctPipes(); a run hands its own
-// model's while junction code works for it (see SOLVMOD::ModelPipesInUse).
+// One model's pipe array as a junction sees it. Junction code reads it through JctPipes(): the program registers
+// the open model's (OpenModelPipeAccess), a run hands its own model's while junction code works for it (see
+// SOLVMOD::ModelPipesInUse).
 class ModelPipeAccess : public JctPipeAccess {
 public:
-    explicit ModelPipeAccess(PipeListModuleState& pipes) : pipes_(pipes) {}
+    explicit ModelPipeAccess(PipeListModuleState& pipes) : pipes_(&pipes) {}
     int16_t NumPipes() const override;
     int16_t PipeNumber(int16_t pipeIndex) const override;
     int16_t GetPipeIndexByNumber(int16_t number) const override;
@@ -70,8 +71,22 @@ public:
     void SetUpstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
     void SetDownstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
     // The array itself, for code that reads more of the junction's pipes than this access answers (the valves).
-    PipeListModuleState& pipes() const { return pipes_; }
+    virtual PipeListModuleState& pipes() const { return *pipes_; }
+
+protected:
+    // For the program's link, whose array is whichever model is open when a junction asks.
+    ModelPipeAccess() = default;
 
 private:
-    PipeListModuleState& pipes_;
+    PipeListModuleState* pipes_ = nullptr;
+};
+
+// The program's link (app/Startup.cpp): the open model's pipes, asked anew at each call. A run's model need not be
+// the open one, so a run stands its own model's pipes in for this link, though not for pipes a caller registered.
+class OpenModelPipeAccess : public ModelPipeAccess {
+public:
+    PipeListModuleState& pipes() const override = 0;
+
+protected:
+    OpenModelPipeAccess() = default;
 };

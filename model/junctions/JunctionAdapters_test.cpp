@@ -9,11 +9,22 @@
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 
+// The program's junction pipes (app/Startup.cpp): the model in use's, here its stand-in's.
+class InUsePipes final : public OpenModelPipeAccess {
+public:
+    explicit InUsePipes(PipeListModuleState& pipes) : pipes_(pipes) {}
+    PipeListModuleState& pipes() const override { return pipes_; }
+
+private:
+    PipeListModuleState& pipes_;
+};
+
 // The junctions with the model's real pipes: the pipes reach the junctions through JunctionEnds and the
-// junctions reach the pipes through the pipe array.
+// junctions reach the pipes through the pipe array, as the program's links connect them.
 class JunctionAdaptersTest : public JunctionTest {
 protected:
-    JunctionAdaptersTest() : junctionEnds(junctionsInUse), noFakePipes_(nullptr), ends_(&junctionEnds) {
+    JunctionAdaptersTest()
+        : junctionEnds(junctionsInUse), modelPipes(pipesInUse), pipes_(&modelPipes), ends_(&junctionEnds) {
         pipesInUse.Pipes.assign(1, CPipe{});
         pipesInUse.NumPipes = 0;
     }
@@ -54,9 +65,10 @@ protected:
     }
 
     JunctionEnds junctionEnds;
+    InUsePipes modelPipes;
 
 private:
-    Link<JctPipeAccess>::Scoped noFakePipes_;
+    Link<JctPipeAccess>::Scoped pipes_;
     Link<PipeEndJunctions>::Scoped ends_;
 };
 
@@ -208,7 +220,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAnotherModelsConnectionsLeavesTheModelInUse
     EXPECT_EQ(pipesInUse.Pipes[1].UpstreamJctLabel, 0);
     EXPECT_EQ(pipesInUse.Pipes[1].DownstreamJctLabel, 0);
     EXPECT_EQ(unconnected->NumberOfPipes(), 0);
-    EXPECT_EQ(Link<JctPipeAccess>::get(), nullptr);
+    EXPECT_EQ(Link<JctPipeAccess>::get(), &modelPipes);
     EXPECT_EQ(Link<PipeEndJunctions>::get(), &junctionEnds);
     COMPDATA::ClearJunctionTypeArrays(heldJunctions);
 }
@@ -229,4 +241,21 @@ TEST_F(JunctionAdaptersTest, EndsOverAHeldListAnswerThatList) {
     EXPECT_EQ(junctionEnds.GetJctIndexByNumber(3), 1);
     EXPECT_EQ(junctionEnds.GetJctIndexByNumber(9), 0);
     COMPDATA::ClearJunctionTypeArrays(held);
+}
+
+// Without a registered pipe access (a tool or test that connects no links, outside a run) a junction sees no pipes,
+// not the model in use's: those may belong to another model than the junction's.
+TEST_F(JunctionAdaptersTest, WithNoPipesRegisteredAJunctionSeesNoneOfTheModelInUses) {
+    addPipe(11, 0, 0, 1100, 1100);
+    addPipe(12, 1100, 1100, 2000, 2000);
+    auto jct = append(1, 3, 1100, 1100);
+    const Link<JctPipeAccess>::Scoped nothing(nullptr);
+    EXPECT_EQ(JctPipes().NumPipes(), 0);
+    EXPECT_EQ(JctPipes().GetPipeIndexByNumber(11), 0);
+    EXPECT_EQ(JctPipes().PipeNumber(1), 0);
+    EXPECT_DOUBLE_EQ(JctPipes().Area(1, 0), 0.0);
+    jct->AddPipe(12, true, false);
+    EXPECT_EQ(jct->PipeIndex(1), 0) << "pipe 12 is not found in the model in use";
+    EXPECT_EQ(pipesInUse.Pipes[2].DownstreamJctLabel, 0) << "no pipe of the model in use was tied to the junction";
+    EXPECT_EQ(pipesInUse.Pipes[2].UpstreamJctLabel, 0);
 }

@@ -108,7 +108,8 @@ public:
     virtual void SetDownstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) = 0;
 };
 
-// The pipe access in force: the registered one (tests), else the model's own pipe array, Pipes.
+// The pipe access in force: the registered one (the program's open model, a run's model, a test's pipes), else no
+// pipes at all.
 JctPipeAccess& JctPipes();
 
 // The group manager's answers a global edit needs for the maximum-cost groups.

@@ -227,7 +227,9 @@ void UpdateAllConnections(PipeListModuleState& modelPipes, JunctionsModuleState&
         // (a test's fakes, a run's sections) stay in force.
         ModelPipeAccess handedPipes(modelPipes);
         std::optional<Link<JctPipeAccess>::Scoped> pipesLink;
-        if (!Link<JctPipeAccess>::get()) pipesLink.emplace(&handedPipes);
+        if (const JctPipeAccess* registered = Link<JctPipeAccess>::get();
+            !registered || dynamic_cast<const OpenModelPipeAccess*>(registered))
+            pipesLink.emplace(&handedPipes);
         JunctionEnds handedEnds(junctions);
         std::optional<Link<PipeEndJunctions>::Scoped> endsLink;
         if (dynamic_cast<const JunctionEnds*>(Link<PipeEndJunctions>::get())) endsLink.emplace(&handedEnds);

@@ -25,6 +25,7 @@
 #include "model/components/CJctOrifice.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
@@ -977,8 +978,12 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
 // again: an optimizer's trial resizes the run's sections, not the model's pipes.
 TEST_F(ModelSolve, AJunctionsLossAreaFollowsItsPipesSectionInTheRun) {
     constexpr double D = 2.0 / 12.0, trialD = 3.0 / 12.0, pi = 3.14159265358979;
-    // The junctions reach the run's model's pipes, not the fixture's stand-ins.
-    const Link<JctPipeAccess>::Scoped modelPipes(nullptr);
+    // The junctions reach the run's model's pipes, not the fixture's stand-ins: the program's link to the open
+    // model's, which the run stands its sections in for.
+    struct OpenModelPipes final : OpenModelPipeAccess {
+        PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
+    } openModelPipes;
+    const Link<JctPipeAccess>::Scoped modelPipes(&openModelPipes);
     airTank(1, 100.0f);
     add(6, 2);  // a bend
     CJctFlowKnown& out = as<CJctFlowKnown>(add(3, 3));

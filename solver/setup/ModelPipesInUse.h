@@ -13,8 +13,8 @@
 
 namespace SOLVMOD {
 
-// The junctions and valves reach their pipes through links whose fallback is the open model's pipe array, which
-// need not hold the model a run solves. For the length of this scope the model handed stands in for that fallback.
+// The junctions and valves reach their pipes through links that the program points at the open model's pipe array,
+// which need not hold the model a run solves. For the length of this scope the model handed stands in for those.
 // Pipes a caller registered of its own (a test's) stay in force; another run's stand-in does not. Handed the run's
 // sections, a pipe's working (solver) area is its section's in the run rather than the model pipe's.
 class ModelPipesInUse {

@@ -33,7 +33,14 @@ void fillPipes(PipeListModuleState& list, int16_t firstNumber, std::initializer_
     list.NumPipes = static_cast<int16_t>(list.Pipes.size() - 1);
 }
 
-// The open model's pipes, taken aside for the test and given back after it, with no pipe access registered.
+// The program's junction pipes as app/Startup.cpp registers them: the open model's, asked at each call.
+class OpenModelPipes final : public OpenModelPipeAccess {
+public:
+    PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
+};
+
+// The open model's pipes, taken aside for the test and given back after it, with the program's junction pipes
+// registered and no valve pipes.
 class ModelPipesInUseTest : public ::testing::Test {
 protected:
     ModelPipesInUseTest() {
@@ -47,11 +54,12 @@ protected:
     }
 
     const Model model = OpenModel();
-    Link<JctPipeAccess>::Scoped noJunctionPipes_{nullptr};
     Link<ValvePipeResults>::Scoped noValvePipes_{nullptr};
 
 private:
     PipeListModuleState saved_;
+    OpenModelPipes programPipes_;
+    Link<JctPipeAccess>::Scoped programPipesLink_{&programPipes_};
 };
 
 // What the junction and valve code sees of the pipes: count, the index of pipe 21, the number of the pipe at 2,

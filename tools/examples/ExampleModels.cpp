@@ -149,11 +149,13 @@ struct BuildSession::State {
     WorkingModelObjects workingObjects;
     ModelRecordLayouts recordLayouts;
     JunctionEnds junctionEnds{model.JunctionList()};
+    ModelPipeAccess junctionPipes{model.PipeList()};
     Link<EngineeringDatabases>::Scoped databasesLink{&database};
     Link<FluidDatabases>::Scoped fluidsLink{&database};
     Link<ScenarioWorkingObjects>::Scoped objectsLink{&workingObjects};
     Link<ScenarioRecordModel>::Scoped layoutsLink{&recordLayouts};
     Link<PipeEndJunctions>::Scoped endsLink{&junctionEnds};
+    Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     Link<ReferenceConditions>::Scoped referenceLink{&model.SystemProperties()};
     JctTypeFactory::Scoped branch{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tank{code(JctTypeCode::Tank), &MakeJctTank};
