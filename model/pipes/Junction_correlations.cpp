@@ -223,6 +223,13 @@ std::optional<double> LibraryFittingLossK(int32_t listIndex, float D, float s) {
     return lossOrNothing(static_cast<double>(k) * s * s);
 }
 
+float ValveLossFromPipe(int32_t listIndex, float diameterFeet, float r) {
+    if (listIndex < 1) return 0.0f;
+    const std::optional<double> k = LibraryFittingLossK(listIndex, diameterFeet, r);
+    if (!k || *k < 0.0) return 0.0f;
+    return static_cast<float>(*k);
+}
+
 namespace {
 
 // Old valve fitting codes and the IDs of the current catalog. A range with `offset` maps code + offset;

@@ -52,6 +52,9 @@ std::optional<double> ScreenLossK(int16_t screenType, float p, float q, float rO
 // The catalog item at listIndex of the global fittings catalog, evaluated without a pipe and without a
 // flow; nothing for an index outside the catalog or an item whose loss needs a flow.
 std::optional<double> LibraryFittingLossK(int32_t listIndex, float D, float s);
+// A handbook valve's K for a diameter in feet (negative: none known), referred to the base area by r²; 0 where the
+// library item gives none.
+float ValveLossFromPipe(int32_t listIndex, float diameterFeet, float r);
 
 // The fitting ID of the current catalog for a fitting code of old valve records; 0 for no fitting.
 int32_t MapValveDataCode(int32_t oldCode);

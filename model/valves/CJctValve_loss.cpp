@@ -15,18 +15,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Junction.ValveLossFromPipe: the handbook item's K for a diameter (feet), referred to the base area by r².
-float valveLossFromPipe(int32_t listIndex, float diameterFeet, float r) {
-    if (listIndex < 1) return 0.0f;
-    const std::optional<double> k = Junction::LibraryFittingLossK(listIndex, diameterFeet, r);
-    if (!k || *k < 0.0) return 0.0f;
-    return static_cast<float>(*k);
-}
-
-}  // namespace
-
 void CJctValve::reducerDiameters(const CJctCommon* parent, float d, float& D1, float& D2) const {
     inlineOrExitReducerDiameters(parent, d, ExitType, D1, D2);
 }
@@ -50,7 +38,7 @@ void CJctValve::UpdateLossFactor(int32_t diaChangeType) {
         D = std::sqrt(4.0f * baseAreaSqFt_ / ValveTables::kPi);
         if (AddLossIndex == 0) AddLossIndex = PipesState().AddLossMgr && AddLossID >= 1 ? PipesState().AddLossMgr->GetAddLossIndex(AddLossID) : 0;
         if (AddLossIndex > 0) {
-            const float k = valveLossFromPipe(AddLossIndex, D, r);
+            const float k = Junction::ValveLossFromPipe(AddLossIndex, D, r);
             if (changeType == 0 || changeType == 2) lossValueUser_ = k;
             if (changeType == 1 || changeType == 3) LossValueChanged = k;
         }

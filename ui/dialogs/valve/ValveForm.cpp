@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 using namespace platform;
 using namespace platform::ui;
@@ -400,8 +399,7 @@ void ValveForm::ApplyHandbookValve() {
     OPT_Loss_Click(kConstantK);
     if (diameter < 0 && item->Source == 1 && HandbookSelected()) LBL_GenericValveMessage.setVisible(true);
     // The item is asked for the diameter found above (no pipe of the list is its own), as the valve's run asks it.
-    const std::optional<double> k = Junction::LibraryFittingLossK(CMB_GenericValves.itemData(at), diameter, 1.0f);
-    TXT_Loss.setText(CommonNumbers::textOfSingle(k && *k > 0.0 ? static_cast<float>(*k) : 0.0f));
+    TXT_Loss.setText(CommonNumbers::textOfSingle(Junction::ValveLossFromPipe(CMB_GenericValves.itemData(at), diameter, 1.0f)));
 }
 
 void ValveForm::CHK_Special_Click() {
