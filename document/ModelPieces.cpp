@@ -2,6 +2,7 @@
 #include "document/ModelPieces.h"
 
 #include "files/Model.h"
+#include "foundation/ModelPieceInUse.h"
 
 #include <memory>
 #include <type_traits>

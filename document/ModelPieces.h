@@ -1,5 +1,6 @@
 // The pieces of one model in one struct with one owner: the document owns the open model's, a held model its own.
-// While a model is in use the modules' accessors (PipeListState(), FilesState(), ...) answer its pieces.
+// While a model is in use the modules' accessors (PipesModelState(), FoundationModelState(), ...) and OpenModel()
+// answer its pieces.
 #pragma once
 
 #include "files/FilesState.h"

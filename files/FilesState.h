@@ -12,7 +12,6 @@
 #include "files/InternalResultColumns.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
-#include "foundation/ModelPieceInUse.h"
 
 // program-wide: the settings file's general preferences that the file code reads.
 struct FilesProgramModuleState {
@@ -71,6 +70,3 @@ struct FilesModuleState {
     // Goal seek and control's name for its record: the same record.
     OptimizationControlRecord& GoalSeekControl() { return VqkControl; }
 };
-// The model in use's records. Inline: the run and the output tables read the records and catalogues in their
-// loops.
-inline FilesModuleState& FilesState() { return ModelPieceInUse<FilesModuleState>::get(); }

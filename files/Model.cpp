@@ -1,12 +1,17 @@
 #include "files/Model.h"
 
+#include "files/FilesState.h"
 #include "fluids/FluidsState.h"
 #include "foundation/FoundationState.h"
+#include "foundation/ModelPieceInUse.h"
 #include "foundation/ModelDocument.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
 #include "units/UnitsState.h"
 
 Model OpenModel() {
-    return Model(PipeListState(), JunctionsState(), FilesState(), FluidsModelState().SystemProperties, Document(),
+    return Model(ModelPieceInUse<PipeListModuleState>::get(), ModelPieceInUse<JunctionsModuleState>::get(),
+                 ModelPieceInUse<FilesModuleState>::get(), FluidsModelState().SystemProperties, Document(),
                  PipesModelState(), FoundationModelState(), Units::UnitsModelState());
 }

@@ -86,7 +86,7 @@ private:
     Units::UnitsModelModuleState* units_;
 };
 
-// The program's open model: the pieces the windows read through the modules' accessors (the document's model, or
-// a held model's while it is in use). The window code and whoever starts a run call it; code that is handed a
+// The program's open model: the pieces in use (the document's model, or a held model's while one of its steps
+// runs). The window code and whoever starts a run call it; code that is handed a
 // model does not.
 Model OpenModel();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "files/FilesState.h"
+#include "foundation/ModelPieceInUse.h"
 #include "platform/Link.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
+#include "foundation/ModelPieceInUse.h"
 #include "files/WorkingModelObjects.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/Fields.h"

@@ -9,9 +9,8 @@
 #include "model/components/LossCurveTitles.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
-#include "model/junctions/JunctionList.h"
-#include "model/junctions/JunctionsState.h"
 #include "model/pipes/PIPEMod.h"
+#include "model/pipes/PipeJunctions.h"
 #include "units/UnitsPressureTemperature.h"
 #include "foundation/FoundationState.h"
 
@@ -106,9 +105,12 @@ bool CJctHeatExch::JctPropertiesOK(CJctCommon& Parent, bool /*AllowExtendedResul
     if (ComponentLossData::BaseAreaType() > 1)
         item("Base Area", ComponentLossData::BaseAreaValue() > 0.0f && IsStringDefined(ComponentLossData::BaseAreaUnits()));
     // The check is reached from the junction's own definition check, which hands no list: the partner is looked
-    // for in the model in use, which a held model's step points at its own junctions.
-    if (LinkThermalToHexNumber >= 1)
-        item("Thermal Link to Heat Exchanger", WORKMOD::JctIndexByNumberIn(JunctionsState(), LinkThermalToHexNumber) > 0);
+    // for among the junctions the model's pipes see (the program registers the model in use's); with none
+    // registered there is no partner.
+    if (LinkThermalToHexNumber >= 1) {
+        const PipeEndJunctions* junctions = PipeEndJunctionsLink::get();
+        item("Thermal Link to Heat Exchanger", junctions && junctions->GetJctIndexByNumber(LinkThermalToHexNumber) > 0);
+    }
     return ok;
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/components/HeatExchSprayTestSupport.h"
 #include "foundation/FoundationState.h"
+#include "model/junctions/JunctionAdapters.h"
+#include "model/pipes/PipeJunctions.h"
 
 namespace {
 
@@ -65,6 +67,9 @@ TEST_F(HeatExchCheckTest, GlobalEditStatuses) {
 }
 
 TEST_F(HeatExchCheckTest, ALinkStandsForTheSecondaryFluid) {
+    // The partner is looked for among the junctions the pipes see.
+    JunctionEnds ends(junctionsInUse);
+    const PipeEndJunctionsLink::Scoped endsLink(&ends);
     auto jct = connected(5, 1);
     connected(7, 2);
     CJctHeatExch& hex = hexOf(*jct);
@@ -75,6 +80,12 @@ TEST_F(HeatExchCheckTest, ALinkStandsForTheSecondaryFluid) {
     EXPECT_FALSE(hex.JctPropertiesOK(*jct, false));
     hex.LinkThermalToHexNumber = 7;
     EXPECT_TRUE(hex.JctPropertiesOK(*jct, false));
+    {
+        JunctionsModuleState other;  // another model's junctions, with no 7 among them
+        JunctionEnds otherEnds(other);
+        const PipeEndJunctionsLink::Scoped otherLink(&otherEnds);
+        EXPECT_FALSE(hex.JctPropertiesOK(*jct, false));
+    }
     hex.LinkThermalToHexNumber = 8;
     const auto lines = checkLines(*jct, hex);
     EXPECT_TRUE(holds(lines, "Thermal Link to Heat Exchanger = Undefined"));

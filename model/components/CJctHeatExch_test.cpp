@@ -362,7 +362,7 @@ TEST_F(ThermalLinkTest, BreakingClearsThePartnerAndChecksItAgain) {
 
 TEST_F(ThermalLinkTest, RenumberingCarriesThePartnersLink) {
     hexOf(*five).ConnectThermalLink(junctionsInUse);
-    five->Number(9);
+    five->Number(junctionsInUse, 9);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 9);
     EXPECT_EQ(hexOf(*five).LinkThermalToHexNumber, 7);
 }

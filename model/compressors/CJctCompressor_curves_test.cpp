@@ -450,7 +450,7 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     compressorOf(*to).UpdateRawDataLink(junctionsInUse, 9, 11);
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 11));
-    to->Number(11);
+    to->Number(junctionsInUse, 11);
     compressorOf(*to).ClearConfigs();
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 11));
     EXPECT_EQ(compressorOf(*to).CurrentConfig, 0);

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -84,11 +85,15 @@ void CJctCommon::JctIndex(int16_t value) {
     if (specific_) specific_->ParentJctIndex = value;
 }
 
-// Callers that renumber without their list (a copy taking its source's number, the older forms) reach the model in
-// use's, which a held model's step points at its own junctions.
-void CJctCommon::Number(int16_t newNumber) { Number(JunctionsState(), newNumber); }
+void CJctCommon::Number(JunctionsModuleState& junctions, int16_t newNumber) { renumber(&junctions, newNumber); }
 
-void CJctCommon::Number(JunctionsModuleState& junctions, int16_t newNumber) {
+void CJctCommon::Number(int16_t newNumber) {
+    if (!loadFlag_ && newNumber != number_)
+        throw std::logic_error("Junction " + std::to_string(number_) + " renumbered without its list");
+    renumber(nullptr, newNumber);
+}
+
+void CJctCommon::renumber(JunctionsModuleState* junctions, int16_t newNumber) {
     if (newNumber == number_) return;
     const int16_t oldNumber = number_;
     if (!loadFlag_) {
@@ -111,7 +116,7 @@ void CJctCommon::Number(JunctionsModuleState& junctions, int16_t newNumber) {
             FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);
             FoundationModelState().RawDataManager->AddRawDataReference(RawDataFileName, newNumber, scenario, kJunctionObjectKind);
         }
-        if (specific_) specific_->UpdateRawDataLink(junctions, oldNumber, newNumber);
+        if (specific_ && junctions) specific_->UpdateRawDataLink(*junctions, oldNumber, newNumber);
     }
     JctWorkspace* workspace = Link<JctWorkspace>::get();
     if (workspace && WSLabelIndex > 0) workspace->SetLabelTag(WSLabelIndex, newNumber);

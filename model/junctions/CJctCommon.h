@@ -112,10 +112,12 @@ public:
 
     // --- identity ---
     int16_t Number() const { return number_; }
-    // Renumbers the junction and its tag everywhere. A junction of a list is renumbered through its list, so that the
-    // junctions of that list linked to the old number follow; the one-argument form follows the model in use's.
-    void Number(int16_t newNumber);
+    // Renumbers the junction and its tag everywhere, through the list that holds it, so that the junctions of that
+    // list linked to the old number follow.
     void Number(JunctionsModuleState& junctions, int16_t newNumber);
+    // Numbers a junction being made (its load flag set), which nothing links to yet. Without the flag it throws
+    // std::logic_error: a renumbering needs the junction's list.
+    void Number(int16_t newNumber);
     const std::string& Name() const { return name_; }
     void Name(const std::string& value);
     int16_t JctIndex() const { return jctIndex_; }
@@ -468,6 +470,8 @@ private:
     // The event's objects are looked up in the list handed, the run's model's.
     void convertEvent(const JunctionsModuleState& junctions, int16_t i, const JctEventSettings& settings);
     void copyCommonData(const CJctCommon& other, int16_t level);
+    // A copy renumbers while loading, when no linked junction follows: it has no list to hand.
+    void renumber(JunctionsModuleState* junctions, int16_t newNumber);
 
     static std::string listEntry(const std::vector<std::string>& list, int16_t i);
     std::vector<std::string>& costDbList(bool energy) { return energy ? energyCostDBs_ : costDBs_; }

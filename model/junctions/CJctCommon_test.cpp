@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JctTestSupport.h"
@@ -285,10 +286,10 @@ TEST_F(CJctCommonTest, RenumberingTellsEveryRegisterInOrder) {
     jct->AddPipe(-12, false, false);
     journal.calls.clear();
 
-    jct->Number(7);
+    jct->Number(junctionsInUse, 7);
     EXPECT_TRUE(journal.calls.empty());
 
-    jct->Number(9);
+    jct->Number(junctionsInUse, 9);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"tags 7->9 Base 1", "scenario 1 7->9 Inlet 1",
                                                        "children Base 1 7->9", "bookmarks 1 7->9", "groups 1 7->9",
                                                        "goalseek 1 7->9", "label tag 4 9", "icons 7->9",
@@ -347,13 +348,25 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
     auto jct = junction(8, 7);
     jct->RawDataFileName = "RDS1";
-    jct->Number(9);
+    jct->Number(junctionsInUse, 9);
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
     jct->SetLoadFlagForObj(true);
     jct->Number(11);
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     FoundationModelState().RawDataManager.reset();
+}
+
+// A renumbering needs the junction's list, so that the junctions linked to its old number follow; a junction being
+// made takes its number without one.
+TEST_F(CJctCommonTest, OnlyAJunctionBeingMadeIsNumberedWithoutItsList) {
+    auto jct = junction(8, 7);
+    EXPECT_THROW(jct->Number(9), std::logic_error);
+    EXPECT_EQ(jct->Number(), 7);
+    EXPECT_NO_THROW(jct->Number(7)) << "the number it has is no renumbering";
+    jct->SetLoadFlagForObj(true);
+    jct->Number(9);
+    EXPECT_EQ(jct->Number(), 9);
 }
 
 TEST_F(CJctCommonTest, JunctionStateOnlyForValvesAndCompressors) {

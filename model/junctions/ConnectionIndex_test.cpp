@@ -226,7 +226,7 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
              int16_t status = 0, type = 1;
              COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", 4, type, false, status);
              junctionsInUse.Junctions[4]->SetLoadFlagForObj(true);
-             junctionsInUse.Junctions[4]->Number(65);
+             junctionsInUse.Junctions[4]->Number(junctionsInUse, 65);
              junctionsInUse.Junctions[4]->SetLoadFlagForObj(false);
          }},
         {"pipes appended", [&] {

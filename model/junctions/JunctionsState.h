@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/CBackup.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctRunData.h"
@@ -37,8 +36,6 @@ inline CJctCommon* JunctionAt(const JunctionsModuleState& list, int32_t index) {
     if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
     return list.Junctions[static_cast<size_t>(index)].get();
 }
-// The model in use's junctions. Inline: the run and the drawing read the junction list in their loops.
-inline JunctionsModuleState& JunctionsState() { return ModelPieceInUse<JunctionsModuleState>::get(); }
 
 // program-wide: the type objects new junctions copy, the connected libraries' entries, the program's preferences,
 // its one snapshot and the global-edit window's choices.

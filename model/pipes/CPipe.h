@@ -12,7 +12,6 @@
 
 #include "fluids/CViscosityModel.h"
 #include "foundation/InternedText.h"
-#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CDesignLimit.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
@@ -826,8 +825,6 @@ struct PipeListModuleState {
     std::vector<CPipe> Pipes = std::vector<CPipe>(1);
     int16_t NumPipes = 0;
 };
-// The model in use's pipes. Inline: the run and the drawing read the list in their loops.
-inline PipeListModuleState& PipeListState() { return ModelPieceInUse<PipeListModuleState>::get(); }
 
 // program-wide: made at start-up from the settings file, copied by new pipes of every model.
 struct PipeTemplateModuleState {

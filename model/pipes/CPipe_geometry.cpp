@@ -417,10 +417,12 @@ void CPipe::UpdateOwnDiameterAndArea() {
 
 void CPipe::RecordDiameterInModelRange(double oldDiameter) {
     WorkspacePreferences& range = PipesModelState().WorkspacePrefs;
+    if (range.PipeDiameterRangeStale) return;
     const bool atMax = oldDiameter == range.MaxPipeDiameterFeet;
     const bool atMin = oldDiameter == range.MinPipeDiameterFeet;
-    // Only a pipe that held a bound and moves inwards needs the whole model scanned: doing so for every change
-    // made a model's loading grow as the square of its pipes when they share a diameter.
+    // Only a pipe that held a bound and moves inwards needs the whole model scanned, which the range's reader does
+    // with the list in hand: scanning for every change made a model's loading grow as the square of its pipes when
+    // they share a diameter.
     if (storedIDFeet_ == oldDiameter) return;
     if (!atMax && !atMin) {
         if (storedIDFeet_ > range.MaxPipeDiameterFeet) range.MaxPipeDiameterFeet = storedIDFeet_;
@@ -430,7 +432,7 @@ void CPipe::RecordDiameterInModelRange(double oldDiameter) {
     } else if (atMin && !atMax && storedIDFeet_ < oldDiameter) {
         range.MinPipeDiameterFeet = storedIDFeet_;
     } else {
-        PIPEMod::UpdatePipeDiameterRange();
+        range.PipeDiameterRangeStale = true;
     }
 }
 

@@ -243,13 +243,17 @@ TEST_F(PipeGeometryTest, TheModelDiameterRangeFollowsThePipes) {
     b.IDUnits("inches");
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 1.0f);
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.5f);
-    pipesInUse.Pipes[2].ID(3);  // the largest shrinks: the range is recomputed over all pipes
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.25f);
-    PIPEMod::UpdatePipeDiameterRange();
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
+    pipesInUse.Pipes[2].ID(3);  // the largest shrinks: the range waits for a rescan over all pipes
+    EXPECT_TRUE(PipesModelState().WorkspacePrefs.PipeDiameterRangeStale);
+    pipesInUse.Pipes[1].ID(2);  // a change while it waits is taken by the rescan
+    PIPEMod::RefreshPipeDiameterRange(pipesInUse);
+    EXPECT_FALSE(PipesModelState().WorkspacePrefs.PipeDiameterRangeStale);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.25f);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 1.0f / 6);
+    PIPEMod::UpdatePipeDiameterRange(pipesInUse);
+    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.25f);
     pipesInUse.NumPipes = 0;
-    PIPEMod::UpdatePipeDiameterRange();
+    PIPEMod::UpdatePipeDiameterRange(pipesInUse);
     EXPECT_EQ(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet, -9999999);
     EXPECT_EQ(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet, 9999999);
 }

@@ -159,9 +159,6 @@ bool IsInsulationNameKnown(const std::string& name) {
     return insulations && insulations->FindInsulationByName(name) > 0;
 }
 
-// A pipe's own diameter setter knows no list: the model in use's, which a held model's step points at its own pipes.
-void UpdatePipeDiameterRange() { UpdatePipeDiameterRange(PipeListState()); }
-
 void UpdatePipeDiameterRange(const PipeListModuleState& pipes) {
     double largest = -9999999;
     double smallest = 9999999;
@@ -175,6 +172,11 @@ void UpdatePipeDiameterRange(const PipeListModuleState& pipes) {
     }
     PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet = largest;
     PipesModelState().WorkspacePrefs.MinPipeDiameterFeet = smallest;
+    PipesModelState().WorkspacePrefs.PipeDiameterRangeStale = false;
+}
+
+void RefreshPipeDiameterRange(const PipeListModuleState& pipes) {
+    if (PipesModelState().WorkspacePrefs.PipeDiameterRangeStale) UpdatePipeDiameterRange(pipes);
 }
 
 }  // namespace PIPEMod

@@ -60,9 +60,10 @@ std::string UpgradeFittingsTextToV5(std::string_view text);
 int32_t MapOldFittingCode(int32_t oldCode, int16_t angleCode);
 std::string UpgradeFittingsTextToV6(std::string_view text);
 
-// Recomputes the largest and smallest inner diameter in feet of the pipes handed into the workspace preferences;
-// the form without a list takes the model in use's (a pipe's own diameter setter, which knows no list).
+// Recomputes the largest and smallest inner diameter in feet of the pipes handed into the workspace preferences.
 void UpdatePipeDiameterRange(const PipeListModuleState& pipes);
-void UpdatePipeDiameterRange();
+// Recomputes it only where a pipe's diameter left a bound inwards since (the pipe's setter knows no list, so it
+// marks the range for its reader to rescan).
+void RefreshPipeDiameterRange(const PipeListModuleState& pipes);
 
 }  // namespace PIPEMod

@@ -117,6 +117,7 @@ int16_t GetPipeDiameterDrawWidth(const PipeListModuleState& pipes, int16_t pipeI
     if (mode != 0 && !equalsIgnoringCase(pipe.IDUnits(), "None")) {
         double step = 0, lower = 0;
         if (mode == 1) {
+            RefreshPipeDiameterRange(pipes);
             step = defaultWidth != 0 ? (prefs.MaxPipeDiameterFeet - prefs.MinPipeDiameterFeet) / defaultWidth : 0;
             lower = prefs.MinPipeDiameterFeet;
         } else {

@@ -108,6 +108,9 @@ struct WorkspacePreferences {
     // The model's largest and smallest pipe inner diameter in feet, kept by the pipe model.
     double MaxPipeDiameterFeet = -999999;
     double MinPipeDiameterFeet = 999999;
+    // A pipe's diameter left a bound inwards: the range waits for its reader to rescan the pipes
+    // (PIPEMod::RefreshPipeDiameterRange).
+    bool PipeDiameterRangeStale = false;
 
     // "Vary Thickness" 2 needs a user range whose largest width is above the smallest; otherwise it means 0.
     int16_t EffectiveVaryThickness() const {

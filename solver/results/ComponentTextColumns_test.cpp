@@ -114,8 +114,8 @@ std::shared_ptr<CJctCommon> typedJunction(int16_t type, int16_t number, const st
     auto jct = std::make_shared<CJctCommon>();
     jct->SetLoadFlagForObj(true);
     jct->InitializeJctType(type);
-    jct->SetLoadFlagForObj(false);
     jct->Number(number);
+    jct->SetLoadFlagForObj(false);
     jct->Name(name);
     return jct;
 }

@@ -1,3 +1,0 @@
-#pragma once
-/* JunctionsState() in a block comment is not a call. */
-int Pipes();
