@@ -8,6 +8,7 @@
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
 #include "foundation/NumberText.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/Preferences.h"
@@ -393,6 +394,8 @@ bool RemovePipe(const Model& model, int16_t pipeIndex) {
 
 void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sourceJctNumbers, int16_t firstNewJctLess1,
                             const std::vector<int16_t>& sourcePipeNumbers, int16_t firstNewPipeLess1) {
+    // The pasted junctions join, and re-map the values of, the pipes of the model pasted into.
+    const ModelJunctionLinks links(model.PipeList(), model.JunctionList());
     const auto sourceJct = [&](int16_t k) {
         const size_t slot = static_cast<size_t>(k - firstNewJctLess1);
         return slot < sourceJctNumbers.size() ? sourceJctNumbers[slot] : int16_t{0};

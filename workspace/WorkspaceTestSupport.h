@@ -198,8 +198,13 @@ protected:
 
 private:
     Link<WorkspaceActions>::Scoped actionsLink_;
-    // The junctions reach the fixture model's pipes as the program's link has them reach the open model's.
-    ModelPipeAccess junctionPipes_{model.PipeList()};
+    // The junctions reach the pipes of the model in use as the program's link has them: code working on a model
+    // beside it stands that model's in.
+    class InUsePipes final : public OpenModelPipeAccess {
+    public:
+        PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
+    };
+    InUsePipes junctionPipes_;
     Link<JctPipeAccess>::Scoped junctionPipesLink_{&junctionPipes_};
 };
 

@@ -150,6 +150,14 @@ void ModelPipeAccess::SetDownstreamJctIndex(int16_t i, int16_t value) {
     if (CPipe* pipe = PipeAt(pipes(), i)) pipe->DownstreamJctIndex = value;
 }
 
+ModelJunctionLinks::ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModuleState& junctions)
+    : pipes_(pipes), ends_(junctions) {
+    if (const JctPipeAccess* registered = Link<JctPipeAccess>::get();
+        !registered || dynamic_cast<const OpenModelPipeAccess*>(registered))
+        pipesLink_.emplace(&pipes_);
+    if (dynamic_cast<const JunctionEnds*>(Link<PipeEndJunctions>::get())) endsLink_.emplace(&ends_);
+}
+
 JctPipeAccess& JctPipes() {
     if (JctPipeAccess* registered = Link<JctPipeAccess>::get()) return *registered;
     // Nothing registered (a tool or test without the program's links, outside a run): a junction sees no pipes

@@ -5,6 +5,9 @@
 #include "foundation/ScenarioMerge.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/pipes/PipeJunctions.h"
+#include "platform/Link.h"
+
+#include <optional>
 
 class CJctCommon;
 
@@ -89,4 +92,21 @@ public:
 
 protected:
     OpenModelPipeAccess() = default;
+};
+
+// For its scope the junctions reach the pipes, and the pipes the junctions at their ends, of the model handed, where
+// the program's links answer the open model: code working on a model beside the open one (its window, a pass over
+// all its connections) joins that model's pipes. Pipes or ends a caller registered of its own (a test's fakes, a
+// run's sections) stay in force.
+class ModelJunctionLinks {
+public:
+    ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModuleState& junctions);
+    ModelJunctionLinks(const ModelJunctionLinks&) = delete;
+    ModelJunctionLinks& operator=(const ModelJunctionLinks&) = delete;
+
+private:
+    ModelPipeAccess pipes_;
+    JunctionEnds ends_;
+    std::optional<Link<JctPipeAccess>::Scoped> pipesLink_;
+    std::optional<Link<PipeEndJunctions>::Scoped> endsLink_;
 };

@@ -222,17 +222,7 @@ void connectAllAndCheck(PipeListModuleState& modelPipes, JunctionsModuleState& j
 
 void UpdateAllConnections(PipeListModuleState& modelPipes, JunctionsModuleState& junctions, bool FastCheck) {
     {
-        // The junctions reach their pipes, and the pipes the junctions at their ends, through links that answer
-        // the open model; for this pass both answer the model handed. Pipes or ends a caller registered of its own
-        // (a test's fakes, a run's sections) stay in force.
-        ModelPipeAccess handedPipes(modelPipes);
-        std::optional<Link<JctPipeAccess>::Scoped> pipesLink;
-        if (const JctPipeAccess* registered = Link<JctPipeAccess>::get();
-            !registered || dynamic_cast<const OpenModelPipeAccess*>(registered))
-            pipesLink.emplace(&handedPipes);
-        JunctionEnds handedEnds(junctions);
-        std::optional<Link<PipeEndJunctions>::Scoped> endsLink;
-        if (dynamic_cast<const JunctionEnds*>(Link<PipeEndJunctions>::get())) endsLink.emplace(&handedEnds);
+        const ModelJunctionLinks links(modelPipes, junctions);
         connectAllAndCheck(modelPipes, junctions, FastCheck);
     }
     // Mode 0: the check list takes its objects item from AreAllObjectsDefined; the flag asks for a redraw. The

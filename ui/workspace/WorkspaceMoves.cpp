@@ -11,6 +11,7 @@
 #include "files/CScenarioManager.h"
 #include "foundation/Geometry.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
@@ -166,6 +167,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         std::vector<int16_t> moved;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) moved.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(model_.JunctionList(), moved);
+        const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList());
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
             CJctCommon* jct = model_.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!jct) continue;

@@ -69,6 +69,31 @@ TEST_F(Moves, AWindowOfAModelBesideTheOneInUseMovesThatModelsJunction) {
     EXPECT_FLOAT_EQ(jct(inUse).ImageTop(), 1000);
 }
 
+// Its junction's connected pipe follows in that model; the model in use's pipe drawn the same way, joined to its own
+// junction at the same place, stays.
+TEST_F(Moves, AWindowOfAModelBesideTheOneInUseDragsThatModelsConnectedPipe) {
+    const int16_t inUseJct = box(1, 1000, 1000);
+    const float half = side() / 2;
+    const int16_t inUsePipe = line(1, {{1000 + half, 1000 + half}, {6000, 1000 + half}});
+    WORKMOD::UpdateAllPipeConnections(OpenModel());
+    workspacetest::SecondModel second;
+    const int16_t beside = workspacetest::appendJct(second.junctions, 4, 1000, 1000, code(JctTypeCode::Branch));
+    const int16_t besidePipe = workspacetest::appendPipe(second.pipes, 7, {{1000 + half, 1000 + half}, {6000, 1000 + half}});
+    WORKMOD::UpdateAllPipeConnections(second.held);
+    ASSERT_EQ(second.held.PipeAt(besidePipe)->UpstreamJctIndex, beside);
+    ASSERT_EQ(pipe(inUsePipe).UpstreamJctIndex, inUseJct);
+    WorkspaceForm window(second.held);
+    WorkspaceAtWork besideWork(window);
+    WORKMOD::DeselectAllObjects(OpenModel(), 0);
+    second.held.JunctionAt(beside)->Selected = true;
+    WORKMOD::BuildSelectionLists(second.held);
+    window.AnchorX = 1100;
+    window.AnchorY = 1100;
+    besideWork.MoveSelection(0, 1100, 3100);
+    EXPECT_FLOAT_EQ(second.held.PipeAt(besidePipe)->Ywksp(1), 3000 + half);
+    EXPECT_FLOAT_EQ(pipe(inUsePipe).Ywksp(1), 1000 + half) << "the model in use's pipe stays";
+}
+
 TEST_F(Moves, ConnectedPipesFollowWhenCtrlDiffersFromReverseCtrl) {
     struct Case {
         bool reverseCtrl;

@@ -3,6 +3,7 @@
 #include "ui/common/Junction.h"
 
 #include "model/components/CJctOrifice.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/pipes/Junction_correlations.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
@@ -345,8 +346,11 @@ void OrificeForm::AfterShowLoss() {
 void OrificeForm::CollectOwnData() {
     CJctOrifice& o = orifice();
     const bool exit = CHK_ExitOrifice.value() == vbChecked;
-    if (exit && !TextBasics::equalsIgnoringCase(LBL_ConnectedPipe[0].caption(), "None"))
+    if (exit && !TextBasics::equalsIgnoringCase(LBL_ConnectedPipe[0].caption(), "None")) {
+        const Model model = DialogModel();
+        const ModelJunctionLinks links(model.PipeList(), model.JunctionList());
         FormJctObj->SetConnectedPipes(true);
+    }
     o.OrificeType = static_cast<int16_t>(SelectedIndex(OPT_OrificeType));
     o.FlowAreaType(static_cast<int16_t>(std::max(0, SelectedIndex(OPT_FlowAreaType))));
     float area = 0;

@@ -11,6 +11,7 @@
 #include "files/settings/OptionSections.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/CCustomJct.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
@@ -291,8 +292,12 @@ void JunctionForm::LoadForm() {
     BTN_Cancel.setEnabled(true);
     loading_ = true;
     if (CJctCommon* model = ModelJunction()) {
-        model->SetConnectedPipes(true);
-        FormJctObj->CopyMeFrom(*model, 1);
+        {
+            // The dialog's model may stand beside the open one: the junction joins its own model's pipes.
+            const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList());
+            model->SetConnectedPipes(true);
+            FormJctObj->CopyMeFrom(*model, 1);
+        }
         TXT_JctNumber.setText(std::to_string(model->Number()));
     } else {
         ClearConnectedPipes();

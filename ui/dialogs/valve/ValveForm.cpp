@@ -6,6 +6,7 @@
 #include "ui/dialogs/valve/ValveCVDataForm.h"
 
 #include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CAddLoss.h"
@@ -625,8 +626,10 @@ void ValveForm::CollectJctData() {
     Junction::ApplyJctDialogCommonData(*this);
     CJctValve& v = valve();
     const bool exit = CHK_ExitValve.value() == vbChecked;
-    if (exit && !TextBasics::equalsIgnoringCase(LBL_ConnectedPipe[0].caption(), "None"))
+    if (exit && !TextBasics::equalsIgnoringCase(LBL_ConnectedPipe[0].caption(), "None")) {
+        const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList());
         FormJctObj->SetConnectedPipes(true);
+    }
     v.ValveSource = static_cast<int16_t>(std::max(0, SelectedIndex(OPT_ValveSource)));
     if (v.ValveSource == ValveLossSource::Handbook) {
         const int at = CMB_GenericValves.listIndex();
