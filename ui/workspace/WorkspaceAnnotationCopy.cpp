@@ -26,7 +26,7 @@ private:
 bool WorkspaceAtWork::ChooseAnnotationProperties(platform::ui::Form& owner, const CAnnotation& source,
                                                  std::vector<int16_t>& tickedGroupCodes) {
     tickedGroupCodes.clear();
-    PipeSameAsForm chooser(OpenModel());
+    PipeSameAsForm chooser(model_);
     chooser.Load();
     chooser.OtherObjIndex = 0;
     const AnnotationGridSource grid(model_, source);

@@ -84,7 +84,7 @@ bool WorkspaceAtWork::AnnotationDoubleClick(float x, float y) {
 
 void WorkspaceAtWork::ShowJunctionForm(bool calledFromOutside, int16_t formUsage) {
     bool cancelled = false;
-    WORKMOD::ShowJctSpecForm(OpenModel(), calledFromOutside ? 1 : 0, cancelled, formUsage, 0);
+    WORKMOD::ShowJctSpecForm(model_, calledFromOutside ? 1 : 0, cancelled, formUsage, 0);
 }
 
 void WorkspaceAtWork::AssignJctIconImage(int16_t jctIndex, bool showMessage) {
