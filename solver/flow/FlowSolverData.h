@@ -139,41 +139,21 @@ private:
 // The solver's view of one pipe: the inputs the flow routines read and the results they write. Ends are
 // indexed 1 (upstream in the pipe's own direction) and 2; element 0 of the end arrays is not used.
 struct SolverPipe {
-    int16_t Number = 0;
+    // Members run from eight-byte to one-byte fields so that the record, one per pipe, carries no padding.
     double IDFeet = 1;            // IDFeet(3)
     double Area = 0.7853982;      // Area(3), ft²
     double Perimeter = 3.1415927; // Perimeter(3)
     double Perimeter1 = 3.1415927;// Perimeter(1)
     double LengthTotalFeet = 100;
     double eps = 0;               // ft
-    int16_t RoughnessTypeSelect = 0;
-    float RoughnessSelect = 0;
-    float DesignFactor = 1;
-    int16_t Geometry = 0;         // 3 helical tube
-    float Coil_D_Ratio = 0;
-    int16_t HeatTransferModel = 0;
     double AmbientTemperatureDegR = 530;
-    float SinePipe = 0;
-    std::array<float, 3> ElevationFeetAt{};
-    int16_t NumCompSectionsMin = 10;
-    int16_t NumCompSections = 0;
     double PipeHeatFlux = 0;      // Btu/s-ft²
-    float HTAreaRatio = 1;
-    float AmbientConvectionCoef = -1;
-    float InternalConvectionCoefUser = -1;
-    float DesignFactorHeatTransfer = 1;
-    float DesignFactorLosses = 1;
-    float AddLossK = 0;           // AddLossK(-1): fittings K with flow-dependent losses
-    int16_t ResistanceGeometry = 0;  // 0 radial, 1 linear
     // Read only under heat transfer through the wall (the set-up gives them to those pipes alone): held apart, the
     // other pipes carry a pointer in place of a quarter of the record.
     HeldApart<PipeWallLayers> WallLayers;
     CPipeWallHT PipeWallHT;
-    int16_t SolutionStatus = 0;
-    std::array<int16_t, 3> JctIndexAtPipeEnd{};
     std::vector<double> OutputConc;  // components 1..n at 1..n
     // The user's starting guess of the pipe's flow in lbm/s, in the pipe's own direction; used only when defined.
-    bool InitialFlowDefined = false;
     double InitialFlow = 0;
     double PipeDP_Hydro = 0;  // psi, the body-force pressure change from end 1 to end 2
 
@@ -181,6 +161,29 @@ struct SolverPipe {
     std::array<double, 3> OutputPressureStag{}, OutputTemperatureStag{}, OutputTemperatureStatic{},
         OutputPressureStatic{}, OutputMachNumber{}, OutputGamma{}, OutputZ{}, OutputRg{}, OutputASonic{},
         OutputRhoStatic{}, OutputEnthalpyStag{};
+
+    float RoughnessSelect = 0;
+    float DesignFactor = 1;
+    float Coil_D_Ratio = 0;
+    float SinePipe = 0;
+    std::array<float, 3> ElevationFeetAt{};
+    float HTAreaRatio = 1;
+    float AmbientConvectionCoef = -1;
+    float InternalConvectionCoefUser = -1;
+    float DesignFactorHeatTransfer = 1;
+    float DesignFactorLosses = 1;
+    float AddLossK = 0;           // AddLossK(-1): fittings K with flow-dependent losses
+
+    int16_t Number = 0;
+    int16_t RoughnessTypeSelect = 0;
+    int16_t Geometry = 0;         // 3 helical tube
+    int16_t HeatTransferModel = 0;
+    int16_t NumCompSectionsMin = 10;
+    int16_t NumCompSections = 0;
+    int16_t ResistanceGeometry = 0;  // 0 radial, 1 linear
+    int16_t SolutionStatus = 0;
+    std::array<int16_t, 3> JctIndexAtPipeEnd{};
+    bool InitialFlowDefined = false;
 
     // The layer conductivity at a temperature: 0 for a layer not applied, else its fixed conductivity, or its
     // material's or insulation's at that temperature.
