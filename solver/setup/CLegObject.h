@@ -91,7 +91,7 @@ public:
     // another unit for a few loads cost as much as the loads.
     int16_t FirstJctIndex() const {
         if (numJcts_ <= 0 || StartingJctMissing) return 0;
-        return jctIndexes_[0];
+        return positions_[0].jctIndex;
     }
     int16_t LastJctIndex() const {
         if (numJcts_ <= 0) return 0;
@@ -114,14 +114,14 @@ public:
     int16_t GetPipeDirectionSign(int16_t inputPipeIndex) const;
     int16_t JctIndexAtEndPoint(int16_t endPoint) const { return endPoint == 1 ? FirstJctIndex() : LastJctIndex(); }
     int16_t LastPipeIndex(bool returnSigned) const;
-    int32_t NumPipes() const { return static_cast<int32_t>(pipeTags_.size()) - 1; }
+    int32_t NumPipes() const { return numPipes_; }
     int32_t NumJcts() const { return numJcts_; }
     int16_t PipeTag(int32_t position) const;
     int16_t PipeIndex(int32_t position) const;
     int16_t PipeIndexSigned(int32_t position) const;
     int16_t JctIndex(int32_t position) const {
-        return position >= 0 && static_cast<size_t>(position) < jctIndexes_.size()
-                   ? jctIndexes_[static_cast<size_t>(position)]
+        return position >= 0 && static_cast<size_t>(position) < positions_.size()
+                   ? positions_[static_cast<size_t>(position)].jctIndex
                    : 0;
     }
     int16_t JctTag(int32_t position) const;
@@ -152,9 +152,16 @@ public:
     }
 
 private:
-    // Position 0 of the pipe lists is unused; the junction lists hold positions 0..numJcts_.
-    std::vector<int16_t> pipeTags_{0}, pipeIndexes_{0};
-    std::vector<int16_t> jctTags_{0}, jctIndexes_{0};
+    // The leg's pipes and junctions by position, in one list: a leg is one heap block where four lists were four
+    // (each of a few bytes in a block of 32), and there is one leg for every few pipes of a network. The pipe at a
+    // position holds pipes 1..numPipes_ (position 0 has none); the junction at a position holds what AddJct put
+    // there, 0 elsewhere, the list's length the larger of the two parts'.
+    struct Position {
+        int16_t pipeTag = 0, pipeIndexSigned = 0;
+        int16_t jctTag = 0, jctIndex = 0;
+    };
+    std::vector<Position> positions_{Position{}};
+    int32_t numPipes_ = 0;
     int32_t numJcts_ = 0;
 };
 
