@@ -6,6 +6,7 @@
 
 #include "files/Model.h"
 #include "solver/setup/CLegObject.h"
+#include "units/UnitName.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,11 +42,6 @@ inline constexpr int16_t kControlValvePRV = 0, kControlValvePSV = 1, kControlVal
 struct SetupJct {
     std::string Name;
     std::string JctClosedBy;
-    // The unit of the one flow setting a standard-volume unit can give (assigned flow, branch inflow, flow-control
-    // valve, mass-flow compressor): UserFlowValue, UserControlValue or UserDesignFlowHead as the junction reads it.
-    std::string UserFlowUnits;
-    // A relief valve's cracking difference (psid) and its units: see PrCrackDiff below.
-    std::string CrackPressureUnits;
     // Signed pipe indexes in connection order: + the pipe ends here, - it starts here; 0 an empty position.
     std::vector<int16_t> Pipes;
     // Legs ending here (signed: -leg at its first junction, +leg at its last), and the leg holding it.
@@ -74,6 +70,12 @@ struct SetupJct {
     float UserFlowValue = 0.0f;
     float UserControlValue = 0.0f;
     float UserDesignFlowHead = 0.0f;
+    // The unit of the one flow setting a standard-volume unit can give (assigned flow, branch inflow, flow-control
+    // valve, mass-flow compressor): UserFlowValue, UserControlValue or UserDesignFlowHead as the junction reads it.
+    // Unit names are a few texts shared by every junction: kept once, four bytes here.
+    Units::UnitName UserFlowUnits;
+    // A relief valve's cracking difference (psid) and its units: see PrCrackDiff.
+    Units::UnitName CrackPressureUnits;
     int32_t JctEqnNumber = 0;
     int32_t NumClosedLegsAtJct = 0;  // of LegsAtJctSigned
     int32_t JctInWhichLeg = 0;
