@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -136,8 +137,37 @@ private:
     int32_t unsetSections_ = -1;
 };
 
+// A value at each end of a pipe, indexed by the end as the flow routines number them: 1 upstream in the pipe's own
+// direction, 2 downstream. Two places where a three-place array kept an unused place 0 for each of the eleven end
+// values of every pipe. End 0 (a junction the pipe does not touch) is no end: it reads 0, as the unused place did,
+// and a value written there is dropped.
+template <class T>
+class PipeEndValues {
+public:
+    PipeEndValues() = default;
+    PipeEndValues(T end1, T end2) : ends_{end1, end2} {}
+
+    T& operator[](std::ptrdiff_t end) {
+        if (isEnd(end)) return ends_[static_cast<std::size_t>(end - 1)];
+        static thread_local T noEnd{};
+        noEnd = T{};
+        return noEnd;
+    }
+    const T& operator[](std::ptrdiff_t end) const {
+        if (isEnd(end)) return ends_[static_cast<std::size_t>(end - 1)];
+        static const T noEnd{};
+        return noEnd;
+    }
+    friend bool operator==(const PipeEndValues&, const PipeEndValues&) = default;
+
+private:
+    static bool isEnd(std::ptrdiff_t end) { return end == 1 || end == 2; }
+
+    std::array<T, 2> ends_{};
+};
+
 // The solver's view of one pipe: the inputs the flow routines read and the results they write. Ends are
-// indexed 1 (upstream in the pipe's own direction) and 2; element 0 of the end arrays is not used.
+// indexed 1 (upstream in the pipe's own direction) and 2.
 struct SolverPipe {
     // Members run from eight-byte to one-byte fields so that the record, one per pipe, carries no padding.
     double IDFeet = 1;            // IDFeet(3)
@@ -158,9 +188,8 @@ struct SolverPipe {
     double PipeDP_Hydro = 0;  // psi, the body-force pressure change from end 1 to end 2
 
     double OutputFlowPipe = 0;
-    std::array<double, 3> OutputPressureStag{}, OutputTemperatureStag{}, OutputTemperatureStatic{},
-        OutputPressureStatic{}, OutputMachNumber{}, OutputGamma{}, OutputZ{}, OutputRg{}, OutputASonic{},
-        OutputRhoStatic{}, OutputEnthalpyStag{};
+    PipeEndValues<double> OutputPressureStag, OutputTemperatureStag, OutputTemperatureStatic, OutputPressureStatic,
+        OutputMachNumber, OutputGamma, OutputZ, OutputRg, OutputASonic, OutputRhoStatic, OutputEnthalpyStag;
 
     float RoughnessSelect = 0;
     float DesignFactor = 1;
