@@ -12,7 +12,7 @@
 #include "fluids/SystemProperties.h"
 #include "foundation/CRawDataSet.h"
 #include "model/pipes/PipeSection.h"
-#include "solver/flow/HeldApart.h"
+#include "solver/setup/HeldApart.h"
 #include "solver/setup/TrialSplit.h"
 
 namespace SOLVMOD {

@@ -9,7 +9,7 @@
 #include "solver/flow/CompressorSolver.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/HeatExchangerHeat.h"
-#include "solver/flow/HeldApart.h"
+#include "solver/setup/HeldApart.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/TrialSplit.h"

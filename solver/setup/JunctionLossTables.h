@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/CRawDataSet.h"
+#include "solver/setup/HeldApart.h"
 
 namespace SOLVMOD {
 
@@ -18,6 +19,22 @@ namespace SOLVMOD {
 // and out of the pipe at its start, out of and into it at its end.
 struct PipeEndLossFactor {
     float InAtStart = 0, OutAtStart = 0, OutAtEnd = 0, InAtEnd = 0;
+};
+
+// What a Cv valve, check valve, relief valve or control valve adds to its junction's loss data: its diameter,
+// geometry and recovery factors, its full-open Cv and xT, its opening table and what its last loss found. Only
+// those junctions have it (the set-up gives it to them alone); any other reads these defaults.
+struct ValveCvData {
+    double IDSolver = 0;  // feet; not above 0: the upstream pipe's diameter
+    // Control valves.
+    double FullOpenLoss = 0;  // the fully open valve's Cv (loss types 0 and -2) or K (loss type 1)
+    double FullyOpenCV = 0;   // the Cv of the choke test
+    std::shared_ptr<CRawDataSet> OpenPctInfo;  // X % open; Y 1 Cv, 2 area, 3 xT
+    float XtpSolver = 0;
+    float FP = 1, FD = 1, FL = 1, FLMultiplier = 1;
+    float IDMultiplier = 1;
+    float FR = 0, ReV = 0;  // written by the valve loss
+    float FullOpenXt = 0;   // control valves
 };
 
 // Members run from eight-byte to one-byte fields so that the record, one per junction, carries no padding; a
@@ -36,11 +53,8 @@ struct SolverJunction {
     // Cv valves.
     double LossValueRun = 0;   // LossValue(1): the Cv kept for the run
     double LossValueUser = 0;  // LossValue(0): the user's Cv
-    double IDSolver = 0;  // feet; not above 0: the upstream pipe's diameter
-    // Control valves.
-    double FullOpenLoss = 0;  // the fully open valve's Cv (loss types 0 and -2) or K (loss type 1)
-    double FullyOpenCV = 0;   // the Cv of the choke test
-    std::shared_ptr<CRawDataSet> OpenPctInfo;  // X % open; Y 1 Cv, 2 area, 3 xT
+    // The rest of a valve's Cv data, held apart: the junctions without a valve carry a pointer in its place.
+    HeldApart<ValveCvData> Valve;
     // Discharges: spray and inline-exit relief valve.
     double RSpray = 0;  // psid per (lbm/s)²
     double FlowOut = 0, MDotSpray = 0;
@@ -60,11 +74,6 @@ struct SolverJunction {
     // Cv valves.
     float XT = 0;              // valve's XT(1)
     float XtSolver = 0;
-    float XtpSolver = 0;
-    float FP = 1, FD = 1, FL = 1, FLMultiplier = 1;
-    float IDMultiplier = 1;
-    float FR = 0, ReV = 0;  // written by the valve loss
-    float FullOpenXt = 0;   // control valves
     // Loss model of the type object.
     int16_t LossType = 0;
     int16_t SpecialLossType = 0;  // valve: 1 "Use Flow Parameter Method"
