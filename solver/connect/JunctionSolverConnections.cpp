@@ -104,7 +104,7 @@ double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated)
     const SetupJct& jct = run.net.Jct(jctIndex);
     const bool control = jct.Is(SetupJctType::ControlValve);
     if (control && (jct.ModelStatus == 2 || jct.ModelStatus == 6) && (j.LossType == 0 || j.LossType == -2))
-        return j.FullOpenLoss;
+        return j.Valve->FullOpenLoss;
     // A Cv given, or read from the open-percentage table (loss type 6), is the run's.
     if (!control && (j.LossType == 0 || j.LossType == 6)) return j.LossValueRun * j.LossMultiplierValue;
     // Sized from the solution: the loss the valve takes between the solved stagnation pressures of its pipes,
@@ -140,7 +140,7 @@ double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated)
         const double k = inlet.OutputGamma[inEnd] > 1.0 ? inlet.OutputGamma[inEnd] : 1.4;
         const double x = k / 1.4 * (xT > 0.0 ? xT : own);
         const double root = std::sqrt(x * inlet.OutputPressureStatic[inEnd] * inlet.OutputRhoStatic[inEnd]);
-        const double FP = j.FP > 0.0f ? j.FP : 1.0;
+        const double FP = j.Valve->FP > 0.0f ? j.Valve->FP : 1.0;
         return root > 0.0 ? flow * 3600.0 / (63.3 * FP * 2.0 / 3.0 * root) : 0.0;
     }
     for (int i = 0; i < 100 && hi - lo > 1e-10; ++i) {

@@ -1077,7 +1077,7 @@ TEST_F(RecentOutput, AFailedTrialGetsTheLastGoodSolutionBackWithLegFlowsToMatch)
     for (int16_t p : {int16_t{1}, int16_t{2}}) {
         net().Pipe(p).OutputFlowPipe = -3.0;
         sp(p).OutputFlowPipe = -3.0;
-        sp(p).OutputPressureStag = {0.0, 1.0, 1.0};
+        sp(p).OutputPressureStag = {1.0, 1.0};
     }
     net().Jct(b).OutputPressureStag = 1.0;
     sj(b).OutputTemperatureStag = 1.0;

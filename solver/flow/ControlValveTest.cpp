@@ -34,10 +34,10 @@ int32_t PipeBySign(const FlowRun& run, int32_t jct, bool endsHere) {
 double FullyOpenK(const FlowRun& run, int32_t jct, double flow) {
     const SolverJunction& j = run.losses.jct(jct);
     switch (j.LossType) {
-    case 1: return j.FullOpenLoss;
+    case 1: return j.Valve->FullOpenLoss;
     case 0:
     case -2:
-        return ComputeValveLoss(run, jct, flow, j.FullOpenLoss, j.FullOpenXt);
+        return ComputeValveLoss(run, jct, flow, j.Valve->FullOpenLoss, j.Valve->FullOpenXt);
     default: return 0.0;
     }
 }

@@ -98,8 +98,8 @@ TEST_F(ControlValveTestFixture, LossOfControlByValveTypeSideAndReason) {
         topo(J).State = c.state;
         topo(J).ModelStatus = 3;
         jct(J).LossType = c.lossType;
-        jct(J).FullOpenLoss = jct(J).FullyOpenCV = c.fullOpen;
-        jct(J).FullOpenXt = 0.7f;
+        jct(J).Valve->FullOpenLoss = jct(J).Valve->FullyOpenCV = c.fullOpen;
+        jct(J).Valve->FullOpenXt = 0.7f;
         jct(J).CdASolver = c.cdA;
         jct(J).JctLossCoefficients[0] = 5;  // the set drop of a pressure-difference valve
         net().Leg(2).FlowLeg = c.outletFlow;
@@ -121,7 +121,7 @@ TEST_F(ControlValveTestFixture, LossOfControlByValveTypeSideAndReason) {
 TEST_F(ControlValveTestFixture, ShortfallIsTheFullyOpenDropBeyondTheAvailableDifference) {
     build();
     jct(J).LossType = 1;
-    jct(J).FullOpenLoss = 1e6;
+    jct(J).Valve->FullOpenLoss = 1e6;
     int16_t side = 0, reason = 0;
     double shortfall = 0;
     ASSERT_TRUE(CheckControlValveLossOfControl(testRun(), J, side, reason, shortfall));

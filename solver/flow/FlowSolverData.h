@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 #include "fluids/SystemProperties.h"
 #include "foundation/CRawDataSet.h"
 #include "model/pipes/PipeSection.h"
-#include "solver/flow/HeldApart.h"
+#include "solver/setup/HeldApart.h"
 #include "solver/setup/TrialSplit.h"
 
 namespace SOLVMOD {
@@ -136,51 +137,82 @@ private:
     int32_t unsetSections_ = -1;
 };
 
+// A value at each end of a pipe, indexed by the end as the flow routines number them: 1 upstream in the pipe's own
+// direction, 2 downstream. Two places where a three-place array kept an unused place 0 for each of the eleven end
+// values of every pipe. End 0 (a junction the pipe does not touch) is no end: it reads 0, as the unused place did,
+// and a value written there is dropped.
+template <class T>
+class PipeEndValues {
+public:
+    PipeEndValues() = default;
+    PipeEndValues(T end1, T end2) : ends_{end1, end2} {}
+
+    T& operator[](std::ptrdiff_t end) {
+        if (isEnd(end)) return ends_[static_cast<std::size_t>(end - 1)];
+        static thread_local T noEnd{};
+        noEnd = T{};
+        return noEnd;
+    }
+    const T& operator[](std::ptrdiff_t end) const {
+        if (isEnd(end)) return ends_[static_cast<std::size_t>(end - 1)];
+        static const T noEnd{};
+        return noEnd;
+    }
+    friend bool operator==(const PipeEndValues&, const PipeEndValues&) = default;
+
+private:
+    static bool isEnd(std::ptrdiff_t end) { return end == 1 || end == 2; }
+
+    std::array<T, 2> ends_{};
+};
+
 // The solver's view of one pipe: the inputs the flow routines read and the results they write. Ends are
-// indexed 1 (upstream in the pipe's own direction) and 2; element 0 of the end arrays is not used.
+// indexed 1 (upstream in the pipe's own direction) and 2.
 struct SolverPipe {
-    int16_t Number = 0;
+    // Members run from eight-byte to one-byte fields so that the record, one per pipe, carries no padding.
     double IDFeet = 1;            // IDFeet(3)
     double Area = 0.7853982;      // Area(3), ft²
     double Perimeter = 3.1415927; // Perimeter(3)
     double Perimeter1 = 3.1415927;// Perimeter(1)
     double LengthTotalFeet = 100;
     double eps = 0;               // ft
-    int16_t RoughnessTypeSelect = 0;
+    double AmbientTemperatureDegR = 530;
+    double PipeHeatFlux = 0;      // Btu/s-ft²
+    // Read only under heat transfer through the wall (the set-up gives them to those pipes alone): held apart, the
+    // other pipes carry a pointer in place of a quarter of the record.
+    HeldApart<PipeWallLayers> WallLayers;
+    CPipeWallHT PipeWallHT;
+    std::vector<double> OutputConc;  // components 1..n at 1..n
+    // The user's starting guess of the pipe's flow in lbm/s, in the pipe's own direction; used only when defined.
+    double InitialFlow = 0;
+    double PipeDP_Hydro = 0;  // psi, the body-force pressure change from end 1 to end 2
+
+    double OutputFlowPipe = 0;
+    PipeEndValues<double> OutputPressureStag, OutputTemperatureStag, OutputTemperatureStatic, OutputPressureStatic,
+        OutputMachNumber, OutputGamma, OutputZ, OutputRg, OutputASonic, OutputRhoStatic, OutputEnthalpyStag;
+
     float RoughnessSelect = 0;
     float DesignFactor = 1;
-    int16_t Geometry = 0;         // 3 helical tube
     float Coil_D_Ratio = 0;
-    int16_t HeatTransferModel = 0;
-    double AmbientTemperatureDegR = 530;
     float SinePipe = 0;
     std::array<float, 3> ElevationFeetAt{};
-    int16_t NumCompSectionsMin = 10;
-    int16_t NumCompSections = 0;
-    double PipeHeatFlux = 0;      // Btu/s-ft²
     float HTAreaRatio = 1;
     float AmbientConvectionCoef = -1;
     float InternalConvectionCoefUser = -1;
     float DesignFactorHeatTransfer = 1;
     float DesignFactorLosses = 1;
     float AddLossK = 0;           // AddLossK(-1): fittings K with flow-dependent losses
+
+    int16_t Number = 0;
+    int16_t RoughnessTypeSelect = 0;
+    int16_t Geometry = 0;         // 3 helical tube
+    int16_t HeatTransferModel = 0;
+    int16_t NumCompSectionsMin = 10;
+    int16_t NumCompSections = 0;
     int16_t ResistanceGeometry = 0;  // 0 radial, 1 linear
-    // Read only under heat transfer through the wall (the set-up gives them to those pipes alone): held apart, the
-    // other pipes carry a pointer in place of a quarter of the record.
-    HeldApart<PipeWallLayers> WallLayers;
-    CPipeWallHT PipeWallHT;
     int16_t SolutionStatus = 0;
     std::array<int16_t, 3> JctIndexAtPipeEnd{};
-    std::vector<double> OutputConc;  // components 1..n at 1..n
-    // The user's starting guess of the pipe's flow in lbm/s, in the pipe's own direction; used only when defined.
     bool InitialFlowDefined = false;
-    double InitialFlow = 0;
-    double PipeDP_Hydro = 0;  // psi, the body-force pressure change from end 1 to end 2
-
-    double OutputFlowPipe = 0;
-    std::array<double, 3> OutputPressureStag{}, OutputTemperatureStag{}, OutputTemperatureStatic{},
-        OutputPressureStatic{}, OutputMachNumber{}, OutputGamma{}, OutputZ{}, OutputRg{}, OutputASonic{},
-        OutputRhoStatic{}, OutputEnthalpyStag{};
 
     // The layer conductivity at a temperature: 0 for a layer not applied, else its fixed conductivity, or its
     // material's or insulation's at that temperature.

@@ -428,8 +428,8 @@ TEST_F(JunctionLossTest, RealModelsGiveFiniteLossesThatAreNotNegative) {
                 j.LossType = type == T::Screen || type == T::HeatExchanger ? 3 : 0;
                 j.CurveFitType = 1;
                 j.JctLossCoefficients = {0.05f, 0.01f, 0.001f, 0, 0};
-                j.LossValueRun = j.LossValueUser = j.FullOpenLoss = j.FullyOpenCV = 400;
-                j.XT = j.XtSolver = j.FullOpenXt = 0.7f;
+                j.LossValueRun = j.LossValueUser = j.Valve->FullOpenLoss = j.Valve->FullyOpenCV = 400;
+                j.XT = j.XtSolver = j.Valve->FullOpenXt = 0.7f;
                 j.JctExitPressure = 14.7;
                 j.RSpray = 0.01;
                 topo(J).ValveType = valveType;

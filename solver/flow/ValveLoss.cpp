@@ -46,20 +46,20 @@ double ValveInletDiameterFeet(const FlowRun& run, int32_t jct) {
 ValveData ValveDataOf(const FlowRun& run, int32_t jct) {
     const SolverJunction& j = run.losses.jct(jct);
     ValveData v;
-    v.FP = j.FP;
+    v.FP = j.Valve->FP;
     const bool control = IsValveType(run, jct, SetupJctType::ControlValve);
     if (control) {
-        v.Cv = j.FullOpenLoss;
-        v.xT = j.FullOpenXt;
+        v.Cv = j.Valve->FullOpenLoss;
+        v.xT = j.Valve->FullOpenXt;
     } else {
         v.Cv = j.LossValueRun * j.LossMultiplierValue;
         v.xT = IsValveType(run, jct, SetupJctType::Valve) ? j.XT : j.XtSolver;
-        v.FD = j.FD;
-        v.FL = j.FL * j.FLMultiplier;
+        v.FD = j.Valve->FD;
+        v.FL = j.Valve->FL * j.Valve->FLMultiplier;
     }
-    if (v.FP != 1.0) v.xT = j.XtpSolver;
+    if (v.FP != 1.0) v.xT = j.Valve->XtpSolver;
     if (v.FD == 0.0) v.FD = 1.0;
-    double d = control ? j.IDSolver : j.IDSolver * j.IDMultiplier;
+    double d = control ? j.Valve->IDSolver : j.Valve->IDSolver * j.Valve->IDMultiplier;
     if (!(d > 0.0)) d = ValveInletDiameterFeet(run, jct);
     v.dInches = d / kFeetPerInch;
     return v;
@@ -197,11 +197,11 @@ float ComputeValveReynoldsNumber(const FlowRun& run, int32_t jct, double flow) {
     const SolverJunction& j = run.losses.jct(jct);
     double FD = 1.0, FL = 1.0, Cv = 0.0;
     if (IsValveType(run, jct, SetupJctType::ControlValve)) {
-        Cv = j.FullOpenLoss;
+        Cv = j.Valve->FullOpenLoss;
     } else if (IsValveType(run, jct, SetupJctType::Valve) || IsValveType(run, jct, SetupJctType::CheckValve) ||
                IsValveType(run, jct, SetupJctType::ReliefValve)) {
-        FD = j.FD > 0.0f ? j.FD : 1.0;
-        FL = j.FL * j.FLMultiplier;
+        FD = j.Valve->FD > 0.0f ? j.Valve->FD : 1.0;
+        FL = j.Valve->FL * j.Valve->FLMultiplier;
         if (!(FL > 0.0)) FL = 1.0;
         Cv = j.LossValueUser * j.LossMultiplierValue;
     }
@@ -263,8 +263,8 @@ double ComputeValveLoss(const FlowRun& run, int32_t jct, double flow, double Cv,
     }
     if (IsValveType(run, jct, SetupJctType::Valve) || IsValveType(run, jct, SetupJctType::CheckValve) ||
         IsValveType(run, jct, SetupJctType::ReliefValve)) {
-        run.losses.jct(jct).FR = static_cast<float>(FR);
-        run.losses.jct(jct).ReV = Re;
+        run.losses.jct(jct).Valve->FR = static_cast<float>(FR);
+        run.losses.jct(jct).Valve->ReV = Re;
     }
     int32_t ref = 0;
     int16_t refEnd = 0;
@@ -307,8 +307,8 @@ double ComputeValveFlowFromCv(const FlowRun& run, int32_t jct, double Cv, double
 float GetValveCvFromOpenPercentTable(const FlowRun& run, int32_t jct) {
     if (!IsValveType(run, jct, SetupJctType::Valve) && !IsValveType(run, jct, SetupJctType::ControlValve)) return 0.0f;
     const SolverJunction& j = run.losses.jct(jct);
-    if (!j.OpenPctInfo || j.OpenPctInfo->NumValidYDataPoints(1) < 2) return 0.0f;
-    const CRawDataSet& table = *j.OpenPctInfo;
+    if (!j.Valve->OpenPctInfo || j.Valve->OpenPctInfo->NumValidYDataPoints(1) < 2) return 0.0f;
+    const CRawDataSet& table = *j.Valve->OpenPctInfo;
     const double W = std::fabs(run.flow.pipe(PipeAtPosition(run, jct, 1)).OutputFlowPipe);
     double prevCv = 0, prevFlow = 0, cv = 0, flow = 0;
     int32_t rows = 0;
@@ -322,7 +322,7 @@ float GetValveCvFromOpenPercentTable(const FlowRun& run, int32_t jct) {
         if (cv != 0.0) {
             double xt = -1.0;
             if (j.XtSolver > 0.0f) {
-                xt = static_cast<double>(table.YValue(i, 3)) * j.XtpSolver / j.XtSolver;
+                xt = static_cast<double>(table.YValue(i, 3)) * j.Valve->XtpSolver / j.XtSolver;
                 if (!(xt > 0.0)) xt = -1.0;
             }
             flow = ComputeValveFlowFromCv(run, jct, cv, xt);
@@ -399,7 +399,7 @@ bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, doub
         return std::fabs(flow) > 0.999 * CdA * P0 / std::sqrt(std::fabs(T0)) * GetIsentropicFlowParameter(1.0, k, Z, Rg);
     }
     ValveData v = ValveDataOf(run, jct);
-    if (IsValveType(run, jct, SetupJctType::ControlValve)) v.Cv = run.losses.jct(jct).FullyOpenCV;
+    if (IsValveType(run, jct, SetupJctType::ControlValve)) v.Cv = run.losses.jct(jct).Valve->FullyOpenCV;
     const double Fg = k / 1.4;
     if (!(v.xT > 0.0)) {
         const int32_t p1 = PipeAtPosition(run, jct, 1);

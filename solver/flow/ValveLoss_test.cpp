@@ -31,8 +31,8 @@ protected:
         v.LossType = 0;
         v.LossValueRun = v.LossValueUser = 72.4;
         v.XT = 0.6f;
-        v.FL = 0.9f;
-        v.FP = 1;
+        v.Valve->FL = 0.9f;
+        v.Valve->FP = 1;
         // Densities of the gas at 14.696 psia and 491.67 R or 527.67 R.
         losses().NormalDensitySolver = 14.696 / (kCO2R * 491.67 * 5.40395279239963);
         losses().StdDensitySolver = 14.696 / (kCO2R * 527.67 * 5.40395279239963);
@@ -83,8 +83,8 @@ TEST_F(ValveLossTest, IecCarbonDioxideExample) {
     ASSERT_GT(K, 0);
     const double P2 = pipeAt(pOut).OutputPressureStag[1];
     EXPECT_NEAR(outletStagnation(K), P2, 0.01 * P2);
-    EXPECT_GT(jct(J).ReV, 10000);
-    EXPECT_EQ(jct(J).FR, 0.0f);
+    EXPECT_GT(jct(J).Valve->ReV, 10000);
+    EXPECT_EQ(jct(J).Valve->FR, 0.0f);
 }
 
 TEST_F(ValveLossTest, ChokedExpansionFactorIsTwoThirdsAndFlowIsContinuous) {
@@ -152,35 +152,35 @@ TEST_F(ValveLossTest, TurbulentAtTenThousandOnlyForTheFlowRoutine) {
     // ... while the loss takes the non-turbulent relation at 10000.
     setFlow(turbulent);
     ComputeValveLoss(testRun(), J, turbulent);
-    EXPECT_EQ(jct(J).ReV, 10000.0f);
-    EXPECT_GT(jct(J).FR, 0.0f);
+    EXPECT_EQ(jct(J).Valve->ReV, 10000.0f);
+    EXPECT_GT(jct(J).Valve->FR, 0.0f);
 }
 
 TEST_F(ValveLossTest, ReynoldsFactorNeverAboveOneAndFirstFormAloneAtLowReynolds) {
-    jct(J).IDSolver = 1.0 / 12;  // a 1 inch valve: Cv/d² = 72.4, full-size trim
+    jct(J).Valve->IDSolver = 1.0 / 12;  // a 1 inch valve: Cv/d² = 72.4, full-size trim
     const double n = 890.0 / (72.4 * 72.4);
     for (double mu : {1e-1, 3.0, 10.0, 1e-5}) {
         flowData().FluidComponentData[1].Viscosity.c[0] = static_cast<float>(mu);
         ComputeValveLoss(testRun(), J, flow);
-        const double Re = jct(J).ReV;
+        const double Re = jct(J).Valve->ReV;
         if (Re > 10000) {
-            EXPECT_EQ(jct(J).FR, 0.0f) << mu;
+            EXPECT_EQ(jct(J).Valve->FR, 0.0f) << mu;
             continue;
         }
         double FR = std::min(1.0, 0.026 / 0.9 * std::sqrt(n * Re));
         if (Re > 10) FR = std::min(FR, 1 + 0.33 * std::sqrt(0.9) / std::pow(n, 0.25) * std::log10(Re / 10000));
         SCOPED_TRACE(Re);
-        EXPECT_NEAR(jct(J).FR, FR, 1e-6);
-        EXPECT_LE(jct(J).FR, 1.0f);
+        EXPECT_NEAR(jct(J).Valve->FR, FR, 1e-6);
+        EXPECT_LE(jct(J).Valve->FR, 1.0f);
     }
 }
 
 TEST_F(ValveLossTest, NonTurbulentValveThatCannotPassTheFlowLosesTheWholeInletPressure) {
     flowData().FluidComponentData[1].Viscosity.c[0] = 50.0f;  // a very viscous gas: laminar valve flow
-    jct(J).IDSolver = 1.0 / 12;
+    jct(J).Valve->IDSolver = 1.0 / 12;
     jct(J).LossValueRun = jct(J).LossValueUser = 0.01;
     const double K = ComputeValveLoss(testRun(), J, flow);
-    ASSERT_LT(jct(J).ReV, 10000);
+    ASSERT_LT(jct(J).Valve->ReV, 10000);
     EXPECT_NEAR(outletStagnation(K), 0.0, 1e-9);
 }
 
@@ -214,15 +214,15 @@ TEST_F(ValveLossTest, OpenPercentTableInterpolatesAndExtrapolatesInFlow) {
         const int32_t row = table->AddXYData(pct[i], cv[i], 1, 0);
         table->AddXYData(pct[i], 0.6f, 3, row);
     }
-    jct(J).OpenPctInfo = table;
-    jct(J).XtSolver = jct(J).XtpSolver = 0.6f;
+    jct(J).Valve->OpenPctInfo = table;
+    jct(J).XtSolver = jct(J).Valve->XtpSolver = 0.6f;
     // Turbulent flow below choking is proportional to Cv, so the Cv found is the flow's share of Cv 10's.
     const double perCv = ComputeValveFlowFromCv(testRun(), J, 10, 0.6) / 10;
     for (double W : {15 * perCv, 30 * perCv, 55 * perCv}) {
         setFlow(W);
         EXPECT_NEAR(GetValveCvFromOpenPercentTable(testRun(), J), W / perCv, 1e-4 * W / perCv) << W;
     }
-    jct(J).OpenPctInfo = std::make_shared<CRawDataSet>();
+    jct(J).Valve->OpenPctInfo = std::make_shared<CRawDataSet>();
     EXPECT_EQ(GetValveCvFromOpenPercentTable(testRun(), J), 0.0f);
 }
 
@@ -294,7 +294,7 @@ TEST_F(ValveLossTest, NewtonStepsAreTheirRunsOwn) {
 // The valve Reynolds number of the example from its SI form: Q in m³/h at 0 °C, ν = μ/ρ at the standard
 // state in m²/s, d in inches.
 TEST_F(ValveLossTest, ValveReynoldsNumberOfTheExample) {
-    jct(J).FD = 0.8f;
+    jct(J).Valve->FD = 0.8f;
     const double rhoNormal = 14.696 * 6894.757 * 0.04401 / (8.314462618 * 273.15);  // kg/m³
     const double rhoStd = 14.696 * 6894.757 * 0.04401 / (8.314462618 * 527.67 / 1.8);
     const double Q = 7461.0 / rhoNormal;                                               // m³/h

@@ -334,8 +334,8 @@ bool guessLegFlows(const NetworkRun& run) {
             SolverPipe& sp = run.flow.pipe(p);
             const double flow = sp.OutputFlowPipe;
             if (flow == 0.0) {
-                sp.OutputMachNumber = {0, 0, 0};
-                sp.OutputASonic = {0, 0, 0};
+                sp.OutputMachNumber = {0, 0};
+                sp.OutputASonic = {0, 0};
                 continue;
             }
             double M = ComputeMachFromFlowParameter(

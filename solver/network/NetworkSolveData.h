@@ -9,7 +9,7 @@
 #include "solver/flow/CompressorSolver.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/HeatExchangerHeat.h"
-#include "solver/flow/HeldApart.h"
+#include "solver/setup/HeldApart.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/TrialSplit.h"
@@ -28,25 +28,26 @@ struct SolverJct {
     double OutputPressureStatic = 0.0;     // psia
     double OutputTemperatureStatic = 0.0;  // °R
     double OldOutputPressureStag = 0.0;
-    // Assigned pressure, control valve set pressure and compressor control pressure: 0 stagnation, 1 static.
-    int16_t Stagnation = 0;
-    bool IsDynamicMixture = false;
+    double OutputRg = 0.0;  // Btu/(lbm·°R) of the junction's fluid
     std::vector<double> OutputConc;        // components 1..n at 1..n
     // A branch's boundary inflow: temperature (°R) or, when BoundaryIsEnthalpy, enthalpy (Btu/lbm).
     double BoundaryTemperature = 0.0;
-    bool BoundaryIsEnthalpy = false;
     double BoundaryEnthalpy = 0.0;
     std::vector<double> BoundaryConc;
     // The user's starting guesses; used only where defined.
-    bool InitialPressureDefined = false, InitialTemperatureDefined = false;
     double InitialPressure = 0.0, InitialTemperature = 0.0;  // psia, °R
     // Heat exchanger configuration and the heat rate it delivered; compressor or fan: the machine and its curve.
     // Two thirds of the record by value, and only those junctions have them: the set-up gives each its own.
     HeldApart<HeatExchangerData> HeatExchanger;
     HeldApart<CompressorMachine> Compressor;
-    double OutputRg = 0.0;  // Btu/(lbm·°R) of the junction's fluid
     // Separator: removal rates (lbm/s) by component, 1..n; a negative rate removes all of it.
     std::vector<double> SeparatorRemoval;
+    // Assigned pressure, control valve set pressure and compressor control pressure: 0 stagnation, 1 static.
+    // The flags come last, where the record, one per junction, has room for them without padding.
+    int16_t Stagnation = 0;
+    bool IsDynamicMixture = false;
+    bool BoundaryIsEnthalpy = false;
+    bool InitialPressureDefined = false, InitialTemperatureDefined = false;
 };
 
 // The solution control settings the solve reads (tolerances already in solver units: psi, lbm/s, Btu/lbm).

@@ -62,12 +62,12 @@ protected:
             SOLVMOD::SolverPipe& s = run().flow.Pipes[static_cast<size_t>(p)];
             s = air;
             s.OutputFlowPipe = 4;
-            s.OutputRhoStatic = {0, 0.5, 0.5};
-            s.OutputPressureStag = p == 1 ? std::array<double, 3>{0, 15, 14.7} : std::array<double, 3>{0, 44.1, 40};
-            s.OutputTemperatureStag = p == 1 ? std::array<double, 3>{0, 530, 530} : std::array<double, 3>{0, 700, 690};
-            s.OutputGamma = {0, 1.4, 1.4};
-            s.OutputZ = {0, 1, 1};
-            s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
+            s.OutputRhoStatic = {0.5, 0.5};
+            s.OutputPressureStag = p == 1 ? SOLVMOD::PipeEndValues<double>{15, 14.7} : SOLVMOD::PipeEndValues<double>{44.1, 40};
+            s.OutputTemperatureStag = p == 1 ? SOLVMOD::PipeEndValues<double>{530, 530} : SOLVMOD::PipeEndValues<double>{700, 690};
+            s.OutputGamma = {1.4, 1.4};
+            s.OutputZ = {1, 1};
+            s.OutputRg = {flowtest::kAirR, flowtest::kAirR};
         }
         run().ends.Inlet.assign(3, 0.0f);
         run().ends.Outlet.assign(3, 0.0f);
@@ -143,9 +143,9 @@ TEST_F(CompressorOutputTest, OffAndOffWithFlowThrough) {
 }
 
 TEST_F(CompressorOutputTest, NoSolvedDensityFallsBackToTheGasLaw) {
-    run().flow.Pipes[1].OutputRhoStatic = {0, 0, 0};
-    run().flow.Pipes[1].OutputPressureStatic = {0, 14.7, 14.7};
-    run().flow.Pipes[1].OutputTemperatureStatic = {0, 530, 530};
+    run().flow.Pipes[1].OutputRhoStatic = {0, 0};
+    run().flow.Pipes[1].OutputPressureStatic = {14.7, 14.7};
+    run().flow.Pipes[1].OutputTemperatureStatic = {530, 530};
     // Ideal gas: rho = P / (R T) with R in ft-lbf/lbm-R and P in lbf/ft2.
     const double rho = 14.7 * 144 / (1545.349 / 28.97 * 530);
     EXPECT_NEAR(one(1), 4 / rho, 0.05);

@@ -72,23 +72,23 @@ protected:
             SOLVMOD::SolverPipe& s = run().flow.Pipes[static_cast<size_t>(p)];
             s = air;
             s.OutputFlowPipe = 2;
-            s.OutputMachNumber = {0, 0.1, 0.1};
-            s.OutputGamma = {0, 1.4, 1.4};
-            s.OutputZ = {0, 1, 1};
-            s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
+            s.OutputMachNumber = {0.1, 0.1};
+            s.OutputGamma = {1.4, 1.4};
+            s.OutputZ = {1, 1};
+            s.OutputRg = {flowtest::kAirR, flowtest::kAirR};
         }
         auto& p1 = run().flow.Pipes[1];
-        p1.OutputPressureStag = {0, 99, 84};
-        p1.OutputPressureStatic = {0, 98, 83};
-        p1.OutputTemperatureStag = {0, 541, 540};
-        p1.OutputTemperatureStatic = {0, 540, 539};
-        p1.OutputEnthalpyStag = {0, 129.5, 129};
+        p1.OutputPressureStag = {99, 84};
+        p1.OutputPressureStatic = {98, 83};
+        p1.OutputTemperatureStag = {541, 540};
+        p1.OutputTemperatureStatic = {540, 539};
+        p1.OutputEnthalpyStag = {129.5, 129};
         auto& p2 = run().flow.Pipes[2];
-        p2.OutputPressureStag = {0, 79, 30};
-        p2.OutputPressureStatic = {0, 78, 29};
-        p2.OutputTemperatureStag = {0, 560, 559};
-        p2.OutputTemperatureStatic = {0, 559, 558};
-        p2.OutputEnthalpyStag = {0, 134, 133.5};
+        p2.OutputPressureStag = {79, 30};
+        p2.OutputPressureStatic = {78, 29};
+        p2.OutputTemperatureStag = {560, 559};
+        p2.OutputTemperatureStatic = {559, 558};
+        p2.OutputEnthalpyStag = {134, 133.5};
         run().ends.Inlet.assign(3, 0.0f);
         run().ends.Outlet.assign(3, 0.0f);
         auto onModel = std::make_shared<CJctCommon>();
@@ -169,7 +169,7 @@ TEST_F(HeatExchangerTest, ConvertedValuesAndUnknownIds) {
 TEST_F(HeatExchangerTest, VolumetricFlowAtTheFirstPipesEnd) {
     const double rho = 83 * 144 / (flowtest::kAirR * 778.169 * 539);
     EXPECT_NEAR(one(1), 2 / rho, 1e-6 * 2 / rho);
-    run().flow.Pipes[1].OutputRhoStatic = {0, 0.8, 0.4};
+    run().flow.Pipes[1].OutputRhoStatic = {0.8, 0.4};
     EXPECT_NEAR(one(1), 5.0, 1e-12);
     EXPECT_NEAR(one(1, "ft3/min", -1), 300.0, 1e-3);
     run().net.Jct(2).JctClosedBy = "P7";

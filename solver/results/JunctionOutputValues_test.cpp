@@ -76,8 +76,8 @@ protected:
             if (model.JunctionList().Junctions.size() <= static_cast<size_t>(j)) model.JunctionList().Junctions.resize(static_cast<size_t>(j) + 1);
             model.JunctionList().Junctions[static_cast<size_t>(j)] = onModel;
         }
-        addPipe(1, 2, {0, 99, 82}, {0, 530, 528}, {0, 127, 126.5});
-        addPipe(2, 3, {0, 78, 22}, {0, 528, 520}, {0, 126.5, 125});
+        addPipe(1, 2, {99, 82}, {530, 528}, {127, 126.5});
+        addPipe(2, 3, {78, 22}, {528, 520}, {126.5, 125});
         run().ends.Inlet.assign(3, 0.0f);
         run().ends.Outlet.assign(3, 0.0f);
         (void)air;
@@ -89,7 +89,8 @@ protected:
         run().ends.OutletEnthalpy.assign(1, 0.0);
         flowtest::AirPipe::TearDown();
     }
-    void addPipe(int16_t from, int16_t to, std::array<double, 3> p0, std::array<double, 3> t0, std::array<double, 3> h0) {
+    void addPipe(int16_t from, int16_t to, SOLVMOD::PipeEndValues<double> p0, SOLVMOD::PipeEndValues<double> t0,
+                 SOLVMOD::PipeEndValues<double> h0) {
         const SOLVMOD::SolverPipe air = run().flow.Pipes[1];
         const int16_t p = run().net.AddPipe(static_cast<int16_t>(run().net.NumPipes() + 1), from, to);
         SOLVMOD::SetPipeCount(run(), p);
@@ -100,10 +101,10 @@ protected:
         s.OutputTemperatureStag = t0;
         s.OutputTemperatureStatic = t0;
         s.OutputEnthalpyStag = h0;
-        s.OutputMachNumber = {0, 0.1, 0.1};
-        s.OutputGamma = {0, 1.4, 1.4};
-        s.OutputZ = {0, 1, 1};
-        s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
+        s.OutputMachNumber = {0.1, 0.1};
+        s.OutputGamma = {1.4, 1.4};
+        s.OutputZ = {1, 1};
+        s.OutputRg = {flowtest::kAirR, flowtest::kAirR};
     }
     double one(int16_t id, int16_t jct = 2, const std::string& units = "", int16_t convert = 0) {
         std::vector<double> values(4, 123.0);

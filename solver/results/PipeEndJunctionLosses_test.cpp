@@ -55,7 +55,7 @@ protected:
         SOLVMOD::SetPipeCount(run, p);
         SOLVMOD::SolverPipe& solved = run.flow.Pipes[static_cast<size_t>(p)];
         solved.OutputFlowPipe = flow;
-        solved.OutputPressureStag = {0, p1, p2};
+        solved.OutputPressureStag = {p1, p2};
         return p;
     }
     SOLVMOD::SetupNetwork& net() { return run.net; }
@@ -115,7 +115,7 @@ TEST_F(PipeEndLossesTest, AChokedPipeTakesItsExitLossAtTheEndItLeavesBy) {
 
     // Reverse flow: end 1 is the exit, into the first tank.
     run.flow.Pipes[static_cast<size_t>(forward)].OutputFlowPipe = -3.0;
-    run.flow.Pipes[static_cast<size_t>(forward)].OutputPressureStag = {0, 130, 160};
+    run.flow.Pipes[static_cast<size_t>(forward)].OutputPressureStag = {130, 160};
     SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(forward)], 30);
     EXPECT_FLOAT_EQ(PipeOutletJctLoss[static_cast<size_t>(forward)], 0);

@@ -71,14 +71,14 @@ protected:
         Units::BuildUnitFamilies();
         SOLVMOD::SolverPipe& p = pipe();
         p.OutputFlowPipe = 2.0;
-        p.OutputPressureStag = {0, 100, 90};
-        p.OutputTemperatureStag = {0, 530, 520};
-        p.OutputTemperatureStatic = {0, 528, 517};
-        p.OutputMachNumber = {0, 0.1, 0.12};
-        p.OutputGamma = {0, 1.4, 1.4};
-        p.OutputZ = {0, 1, 1};
-        p.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
-        p.OutputEnthalpyStag = {0, 130, 128};
+        p.OutputPressureStag = {100, 90};
+        p.OutputTemperatureStag = {530, 520};
+        p.OutputTemperatureStatic = {528, 517};
+        p.OutputMachNumber = {0.1, 0.12};
+        p.OutputGamma = {1.4, 1.4};
+        p.OutputZ = {1, 1};
+        p.OutputRg = {flowtest::kAirR, flowtest::kAirR};
+        p.OutputEnthalpyStag = {130, 128};
         p.ElevationFeetAt = {0, 10, 30};
         p.DesignFactor = 1.1f;
         p.DesignFactorLosses = 1.2f;
@@ -426,9 +426,9 @@ protected:
         ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 3}, 2);
         ASSERT_EQ(ChemLib::LastLoadError(), "");
         SOLVMOD::SolverPipe& p = pipe();
-        p.OutputPressureStag = {0, 100, 100};
-        p.OutputMachNumber = {0, 0, 0};
-        p.OutputTemperatureStag = p.OutputTemperatureStatic = {0, 559.67, 559.67};
+        p.OutputPressureStag = {100, 100};
+        p.OutputMachNumber = {0, 0};
+        p.OutputTemperatureStag = p.OutputTemperatureStatic = {559.67, 559.67};
     }
     void TearDown() override {
         ChemLib::ResetChemLib();

@@ -22,7 +22,7 @@ namespace {
 
 // One end-value pair of a pipe: where the solver keeps it and where the model pipe does.
 struct EndValuePair {
-    std::array<double, 3> SolverPipe::*solver;
+    PipeEndValues<double> SolverPipe::*solver;
     double (CPipe::*get)(int16_t) const;
     void (CPipe::*set)(int16_t, double);
 };

@@ -45,9 +45,9 @@ protected:
         run.net.Pipe(2).ChokeStatus = 3;
         SolverPipe& s = run.flow.Pipes[2];
         s.OutputFlowPipe = -4.5;
-        s.OutputPressureStag = {0.0, 120.0, 95.5};
-        s.OutputMachNumber = {0.0, 0.31, 1.0};
-        s.OutputRhoStatic = {0.0, 0.52, 0.41};
+        s.OutputPressureStag = {120.0, 95.5};
+        s.OutputMachNumber = {0.31, 1.0};
+        s.OutputRhoStatic = {0.52, 0.41};
         s.OutputConc = {0.0, 0.25, 0.75};
         s.PipeWallHT.CreateSections(2, false);
         for (int place = 0; place <= 6; ++place)

@@ -87,14 +87,14 @@ protected:
             SOLVMOD::SolverPipe& s = run().flow.Pipes[static_cast<size_t>(p)];
             s = air;
             s.OutputFlowPipe = p == 1 ? 3.0 : 3.0 / (pipes - 1) + (p - 2);
-            s.OutputPressureStag = p == 1 ? std::array<double, 3>{0, 99, 84} : std::array<double, 3>{0, 79, 30};
-            s.OutputPressureStatic = p == 1 ? std::array<double, 3>{0, 98, 83} : std::array<double, 3>{0, 77, 29};
-            s.OutputTemperatureStag = {0, 530, 530};
-            s.OutputTemperatureStatic = {0, 529, 529};
-            s.OutputMachNumber = {0, 0.3, 0.3};
-            s.OutputGamma = {0, 1.4, 1.4};
-            s.OutputZ = {0, 1, 1};
-            s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
+            s.OutputPressureStag = p == 1 ? SOLVMOD::PipeEndValues<double>{99, 84} : SOLVMOD::PipeEndValues<double>{79, 30};
+            s.OutputPressureStatic = p == 1 ? SOLVMOD::PipeEndValues<double>{98, 83} : SOLVMOD::PipeEndValues<double>{77, 29};
+            s.OutputTemperatureStag = {530, 530};
+            s.OutputTemperatureStatic = {529, 529};
+            s.OutputMachNumber = {0.3, 0.3};
+            s.OutputGamma = {1.4, 1.4};
+            s.OutputZ = {1, 1};
+            s.OutputRg = {flowtest::kAirR, flowtest::kAirR};
         }
         run().ends.Inlet.assign(static_cast<size_t>(pipes) + 1, 0.0f);
         run().ends.Outlet.assign(static_cast<size_t>(pipes) + 1, 0.0f);
@@ -201,7 +201,7 @@ TEST_F(ValveOutputTest, VolumetricFlowAtTheValve) {
     const double rho = 83 * 144 / (flowtest::kAirR * 778.169 * 529);
     EXPECT_NEAR(column(2)[1], 3 / rho, 1e-6 * 3 / rho);
     // Pipe 1 ends at the valve: its outlet density counts, not its inlet one.
-    run().flow.Pipes[1].OutputRhoStatic = {0, 0.6, 0.5};
+    run().flow.Pipes[1].OutputRhoStatic = {0.6, 0.5};
     EXPECT_NEAR(column(2)[1], 6.0, 1e-12);
     EXPECT_NEAR(column(2, {2}, "ft3/min", -1)[1], 360.0, 1e-3);
     run().flow.Pipes[1].OutputFlowPipe = -1.5;
@@ -216,8 +216,8 @@ TEST_F(ValveOutputTest, VolumetricFlowAtTheValve) {
 // Each path of a three-way valve starts at the valve, so its flow counts at its inlet density.
 TEST_F(ValveOutputTest, VolumetricFlowOfEachThreeWayPath) {
     build(SetupJctType::ThreeWayValve);
-    run().flow.Pipes[2].OutputRhoStatic = {0, 0.25, 0.1};
-    run().flow.Pipes[3].OutputRhoStatic = {0, 0.5, 0.1};
+    run().flow.Pipes[2].OutputRhoStatic = {0.25, 0.1};
+    run().flow.Pipes[3].OutputRhoStatic = {0.5, 0.1};
     const std::vector<double> q = column(2, {2, -2});
     EXPECT_NEAR(q[1], 1.5 / 0.25, 1e-12);
     EXPECT_NEAR(q[2], 2.5 / 0.5, 1e-12);
@@ -423,7 +423,7 @@ TEST_F(ValveOutputTest, VolumetricFlowOfAnExitReliefValve) {
     auto* relief = dynamic_cast<CJctReliefValve*>(model.JunctionList().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(relief, nullptr);
     relief->MDotSpray = 0.8f;
-    run().flow.Pipes[1].OutputRhoStatic = {0, 0.6, 0.4};
+    run().flow.Pipes[1].OutputRhoStatic = {0.6, 0.4};
     EXPECT_NEAR(column(2)[1], 0.8 / 0.4, 1e-6);
     run().net.Jct(2).State = 1;
     EXPECT_EQ(column(2)[1], kNotApplicable);

@@ -22,8 +22,7 @@ class CLegObject {
 public:
     CLegObject() { ReinitializeLeg(); }
 
-    bool StartingJctMissing = true;
-    int32_t LegType = 0;
+    // Members run from eight-byte to one-byte fields so that the record, one per leg, carries no padding.
     double RLeg = 0.0;
     // The part of the leg's loss that grows with the flow itself (psi per lbm/s): with RLeg the loss law
     // e = RLeg·w|w| + SLeg·w, which meets both the march's loss and its growth with the flow at the present flow,
@@ -39,34 +38,24 @@ public:
     double LossExponent = 2.0;
     // The flow of the leg's last march of all its pipes, whose states the pipe ends now hold (lbm/s, signed).
     double StatesMarchedAt = 0.0;
-    // The leg's marches so far: each leaves its states in the leg's pipes and inner junctions.
-    uint32_t Marches = 0;
     // What the last march for the leg's resistance started from (the solution method, the flow in lbm/s, the
     // upstream junction's stagnation pressure in psia, temperature in °R and enthalpy in Btu/lbm) and the loss
     // it found along the leg (psi), with the leg's march count after it. A pass whose start differs from it only
     // by rounding, with no other march of the leg since, takes that loss again instead of marching.
     struct ResistanceMarch {
-        bool Valid = false;
-        int16_t Method = 0;
         double Flow = 0.0, P0 = 0.0, T0 = 0.0, h0 = 0.0;
         double Loss = 0.0;
         uint32_t Marches = 0;
+        int16_t Method = 0;
+        bool Valid = false;
     };
     ResistanceMarch LastResistanceMarch;
     double RLegChoke = 0.0;
     double FlowLeg = 0.0;
-    float FlowLegUserUnits = 0.0f;
-    int16_t CriticalPressureStatus = 0;
     double CompressorDPArray = 0.0;
     double JetPumpDPArray = 0.0;
     double LegDP_Hydro = 0.0;
     double AddedTYPressureInLeg = 0.0;
-    int32_t FlowGroup = 0;
-    bool IsAPumpInLeg = false;
-    int32_t ChokeStatus = 0;
-    int16_t LegDoneStatus = 0;
-    bool BackFlowAllowedInLeg = true;
-    float SmallFlow = 1e-6f;
 
     // Ignored when the tag or the index is 0. The junction follows the pipe upstreamPipeIndex (by absolute
     // index, searched from the last pipe back) when the leg has it; otherwise it is appended.
@@ -81,6 +70,19 @@ public:
     // pressures meet the curve's answer to the flows as Newton's method does instead of lagging a pass behind.
     double CompressorDPSlope = 0.0;
     double CompressorFlowAtRise = 0.0;
+    // The leg's marches so far: each leaves its states in the leg's pipes and inner junctions.
+    uint32_t Marches = 0;
+    int32_t LegType = 0;
+    int32_t FlowGroup = 0;
+    int32_t ChokeStatus = 0;
+    float FlowLegUserUnits = 0.0f;
+    float SmallFlow = 1e-6f;
+    int16_t CriticalPressureStatus = 0;
+    int16_t LegDoneStatus = 0;
+    bool StartingJctMissing = true;
+    bool IsAPumpInLeg = false;
+    bool BackFlowAllowedInLeg = true;
+
     double CurveResistance() const { return CompressorDPSlope < 0.0 ? -CompressorDPSlope : 0.0; }
     // The leg's law with the machine's tangent: R q|q| + (S + curve) q = dP + rise + curve q0.
     double LinearResistanceWithCurve() const { return SLeg + CurveResistance(); }
@@ -89,7 +91,7 @@ public:
     // another unit for a few loads cost as much as the loads.
     int16_t FirstJctIndex() const {
         if (numJcts_ <= 0 || StartingJctMissing) return 0;
-        return jctIndexes_[0];
+        return positions_[0].jctIndex;
     }
     int16_t LastJctIndex() const {
         if (numJcts_ <= 0) return 0;
@@ -112,14 +114,14 @@ public:
     int16_t GetPipeDirectionSign(int16_t inputPipeIndex) const;
     int16_t JctIndexAtEndPoint(int16_t endPoint) const { return endPoint == 1 ? FirstJctIndex() : LastJctIndex(); }
     int16_t LastPipeIndex(bool returnSigned) const;
-    int32_t NumPipes() const { return static_cast<int32_t>(pipeTags_.size()) - 1; }
+    int32_t NumPipes() const { return numPipes_; }
     int32_t NumJcts() const { return numJcts_; }
     int16_t PipeTag(int32_t position) const;
     int16_t PipeIndex(int32_t position) const;
     int16_t PipeIndexSigned(int32_t position) const;
     int16_t JctIndex(int32_t position) const {
-        return position >= 0 && static_cast<size_t>(position) < jctIndexes_.size()
-                   ? jctIndexes_[static_cast<size_t>(position)]
+        return position >= 0 && static_cast<size_t>(position) < positions_.size()
+                   ? positions_[static_cast<size_t>(position)].jctIndex
                    : 0;
     }
     int16_t JctTag(int32_t position) const;
@@ -150,9 +152,16 @@ public:
     }
 
 private:
-    // Position 0 of the pipe lists is unused; the junction lists hold positions 0..numJcts_.
-    std::vector<int16_t> pipeTags_{0}, pipeIndexes_{0};
-    std::vector<int16_t> jctTags_{0}, jctIndexes_{0};
+    // The leg's pipes and junctions by position, in one list: a leg is one heap block where four lists were four
+    // (each of a few bytes in a block of 32), and there is one leg for every few pipes of a network. The pipe at a
+    // position holds pipes 1..numPipes_ (position 0 has none); the junction at a position holds what AddJct put
+    // there, 0 elsewhere, the list's length the larger of the two parts'.
+    struct Position {
+        int16_t pipeTag = 0, pipeIndexSigned = 0;
+        int16_t jctTag = 0, jctIndex = 0;
+    };
+    std::vector<Position> positions_{Position{}};
+    int32_t numPipes_ = 0;
     int32_t numJcts_ = 0;
 };
 

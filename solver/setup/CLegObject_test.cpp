@@ -75,6 +75,47 @@ TEST(CLegObject, MissingStartAndUpstreamPipeNotInLeg) {
     EXPECT_EQ(end.JctIndex(1), 5);
 }
 
+// The pipes and the junctions share one list by position: a junction put past the last pipe makes room that a
+// pipe appended later fills without moving it, and a reversal turns each part over its own range.
+TEST(CLegObject, PipesAndJunctionsKeepTheirPositionsInTheSharedList) {
+    CLegObject leg;
+    leg.AddPipe(7, 1);
+    leg.AddJct(20, 5, 0);   // position 0: the count of junctions so far
+    leg.AddJct(21, 6, 0);   // position 1
+    leg.AddJct(22, 7, 0);   // position 2, past the one pipe
+    leg.AddPipe(8, -2);     // position 2 of the pipes, beside junction 22
+    leg.AddPipe(9, 3);
+    struct At {
+        int32_t position;
+        int16_t pipeTag, pipeIndexSigned, jctTag, jctIndex;
+    };
+    const auto expectPositions = [&](const char* when, std::initializer_list<At> table) {
+        for (const At& at : table) {
+            EXPECT_EQ(leg.PipeTag(at.position), at.pipeTag) << when << " position " << at.position;
+            EXPECT_EQ(leg.PipeIndexSigned(at.position), at.pipeIndexSigned) << when << " position " << at.position;
+            EXPECT_EQ(leg.JctTag(at.position), at.jctTag) << when << " position " << at.position;
+            EXPECT_EQ(leg.JctIndex(at.position), at.jctIndex) << when << " position " << at.position;
+        }
+    };
+    EXPECT_EQ(leg.NumPipes(), 3);
+    EXPECT_EQ(leg.NumJcts(), 3);
+    expectPositions("built", {{0, 0, 0, 20, 5}, {1, 7, 1, 21, 6}, {2, 8, -2, 22, 7}, {3, 9, 3, 0, 0}, {4, 0, 0, 0, 0}});
+    EXPECT_EQ(leg.LastPipeIndex(true), 3);
+    EXPECT_EQ(leg.LocationInLeg(2), 2);
+    EXPECT_EQ(leg.FirstJctIndex(), 5);
+    EXPECT_EQ(leg.LastJctIndex(), 0);  // three junctions for three pipes: the last end is position 3, which has none
+    leg.ReverseLeg();
+    // Pipe k moves to 4 - k with its direction turned; junction k moves to 3 - k.
+    expectPositions("reversed", {{0, 0, 0, 0, 0}, {1, 9, -3, 22, 7}, {2, 8, 2, 21, 6}, {3, 7, -1, 20, 5}, {4, 0, 0, 0, 0}});
+    EXPECT_TRUE(leg.StartingJctMissing);
+    EXPECT_EQ(leg.FirstJctIndex(), 0);
+    EXPECT_EQ(leg.LastJctIndex(), 5);
+    EXPECT_EQ(leg.LastPipeIndex(true), -1);
+    leg.ReinitializeLeg();
+    EXPECT_EQ(leg.NumPipes(), 0);
+    expectPositions("reinitialized", {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}});
+}
+
 TEST(CLegObject, ReinitializeAndIgnoredAdds) {
     CLegObject leg;
     leg.AddPipe(0, 3);

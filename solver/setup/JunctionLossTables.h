@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/CRawDataSet.h"
+#include "solver/setup/HeldApart.h"
 
 namespace SOLVMOD {
 
@@ -20,59 +21,70 @@ struct PipeEndLossFactor {
     float InAtStart = 0, OutAtStart = 0, OutAtEnd = 0, InAtEnd = 0;
 };
 
+// What a Cv valve, check valve, relief valve or control valve adds to its junction's loss data: its diameter,
+// geometry and recovery factors, its full-open Cv and xT, its opening table and what its last loss found. Only
+// those junctions have it (the set-up gives it to them alone); any other reads these defaults.
+struct ValveCvData {
+    double IDSolver = 0;  // feet; not above 0: the upstream pipe's diameter
+    // Control valves.
+    double FullOpenLoss = 0;  // the fully open valve's Cv (loss types 0 and -2) or K (loss type 1)
+    double FullyOpenCV = 0;   // the Cv of the choke test
+    std::shared_ptr<CRawDataSet> OpenPctInfo;  // X % open; Y 1 Cv, 2 area, 3 xT
+    float XtpSolver = 0;
+    float FP = 1, FD = 1, FL = 1, FLMultiplier = 1;
+    float IDMultiplier = 1;
+    float FR = 0, ReV = 0;  // written by the valve loss
+    float FullOpenXt = 0;   // control valves
+};
+
+// Members run from eight-byte to one-byte fields so that the record, one per junction, carries no padding; a
+// field's comment says the group it belongs to.
 struct SolverJunction {
-    // Loss model of the type object.
-    int16_t LossType = 0;
-    int16_t SpecialLossType = 0;  // valve: 1 "Use Flow Parameter Method"
-    // A valve by the flow parameter method: its curve c0..c4, the pressure ratio across it against the flow
-    // parameter, as the user entered it.
-    std::array<float, 5> SpecialCurve{};
-    int16_t FlowType = 0;         // curve variable: 0 volumetric, 1 mass, 2 velocity, 3 Reynolds number
-    int16_t CurveFitType = 1;     // 1 polynomial, 2 X-Y data
-    float LossMultiplierValue = 1;
-    float DesignFactor = 1;
-    double PipeAreaForLossSqFt = -1;  // below 0: the reference pipe's area
-    float BaseAreaRatio = 1;
     // The raw data set named by RawDataFileName, resolved when the run is set up; null when there is none.
     std::string RawDataFileName;
     std::shared_ptr<CRawDataSet> RawData;
-    // c0..c4; their meaning depends on the type and loss model.
-    std::array<float, 5> JctLossCoefficients{};
+    // Concentrations of the fluid components 1..n as mass fractions (index 0 unused).
+    std::vector<double> OutputConc;
+    double PipeAreaForLossSqFt = -1;  // below 0: the reference pipe's area
     // Junction results.
     double OutputTemperatureStag = 0;  // deg. R (the pressure is the set-up network's OutputPressureStag)
     double OutputRg = 0;               // Btu/lbm-R
     double JctExitPressure = 0;        // psia, toward the surroundings
-    // Assigned flow: 1 an outflow position.
-    int16_t Position = 0;
-    // Three-way valve factors through pipes 2 and 3.
-    float K1Solver = 0, K2Solver = 0;
     // Cv valves.
     double LossValueRun = 0;   // LossValue(1): the Cv kept for the run
     double LossValueUser = 0;  // LossValue(0): the user's Cv
-    float XT = 0;              // valve's XT(1)
-    float XtSolver = 0;
-    float XtpSolver = 0;
-    float FP = 1, FD = 1, FL = 1, FLMultiplier = 1;
-    double IDSolver = 0;  // feet; not above 0: the upstream pipe's diameter
-    float IDMultiplier = 1;
-    float FR = 0, ReV = 0;  // written by the valve loss
-    // Control valves.
-    double FullOpenLoss = 0;  // the fully open valve's Cv (loss types 0 and -2) or K (loss type 1)
-    double FullyOpenCV = 0;   // the Cv of the choke test
-    float FullOpenXt = 0;
-    std::shared_ptr<CRawDataSet> OpenPctInfo;  // X % open; Y 1 Cv, 2 area, 3 xT
+    // The rest of a valve's Cv data, held apart: the junctions without a valve carry a pointer in its place.
+    HeldApart<ValveCvData> Valve;
     // Discharges: spray and inline-exit relief valve.
-    bool IsChoked = false;
     double RSpray = 0;  // psid per (lbm/s)²
     double FlowOut = 0, MDotSpray = 0;
     double CdASolver = 0;  // ft², CdASolver(0)
     // A flow-parameter valve's loss factor for its first pipe's flow at the last valve curve update.
     double JctLossFactorResult = 0;
-    // Concentrations of the fluid components 1..n as mass fractions (index 0 unused).
-    std::vector<double> OutputConc;
+    // A valve by the flow parameter method: its curve c0..c4, the pressure ratio across it against the flow
+    // parameter, as the user entered it.
+    std::array<float, 5> SpecialCurve{};
+    // c0..c4; their meaning depends on the type and loss model.
+    std::array<float, 5> JctLossCoefficients{};
+    float LossMultiplierValue = 1;
+    float DesignFactor = 1;
+    float BaseAreaRatio = 1;
+    // Three-way valve factors through pipes 2 and 3.
+    float K1Solver = 0, K2Solver = 0;
+    // Cv valves.
+    float XT = 0;              // valve's XT(1)
+    float XtSolver = 0;
+    // Loss model of the type object.
+    int16_t LossType = 0;
+    int16_t SpecialLossType = 0;  // valve: 1 "Use Flow Parameter Method"
+    int16_t FlowType = 0;         // curve variable: 0 volumetric, 1 mass, 2 velocity, 3 Reynolds number
+    int16_t CurveFitType = 1;     // 1 polynomial, 2 X-Y data
+    // Assigned flow: 1 an outflow position.
+    int16_t Position = 0;
     // Tee or wye.
     int16_t TYType = 0;
     int16_t Angle = 90;
+    bool IsChoked = false;  // discharges
 };
 
 // Pipe members the junction losses read besides the solver pipe's results.

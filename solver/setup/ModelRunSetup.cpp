@@ -301,14 +301,14 @@ void cvData(const Valve& v, SolverJunction& s) {
     s.LossValueRun = v.LossValue(1);
     s.LossValueUser = v.LossValue(0);
     s.XtSolver = v.XtSolver;
-    s.XtpSolver = v.XtpSolver;
+    s.Valve->XtpSolver = v.XtpSolver;
     s.XT = v.XtSolver;
-    s.FP = v.FP;
-    if (v.FD > 0.0f) s.FD = v.FD;
-    if (v.FL > 0.0f) s.FL = v.FL;
-    s.FLMultiplier = v.FLMultiplier();
-    s.IDMultiplier = v.IDMultiplier();
-    s.IDSolver = valveDiameterFeet(v);
+    s.Valve->FP = v.FP;
+    if (v.FD > 0.0f) s.Valve->FD = v.FD;
+    if (v.FL > 0.0f) s.Valve->FL = v.FL;
+    s.Valve->FLMultiplier = v.FLMultiplier();
+    s.Valve->IDMultiplier = v.IDMultiplier();
+    s.Valve->IDSolver = valveDiameterFeet(v);
 }
 
 // The loss model the junction loss routines apply to the junction, and the values that model reads besides
@@ -339,20 +339,20 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
         s.K2Solver = threeWay->K2Solver;
     } else if (const auto* control = dynamic_cast<const CJctControlValve*>(&type)) {
         s.LossType = control->LossType;
-        s.FullOpenLoss = control->FullOpenLoss;
-        s.FullOpenXt = control->FullOpenXt;
-        s.FullyOpenCV = control->FullyOpenCV;
-        s.OpenPctInfo = control->OpenPctInfo;
-        s.IDSolver = valveDiameterFeet(*control);
+        s.Valve->FullOpenLoss = control->FullOpenLoss;
+        s.Valve->FullOpenXt = control->FullOpenXt;
+        s.Valve->FullyOpenCV = control->FullyOpenCV;
+        s.Valve->OpenPctInfo = control->OpenPctInfo;
+        s.Valve->IDSolver = valveDiameterFeet(*control);
         // Given by its opening, the valve's full-open Cv and Xt are those of its table at 100 % open.
-        if (control->LossType == ControlValveLoss::FromOpenPctTable && s.OpenPctInfo) {
-            s.FullOpenLoss = s.OpenPctInfo->GetInterpolatedValue(100.0f, 1, true);
-            const float xt = s.OpenPctInfo->GetInterpolatedValue(100.0f, 3, true);
-            s.FullOpenXt = xt > 0.0f ? xt : 1.0f;
+        if (control->LossType == ControlValveLoss::FromOpenPctTable && s.Valve->OpenPctInfo) {
+            s.Valve->FullOpenLoss = s.Valve->OpenPctInfo->GetInterpolatedValue(100.0f, 1, true);
+            const float xt = s.Valve->OpenPctInfo->GetInterpolatedValue(100.0f, 3, true);
+            s.Valve->FullOpenXt = xt > 0.0f ? xt : 1.0f;
         }
-        s.FP = control->FP;
-        if (control->FD > 0.0f) s.FD = control->FD;
-        if (control->FL > 0.0f) s.FL = control->FL;
+        s.Valve->FP = control->FP;
+        if (control->FD > 0.0f) s.Valve->FD = control->FD;
+        if (control->FL > 0.0f) s.Valve->FL = control->FL;
     } else if (const auto* valve = dynamic_cast<const CJctValve*>(&type)) {
         curve(lossInputsOf(*valve));
         s.SpecialLossType = valve->SpecialLossType;
@@ -360,7 +360,7 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
             for (int16_t i = 0; i < 5; ++i) s.SpecialCurve[static_cast<size_t>(i)] = valve->CurveFitConstant(i);
         cvData(*valve, s);
         s.XT = valve->XT(1);
-        s.OpenPctInfo = valve->OpenPctInfo;
+        s.Valve->OpenPctInfo = valve->OpenPctInfo;
     } else if (const auto* check = dynamic_cast<const CJctCheckValve*>(&type)) {
         curve(lossInputsOf(*check));
         cvData(*check, s);

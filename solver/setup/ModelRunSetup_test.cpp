@@ -493,12 +493,16 @@ TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
         EXPECT_FLOAT_EQ(s.DesignFactor, 1.5f) << c.what;
         EXPECT_GT(jct.CdASolverStored(), 0.0) << c.what;
         EXPECT_DOUBLE_EQ(s.CdASolver, jct.CdASolverStored()) << c.what;
+        // Only a valve's loss data holds the valve's Cv part; the orifice and the tanks at the ends read its defaults.
+        EXPECT_EQ(s.Valve.Held(), c.type == 8) << c.what;
+        EXPECT_FALSE(losses().jct(1).Valve.Held()) << c.what;
+        EXPECT_FALSE(losses().jct(3).Valve.Held()) << c.what;
         if (c.type == 8) {
-            EXPECT_NEAR(s.IDSolver, 3.0 / 12.0, 1e-7) << c.what;
+            EXPECT_NEAR(s.Valve->IDSolver, 3.0 / 12.0, 1e-7) << c.what;
             EXPECT_EQ(s.FlowType, 1) << c.what;
             EXPECT_DOUBLE_EQ(s.LossValueUser, 40.0) << c.what;
             // The piping factor the valve works out from its pipes at the set-up.
-            EXPECT_FLOAT_EQ(s.FP, as<CJctValve>(*model.JunctionList().Junctions[2]).FP) << c.what;
+            EXPECT_FLOAT_EQ(s.Valve->FP, as<CJctValve>(*model.JunctionList().Junctions[2]).FP) << c.what;
         }
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;
@@ -541,15 +545,15 @@ TEST_F(ModelRunSetupTest, ControlValveByOpeningTakesItsFullOpenValuesFromItsTabl
     valve.AddOpenPct(90.0f, 36.0f, 2.0f, 0.6f);
     valve.AddOpenPct(100.0f, 40.0f, 2.2f, 0.7f);
     junctionData();
-    EXPECT_NEAR(losses().jct(2).FullOpenLoss, 40.0, 1e-5);
-    EXPECT_NEAR(losses().jct(2).FullOpenXt, 0.7, 1e-6);
-    EXPECT_EQ(losses().jct(2).OpenPctInfo, valve.OpenPctInfo);
+    EXPECT_NEAR(losses().jct(2).Valve->FullOpenLoss, 40.0, 1e-5);
+    EXPECT_NEAR(losses().jct(2).Valve->FullOpenXt, 0.7, 1e-6);
+    EXPECT_EQ(losses().jct(2).Valve->OpenPctInfo, valve.OpenPctInfo);
     // A table without Xt works with an Xt of 1.
     valve.ClearAllOpenPctData(false);
     valve.AddOpenPct(50.0f, 20.0f, 1.0f, 0.0f);
     valve.AddOpenPct(100.0f, 40.0f, 2.2f, 0.0f);
     junctionData();
-    EXPECT_FLOAT_EQ(losses().jct(2).FullOpenXt, 1.0f);
+    EXPECT_FLOAT_EQ(losses().jct(2).Valve->FullOpenXt, 1.0f);
 }
 
 // A three-way valve's branch factors reach the loss routines as its type worked them out.

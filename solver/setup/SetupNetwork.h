@@ -6,6 +6,7 @@
 
 #include "files/Model.h"
 #include "solver/setup/CLegObject.h"
+#include "units/UnitName.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,40 +37,34 @@ constexpr int16_t code(ModelStatusCode s) { return static_cast<int16_t>(s); }
 // Control valve kinds (ValveType of type 9) and relief valve kinds (ValveType of type 21).
 inline constexpr int16_t kControlValvePRV = 0, kControlValvePSV = 1, kControlValveFCV = 2, kControlValvePDCV = 3;
 
+// Members run from eight-byte to one-byte fields so that the record, one per junction, carries no padding; a
+// field's comment says the group it belongs to.
 struct SetupJct {
-    int16_t Number = 0;
     std::string Name;
-    int16_t JctType = 0;
+    std::string JctClosedBy;
     // Signed pipe indexes in connection order: + the pipe ends here, - it starts here; 0 an empty position.
     std::vector<int16_t> Pipes;
-    int16_t SpecialCondition = 0;
-    int16_t SpecialConditionSolver = 0;
-    int16_t ModelStatus = 0;
-    int16_t SolutionStatus = 0;
-    std::string JctClosedBy;
-    // Valve state of valves, control valves, check valves and relief valves; compressor state otherwise.
-    int16_t State = 0;
-    int16_t ValveType = 0;
-    bool ExitType = false;  // a valve or orifice discharging to a back pressure
-    bool AlwaysControl = false;
-    int16_t FailureActionInletSolver = 0;  // a control valve short of inlet pressure: 0 opens fully, 1 closes
-    // Branch boundary flow, assigned flow position (0 inflow, 1 outflow).
-    bool IsThereBoundaryFlow = false;
+    // Legs ending here (signed: -leg at its first junction, +leg at its last), and the leg holding it.
+    std::vector<int32_t> LegsAtJctSigned;
+    // Branch boundary flow.
     double BoundaryFlow = 0.0;
-    bool BoundaryFlowUnitsDefined = false;
-    int16_t FlowPosition = 0;
-    // Compressor: type 1 volumetric, 2 mass; control type 1 volumetric, 2 mass flow control.
-    int16_t CompressorType = 0;
-    int16_t ControlType = 0;
-    int16_t ControlState = 0;
-    int16_t ControlIfExceeded = 0;  // above 0: the control acts only once its setting is exceeded
-    bool IsFixedFlowCompressor = false;
-    bool IsControlFlowCompressor = false;
-    bool IsControlDischargePressure = false;
-    bool IsControlSuctionPressure = false;
-    bool IntegralCheckValve = false;
     double CompressorDesignFlowVol = 0.0;
     double CompressorControlFlowVol = 0.0;
+    // Pressure of a tank's surface or of an assigned pressure (psia), and whether its energy is balanced.
+    double BoundaryPressure = 0.0;
+    // Solver values.
+    double FlowJct = 0.0;
+    double OutputPressureStag = 0.0;
+    double PrSet = 0.0;                      // set pressure of a control valve, psia
+    double CompressorControlPressure = 0.0;  // control pressure of a compressor at time 0, psia
+    // What the review of special states after a solve needs of control and relief valves: the failure action on
+    // the outlet side, the reason of the last loss of control, the steady set points (psia, lbm/s) with the
+    // solver's set pressure before the dynamic part and whether the junction has time-dependent data; a relief
+    // valve's cracking difference (psid) and its units.
+    double PressureControlSteady = 0.0;
+    double PressureControlSolver = 0.0;
+    double FlowControlSteady = 0.0;
+    double PrCrackDiff = 0.0;
     // The set flow as the user entered it, in the user's own unit: an assigned flow's flow, a control valve's or
     // compressor's control value, a compressor's design flow.
     float UserFlowValue = 0.0f;
@@ -77,40 +72,50 @@ struct SetupJct {
     float UserDesignFlowHead = 0.0f;
     // The unit of the one flow setting a standard-volume unit can give (assigned flow, branch inflow, flow-control
     // valve, mass-flow compressor): UserFlowValue, UserControlValue or UserDesignFlowHead as the junction reads it.
-    std::string UserFlowUnits;
-    // Pressure of a tank's surface or of an assigned pressure (psia), and whether its energy is balanced.
-    double BoundaryPressure = 0.0;
-    bool BalanceEnergy = false;
+    // Unit names are a few texts shared by every junction: kept once, four bytes here.
+    Units::UnitName UserFlowUnits;
+    // A relief valve's cracking difference (psid) and its units: see PrCrackDiff.
+    Units::UnitName CrackPressureUnits;
+    int32_t JctEqnNumber = 0;
+    int32_t NumClosedLegsAtJct = 0;  // of LegsAtJctSigned
+    int32_t JctInWhichLeg = 0;
+    int32_t LegPositionIndex = -1;
+    int16_t Number = 0;
+    int16_t JctType = 0;
+    int16_t SpecialCondition = 0;
+    int16_t SpecialConditionSolver = 0;
+    int16_t ModelStatus = 0;
+    int16_t SolutionStatus = 0;
+    // Valve state of valves, control valves, check valves and relief valves; compressor state otherwise.
+    int16_t State = 0;
+    int16_t ValveType = 0;
+    int16_t FailureActionInletSolver = 0;  // a control valve short of inlet pressure: 0 opens fully, 1 closes
+    int16_t FlowPosition = 0;  // assigned flow position: 0 inflow, 1 outflow
+    // Compressor: type 1 volumetric, 2 mass; control type 1 volumetric, 2 mass flow control.
+    int16_t CompressorType = 0;
+    int16_t ControlType = 0;
+    int16_t ControlState = 0;
+    int16_t ControlIfExceeded = 0;  // above 0: the control acts only once its setting is exceeded
     int16_t HeatExchangerType = 0;  // 0 an applied heat rate
-    // Solver values.
-    double FlowJct = 0.0;
-    double OutputPressureStag = 0.0;
-    double PrSet = 0.0;                      // set pressure of a control valve, psia
     // What an assigned pressure, a PRV's or PSV's set pressure or a compressor's control pressure holds:
     // 0 the stagnation pressure, 1 the static pressure.
     int16_t Stagnation = 0;
-    double CompressorControlPressure = 0.0;  // control pressure of a compressor at time 0, psia
-    bool SubmergedPump = false;
-    // What the review of special states after a solve needs of control and relief valves: the failure action on
-    // the outlet side, the reason of the last loss of control, the steady set points (psia, lbm/s) with the
-    // solver's set pressure before the dynamic part and whether the junction has time-dependent data; a relief
-    // valve's cracking difference (psid) and its units.
-    int16_t FailureActionOutletSolver = 0;
+    int16_t FailureActionOutletSolver = 0;  // special states: see PressureControlSteady
     int16_t SolverFailureState = 0;
-    bool TransientExists = false;
-    double PressureControlSteady = 0.0;
-    double PressureControlSolver = 0.0;
-    double FlowControlSteady = 0.0;
-    double PrCrackDiff = 0.0;
     int16_t CrackPressureType = 0;
-    std::string CrackPressureUnits;
-    int32_t JctEqnNumber = 0;
-    // Legs ending here (signed: -leg at its first junction, +leg at its last), and the leg holding it.
-    std::vector<int32_t> LegsAtJctSigned;
-    int32_t NumClosedLegsAtJct = 0;
-    int32_t JctInWhichLeg = 0;
-    int32_t LegPositionIndex = -1;
     int16_t JctDoneStatus = 0;  // mark of the dead-headed search
+    bool ExitType = false;  // a valve or orifice discharging to a back pressure
+    bool AlwaysControl = false;
+    bool IsThereBoundaryFlow = false;
+    bool BoundaryFlowUnitsDefined = false;
+    bool IsFixedFlowCompressor = false;
+    bool IsControlFlowCompressor = false;
+    bool IsControlDischargePressure = false;
+    bool IsControlSuctionPressure = false;
+    bool IntegralCheckValve = false;
+    bool BalanceEnergy = false;
+    bool SubmergedPump = false;
+    bool TransientExists = false;
     bool Selected = false;      // on the workspace
 
     int32_t NumberOfPipes() const;
@@ -120,18 +125,10 @@ struct SetupJct {
 };
 
 struct SetupPipe {
-    int16_t Number = 0;
-    int16_t UpstreamJctIndex = 0;
-    int16_t DownstreamJctIndex = 0;
-    int16_t SpecialConditionSolver = 0;
-    int16_t ModelStatus = 0;
-    int16_t SolutionStatus = 0;
+    // Members run from eight-byte to one-byte fields so that the record, one per pipe, carries no padding.
     std::string PipeClosedBy;
-    int32_t PipeInWhichLeg = 0;
-    int32_t LegPositionIndex = 0;
     double LengthTotalFeet = 0.0;
     double OutputFlowPipe = 0.0;
-    int32_t ChokeStatus = 0;
     // Flow area (ft²) and the stagnation state at the inlet end that starting flows are estimated from.
     double Area = 0.0;
     double InletPressureStag = 0.0;     // psia
@@ -140,13 +137,22 @@ struct SetupPipe {
     double InletZ = 1.0;
     double InletRg = 53.35;  // ft·lbf/(lbm·°R)
     double MachNumber1 = 0.0, MachNumber2 = 0.0;
-    int16_t HeatTransferModel = 0;  // 1 isothermal, 2 general heat transfer, 3 constant heat flux
-    bool InternalConvectionApplied = false;
     double AmbientTemperatureDegR = 530.0;
-    int32_t NumCompSections = 1;
-    int32_t WallSections = 0;
     double OutletTemperatureStag = 0.0;  // °R
     double OutputPressureStag1 = 0.0;    // stagnation pressure at end 1, psia
+    int32_t PipeInWhichLeg = 0;
+    int32_t LegPositionIndex = 0;
+    int32_t ChokeStatus = 0;
+    int32_t NumCompSections = 1;
+    int32_t WallSections = 0;
+    int16_t Number = 0;
+    int16_t UpstreamJctIndex = 0;
+    int16_t DownstreamJctIndex = 0;
+    int16_t SpecialConditionSolver = 0;
+    int16_t ModelStatus = 0;
+    int16_t SolutionStatus = 0;
+    int16_t HeatTransferModel = 0;  // 1 isothermal, 2 general heat transfer, 3 constant heat flux
+    bool InternalConvectionApplied = false;
     bool Selected = false;               // on the workspace
 
     int16_t GetOtherJctIndex(int16_t current) const {

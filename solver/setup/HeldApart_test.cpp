@@ -1,5 +1,5 @@
 // A part held apart from its record: none until given or written, read as its defaults while none, copied deep.
-#include "solver/flow/HeldApart.h"
+#include "solver/setup/HeldApart.h"
 
 #include <gtest/gtest.h>
 
