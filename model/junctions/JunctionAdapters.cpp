@@ -150,11 +150,13 @@ void ModelPipeAccess::SetDownstreamJctIndex(int16_t i, int16_t value) {
     if (CPipe* pipe = PipeAt(pipes(), i)) pipe->DownstreamJctIndex = value;
 }
 
+bool AnswersTheOpenModel(const JctPipeAccess* registered) {
+    return !registered || dynamic_cast<const OpenModelPipeAccess*>(registered);
+}
+
 ModelJunctionLinks::ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModuleState& junctions)
     : pipes_(pipes), ends_(junctions) {
-    if (const JctPipeAccess* registered = Link<JctPipeAccess>::get();
-        !registered || dynamic_cast<const OpenModelPipeAccess*>(registered))
-        pipesLink_.emplace(&pipes_);
+    if (AnswersTheOpenModel(Link<JctPipeAccess>::get())) pipesLink_.emplace(&pipes_);
     if (dynamic_cast<const JunctionEnds*>(Link<PipeEndJunctions>::get())) endsLink_.emplace(&ends_);
 }
 

@@ -94,6 +94,10 @@ protected:
     OpenModelPipeAccess() = default;
 };
 
+// Whether the pipe link in force answers no model of its own: nothing registered, or the program's link to the open
+// model. Code working on a model of its own stands that model's pipes in for such a link only.
+bool AnswersTheOpenModel(const JctPipeAccess* registered);
+
 // For its scope the junctions reach the pipes, and the pipes the junctions at their ends, of the model handed, where
 // the program's links answer the open model: code working on a model beside the open one (its window, a pass over
 // all its connections) joins that model's pipes. Pipes or ends a caller registered of its own (a test's fakes, a

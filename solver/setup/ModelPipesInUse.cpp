@@ -14,8 +14,7 @@ double ModelPipesInUse::StandInJunctionPipes::Area(int16_t pipeIndex, int32_t ch
 ModelPipesInUse::ModelPipesInUse(const Model& model, const std::vector<PipeSection>* sections)
     : junctionPipes_(model.PipeList(), sections), valvePipes_(model.PipeList()) {
     const JctPipeAccess* junctionPipes = Link<JctPipeAccess>::get();
-    if (!junctionPipes || dynamic_cast<const StandInJunctionPipes*>(junctionPipes) ||
-        dynamic_cast<const OpenModelPipeAccess*>(junctionPipes))
+    if (AnswersTheOpenModel(junctionPipes) || dynamic_cast<const StandInJunctionPipes*>(junctionPipes))
         junctionLink_.emplace(&junctionPipes_);
     const ValvePipeResults* valvePipes = Link<ValvePipeResults>::get();
     if (!valvePipes || dynamic_cast<const StandInValvePipes*>(valvePipes)) valveLink_.emplace(&valvePipes_);
