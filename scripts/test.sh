@@ -20,7 +20,8 @@ python3 scripts/module_state.py --check
 # program each needs a relocation entry, a third of every test program's size (the build ran a full disk out).
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRAVO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld -no-pie" -DSTRAVO_UNITY_TESTS=ON >/dev/null
-cmake --build build/asan -j "$cores"
+# One job more than the cores, as Ninja's own default on a small machine: one is ready while another waits on the disk.
+cmake --build build/asan -j "$((cores + 1))"
 phase "configure and build"
 # The batches above can hide a test source's missing include behind another source's: parse each one on its own (one
 # unchanged since the last pass in this build folder, or since the record in scripts/own_includes.sums, is not).
