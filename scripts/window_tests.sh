@@ -8,8 +8,8 @@
 #   scripts/window_tests.sh BUILD_DIR [ctest selection, e.g. -R NAME or -E NAME]
 #
 # The longest tests go first (by the last run's times in the build folder, by their time limits on a fresh one), so
-# that no lane is left with a long one at the end. Each lane's output is kept in BUILD_DIR/window-tests-N.log and
-# printed when all are done. Exits non-zero when any test failed.
+# that no lane is left with a long one at the end. Each lane's output is kept in BUILD_DIR/window-tests-N.log (or in
+# the folder STRAVO_WINDOW_LOGS names) and printed when all are done. Exits non-zero when any test failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +27,8 @@ fi
 
 build=$(realpath "$1")
 shift
+logs=${STRAVO_WINDOW_LOGS:-$build}
+mkdir -p "$logs"
 lanes=${STRAVO_WINDOW_LANES:-$(($(nproc) + 1))}
 # Never fewer than two (the longest test alone is most of the whole), and never so many that the sanitized programs
 # run the memory out.
@@ -60,7 +62,7 @@ for lane in $(seq 1 "$lanes"); do
   before=$(ls "$queue" | grep -c '^ready\.' || true)
   GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 STRAVO_SCREENSHOT_DIR="$build/screenshots" \
     xvfb-run -a -s "-screen 0 1600x1000x24" bash scripts/with_window_manager.sh \
-    bash scripts/window_tests.sh --lane "$queue" "$build" >"$build/window-tests-$lane.log" 2>&1 &
+    bash scripts/window_tests.sh --lane "$queue" "$build" >"$logs/window-tests-$lane.log" 2>&1 &
   pids+=($!)
   # xvfb-run takes the first display number whose lock is free: the next lane starts once this one has its own.
   for _ in $(seq 1 300); do
@@ -75,7 +77,7 @@ for pid in "${pids[@]}"; do
 done
 for lane in $(seq 1 "$lanes"); do
   echo "--- window tests, display $lane of $lanes"
-  cat "$build/window-tests-$lane.log"
+  cat "$logs/window-tests-$lane.log"
 done
 left=$(cat "$queue/list")
 if [ -n "$left" ]; then
