@@ -27,8 +27,12 @@ endfunction()
 # One library target per directory: every *.cpp beside the CMakeLists.txt, and one
 # test executable of the *_test.cpp files when tests are built.
 #
-#   stravo_module(<target> [DEPENDS <targets and libraries>...] [TEST_DEPENDS ...])
-#   stravo_window_library(<target> [DEPENDS ...] [TEST_DEPENDS ...])
+#   stravo_module(<target> [DEPENDS <targets and libraries>...] [TEST_DEPENDS ...] [TEST_SHARDS <count>])
+#   stravo_window_library(<target> [DEPENDS ...] [TEST_DEPENDS ...] [TEST_SHARDS <count>])
+#
+# TEST_SHARDS splits the test executable's CTest entry into that many, <target>_1of<count> and on, each running its
+# share of the GoogleTest cases (GoogleTest's own sharding): for a long window test, whose shares then run side by
+# side on displays of their own.
 #
 # stravo_window_library is the same for a target with windows, controls or drawing: it carries the
 # STRAVO_WINDOW mark, which the check of the core's links reads (a target's folder says nothing). Every other
@@ -38,7 +42,7 @@ function(stravo_window_library name)
 endfunction()
 
 function(stravo_module name)
-  cmake_parse_arguments(M "WINDOW" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(M "WINDOW" "TEST_SHARDS" "DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(tests ${sources})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
@@ -77,7 +81,19 @@ function(stravo_module name)
     # One CTest entry per executable: starting a sanitized process costs far more than most tests, and
     # GoogleTest's own output still names each failing test. Run from the top of the checkout, so that a test
     # writing beside itself instead of in a temporary folder leaves a file the test command finds.
-    add_test(NAME ${name} COMMAND ${name}_test WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    if(M_TEST_SHARDS GREATER 1)
+      set(shards "")
+      foreach(shard RANGE 1 ${M_TEST_SHARDS})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${name}_${shard}of${M_TEST_SHARDS} COMMAND ${name}_test WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        set_property(TEST ${name}_${shard}of${M_TEST_SHARDS} APPEND PROPERTY ENVIRONMENT
+                     GTEST_TOTAL_SHARDS=${M_TEST_SHARDS} GTEST_SHARD_INDEX=${index})
+        list(APPEND shards ${name}_${shard}of${M_TEST_SHARDS})
+      endforeach()
+      set_property(GLOBAL PROPERTY STRAVO_TEST_SHARDS_${name} ${shards})
+    else()
+      add_test(NAME ${name} COMMAND ${name}_test WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endif()
   endif()
 endfunction()
 
@@ -95,8 +111,14 @@ function(stravo_gui_test test)
   if(NOT G_TIMEOUT)
     set(G_TIMEOUT 1200)
   endif()
-  set_tests_properties(${test} PROPERTIES LABELS gui ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
-                       FAIL_REGULAR_EXPRESSION "${STRAVO_TOOLKIT_COMPLAINTS}" TIMEOUT ${G_TIMEOUT})
+  # A test executable split in shards (TEST_SHARDS) is each of its shards.
+  get_property(shards GLOBAL PROPERTY STRAVO_TEST_SHARDS_${test})
+  if(NOT shards)
+    set(shards ${test})
+  endif()
+  set_tests_properties(${shards} PROPERTIES LABELS gui FAIL_REGULAR_EXPRESSION "${STRAVO_TOOLKIT_COMPLAINTS}"
+                       TIMEOUT ${G_TIMEOUT})
+  set_property(TEST ${shards} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 endfunction()
 
 # The targets a target links directly, private and interface, without the $<LINK_ONLY:...> wrapping.

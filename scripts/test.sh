@@ -2,6 +2,16 @@
 # Sets up, builds every test once with AddressSanitizer and UBSan, and runs them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each phase's wall time, for scripts/measure_ci.sh and for whoever reads the log.
+phase_started=$(date +%s)
+phase() {
+  local now
+  now=$(date +%s)
+  echo "[phase] $1: $((now - phase_started)) s"
+  phase_started=$now
+}
+# The cores this run may use, not the machine's: CI pins a job to a share of a bigger one.
+cores=$(nproc)
 bash scripts/setup.sh
 # Module state lives in one struct per module: the list of loose variables and singletons may only shrink.
 python3 scripts/module_state.py --check
@@ -10,34 +20,23 @@ python3 scripts/module_state.py --check
 # program each needs a relocation entry, a third of every test program's size (the build ran a full disk out).
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRAVO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld -no-pie" -DSTRAVO_UNITY_TESTS=ON >/dev/null
-cmake --build build/asan
+# One job more than the cores, as Ninja's own default on a small machine: one is ready while another waits on the disk.
+cmake --build build/asan -j "$((cores + 1))"
+phase "configure and build"
 # The batches above can hide a test source's missing include behind another source's: parse each one on its own (one
-# unchanged since the last pass in this build folder is only preprocessed).
+# unchanged since the last pass in this build folder, or since the record in scripts/own_includes.sums, is not).
 python3 scripts/check_own_includes.py build/asan
+phase "own includes"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
-ctest --test-dir build/asan --output-on-failure -j "$(nproc)" -LE gui
-# The window tests open real windows: on a display server of their own with a window manager, as on a person's
-# desktop, and with the theme pinned so that what they see does not depend on the machine. Their screenshots stay in
-# the build folder for a person to look at.
-window_tests() {
-  GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 STRAVO_SCREENSHOT_DIR="$PWD/build/asan/screenshots" \
-    xvfb-run -a -s "-screen 0 1600x1000x24" bash scripts/with_window_manager.sh \
-    ctest --test-dir build/asan --output-on-failure -L gui "$@"
-}
-# The menu sweep alone takes as long as all the others together, and most of either is waiting for a window to be
-# drawn: the two run side by side, each on a display of its own, so no keystroke of one reaches the other's window.
-sweep='^stravo_person_menu_sweep$'
-window_tests -R "$sweep" >build/asan/window-tests-sweep.log 2>&1 &
-sweeping=$!
-# xvfb-run takes the first display number whose lock is free: the second starts once the first has taken its own.
-sleep 10
-status=0
-window_tests -E "$sweep" || status=$?
-wait "$sweeping" || status=$?
-cat build/asan/window-tests-sweep.log
-[ "$status" -eq 0 ] || exit "$status"
+ctest --test-dir build/asan --output-on-failure -j "$cores" -LE gui
+phase "headless tests"
+# The window tests open real windows: side by side on display servers of their own, each with a window manager, as
+# on a person's desktop, and with the theme pinned so that what they see does not depend on the machine. Their
+# screenshots stay in the build folder for a person to look at.
+bash scripts/window_tests.sh build/asan
+phase "window tests"
 # Tests write only in temporary folders: anything new in the checkout (the build folder aside) is a fault.
 left=$(git status --porcelain --untracked-files=all -- . ':(exclude)build' | grep '^??' || true)
 if [ -n "$left" ]; then
