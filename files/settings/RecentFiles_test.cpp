@@ -85,6 +85,11 @@ TEST_F(RecentFileList, ANameEndingInABlankKeepsItThroughTheSettingsFile) {
     IOFILES::SettingsState().RecentFiles = {};
     IOFILES::ReadRecentFiles();
     EXPECT_EQ(IOFILES::SettingsState().RecentFiles, (Entries{"", "/models/m.svx ", "/models/m.svx", "", ""}));
+
+    // A section rewritten in front of the list leaves the list's lines as they are too.
+    writeSettings("[General]\r\nx=0\r\n[Last Files]\r\n1=/models/m.svx \r\n  2=/a.svx  \r\n");
+    ASSERT_TRUE(IOFILES::ReplaceSettingsSection("[General]", {"x=1"}, true, IOFILES::SettingsWriteFailure::Silent));
+    EXPECT_EQ(settingsText(), "[General]\r\nx=1\r\n \r\n[Last Files]\r\n1=/models/m.svx \r\n2=/a.svx  \r\n");
 }
 
 TEST_F(RecentFileList, CaptionsShortenOtherFoldersAndNameFilesOfTheStartFolder) {

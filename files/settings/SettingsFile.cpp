@@ -159,7 +159,10 @@ bool ReplaceSettingsSection(const std::string& heading, const std::vector<std::s
             out << " " << kLineEnd;
             // The old key lines go; the next heading and everything after it stay.
             while (i < lines.size() && (lines[i].empty() || lines[i][0] != '[')) ++i;
-            if (i < lines.size()) out << lines[i++] << kLineEnd;
+            if (i < lines.size()) {
+                copiedLine(lines[i], inRecentFiles);
+                out << lines[i++] << kLineEnd;
+            }
             while (i < lines.size()) out << copiedLine(lines[i++], inRecentFiles) << kLineEnd;
             return static_cast<bool>(out);
         };
