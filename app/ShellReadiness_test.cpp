@@ -220,7 +220,7 @@ TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAt
     ASSERT_NE(gasAtStart.pipes, steamAtStart.pipes);
     ASSERT_NE(gasAtStart.picture.items.size(), untitled.picture.items.size());
 
-    // Over another model, from Untitled, and an open that fails: nothing of the model before stays.
+    // Over another model and from Untitled nothing of the model before stays; an open that fails keeps it whole.
     struct Step {
         const char* what;
         std::string file;
@@ -229,7 +229,7 @@ TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAt
     const Step steps[] = {{"the gas network over the steam line", gas, gasAtStart},
                           {"File > New", "", untitled},
                           {"the steam line over Untitled", steam, steamAtStart},
-                          {"a file that is no model", broken, untitled}};
+                          {"a file that is no model, which leaves the steam line", broken, steamAtStart}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         files->path = step.file;
@@ -237,6 +237,73 @@ TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAt
         else main.MNU_FileOpenProject();
         expectShownAlike(shownModel(main), step.expected);
     }
+    platform::ui::setDialogs(previousDialogs);
+}
+
+// A file that is no model, or a model cut short, opened over a changed model by File > Open or the recent files:
+// the open model stays as it was, drawn whole and still unsaved, and is not offered for saving since it stays.
+TEST_F(OpenedModelReadiness, AFailedOpenLeavesTheOpenModelDrawnAsItWas) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    const auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answering(answers);
+    const auto files = std::make_shared<NamedFile>();
+    const std::shared_ptr<platform::ui::DialogAnswerer> previousDialogs = platform::ui::setDialogs(files);
+    const fs::path gas = folder_.path() / "gas_network.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", gas);
+    const std::string whole = testsupport::readWholeFile(gas.string());
+    const std::string broken = (folder_.path() / "broken.svx").string(), cut = (folder_.path() / "cut.svx").string();
+    std::ofstream(broken) << "This is no model.\n";
+    // Into the scenarios' records: the reader stops where the data stop.
+    std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.find("[SCENARIO MANAGER]") + 400);
+
+    WORKMOD::InitializeProjectObjects(model);
+    WORKMOD::SetupNewProject(model);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, gas.string()));
+    const ShownModel before = shownModel(main);
+    ASSERT_EQ(model.PipeList().NumPipes, 10);
+    Document().ModelSavedFlag = 0;
+    const struct {
+        const char* what;
+        std::string file;
+        bool recent;
+        const char* why;
+    } opens[] = {{"a file that is no model", broken, false, "is not an Corvane Stravo input file"},
+                 {"a model cut short", cut, false, "An error occurred reading file into"},
+                 {"a model cut short from the recent files", cut, true, "An error occurred reading file into"}};
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.what);
+        answers->messages.clear();
+        files->path = open.file;
+        IOFILES::SettingsState().RecentFiles[1] = open.file;
+        if (open.recent) main.MNU_FilePrevious(1);
+        else main.MNU_FileOpenProject();
+        EXPECT_EQ(Document().ModelName, "gas_network.svx");
+        EXPECT_EQ(Document().ModelFilePath, gas.string());
+        EXPECT_EQ(Document().ModelSavedFlag, 0) << "the unsaved change is kept";
+        EXPECT_EQ(model.PipeList().NumPipes, 10);
+        EXPECT_EQ(model.JunctionList().NumJcts, 10);
+        expectShownAlike(shownModel(main), before);
+        ASSERT_FALSE(answers->messages.empty());
+        bool said = false;
+        for (const platform::MessageRequest& message : answers->messages) {
+            EXPECT_EQ(message.text.find("Save changes"), std::string::npos) << message.text;
+            said = said || message.text.find(open.why) != std::string::npos;
+        }
+        EXPECT_TRUE(said) << answers->lastMessage();
+    }
+    // A model that reads whole replaces it, after the question to save the changes, and its read's boxes are shown once.
+    answers->messages.clear();
+    answers->answerMessage(platform::vbNo);
+    const fs::path steam = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", steam);
+    files->path = steam.string();
+    main.MNU_FileOpenProject();
+    EXPECT_EQ(Document().ModelName, "steam_line.svx");
+    EXPECT_EQ(model.PipeList().NumPipes, 4);
+    ASSERT_EQ(answers->messages.size(), 1u) << answers->lastMessage();
+    EXPECT_EQ(answers->messages[0].text, "Save changes to 'gas_network.svx'?");
+    IOFILES::SettingsState().RecentFiles = {};
     platform::ui::setDialogs(previousDialogs);
 }
 

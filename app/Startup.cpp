@@ -99,6 +99,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/shell/ChangeImportWindows.h"
+#include "ui/shell/ModelReadAside.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceEditLinks.h"
@@ -683,6 +684,7 @@ void ConnectShell() {
     static SHELL::OutputWindowMain outputWindowMain;
     static SHELL::ModelDataWindowMain modelDataWindowMain;
     static SHELL::ModelFileShell modelFileShell;
+    static WORKMOD::ModelReaderAside modelReaderAside;
     static SHELL::ScenarioSurroundings scenarioSurroundings;
     static SHELL::AutoSaveControl autoSaveControl;
     static SHELL::OptionTools optionTools;
@@ -699,6 +701,7 @@ void ConnectShell() {
     Link<OutputWindowShell>::set(&outputWindowMain);
     Link<ModelDataWindowShell>::set(&modelDataWindowMain);
     Link<DIALOG::ModelFileShell>::set(&modelFileShell);
+    Link<DIALOG::ModelReaderAside>::set(&modelReaderAside);
     Link<ScenarioManagerSurroundings>::set(&scenarioSurroundings);
     Link<IOFILES::AutoSaveControl>::set(&autoSaveControl);
     Link<IOFILES::OptionTools>::set(&optionTools);

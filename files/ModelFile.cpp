@@ -1,5 +1,6 @@
 // The model file: every section in its place on writing, found by its heading on reading.
 #include "files/ModelFile.h"
+#include "files/ModelReadAside.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "foundation/ModelDocument.h"
@@ -441,6 +442,17 @@ int16_t ReadModelFile(const Model& model, const std::string& path) {
     if (!file) return failRead(model, "File not found: " + path);
     std::string step;
     return ReadModelStream(model, file, step);
+}
+
+int16_t ReadModelFileAside(const Model& model, const std::string& path) {
+    // What the reader keeps of the file it reads belongs to the open model until the new one replaces it.
+    const KeptSections keptBefore = kept();
+    const bool loadedBefore = loadedCurrentScenario(), choseBefore = choseSvxName();
+    const int16_t read = ReadModelFile(model, path);
+    kept() = keptBefore;
+    loadedCurrentScenario() = loadedBefore;
+    choseSvxName() = choseBefore;
+    return read;
 }
 
 bool LastReadLoadedCurrentScenario() { return loadedCurrentScenario(); }

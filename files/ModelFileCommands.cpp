@@ -8,6 +8,7 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "files/ModelFile.h"
+#include "files/ModelReadAside.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/DocumentChanges.h"
@@ -15,6 +16,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "platform/RememberedAnswers.h"
 #include "foundation/FoundationState.h"
 
 namespace DIALOG {
@@ -81,11 +83,20 @@ void ShowOpenDialog() {
                              platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
+    const bool superfile = TextBasics::upperCased(fileTitle(path)).find(".ZPK") != std::string::npos;
+    // The open model goes only for one read whole: a file that is no model, or one cut short, leaves it as it was.
+    // The questions of that read are not asked again when the file is read into the document.
+    platform::AnswerLog answers;
+    if (!superfile) {
+        platform::ScopedAnswerer recording(std::make_shared<platform::RecordingAnswerer>(platform::answerer(), answers));
+        if (ModelReaderAside* aside = Link<ModelReaderAside>::get(); aside && !aside->ReadsWhole(path)) return;
+    }
     if (!offerToSave()) return;
+    platform::ScopedAnswerer replaying(std::make_shared<platform::ReplayingAnswerer>(platform::answerer(), answers));
     resetModel();
     Document().ModelFilePath = path;
     Document().ModelName = fileTitle(path);
-    if (TextBasics::upperCased(Document().ModelName).find(".ZPK") != std::string::npos) {
+    if (superfile) {
         // A superfile that gave no model leaves a new empty one, never the superfile's path as the model's.
         SuperfileOpener* opener = Link<SuperfileOpener>::get();
         if (opener == nullptr || opener->OpenSuperfile() == 0) setupNewProject();

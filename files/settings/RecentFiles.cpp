@@ -21,6 +21,11 @@ bool hasDrive(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
 }
 
+std::string leadingBlanksRemoved(const std::string& line) {
+    const size_t first = line.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : line.substr(first);
+}
+
 }  // namespace
 
 void ReadRecentFiles() {
@@ -28,12 +33,13 @@ void ReadRecentFiles() {
     if (file && SkipToHeadingLine(file, kHeading)) {
         std::string line;
         if (ReadSettingsLine(file, line)) {
-            line = TrimmedBlanks(line);
+            line = leadingBlanksRemoved(line);
             for (int k = 1; k <= 4; ++k) {
                 if (line.empty() || line[0] != static_cast<char>('0' + k)) continue;
+                // Everything behind "1=" is the name: a name may end in blanks.
                 IOFILES::SettingsState().RecentFiles[k] = line.size() > 2 ? line.substr(2) : std::string();
                 if (!ReadSettingsLine(file, line)) break;
-                line = TrimmedBlanks(line);
+                line = leadingBlanksRemoved(line);
             }
         }
     }

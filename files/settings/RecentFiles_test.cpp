@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/settings/RecentFiles.h"
+#include "files/settings/SettingsFile.h"
 #include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 
@@ -51,9 +52,10 @@ TEST_F(RecentFileList, AddingMovesTheModelToTheTop) {
 
 TEST_F(RecentFileList, ReadingFillsOnlyTheLinesPresent) {
     IOFILES::SettingsState().RecentFiles = {"", "/keep1", "/old2", "/keep3", "/old4"};
+    // Everything behind "4=" is the name, a blank at its end too.
     writeSettings("[A]\r\nx=1\r\n[last files]\r\n2=/new/two.svx\r\n 4=/new/four.svx \r\nLastWorkingDir=/w\r\n \r\n");
     IOFILES::ReadRecentFiles();
-    EXPECT_EQ(IOFILES::SettingsState().RecentFiles, (Entries{"", "/keep1", "/new/two.svx", "/keep3", "/new/four.svx"}));
+    EXPECT_EQ(IOFILES::SettingsState().RecentFiles, (Entries{"", "/keep1", "/new/two.svx", "/keep3", "/new/four.svx "}));
 
     writeSettings("[Last Files]\r\n1=/only.svx");
     IOFILES::ReadRecentFiles();
@@ -71,6 +73,23 @@ TEST_F(RecentFileList, WritingListsTheFilledEntriesAndTheWorkingFolder) {
     IOFILES::SettingsState().RecentFiles = {};
     IOFILES::ReadRecentFiles();
     EXPECT_EQ(IOFILES::SettingsState().RecentFiles, (Entries{"", "/a.svx", "", "/c.svx", ""}));
+}
+
+// A model whose name ends in a blank is another file than the one without it: the list keeps the blank when written,
+// when another section of the settings file is written after it, and when read back.
+TEST_F(RecentFileList, ANameEndingInABlankKeepsItThroughTheSettingsFile) {
+    IOFILES::SettingsState().RecentFiles = {"", "/models/m.svx ", "/models/m.svx", "", ""};
+    ASSERT_TRUE(IOFILES::WriteRecentFiles());
+    ASSERT_TRUE(IOFILES::ReplaceSettingsSection("[Other]", {"x=1"}, true, IOFILES::SettingsWriteFailure::Silent));
+    EXPECT_NE(settingsText().find("\r\n1=/models/m.svx \r\n2=/models/m.svx\r\n"), std::string::npos) << settingsText();
+    IOFILES::SettingsState().RecentFiles = {};
+    IOFILES::ReadRecentFiles();
+    EXPECT_EQ(IOFILES::SettingsState().RecentFiles, (Entries{"", "/models/m.svx ", "/models/m.svx", "", ""}));
+
+    // A section rewritten in front of the list leaves the list's lines as they are too.
+    writeSettings("[General]\r\nx=0\r\n[Last Files]\r\n1=/models/m.svx \r\n  2=/a.svx  \r\n");
+    ASSERT_TRUE(IOFILES::ReplaceSettingsSection("[General]", {"x=1"}, true, IOFILES::SettingsWriteFailure::Silent));
+    EXPECT_EQ(settingsText(), "[General]\r\nx=1\r\n \r\n[Last Files]\r\n1=/models/m.svx \r\n2=/a.svx  \r\n");
 }
 
 TEST_F(RecentFileList, CaptionsShortenOtherFoldersAndNameFilesOfTheStartFolder) {

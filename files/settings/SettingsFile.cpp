@@ -118,6 +118,19 @@ std::string DisplayNumber(int64_t value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
+namespace {
+
+// A line of another section as a rewrite copies it: trimmed, but for the recent files ("1=" to "4="), whose names may
+// end in blanks that are part of the file's name. `inRecentFiles` follows the headings copied.
+std::string copiedLine(const std::string& line, bool& inRecentFiles) {
+    const std::string trimmed = TrimmedBlanks(line);
+    if (!trimmed.empty() && trimmed.front() == '[') inRecentFiles = equalNoCase(trimmed, "[Last Files]");
+    const bool recentEntry = inRecentFiles && trimmed.size() >= 2 && trimmed[0] >= '1' && trimmed[0] <= '4' && trimmed[1] == '=';
+    return recentEntry ? line.substr(line.find_first_not_of(" \t")) : trimmed;
+}
+
+}  // namespace
+
 bool ReplaceSettingsSection(const std::string& heading, const std::vector<std::string>& keyLines,
                             bool blankBeforeAppendedHeading, SettingsWriteFailure onFailure) {
     const std::string path = IOFILES::SettingsState().SettingsFilePath;
@@ -129,8 +142,9 @@ bool ReplaceSettingsSection(const std::string& heading, const std::vector<std::s
         const auto write = [&](std::ostream& out) {
             size_t i = 0;
             bool found = false;
+            bool inRecentFiles = false;
             while (i < lines.size()) {
-                const std::string line = TrimmedBlanks(lines[i++]);
+                const std::string line = copiedLine(lines[i++], inRecentFiles);
                 out << line << kLineEnd;
                 if (equalNoCase(line, TrimmedBlanks(heading))) {
                     found = true;
@@ -145,8 +159,11 @@ bool ReplaceSettingsSection(const std::string& heading, const std::vector<std::s
             out << " " << kLineEnd;
             // The old key lines go; the next heading and everything after it stay.
             while (i < lines.size() && (lines[i].empty() || lines[i][0] != '[')) ++i;
-            if (i < lines.size()) out << lines[i++] << kLineEnd;
-            while (i < lines.size()) out << TrimmedBlanks(lines[i++]) << kLineEnd;
+            if (i < lines.size()) {
+                copiedLine(lines[i], inRecentFiles);
+                out << lines[i++] << kLineEnd;
+            }
+            while (i < lines.size()) out << copiedLine(lines[i++], inRecentFiles) << kLineEnd;
             return static_cast<bool>(out);
         };
         ok = CommonFiles::RewriteFile(path, write, &failure);

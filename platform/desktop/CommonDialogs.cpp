@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -194,6 +195,43 @@ FileDialogStart fileDialogStart(const ui::FileRequest& request) {
 
 }  // namespace
 
+std::string toolkitFilter(const std::string& filter) {
+    std::string shown;
+    std::size_t part = 0;
+    for (std::size_t from = 0;; ++part) {
+        const std::size_t bar = filter.find('|', from);
+        const std::string text = filter.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        if (part % 2 == 0) {
+            shown += text;
+        } else {
+            std::string patterns;
+            for (std::size_t start = 0;;) {
+                const std::size_t semicolon = text.find(';', start);
+                const std::string glob = text.substr(start, semicolon == std::string::npos ? std::string::npos : semicolon - start);
+                if (!patterns.empty()) patterns += ';';
+                if (glob == "*.*") {
+                    patterns += '*';
+                } else {
+                    for (const char c : glob) {
+                        const auto letter = static_cast<unsigned char>(c);
+                        if (std::isalpha(letter) != 0)
+                            patterns += std::string("[") + static_cast<char>(std::tolower(letter)) +
+                                        static_cast<char>(std::toupper(letter)) + "]";
+                        else
+                            patterns += c;
+                    }
+                }
+                if (semicolon == std::string::npos) break;
+                start = semicolon + 1;
+            }
+            shown += patterns;
+        }
+        if (bar == std::string::npos) return shown;
+        shown += '|';
+        from = bar + 1;
+    }
+}
+
 std::optional<ui::FileAnswer> CommonDialogs::file(const ui::FileRequest& request) {
     // The common dialog checks an existing file, a missing one and the replace question itself, as it does without a
     // screen, so the toolkit's dialog asks nothing of its own.
@@ -201,7 +239,7 @@ std::optional<ui::FileAnswer> CommonDialogs::file(const ui::FileRequest& request
     const wxString title = fromUtf8(request.title.empty() ? std::string(request.save ? "Save As" : "Open") : request.title);
     // The forms' filters are the toolkit's wildcards already: "text|pattern|text|pattern".
     const FileDialogStart start = fileDialogStart(request);
-    const wxString filter = start.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : fromUtf8(start.filter);
+    const wxString filter = start.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : fromUtf8(toolkitFilter(start.filter));
     wxFileDialog dialog(ownerWindow(), title, fromUtf8(start.folder), fromUtf8(start.name), filter, style);
     if (!start.filter.empty()) dialog.SetFilterIndex(start.shownFilter);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;

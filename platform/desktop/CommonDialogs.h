@@ -4,7 +4,14 @@
 
 #include "platform/ui/CommonDialog.h"
 
+#include <string>
+
 namespace platform::desktop {
+
+// The forms' filter "text|pattern|..." as the toolkit's file chooser is to take it: its patterns match extensions
+// without regard to case ("*.svx" lists UPPER.SVX), as the forms' own dialogs do, and "*.*" lists every file, one
+// without a dot too. The texts are kept as they are.
+std::string toolkitFilter(const std::string& filter);
 
 class CommonDialogs : public ui::DialogAnswerer {
 public:

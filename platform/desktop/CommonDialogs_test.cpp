@@ -224,6 +224,13 @@ public:
     std::vector<int> clicked;
 };
 
+TEST(CommonDialogs, TheToolkitsPatternsIgnoreCaseAndAllFilesListsEveryFile) {
+    EXPECT_EQ(toolkitFilter("Model Files (*.svx)|*.svx|All Files (*.*)|*.*"),
+              "Model Files (*.svx)|*.[sS][vV][xX]|All Files (*.*)|*");
+    EXPECT_EQ(toolkitFilter("Pictures (*.bmp;*.emf)|*.bmp;*.emf"), "Pictures (*.bmp;*.emf)|*.[bB][mM][pP];*.[eE][mM][fF]");
+    EXPECT_EQ(toolkitFilter("Data (*.d2)|*.d2"), "Data (*.d2)|*.[dD]2");
+}
+
 TEST(CommonDialogs, APopupMenuGivesTheEntryThePersonChoseAndNothingWhenClosed) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 // The common dialogs on the dialog answerer, with the checks the real dialogs make before closing.
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/FileNameExtension.h"
 
 #include "platform/Prompt.h"
 
@@ -62,8 +63,14 @@ bool CommonDialog::showFile(bool save) {
             if (chosen.has_parent_path()) request.initDir = chosen.parent_path().string();
             continue;
         }
-        if (!DefaultExt.empty() && !chosen.has_extension()) chosen += "." + DefaultExt;
         std::error_code error;
+        // A plain name gets the extension of the filter chosen, as desktop programs do: "three_pipe" in "Model
+        // Files (*.svx)" is three_pipe.svx. A file that exists under the plain name is the one opened.
+        if (!chosen.has_extension() && !(!save && fs::is_regular_file(chosen, error))) {
+            const std::string extension =
+                extensionForPlainName(Filter, answer->filterIndex > 0 ? answer->filterIndex : FilterIndex, DefaultExt);
+            if (!extension.empty()) chosen += "." + extension;
+        }
         if ((Flags & cdlOFNFileMustExist) && !fs::is_regular_file(chosen, error)) {
             MsgBox(chosen.filename().string() + "\r\nFile not found.\r\nPlease verify the correct file name was given.",
                    vbExclamation, DialogTitle.empty() ? std::string(save ? "Save As" : "Open") : DialogTitle);

@@ -1,5 +1,6 @@
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/FileNameExtension.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
@@ -222,6 +223,50 @@ TEST_F(FileDialogFixture, SaveAsksBeforeReplacingAFile) {
     script.expectFileDialog().choose((folder / "other.sfm").string());
     EXPECT_TRUE(dlg.ShowSave());
     EXPECT_EQ(dlg.FileTitle, "other.sfm");
+}
+
+// A plain name gets the extension of the filter chosen; a default extension given as a pattern ("*.pdf") or with its
+// dot is the same extension, and a filter of several extensions or of every file adds the default one or none.
+TEST(FileDialogExtension, APlainNameGetsTheChosenFiltersExtension) {
+    const std::string models = "Model Files (*.svx)|*.svx|All Files (*.*)|*.*";
+    const std::string pictures = "Pictures (*.bmp;*.emf)|*.bmp;*.emf|Bitmap (*.bmp)|*.bmp";
+    const struct {
+        std::string filter;
+        int index;
+        std::string defaultExt, extension;
+    } cases[] = {{models, 1, "", "svx"},           {models, 2, "svx", "svx"},  {models, 2, "", ""},
+                 {"PDF Files (*.pdf)|*.pdf", 2, "*.pdf", "pdf"}, {"", 1, ".txt", "txt"},   {pictures, 1, "*.*", ""},
+                 {pictures, 2, "", "bmp"},         {pictures, 1, "*.bmp;*.emf", ""}, {models, 0, "", "svx"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(extensionForPlainName(c.filter, c.index, c.defaultExt), c.extension)
+            << c.filter << " at " << c.index << " with " << c.defaultExt;
+}
+
+TEST_F(FileDialogFixture, APlainNameIsSavedAndOpenedWithTheFiltersExtension) {
+    TestScript script;
+    Form f{"F"};
+    CommonDialog dlg{&f, "CDL"};
+    dlg.Filter = "PDF Files (*.pdf)|*.pdf";
+    dlg.FilterIndex = 2;
+    dlg.DefaultExt = "*.pdf";
+    script.expectFileDialog().choose((folder / "x").string());
+    EXPECT_TRUE(dlg.ShowSave());
+    EXPECT_EQ(dlg.FileName, (folder / "x.pdf").string());
+
+    dlg.Filter = "Model Files (*.sfm)|*.sfm|All Files (*.*)|*.*";
+    dlg.DefaultExt.clear();
+    script.expectFileDialog().choose((folder / "three_pipe").string(), 1);
+    EXPECT_TRUE(dlg.ShowSave());
+    EXPECT_EQ(dlg.FileTitle, "three_pipe.sfm");
+
+    // A file of that plain name is opened as it is named, whatever the filter.
+    std::ofstream(folder / "notes") << "x";
+    script.expectFileDialog().choose((folder / "notes").string(), 1);
+    EXPECT_TRUE(dlg.ShowOpen());
+    EXPECT_EQ(dlg.FileTitle, "notes");
+    script.expectFileDialog().choose((folder / "model").string(), 1);
+    EXPECT_TRUE(dlg.ShowOpen());
+    EXPECT_EQ(dlg.FileTitle, "model.sfm");
 }
 
 // A name with a wildcard is a filter of what the dialog lists, never a file: the dialog stays open on the pattern

@@ -1,11 +1,13 @@
 // The File menu's commands and the dispatch of the main window's procedures by name.
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
 #include "files/ModelFile.h"
+#include "files/ModelReadAside.h"
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
@@ -14,7 +16,9 @@
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "platform/Link.h"
 #include "platform/Prompt.h"
+#include "platform/RememberedAnswers.h"
 #include "platform/system/Folders.h"
 #include "platform/ui/Screen.h"
 #include "ui/dialogs/BatchManagerForm.h"
@@ -153,7 +157,16 @@ void MDI_Form::MNU_FilePrevious(int16_t entry) {
     if (entry < 1 || entry >= static_cast<int16_t>(IOFILES::SettingsState().RecentFiles.size())) return;
     const std::string path = IOFILES::SettingsState().RecentFiles[static_cast<size_t>(entry)];
     if (TextBasics::trimmed(path).empty()) return;
+    // As File > Open: the open model goes only for a file read whole, whose questions are asked once.
+    platform::AnswerLog answers;
+    if (DIALOG::ModelReaderAside* aside = Link<DIALOG::ModelReaderAside>::get()) {
+        platform::ScopedAnswerer recording(std::make_shared<platform::RecordingAnswerer>(platform::answerer(), answers));
+        const std::string full =
+            path.front() == '/' ? path : (std::filesystem::path(platform::system::currentFolder()) / path).string();
+        if (!aside->ReadsWhole(full)) return;
+    }
     if (!offerToSaveBeforeReplacing(model)) return;
+    platform::ScopedAnswerer replaying(std::make_shared<platform::ReplayingAnswerer>(platform::answerer(), answers));
     Document().ModelFilePath = path;
     Document().ModelName = path;
     const std::filesystem::path folder = std::filesystem::path(Document().ModelName).parent_path();
@@ -221,7 +234,7 @@ void MDI_Form::MNU_FileExportPicture() {
         platform::MsgBox("Nothing to save!", platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
-    const std::string file = askFileName(*this, true, 2070, "Export As Picture", "Enhanced Metafile (*.emf)|*.emf", "*.emf",
+    const std::string file = askFileName(*this, true, 2070, "Export As Picture", "Enhanced Metafile (*.emf)|*.emf", "emf",
                                          "*.emf", 562, "The following error occurred while saving to file:");
     if (file.empty()) return;
     if (!SHELL::ChoosePictureFileOptions(*this)) return;
@@ -230,10 +243,11 @@ void MDI_Form::MNU_FileExportPicture() {
 }
 
 void MDI_Form::MNU_FileLoadBackgroundPicture() {
-    Document().ModelSavedFlag = 0;
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
+    // The picture is part of the model: the model changes when one is removed or loaded, never by a cancelled dialog.
     if (!windows.BackgroundPicturePath().empty()) {
         windows.SetBackgroundPicturePath("");
+        Document().ModelSavedFlag = 0;
         return;
     }
     const std::string file = askFileName(
@@ -241,8 +255,10 @@ void MDI_Form::MNU_FileLoadBackgroundPicture() {
         "Pictures (*.bmp;*.emf;*.gif;*.jpg;*.rle;*.wmf)|*.bmp;*.emf;*.gif;*.jpg;*.rle;*.wmf|Bitmap (*.bmp)|*.bmp|"
         "Enhanced Metafile(*.emf)|*.emf|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Run-length encoded (*.rle)|*.rle|"
         "Metafile (*.wmf)|*.wmf|All (*.*)|*.*",
-        "*.*", "*.bmp;*.emf;*.gif;*.jpg;*.rle;*.wmf", 577, "The following error occurred while opening the file:");
-    if (!file.empty()) windows.SetBackgroundPicturePath(file);
+        "", "*.bmp;*.emf;*.gif;*.jpg;*.rle;*.wmf", 577, "The following error occurred while opening the file:");
+    if (file.empty()) return;
+    windows.SetBackgroundPicturePath(file);
+    Document().ModelSavedFlag = 0;
 }
 
 void MDI_Form::MNU_FileSuperfile() { DIALOG::CreateSuperfile(OpenModel()); }
@@ -256,7 +272,7 @@ void MDI_Form::MNU_FileExit() {
 
 void MDI_Form::MNU_FileCreatePDF() {
     PrintWindowLink* print = Link<PrintWindowLink>::get();
-    const std::string file = askFileName(*this, true, 2054, "Create Adobe PDF", "PDF Files (*.pdf)|*.pdf", "*.pdf", "*.pdf",
+    const std::string file = askFileName(*this, true, 2054, "Create Adobe PDF", "PDF Files (*.pdf)|*.pdf", "pdf", "*.pdf",
                                          0, "The following error occurred while saving to file:");
     if (file.empty() || print == nullptr) return;
     Hourglass hourglass;

@@ -280,6 +280,37 @@ TEST_F(FileCommands, TheBackgroundPictureLoadsAndUnloads) {
     EXPECT_TRUE(windows.picture.empty());
 }
 
+// A file dialog cancelled changes nothing of the model: File > Exit then asks nothing.
+TEST_F(FileCommands, ACancelledFileDialogLeavesTheModelUnchanged) {
+    RecordingPrintWindow print;
+    Link<PrintWindowLink>::Scoped printLink(&print);
+    windows.picture.clear();
+    const struct {
+        int32_t tool;
+        const char* command;
+    } commands[] = {{1002, "Open"},
+                    {1005, "Save As"},
+                    {1027, "Create Adobe PDF"},
+                    {1018, "Load Background Picture"},
+                    {1017, "Export As Picture"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.command);
+        Document().ModelName = "Plant.svx";
+        Document().ModelFilePath = (workFolder() / "Plant.svx").string();
+        Document().ModelSavedFlag = -1;
+        // Export As Picture asks for a file only when there is something to draw.
+        windows.picture = command.tool == 1017 ? "/pictures/site.bmp" : "";
+        const size_t asked = files->asked.size();
+        click(command.tool);
+        EXPECT_EQ(files->asked.size(), asked + 1) << "the command asks for a file";
+        EXPECT_EQ(Document().ModelSavedFlag, -1);
+    }
+    // The question File > Exit asks first.
+    int16_t cancel = 0;
+    DIALOG::PromptSaveChanges(cancel);
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
+}
+
 TEST_F(FileCommands, CreatePdfPrintsTheActiveWindowIntoTheChosenFile) {
     RecordingPrintWindow print;
     Link<PrintWindowLink>::Scoped printLink(&print);

@@ -277,6 +277,10 @@ std::string ModelFileShell::ChooseFile(bool forSaving, const std::string& fileNa
     platform::ui::CommonDialog& dialog = main->CMDialog;
     dialog.FileName = fileName;
     dialog.Filter = "Model Files (*.svx)|*.svx|All Files (*.*)|*.*";
+    // The dialog is the main window's, shared with the other file commands: their filter and extension do not
+    // carry over to a model's name.
+    dialog.FilterIndex = 1;
+    dialog.DefaultExt = "svx";
     dialog.CancelError = true;
     try {
         const bool chosen = forSaving ? dialog.ShowSave() : dialog.ShowOpen();

@@ -492,7 +492,8 @@ StartupOutcome StartForm::RunStartup() {
     if (IOFILES::SettingsState().LayoutLoaded == 0) {
         Trace("Showing Workspace Form");
         if (platform::ui::Form* workspace = PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace)) {
-            workspace->Show();
+            // Shown when the open left it hidden; a model opened with its results keeps its Output in front.
+            if (!workspace->visible()) workspace->Show();
             if (workspace->windowState() == platform::ui::vbMinimized) workspace->setWindowState(platform::ui::vbNormal);
         }
     }
@@ -507,7 +508,8 @@ StartupOutcome StartForm::RunStartup() {
     }
     // 36
     if (main.PrimaryWindowActive == 0) main.PrimaryWindowActive = 1;
-    PRIMARY::UpdateMenusForWindow(1);
+    // The menus of the window in front: a model opened with its results shows the Output.
+    PRIMARY::UpdateMenusForWindow(main.PrimaryWindowActive);
     PRIMARY::UpdatePrimaryWindowTools();
     // 37
     if (FoundationState().DebugLevel == 4) COMMON::ShowMemoryStatus(0);

@@ -89,7 +89,11 @@ void WorkspaceWindowMain::UpdateStatusBarObjectInfo() {
     if (MDI_Form* main = MainWindow()) main->UpdateStatusBarObjectInfo();
 }
 
-void WorkspaceWindowMain::UpdateMenusForWorkspace() { PRIMARY::UpdateMenusForWindow(1); }
+void WorkspaceWindowMain::UpdateMenusForWorkspace() {
+    // The workspace draws and hears of the model behind another window in front too: the menus stay that window's.
+    MDI_Form* main = SHELL::MainWindow();
+    if (main == nullptr || main->PrimaryWindowActive == 1) PRIMARY::UpdateMenusForWindow(1);
+}
 
 void WorkspaceWindowMain::WorkspaceActivated() { PRIMARY::SetPrimaryWindow(1); }
 

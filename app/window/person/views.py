@@ -4,7 +4,7 @@ its own, driven only by the mouse and keys, and checked only through the screen 
 
 A model opened with File > Open shows the same picture (its network, its counts in the status bar) as the same
 model given on the command line, whether the window held another model or the untitled one before; an open that
-fails leaves the untitled window as it stands at the start. A scenario loaded without results shows no other
+fails leaves the model that was open as it stood. A scenario loaded without results shows no other
 scenario's output, and the status bar names it; nor does Output or Graph Results show anything of results a change
 of the model cleared. Results restored with a model and switched to SI units in
 Parameter and Unit Preferences show, in the Output window's pipe and junction tables as Save Output As writes them,
@@ -159,14 +159,16 @@ class Views(Session):
         self.close()
 
         self.start()
-        untitled = self.picture("untitled")
+        self.picture("untitled")
         self.open_by_the_file_menu(self.gas, r"^gas_network\.svx - ")
         self.same_pictures(self.picture("gas-by-file-open"), gas,
                            "the gas network opened by File > Open from Untitled is shown as from the command line")
         self.open_by_the_file_menu(self.broken, None)
-        self.check(self.answer_messages(r"^Untitled - "), "an open that fails leaves the untitled model")
-        self.same_pictures(self.picture("after-a-failed-open"), untitled,
-                           "after an open that fails the window is the untitled one of the start")
+        self.program.wait_active(r"^Corvane Stravo$", timeout=30, doing="for the box that says the file is no model")
+        keys("Return")
+        self.check(self.answer_messages(r"^gas_network\.svx - "), "an open that fails leaves the gas network open")
+        self.same_pictures(self.picture("after-a-failed-open"), gas,
+                           "after an open that fails the window shows the gas network as before")
 
     def a_scenario_without_results_shows_none(self):
         """The gas network without results; a child scenario made and loaded, the supply pressure changed and the
@@ -599,18 +601,23 @@ STEPS = {"open": Views.opened_models_are_drawn_as_from_the_command_line,
          "sort": Views.the_default_columns_sort_the_tables}
 
 
-def main():
-    args = arguments(__doc__, ("stravo", "layout", "examples"), None,
+def run_steps(description, steps, session_class, script, passed):
+    """A session of `session_class` taking the steps the command line names (all by default), in order."""
+    args = arguments(description, ("stravo", "layout", "examples"), None,
                      more=[("steps", dict(nargs="*", metavar="STEP",
-                                          help=f"the steps to take, in order (all by default): {', '.join(STEPS)}"))])
+                                          help=f"the steps to take, in order (all by default): {', '.join(steps)}"))])
     # The steps are checked here: argparse checks an empty list of steps against the choices as one value.
-    unknown = [step for step in args.steps if step not in STEPS]
+    unknown = [step for step in args.steps if step not in steps]
     if unknown:
-        print(f"views.py: no such step: {', '.join(unknown)} (the steps: {', '.join(STEPS)})", file=sys.stderr)
+        print(f"{script}: no such step: {', '.join(unknown)} (the steps: {', '.join(steps)})", file=sys.stderr)
         return 2
-    args.steps = args.steps or list(STEPS)
-    views = Views(args)
-    return outcome(views, views.session, "The views session passed")
+    args.steps = args.steps or list(steps)
+    session = session_class(args)
+    return outcome(session, session.session, passed)
+
+
+def main():
+    return run_steps(__doc__, STEPS, Views, "views.py", "The views session passed")
 
 
 if __name__ == "__main__":

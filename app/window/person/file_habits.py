@@ -1,0 +1,270 @@
+#!/usr/bin/env python3
+"""Files as a person on this desktop handles them, from outside: the built program started as a process with a home
+folder of its own, driven only by the mouse and keys, and checked only through the screen and the files it writes.
+
+An open that fails (a text file named like a model, a model cut short) leaves the model that was open as it was:
+its title, its picture and its status bar. File > Exit asks nothing when nothing was edited: at the start, after a
+cancelled file dialog and after a run with the Workspace brought to the front again. A plain name typed in a save dialog gets the extension of the
+dialog's filter (Save As, Create Adobe PDF, Export As Picture). A model whose name ends in a blank is offered by the
+File menu's list of recent files under that name, and opened by it. A model opened with its results shows the
+Output in front with the Output's commands in the File menu. The open dialog's filters match extensions whatever
+their case, and All Files lists every file, one without a dot too.
+
+    file_habits.py STRAVO LAYOUT EXAMPLES SHOTS [open] [exit] [names] [recent] [output] [filters]
+"""
+
+import os
+import shutil
+import sys
+import time
+
+# The tests write nothing beside their sources.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from person import Screen, Timeout, click, keys, luminance, settle, type_text  # noqa: E402
+from views import PRIMARY_WINDOWS, TITLE, Views, run_steps  # noqa: E402
+
+# The Workspace's tab, from the main window's corner.
+WORKSPACE_TAB = (57, 82)
+QUESTION = "Corvane Stravo"  # the title of every message box, the question to save changes among them
+
+
+class FileHabits(Views):
+    def __init__(self, args):
+        super().__init__(args)
+        self.cut = os.path.join(self.folder, "cut_short.svx")
+        with open(os.path.join(self.folder, "gas_network.svx"), encoding="latin-1", newline="") as model:
+            text = model.read()
+        # Past the preferences, into the scenarios: the reader fails where its data stop.
+        with open(self.cut, "w", encoding="latin-1", newline="") as model:
+            model.write(text[:text.find("[SCENARIO MANAGER]") + 400])
+
+    def ends_without_a_question(self, doing):
+        """File > Exit: the program ends, and no box asks first (a question is answered No so that it ends)."""
+        self.check(self.main.choose("File", "Exit"), "File > Exit is there")
+        asked = False
+        until = time.monotonic() + 30
+        while self.program.alive() and time.monotonic() < until:
+            front = self.program.active()
+            if front and front.title == QUESTION:
+                asked = True
+                self.program.shot("asked-at-exit")
+                keys("alt+n")
+            settle(0.3)
+        self.check(not asked, f"File > Exit asks nothing {doing}")
+        self.check(not self.program.alive(), f"File > Exit ends the program {doing}")
+        self.program.wait_ended(timeout=5)
+
+    def defaults_until_the_main_window(self, doing, timeout=30):
+        """Enter in each window that comes in front (its default button) until the main window is in front again."""
+        until = time.monotonic() + timeout
+        while time.monotonic() < until:
+            settle(0.8)
+            front = self.program.active()
+            if front and front.title.endswith(" - Corvane Stravo"):
+                return
+            self.program.shot("default-answer")
+            # The page set-up's Apply, the picture options' OK, every other window's default button.
+            if front and front.title == "Export Graphic":
+                self.ok(front)
+            else:
+                keys("alt+a" if front and front.title == "Page Setup" else "Return")
+        raise AssertionError(f"the main window is not in front again {doing}")
+
+    def name_by_a_file_entry(self, key, title, name):
+        """The File menu's entry of that access key, the name typed in its save dialog, and the default answer of each
+        window that comes after it."""
+        keys("alt+f")
+        settle(0.8)
+        keys(key)
+        self.program.wait_active(f"^{title}$", timeout=20, doing=f"for the save dialog of {title}")
+        settle(0.5)
+        keys("ctrl+a")
+        type_text(os.path.join(self.folder, name))
+        keys("Return")
+        self.defaults_until_the_main_window(f"after naming the file of {title}")
+
+    # -- the steps ------------------------------------------------------------------------------------------------
+    def a_failed_open_keeps_the_model(self):
+        self.start(self.gas)
+        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        before = self.picture("gas-before")
+        for path, what in ((self.broken, "a text file named like a model"), (self.cut, "a model cut short")):
+            self.open_by_the_file_menu(path, None)
+            self.program.wait_active(r"^Corvane Stravo$", timeout=30, doing=f"for the box that says {what} is no model")
+            self.program.shot("why-" + os.path.basename(path))
+            keys("Return")
+            self.check(self.answer_messages(r"^gas_network\.svx - "),
+                       f"after opening {what} the gas network is still the open model")
+            self.same_pictures(self.picture("after-" + os.path.basename(path)), before,
+                               f"after opening {what} the gas network is drawn as before")
+        self.ends_without_a_question("after the failed opens of an unchanged model")
+
+    def exit_asks_only_after_a_change(self):
+        self.start()
+        self.ends_without_a_question("at the start")
+        self.start()
+        keys("alt+f")  # File > Load Background Picture..., by the access keys, and Cancel
+        settle(0.8)
+        keys("l")
+        self.program.wait_active(r"^Load Picture$", timeout=20, doing="for the picture's open dialog")
+        settle(0.5)
+        keys("Escape")
+        self.program.wait_active(TITLE, doing="after the cancelled picture dialog")
+        self.ends_without_a_question("after a cancelled Load Background Picture")
+        self.start(self.gas)
+        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        if self.run_the_model():
+            x, y, _, _ = self.main.window.geometry()
+            # A click while the output is still being laid out may go unheard: the person clicks again.
+            for _ in range(3):
+                click(x + WORKSPACE_TAB[0], y + WORKSPACE_TAB[1])
+                settle(1.0)
+                if self.main.front_window(PRIMARY_WINDOWS) == "Workspace":
+                    break
+            self.program.shot("workspace-after-the-run")
+            self.check(self.main.front_window(PRIMARY_WINDOWS) == "Workspace", "a click on its tab brings the Workspace to the front")
+            self.ends_without_a_question("after a run and the Workspace brought to the front")
+
+    def plain_names_get_the_filters_extension(self):
+        self.start()
+        self.check(self.main.choose("File", "Save As..."), "File > Save As... is there")
+        self.name_in_the_save_dialog(os.path.join(self.folder, "three_pipe"), "for File > Save As")
+        self.check(os.path.exists(os.path.join(self.folder, "three_pipe.svx")),
+                   f"Save As three_pipe writes three_pipe.svx (the folder holds {sorted(os.listdir(self.folder))})")
+        self.close()
+
+        self.start(self.gas)
+        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        # The page set-up of the document comes next: its default answer.
+        self.name_by_a_file_entry("d", "Create Adobe PDF", "x")
+        until = time.monotonic() + 30
+        while not os.path.exists(os.path.join(self.folder, "x.pdf")) and time.monotonic() < until:
+            settle(0.3)
+        self.check(os.path.exists(os.path.join(self.folder, "x.pdf")),
+                   f"Create Adobe PDF x writes x.pdf (the folder holds {sorted(os.listdir(self.folder))})")
+
+        # The picture's options come next: their default answers.
+        self.name_by_a_file_entry("c", "Export As Picture", "pic")
+        settle(2.0)
+        written = [name for _, _, names in os.walk(self.program.home) for name in names if name.startswith("pic")]
+        self.check(written and all("*" not in name and name.startswith("pic.emf") for name in written),
+                   f"Export As Picture pic writes pic.emf, no name with a wildcard (written: {written})")
+        self.close()
+
+    def recent_names_keep_their_blanks(self):
+        blank = os.path.join(self.folder, "m.svx ")
+        shutil.copy(self.gas, blank)
+        self.start(blank)
+        self.program.wait_window(r"^m\.svx  - ", timeout=60, doing="with a model whose name ends in a blank")
+        self.close()
+        settings = [os.path.join(top, name) for top, _, names in os.walk(self.program.home) for name in names
+                    if "[Last Files]" in open(os.path.join(top, name), encoding="latin-1").read()]
+        lines = [line.rstrip("\r\n") for p in settings for line in open(p, encoding="latin-1")]
+        self.check(f"1={blank}" in lines, f"the list of recent files keeps the blank ({[l for l in lines if l.startswith('1=')]})")
+        self.start()
+        keys("alt+f")
+        settle(0.8)
+        self.program.shot("file-menu-with-the-recent-model")
+        keys("1")
+        self.check(self.answer_messages(r"^m\.svx  - ", timeout=60),
+                   "the File menu's first recent file opens the model whose name ends in a blank")
+        self.close()
+
+    def output_commands_with_the_output_in_front(self):
+        self.start(self.steam)
+        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        if not self.run_the_model():
+            return
+        keys("ctrl+s")
+        self.answer_messages(r"^steam_line\.svx - ")
+        self.close()
+        self.start(self.steam)
+        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line and its results")
+        settle(1.0)
+        self.program.shot("opened-with-results")
+        self.check(self.main.front_window(PRIMARY_WINDOWS) == "Output", "the model opens with the Output in front")
+        keys("alt+f")  # File > Save Output As..., by the access keys
+        settle(0.8)
+        self.program.shot("file-menu-with-the-output-in-front")
+        keys("u")
+        try:
+            self.program.wait_active(r"^Save Output As$", timeout=10, doing="for Save Output As")
+            offered = True
+        except Timeout:
+            offered = False
+        self.check(offered, "File offers Save Output As... with the Output in front")
+        keys("Escape")
+        self.program.wait_active(TITLE, doing="after File > Save Output As...")
+        self.close()
+
+    def listed_lines(self, dialog, doing):
+        """The lines of text in the open dialog's list of files (its head counted), read from the picture."""
+        settle(1.0)
+        self.program.shot(doing)
+        x, y, width, height = dialog.geometry()
+        screen = Screen.take()
+        lines, inside = 0, False
+        for row in range(y + 60, y + height - 120):
+            inked = any(luminance(screen.pixel(column, row)) < 140 for column in range(x + 170, x + width // 2, 2))
+            if inked and not inside:
+                lines += 1
+            inside = inked
+        return lines
+
+    def go_to_folder(self, folder):
+        keys("ctrl+l")
+        settle(0.5)
+        type_text(folder + "/")
+        settle(1.5)
+        keys("Delete")  # what the name box proposed
+        keys("Return")
+
+    def filters_list_every_file_they_name(self):
+        empty, models = os.path.join(self.folder, "empty"), os.path.join(self.folder, "listed")
+        os.makedirs(empty)
+        os.makedirs(models)
+        for name in ("UPPER.SVX", "lower.svx"):
+            shutil.copy(self.steam, os.path.join(models, name))
+        for name in ("noext", "other.txt"):
+            with open(os.path.join(models, name), "w") as file:
+                file.write("no model\n")
+        self.start()
+        keys("ctrl+o")
+        dialog = self.program.wait_active(r"(?i)open", timeout=20, doing="for the open dialog")
+        settle(0.5)
+        self.go_to_folder(empty)
+        head = self.listed_lines(dialog, "an-empty-folder")
+        self.go_to_folder(models)
+        model_files = self.listed_lines(dialog, "model-files") - head
+        self.check(model_files == 2, f"Model Files (*.svx) lists UPPER.SVX and lower.svx ({model_files} files listed)")
+        x, y, width, height = dialog.geometry()
+        click(x + width - 90, y + height - 58)  # the list of filters, at the bottom right above the buttons
+        settle(0.8)
+        keys("Down", "Return")
+        every_file = self.listed_lines(dialog, "all-files") - head
+        self.check(every_file == 4, f"All Files (*.*) lists the four files, one without a dot ({every_file} listed)")
+        keys("Escape")
+        self.program.wait_active(TITLE, doing="after the open dialog")
+        self.close()
+
+    def session(self):
+        for step in self.args.steps:
+            self.copy_the_examples()
+            STEPS[step](self)
+
+
+STEPS = {"open": FileHabits.a_failed_open_keeps_the_model,
+         "exit": FileHabits.exit_asks_only_after_a_change,
+         "names": FileHabits.plain_names_get_the_filters_extension,
+         "recent": FileHabits.recent_names_keep_their_blanks,
+         "output": FileHabits.output_commands_with_the_output_in_front,
+         "filters": FileHabits.filters_list_every_file_they_name}
+
+
+def main():
+    return run_steps(__doc__, STEPS, FileHabits, "file_habits.py", "The file habits session passed")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

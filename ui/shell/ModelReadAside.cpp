@@ -1,0 +1,55 @@
+// A model file read whole beside the open model.
+#include "ui/shell/ModelReadAside.h"
+
+#include <filesystem>
+
+#include "document/ModelPieces.h"
+#include "files/CostSettingsLink.h"
+#include "files/Model.h"
+#include "files/ModelFile.h"
+#include "files/ScenarioLinks.h"
+#include "foundation/ModelDocument.h"
+#include "platform/Link.h"
+
+namespace WORKMOD {
+
+namespace {
+
+// The owners the reader reaches beside the model it is handed: each keeps the open model's part, so none hears of
+// the read aside. Without them the reader keeps those sections as read and loads no window, database or result.
+class OpenModelsOwnersAside {
+    Link<DIALOG::ModelFileShell>::Scoped shell_{nullptr};
+    Link<DIALOG::ModelFileSections>::Scoped preferences_{nullptr};
+    Link<DIALOG::ModelWorkspaceSections>::Scoped workspace_{nullptr};
+    Link<DIALOG::ModelGraphSections>::Scoped graphs_{nullptr};
+    Link<DIALOG::ModelOptimizationSections>::Scoped optimization_{nullptr};
+    Link<ScenarioWorkspaceLink>::Scoped scenarioWorkspace_{nullptr};
+    Link<ScenarioSolverServices>::Scoped solver_{nullptr};
+    Link<ScenarioResultsClearing>::Scoped results_{nullptr};
+    Link<ScenarioGoalSeekRecords>::Scoped goalSeek_{nullptr};
+    Link<ScenarioDesignResults>::Scoped design_{nullptr};
+    Link<CostSettingsServices>::Scoped costs_{nullptr};
+    Link<ModelDatabaseConnections>::Scoped databases_{nullptr};
+    Link<ScenarioFluidLibrary>::Scoped fluids_{nullptr};
+    Link<ScenarioLoadCheckWindows>::Scoped checks_{nullptr};
+};
+
+}  // namespace
+
+bool ModelReaderAside::ReadsWhole(const std::string& path) {
+    DIALOG::ModelFileShell* shell = Link<DIALOG::ModelFileShell>::get();
+    ModelPieces aside;
+    StartAsModelInUse(aside);
+    ModelPiecesInUse use(aside);
+    aside.Files.OutputControl.OutputExists = 0;
+    // The reader keeps the scenarios' results files named after the model it reads.
+    Document().ModelFilePath = path;
+    Document().ModelName = std::filesystem::path(path).filename().string();
+    {
+        OpenModelsOwnersAside owners;
+        if (DIALOG::ReadModelFileAside(OpenModel(), path) != 0) return false;
+    }
+    return shell == nullptr || !shell->RefusedByWorkspace();
+}
+
+}  // namespace WORKMOD
