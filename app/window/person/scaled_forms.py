@@ -17,7 +17,7 @@ import threading
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import not_twice, verdict  # noqa: E402
+from person import arguments, not_twice, verdict  # noqa: E402
 
 SCREENS = {1: "1600x1000x24", 2: "3200x2000x24"}
 SIZE = re.compile(r"^(\S+) (\d+) (\d+)$")
@@ -43,12 +43,8 @@ def run_formshots(formshots, window_manager, scale, folder, outcome):
 
 
 def main():
-    if len(sys.argv) != 4:
-        print(__doc__, file=sys.stderr)
-        return 2
-    formshots, window_manager, shots = sys.argv[1:]
-    if os.environ.get("STRAVO_SCREENSHOT_DIR"):
-        shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "scaled-forms")
+    args = arguments(__doc__, ("formshots", "window_manager"), "scaled-forms")
+    formshots, window_manager, shots = args.formshots, args.window_manager, args.shots
     outcome = {}
     # The two runs are independent: each on its own display server.
     runs = [threading.Thread(target=run_formshots,

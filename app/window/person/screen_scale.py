@@ -18,7 +18,7 @@ import tempfile
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import Program, Screen, click, keys, not_twice, settle, verdict  # noqa: E402
+from person import Program, Screen, arguments, click, keys, not_twice, settle, verdict  # noqa: E402
 
 SCREENS = {1: "1600x1000x24", 2: "3200x2000x24"}
 # The Tip of the Day's OK, at scale 1, from the top right corner of the window's inside (pixels).
@@ -92,12 +92,8 @@ def main():
     if len(sys.argv) == 6 and sys.argv[1] == "--one":
         one_scale(sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5])
         return 0
-    if len(sys.argv) != 4:
-        print(__doc__, file=sys.stderr)
-        return 2
-    stravo, window_manager, shots = sys.argv[1:]
-    if os.environ.get("STRAVO_SCREENSHOT_DIR"):
-        shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "person-screen-scale")
+    args = arguments(__doc__, ("stravo", "window_manager"), "person-screen-scale")
+    stravo, window_manager, shots = os.path.abspath(args.stravo), args.window_manager, args.shots
     found = {}
     with tempfile.TemporaryDirectory(prefix="stravo-scale-") as folder:
         for scale, screen in SCREENS.items():
