@@ -32,9 +32,9 @@ struct PictureLoad {
     std::string error;                   // why, when it could not
 };
 
-// Reads a picture file, recognised by its contents: Windows bitmaps (uncompressed 1, 4, 8, 24 and
-// 32 bits, and run-length 8-bit "rle"), GIF (the first image), baseline JPEG and PNG. Metafiles and
-// progressive JPEG are recognised and refused with a clear error, as is anything else.
+// Reads a picture file, recognised by its contents: Windows bitmaps (every depth, run-length "rle" too),
+// GIF (the first image), JPEG and PNG. Metafiles are recognised and refused with a clear error, as is
+// anything else.
 PictureLoad LoadPicture(const std::string& path);
 
 }  // namespace platform::canvas

@@ -1,4 +1,4 @@
-// Tests of reading picture files: bitmaps of every supported depth, PNG, and refused formats.
+// Tests of reading picture files: bitmaps of several depths, GIF, JPEG (baseline and progressive), and refused files.
 #include "platform/canvas/Image.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +72,13 @@ TEST(LoadPicture, RunLengthBitmapIsExpanded) {
     EXPECT_EQ(p.image->pixel(3, 0), 0xFF0000FFu);
 }
 
+TEST(LoadPicture, SixteenBitBitmapIsReadAsFiveBitsAColour) {
+    // One pixel 0x7C00: red's five bits all set, green and blue none.
+    PictureLoad p = LoadPicture(writeBytes("image_16bit.bmp", bitmap(1, 1, 16, 0, {}, {0x00, 0x7C, 0, 0})));
+    ASSERT_TRUE(p.image) << p.error;
+    EXPECT_EQ(p.image->pixel(0, 0), 0xFFFF0000u);
+}
+
 TEST(LoadPicture, OneAndFourBitBitmaps) {
     const std::string file1bit = writeBytes("image_1bit.bmp", bitmap(3, 1, 1, 0, {0x000000, 0xFFFFFF}, {0xA0, 0, 0, 0}));
     PictureLoad one = LoadPicture(file1bit);
@@ -122,8 +129,12 @@ struct JpegError {
     int largest = 0;
 };
 
-TEST(LoadPicture, ColourJpegWithSubsamplingAndRestartsMatchesItsPattern) {
-    PictureLoad p = LoadPicture(std::string(STRAVO_TESTDATA_DIR) + "/canvas/colour_420_restart.jpg");
+// The colour pattern of testdata/canvas/make_jpeg_fixtures.py, coded at about quality 90 with halved colour
+// resolution: baseline with restart intervals by our own encoder, and progressive by another.
+class ColourJpeg : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ColourJpeg, MatchesItsPattern) {
+    PictureLoad p = LoadPicture(std::string(STRAVO_TESTDATA_DIR) + "/canvas/" + GetParam());
     ASSERT_TRUE(p.image) << p.error;
     ASSERT_EQ(p.image->width(), 45);
     ASSERT_EQ(p.image->height(), 37);
@@ -144,6 +155,8 @@ TEST(LoadPicture, ColourJpegWithSubsamplingAndRestartsMatchesItsPattern) {
     EXPECT_LT(e.mean, 4.0);
     EXPECT_LT(e.largest, 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadPicture, ColourJpeg, ::testing::Values("colour_420_restart.jpg", "colour_progressive.jpg"));
 
 TEST(LoadPicture, GreyJpegOfAnOddSizeMatchesItsPattern) {
     PictureLoad p = LoadPicture(std::string(STRAVO_TESTDATA_DIR) + "/canvas/grey.jpg");
@@ -166,19 +179,24 @@ TEST(LoadPicture, DamagedAndForeignFilesAreRefusedWithAReason) {
         std::vector<unsigned char> bytes;
         const char* reason;
     } cases[] = {
-        {"image_truncated.bmp", {'B', 'M', 0, 0}, "truncated"},
+        {"image_truncated.bmp", {'B', 'M', 0, 0}, "unsupported bitmap header"},
+        // Its header claims 1.6 GB, which the library would set aside before reading on.
+        {"image_header_size.bmp", {'B', 'M', 'G', 'I', 'F', '8', '9', 'a', 0x82, 0, 0, 0x18, 0x12, 0x14, 'F', '8', '9', 'a', 0, 0},
+         "unsupported bitmap header"},
         {"image_short_pixels.bmp", bitmap(100, 100, 24, 0, {}, {1, 2, 3}), "truncated"},
         {"image_huge.bmp", bitmap(100000, 1, 24, 0, {}, {}), "out of range"},
         {"image_too_many_pixels.rle", bitmap(30000, 30000, 8, 1, {0}, {0, 1}), "out of range"},
-        {"image_depth.bmp", bitmap(1, 1, 16, 0, {}, {0, 0, 0, 0}), "colour depth"},
-        {"image.gif", {'G', 'I', 'F', '8', '9', 'a'}, "truncated"},
-        {"image_empty.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B}, "no picture"},
-        {"image_bad_block.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x99}, "damaged"},
-        {"image.jpg", {0xFF, 0xD8, 0xFF, 0xE0}, "no picture"},
-        {"image_progressive.jpg", {0xFF, 0xD8, 0xFF, 0xC2, 0, 11, 8, 0, 1, 0, 1, 1, 1, 0x11, 0}, "progressive"},
-        {"image_cmyk.jpg", {0xFF, 0xD8, 0xFF, 0xC0, 0, 8, 8, 0, 1, 0, 1, 4}, "4 colour components"},
-        {"image_short_segment.jpg", {0xFF, 0xD8, 0xFF, 0xDB, 0, 200, 0}, "truncated"},
-        {"image_no_tables.jpg", {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 1, 0, 1, 1, 1, 0x11, 0, 0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0}, "Huffman table"},
+        {"image.gif", {'G', 'I', 'F', '8', '9', 'a'}, "damaged or truncated"},
+        {"image_empty.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B}, "damaged or truncated"},
+        {"image_bad_block.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x99}, "damaged or truncated"},
+        {"image_huge.gif", {'G', 'I', 'F', '8', '9', 'a', 0x30, 0x75, 0x30, 0x75, 0, 0, 0, 0x2C, 0, 0, 0, 0, 0x30, 0x75,
+                            0x30, 0x75, 0, 2, 0}, "out of range"},
+        {"image.jpg", {0xFF, 0xD8, 0xFF, 0xE0}, "damaged or truncated"},
+        // Progressive and four-colour pictures are decoded; these stop after their frame's head.
+        {"image_progressive.jpg", {0xFF, 0xD8, 0xFF, 0xC2, 0, 11, 8, 0, 1, 0, 1, 1, 1, 0x11, 0}, "damaged or truncated"},
+        {"image_cmyk.jpg", {0xFF, 0xD8, 0xFF, 0xC0, 0, 8, 8, 0, 1, 0, 1, 4}, "damaged or truncated"},
+        {"image_short_segment.jpg", {0xFF, 0xD8, 0xFF, 0xDB, 0, 200, 0}, "damaged or truncated"},
+        {"image_no_tables.jpg", {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0, 1, 0, 1, 1, 1, 0x11, 0, 0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0}, "damaged or truncated"},
         {"image.wmf", {0xD7, 0xCD, 0xC6, 0x9A, 0, 0}, "metafiles"},
         {"image.txt", {'h', 'e', 'l', 'l', 'o'}, "not a picture"},
     };
@@ -189,6 +207,26 @@ TEST(LoadPicture, DamagedAndForeignFilesAreRefusedWithAReason) {
         EXPECT_NE(p.error.find(k.name), std::string::npos);
     }
     EXPECT_NE(LoadPicture("no_such_picture.bmp").error.find("cannot be opened"), std::string::npos);
+}
+
+// The library decodes what a cut file holds and leaves the rest black or grey without a word: a picture whose end
+// is missing is refused, whichever of its rows the cut falls in.
+TEST(LoadPicture, FixturesCutShortAreRefusedAsTruncated) {
+    const std::string dir = std::string(STRAVO_TESTDATA_DIR) + "/canvas/";
+    for (const char* name : {"colour_420_restart.jpg", "colour_progressive.jpg", "grey.jpg", "pattern.gif"}) {
+        std::ifstream in(dir + name, std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 100u) << name;
+        for (const std::size_t kept : {bytes.size() / 2, bytes.size() - 2}) {
+            const PictureLoad p = LoadPicture(writeBytes(std::string("cut_") + name, {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(kept)}));
+            EXPECT_FALSE(p.image) << name << " cut to " << kept;
+            EXPECT_NE(p.error.find("truncated"), std::string::npos) << name << ": " << p.error;
+        }
+    }
+    const std::vector<unsigned char> rows = bitmap(4, 3, 24, 0, {}, std::vector<unsigned char>(3 * 12, 0x80));
+    const PictureLoad p = LoadPicture(writeBytes("cut_rows.bmp", {rows.begin(), rows.end() - 12}));
+    EXPECT_FALSE(p.image);
+    EXPECT_NE(p.error.find("truncated"), std::string::npos) << p.error;
 }
 
 TEST(Image, PixelCountMustMatchTheSize) {
@@ -203,7 +241,8 @@ namespace {
 // gives a picture or a reason.
 TEST(LoadPicture, DamagedCopiesOfTheFixturesNeverCrash) {
     const std::string dir = std::string(STRAVO_TESTDATA_DIR) + "/canvas/";
-    for (const char* name : {"pattern.gif", "interlaced_transparent.gif", "colour_420_restart.jpg", "grey.jpg", "reference_scene.png"}) {
+    for (const char* name : {"pattern.gif", "interlaced_transparent.gif", "colour_420_restart.jpg", "colour_progressive.jpg",
+                             "grey.jpg", "reference_scene.png"}) {
         std::ifstream in(dir + name, std::ios::binary);
         std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(bytes.empty()) << name;

@@ -2,6 +2,7 @@
 #include "platform/desktop/Desktop.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -279,9 +280,14 @@ wxImage screenImageOf(wxWindow& window) {
         wxMemoryDC memory(picture);
         memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
     }
-    wxImage image = picture.ConvertToImage();
+    // The picture is what the display shows: its own pixels, the scale factor's number of them to each of the
+    // toolkit's (GDK_SCALE).
+    const double scale = window.GetContentScaleFactor();
+    const wxRect device(static_cast<int>(std::lround(area.x * scale)), static_cast<int>(std::lround(area.y * scale)),
+                        static_cast<int>(std::lround(area.width * scale)), static_cast<int>(std::lround(area.height * scale)));
+    wxImage image = device.GetSize() == area.GetSize() ? picture.ConvertToImage() : wxImage(device.width, device.height);
     std::vector<std::uint32_t> pixels;
-    if (image.IsOk() && readScreenPixels(area.x, area.y, area.width, area.height, pixels)) {
+    if (image.IsOk() && readScreenPixels(device.x, device.y, device.width, device.height, pixels)) {
         unsigned char* data = image.GetData();
         for (std::size_t i = 0; i < pixels.size(); ++i) {
             data[3 * i] = static_cast<unsigned char>(pixels[i] >> 16);
@@ -312,6 +318,21 @@ wxPoint windowPlaceOf(wxWindow& top) {
         (frameX != insideX || frameY != insideY))
         return {frameX, frameY};
     return toolkit;
+}
+
+bool shownSize(const ui::Form& form, int& width, int& height) {
+    DesktopWindowSystem* windows = desktopWindows();
+    FormWindow* window = windows ? windows->windowOf(form) : nullptr;
+    wxWindow* top = window ? window->top() : nullptr;
+    if (!top || !top->IsShown()) return false;
+    settle();
+    if (top->IsTopLevel()) return readWindowSize(serverWindowOf(*top), width, height);
+    // A child window of the main one is a part of the main window's own on the server: the toolkit's size of it
+    // scaled as the toolkit scales it.
+    const double scale = top->GetContentScaleFactor();
+    width = static_cast<int>(std::lround(top->GetSize().x * scale));
+    height = static_cast<int>(std::lround(top->GetSize().y * scale));
+    return true;
 }
 
 bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error) {

@@ -34,6 +34,9 @@ void whenIdle(std::function<void()> step);
 
 // A picture of the form's window as it stands on screen, written as PNG.
 bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error);
+// The size of the form's window (inside the window manager's frame) as the display server holds it, in the
+// display's own pixels; false when the form is not on screen.
+bool shownSize(const ui::Form& form, int& width, int& height);
 
 // Paints a picture box now and waits until the display server has what was painted; false when the box is not on
 // screen.

@@ -79,4 +79,13 @@ bool readFramePlace(unsigned long window, int& frameX, int& frameY, int& insideX
     }
 }
 
+bool readWindowSize(unsigned long window, int& width, int& height) {
+    Display* display = ownConnection();
+    XWindowAttributes attributes;
+    if (!display || window == 0 || !XGetWindowAttributes(display, window, &attributes)) return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+}
+
 }  // namespace platform::desktop

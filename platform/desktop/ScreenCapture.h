@@ -16,4 +16,7 @@ bool readScreenPixels(int x, int y, int width, int height, std::vector<std::uint
 // knows no such window.
 bool readFramePlace(unsigned long window, int& frameX, int& frameY, int& insideX, int& insideY);
 
+// The size of the window of that display server id, in the server's pixels; false when it knows no such window.
+bool readWindowSize(unsigned long window, int& width, int& height);
+
 }  // namespace platform::desktop

@@ -67,6 +67,11 @@ int ScreenTextMetrics::textHeight(const std::string& text, const ui::Font& font)
     return static_cast<int>(height) * twipsPerPixel();
 }
 
+double displayScaleFactor() {
+    const double factor = wxDisplay().GetScaleFactor();
+    return factor > 0 ? factor : 1.0;
+}
+
 int twipsPerPixelAt(double pixelsPerInch) {
     if (!(pixelsPerInch > 0)) return 15;
     return std::clamp(static_cast<int>(std::lround(1440.0 / pixelsPerInch)), 5, 30);
@@ -79,9 +84,12 @@ ui::ScreenMetrics displayMetrics() {
         metrics.widthPixels = size.x;
         metrics.heightPixels = size.y;
     }
+    // The display's resolution counts its own pixels; the toolkit's pixel, in which every window is placed and sized,
+    // is the scale factor's number of them (GDK_SCALE), and the toolkit scales onto the display once.
     const wxSize ppi = wxGetDisplayPPI();
-    metrics.twipsPerPixelX = twipsPerPixelAt(ppi.x);
-    metrics.twipsPerPixelY = twipsPerPixelAt(ppi.y > 0 ? ppi.y : ppi.x);
+    const double scale = displayScaleFactor();
+    metrics.twipsPerPixelX = twipsPerPixelAt(ppi.x / scale);
+    metrics.twipsPerPixelY = twipsPerPixelAt((ppi.y > 0 ? ppi.y : ppi.x) / scale);
     if (const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X); bar > 0) metrics.scrollBarWidthPixels = bar;
     if (const int caption = wxSystemSettings::GetMetric(wxSYS_CAPTION_Y); caption > 0) metrics.captionHeightPixels = caption;
     if (const int click = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC); click > 0) metrics.doubleClickMilliseconds = click;

@@ -15,7 +15,10 @@ public:
     int textHeight(const std::string& text, const ui::Font& font) const override;
 };
 
-// The display's size, twips per pixel from its resolution, and the toolkit's caption, scroll bar and double-click.
+// How many of the display's own pixels make one of the toolkit's pixels (2 under GDK_SCALE=2).
+double displayScaleFactor();
+// The display's size in the toolkit's pixels, twips per such pixel from its resolution, and the toolkit's caption,
+// scroll bar and double-click.
 ui::ScreenMetrics displayMetrics();
 // Twips per pixel for a resolution in pixels per inch, kept within what a screen can have.
 int twipsPerPixelAt(double pixelsPerInch);

@@ -7,7 +7,9 @@ differences that lossy coding brings."""
 
 import heapq
 import math
+import os
 import struct
+import subprocess
 
 LUMA_Q = [16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55, 14, 13, 16, 24, 40, 57, 69, 56,
           14, 17, 22, 29, 51, 87, 80, 62, 18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
@@ -234,6 +236,17 @@ def encode(width, height, planes, sampling, quant_ids, quants, restart):
     return out
 
 
+def write_progressive(w, h):
+    """The colour pattern as a progressive JPEG, coded by ImageMagick's encoder (not the decoder under test) from
+    the pattern rounded to 8 bits."""
+    with open("colour.ppm", "wb") as f:
+        f.write(b"P6 %d %d 255\n" % (w, h))
+        f.write(bytes(max(0, min(255, round(c))) for y in range(h) for x in range(w) for c in colour(x, y)))
+    subprocess.run(["convert", "colour.ppm", "-interlace", "JPEG", "-quality", "90", "-sampling-factor", "2x2",
+                    "-strip", "colour_progressive.jpg"], check=True)
+    os.remove("colour.ppm")
+
+
 if __name__ == "__main__":
     w, h = 45, 37
     rgb = [[colour(x, y) for x in range(w)] for y in range(h)]
@@ -247,3 +260,4 @@ if __name__ == "__main__":
     G = [[grey(x, y) for x in range(gw)] for y in range(gh)]
     with open("grey.jpg", "wb") as f:
         f.write(encode(gw, gh, [G], [(1, 1)], [0], quants, restart=0))
+    write_progressive(w, h)

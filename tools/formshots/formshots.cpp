@@ -1,5 +1,7 @@
 // formshots FOLDER: starts the program on its scratch model on the display and writes one PNG of every form into
-// FOLDER, one per tab page where a form has tabs, so that a reviewer can look at all forms at once.
+// FOLDER, one per tab page where a form has tabs, so that a reviewer can look at all forms at once. Each picture's
+// line on the output gives the form's size on the display, in the display's own pixels; a form the layout check
+// finds fault with is named with the finding on stderr, and the exit status says so.
 #include "app/ProgramRun.h"
 #include "app/Startup.h"
 #include "app/forms/AllForms.h"
@@ -8,6 +10,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/system/Folders.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Screen.h"
 #include "ui/workspace/IconPictures.h"
 
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
 
     // Nobody answers: each message is printed and answered with its default button.
     platform::ScopedAnswerer nobody(std::make_shared<StartUp::PrintingAnswerer>(std::cerr));
-    int written = 0, failed = 0;
+    int written = 0, failed = 0, faulted = 0;
     std::cout << "starting the program on its scratch model" << std::endl;
     if (!AllForms::StartScratchProgram(scratch.string())) {
         std::cerr << "formshots: the program did not start on its scratch model\n";
@@ -57,19 +60,26 @@ int main(int argc, char** argv) {
     } else {
         for (const AllForms::Entry& entry : AllForms::List()) {
             if (!only.empty() && entry.name != only) continue;
-            std::cout << entry.name << std::endl;
             try {
                 AllForms::Open(entry, [&](platform::ui::Form& form) {
+                    for (const auto& problem : platform::ui::layoutProblems(form)) {
+                        ++faulted;
+                        std::cerr << entry.name << " layout: " << problem << '\n';
+                    }
                     AllForms::VisitEveryTab(form, [&](const std::string& page) {
                         platform::desktop::settle();
                         platform::desktop::settleFor(60);
-                        const fs::path file = out / (entry.name + (page.empty() ? "" : "-" + page) + ".png");
+                        const std::string picture = entry.name + (page.empty() ? "" : "-" + page);
+                        const fs::path file = out / (picture + ".png");
                         std::string error;
-                        if (platform::desktop::writeScreenshot(form, file.string(), error)) {
+                        int width = 0, height = 0;
+                        if (platform::desktop::shownSize(form, width, height) &&
+                            platform::desktop::writeScreenshot(form, file.string(), error)) {
+                            std::cout << picture << ' ' << width << ' ' << height << std::endl;
                             ++written;
                         } else {
                             ++failed;
-                            std::cerr << entry.name << ": " << error << '\n';
+                            std::cerr << picture << ": " << (error.empty() ? "not on screen" : error) << '\n';
                         }
                     });
                 });
@@ -85,6 +95,6 @@ int main(int argc, char** argv) {
     fs::current_path(before);
     fs::remove_all(scratch);
     std::cout << written << " pictures in " << out.string() << (failed ? ", " + std::to_string(failed) + " failed" : "")
-              << '\n';
-    return failed ? 1 : 0;
+              << (faulted ? ", " + std::to_string(faulted) + " layout findings" : "") << '\n';
+    return failed || faulted ? 1 : 0;
 }

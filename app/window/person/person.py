@@ -782,3 +782,22 @@ def outcome(session, steps, passed):
         return 1
     print(passed)
     return 0
+
+
+def not_twice(name, one, two, tolerance=0.02):
+    """What is wrong with `two`, a (width, height) at GDK_SCALE=2, as twice `one`, the same at scale 1: a window on a
+    screen of twice the pixels at twice the scale is the same window at twice the pixels. [] when nothing is."""
+    return [f"{name}: {axis} {large} at scale 2, not within {tolerance:.0%} of twice {small} at scale 1"
+            for axis, small, large in zip(("width", "height"), one, two) if abs(large - 2 * small) > tolerance * 2 * small]
+
+
+def verdict(failures, shots, passed):
+    """The exit status of checks that left `failures`, each printed, with where the pictures are."""
+    for failure in failures:
+        print("FAILED: " + failure, file=sys.stderr)
+    print(f"Screenshots: {shots}")
+    if failures:
+        print(f"{len(failures)} checks failed", file=sys.stderr)
+        return 1
+    print(passed)
+    return 0
