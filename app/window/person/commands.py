@@ -25,8 +25,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import caption_width, ink_runs, luminance  # noqa: E402
-from person import (Screen, Timeout, arguments, click, double_click, keys, outcome, settle, still_picture,  # noqa: E402
-                    type_text, white_boxes)
+from person import (Screen, Timeout, arguments_with_steps, click, double_click, keys, outcome, settle,  # noqa: E402
+                    still_picture, white_boxes)
 from session import LIST_MARK, Session  # noqa: E402
 
 TITLE = r" - Corvane Stravo$"
@@ -287,17 +287,22 @@ class Commands(Session):
                    f"Ctrl+C and Ctrl+V on a clicked junction paste one more ({count.group(0) if count else None})")
         self.end()
 
+    def key_closes(self, key, title, doing):
+        """The key pressed in the window in front closes the window `title`; where it does not, the check fails and
+        the window is closed by its close box."""
+        keys(key)
+        try:
+            self.program.wait_no_window(title, timeout=5, doing=doing)
+        except Timeout as error:
+            self.check(False, str(error))
+            keys("alt+F4")
+
     def escape_closes(self):
         self.open_the_model()
         self.check(self.main.choose("Optimization", "Pipe Parameters..."), "Optimization > Pipe Parameters... is there")
         self.dialog(r"^Pipe Optimization", "for Pipe Optimization Parameters")
         self.program.shot("pipe-optimization")
-        keys("Escape")
-        try:
-            self.program.wait_no_window(r"^Pipe Optimization", timeout=5, doing="after Escape")
-        except Timeout as error:
-            self.check(False, str(error))
-            keys("alt+F4")
+        self.key_closes("Escape", r"^Pipe Optimization", "after Escape")
         self.program.wait_active(TITLE, doing="after Pipe Optimization Parameters")
         self.end()
         # A new model is not ready to run: Run opens the Checklist.
@@ -305,12 +310,7 @@ class Commands(Session):
         self.check(self.main.choose("Analysis", "Run Model..."), "Analysis > Run Model... is there")
         self.dialog(r"^Checklist$", "for the Checklist of a new model")
         self.program.shot("checklist")
-        keys("Escape")
-        try:
-            self.program.wait_no_window(r"^Checklist$", timeout=5, doing="after Escape")
-        except Timeout as error:
-            self.check(False, str(error))
-            keys("alt+F4")
+        self.key_closes("Escape", r"^Checklist$", "after Escape")
         self.end()
 
     def enter_presses_ok(self):
@@ -324,12 +324,7 @@ class Commands(Session):
         click(x + LENGTH_BOX[0], y + LENGTH_BOX[1])
         self.type_over("765")
         self.program.shot("length-typed")
-        keys("Return")
-        try:
-            self.program.wait_no_window(r"^Pipe Specifications$", timeout=5, doing="after Enter")
-        except Timeout as error:
-            self.check(False, str(error))
-            self.ok(window)
+        self.key_closes("Return", r"^Pipe Specifications$", "after Enter")
         self.program.wait_active(TITLE, doing="after the Pipe dialog")
         pipe = re.search(r"^1,Supply Line,[^,]*,[^,]*,[^,]*,[^,]*,([^,]*),", self.saved(), re.M)
         self.check(pipe and pipe.group(1) == "765", f"Enter in the Pipe dialog keeps the length typed "
@@ -388,13 +383,18 @@ class Commands(Session):
         self.program.wait_no_window(r"^Pipe Specifications$", doing="after the template pipe")
         window = self.dialog(r"^Global Pipe Edit$", "with the template pipe")
         x, y, width, height = window.geometry()
-        screen = still_picture()
+        # The window lays out its grid side and paints it again once the template's dialog is gone.
+        self.program.wait_quiet()
+        screen = still_picture(longest=4.0)
         self.program.shot("global-pipe-edit")
+        # A caption's words stand a blank apart, its button's circle a little further before it.
         widths = [w for yy in range(y + 40, y + height - 30, 3)
-                  for _, w in ink_runs(screen, yy, yy + 12, x + 4, x + width - 4, gap=4)]
+                  for _, w in ink_runs(screen, yy, yy + 12, x + 4, x + width - 4, gap=6)]
+        circle = 21
         for caption in ("Show All Parameters", "Show Parameters Selected by User", "Collapse All Categories"):
             want = caption_width(caption, FORM_POINTS)
-            self.check(any(abs(w - want) <= 3 for w in widths), f"Global Pipe Edit names the view \"{caption}\"")
+            self.check(any(abs(w - want) <= 3 or abs(w - want - circle) <= 4 for w in widths),
+                       f"Global Pipe Edit names the view \"{caption}\"")
         keys("Escape")
         self.end()
 
@@ -409,14 +409,9 @@ STEPS = {"bookmarks": Commands.bookmarks_scroll_and_move_nothing,
 
 
 def main():
-    args = arguments(__doc__, ("stravo", "layout", "model"), None,
-                     more=[("steps", dict(nargs="*", metavar="STEP",
-                                          help=f"the steps to take, in order (all by default): {', '.join(STEPS)}"))])
-    unknown = [step for step in args.steps if step not in STEPS]
-    if unknown:
-        print(f"commands.py: no such step: {', '.join(unknown)} (the steps: {', '.join(STEPS)})", file=sys.stderr)
+    args = arguments_with_steps(__doc__, ("stravo", "layout", "model"), None, STEPS, "commands.py")
+    if args is None:
         return 2
-    args.steps = args.steps or list(STEPS)
     commands = Commands(args)
 
     def steps():

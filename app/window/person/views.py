@@ -28,8 +28,8 @@ import time
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import (Screen, arguments, click, double_click, keys, outcome, settle, still_picture,  # noqa: E402
-                    type_text)
+from person import (Screen, arguments_with_steps, click, double_click, keys, outcome, settle,  # noqa: E402
+                    still_picture, type_text)
 from session import LIST_MARK, Session  # noqa: E402
 
 TITLE = r" - Corvane Stravo$"
@@ -600,15 +600,9 @@ STEPS = {"open": Views.opened_models_are_drawn_as_from_the_command_line,
 
 
 def main():
-    args = arguments(__doc__, ("stravo", "layout", "examples"), None,
-                     more=[("steps", dict(nargs="*", metavar="STEP",
-                                          help=f"the steps to take, in order (all by default): {', '.join(STEPS)}"))])
-    # The steps are checked here: argparse checks an empty list of steps against the choices as one value.
-    unknown = [step for step in args.steps if step not in STEPS]
-    if unknown:
-        print(f"views.py: no such step: {', '.join(unknown)} (the steps: {', '.join(STEPS)})", file=sys.stderr)
+    args = arguments_with_steps(__doc__, ("stravo", "layout", "examples"), None, STEPS, "views.py")
+    if args is None:
         return 2
-    args.steps = args.steps or list(STEPS)
     views = Views(args)
     return outcome(views, views.session, "The views session passed")
 
