@@ -7,10 +7,12 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "foundation/controls/DialogShell.h"
+#include "platform/ui/LayoutLists.h"
 
 using namespace platform::ui;
 
 namespace {
+constexpr int kNameBoxWidth = 4200;
 void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 }  // namespace
 
@@ -24,6 +26,9 @@ NameForm::NameForm() : Form("NameForm", "New Fluid Name") {
     TXT_Name.setTabIndex(1);
     BTN_OK.setTabIndex(2);
     BTN_Cancel.setTabIndex(3);
+
+    // The box holds a name of some words whole (a scenario's, a fluid's), its caption before it.
+    declareLayout(*this, column({wide(field(LBL_Header, TXT_Name), kNameBoxWidth), buttons({&BTN_OK, &BTN_Cancel})}));
 
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Version.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 
 using namespace platform::ui;
@@ -160,6 +161,32 @@ TEST(NameForm, OkAfterAnEarlierCancelClearsCancelled) {
     form.Show(vbModal);
     EXPECT_FALSE(form.Cancelled);
     form.Unload();
+}
+
+// The name given shows whole in its box beside its caption, as Create Disconnected Scenario gives its default name.
+TEST(NameForm, TheNameGivenShowsWholeInItsBoxBesideItsCaption) {
+    for (const std::string name : {"Fluid", "Disconnected Scenario", "Natural Gas Mixture 2"}) {
+        SCOPED_TRACE(name);
+        TestScript script;
+        int boxWidth = 0, textWidth = 0, captionRight = 0, boxLeft = 0;
+        script.onModal<NameForm>([&](NameForm& form) {
+            boxWidth = form.TXT_Name.width();
+            textWidth = screen().textWidth(form.TXT_Name.text(), form.TXT_Name.font());
+            captionRight = form.LBL_Header.left() + form.LBL_Header.width();
+            boxLeft = form.TXT_Name.left();
+            form.BTN_Cancel.user().click();
+        });
+        NameForm form;
+        form.Load();
+        form.setCaption("Create Disconnected Scenario");
+        form.LBL_Header.setCaption("Disconnected Scenario &Name:");
+        form.TXT_Name.setText(name);
+        form.Show(vbModal);
+        // A box's inner edges take a few pixels of it.
+        EXPECT_GT(boxWidth, textWidth + 8 * screen().twipsPerPixelX());
+        EXPECT_LE(captionRight, boxLeft);
+        form.Unload();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <wx/dc.h>
+#include <wx/frame.h>
 
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/ToolBarPictures.h"
@@ -78,7 +79,13 @@ StatusBarPeer::~StatusBarPeer() = default;
 void StatusBarPeer::sync() {
     auto* bar = static_cast<ui::StatusBar*>(control_);
     if (!bar) return;
-    if (!ownedByFrame_) syncCommon(bar_);
+    if (!ownedByFrame_) {
+        syncCommon(bar_);
+    } else if (bar_->IsShown() != bar->visible()) {
+        // The frame gives the room of a hidden bar to its client area: the window's pages grow into it.
+        bar_->Show(bar->visible());
+        if (auto* frame = dynamic_cast<wxFrame*>(bar_->GetParent())) frame->SendSizeEvent();
+    }
     std::vector<int> widths;
     std::vector<const ui::StatusPanel*> shown;
     for (int i = 1; i <= bar->count(); ++i) {

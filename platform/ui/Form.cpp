@@ -6,10 +6,12 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Tabs.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowSystem.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace platform::ui {
 
@@ -76,6 +78,7 @@ void Form::forget(Control* control) {
     if (activeControl_ == control) activeControl_ = nullptr;
     if (defaultButton_ == control) defaultButton_ = nullptr;
     if (cancelButton_ == control) cancelButton_ = nullptr;
+    forgetAskedSize(*control);
 }
 
 void Form::closeUp() const {
@@ -111,9 +114,41 @@ void Form::Load() {
     notify("Loaded");
     windowSystem().formLoaded(*this);
     raise(Event::Load);
+    if (loaded_ && !mdiChild_ && this != mainForm()) takeConventionalButtons();
     // Laid out once its lists and captions are filled, so that whoever places the form sees its real size. A form
     // that places controls itself when it is sized is left to do so.
     if (loaded_ && !shownOnce_ && !hasHandler(Event::Resize)) layOutOnFirstShow(*this, false);
+}
+
+namespace {
+
+// A button's caption as a person reads it: without its access key's mark, in upper case.
+std::string readCaption(const CommandButton& button) {
+    std::string text;
+    for (char c : button.caption())
+        if (c != '&') text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void Form::takeConventionalButtons() {
+    CommandButton *ok = nullptr, *cancel = nullptr, *close = nullptr;
+    for (Control* control : controls()) {
+        auto* button = dynamic_cast<CommandButton*>(control);
+        if (!button) continue;
+        const std::string caption = readCaption(*button);
+        if (caption == "OK" && !ok) ok = button;
+        else if (caption == "CANCEL" && !cancel) cancel = button;
+        else if (caption == "CLOSE" && !close) close = button;
+    }
+    if (!defaultButton_ && ok) {
+        ok->setDefault(true);
+        conventionalDefault_ = true;
+    }
+    if (!cancelButton_ && (cancel || close)) (cancel ? cancel : close)->setCancel(true);
 }
 
 bool Form::isActive() const { return activeForm() == this; }
@@ -279,6 +314,7 @@ void Form::focusNext(bool backwards) {
 }
 
 void Form::setDefaultButton(CommandButton* button, bool on) {
+    conventionalDefault_ = false;
     if (on) defaultButton_ = button;
     else if (defaultButton_ == button) defaultButton_ = nullptr;
 }
@@ -304,7 +340,9 @@ void Form::userKey(int keyCode, int shift) {
             focusNext((shift & vbShiftMask) != 0);
         } else if ((shift & vbAltMask) && keyCode >= 'A' && keyCode <= 'Z' && pressAccessKey(static_cast<char>(keyCode))) {
             // the control of the access key took the key
-        } else if (keyCode == vbKeyReturn && !onButton && usable(defaultButton_)) {
+        } else if (keyCode == vbKeyReturn && !onButton && usable(defaultButton_) &&
+                   !(conventionalDefault_ && dynamic_cast<TextBox*>(target) &&
+                     static_cast<TextBox*>(target)->multiLine())) {
             defaultButton_->press();
         } else if (keyCode == vbKeyEscape && usable(cancelButton_)) {
             cancelButton_->press();

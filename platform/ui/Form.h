@@ -95,6 +95,9 @@ private:
     void activate();
     void leave();
     bool pressAccessKey(char key);
+    // A dialog that names no default button takes its OK, and one that names no cancel button its Cancel (without
+    // one, its Close): Enter and Escape do in every dialog what a person expects of them.
+    void takeConventionalButtons();
     // The first control after the caption in the tab order that can take the focus now.
     Control* fieldCaptionedBy(const Control& caption) const;
 
@@ -120,6 +123,8 @@ private:
     Control* activeControl_ = nullptr;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
+    // The default button is the OK taken by convention, not one the form named: a box of several lines keeps Enter.
+    bool conventionalDefault_ = false;
 };
 
 // A person acting on a form as a whole.

@@ -171,6 +171,10 @@ void fitHeightBelow(Form& form, const Control& lowest) {
 
 void askSize(const Control& control, int width, int height) { askedSizes()[&control] = {width, height}; }
 
+void forgetAskedSize(const Control& control) {
+    if (!askedSizes().empty()) askedSizes().erase(&control);
+}
+
 void forgetAskedSizes(const Form& form) {
     for (const Control* c : form.controls()) askedSizes().erase(c);
 }

@@ -60,6 +60,8 @@ Size preferredSize(const Control& control);
 // its controls: a long list that must show more lines than a list's usual five. Forgotten with the form's layout.
 void askSize(const Control& control, int width, int height);
 void forgetAskedSizes(const Form& form);
+// The size one control asked for, forgotten as the control goes: another made later where it stood asks for none.
+void forgetAskedSize(const Control& control);
 // Whether the control takes no room on a form (timers, common dialogs, image lists, the command bar) or is drawn by
 // its container's code (lines, shapes).
 bool takesNoRoom(const Control& control);

@@ -35,6 +35,8 @@ constexpr int kButtonHeight = 375;
 constexpr int kAnswerButtonWidth = 1095;
 constexpr int kAnswerButtonTop = 960;
 constexpr int kLowerButtonTop = 3495;
+// Below the line a frame draws along its top.
+constexpr int kHeaderTop = 195;
 // How much SizeInfo 1 and 2 add to the list: in the information layout, and in the OK/Cancel layout.
 constexpr int kInfoGrowth[] = {0, 1500, 3000};
 constexpr int kQuestionGrowth[] = {0, 1000, 2000};
@@ -112,8 +114,12 @@ void InfoForm::designLayout() {
     BTN_Cancel.Move(BTN_No.left() + kAnswerButtonWidth + gap, kAnswerButtonTop, kAnswerButtonWidth, kButtonHeight);
 
     FRM_InfoControls.Move(kMargin, kMargin + kQuestionFrameHeight + kMargin, kFrameWidth, kInfoFrameHeight);
-    LBL_Header.Move(kMargin, 60, kFrameWidth - 2 * kMargin, 255);
-    LST_Info.Move(kMargin, 360, kFrameWidth - 2 * kMargin, kLowerButtonTop - kMargin - 360);
+    // The header stands below the frame's line, as tall as its caption broken at the frame's width, the list below.
+    const int headerWidth = kFrameWidth - 2 * kMargin;
+    const int headerHeight = std::max(255, wrappedCaptionHeight(LBL_Header, LBL_Header.caption(), headerWidth));
+    LBL_Header.Move(kMargin, kHeaderTop, headerWidth, headerHeight);
+    const int listTop = kHeaderTop + headerHeight + 45;
+    LST_Info.Move(kMargin, listTop, headerWidth, kLowerButtonTop - kMargin - listTop);
     BTN_Copy.Move(kMargin, kLowerButtonTop, 1215, kButtonHeight);
     BTN_File.Move(BTN_Copy.left() + 1215 + gap, kLowerButtonTop, 1455, kButtonHeight);
     BTN_Help.Move(BTN_File.left() + 1455 + gap, kLowerButtonTop, 1215, kButtonHeight);

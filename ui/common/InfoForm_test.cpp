@@ -2,6 +2,8 @@
 // batch runs.
 #include "ui/common/InfoForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/AppGlobals.h"
@@ -71,6 +73,36 @@ struct BatchModeOn {
     BatchModeOn() { FoundationState().BatchMode = true; }
     ~BatchModeOn() { FoundationState().BatchMode = false; }
 };
+
+// A header too wide for one line of the frame stands below the line the frame draws along its top, on lines of its
+// own, and the list starts below it: neither runs over the other.
+TEST(InfoForm, AHeaderWiderThanTheFrameStandsBelowTheFramesLineOnLinesOfItsOwn) {
+    for (const std::string header : {"Details:", "Quick Reference of Workspace and Specifications Window Keyboard Shortcuts:"}) {
+        SCOPED_TRACE(header);
+        TestScript script;
+        int headerTop = 0, headerBottom = 0, needed = 0, listTop = 0, listBottom = 0, closeTop = 0;
+        script.onModal<InfoForm>([&](InfoForm& form) {
+            headerTop = form.LBL_Header.top();
+            headerBottom = headerTop + form.LBL_Header.height();
+            needed = platform::ui::wrappedCaptionHeight(form.LBL_Header, header, form.LBL_Header.width());
+            listTop = form.LST_Info.top();
+            listBottom = listTop + form.LST_Info.height();
+            closeTop = form.BTN_Close.top();
+            form.Hide();
+        });
+        InfoForm form;
+        form.Load();
+        form.LBL_Header.setCaption(header);
+        form.LST_Info.AddItem("first");
+        form.ShowData();
+        form.Unload();
+        EXPECT_GE(headerTop, platform::ui::spacing::kFrameCaption / 2);
+        EXPECT_GE(headerBottom - headerTop, needed);
+        EXPECT_GE(listTop, headerBottom);
+        EXPECT_LT(listBottom, closeTop);
+        EXPECT_GT(listBottom - listTop, 1500) << "the list keeps room for its lines";
+    }
+}
 
 TEST(InfoForm, DesignedTextsAndStateOnCreation) {
     InfoForm form;

@@ -1020,13 +1020,13 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
     for (size_t flag = 1; flag < r.GeneralSection.size(); ++flag) r.GeneralSection[flag] = -1;
     for (int row : {0, 1, 2, 3, 4, 5, 11, 12, 13, 14})
         if (!GeneralOptionChecked(row)) r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
+    // The valve kinds stand folded under "Detailed Valve Information" (two of them even when it is unfolded): the
+    // row ticked with none of its kinds ticked asks for the valves of every kind, as its default does.
     bool anyValveKind = false;
-    for (int row = 6; row <= 10; ++row) {
-        anyValveKind = anyValveKind || GeneralOptionChecked(row);
-        if (GeneralOptionChecked(5) && !GeneralOptionChecked(row))
-            r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
-    }
-    if (!anyValveKind) r.GeneralSection[ShowDetailedValve] = 0;
+    for (int row = 6; row <= 10; ++row) anyValveKind = anyValveKind || GeneralOptionChecked(row);
+    if (GeneralOptionChecked(5) && anyValveKind)
+        for (int row = 6; row <= 10; ++row)
+            if (!GeneralOptionChecked(row)) r.GeneralSection[static_cast<size_t>(kGeneralRowFlag[static_cast<size_t>(row)])] = 0;
 
     r.Digits = static_cast<int16_t>(std::atoi(CMB_Digits.text().c_str()));
     r.OutputToPrinter = static_cast<int16_t>(CHK_OutputToPrinter.value() == vbChecked ? 1 : 0);

@@ -452,7 +452,8 @@ TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
     };
     const Case cases[] = {
         {false, {false, false, false, false, false}, 0, {-1, -1, -1, -1, -1}},
-        {true, {false, false, false, false, false}, 0, {0, 0, 0, 0, 0}},
+        // The valve row ticked with its kinds left folded under it: the valves of every kind.
+        {true, {false, false, false, false, false}, -1, {-1, -1, -1, -1, -1}},
         {true, {true, false, true, false, false}, -1, {-1, 0, -1, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -468,13 +469,13 @@ TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
                                               g[ShowValveDetail], g[ShowThreeWayValveDetail]};
         EXPECT_EQ(flags, c.kindFlags);
         EXPECT_EQ(g[ShowTitleAndFileName], -1);
-        // Filled again from what was applied, the grid shows the same marks; the valve kinds are shown only
+        // Filled again from what was applied, the grid shows what the flags hold; the valve kinds are shown only
         // under a checked valve row.
         form.LoadOutputControlIntoWindow(0);
         EXPECT_EQ(form.GeneralOptionChecked(5), c.detailed == -1);
         EXPECT_EQ(form.GRD_GeneralOutput.isRowShown(6), c.detailed == -1);
         for (int k = 0; k < 5 && c.detailed == -1; ++k)
-            EXPECT_EQ(form.GeneralOptionChecked(6 + k), c.kinds[static_cast<size_t>(k)]) << k;
+            EXPECT_EQ(form.GeneralOptionChecked(6 + k), c.kindFlags[static_cast<size_t>(k)] == -1) << k;
         form.BTN_Cancel.user().click();
     }
 }

@@ -97,6 +97,8 @@ void PressureNotDefinedForm::FillRows(const std::vector<SOLVMOD::ReferencePressu
     grid.setTextMatrix(0, 1, "Name");
     grid.setTextMatrix(0, 2, "Pressure\rNot Defined");
     for (const auto& row : rows) grid.AddItem(row.Number + "\t" + row.Name + "\t" + row.Missing);
+    // Each column as wide as its widest text: a junction's whole name shows.
+    grid.autoSize(0, grid.cols() - 1);
 }
 
 void PressureNotDefinedForm::BTN_Print_Click() {

@@ -3,6 +3,8 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "platform/print/PrintSystem.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "solver/run/IterationWindow.h"
 #include "testsupport/TempFolder.h"
@@ -167,6 +169,22 @@ TEST(PressureNotDefinedForm, LongNamesMoveTheThirdColumnRight) {
         return line - (lineStart == std::string::npos ? 0 : lineStart + 1);
     };
     EXPECT_GT(columnOfSide("A Very Long Junction Name Indeed "), columnOfSide("J "));
+}
+
+// On screen each column is as wide as its widest text, so that a junction's whole name shows, however long.
+TEST(PressureNotDefinedForm, EachColumnShowsItsWidestTextWhole) {
+    for (const std::string name : {"J ", "Delivery North ", "A Very Long Junction Name Indeed "}) {
+        SCOPED_TRACE(name);
+        PressureNotDefinedForm form;
+        form.FillRows({{"7", name, "Downstream "}, {"12", "P", "Upstream "}});
+        form.Show();
+        const Grid& grid = form.GRD_PressuresNotDefined;
+        for (int col = 0; col < grid.cols(); ++col)
+            for (int row = 0; row < grid.rows(); ++row)
+                EXPECT_GT(grid.colWidth(col), screen().textWidth(grid.textMatrix(row, col), grid.font()))
+                    << "column " << col << ", row " << row;
+        form.Unload();
+    }
 }
 
 }  // namespace

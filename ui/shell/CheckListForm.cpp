@@ -34,6 +34,7 @@ constexpr int kButtonsLeft = 3840 + kOpenWidth + 120;
 constexpr int kWidth = kButtonsLeft + 1215 + 120;
 constexpr int32_t kShowObjectStatusTool = 1211;
 constexpr int16_t kTransientItem = 5;
+constexpr int16_t kCostItem = 6;
 constexpr int kNoteHeight = 900;
 constexpr int32_t kHelpTopic = 506;
 
@@ -101,6 +102,7 @@ void CheckListForm::Form_Load() {
     const MDI_Form* main = SHELL::MainWindow();
     if (model_.Files().AnalysisType == 0 && main != nullptr && main->CheckList_Status(kTransientItem) == 0)
         showOpenTransientItem();
+    if (main != nullptr && main->CheckList_Status(kCostItem) == 0) showOpenCostItem();
     setHeight(kNormalHeight + extraHeight_);
     CommonControls::CenterFormUpperThird(*this);
     RefreshImages();
@@ -119,6 +121,20 @@ void CheckListForm::showOpenTransientItem() {
     LBL_TransientSource.setVisible(true);
     extraHeight_ = kRowHeight + kNoteHeight;
     LBL_NotDefined.setTop(LBL_NotDefined.top() + extraHeight_);
+}
+
+// The cost settings count as an item whenever costs are asked for: hidden while open, the window would say items
+// are open with every item it shows ticked. Shown open below the others, with its button.
+void CheckListForm::showOpenCostItem() {
+    const int top = kFirstRowTop + 5 * kRowHeight + extraHeight_;
+    IMG_Check[kCostItem].Move(240, top + 30, 240, 240);
+    LBL_Check[kCostItem].Move(600, top + 30, 3135, 255);
+    BTN_Open[kCostItem].Move(3840, top, kOpenWidth, 300);
+    for (Control* control : {static_cast<Control*>(&IMG_Check[kCostItem]), static_cast<Control*>(&LBL_Check[kCostItem]),
+                             static_cast<Control*>(&BTN_Open[kCostItem])})
+        control->setVisible(true);
+    extraHeight_ += kRowHeight;
+    LBL_NotDefined.setTop(LBL_NotDefined.top() + kRowHeight);
 }
 
 void CheckListForm::ModelNotReadyHeight() {

@@ -42,6 +42,8 @@ private:
     void Form_Load();
     // The open Specify Transient Control item of an extended-time model, with its note, below the others.
     void showOpenTransientItem();
+    // The open Specify Cost Settings item, below the others.
+    void showOpenCostItem();
 
     int extraHeight_ = 0;
     Model model_;

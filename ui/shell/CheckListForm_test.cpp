@@ -61,6 +61,42 @@ TEST_F(CheckListWindow, ItemsFiveAndSixStayHiddenInASteadyModelAndItemThreeTakes
 
 // A model read with an extended-time analysis and no stop time is refused by an item the window showed nothing of:
 // the open item stands below the others with what completes it, and the refusal's explanation below that.
+// Costs asked for and their settings open stop the run: the window shows that item open with its button, below the
+// five it always shows (and below an open transient item), never five ticks over "the open checklist items".
+TEST_F(CheckListWindow, AnOpenCostSettingsItemShowsWithItsButtonBelowTheOthers) {
+    struct Case {
+        int16_t analysisType, transientStatus, costStatus;
+    };
+    const Case cases[] = {{1, -1, 0}, {0, 0, 0}, {1, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("analysis type " + std::to_string(c.analysisType) + ", cost item status " +
+                     std::to_string(c.costStatus));
+        for (int16_t item = 0; item < 7; ++item)
+            main->CheckList_Status(item, item == 5 ? c.transientStatus : item == 6 ? c.costStatus : -1);
+        model.Files().AnalysisType = c.analysisType;
+        main->UpdateModelReady();
+        const bool open = c.costStatus == 0;
+        EXPECT_EQ(main->ModelReady(), open ? 0 : -1) << "the item counts exactly when it is shown";
+        CheckListForm form(OpenModel());
+        form.Load();
+        form.ModelNotReadyHeight();
+        EXPECT_EQ(form.LBL_Check[6].visible(), open);
+        EXPECT_EQ(form.IMG_Check[6].visible(), open);
+        EXPECT_EQ(form.BTN_Open[6].visible(), open);
+        if (open) {
+            EXPECT_EQ(form.LBL_Check[6].caption(), "S&pecify Cost Settings");
+            EXPECT_EQ(form.IMG_Check[6].picture(), "CheckOff");
+            const int above = form.LBL_Check[5].visible() ? form.LBL_TransientSource.top() + form.LBL_TransientSource.height()
+                                                          : form.IMG_Check[3].top() + form.IMG_Check[3].height();
+            EXPECT_GT(form.IMG_Check[6].top(), above);
+            EXPECT_GE(form.LBL_NotDefined.top(), form.BTN_Open[6].top() + form.BTN_Open[6].height());
+            EXPECT_LE(form.LBL_NotDefined.top() + form.LBL_NotDefined.height(), form.scaleHeight());
+        }
+        form.Unload();
+    }
+    model.Files().AnalysisType = 1;
+}
+
 TEST_F(CheckListWindow, AnOpenTransientControlItemOfAnExtendedTimeModelShowsWithWhereItsSettingsComeFrom) {
     struct Case {
         int16_t analysisType, transientStatus;
@@ -124,6 +160,8 @@ TEST_F(CheckListWindow, OpeningItemThreeShowsTheObjectStatusFirstAndThePicturesF
 }
 
 TEST_F(CheckListWindow, TheChecklistCommandShowsTheWindowModally) {
+    // The cost settings are complete, as a model that asks for no costs has them.
+    main->CheckList_Status(6, -1);
     int shown = 0;
     script.onModal<CheckListForm>([&](CheckListForm& form) {
         ++shown;

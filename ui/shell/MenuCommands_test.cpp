@@ -266,6 +266,8 @@ TEST_F(MenuCommands, TheAnalysisSubMenuChecksTheEntryOfTheCurrentType) {
 TEST_F(MenuCommands, RunningAModelThatIsNotReadyBeepsAndShowsTheTallChecklist) {
     // A steady model: its checklist has no transient control item to show.
     model.Files().AnalysisType = 1;
+    // Nor a cost settings item: the model asks for no costs.
+    main->CheckList_Status(6, -1);
     main->ModelReady(0);
     int height = 0;
     script.onModal<CheckListForm>([&](CheckListForm& form) {

@@ -37,7 +37,12 @@ void WorkspaceAtWork::UpdateStatusBarObjectInfo() {
     if (WorkspaceWindowShell* s = shell()) s->UpdateStatusBarObjectInfo();
 }
 
-void WorkspaceAtWork::UpdateEditMenus() { WORKMOD::UpdateEditMenus(); }
+void WorkspaceAtWork::UpdateEditMenus() {
+    WORKMOD::UpdateEditMenus();
+    // The selection may have changed under the mouse: Cut, Copy and their keys follow it at once, not only when the
+    // Edit menu is next opened.
+    WORKMOD::UpdateEditToolStates();
+}
 
 void WorkspaceAtWork::ShowPipeHandles(int16_t pipeIndex) { WORKMOD::ShowPipeHandles(model_, form_.IMG_Handle, pipeIndex); }
 
@@ -45,6 +50,7 @@ void WorkspaceAtWork::HidePipeHandles() { WORKMOD::HidePipeHandles(form_.IMG_Han
 
 void WorkspaceAtWork::ScrollBarsChanged() {
     const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    const double left = form_.Surface.ScaleLeft(), top = form_.Surface.ScaleTop();
     const bool ready = form_.ReadyToUpdate;
     form_.ReadyToUpdate = false;
     if (view.HScroll.Visible) form_.HSC_Workspace.setValue(view.HScroll.Value);
@@ -52,6 +58,9 @@ void WorkspaceAtWork::ScrollBarsChanged() {
     form_.ReadyToUpdate = ready;
     form_.Surface.ScaleLeft(view.ScaleLeft);
     form_.Surface.ScaleTop(view.ScaleTop);
+    // Both bars are set before the view is drawn once at its new place: the drawing, the icons and the labels stand
+    // where the view now shows them, none left where the old view had them.
+    if (ready && (form_.Surface.ScaleLeft() != left || form_.Surface.ScaleTop() != top)) fullRedraw();
 }
 
 void WorkspaceAtWork::UpdateModelStatus() {

@@ -764,6 +764,21 @@ def arguments(description, names, shots, more=()):
     return args
 
 
+def arguments_with_steps(description, names, shots, steps, script):
+    """The test command's arguments as `arguments` reads them, then the names of the session's steps to take, in
+    order (all of `steps` when none is named); None, with the reason written, when one names no step."""
+    args = arguments(description, names, shots,
+                     more=[("steps", dict(nargs="*", metavar="STEP",
+                                          help=f"the steps to take, in order (all by default): {', '.join(steps)}"))])
+    # The steps are checked here: argparse checks an empty list of steps against the choices as one value.
+    unknown = [step for step in args.steps if step not in steps]
+    if unknown:
+        print(f"{script}: no such step: {', '.join(unknown)} (the steps: {', '.join(steps)})", file=sys.stderr)
+        return None
+    args.steps = args.steps or list(steps)
+    return args
+
+
 def outcome(session, steps, passed):
     """The exit status of a session's steps: 0 when every check held. A step that cannot go on stops the session
     with what it was waiting for, and a picture of where it stopped; the program is ended either way."""

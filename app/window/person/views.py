@@ -28,8 +28,8 @@ import time
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import (Screen, arguments, click, double_click, keys, outcome, settle, still_picture,  # noqa: E402
-                    type_text)
+from person import (Screen, arguments_with_steps, click, double_click, keys, outcome, settle,  # noqa: E402
+                    still_picture, type_text)
 from session import LIST_MARK, Session  # noqa: E402
 
 TITLE = r" - Corvane Stravo$"
@@ -603,15 +603,9 @@ STEPS = {"open": Views.opened_models_are_drawn_as_from_the_command_line,
 
 def run_steps(description, steps, session_class, script, passed):
     """A session of `session_class` taking the steps the command line names (all by default), in order."""
-    args = arguments(description, ("stravo", "layout", "examples"), None,
-                     more=[("steps", dict(nargs="*", metavar="STEP",
-                                          help=f"the steps to take, in order (all by default): {', '.join(steps)}"))])
-    # The steps are checked here: argparse checks an empty list of steps against the choices as one value.
-    unknown = [step for step in args.steps if step not in steps]
-    if unknown:
-        print(f"{script}: no such step: {', '.join(unknown)} (the steps: {', '.join(steps)})", file=sys.stderr)
+    args = arguments_with_steps(description, ("stravo", "layout", "examples"), None, steps, script)
+    if args is None:
         return 2
-    args.steps = args.steps or list(steps)
     session = session_class(args)
     return outcome(session, session.session, passed)
 

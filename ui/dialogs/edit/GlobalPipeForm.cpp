@@ -16,6 +16,7 @@
 #include "workspace/WorkspaceEdit.h"
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/LayoutLists.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
@@ -31,6 +32,10 @@ using namespace platform::ui;
 
 namespace {
 
+// The list of objects beside the grid of the parameters to change: the grid as wide as its name, action and value
+// columns filled from a template.
+constexpr int kListHeight = 3000;
+constexpr int kGridWidth = 9000, kGridHeight = 4800;
 constexpr int32_t kHelpTopic = 521;
 
 }  // namespace
@@ -60,6 +65,8 @@ GlobalPipeForm::GlobalPipeForm(Model model)
     GRD_SpecificPipeChanges.setOutlineBar(true);
     const char* viewTips[] = {"Show All Parameters", "Show Parameters Selected by User", "Collapse All Categories"};
     for (int i = 0; i < 3; ++i) {
+        // The grid's views are named by what they show: their hints, as the buttons carry no pictures here.
+        OPT_ShowGEParams[i].setCaption(viewTips[i]);
         OPT_ShowGEParams[i].setToolTipText(viewTips[i]);
         OPT_ShowGEParams[i].setContainer(&FRM_ShowGEParams);
     }
@@ -70,6 +77,14 @@ GlobalPipeForm::GlobalPipeForm(Model model)
     BTN_Cancel.setCaption("Cancel");
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
+
+    declareLayout(*this, column({row({column({item(LBL_List), item(LST_Pipes, -1, kListHeight), item(LBL_PipeCount),
+                                         row(each(BTN_Select)), item(OPT_DisplayPipes[0]), item(OPT_DisplayPipes[1]),
+                                         item(BTN_OpenSpecWindow[1])}),
+                                 column({item(LBL_Parameters), grow(item(GRD_SpecificPipeChanges, kGridWidth, kGridHeight)),
+                                         row({frame(FRM_ShowGEParams, each(OPT_ShowGEParams)),
+                                              column({row(each(BTN_SelectData)), item(BTN_ApplyChanges)})})})}),
+                            buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, kHelpTopic);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
