@@ -4,12 +4,12 @@
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
 #include "app/BatchTestText.h"
+#include "app/TransientPreferencesTestSupport.h"
 #include "app/ModelRunShell.h"
 #include "app/Startup.h"
 
 #include "files/CScenarioManager.h"
 #include "files/CScenario.h"
-#include "files/ScenarioLinks.h"
 #include "files/ModelFile.h"
 #include "files/Model.h"
 #include "foundation/ModelDocument.h"
@@ -1067,43 +1067,9 @@ TEST_F(BatchSolve, ADamagedModelNamesEachObjectThatIsNotDefinedAndWhy) {
 // (checked against their golden copies too) and for the steam line run for an extended time, whose companion
 // tables and saved-step times only an extended-time run has; with the default print choices and with every
 // section printed (internal results, heat transfer, time histories, per-type junction tables).
-// The user's transient-control preferences with a stop time two steps after the start: an extended-time model is
-// defined with them.
-class TwoStepTransientPreferences final : public ScenarioSettingsPreferences {
-public:
-    explicit TwoStepTransientPreferences(ScenarioSettingsPreferences* installed) : installed_(installed) {}
-    void ReadSolutionPreferences(SolutionControlRecord& record) override {
-        if (installed_) installed_->ReadSolutionPreferences(record);
-    }
-    void ReadTransientPreferences(TransientControlRecord& record) override {
-        if (installed_) installed_->ReadTransientPreferences(record);
-        record.StartTime = 0.0f;
-        record.TimeStep = 1.0f;
-        record.StopTime = 2.0f;
-    }
-    void ReadVqkPreferences(OptimizationControlRecord& record) override {
-        if (installed_) installed_->ReadVqkPreferences(record);
-    }
-    void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) override {
-        if (installed_) installed_->LoadOutputPreferences(files, record);
-    }
-    void LoadVisualReportPreferences(const FilesModuleState& files, VisualReportControlRecord& record) override {
-        if (installed_) installed_->LoadVisualReportPreferences(files, record);
-    }
-    void SetDefaultLocalIterationPreferences() override {
-        if (installed_) installed_->SetDefaultLocalIterationPreferences();
-    }
-    bool IsOutputFileOfOtherModel(const std::string& fileName) const override {
-        return installed_ && installed_->IsOutputFileOfOtherModel(fileName);
-    }
-
-private:
-    ScenarioSettingsPreferences* installed_;
-};
-
 TEST_F(BatchSolve, WithoutAnOutputShellTheCoreWritesTheOutputTheOutputWindowWrites) {
-    TwoStepTransientPreferences transient(Link<ScenarioSettingsPreferences>::get());
-    Link<ScenarioSettingsPreferences>::Scoped transientLink(&transient);
+    // The extended-time model is defined with the user's transient control.
+    batchtest::TwoStepTransientInUse transient;
     const std::string steam = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx");
     std::string extended = steam;
     const size_t analysis = extended.find("\nAnalysisType= ");
