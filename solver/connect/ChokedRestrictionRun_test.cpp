@@ -249,10 +249,9 @@ TEST_F(ChokedRestriction, EveryRestrictionConvergesAcrossItsChokingPointToItsCho
                         EXPECT_NEAR(W, c.unchoked(in, p2(), lostP0()), 0.01 * W);
                     }
                 }
-                // Past a choke the pressure falls to the back pressure: the downstream pipe ends at it.
-                if (!against) {
-                    EXPECT_NEAR(outletStatic(), back * kBarPsia, 0.01 * back * kBarPsia);
-                }
+                // Past a choke the pressure falls to the back pressure: the downstream pipe ends at it, whichever
+                // way the pipes are drawn.
+                EXPECT_NEAR(outletStatic(), back * kBarPsia, 0.01 * back * kBarPsia);
             }
         }
     }
