@@ -223,6 +223,29 @@ TEST_F(BatchFaults, EachFaultEndsWithItsReasonAndChangesNoUserFile) {
          },
          "", 1, {"\"twenty\" is not a number that can be used.", "BATCH.LOG could not be written:", "is a symbolic link"}, false,
          [&](const Outcome&) { EXPECT_EQ(testsupport::readWholeFile(folder_ / "victim.txt"), "not the log"); }},
+        {"an extended-time model without a transient control",
+         [&] {
+             folder_.write("work/steam.svx", replaced(steamLine(), "AnalysisType= 1", "AnalysisType= 0"));
+             return std::string("steam.svx");
+         },
+         "", 1,
+         {"The Transient Control is not specified: an extended-time run needs a time step and a stop time after its "
+          "start time."},
+         true,
+         [](const Outcome& o) {
+             EXPECT_THAT(o.out, HasSubstr("steam.svx\n  - Model could not be run because it is not defined.\n"));
+             EXPECT_THAT(o.out, HasSubstr("Errors encountered during batch runs..."));
+             EXPECT_THAT(o.out, Not(HasSubstr("Calculations converged.")));
+         }},
+        {"an extended-time model with the transient control of the settings file",
+         [&] {
+             folder_.write("appdata/Corvane/Corvane Stravo/4.0/Stravo4.ini",
+                           settingsHead + "[TRANSIENT CONTROL]\r\nStop Time= 2\r\nTime Step= 1\r\n");
+             folder_.write("work/steam.svx", replaced(steamLine(), "AnalysisType= 1", "AnalysisType= 0"));
+             return std::string("steam.svx");
+         },
+         "", 0, {}, false,
+         [](const Outcome& o) { EXPECT_THAT(o.out, HasSubstr("All batch runs completed without errors!")); }},
         {"a database the user's list does not know",
          [&] {
              folder_.write("work/steam.svx", withSectionBeforeSettings(

@@ -135,8 +135,13 @@ protected:
             std::ofstream file(folder / "models.lst", std::ios::binary);
             for (const std::string& name : list) file << name << ".svx\r\n";
         }
-        const std::string command = "cd '" + folder.string() + "' && '" + STRAVO_PROGRAM +
-                                    "' --batch models.lst > printed.txt 2>&1";
+        // The user's settings give an extended-time run its stop time: without it the model is not defined.
+        const fs::path appdata = folder_ / "appdata";
+        fs::create_directories(appdata / "Corvane" / "Corvane Stravo" / "4.0");
+        std::ofstream(appdata / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini", std::ios::binary)
+            << "CORVANE STRAVO 4.0 INI FILE\r\n[TRANSIENT CONTROL]\r\nStop Time= 2\r\nTime Step= 1\r\n";
+        const std::string command = "cd '" + folder.string() + "' && XDG_DATA_HOME='" + appdata.string() + "' '" +
+                                    STRAVO_PROGRAM + "' --batch models.lst > printed.txt 2>&1";
         const int status = std::system(command.c_str());
         (void)status;  // a list with a failing model fails the batch: the records tell each model's outcome
         const std::string printed = testsupport::readWholeFile(folder / "printed.txt");

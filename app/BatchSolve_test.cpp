@@ -4,6 +4,7 @@
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
 #include "app/BatchTestText.h"
+#include "app/TransientPreferencesTestSupport.h"
 #include "app/ModelRunShell.h"
 #include "app/Startup.h"
 
@@ -1067,6 +1068,8 @@ TEST_F(BatchSolve, ADamagedModelNamesEachObjectThatIsNotDefinedAndWhy) {
 // tables and saved-step times only an extended-time run has; with the default print choices and with every
 // section printed (internal results, heat transfer, time histories, per-type junction tables).
 TEST_F(BatchSolve, WithoutAnOutputShellTheCoreWritesTheOutputTheOutputWindowWrites) {
+    // The extended-time model is defined with the user's transient control.
+    batchtest::TwoStepTransientInUse transient;
     const std::string steam = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx");
     std::string extended = steam;
     const size_t analysis = extended.find("\nAnalysisType= ");

@@ -13,6 +13,9 @@ namespace {
 constexpr double sq(double x) { return x * x; }
 constexpr double cube(double x) { return x * x * x; }
 constexpr double pow5(double x) { return x * x * x * x * x; }
+// Btu per kilojoule: the International Table Btu (1055.05585262 J), the one the enthalpy and specific heat units use
+// too, so that a power in kW is the mass flow times the enthalpy change in kJ/kg.
+constexpr double kBtuPerKJ = 0.94781712;
 
 // Family 0, "Length Units", base "feet"
 constexpr CatalogueUnit kFamily0[] = {
@@ -235,9 +238,9 @@ constexpr CatalogueUnit kFamily9[] = {
     {"kcal/s",     2, 1, FactorKind::Plain, 3.968, "Kilocalories per Second"},
     {"kJ/day",     2, 1, FactorKind::Plain, 0.000010970106, "Kilojoules per Day"},
     {"kJ/hr",      2, 1, FactorKind::Plain, 0.00026328253, "Kilojoules per Hour"},
-    {"kW",         2, 1, FactorKind::Plain, 0.9484516, "Kilowatts"},
-    {"MW",         2, 1, FactorKind::Plain, 948.4517, "Megawatts"},
-    {"W",          2, 1, FactorKind::Plain, 0.0009484516, "Watts"},
+    {"kW",         2, 1, FactorKind::Plain, kBtuPerKJ, "Kilowatts"},
+    {"MW",         2, 1, FactorKind::Plain, kBtuPerKJ * 1000, "Megawatts"},
+    {"W",          2, 1, FactorKind::Plain, kBtuPerKJ / 1000, "Watts"},
 };
 // Family 10, "Diameter Units", base "feet"
 constexpr CatalogueUnit kFamily10[] = {
@@ -312,14 +315,14 @@ constexpr CatalogueUnit kFamily14[] = {
     {"Btu/s-in2",  1, 1, FactorKind::Plain, 1 / sq(0.08333333), "British Thermal Units per Second per Square Inch"},
     {"kJ/hr-cm2",  2, 1, FactorKind::Plain, 0.0002632825333333333 / sq(0.0328084), "Kilojoules per Hour per Square Centimeter"},
     {"kJ/hr-m2",   2, 1, FactorKind::Plain, 0.0002632825333333333 / sq(3.28084), "Kilojoules per Hour per Square Meter"},
-    {"kW/cm2",     2, 1, FactorKind::Plain, 0.9484516 / sq(0.0328084), "Kilowatts per Square Centimeter"},
-    {"kW/m2",      2, 1, FactorKind::Plain, 0.9484516 / sq(3.28084), "Kilowatts per Square Meter"},
+    {"kW/cm2",     2, 1, FactorKind::Plain, kBtuPerKJ / sq(0.0328084), "Kilowatts per Square Centimeter"},
+    {"kW/m2",      2, 1, FactorKind::Plain, kBtuPerKJ / sq(3.28084), "Kilowatts per Square Meter"},
     {"lbf/s-ft",   1, 1, FactorKind::Plain, 0.0012850674, "Pounds Force per Second per Square Foot"},
     {"lbf/s-in",   1, 1, FactorKind::Plain, 0.01542081, "Pounds Force per Second per Square Inch"},
-    {"MW/cm2",     2, 1, FactorKind::Plain, 948.4517 / sq(0.0328084), "Megawatts per Square Centimeter"},
-    {"MW/m2",      2, 1, FactorKind::Plain, 948.4517 / sq(3.28084), "Megawatts per Square Meter"},
-    {"W/cm2",      2, 1, FactorKind::Plain, 0.0009484516 / sq(0.0328084), "Watts per Square Centimeter"},
-    {"W/m2",       2, 1, FactorKind::Plain, 0.0009484516 / sq(3.28084), "Watts per Square Meter"},
+    {"MW/cm2",     2, 1, FactorKind::Plain, kBtuPerKJ * 1000 / sq(0.0328084), "Megawatts per Square Centimeter"},
+    {"MW/m2",      2, 1, FactorKind::Plain, kBtuPerKJ * 1000 / sq(3.28084), "Megawatts per Square Meter"},
+    {"W/cm2",      2, 1, FactorKind::Plain, kBtuPerKJ / 1000 / sq(0.0328084), "Watts per Square Centimeter"},
+    {"W/m2",       2, 1, FactorKind::Plain, kBtuPerKJ / 1000 / sq(3.28084), "Watts per Square Meter"},
 };
 // Family 15, "Conductivity Units", base "Btu/hr-ft-R"
 constexpr CatalogueUnit kFamily15[] = {
@@ -327,10 +330,10 @@ constexpr CatalogueUnit kFamily15[] = {
     {"Btu/hr-ft-R",    1, 1, FactorKind::Plain, 1, "British Thermal Units per Hour per Foot per Degree Rankine"},
     {"Btu/s-ft-R",     1, 1, FactorKind::Plain, 3600, "British Thermal Units per Second per Foot per Degree Rankine"},
     {"cal/s-cm-K",     2, 1, FactorKind::Plain, 241.88927, "Calories per Second per Centimeter per Degree Kelvin"},
-    {"kW/m-K",         2, 1, FactorKind::Plain, 578.1761, "Kilowatts per mMeter per Degree Kelvin"},
+    {"kW/m-K",         2, 1, FactorKind::Plain, kBtuPerKJ * 3600 / (3.28084 * 1.8), "Kilowatts per mMeter per Degree Kelvin"},
     {"lbf/hr-R",       1, 1, FactorKind::Plain, 0.0012850674, "Pound Force per Hour per Degree Rankine"},
     {"lbf/s-R",        1, 1, FactorKind::Plain, 4.6262426, "Pound Force per Second per Degree Rankine"},
-    {"W/m-K",          2, 1, FactorKind::Plain, 0.5781761, "Watts per Meter per Degree Kelvin"},
+    {"W/m-K",          2, 1, FactorKind::Plain, kBtuPerKJ * 3.6 / (3.28084 * 1.8), "Watts per Meter per Degree Kelvin"},
 };
 // Family 16, "Specific Heat Units", base "Btu/lbm-R"
 constexpr CatalogueUnit kFamily16[] = {
@@ -343,8 +346,8 @@ constexpr CatalogueUnit kFamily16[] = {
 constexpr CatalogueUnit kFamily17[] = {
     {"Btu/hr-ft2-R", 1, 1, FactorKind::Plain, 1, "British Thermal Units per Hour per Square Foot per Degree Rankine"},
     {"Btu/s-ft2-R",  1, 1, FactorKind::Plain, 3600, "British Thermal Units per Second per Square Foot per Degree Rankine"},
-    {"kW/m2-K",      2, 1, FactorKind::Plain, 1.8969032 * 1000 / sq(3.28084), "Kilowatts per Square Meter per Degree Kelvin"},
-    {"W/m2-K",       2, 1, FactorKind::Plain, 1.8969032 / sq(3.28084), "Watts per Square Meter per Degree Kelvin"},
+    {"kW/m2-K",      2, 1, FactorKind::Plain, 2 * kBtuPerKJ * 1000 / sq(3.28084), "Kilowatts per Square Meter per Degree Kelvin"},
+    {"W/m2-K",       2, 1, FactorKind::Plain, 2 * kBtuPerKJ / sq(3.28084), "Watts per Square Meter per Degree Kelvin"},
 };
 // Family 18, "Resistance Units", base "sec2/ft5"
 constexpr CatalogueUnit kFamily18[] = {
@@ -396,8 +399,8 @@ constexpr CatalogueUnit kFamily22[] = {
 // Family 23, "Thermal Resistance Units", base "hr-R/Btu"
 constexpr CatalogueUnit kFamily23[] = {
     {"hr-R/Btu", 1, 1, FactorKind::Plain, 1, "Hour Degree Rankine per British Thermal Unit"},
-    {"K/kW",     2, 1, FactorKind::Plain, 1.8 / (0.9484516 * 3600), "Degree Kelvin per Kilowatt"},
-    {"K/W",      2, 1, FactorKind::Plain, 1.8 / (0.0009484516 * 3600), "Degree Kelvin per Watt"},
+    {"K/kW",     2, 1, FactorKind::Plain, 1.8 / (kBtuPerKJ * 3600), "Degree Kelvin per Kilowatt"},
+    {"K/W",      2, 1, FactorKind::Plain, 1.8 / (kBtuPerKJ / 1000 * 3600), "Degree Kelvin per Watt"},
     {"s-R/Btu",  1, 1, FactorKind::Plain, 0.00027777778, "Second Degree Rankine per British Thermal Unit"},
 };
 // Family 24, "Time Units", base "seconds"
@@ -429,9 +432,9 @@ constexpr CatalogueUnit kFamily25[] = {
     {"kcal/s",     2, 1, FactorKind::Plain, 3.968, "Kilocalories per Second"},
     {"kJ/day",     2, 1, FactorKind::Plain, 0.000010970106, "Kilojoules per Day"},
     {"kJ/hr",      2, 1, FactorKind::Plain, 0.00026328253, "Kilojoules per Hour"},
-    {"kW",         2, 1, FactorKind::Plain, 0.9484516, "Kilowatts"},
-    {"MW",         2, 1, FactorKind::Plain, 948.4517, "Megawatts"},
-    {"W",          2, 1, FactorKind::Plain, 0.0009484516, "Watts"},
+    {"kW",         2, 1, FactorKind::Plain, kBtuPerKJ, "Kilowatts"},
+    {"MW",         2, 1, FactorKind::Plain, kBtuPerKJ * 1000, "Megawatts"},
+    {"W",          2, 1, FactorKind::Plain, kBtuPerKJ / 1000, "Watts"},
 };
 // Family 26, "Temperature Differential Units", base "deg. F"
 constexpr CatalogueUnit kFamily26[] = {

@@ -64,11 +64,38 @@ TEST_F(UnitConversion, CompositeFactorsAreComputedInDoubleAndRoundedOnce) {
     EXPECT_EQ(Units::GetAreaFactorToSquareFeet("cm2"), static_cast<float>(0.0328084 * 0.0328084));
     EXPECT_EQ(Units::GetResistanceFactorToBase("hr2/m5"), static_cast<float>(3600.0 * 3600.0 / std::pow(3.28084, 5)));
     EXPECT_EQ(Units::GetConvectionCoefficientFactorToBase("kW/m2-K"),
-              static_cast<float>(1.8969032 * 1000 / (3.28084 * 3.28084)));
+              static_cast<float>(2 * 0.94781712 * 1000 / (3.28084 * 3.28084)));
     EXPECT_EQ(Units::GetEnergyFactorToKilowattHour("hp-hr"), static_cast<float>(0.00029307106 * 0.7069 * 3600));
-    EXPECT_EQ(Units::GetThermalResistanceFactorToBase("K/W"), static_cast<float>(1.8 / (0.0009484516 * 3600)));
+    EXPECT_EQ(Units::GetThermalResistanceFactorToBase("K/W"), static_cast<float>(1.8 / (0.94781712 / 1000 * 3600)));
     EXPECT_EQ(Units::GetHeatFluxFactorToBtuPerSecSqFt("Btu/hr-in2"),
               static_cast<float>(0.0002777777777777778 / (0.08333333 * 0.08333333)));
+}
+
+// One Btu, the International Table's (1055.05585262 J), in every family that holds a Btu: a kilowatt is a kilogram
+// a second through a kilojoule a kilogram, and the heat units follow the same Btu.
+TEST_F(UnitConversion, EveryBtuIsTheInternationalTableBtu) {
+    constexpr double kJPerBtu = 1.05505585262, lbmPerKg = 2.20462262185, feetPerMeter = 3.28083989501;
+    const struct {
+        const char* what;
+        float factor;
+        double expected;
+    } cases[] = {
+        {"kW", Units::GetPowerFactorToBtuPerSec("kW"), 1 / kJPerBtu},
+        {"W", Units::GetPowerFactorToBtuPerSec("W"), 1e-3 / kJPerBtu},
+        {"MW", Units::GetPowerFactorToBtuPerSec("MW"), 1e3 / kJPerBtu},
+        {"kJ/hr", Units::GetPowerFactorToBtuPerSec("kJ/hr"), 1 / kJPerBtu / 3600},
+        {"kJ/kg", Units::GetEnthalpyFactorToBtuPerLbm("kJ/kg"), 1 / kJPerBtu / lbmPerKg},
+        {"kJ/kg-K", Units::GetSpecificHeatFactorToBtuPerLbmR("kJ/kg-K"), 1 / kJPerBtu / lbmPerKg / 1.8},
+        {"W/m2", Units::GetHeatFluxFactorToBtuPerSecSqFt("W/m2"), 1e-3 / kJPerBtu / (feetPerMeter * feetPerMeter)},
+        {"W/m-K", Units::GetConductivityFactorToBtuPerHrFtR("W/m-K"), 3.6 / kJPerBtu / feetPerMeter / 1.8},
+        {"W/m2-K", Units::GetConvectionCoefficientFactorToBase("W/m2-K"),
+         3.6 / kJPerBtu / (feetPerMeter * feetPerMeter) / 1.8},
+        {"K/W", Units::GetThermalResistanceFactorToBase("K/W"), 1.8 / (3.6 / kJPerBtu)},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.factor / c.expected, 1.0, 2e-6) << c.what;
+    // An energy balance in SI units closes: ṁ·Δh in kg/s and kJ/kg is the power in kW.
+    const double balance = Units::GetMassFlowFactorToLbmPerSec("kg/sec") * Units::GetEnthalpyFactorToBtuPerLbm("kJ/kg");
+    EXPECT_NEAR(balance / Units::GetPowerFactorToBtuPerSec("kW"), 1.0, 2e-6);
 }
 
 TEST_F(UnitConversion, FurtherTextsThatRoutinesAccept) {

@@ -4,6 +4,7 @@
 #include "app/batch/HeldModel.h"
 
 #include "app/BatchTestText.h"
+#include "app/TransientPreferencesTestSupport.h"
 #include "app/ProgramModelLinks.h"
 #include "app/ProgramTestFolders.h"
 #include "app/batch/BatchCommandLine.h"
@@ -117,6 +118,8 @@ protected:
     ProgramTestFolders folder_{"stravo-held-models"};
     // The windowless batch's own shell, for both ways: the model files are read by the core's reader.
     Link<SOLVMOD::BatchShell>::Scoped shell_{&CommandLineBatch()};
+    // The extended-time copies are defined with the user's transient control.
+    batchtest::TwoStepTransientInUse transient_;
 };
 
 TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {

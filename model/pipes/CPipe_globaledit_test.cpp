@@ -653,7 +653,7 @@ TEST_F(PipeGlobalEditHeat, WallReplaceAllConvertsTheOtherLayersIntoTheTemplateUn
     EXPECT_NEAR(p.HTResistance(HTLayerKind::Insulation1).Thickness(), 25.4, 1e-3);
     EXPECT_NEAR(p.HTResistance(HTLayerKind::Insulation2).Thickness(), 50.8, 1e-3);
     EXPECT_EQ(p.ConductivityUnits, "W/m-K");
-    EXPECT_NEAR(p.HTResistance(HTLayerKind::Insulation1).Conductivity, 1 / 0.5781761, 1e-4);
+    EXPECT_NEAR(p.HTResistance(HTLayerKind::Insulation1).Conductivity, 1 / (0.94781712 * 3.6 / (3.28084 * 1.8)), 1e-4);
     EXPECT_FLOAT_EQ(p.HTResistance(HTLayerKind::Insulation2).Conductivity, 1);
 }
 
@@ -674,7 +674,7 @@ TEST_F(PipeGlobalEditHeat, ExternalReplaceAllKeepsAComputedInternalCoefficient) 
     q.SetU_Units("Btu/hr-ft2-R");
     q.HTResistance(HTLayerKind::InternalConvection).ConvectionCoeff = 1;
     apply(2, {{Id::Layer, Kind::External}});
-    EXPECT_NEAR(q.HTResistance(HTLayerKind::InternalConvection).ConvectionCoeff, 3.28084 * 3.28084 / 1.8969032, 1e-3);
+    EXPECT_NEAR(q.HTResistance(HTLayerKind::InternalConvection).ConvectionCoeff, 3.28084 * 3.28084 / (2 * 0.94781712), 1e-3);
 }
 
 TEST_F(PipeGlobalEditHeat, PartialLayerActions) {

@@ -270,11 +270,14 @@ void CheckLegChoking(const NetworkRun& run, int32_t legIndex, double& flow, bool
     CLegObject& L = run.net.Leg(legIndex);
     if (L.LegType != 0) return;
     const bool forward = flow >= 0.0;
-    const int32_t inlet = forward ? L.FirstJctIndex() : L.LastJctIndex();
     const int32_t outlet = forward ? L.LastJctIndex() : L.FirstJctIndex();
     const int32_t outletPipe = forward ? L.PipeIndex(L.NumPipes()) : L.PipeIndex(1);
     const int16_t outletEnd = GetPipeEndAtJunction(run.net, outletPipe, outlet);
+    // The leg's flow solved at its choke may run the other way than the flow it came in with: its inlet and
+    // outlet pipe follow the solved flow.
+    auto solvedOutletPipe = [&]() { return flow >= 0.0 ? L.PipeIndex(L.NumPipes()) : L.PipeIndex(1); };
     auto chokedAtOutlet = [&]() {
+        const int32_t inlet = flow >= 0.0 ? L.FirstJctIndex() : L.LastJctIndex();
         const SetupJct& in = run.net.Jct(inlet);
         if (in.Is(T::Tank) || in.Is(T::AssignedPressure) ||
             (in.NumOpenLegsAtJct() == 1 && (IsExitJct(run.net, inlet) || in.Is(T::SprayDischarge))))
@@ -307,7 +310,7 @@ void CheckLegChoking(const NetworkRun& run, int32_t legIndex, double& flow, bool
             return;
         }
         int32_t pipe = FindChokedPipeInLeg(run.net, legIndex);
-        if (pipe != outletPipe) {
+        if (pipe != solvedOutletPipe()) {
             for (int32_t guard = 0; pipe != 0 && guard <= L.NumPipes(); ++guard) {
                 ShowRunTime(run.display);
                 SolveLegBeyondChoke(run, flow, legIndex, pipe);
@@ -324,7 +327,7 @@ void CheckLegChoking(const NetworkRun& run, int32_t legIndex, double& flow, bool
         if (run.flow.SolverStatus != 0 || !choked) return;
         flow = SolveLegFlow(run, legIndex);
         changed = true;
-        solveChoked = L.ChokeStatus == 2 && FindChokedPipeInLeg(run.net, legIndex) == outletPipe;
+        solveChoked = L.ChokeStatus == 2 && FindChokedPipeInLeg(run.net, legIndex) == solvedOutletPipe();
     }
     if (solveChoked) chokedAtOutlet();
 }

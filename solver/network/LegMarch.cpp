@@ -167,7 +167,8 @@ bool takeInletStagnation(LegMarchState& m, const MarchedPipe& p, InletState& in)
             in.P0 = ComputeStagnationPressure(run, pipe, j.CompressorControlPressure, sp.OutputMachNumber[p.inEnd],
                                               in.k, in.T0, sp.OutputTemperatureStatic[p.inEnd], in.Cp);
         run.net.Jct(J).OutputPressureStag = in.P0;
-    } else if (m.entry > 0 && p.i == m.leg.LocationInLeg(static_cast<int16_t>(m.entry)) + 1) {
+    } else if (m.entry > 0 && p.i == m.leg.LocationInLeg(static_cast<int16_t>(m.entry)) + m.d) {
+        // Past a choke the first pipe takes the pressure being sought beyond it, whichever way the leg is marched.
         in.P0 = j.OutputPressureStag;
     } else {
         const double dP = JunctionPressureLoss(run, J, pipe, p.s * m.absFlow);

@@ -15,6 +15,9 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
+#include "files/Model.h"
+#include "files/SettingsRecords.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +29,17 @@
 namespace SOLVMOD {
 
 namespace {
+
+// An extended-time model is defined only with its transient control: a time step, and a stop after the start. The
+// window's check list holds such a model back; the batch holds it back too, saying why in its log.
+bool TransientControlDefinedFor(const Model& model) {
+    if (model.Files().AnalysisType != 0) return true;
+    const TransientControlRecord& control = model.Files().TransientControl;
+    if (control.TimeStep > 0 && control.StartTime < control.StopTime) return true;
+    COMMON::ShowMessage("The Transient Control is not specified: an extended-time run needs a time step and a stop "
+                        "time after its start time.");
+    return false;
+}
 
 std::string dateAndTimeNow() {
     const platform::LocalTime now = platform::Now();
@@ -215,7 +229,8 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
 
                 bool itemFailed = false;
                 const std::string name = TextBasics::trimmed(shell->ModelName());
-                if (!opened || !shell->ModelReady() || TextBasics::equalsIgnoringCase(name, "Untitled")) {
+                if (!opened || !shell->ModelReady() || TextBasics::equalsIgnoringCase(name, "Untitled") ||
+                    !TransientControlDefinedFor(itemModel)) {
                     AddInfoLine(TextBasics::equalsIgnoringCase(name, "Untitled") && opened
                                     ? "  - Model must be saved before running in Batch Mode - unable to run model."
                                     : "  - Model could not be run because it is not defined.");
