@@ -146,8 +146,15 @@ class FileHabits(Views):
 
         # The picture's options come next: their default answers.
         self.name_by_a_file_entry("c", "Export As Picture", "pic")
-        settle(2.0)
-        written = [name for _, _, names in os.walk(self.program.home) for name in names if name.startswith("pic")]
+
+        def pictures_written():
+            return [name for _, _, names in os.walk(self.program.home) for name in names if name.startswith("pic")]
+        # The picture is drawn and written after its options window closes, which takes a while on a busy machine.
+        until = time.monotonic() + 30
+        while not pictures_written() and time.monotonic() < until:
+            settle(0.3)
+        settle(0.5)
+        written = pictures_written()
         self.check(written and all("*" not in name and name.startswith("pic.emf") for name in written),
                    f"Export As Picture pic writes pic.emf, no name with a wildcard (written: {written})")
         self.close()
