@@ -9,6 +9,9 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/valves/CJctControlValve.h"
 #include "model/valves/ValveLossType.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -23,6 +26,7 @@
 #include "solver/results/PipeOutputValues.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/LegTypes.h"
 #include "units/CUnitFamily.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -31,6 +35,7 @@
 #include "units/UnitsState.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 namespace GoalSeek {
@@ -299,14 +304,31 @@ bool SetupSolver(const Model& model, CvqkManager& manager, std::string& text) {
 namespace {
 
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
-constexpr int16_t kTankType = 2, kAssignedPressureType = 4, kValveType = 8, kCompressorType = 17;
+constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
+                  kControlValveType = 9, kCompressorType = 17;
+constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
 
 // The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
-// valve's Cv, given or from its open percentage (the loss data are rebuilt from the valve before every trial's
-// solve; a K is not, the set-up takes the K as entered), and a compressor's speed, head rise or pressure rise
-// (the solve's machine takes them directly).
+// branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly),
+// a control valve's pressure or flow setpoint given as a value, a valve's Cv, given or from its open percentage
+// (the loss data are rebuilt from the valve before every trial's solve; a K is not, the set-up takes the K as
+// entered), and a compressor's speed, head rise or pressure rise (the solve's machine takes them directly).
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
+        case kBranchType: {
+            const auto* branch = dynamic_cast<const CJctBranch*>(jct.SpecificJunctionType());
+            return parameter == 0 && branch != nullptr && branch->BoundaryFlowType == kMassFlowInput;
+        }
+        case kAssignedFlowType: {
+            const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct.SpecificJunctionType());
+            return parameter == 0 && flow != nullptr && flow->FlowType == kMassFlowInput;
+        }
+        case kControlValveType: {
+            const auto* valve = dynamic_cast<const CJctControlValve*>(jct.SpecificJunctionType());
+            return parameter == 0 && valve != nullptr && valve->ControlType == kMassFlowInput &&
+                   (valve->ValveType == ControlValveKind::PRV || valve->ValveType == ControlValveKind::PSV ||
+                    valve->ValveType == ControlValveKind::FCV);
+        }
         case kTankType:
         case kAssignedPressureType: return parameter == 0;
         case kValveType: {
@@ -340,21 +362,66 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
     const auto value = static_cast<float>(v);
     jct->TransferYVRAndVQKValuesToSolver(kGoalSeekValue, variable.ParameterType, value);
     const auto index = static_cast<size_t>(variable.ObjectIndex);
-    if (jct->JctType == kTankType || jct->JctType == kAssignedPressureType) {
-        SOLVMOD::SetupNetwork& net = run.net;
-        if (index < net.Jcts.size()) {
-            SOLVMOD::SetupJct& j = net.Jct(variable.ObjectIndex);
+    SOLVMOD::SetupNetwork& net = run.net;
+    if (index >= net.Jcts.size()) return true;
+    SOLVMOD::SetupJct& j = net.Jct(variable.ObjectIndex);
+    switch (jct->JctType) {
+        case kTankType:
+        case kAssignedPressureType:
             j.BoundaryPressure = v;
             j.OutputPressureStag = v;
+            break;
+        case kBranchType:
+            // Positive into the network, as the user enters it.
+            j.FlowJct = v;
+            jct->FlowJct = v;
+            break;
+        case kAssignedFlowType: {
+            // The user gives the size of the flow; the solve carries an outflow as a negative flow. The legs it
+            // ends hold that flow as theirs from the set-up on: they take the new one.
+            const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct->SpecificJunctionType());
+            const double signedFlow = flow != nullptr && flow->PositionCode == FlowKnownPosition::Outflow ? -v : v;
+            j.FlowJct = signedFlow;
+            jct->FlowJct = signedFlow;
+            for (int32_t signedLeg : j.LegsAtJctSigned) {
+                const int32_t leg = std::abs(signedLeg);
+                if (leg < 1 || leg > net.NumLegs()) continue;
+                const int32_t type = net.Leg(leg).LegType;
+                if (type != SOLVMOD::code(SOLVMOD::LegTypeCode::SetExt) && type != SOLVMOD::code(SOLVMOD::LegTypeCode::SetInt))
+                    continue;
+                net.Leg(leg).FlowLeg = SOLVMOD::GetFixedLegFlow(net, leg, SOLVMOD::PhysicsOf(run));
+                SOLVMOD::CopyLegFlowsToPipes(net, leg);
+            }
+            break;
         }
-    } else if (jct->JctType == kCompressorType) {
-        SOLVMOD::NetworkSolveData& solve = run.solve;
-        if (index < solve.Jcts.size()) {
-            SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
-            if (variable.ParameterType == 0) machine.SpeedSolver = v;
-            if (variable.ParameterType == 2) machine.HeadRiseSolver = v;
-            if (variable.ParameterType == 5) machine.PressureRiseSolver = v;
+        case kControlValveType: {
+            auto* valve = dynamic_cast<CJctControlValve*>(jct->SpecificJunctionType());
+            if (valve == nullptr) break;
+            if (valve->ValveType == ControlValveKind::FCV) {
+                j.FlowJct = v;
+                j.FlowControlSteady = v;
+                jct->FlowJct = v;
+            } else {
+                valve->PrSet = value;
+                j.PrSet = v;
+                j.PressureControlSteady = v;
+                j.PressureControlSolver = v;
+                // A valve in control holds its set pressure; one that is open or closed keeps its solved state.
+                if (valve->ValveState == 0 && jct->SpecialCondition() == 0) j.OutputPressureStag = v;
+            }
+            break;
         }
+        case kCompressorType: {
+            SOLVMOD::NetworkSolveData& solve = run.solve;
+            if (index < solve.Jcts.size()) {
+                SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
+                if (variable.ParameterType == 0) machine.SpeedSolver = v;
+                if (variable.ParameterType == 2) machine.HeadRiseSolver = v;
+                if (variable.ParameterType == 5) machine.PressureRiseSolver = v;
+            }
+            break;
+        }
+        default: break;
     }
     return true;
 }

@@ -23,6 +23,9 @@
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/network/NetworkSolveData.h"
 #include "model/valves/CJctValve.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctBranch.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/OpenModelRunTestSupport.h"
@@ -45,6 +48,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace goalseektrialstest {
@@ -57,13 +61,14 @@ protected:
         Document().ModelFilePath = (folder / "tiny.svx").string();
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);
-        model.Files().GoalSeekControl().Level = 1;  // goal seek and control in use
+        model.Files().VqkAccess = 1;  // goal seek and control in use
         model.Files().OptimizationControl.Level = 0;
     }
     ~GoalSeekRun() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
         model.Files().OptimizationControl = savedControl_;
         model.Files().GoalSeekControl() = savedGoalSeek_;
+        model.Files().VqkAccess = savedAccess_;
         ClearOptimizerArrays();
     }
 
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
     OptimizationControlRecord savedControl_ = model.Files().OptimizationControl;
     OptimizationControlRecord savedGoalSeek_ = model.Files().GoalSeekControl();
+    int16_t savedAccess_ = model.Files().VqkAccess;
 };
 
 TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
@@ -210,7 +216,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     // The Cv found, taken into the valve's input, gives the goal's flow in an ordinary run.
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
-    model.Files().GoalSeekControl().Level = 0;
+    model.Files().VqkAccess = 2;
     ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
@@ -263,6 +269,98 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
 }
 
 // One group, 1, of the pipes numbered in `pipes`; pipe numbers are their positions.
+// The flow (lbm/s) that a test pipe from P0 passes to end at P (psia).
+double flowThroughTestPipe(double P0, double P) {
+    double low = 0.0, high = 20.0;
+    for (int i = 0; i < 100; ++i) {
+        const double W = 0.5 * (low + high);
+        const double end = afterTestPipe(P0, W);
+        (std::isfinite(end) && end > P ? low : high) = W;
+    }
+    return low;
+}
+
+void addJunctionPressureGoal(int16_t jctType, const char* tag, float psia) {
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = jctType;
+    g.Object1Tag = tag;
+    g.ParameterType = 0;  // stagnation pressure of an assigned flow
+    g.GoalValue = psia;
+    g.GoalValueUnits = "psia";
+    g.Apply = true;
+}
+
+// Junction inputs the run hands to each trial's solve: each case builds a model around its variable, and the value
+// found must be the hand solution of its goal, the goal met and the check of variables silent.
+TEST_F(GoalSeekRun, BoundaryFlowsAndSetpointsAreVariedUntilTheirGoalsAreMet) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        double hand;  // the variable's value by hand, in its solver units
+    };
+    const Case cases[] = {
+        // Tank J1 of 100 psia -P1-> assigned outflow J2, its flow varied until J2 is at 80 psia.
+        {"assigned flow", [&] {
+             airTank(1, 100.0f);
+             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+             flow.PositionCode = FlowKnownPosition::Outflow;
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             addVariable(3, 2, 0, 0.1f, 5.0f);
+             addJunctionPressureGoal(3, "2", 80.0f);
+         },
+         flowThroughTestPipe(100.0, 80.0)},
+        // Tank J1 of 100 psia -P1-> branch J2 taking in a flow -P2-> tank J3 of 90 psia: the imposed inflow is
+        // varied until pipe 1 passes 0.3 lbm/s; pipe 2 then carries both.
+        {"branch imposed flow", [&] {
+             airTank(1, 100.0f);
+             CJctBranch& branch = as<CJctBranch>(add(1, 2));
+             branch.BoundaryFlowType = 1, branch.BoundaryFlowValue = 0.1f, branch.BoundaryFlowUnits = "lbm/sec";
+             branch.BoundaryTempEnthFlag = 0, branch.BoundaryTemperature = 70.0f, branch.BoundaryTemperatureUnits = "deg. F";
+             airTank(3, 90.0f);
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+             addVariable(1, 2, 0, 0.01f, 5.0f);
+             addFlowGoal(0.3f);
+         },
+         flowThroughTestPipe(afterTestPipe(100.0, 0.3), 90.0) - 0.3},
+        // Tank J1 of 100 psia -P1-> pressure reducing valve J2 -P2-> tank J3 of 50 psia: the set pressure is
+        // varied until the pipes pass 0.5 lbm/s.
+        {"control valve setpoint", [&] {
+             airTank(1, 100.0f);
+             CJctControlValve& valve = as<CJctControlValve>(add(9, 2));
+             airTank(3, 50.0f);
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+             valve.ValveType = ControlValveKind::PRV, valve.ControlType = 1;
+             valve.ControlValue = 70.0f, valve.ControlUnits = "psia", valve.Stagnation = 0;
+             valve.AlwaysControl = false, valve.UseDefaultFailureAction = false;
+             valve.FailureActionInlet = ControlValveAction::OpenFully;
+             valve.FailureActionOutlet = ControlValveAction::OpenFully;
+             valve.LossType = ControlValveLoss::NoLoss;
+             addVariable(9, 2, 0, 51.0f, 95.0f);
+             addFlowGoal(0.5f);
+         },
+         beforeTestPipe(50.0, 0.5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearModel();
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        c.build();
+        std::string refused;
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        m.SetObjectIndices(model);
+        EXPECT_TRUE(GoalSeek::CheckVariablesAndGoals(model, m, refused)) << refused;
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
+        ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
+        std::string message;
+        EXPECT_TRUE(GoalSeek::CheckGoalResult(*m.GoalObj(1), message)) << message;
+        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), c.hand, 0.01 * c.hand);
+    }
+}
+
 class PipeGroupWorkspace final : public WorkspaceModel {
 public:
     explicit PipeGroupWorkspace(std::vector<int16_t> pipes) : pipes_(std::move(pipes)) {}
@@ -295,7 +393,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(3, 2, 4, 2.0 / 12.0, 200.0, 0.02f);
-    model.Files().GoalSeekControl().Level = 0;
+    model.Files().VqkAccess = 2;
     ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     PipeGroupWorkspace workspace({3, 1, 2});
     Link<WorkspaceModel>::Scoped link{&workspace};
