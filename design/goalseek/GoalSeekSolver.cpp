@@ -27,6 +27,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/LegTypes.h"
+#include "solver/network/NetworkSolve.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "units/CUnitFamily.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -329,8 +331,8 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
                    (valve->ValveType == ControlValveKind::PRV || valve->ValveType == ControlValveKind::PSV ||
                     valve->ValveType == ControlValveKind::FCV);
         }
-        case kTankType:
-        case kAssignedPressureType: return parameter == 0;
+        case kTankType: return parameter == 0 || parameter == 1;
+        case kAssignedPressureType: return parameter == 0 || parameter == 2;
         case kValveType: {
             const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
             if (valve == nullptr) return false;
@@ -368,8 +370,18 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
     switch (jct->JctType) {
         case kTankType:
         case kAssignedPressureType:
-            j.BoundaryPressure = v;
-            j.OutputPressureStag = v;
+            if (variable.ParameterType == 0) {
+                j.BoundaryPressure = v;
+                j.OutputPressureStag = v;
+            } else if (index < run.solve.Jcts.size()) {
+                // A boundary's temperature (deg. R) is its state for the energy balance: its enthalpy follows.
+                SOLVMOD::SolverJct& s = run.solve.Jcts[index];
+                s.OutputTemperatureStag = s.OutputTemperatureStatic = v;
+                jct->OutputTemperatureStag = jct->OutputTemperatureStatic = v;
+                if (jct->JctType == kAssignedPressureType && index < run.tables.JctBoundaryTempOrEnth.size())
+                    run.tables.JctBoundaryTempOrEnth[index] = v;
+                s.OutputEnthalpyStag = SOLVMOD::JunctionStateEnthalpy(run, variable.ObjectIndex);
+            }
             break;
         case kBranchType:
             // Positive into the network, as the user enters it.

@@ -23,6 +23,7 @@
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/network/NetworkSolveData.h"
 #include "model/valves/CJctValve.h"
+#include "model/junctions/CJctPressureKnown.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctBranch.h"
@@ -293,11 +294,12 @@ void addJunctionPressureGoal(int16_t jctType, const char* tag, float psia) {
 
 // Junction inputs the run hands to each trial's solve: each case builds a model around its variable, and the value
 // found must be the hand solution of its goal, the goal met and the check of variables silent.
-TEST_F(GoalSeekRun, BoundaryFlowsAndSetpointsAreVariedUntilTheirGoalsAreMet) {
+TEST_F(GoalSeekRun, BoundaryFlowsTemperaturesAndSetpointsAreVariedUntilTheirGoalsAreMet) {
     struct Case {
         const char* name;
         std::function<void()> build;
         double hand;  // the variable's value by hand, in its solver units
+        double within = 0.0;  // how far the value found may be from it; 0: 1 % of it
     };
     const Case cases[] = {
         // Tank J1 of 100 psia -P1-> assigned outflow J2, its flow varied until J2 is at 80 psia.
@@ -343,6 +345,38 @@ TEST_F(GoalSeekRun, BoundaryFlowsAndSetpointsAreVariedUntilTheirGoalsAreMet) {
              addFlowGoal(0.5f);
          },
          beforeTestPipe(50.0, 0.5)},
+        // Tank J1 of 100 psia -P1 (adiabatic)-> assigned outflow J2 of 1 lbm/s: the tank's temperature is varied
+        // until the pipe delivers at 100 deg. F stagnation; an adiabatic pipe keeps a perfect gas's stagnation
+        // temperature, so the tank is at 100 deg. F (559.67 deg. R).
+        {"tank temperature", [&] {
+             airTank(1, 100.0f);
+             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+             flow.PositionCode = FlowKnownPosition::Outflow;
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             addVariable(2, 1, 1, 0.0f, 300.0f);  // deg. F, the tank's own unit
+             GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+             GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+             g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 13, g.Object1Location = 2;
+             g.GoalValue = 100.0f, g.GoalValueUnits = "deg. F", g.Apply = true;
+         },
+         559.67, 1.0},
+        // The same with a supply of given stagnation pressure and temperature in place of the tank.
+        {"assigned pressure temperature", [&] {
+             CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
+             supply.Stagnation = 0, supply.Pressure = 100.0f, supply.PressureUnits = "psia";
+             supply.Temperature = 70.0f, supply.TemperatureUnits = "deg. F", supply.Fluidname = "Air Test";
+             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+             flow.PositionCode = FlowKnownPosition::Outflow;
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             addVariable(4, 1, 2, 0.0f, 300.0f);
+             GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+             GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+             g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 13, g.Object1Location = 2;
+             g.GoalValue = 100.0f, g.GoalValueUnits = "deg. F", g.Apply = true;
+         },
+         559.67, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,7 +391,7 @@ TEST_F(GoalSeekRun, BoundaryFlowsAndSetpointsAreVariedUntilTheirGoalsAreMet) {
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         std::string message;
         EXPECT_TRUE(GoalSeek::CheckGoalResult(*m.GoalObj(1), message)) << message;
-        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), c.hand, 0.01 * c.hand);
+        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), c.hand, c.within > 0.0 ? c.within : 0.01 * c.hand);
     }
 }
 
