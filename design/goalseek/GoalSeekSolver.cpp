@@ -12,6 +12,7 @@
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctValve.h"
 #include "model/valves/ValveLossType.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -307,14 +308,15 @@ namespace {
 
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
 constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
-                  kControlValveType = 9, kCompressorType = 17;
+                  kControlValveType = 9, kCheckValveType = 10, kCompressorType = 17;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
 
 // The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
 // branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly),
-// a control valve's pressure or flow setpoint given as a value, a valve's Cv, given or from its open percentage
-// (the loss data are rebuilt from the valve before every trial's solve; a K is not, the set-up takes the K as
-// entered), and a compressor's speed, head rise or pressure rise (the solve's machine takes them directly).
+// an inflow's temperature, a control valve's pressure, flow or pressure drop setpoint given as a value, a valve's
+// or a check valve's Cv, given or from its open percentage, or its K given by the user (the loss data are rebuilt from the valve
+// before every trial's solve), and a compressor's speed, head rise or pressure rise (the solve's machine takes
+// them directly).
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
@@ -322,22 +324,32 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
             return parameter == 0 && branch != nullptr && branch->BoundaryFlowType == kMassFlowInput;
         }
         case kAssignedFlowType: {
+            // An outflow leaves at the network's own temperature: only an inflow's temperature is an input.
             const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct.SpecificJunctionType());
-            return parameter == 0 && flow != nullptr && flow->FlowType == kMassFlowInput;
+            if (flow == nullptr) return false;
+            return (parameter == 0 && flow->FlowType == kMassFlowInput) ||
+                   (parameter == 2 && flow->PositionCode == FlowKnownPosition::Inflow);
         }
         case kControlValveType: {
             const auto* valve = dynamic_cast<const CJctControlValve*>(jct.SpecificJunctionType());
-            return parameter == 0 && valve != nullptr && valve->ControlType == kMassFlowInput &&
-                   (valve->ValveType == ControlValveKind::PRV || valve->ValveType == ControlValveKind::PSV ||
-                    valve->ValveType == ControlValveKind::FCV);
+            return parameter == 0 && valve != nullptr && valve->ControlType == kMassFlowInput;
         }
         case kTankType: return parameter == 0 || parameter == 1;
         case kAssignedPressureType: return parameter == 0 || parameter == 2;
         case kValveType: {
             const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
             if (valve == nullptr) return false;
-            return (parameter == 0 && valve->LossType == ValveLossModel::Cv) ||
+            // A K the user gives is the working K the set-up takes in a steady run; a handbook K follows the
+            // valve's size and is not the user's to vary.
+            const auto* plain = dynamic_cast<const CJctValve*>(valve);
+            const bool userK = valve->LossType == ValveLossModel::ConstantK && plain != nullptr &&
+                               plain->ValveSource == ValveLossSource::UserSpecified;
+            return (parameter == 0 && (valve->LossType == ValveLossModel::Cv || userK)) ||
                    (parameter == 3 && valve->LossType == ValveLossModel::CvFromOpenPctTable);
+        }
+        case kCheckValveType: {
+            const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
+            return parameter == 0 && valve != nullptr && valve->LossType == ValveLossModel::Cv;
         }
         case kCompressorType: return parameter == 0 || parameter == 2 || parameter == 5;
         default: return false;
@@ -389,6 +401,18 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             jct->FlowJct = v;
             break;
         case kAssignedFlowType: {
+            if (variable.ParameterType == 2) {
+                // The inflow's temperature (deg. R) is its boundary state: the set-up holds it as the junction's
+                // boundary temperature, and the energy balance takes the enthalpy that follows from it.
+                if (index < run.tables.JctBoundaryTempOrEnth.size()) run.tables.JctBoundaryTempOrEnth[index] = v;
+                jct->OutputTemperatureStag = jct->OutputTemperatureStatic = v;
+                if (index < run.solve.Jcts.size()) {
+                    SOLVMOD::SolverJct& s = run.solve.Jcts[index];
+                    s.OutputTemperatureStag = s.OutputTemperatureStatic = v;
+                    s.OutputEnthalpyStag = SOLVMOD::JunctionStateEnthalpy(run, variable.ObjectIndex);
+                }
+                break;
+            }
             // The user gives the size of the flow; the solve carries an outflow as a negative flow. The legs it
             // ends hold that flow as theirs from the set-up on: they take the new one.
             const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct->SpecificJunctionType());
@@ -409,7 +433,12 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
         case kControlValveType: {
             auto* valve = dynamic_cast<CJctControlValve*>(jct->SpecificJunctionType());
             if (valve == nullptr) break;
-            if (valve->ValveType == ControlValveKind::FCV) {
+            if (valve->ValveType == ControlValveKind::PDCV) {
+                // Its drop (psid) is the loss row the solve takes across the valve; the loss data's rebuild
+                // before a trial leaves that row alone.
+                j.PressureControlSteady = j.PressureControlSolver = v;
+                if (index < run.losses.Jcts.size()) run.losses.Jcts[index].JctLossCoefficients[0] = value;
+            } else if (valve->ValveType == ControlValveKind::FCV) {
                 j.FlowJct = v;
                 j.FlowControlSteady = v;
                 jct->FlowJct = v;

@@ -23,6 +23,7 @@
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/network/NetworkSolveData.h"
 #include "model/valves/CJctValve.h"
+#include "model/valves/CJctCheckValve.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -269,7 +270,6 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     EXPECT_LT(variable.VariableValueSolver(), 1.0f);
 }
 
-// One group, 1, of the pipes numbered in `pipes`; pipe numbers are their positions.
 // The flow (lbm/s) that a test pipe from P0 passes to end at P (psia).
 double flowThroughTestPipe(double P0, double P) {
     double low = 0.0, high = 20.0;
@@ -294,12 +294,13 @@ void addJunctionPressureGoal(int16_t jctType, const char* tag, float psia) {
 
 // Junction inputs the run hands to each trial's solve: each case builds a model around its variable, and the value
 // found must be the hand solution of its goal, the goal met and the check of variables silent.
-TEST_F(GoalSeekRun, BoundaryFlowsTemperaturesAndSetpointsAreVariedUntilTheirGoalsAreMet) {
+TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
     struct Case {
         const char* name;
         std::function<void()> build;
         double hand;  // the variable's value by hand, in its solver units
-        double within = 0.0;  // how far the value found may be from it; 0: 1 % of it
+        double within = 0.0;  // how far the value found may be from it; 0: a fraction of it
+        double fraction = 0.01;
     };
     const Case cases[] = {
         // Tank J1 of 100 psia -P1-> assigned outflow J2, its flow varied until J2 is at 80 psia.
@@ -345,6 +346,85 @@ TEST_F(GoalSeekRun, BoundaryFlowsTemperaturesAndSetpointsAreVariedUntilTheirGoal
              addFlowGoal(0.5f);
          },
          beforeTestPipe(50.0, 0.5)},
+        // Tank J1 of 100 psia -P1-> valve J2 of a user's K of 5 -P2-> tank J3 of 90 psia: the K is varied until
+        // the pipes pass 0.5 lbm/s. By hand the valve takes what the pipes leave, dP = K W^2 / (2 gc rho A^2) on
+        // the pipe's area, rho at the mean of its two pressures.
+        {"valve K", [&] {
+             airTank(1, 100.0f);
+             CJctValve& valve = as<CJctValve>(add(8, 2));
+             airTank(3, 90.0f);
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+             valve.LossType = ValveLossModel::ConstantK;
+             valve.ValveSource = ValveLossSource::UserSpecified;
+             valve.LossValueUser(5.0f);
+             valve.UpdateBaseArea();
+             addVariable(8, 2, 0, 0.1f, 2000.0f);
+             addFlowGoal(0.5f);
+         },
+         [] {
+             const double P1 = afterTestPipe(100.0, 0.5), P2 = beforeTestPipe(90.0, 0.5);
+             const double A = 3.14159265358979 / 4.0 * (2.0 / 12.0) * (2.0 / 12.0);
+             const double rho = 0.5 * (P1 + P2) * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67);
+             return 2.0 * 32.174 * rho * A * A * (P1 - P2) * 144.0 / (0.5 * 0.5);
+         }(),
+         0.0, 0.03},
+        // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
+        // is then the Cv of the gas sizing relation for the drop the pipes leave it (as for a valve).
+        {"check valve Cv", [&] {
+             airTank(1, 100.0f);
+             CJctCheckValve& valve = as<CJctCheckValve>(add(10, 2));
+             airTank(3, 90.0f);
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+             valve.LossType = ValveLossModel::Cv;
+             valve.RestrictedArea(0.7f);  // the xT under a Cv loss
+             valve.LossValueUser(40.0f);
+             valve.UpdateBaseArea();
+             addVariable(10, 2, 0, 1.0f, 200.0f);
+             addFlowGoal(0.5f);
+         },
+         [] {
+             const double P1 = afterTestPipe(100.0, 0.5), P2 = beforeTestPipe(90.0, 0.5);
+             const double x = (P1 - P2) / P1, Y = 1.0 - x / (3.0 * 0.7);
+             const double rho1 = P1 * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67);
+             return 0.5 * 3600.0 / (63.3 * Y * std::sqrt(x * P1 * rho1));
+         }(),
+         0.0, 0.05},
+        // The same line with a pressure drop control valve in place of the valve: its drop is varied until the
+        // pipes pass 0.5 lbm/s, and is then what the pipes leave of the 10 psi between the tanks.
+        {"pressure drop control valve setpoint", [&] {
+             airTank(1, 100.0f);
+             CJctControlValve& valve = as<CJctControlValve>(add(9, 2));
+             airTank(3, 90.0f);
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+             valve.ValveType = ControlValveKind::PDCV, valve.ControlType = 1;
+             valve.ControlValue = 2.0f, valve.ControlUnits = "psid", valve.Stagnation = 0;
+             valve.AlwaysControl = false, valve.UseDefaultFailureAction = false;
+             valve.FailureActionInlet = ControlValveAction::OpenFully;
+             valve.FailureActionOutlet = ControlValveAction::OpenFully;
+             valve.LossType = ControlValveLoss::NoLoss;
+             addVariable(9, 2, 0, 0.1f, 9.9f);
+             addFlowGoal(0.5f);
+         },
+         afterTestPipe(100.0, 0.5) - beforeTestPipe(90.0, 0.5)},
+        // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
+        // until the pipe delivers at 100 deg. F stagnation, which an adiabatic pipe keeps from its inlet.
+        {"assigned flow temperature", [&] {
+             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 1));
+             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+             flow.PositionCode = FlowKnownPosition::Inflow;
+             flow.Temperature = 70.0f, flow.TemperatureUnits = "deg. F", flow.Fluidname = "Air Test";
+             airTank(2, 80.0f);
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             addVariable(3, 1, 2, 0.0f, 300.0f);
+             GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+             GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+             g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 13, g.Object1Location = 2;
+             g.GoalValue = 100.0f, g.GoalValueUnits = "deg. F", g.Apply = true;
+         },
+         559.67, 1.0},
         // Tank J1 of 100 psia -P1 (adiabatic)-> assigned outflow J2 of 1 lbm/s: the tank's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation; an adiabatic pipe keeps a perfect gas's stagnation
         // temperature, so the tank is at 100 deg. F (559.67 deg. R).
@@ -391,10 +471,11 @@ TEST_F(GoalSeekRun, BoundaryFlowsTemperaturesAndSetpointsAreVariedUntilTheirGoal
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         std::string message;
         EXPECT_TRUE(GoalSeek::CheckGoalResult(*m.GoalObj(1), message)) << message;
-        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), c.hand, c.within > 0.0 ? c.within : 0.01 * c.hand);
+        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), c.hand, c.within > 0.0 ? c.within : c.fraction * c.hand);
     }
 }
 
+// One group, 1, of the pipes numbered in `pipes`; pipe numbers are their positions.
 class PipeGroupWorkspace final : public WorkspaceModel {
 public:
     explicit PipeGroupWorkspace(std::vector<int16_t> pipes) : pipes_(std::move(pipes)) {}
