@@ -292,6 +292,14 @@ void addJunctionPressureGoal(int16_t jctType, const char* tag, float psia) {
     g.Apply = true;
 }
 
+// Pipe 1's stagnation temperature at its outlet, deg. F, as the goal.
+void addOutletTemperatureGoal(float degF) {
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 13, g.Object1Location = 2;
+    g.GoalValue = degF, g.GoalValueUnits = "deg. F", g.Apply = true;
+}
+
 // Junction inputs the run hands to each trial's solve: each case builds a model around its variable, and the value
 // found must be the hand solution of its goal, the goal met and the check of variables silent.
 TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
@@ -302,14 +310,38 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         double within = 0.0;  // how far the value found may be from it; 0: a fraction of it
         double fraction = 0.01;
     };
+    // Tank J1 of 100 psia -P1-> junction J2 of the type -P2-> tank J3, the test pipes between them.
+    auto betweenTanks = [&](int16_t type, float downstreamPsia) -> CJctCommon& {
+        airTank(1, 100.0f);
+        CJctCommon& jct = add(type, 2);
+        airTank(3, downstreamPsia);
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+        return jct;
+    };
+    // A control valve J2 of that line that holds its setpoint (static), without a loss of its own, and opens fully
+    // when it cannot.
+    auto controlValve = [&](float downstreamPsia, int16_t kind, float setpoint, const char* units) {
+        CJctControlValve& valve = as<CJctControlValve>(betweenTanks(9, downstreamPsia));
+        valve.ValveType = kind, valve.ControlType = 1;
+        valve.ControlValue = setpoint, valve.ControlUnits = units, valve.Stagnation = 0;
+        valve.AlwaysControl = false, valve.UseDefaultFailureAction = false;
+        valve.FailureActionInlet = ControlValveAction::OpenFully;
+        valve.FailureActionOutlet = ControlValveAction::OpenFully;
+        valve.LossType = ControlValveLoss::NoLoss;
+    };
+    // Tank J1 of 100 psia -P1-> assigned outflow J2 of 1 lbm/s.
+    auto tankToOutflow = [&] {
+        airTank(1, 100.0f);
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+        flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    };
     const Case cases[] = {
         // Tank J1 of 100 psia -P1-> assigned outflow J2, its flow varied until J2 is at 80 psia.
         {"assigned flow", [&] {
-             airTank(1, 100.0f);
-             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
-             flow.PositionCode = FlowKnownPosition::Outflow;
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             tankToOutflow();
              addVariable(3, 2, 0, 0.1f, 5.0f);
              addJunctionPressureGoal(3, "2", 80.0f);
          },
@@ -317,13 +349,9 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // Tank J1 of 100 psia -P1-> branch J2 taking in a flow -P2-> tank J3 of 90 psia: the imposed inflow is
         // varied until pipe 1 passes 0.3 lbm/s; pipe 2 then carries both.
         {"branch imposed flow", [&] {
-             airTank(1, 100.0f);
-             CJctBranch& branch = as<CJctBranch>(add(1, 2));
+             CJctBranch& branch = as<CJctBranch>(betweenTanks(1, 90.0f));
              branch.BoundaryFlowType = 1, branch.BoundaryFlowValue = 0.1f, branch.BoundaryFlowUnits = "lbm/sec";
              branch.BoundaryTempEnthFlag = 0, branch.BoundaryTemperature = 70.0f, branch.BoundaryTemperatureUnits = "deg. F";
-             airTank(3, 90.0f);
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
              addVariable(1, 2, 0, 0.01f, 5.0f);
              addFlowGoal(0.3f);
          },
@@ -331,17 +359,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // Tank J1 of 100 psia -P1-> pressure reducing valve J2 -P2-> tank J3 of 50 psia: the set pressure is
         // varied until the pipes pass 0.5 lbm/s.
         {"control valve setpoint", [&] {
-             airTank(1, 100.0f);
-             CJctControlValve& valve = as<CJctControlValve>(add(9, 2));
-             airTank(3, 50.0f);
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
-             valve.ValveType = ControlValveKind::PRV, valve.ControlType = 1;
-             valve.ControlValue = 70.0f, valve.ControlUnits = "psia", valve.Stagnation = 0;
-             valve.AlwaysControl = false, valve.UseDefaultFailureAction = false;
-             valve.FailureActionInlet = ControlValveAction::OpenFully;
-             valve.FailureActionOutlet = ControlValveAction::OpenFully;
-             valve.LossType = ControlValveLoss::NoLoss;
+             controlValve(50.0f, ControlValveKind::PRV, 70.0f, "psia");
              addVariable(9, 2, 0, 51.0f, 95.0f);
              addFlowGoal(0.5f);
          },
@@ -350,11 +368,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // the pipes pass 0.5 lbm/s. By hand the valve takes what the pipes leave, dP = K W^2 / (2 gc rho A^2) on
         // the pipe's area, rho at the mean of its two pressures.
         {"valve K", [&] {
-             airTank(1, 100.0f);
-             CJctValve& valve = as<CJctValve>(add(8, 2));
-             airTank(3, 90.0f);
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+             CJctValve& valve = as<CJctValve>(betweenTanks(8, 90.0f));
              valve.LossType = ValveLossModel::ConstantK;
              valve.ValveSource = ValveLossSource::UserSpecified;
              valve.LossValueUser(5.0f);
@@ -372,11 +386,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
         // is then the Cv of the gas sizing relation for the drop the pipes leave it (as for a valve).
         {"check valve Cv", [&] {
-             airTank(1, 100.0f);
-             CJctCheckValve& valve = as<CJctCheckValve>(add(10, 2));
-             airTank(3, 90.0f);
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+             CJctCheckValve& valve = as<CJctCheckValve>(betweenTanks(10, 90.0f));
              valve.LossType = ValveLossModel::Cv;
              valve.RestrictedArea(0.7f);  // the xT under a Cv loss
              valve.LossValueUser(40.0f);
@@ -394,17 +404,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // The same line with a pressure drop control valve in place of the valve: its drop is varied until the
         // pipes pass 0.5 lbm/s, and is then what the pipes leave of the 10 psi between the tanks.
         {"pressure drop control valve setpoint", [&] {
-             airTank(1, 100.0f);
-             CJctControlValve& valve = as<CJctControlValve>(add(9, 2));
-             airTank(3, 90.0f);
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
-             valve.ValveType = ControlValveKind::PDCV, valve.ControlType = 1;
-             valve.ControlValue = 2.0f, valve.ControlUnits = "psid", valve.Stagnation = 0;
-             valve.AlwaysControl = false, valve.UseDefaultFailureAction = false;
-             valve.FailureActionInlet = ControlValveAction::OpenFully;
-             valve.FailureActionOutlet = ControlValveAction::OpenFully;
-             valve.LossType = ControlValveLoss::NoLoss;
+             controlValve(90.0f, ControlValveKind::PDCV, 2.0f, "psid");
              addVariable(9, 2, 0, 0.1f, 9.9f);
              addFlowGoal(0.5f);
          },
@@ -419,26 +419,16 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              airTank(2, 80.0f);
              frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
              addVariable(3, 1, 2, 0.0f, 300.0f);
-             GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
-             GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
-             g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 13, g.Object1Location = 2;
-             g.GoalValue = 100.0f, g.GoalValueUnits = "deg. F", g.Apply = true;
+             addOutletTemperatureGoal(100.0f);
          },
          559.67, 1.0},
         // Tank J1 of 100 psia -P1 (adiabatic)-> assigned outflow J2 of 1 lbm/s: the tank's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation; an adiabatic pipe keeps a perfect gas's stagnation
         // temperature, so the tank is at 100 deg. F (559.67 deg. R).
         {"tank temperature", [&] {
-             airTank(1, 100.0f);
-             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
-             flow.PositionCode = FlowKnownPosition::Outflow;
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             tankToOutflow();
              addVariable(2, 1, 1, 0.0f, 300.0f);  // deg. F, the tank's own unit
-             GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
-             GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
-             g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 13, g.Object1Location = 2;
-             g.GoalValue = 100.0f, g.GoalValueUnits = "deg. F", g.Apply = true;
+             addOutletTemperatureGoal(100.0f);
          },
          559.67, 1.0},
         // The same with a supply of given stagnation pressure and temperature in place of the tank.
@@ -451,10 +441,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              flow.PositionCode = FlowKnownPosition::Outflow;
              frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
              addVariable(4, 1, 2, 0.0f, 300.0f);
-             GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
-             GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
-             g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 13, g.Object1Location = 2;
-             g.GoalValue = 100.0f, g.GoalValueUnits = "deg. F", g.Apply = true;
+             addOutletTemperatureGoal(100.0f);
          },
          559.67, 1.0},
     };
