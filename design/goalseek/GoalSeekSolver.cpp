@@ -11,6 +11,7 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
 #include "model/valves/ValveLossType.h"
@@ -315,8 +316,8 @@ constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds
 // branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly),
 // an inflow's temperature, a control valve's pressure, flow or pressure drop setpoint given as a value, a valve's
 // or a check valve's Cv, given or from its open percentage, or its K given by the user (the loss data are rebuilt from the valve
-// before every trial's solve), and a compressor's speed, head rise or pressure rise (the solve's machine takes
-// them directly).
+// before every trial's solve), a compressor's speed, head rise or pressure rise (the solve's machine takes them
+// directly) and a fixed mass flow compressor's flow.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
@@ -351,8 +352,30 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
             const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
             return parameter == 0 && valve != nullptr && valve->LossType == ValveLossModel::Cv;
         }
-        case kCompressorType: return parameter == 0 || parameter == 2 || parameter == 5;
+        case kCompressorType: {
+            const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
+            return parameter == 0 || parameter == 2 || parameter == 5 ||
+                   (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow);
+        }
         default: return false;
+    }
+}
+
+// A junction's imposed flow (lbm/s, positive into the network) handed to the solve: the legs it ends hold that
+// flow as theirs from the set-up on, so they take the new one.
+void takeFixedFlow(const SOLVMOD::NetworkRun& run, CJctCommon& jct, int32_t index, double flow) {
+    SOLVMOD::SetupNetwork& net = run.net;
+    SOLVMOD::SetupJct& j = net.Jct(index);
+    j.FlowJct = flow;
+    jct.FlowJct = flow;
+    for (int32_t signedLeg : j.LegsAtJctSigned) {
+        const int32_t leg = std::abs(signedLeg);
+        if (leg < 1 || leg > net.NumLegs()) continue;
+        const int32_t type = net.Leg(leg).LegType;
+        if (type != SOLVMOD::code(SOLVMOD::LegTypeCode::SetExt) && type != SOLVMOD::code(SOLVMOD::LegTypeCode::SetInt))
+            continue;
+        net.Leg(leg).FlowLeg = SOLVMOD::GetFixedLegFlow(net, leg, SOLVMOD::PhysicsOf(run));
+        SOLVMOD::CopyLegFlowsToPipes(net, leg);
     }
 }
 
@@ -413,21 +436,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
                 }
                 break;
             }
-            // The user gives the size of the flow; the solve carries an outflow as a negative flow. The legs it
-            // ends hold that flow as theirs from the set-up on: they take the new one.
+            // The user gives the size of the flow; the solve carries an outflow as a negative flow.
             const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct->SpecificJunctionType());
-            const double signedFlow = flow != nullptr && flow->PositionCode == FlowKnownPosition::Outflow ? -v : v;
-            j.FlowJct = signedFlow;
-            jct->FlowJct = signedFlow;
-            for (int32_t signedLeg : j.LegsAtJctSigned) {
-                const int32_t leg = std::abs(signedLeg);
-                if (leg < 1 || leg > net.NumLegs()) continue;
-                const int32_t type = net.Leg(leg).LegType;
-                if (type != SOLVMOD::code(SOLVMOD::LegTypeCode::SetExt) && type != SOLVMOD::code(SOLVMOD::LegTypeCode::SetInt))
-                    continue;
-                net.Leg(leg).FlowLeg = SOLVMOD::GetFixedLegFlow(net, leg, SOLVMOD::PhysicsOf(run));
-                SOLVMOD::CopyLegFlowsToPipes(net, leg);
-            }
+            takeFixedFlow(run, *jct, variable.ObjectIndex,
+                          flow != nullptr && flow->PositionCode == FlowKnownPosition::Outflow ? -v : v);
             break;
         }
         case kControlValveType: {
@@ -454,6 +466,8 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
         }
         case kCompressorType: {
             SOLVMOD::NetworkSolveData& solve = run.solve;
+            // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes.
+            if (variable.ParameterType == 1) takeFixedFlow(run, *jct, variable.ObjectIndex, v);
             if (index < solve.Jcts.size()) {
                 SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
                 if (variable.ParameterType == 0) machine.SpeedSolver = v;

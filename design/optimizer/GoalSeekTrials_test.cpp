@@ -22,6 +22,7 @@
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/network/NetworkSolveData.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctValve.h"
 #include "model/valves/CJctCheckValve.h"
 #include "model/junctions/CJctPressureKnown.h"
@@ -409,6 +410,20 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addFlowGoal(0.5f);
          },
          afterTestPipe(100.0, 0.5) - beforeTestPipe(90.0, 0.5)},
+        // The line with a compressor J2 of fixed mass flow in place of the valve, into a tank of 110 psia: its flow
+        // is varied until pipe 1 ends at 95 psia, which is the flow the test pipe passes from 100 to 95 psia.
+        {"fixed flow compressor flow", [&] {
+             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
+             machine.CompressorType(CompressorModel::FixedMassFlow);
+             machine.DesignFlowHead(0.2f);
+             machine.DesignFlowHeadUnits("lbm/sec");
+             addVariable(17, 2, 1, 0.01f, 5.0f);
+             GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+             GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+             g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 3, g.Object1Location = 2;  // stagnation
+             g.GoalValue = 95.0f, g.GoalValueUnits = "psia", g.Apply = true;
+         },
+         flowThroughTestPipe(100.0, 95.0)},
         // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation, which an adiabatic pipe keeps from its inlet.
         {"assigned flow temperature", [&] {
