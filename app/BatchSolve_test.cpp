@@ -849,15 +849,43 @@ TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog
     EXPECT_FALSE(fs::exists(folder_ / "tiny_1.dat"));
 }
 
+// Costs calculated for a model that no cost database prices, with a fixed energy cost typed and its currency left
+// unchosen: the run is priced in the base currency with no complaint about units, and its time is the run's own.
+TEST_F(BatchSolve, CostsOfAModelWithoutCostDataRunWithoutAUnitComplaint) {
+    const CostSettingsRecord saved = model.Files().CostSettings;
+    const OptimizationControlRecord savedControl = model.Files().OptimizationControl;
+    OptimizationControlRecord& control = model.Files().OptimizationControl;
+    control.Level = 2;  // calculate costs, do not optimize
+    control.ObjectiveCategory = 10;
+    control.NumObjectiveCostTypes = 2;
+    control.ObjectiveCostTypes[1] = 1, control.ObjectiveCostTypes[2] = 9;
+    CostSettingsRecord& costs = model.Files().CostSettings;
+    costs.CostLevel = 2;
+    costs.CostDataType = 10;
+    costs.NumCostTypes = 2;
+    costs.CostTypes[1] = 1, costs.CostTypes[2] = 9;
+    costs.SystemLife = 10.0f, costs.SystemLifeUnits = "years";
+    costs.EnergyCostSource = 1, costs.EnergyCost = 0.1f, costs.EnergyCostPerUnits = "kW-hr";
+    costs.EnergyCostUnits = "None";
+    const fs::path modelFile = writeTinyModel();
+    model.Files().CostSettings = saved;
+    model.Files().OptimizationControl = savedControl;
+    const int status = RunBatchCommandLine({modelFile.string()}, out, err);
+    EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
+    const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
+    EXPECT_THAT(log, Not(HasSubstr("incorrect set of units"))) << log;
+    EXPECT_THAT(out.str() + err.str(), Not(HasSubstr("incorrect set of units")));
+}
+
 // A model saved with goal seek and control switched on but no goal or variable applied runs as a goal seek run
 // without trials: its one solve is the model as set up, and the batch item succeeds with its output.
 TEST_F(BatchSolve, AModelWithGoalSeekInUseButNothingAppliedSolvesAsSet) {
-    const int16_t saved = model.Files().VqkControl.Level;
-    model.Files().VqkControl.Level = 1;
+    const int16_t saved = model.Files().VqkAccess;
+    model.Files().VqkAccess = 1;
     const fs::path modelFile = writeTinyModel();
-    model.Files().VqkControl.Level = 0;  // the batch must take the setting from the file
+    model.Files().VqkAccess = 2;  // the batch must take the setting from the file
     const int status = RunBatchCommandLine({modelFile.string()}, out, err);
-    model.Files().VqkControl.Level = saved;
+    model.Files().VqkAccess = saved;
     EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
     EXPECT_THAT(log, Not(HasSubstr(SOLVMOD::kGoalSeekUnavailable)));

@@ -851,7 +851,7 @@ public:
 
     int16_t VqkAccess() override {
         MDI_Form* main = SHELL::MainWindow();
-        return main != nullptr ? static_cast<int16_t>(main->vqkAccess) : int16_t{2};
+        return main != nullptr ? static_cast<int16_t>(main->vqkAccess()) : int16_t{2};
     }
     void UseGoalSeek() override {
         if (MDI_Form* main = SHELL::MainWindow()) main->SetGoalSeekAccess(1);

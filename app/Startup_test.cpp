@@ -688,9 +688,9 @@ TEST(Startup, ConnectsGoalSeekToTheModelAndTheOutputWindow) {
     EXPECT_EQ(Link<ValveGoalSeekVariables>::get(), static_cast<ValveGoalSeekVariables*>(&services));
     EXPECT_EQ(Link<CompressorGoalSeek>::get(), static_cast<CompressorGoalSeek*>(&services));
     ASSERT_EQ(Link<GoalSeekAccess>::get(), static_cast<GoalSeekAccess*>(&services));
-    model.Files().VqkControl.Level = 1;
+    model.Files().VqkAccess = 1;
     EXPECT_TRUE(Link<GoalSeekAccess>::get()->IsGoalSeekInUse());
-    model.Files().VqkControl.Level = 0;
+    model.Files().VqkAccess = 2;
     EXPECT_FALSE(Link<GoalSeekAccess>::get()->IsGoalSeekInUse());
     GoalSeekFiniteDifference* adjustment = Link<GoalSeekFiniteDifference>::get();
     ASSERT_NE(adjustment, nullptr);

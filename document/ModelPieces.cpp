@@ -46,6 +46,7 @@ void StartAsModelInUse(ModelPieces& pieces) {
     files.OutputConverted = from.OutputConverted;
     files.OutputFromArchive = from.OutputFromArchive;
     files.AnalysisType = from.AnalysisType;
+    files.VqkAccess = from.VqkAccess;
     // The model's output control chooses from the catalogues the settings file filled: each model keeps its own.
     files.InternalColumnOrder = from.InternalColumnOrder;
     files.NumInternalColumns = from.NumInternalColumns;

@@ -177,6 +177,7 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
 void CScenario::RecordSettingsFromWorkingModel(const Model& model) {
     const FilesModuleState& files = model.Files();
     AnalysisType = files.AnalysisType;
+    VqkAccess = files.VqkAccess;
     ScenarioSolutionControl = files.SolutionControl;
     ScenarioSysProps = SystemPropertiesData::DeepCopy(model.SystemProperties());
     ScenarioOutputControl = files.OutputControl;
@@ -202,6 +203,7 @@ void CScenario::LoadSettingsIntoWorkingModel(const Model& model) const {
     FilesModuleState& files = model.Files();
     // The run is steady or extended-time as the model says, whatever the model before it was.
     files.AnalysisType = AnalysisType;
+    files.VqkAccess = VqkAccess;
     files.SolutionControl = ScenarioSolutionControl;
     model.SystemProperties() = SystemPropertiesData::DeepCopy(ScenarioSysProps);
     files.OutputControl = ScenarioOutputControl;

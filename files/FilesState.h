@@ -33,6 +33,8 @@ struct FilesModuleState {
     int16_t OutputFromArchive = 0;
     // The model's analysis type: 1 steady state only, 0 extended time. A run takes it at its set-up.
     int16_t AnalysisType = 1;
+    // The model's goal seek and control use: 1 in use, 2 ignored. A run goal-seeks only when it is 1.
+    int16_t VqkAccess = 2;
     // The working list of junction differences of the current scenario.
     JctDeltaList JctDeltas;
     // Column order of the internal table: ids 1..NumInternalColumns (element 0 unused); the first is always Length.

@@ -1,6 +1,8 @@
 // The prompt service and its two stock answerers.
 #include "platform/Prompt.h"
 
+#include "platform/Clock.h"
+
 #include <iostream>
 
 namespace platform {
@@ -10,6 +12,20 @@ namespace {
 std::shared_ptr<Answerer>& slot() {
     static std::shared_ptr<Answerer> current = std::make_shared<DefaultAnswerer>();
     return current;
+}
+
+double& secondsWaiting() {
+    static double seconds = 0.0;
+    return seconds;
+}
+
+// Adds the time from `since` (seconds of the day) to now to the waiting total; a box left open past midnight
+// still counts its own time.
+void countWaitingSince(double since) {
+    constexpr double kSecondsPerDay = 86400.0;
+    double waited = Timer() - since;
+    if (waited < 0.0) waited += kSecondsPerDay;
+    secondsWaiting() += waited;
 }
 
 }  // namespace
@@ -71,12 +87,20 @@ std::shared_ptr<Answerer> setAnswerer(std::shared_ptr<Answerer> next) {
 
 MsgBoxResult MsgBox(const std::string& text, int style, const std::string& title, const std::string& helpFile,
                     int helpContext) {
-    return answerer().message({text, style, title, helpFile, helpContext});
+    const double shown = Timer();
+    const MsgBoxResult answer = answerer().message({text, style, title, helpFile, helpContext});
+    countWaitingSince(shown);
+    return answer;
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
-    return answerer().input({prompt, title, defaultText}).value_or(std::string());
+    const double shown = Timer();
+    std::string typed = answerer().input({prompt, title, defaultText}).value_or(std::string());
+    countWaitingSince(shown);
+    return typed;
 }
+
+double SecondsWaitingOnPerson() { return secondsWaiting(); }
 
 void Beep() { answerer().beep(); }
 

@@ -124,6 +124,9 @@ private:
 
 MsgBoxResult MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = {},
                     const std::string& helpFile = {}, int helpContext = 0);
+// Seconds the program has waited for the person to answer message and input boxes since it started, by the
+// program's clock: a run leaves them out of its own time.
+double SecondsWaitingOnPerson();
 // The text typed, or the empty text when the user cancelled.
 std::string InputBox(const std::string& prompt, const std::string& title = {}, const std::string& defaultText = {});
 void Beep();

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "foundation/Messages.h"
@@ -13,6 +14,7 @@
 #include "units/UnitCatalogue.h"
 #include "units/Units.h"
 #include "units/UnitsPressureTemperature.h"
+#include "units/UnknownUnitReports.h"
 
 namespace Units {
 
@@ -198,7 +200,29 @@ std::string unknownUnitMessage(const std::string& word, const std::string& unitT
            unitText;
 }
 
+namespace {
+
+struct ReportedOnce {
+    int guards = 0;
+    std::set<std::string> shown;
+};
+
+ReportedOnce& reportedOnce() {
+    static ReportedOnce state;
+    return state;
+}
+
+}  // namespace
+
+UnknownUnitsReportedOnce::UnknownUnitsReportedOnce() { ++reportedOnce().guards; }
+
+UnknownUnitsReportedOnce::~UnknownUnitsReportedOnce() {
+    if (--reportedOnce().guards == 0) reportedOnce().shown.clear();
+}
+
 void reportUnknownUnit(const std::string& word, const std::string& unitText) {
+    ReportedOnce& once = reportedOnce();
+    if (once.guards > 0 && !once.shown.insert(word + "\n" + unitText).second) return;
     platform::Beep();
     COMMON::ShowMessage(unknownUnitMessage(word, unitText), platform::vbExclamation, -1);
 }

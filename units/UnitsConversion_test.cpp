@@ -1,5 +1,6 @@
 // Conversion factors between the units of a family, the factor routines and their warnings.
 #include "units/UnitsConversion.h"
+#include "units/UnknownUnitReports.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,20 @@ TEST_F(UnitConversion, CustomMonetaryUnitConvertsByItsMultiplierWithItsExactName
     EXPECT_EQ(Units::GetUnitConversionFactor(20, "EURO", "U.S. Dollars"), 1.0f);
     EXPECT_EQ(warnings(), 1);
     EXPECT_EQ(lastWarning(), Units::unknownUnitMessage("monetary", "EURO"));
+}
+
+// Within a run each unknown unit is told once, however many trials convert it; after the run it is told again.
+TEST_F(UnitConversion, AnUnknownUnitIsToldOnceWhileARunLasts) {
+    {
+        Units::UnknownUnitsReportedOnce run;
+        for (int trial = 0; trial < 3; ++trial) Units::GetMonetaryFactorFromDollars("None");
+        EXPECT_EQ(warnings(), 1);
+        Units::GetMonetaryFactorFromDollars("Doubloons");
+        Units::GetLengthFactorToFeet("Doubloons");
+        EXPECT_EQ(warnings(), 3) << "another unit, or the same text of another quantity, is told too";
+    }
+    Units::GetMonetaryFactorFromDollars("None");
+    EXPECT_EQ(warnings(), 4);
 }
 
 TEST_F(UnitConversion, CustomUnitOutsideTheMonetaryFamilyIsNotRecognised) {

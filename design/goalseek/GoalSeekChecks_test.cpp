@@ -91,13 +91,13 @@ TEST_F(GoalSeekChecks, VariablesAreRefusedByTheWayTheirJunctionIsModelled) {
     }
 }
 
-// The first refused variable's line, then the second's, each ended by a line break; a valve's K (the loss set-up
-// takes the K as entered) is refused as an input no run can vary.
+// The first refused variable's line, then the second's, then the third's, each ended by a line break.
 TEST_F(GoalSeekChecks, RefusedVariablesGiveALineEach) {
     as<CJctValve>(add(8, 5)).LossType = ValveLossModel::VariableK;
     add(8, 6);
-    CJctValve& userK = as<CJctValve>(add(8, 7));
-    userK.LossType = ValveLossModel::ConstantK;
+    CJctValve& handbookK = as<CJctValve>(add(8, 7));
+    handbookK.LossType = ValveLossModel::ConstantK;
+    handbookK.ValveSource = ValveLossSource::Handbook;
     variable(8, 5, 0);
     variable(8, 6, 2);
     variable(8, 7, 0);
@@ -107,7 +107,8 @@ TEST_F(GoalSeekChecks, RefusedVariablesGiveALineEach) {
     const std::string type = COMPDATA::GetJunctionTypeName(8);
     EXPECT_EQ(text, type + " junction 5 does not use a constant Cv or K loss model. Cannot use as a VQK variable.\n" + type +
                         " junction 6 does not have CdA data. Cannot use as a VQK variable.\n" + type +
-                        " junction 7 has an input that goal seek cannot vary in this version. Cannot use as a VQK variable.\n");
+                        " junction 7 uses a handbook K value which cannot be changed. Change to a User Specified K value "
+                        "for goal seeking. Cannot use as a VQK variable.\n");
     // A refusal changes nothing on the records.
     EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
 }

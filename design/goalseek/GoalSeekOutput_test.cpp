@@ -13,11 +13,11 @@ class GoalSeekOutput : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekOutput() {
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        model.Files().VqkControl.Level = 1;
+        model.Files().VqkAccess = 1;
     }
     ~GoalSeekOutput() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
-        model.Files().VqkControl.Level = savedLevel_;
+        model.Files().VqkAccess = savedAccess_;
     }
 
     GoalSeek::CvqkGoal& goal(int16_t kind, const std::string& tag, int16_t parameter, float value, float reached) {
@@ -29,7 +29,7 @@ protected:
 
 private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
-    int16_t savedLevel_ = model.Files().VqkControl.Level;
+    int16_t savedAccess_ = model.Files().VqkAccess;
 };
 
 // A difference goal between the inlet of J4 and the outlet of J9, a goal not applied, and a goal missed: the rows
@@ -64,7 +64,7 @@ TEST_F(GoalSeekOutput, GoalsAreListedWithTheirObjectsAndChecks) {
     EXPECT_FALSE(results[2].Met);
     EXPECT_EQ(results[2].Message, "VQK Goal may not be valid. User goal = 100 psia. Final goal result = 99.4 psia.");
 
-    model.Files().VqkControl.Level = 0;
+    model.Files().VqkAccess = 2;
     EXPECT_FALSE(output.GoalSeekInUse());
 }
 

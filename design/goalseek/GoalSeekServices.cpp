@@ -18,7 +18,7 @@
 
 namespace GoalSeek {
 
-bool GoalSeekInUse(const Model& model) { return model.Files().VqkControl.Level != 0; }
+bool GoalSeekInUse(const Model& model) { return model.Files().VqkAccess == 1; }
 
 ModelGoalSeekServices& ModelGoalSeekServices::Instance() {
     if (ModelGoalSeekServices* served = Link<ModelGoalSeekServices>::get()) return *served;

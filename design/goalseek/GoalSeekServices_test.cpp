@@ -27,7 +27,7 @@ class GoalSeekServices : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekServices() {
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        model.Files().VqkControl.Level = 1;
+        model.Files().VqkAccess = 1;
     }
     ~GoalSeekServices() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
@@ -65,7 +65,7 @@ TEST_F(GoalSeekServices, APipeGoalIsMarkedOnlyWhileGoalSeekIsInUse) {
     GoalSeek::GoalSeekState().VqkManager->SetObjectIndices(model);
     EXPECT_TRUE(model.PipeList().Pipes[2].SpecialSymbolsExist());
     EXPECT_FALSE(model.PipeList().Pipes[1].SpecialSymbolsExist());
-    model.Files().VqkControl.Level = 0;
+    model.Files().VqkAccess = 2;
     EXPECT_FALSE(model.PipeList().Pipes[2].SpecialSymbolsExist());
     EXPECT_FALSE(services.IsGoalSeekInUse());
 }
@@ -127,7 +127,7 @@ TEST_F(GoalSeekServices, AThreeWayValveScalesTheSetBoundsOfItsOpeningVariable) {
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.5e30f);
 
-    model.Files().VqkControl.Level = 0;
+    model.Files().VqkAccess = 2;
     model.JunctionList().Junctions[1]->SetupInitialSolverData(model.JunctionList(), 1, false, RunHandle{});
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
 }
@@ -167,7 +167,7 @@ TEST_F(GoalSeekServices, ACompressorSpeedVariableKeepsTheSpeedGoalSeekGaveIt) {
     EXPECT_DOUBLE_EQ(bounds->BoundUpper, 150.0);
     EXPECT_EQ(services.AppliedVariable(machine, 4), nullptr);
 
-    model.Files().VqkControl.Level = 0;
+    model.Files().VqkAccess = 2;
     EXPECT_EQ(services.AppliedVariable(machine, 0), nullptr);
     machine.InitializeSolverVariables(RunHandle{}, false);
     EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.9f);

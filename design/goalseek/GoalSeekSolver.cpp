@@ -9,6 +9,11 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctValve.h"
 #include "model/valves/ValveLossType.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -23,6 +28,9 @@
 #include "solver/results/PipeOutputValues.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/LegTypes.h"
+#include "solver/network/NetworkSolve.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "units/CUnitFamily.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
@@ -31,6 +39,7 @@
 #include "units/UnitsState.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 namespace GoalSeek {
@@ -299,24 +308,74 @@ bool SetupSolver(const Model& model, CvqkManager& manager, std::string& text) {
 namespace {
 
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
-constexpr int16_t kTankType = 2, kAssignedPressureType = 4, kValveType = 8, kCompressorType = 17;
+constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
+                  kControlValveType = 9, kCheckValveType = 10, kCompressorType = 17;
+constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
 
 // The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
-// valve's Cv, given or from its open percentage (the loss data are rebuilt from the valve before every trial's
-// solve; a K is not, the set-up takes the K as entered), and a compressor's speed, head rise or pressure rise
-// (the solve's machine takes them directly).
+// branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly),
+// an inflow's temperature, a control valve's pressure, flow or pressure drop setpoint given as a value, a valve's
+// or a check valve's Cv, given or from its open percentage, or its K given by the user (the loss data are rebuilt from the valve
+// before every trial's solve), a compressor's speed, head rise or pressure rise (the solve's machine takes them
+// directly) and a fixed mass flow compressor's flow.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
-        case kTankType:
-        case kAssignedPressureType: return parameter == 0;
+        case kBranchType: {
+            const auto* branch = dynamic_cast<const CJctBranch*>(jct.SpecificJunctionType());
+            return parameter == 0 && branch != nullptr && branch->BoundaryFlowType == kMassFlowInput;
+        }
+        case kAssignedFlowType: {
+            // An outflow leaves at the network's own temperature: only an inflow's temperature is an input.
+            const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct.SpecificJunctionType());
+            if (flow == nullptr) return false;
+            return (parameter == 0 && flow->FlowType == kMassFlowInput) ||
+                   (parameter == 2 && flow->PositionCode == FlowKnownPosition::Inflow);
+        }
+        case kControlValveType: {
+            const auto* valve = dynamic_cast<const CJctControlValve*>(jct.SpecificJunctionType());
+            return parameter == 0 && valve != nullptr && valve->ControlType == kMassFlowInput;
+        }
+        case kTankType: return parameter == 0 || parameter == 1;
+        case kAssignedPressureType: return parameter == 0 || parameter == 2;
         case kValveType: {
             const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
             if (valve == nullptr) return false;
-            return (parameter == 0 && valve->LossType == ValveLossModel::Cv) ||
+            // A K the user gives is the working K the set-up takes in a steady run; a handbook K follows the
+            // valve's size and is not the user's to vary.
+            const auto* plain = dynamic_cast<const CJctValve*>(valve);
+            const bool userK = valve->LossType == ValveLossModel::ConstantK && plain != nullptr &&
+                               plain->ValveSource == ValveLossSource::UserSpecified;
+            return (parameter == 0 && (valve->LossType == ValveLossModel::Cv || userK)) ||
                    (parameter == 3 && valve->LossType == ValveLossModel::CvFromOpenPctTable);
         }
-        case kCompressorType: return parameter == 0 || parameter == 2 || parameter == 5;
+        case kCheckValveType: {
+            const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
+            return parameter == 0 && valve != nullptr && valve->LossType == ValveLossModel::Cv;
+        }
+        case kCompressorType: {
+            const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
+            return parameter == 0 || parameter == 2 || parameter == 5 ||
+                   (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow);
+        }
         default: return false;
+    }
+}
+
+// A junction's imposed flow (lbm/s, positive into the network) handed to the solve: the legs it ends hold that
+// flow as theirs from the set-up on, so they take the new one.
+void takeFixedFlow(const SOLVMOD::NetworkRun& run, CJctCommon& jct, int32_t index, double flow) {
+    SOLVMOD::SetupNetwork& net = run.net;
+    SOLVMOD::SetupJct& j = net.Jct(index);
+    j.FlowJct = flow;
+    jct.FlowJct = flow;
+    for (int32_t signedLeg : j.LegsAtJctSigned) {
+        const int32_t leg = std::abs(signedLeg);
+        if (leg < 1 || leg > net.NumLegs()) continue;
+        const int32_t type = net.Leg(leg).LegType;
+        if (type != SOLVMOD::code(SOLVMOD::LegTypeCode::SetExt) && type != SOLVMOD::code(SOLVMOD::LegTypeCode::SetInt))
+            continue;
+        net.Leg(leg).FlowLeg = SOLVMOD::GetFixedLegFlow(net, leg, SOLVMOD::PhysicsOf(run));
+        SOLVMOD::CopyLegFlowsToPipes(net, leg);
     }
 }
 
@@ -340,21 +399,84 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
     const auto value = static_cast<float>(v);
     jct->TransferYVRAndVQKValuesToSolver(kGoalSeekValue, variable.ParameterType, value);
     const auto index = static_cast<size_t>(variable.ObjectIndex);
-    if (jct->JctType == kTankType || jct->JctType == kAssignedPressureType) {
-        SOLVMOD::SetupNetwork& net = run.net;
-        if (index < net.Jcts.size()) {
-            SOLVMOD::SetupJct& j = net.Jct(variable.ObjectIndex);
-            j.BoundaryPressure = v;
-            j.OutputPressureStag = v;
+    SOLVMOD::SetupNetwork& net = run.net;
+    if (index >= net.Jcts.size()) return true;
+    SOLVMOD::SetupJct& j = net.Jct(variable.ObjectIndex);
+    switch (jct->JctType) {
+        case kTankType:
+        case kAssignedPressureType:
+            if (variable.ParameterType == 0) {
+                j.BoundaryPressure = v;
+                j.OutputPressureStag = v;
+            } else if (index < run.solve.Jcts.size()) {
+                // A boundary's temperature (deg. R) is its state for the energy balance: its enthalpy follows.
+                SOLVMOD::SolverJct& s = run.solve.Jcts[index];
+                s.OutputTemperatureStag = s.OutputTemperatureStatic = v;
+                jct->OutputTemperatureStag = jct->OutputTemperatureStatic = v;
+                if (jct->JctType == kAssignedPressureType && index < run.tables.JctBoundaryTempOrEnth.size())
+                    run.tables.JctBoundaryTempOrEnth[index] = v;
+                s.OutputEnthalpyStag = SOLVMOD::JunctionStateEnthalpy(run, variable.ObjectIndex);
+            }
+            break;
+        case kBranchType:
+            // Positive into the network, as the user enters it.
+            j.FlowJct = v;
+            jct->FlowJct = v;
+            break;
+        case kAssignedFlowType: {
+            if (variable.ParameterType == 2) {
+                // The inflow's temperature (deg. R) is its boundary state: the set-up holds it as the junction's
+                // boundary temperature, and the energy balance takes the enthalpy that follows from it.
+                if (index < run.tables.JctBoundaryTempOrEnth.size()) run.tables.JctBoundaryTempOrEnth[index] = v;
+                jct->OutputTemperatureStag = jct->OutputTemperatureStatic = v;
+                if (index < run.solve.Jcts.size()) {
+                    SOLVMOD::SolverJct& s = run.solve.Jcts[index];
+                    s.OutputTemperatureStag = s.OutputTemperatureStatic = v;
+                    s.OutputEnthalpyStag = SOLVMOD::JunctionStateEnthalpy(run, variable.ObjectIndex);
+                }
+                break;
+            }
+            // The user gives the size of the flow; the solve carries an outflow as a negative flow.
+            const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct->SpecificJunctionType());
+            takeFixedFlow(run, *jct, variable.ObjectIndex,
+                          flow != nullptr && flow->PositionCode == FlowKnownPosition::Outflow ? -v : v);
+            break;
         }
-    } else if (jct->JctType == kCompressorType) {
-        SOLVMOD::NetworkSolveData& solve = run.solve;
-        if (index < solve.Jcts.size()) {
-            SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
-            if (variable.ParameterType == 0) machine.SpeedSolver = v;
-            if (variable.ParameterType == 2) machine.HeadRiseSolver = v;
-            if (variable.ParameterType == 5) machine.PressureRiseSolver = v;
+        case kControlValveType: {
+            auto* valve = dynamic_cast<CJctControlValve*>(jct->SpecificJunctionType());
+            if (valve == nullptr) break;
+            if (valve->ValveType == ControlValveKind::PDCV) {
+                // Its drop (psid) is the loss row the solve takes across the valve; the loss data's rebuild
+                // before a trial leaves that row alone.
+                j.PressureControlSteady = j.PressureControlSolver = v;
+                if (index < run.losses.Jcts.size()) run.losses.Jcts[index].JctLossCoefficients[0] = value;
+            } else if (valve->ValveType == ControlValveKind::FCV) {
+                j.FlowJct = v;
+                j.FlowControlSteady = v;
+                jct->FlowJct = v;
+            } else {
+                valve->PrSet = value;
+                j.PrSet = v;
+                j.PressureControlSteady = v;
+                j.PressureControlSolver = v;
+                // A valve in control holds its set pressure; one that is open or closed keeps its solved state.
+                if (valve->ValveState == 0 && jct->SpecialCondition() == 0) j.OutputPressureStag = v;
+            }
+            break;
         }
+        case kCompressorType: {
+            SOLVMOD::NetworkSolveData& solve = run.solve;
+            // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes.
+            if (variable.ParameterType == 1) takeFixedFlow(run, *jct, variable.ObjectIndex, v);
+            if (index < solve.Jcts.size()) {
+                SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
+                if (variable.ParameterType == 0) machine.SpeedSolver = v;
+                if (variable.ParameterType == 2) machine.HeadRiseSolver = v;
+                if (variable.ParameterType == 5) machine.PressureRiseSolver = v;
+            }
+            break;
+        }
+        default: break;
     }
     return true;
 }

@@ -149,7 +149,10 @@ std::shared_ptr<CCostItem> fixedEnergyCostItem(const CostSettingsRecord& costs) 
     item->UsedByPipe = false;
     item->DependentUnits = costs.EnergyCostPerUnits;
     item->Dependent2Units = "None";
-    item->CostValue = costs.EnergyCost * Units::GetMonetaryFactorToDollars(costs.EnergyCostUnits);
+    // A fixed energy cost typed without choosing its currency is in the base currency, U.S. dollars.
+    item->CostValue = CommonStrings::IsStringDefined(costs.EnergyCostUnits)
+                          ? costs.EnergyCost * Units::GetMonetaryFactorToDollars(costs.EnergyCostUnits)
+                          : costs.EnergyCost;
     item->MaterialName = item->MaterialSize = item->MaterialType = "None";
     item->TableUsage = 0;
     item->SizeScaleTable = item->TimeScaleTable = "None";

@@ -22,7 +22,13 @@
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/network/NetworkSolveData.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctValve.h"
+#include "model/valves/CJctCheckValve.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctBranch.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/OpenModelRunTestSupport.h"
@@ -45,6 +51,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace goalseektrialstest {
@@ -57,13 +64,14 @@ protected:
         Document().ModelFilePath = (folder / "tiny.svx").string();
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);
-        model.Files().GoalSeekControl().Level = 1;  // goal seek and control in use
+        model.Files().VqkAccess = 1;  // goal seek and control in use
         model.Files().OptimizationControl.Level = 0;
     }
     ~GoalSeekRun() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
         model.Files().OptimizationControl = savedControl_;
         model.Files().GoalSeekControl() = savedGoalSeek_;
+        model.Files().VqkAccess = savedAccess_;
         ClearOptimizerArrays();
     }
 
@@ -102,6 +110,7 @@ private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
     OptimizationControlRecord savedControl_ = model.Files().OptimizationControl;
     OptimizationControlRecord savedGoalSeek_ = model.Files().GoalSeekControl();
+    int16_t savedAccess_ = model.Files().VqkAccess;
 };
 
 TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
@@ -210,7 +219,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     // The Cv found, taken into the valve's input, gives the goal's flow in an ordinary run.
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
-    model.Files().GoalSeekControl().Level = 0;
+    model.Files().VqkAccess = 2;
     ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
@@ -262,6 +271,212 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     EXPECT_LT(variable.VariableValueSolver(), 1.0f);
 }
 
+// The flow (lbm/s) that a test pipe from P0 passes to end at P (psia).
+double flowThroughTestPipe(double P0, double P) {
+    double low = 0.0, high = 20.0;
+    for (int i = 0; i < 100; ++i) {
+        const double W = 0.5 * (low + high);
+        const double end = afterTestPipe(P0, W);
+        (std::isfinite(end) && end > P ? low : high) = W;
+    }
+    return low;
+}
+
+void addJunctionPressureGoal(int16_t jctType, const char* tag, float psia) {
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = jctType;
+    g.Object1Tag = tag;
+    g.ParameterType = 0;  // stagnation pressure of an assigned flow
+    g.GoalValue = psia;
+    g.GoalValueUnits = "psia";
+    g.Apply = true;
+}
+
+// Pipe 1's stagnation temperature at its outlet, deg. F, as the goal.
+void addOutletTemperatureGoal(float degF) {
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 13, g.Object1Location = 2;
+    g.GoalValue = degF, g.GoalValueUnits = "deg. F", g.Apply = true;
+}
+
+// Junction inputs the run hands to each trial's solve: each case builds a model around its variable, and the value
+// found must be the hand solution of its goal, the goal met and the check of variables silent.
+TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        double hand;  // the variable's value by hand, in its solver units
+        double within = 0.0;  // how far the value found may be from it; 0: a fraction of it
+        double fraction = 0.01;
+    };
+    // Tank J1 of 100 psia -P1-> junction J2 of the type -P2-> tank J3, the test pipes between them.
+    auto betweenTanks = [&](int16_t type, float downstreamPsia) -> CJctCommon& {
+        airTank(1, 100.0f);
+        CJctCommon& jct = add(type, 2);
+        airTank(3, downstreamPsia);
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+        return jct;
+    };
+    // A control valve J2 of that line that holds its setpoint (static), without a loss of its own, and opens fully
+    // when it cannot.
+    auto controlValve = [&](float downstreamPsia, int16_t kind, float setpoint, const char* units) {
+        CJctControlValve& valve = as<CJctControlValve>(betweenTanks(9, downstreamPsia));
+        valve.ValveType = kind, valve.ControlType = 1;
+        valve.ControlValue = setpoint, valve.ControlUnits = units, valve.Stagnation = 0;
+        valve.AlwaysControl = false, valve.UseDefaultFailureAction = false;
+        valve.FailureActionInlet = ControlValveAction::OpenFully;
+        valve.FailureActionOutlet = ControlValveAction::OpenFully;
+        valve.LossType = ControlValveLoss::NoLoss;
+    };
+    // Tank J1 of 100 psia -P1-> assigned outflow J2 of 1 lbm/s.
+    auto tankToOutflow = [&] {
+        airTank(1, 100.0f);
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+        flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    };
+    const Case cases[] = {
+        // Tank J1 of 100 psia -P1-> assigned outflow J2, its flow varied until J2 is at 80 psia.
+        {"assigned flow", [&] {
+             tankToOutflow();
+             addVariable(3, 2, 0, 0.1f, 5.0f);
+             addJunctionPressureGoal(3, "2", 80.0f);
+         },
+         flowThroughTestPipe(100.0, 80.0)},
+        // Tank J1 of 100 psia -P1-> branch J2 taking in a flow -P2-> tank J3 of 90 psia: the imposed inflow is
+        // varied until pipe 1 passes 0.3 lbm/s; pipe 2 then carries both.
+        {"branch imposed flow", [&] {
+             CJctBranch& branch = as<CJctBranch>(betweenTanks(1, 90.0f));
+             branch.BoundaryFlowType = 1, branch.BoundaryFlowValue = 0.1f, branch.BoundaryFlowUnits = "lbm/sec";
+             branch.BoundaryTempEnthFlag = 0, branch.BoundaryTemperature = 70.0f, branch.BoundaryTemperatureUnits = "deg. F";
+             addVariable(1, 2, 0, 0.01f, 5.0f);
+             addFlowGoal(0.3f);
+         },
+         flowThroughTestPipe(afterTestPipe(100.0, 0.3), 90.0) - 0.3},
+        // Tank J1 of 100 psia -P1-> pressure reducing valve J2 -P2-> tank J3 of 50 psia: the set pressure is
+        // varied until the pipes pass 0.5 lbm/s.
+        {"control valve setpoint", [&] {
+             controlValve(50.0f, ControlValveKind::PRV, 70.0f, "psia");
+             addVariable(9, 2, 0, 51.0f, 95.0f);
+             addFlowGoal(0.5f);
+         },
+         beforeTestPipe(50.0, 0.5)},
+        // Tank J1 of 100 psia -P1-> valve J2 of a user's K of 5 -P2-> tank J3 of 90 psia: the K is varied until
+        // the pipes pass 0.5 lbm/s. By hand the valve takes what the pipes leave, dP = K W^2 / (2 gc rho A^2) on
+        // the pipe's area, rho at the mean of its two pressures.
+        {"valve K", [&] {
+             CJctValve& valve = as<CJctValve>(betweenTanks(8, 90.0f));
+             valve.LossType = ValveLossModel::ConstantK;
+             valve.ValveSource = ValveLossSource::UserSpecified;
+             valve.LossValueUser(5.0f);
+             valve.UpdateBaseArea();
+             addVariable(8, 2, 0, 0.1f, 2000.0f);
+             addFlowGoal(0.5f);
+         },
+         [] {
+             const double P1 = afterTestPipe(100.0, 0.5), P2 = beforeTestPipe(90.0, 0.5);
+             const double A = 3.14159265358979 / 4.0 * (2.0 / 12.0) * (2.0 / 12.0);
+             const double rho = 0.5 * (P1 + P2) * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67);
+             return 2.0 * 32.174 * rho * A * A * (P1 - P2) * 144.0 / (0.5 * 0.5);
+         }(),
+         0.0, 0.03},
+        // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
+        // is then the Cv of the gas sizing relation for the drop the pipes leave it (as for a valve).
+        {"check valve Cv", [&] {
+             CJctCheckValve& valve = as<CJctCheckValve>(betweenTanks(10, 90.0f));
+             valve.LossType = ValveLossModel::Cv;
+             valve.RestrictedArea(0.7f);  // the xT under a Cv loss
+             valve.LossValueUser(40.0f);
+             valve.UpdateBaseArea();
+             addVariable(10, 2, 0, 1.0f, 200.0f);
+             addFlowGoal(0.5f);
+         },
+         [] {
+             const double P1 = afterTestPipe(100.0, 0.5), P2 = beforeTestPipe(90.0, 0.5);
+             const double x = (P1 - P2) / P1, Y = 1.0 - x / (3.0 * 0.7);
+             const double rho1 = P1 * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67);
+             return 0.5 * 3600.0 / (63.3 * Y * std::sqrt(x * P1 * rho1));
+         }(),
+         0.0, 0.05},
+        // The same line with a pressure drop control valve in place of the valve: its drop is varied until the
+        // pipes pass 0.5 lbm/s, and is then what the pipes leave of the 10 psi between the tanks.
+        {"pressure drop control valve setpoint", [&] {
+             controlValve(90.0f, ControlValveKind::PDCV, 2.0f, "psid");
+             addVariable(9, 2, 0, 0.1f, 9.9f);
+             addFlowGoal(0.5f);
+         },
+         afterTestPipe(100.0, 0.5) - beforeTestPipe(90.0, 0.5)},
+        // The line with a compressor J2 of fixed mass flow in place of the valve, into a tank of 110 psia: its flow
+        // is varied until pipe 1 ends at 95 psia, which is the flow the test pipe passes from 100 to 95 psia.
+        {"fixed flow compressor flow", [&] {
+             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
+             machine.CompressorType(CompressorModel::FixedMassFlow);
+             machine.DesignFlowHead(0.2f);
+             machine.DesignFlowHeadUnits("lbm/sec");
+             addVariable(17, 2, 1, 0.01f, 5.0f);
+             GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+             GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+             g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 3, g.Object1Location = 2;  // stagnation
+             g.GoalValue = 95.0f, g.GoalValueUnits = "psia", g.Apply = true;
+         },
+         flowThroughTestPipe(100.0, 95.0)},
+        // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
+        // until the pipe delivers at 100 deg. F stagnation, which an adiabatic pipe keeps from its inlet.
+        {"assigned flow temperature", [&] {
+             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 1));
+             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+             flow.PositionCode = FlowKnownPosition::Inflow;
+             flow.Temperature = 70.0f, flow.TemperatureUnits = "deg. F", flow.Fluidname = "Air Test";
+             airTank(2, 80.0f);
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             addVariable(3, 1, 2, 0.0f, 300.0f);
+             addOutletTemperatureGoal(100.0f);
+         },
+         559.67, 1.0},
+        // Tank J1 of 100 psia -P1 (adiabatic)-> assigned outflow J2 of 1 lbm/s: the tank's temperature is varied
+        // until the pipe delivers at 100 deg. F stagnation; an adiabatic pipe keeps a perfect gas's stagnation
+        // temperature, so the tank is at 100 deg. F (559.67 deg. R).
+        {"tank temperature", [&] {
+             tankToOutflow();
+             addVariable(2, 1, 1, 0.0f, 300.0f);  // deg. F, the tank's own unit
+             addOutletTemperatureGoal(100.0f);
+         },
+         559.67, 1.0},
+        // The same with a supply of given stagnation pressure and temperature in place of the tank.
+        {"assigned pressure temperature", [&] {
+             CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
+             supply.Stagnation = 0, supply.Pressure = 100.0f, supply.PressureUnits = "psia";
+             supply.Temperature = 70.0f, supply.TemperatureUnits = "deg. F", supply.Fluidname = "Air Test";
+             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+             flow.PositionCode = FlowKnownPosition::Outflow;
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             addVariable(4, 1, 2, 0.0f, 300.0f);
+             addOutletTemperatureGoal(100.0f);
+         },
+         559.67, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearModel();
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        c.build();
+        std::string refused;
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        m.SetObjectIndices(model);
+        EXPECT_TRUE(GoalSeek::CheckVariablesAndGoals(model, m, refused)) << refused;
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
+        ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
+        std::string message;
+        EXPECT_TRUE(GoalSeek::CheckGoalResult(*m.GoalObj(1), message)) << message;
+        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), c.hand, c.within > 0.0 ? c.within : c.fraction * c.hand);
+    }
+}
+
 // One group, 1, of the pipes numbered in `pipes`; pipe numbers are their positions.
 class PipeGroupWorkspace final : public WorkspaceModel {
 public:
@@ -295,7 +510,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(3, 2, 4, 2.0 / 12.0, 200.0, 0.02f);
-    model.Files().GoalSeekControl().Level = 0;
+    model.Files().VqkAccess = 2;
     ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     PipeGroupWorkspace workspace({3, 1, 2});
     Link<WorkspaceModel>::Scoped link{&workspace};

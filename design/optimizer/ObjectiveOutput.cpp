@@ -35,9 +35,14 @@ int objectiveFamily(int32_t category, int32_t costType) {
     return 0;
 }
 
+// The user's preferred unit of the family; a family the preferences name none for (money, until a cost database
+// or the user names a currency) takes its default unit, so that every amount has a unit to be shown in.
 std::string preferredUnit(int family) {
     const auto& units = Units::ActiveParameterPreferences().PreferredUnits;
-    return family >= 0 && static_cast<size_t>(family) < units.size() ? units[static_cast<size_t>(family)] : std::string();
+    const std::string preferred =
+        family >= 0 && static_cast<size_t>(family) < units.size() ? units[static_cast<size_t>(family)] : std::string();
+    if (CommonStrings::IsStringDefined(preferred)) return preferred;
+    return Units::GetDefaultUnit(family, Units::ActiveParameterPreferences().UnitSystem);
 }
 
 bool objectiveIncludes(const OptimizationControlRecord& record, int32_t costType) {
@@ -111,6 +116,9 @@ void SetupObjectiveOutput(const Model& model) {
     }
     if (otherObjective) {
         BuildCostOutputParams(model, files.OutputControl, kCurrentObjective, 0);
+        SetObjectiveUnits(model, kCostSettingsObjective, 0);
+    } else if (!Units::IsUnitInFamily(objectiveFamily(category, files.CostSettings.CostTypes[1]), files.CostSettings.ObjectiveUnits)) {
+        // A model read from its file has no objective unit yet: every trial's objective is shown in one.
         SetObjectiveUnits(model, kCostSettingsObjective, 0);
     }
 }

@@ -365,7 +365,7 @@ RunSettings ModelNetworkSolver::ReadRunSettings(const Model& model) {
     s.OptimizationType = files.OptimizationControl.Level;
     s.NumObjectiveCostTypes = files.OptimizationControl.NumObjectiveCostTypes;
     s.OptimizationMethod = files.OptimizationControl.Method;
-    s.GoalSeekUsed = files.VqkControl.Level != 0;
+    s.GoalSeekUsed = files.VqkAccess == 1;
     s.OutputToPrinter = files.OutputControl.OutputToPrinter != 0;
     s.OutputToFile = files.OutputControl.OutputToFile != 0;
     s.KeepIterationHistory = files.SolutionControl.KeepIterationHistory;

@@ -958,9 +958,9 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     junctions.NumJcts = 1;
     FilesModuleState files;
     files.TransientControl.TimeStepSeconds = 0.25f;
-    files.VqkControl.Level = 1;
+    files.VqkAccess = 1;
     ASSERT_NE(model.Files().TransientControl.TimeStepSeconds, 0.25f);
-    ASSERT_EQ(model.Files().VqkControl.Level, 0);
+    ASSERT_EQ(model.Files().VqkAccess, 2);
     const Model other(pipes, junctions, files, FluidsModelState().SystemProperties);
 
     const RunCheckModel checks = ModelNetworkSolver::Instance().CheckData(other);

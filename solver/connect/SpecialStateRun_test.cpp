@@ -346,10 +346,10 @@ TEST_F(SpecialStateRun, ACurveCompressorAboveItsDischargeSettingTakesControl) {
 // fails with the message that names what it could not do, and never reports convergence.
 TEST_F(SpecialStateRun, AModelAskingForGoalSeekFailsWithItsMessage) {
     controlValve(100.0f, 30.0f, ControlValveKind::PRV, 60.0f, "psia");
-    const int16_t saved = model.Files().VqkControl.Level;
-    model.Files().VqkControl.Level = 1;
+    const int16_t saved = model.Files().VqkAccess;
+    model.Files().VqkAccess = 1;
     const RunOutcome outcome = RunModel(state_, model);
-    model.Files().VqkControl.Level = saved;
+    model.Files().VqkAccess = saved;
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, code(RunStatusCode::GoalSeekSetup));
     const auto& messages = lines();

@@ -22,6 +22,7 @@
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
+#include "units/UnknownUnitReports.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,6 +183,16 @@ private:
     int16_t attempt_ = 0;
     int32_t trialAction_ = 0;
     int32_t solverCalls_ = 0;
+    // Every trial of an optimization converts the same units again: an unknown one is told once a run.
+    Units::UnknownUnitsReportedOnce unitWarningsOnce_;
+    // The person's waiting on boxes already left out of the run's time (platform::SecondsWaitingOnPerson).
+    double waitingLeftOut_ = 0.0;
+    // The run's own seconds so far: time spent answering a box is left out, as a pause is.
+    float runSeconds();
+    // Set-up work left out of the run's time: its start (the waiting before it left out already), then its end,
+    // which leaves out the stretch with any waiting inside it.
+    float markRunTime();
+    void leaveOutOfRunTime(float before);
     bool fileOpen_ = false;
     RunCheckModel checkData_;
     std::string resultsFailure_;  // the system's reason when the results file failed
@@ -263,10 +274,12 @@ bool Driver::begin() {
     resume_ = mode_ == static_cast<int32_t>(RunMode::Resume);
     if (resume_) {
         record_.StartTime = static_cast<float>(platform::Timer()) - record_.ElapsedTime;
+        waitingLeftOut_ = platform::SecondsWaitingOnPerson();
     } else {
         record_.SpecialStateChangeCount = 0;
         record_.SpecialStateMessages.clear();
         record_.StartTime = static_cast<float>(platform::Timer());
+        waitingLeftOut_ = platform::SecondsWaitingOnPerson();
         window_.SetCancelled(false);
     }
     return true;
@@ -449,7 +462,7 @@ AttemptEnd Driver::discretePhase() {
         if (method < 4 || method >= 6) {
             AddIterationMessage(connection_.report, "Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
                                 optimizer_->ObjectiveUnitText() + ")" + "  (Solver Calls = " +
-                                std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(COMMON::SecondsSince(record_.StartTime))) +
+                                std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(runSeconds())) +
                                 ") ...");
         }
         AddIterationMessage(connection_.report, method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
@@ -470,7 +483,7 @@ AttemptEnd Driver::discretePhase() {
                 announced = true;
                 AddIterationMessage(connection_.report, "Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + "  (Solver Calls = " +
                                     std::to_string(solverCalls_) + ", Time = " +
-                                    std::to_string(static_cast<int>(COMMON::SecondsSince(record_.StartTime))) + ") ...");
+                                    std::to_string(static_cast<int>(runSeconds())) + ") ...");
                 AddIterationMessage(connection_.report, "Performing discrete optimization...");
             }
         }
@@ -533,9 +546,9 @@ AttemptEnd Driver::attemptSetUp() {
         if (status_ != 0) return AttemptEnd::ErrorPath;
         if (!net_.CheckUndefinedPressures(connection_, false)) return AttemptEnd::QuietEnd;
     } else {
-        const float before = static_cast<float>(platform::Timer());
+        const float before = markRunTime();
         const bool runAnyway = CheckCompressorCurves(checkData_);
-        record_.StartTime += COMMON::SecondsSince(before);
+        leaveOutOfRunTime(before);
         if (!runAnyway) return AttemptEnd::QuietEnd;
         if (!net_.CheckUndefinedPressures(connection_, true)) return AttemptEnd::QuietEnd;
         AddIterationMessage(connection_.report, "Initializing model...");
@@ -563,9 +576,9 @@ AttemptEnd Driver::attemptSetUp() {
         }
     }
     if (!silent && optimizer_ != nullptr && settings_.OptimizationType >= 1) {
-        const float before = static_cast<float>(platform::Timer());
+        const float before = markRunTime();
         if (optimizer_->ShouldAbortOptimization()) status_ = code(RunStatusCode::ModelTooLarge);
-        record_.StartTime += COMMON::SecondsSince(before);
+        leaveOutOfRunTime(before);
         if (status_ != 0) return AttemptEnd::ErrorPath;
     }
     return AttemptEnd::EndOfRun;
@@ -587,7 +600,7 @@ AttemptEnd Driver::optimizationSetUp() {
     status_ = optimizer_->CheckPipeSizeRanges();
     if (status_ != 0) return AttemptEnd::ErrorPath;
     optimizer_->PrepareUniquePipeCosts();
-    const float before = static_cast<float>(platform::Timer());
+    const float before = markRunTime();
     net_.SortObjectIndicesByNumber(connection_);
     status_ = optimizer_->CheckPipeCostData();
     if (status_ == 0) status_ = optimizer_->CheckJunctionCostData();
@@ -596,7 +609,7 @@ AttemptEnd Driver::optimizationSetUp() {
         optimizer_->CheckLinkedPipeStart();
         optimizer_->SetupObjectiveOutput();
     }
-    record_.StartTime += COMMON::SecondsSince(before);
+    leaveOutOfRunTime(before);
     return status_ == 0 ? AttemptEnd::EndOfRun : AttemptEnd::ErrorPath;
 }
 
@@ -732,8 +745,26 @@ AttemptEnd Driver::stepLoop() {
     return AttemptEnd::Returned;
 }
 
+float Driver::runSeconds() {
+    const double waiting = platform::SecondsWaitingOnPerson();
+    record_.StartTime += static_cast<float>(waiting - waitingLeftOut_);
+    waitingLeftOut_ = waiting;
+    return COMMON::SecondsSince(record_.StartTime);
+}
+
+float Driver::markRunTime() {
+    runSeconds();
+    return static_cast<float>(platform::Timer());
+}
+
+void Driver::leaveOutOfRunTime(float before) {
+    // The stretch holds any waiting inside it: it is left out once, with the stretch.
+    record_.StartTime += COMMON::SecondsSince(before);
+    waitingLeftOut_ = platform::SecondsWaitingOnPerson();
+}
+
 void Driver::endOfRun() {
-    if (status_ == 0) record_.ElapsedTime = COMMON::SecondsSince(record_.StartTime);
+    record_.ElapsedTime = runSeconds();
     ShowRunResult(window_, status_, record_, connection_.report);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     if (!cancelled && status_ == 0) {
@@ -769,7 +800,7 @@ void Driver::errorPath() {
         }
         return;
     }
-    record_.ElapsedTime = COMMON::SecondsSince(record_.StartTime);
+    record_.ElapsedTime = runSeconds();
     platform::Beep();
     COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + errorText(),
                         platform::vbInformation);

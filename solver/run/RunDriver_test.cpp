@@ -102,6 +102,38 @@ TEST_F(RunDriverTest, SteadyRunSolvesOnceAndSavesOneStep) {
 
 // A run started either way records the model it was handed as its network's source, which the set-up reads, and
 // its output flag goes to that model, not to the open one.
+// A box shown during the run waits for the person: the run's time counts the solve's 2 s, not the 40 s the box
+// stood open, nor the 30 s of a box before the run; a run that fails counts its own time as well.
+TEST_F(RunDriverTest, TheTimeABoxWaitsForThePersonIsNotRunTime) {
+    auto clock = std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 12, 30, 10, 0, 0});
+    platform::ScopedClock clockGuard(clock);
+    class WaitingAnswerer : public platform::ScriptedAnswerer {
+    public:
+        explicit WaitingAnswerer(platform::ManualClock& clock) : clock_(clock) {}
+        platform::MsgBoxResult message(const platform::MessageRequest& request) override {
+            clock_.advance(request.text == "before" ? 30.0 : 40.0);
+            return ScriptedAnswerer::message(request);
+        }
+
+    private:
+        platform::ManualClock& clock_;
+    };
+    platform::ScopedAnswerer waiting(std::make_shared<WaitingAnswerer>(*clock));
+    platform::MsgBox("before");
+    net.duringSolve = [&] {
+        clock->advance(1.0);
+        platform::MsgBox("Something the person must read.");
+        clock->advance(1.0);
+    };
+    ASSERT_EQ(run().Status, 0);
+    EXPECT_NEAR(record().ElapsedTime, 2.0, 1e-3);
+    // A run that ends without success has taken its time too.
+    net.duringSolve = [&] { clock->advance(3.0); };
+    net.solveStatuses = {-1};
+    ASSERT_EQ(run().Status, -1);
+    EXPECT_NEAR(record().ElapsedTime, 3.0, 1e-3);
+}
+
 TEST_F(RunDriverTest, ARunRecordsTheModelItIsHandedAndItsOutputFlagGoesToThatModel) {
     OwnModel own;
     const Model& handed = own.model;

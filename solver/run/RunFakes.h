@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +57,11 @@ public:
     // Special-state lines each solve adds (none once used up), and the run's lines each solve found.
     std::deque<std::vector<std::string>> solveLines;
     std::vector<std::vector<std::string>> linesAtSolve;
+    // What a solve does besides solving (a box it shows, time it takes).
+    std::function<void()> duringSolve;
     int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t&, std::string&, int32_t step, int16_t&) override {
         linesAtSolve.push_back(run.driver.SpecialStateMessages);
+        if (duringSolve) duringSolve();
         if (!solveLines.empty()) {
             for (const std::string& line : solveLines.front()) AddSpecialStateMessage(run.driver, line);
             solveLines.pop_front();

@@ -480,7 +480,10 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
         if (in.lossType == ValveLossModel::Cv) {
             if (valve->SpecialLossType != 0) rows[0] = 0.0f;
         } else {
-            lossRow(rows, in, bar2, full, valve->ValveSource == ValveLossSource::Handbook);
+            // A handbook K follows the valve's size; a K the user gives is taken as entered unless goal seek
+            // varies it in a steady run, whose trial K is the working one.
+            const bool sought = jct.IsVQKVariable && !valve->TransientExists;
+            lossRow(rows, in, bar2, full, valve->ValveSource == ValveLossSource::Handbook || sought);
         }
     } else if (auto check = std::dynamic_pointer_cast<CJctCheckValve>(type)) {
         const LossInputs in = lossInputsOf(*check);

@@ -90,9 +90,9 @@ void MDI_Form::MNU_AnalysisTypeMenu() {
 
 void MDI_Form::MNU_AnalysisGoalSeekMenu() {
     if (PRIMARY::IsToolChecked(kGoalSeekUseTool) != 0 || PRIMARY::IsToolChecked(kGoalSeekIgnoreTool) != 0) return;
-    if (vqkAccess == 2) PRIMARY::SetToolCheck(kGoalSeekIgnoreTool, -1);
-    else if (vqkAccess == 1) PRIMARY::SetToolCheck(kGoalSeekUseTool, -1);
-    else vqkAccess = 2;
+    if (vqkAccess() == 2) PRIMARY::SetToolCheck(kGoalSeekIgnoreTool, -1);
+    else if (vqkAccess() == 1) PRIMARY::SetToolCheck(kGoalSeekUseTool, -1);
+    else vqkAccess(2);
 }
 
 void MDI_Form::SetAnalysisType(int32_t value) {
@@ -108,8 +108,8 @@ void MDI_Form::SetAnalysisType(int32_t value) {
 }
 
 void MDI_Form::SetGoalSeekAccess(int32_t value) {
-    if (value != vqkAccess && clearResultsForChangeCancelled(OpenModel())) return;
-    vqkAccess = value;
+    if (value != vqkAccess() && clearResultsForChangeCancelled(OpenModel())) return;
+    vqkAccess(value);
     PRIMARY::SetToolCheck(kGoalSeekUseTool, value == 1 ? -1 : 0);
     PRIMARY::SetToolCheck(kGoalSeekIgnoreTool, value == 2 ? -1 : 0);
     if (PrimaryWindowActive == 1) RedrawWorkspace(false);

@@ -274,14 +274,14 @@ void MDI_Form::MNU_EditTransfer() {
     const Model model = OpenModel();
     OptimizerWindows* optimizer = Link<OptimizerWindows>::get();
     const int16_t optimizationType = optimizer != nullptr ? optimizer->OptimizationType(model) : int16_t{0};
-    if (optimizationType > 3 || vqkAccess == 1) {
+    if (optimizationType > 3 || vqkAccess() == 1) {
         GeneralOptionsForm options;
         options.Load();
         options.setCaption("Transfer Results Options");
         options.LBL_GeneralOptions.setCaption("Transfer which data?");
         options.NumOptions = 3;
         options.SetHelpID(586);
-        const bool goalSeek = vqkAccess == 1;
+        const bool goalSeek = vqkAccess() == 1;
         if (goalSeek) {
             options.OPT_GeneralOptions[0].setCaption("&Both VQK Variable Data and Calculated Results");
             options.OPT_GeneralOptions[1].setCaption("&VQK Variable Data Only");

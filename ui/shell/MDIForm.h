@@ -85,7 +85,10 @@ public:
     // tools, panel 8, item 5 and the readiness.
     int32_t AnalysisType() const;
     void AnalysisType(int32_t value);
-    int32_t vqkAccess = 0;
+    // The open model's goal seek and control use (1 use, 2 ignore): kept with the model, so a save keeps it and
+    // the next run reads it.
+    int32_t vqkAccess() const;
+    void vqkAccess(int32_t value);
     // The object counts on panels 10 and 11 and the visibility of the check list panels, by the preferences.
     void UpdateStatusBarObjectInfo();
     void SBR_StatusBar_PanelDblClick(int panel);

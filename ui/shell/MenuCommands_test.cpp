@@ -242,17 +242,17 @@ TEST_F(MenuCommands, GlobalEditOpensFromTheWorkspaceAndModelDataWindowsOnly) {
 TEST_F(MenuCommands, UsingGoalSeekTwiceAsksToClearTheResultsOnceAndCancelLeavesItAsItWas) {
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     model.Files().OutputControl.OutputExists = -1;
-    main->vqkAccess = 2;
+    main->vqkAccess(2);
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
     main->SetGoalSeekAccess(1);
-    EXPECT_EQ(main->vqkAccess, 2);
+    EXPECT_EQ(main->vqkAccess(), 2);
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_OK.user().click(); });
     main->SetGoalSeekAccess(1);
-    EXPECT_EQ(main->vqkAccess, 1);
+    EXPECT_EQ(main->vqkAccess(), 1);
     EXPECT_TRUE(checked(1350));
     model.Files().OutputControl.OutputExists = -1;
     main->SetGoalSeekAccess(1);  // the same choice again asks nothing (the script would fail an unexpected window)
-    EXPECT_EQ(main->vqkAccess, 1);
+    EXPECT_EQ(main->vqkAccess(), 1);
     model.Files().OutputControl.OutputExists = 0;
 }
 
@@ -438,7 +438,7 @@ TEST_F(MenuCommandsOnWorkspace, ClearInitialGuessesAsksFirst) {
 }
 
 TEST_F(MenuCommandsOnWorkspace, TransferWithoutOptimizationOrGoalSeekAsksOneQuestionAndRedrawsEvenAfterCancel) {
-    main->vqkAccess = 2;
+    main->vqkAccess(2);
     script.expectMessage("Save the current results as the new initial guesses?").answer(platform::vbCancel);
     main->MNU_EditTransfer();
     EXPECT_TRUE(workspace.has("redraw 0 0 0 status"));

@@ -164,6 +164,10 @@ int16_t MDI_Form::OnlyObjectsIncomplete() const {
 
 int32_t MDI_Form::AnalysisType() const { return OpenModel().Files().AnalysisType; }
 
+int32_t MDI_Form::vqkAccess() const { return OpenModel().Files().VqkAccess; }
+
+void MDI_Form::vqkAccess(int32_t value) { OpenModel().Files().VqkAccess = static_cast<int16_t>(value); }
+
 void MDI_Form::AnalysisType(int32_t value) {
     const Model model = OpenModel();
     model.Files().AnalysisType = static_cast<int16_t>(value);

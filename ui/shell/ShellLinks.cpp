@@ -204,7 +204,7 @@ void OutputWindowMain::ReadRecentFiles() { IOFILES::ReadRecentFiles(); }
 
 int16_t OutputWindowMain::VqkAccess() const {
     MDI_Form* main = MainWindow();
-    return main != nullptr ? static_cast<int16_t>(main->vqkAccess) : int16_t{0};
+    return main != nullptr ? static_cast<int16_t>(main->vqkAccess()) : int16_t{0};
 }
 
 int OutputWindowMain::ShowGeneralOptions(const std::string& caption, const std::string& explanation, int32_t helpContext,

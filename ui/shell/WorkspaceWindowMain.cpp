@@ -99,7 +99,7 @@ void WorkspaceWindowMain::WorkspaceActivated() { PRIMARY::SetPrimaryWindow(1); }
 
 bool WorkspaceWindowMain::GoalSeekInUse() {
     const MDI_Form* main = MainWindow();
-    return main && main->vqkAccess == 1;
+    return main && main->vqkAccess() == 1;
 }
 
 float WorkspaceWindowMain::MainInnerWidth() {

@@ -255,8 +255,10 @@ VQKForm::VQKForm(Model model) : Form("VQKForm", "Goal Seek and Control Manager")
     GRD_Variables.on(Event::AfterEdit, [this](EventArgs& e) { Variables_AfterEdit(e); });
     GRD_Goals.on(Event::BeforeEdit, [this](EventArgs& e) { Goals_BeforeEdit(e); });
     GRD_Goals.on(Event::AfterEdit, [this](EventArgs& e) { Goals_AfterEdit(e); });
-    GRD_Variables.on(Event::DblClick, [this](EventArgs& e) { OpenRowObject(false, e.row); });
-    GRD_Goals.on(Event::DblClick, [this](EventArgs& e) { OpenRowObject(true, e.row); });
+    GRD_Variables.on(Event::DblClick, [this](EventArgs& e) { Grid_DblClick(false, e); });
+    GRD_Goals.on(Event::DblClick, [this](EventArgs& e) { Grid_DblClick(true, e); });
+    GRD_Variables.on(Event::KeyPress, [this](EventArgs& e) { Grid_KeyPress(GRD_Variables, e); });
+    GRD_Goals.on(Event::KeyPress, [this](EventArgs& e) { Grid_KeyPress(GRD_Goals, e); });
     GRD_Variables.on(Event::MouseDown, [this](EventArgs& e) { Grid_MouseDown(false, e); });
     GRD_Goals.on(Event::MouseDown, [this](EventArgs& e) { Grid_MouseDown(true, e); });
     BTN_NewVariable.on(Event::Click, [this](EventArgs&) { AddVariableRow(); });
@@ -1144,6 +1146,29 @@ bool VQKForm::RowObject(bool goals, int row, bool& isPipe, int16_t& index) const
             if (const CJctCommon* j = model_.JunctionAt(i); j && j->Number() == number) index = i;
     }
     return index > 0;
+}
+
+// The far-left column opens the row's object, as the notes under the grids say; any other cell is edited.
+void VQKForm::Grid_DblClick(bool goals, EventArgs& e) {
+    Grid& g = goals ? GRD_Goals : GRD_Variables;
+    if (e.col < g.fixedCols()) {
+        OpenRowObject(goals, e.row);
+        return;
+    }
+    if (e.row >= g.fixedRows() && !g.isEditing() && g.cellCheck(e.row, e.col) == flexNoCheckbox) g.EditCell();
+}
+
+// A character typed on a cell starts its editing, the character replacing the text, as in a spreadsheet; a cell
+// that chooses from a list opens its list.
+void VQKForm::Grid_KeyPress(Grid& g, EventArgs& e) {
+    const int key = e.keyAscii;
+    if (g.isEditing() || key < 32 || key >= 127) return;
+    const int r = g.currentRow(), c = g.currentCol();
+    if (r < g.fixedRows() || c < g.fixedCols() || g.cellCheck(r, c) != flexNoCheckbox) return;
+    if (!g.EditCell()) return;
+    if (g.cellData(r, c) == kListCell) return;
+    g.setEditText(std::string(1, static_cast<char>(key)));
+    e.keyAscii = 0;
 }
 
 void VQKForm::OpenRowObject(bool goals, int row) {

@@ -429,16 +429,29 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
     EXPECT_FALSE(GoalSeekState().VqkManager->VariableObj(2)->Apply);
 }
 
-TEST_F(GoalSeekManagerTest, DoubleClickOpensTheRowsObjectOfTheCurrentScenario) {
+// The far-left column opens the row's object; a double click on any other cell edits it, and so does a character
+// typed on a cell a single click chose.
+TEST_F(GoalSeekManagerTest, DoubleClickOnTheRowNumberOpensTheRowsObjectAndOnACellEditsIt) {
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
     variable(1, 6, 0);
     variable(2, 40, 0);
     goal(1, "2", 5);
-    open([](VQKForm& f) {
-        f.GRD_Variables.user().doubleClick(1, V::VParameter);
-        f.GRD_Variables.user().doubleClick(2, V::VParameter);  // another scenario's junction: nothing opens
+    open([this](VQKForm& f) {
+        f.GRD_Variables.user().doubleClick(1, 0);
+        f.GRD_Variables.user().doubleClick(2, 0);  // another scenario's junction: nothing opens
         f.TAB_Specs.user().choose(1);
-        f.GRD_Goals.user().doubleClick(1, V::GValue);
+        Grid& g = f.GRD_Goals;
+        g.user().doubleClick(1, V::GValue);
+        EXPECT_TRUE(g.isEditing()) << "a double click on the goal value edits it";
+        EXPECT_TRUE(around.opened.size() == 1) << "and opens no dialog";
+        g.user().editorKey(vbKeyEscape);
+        g.user().click(1, V::GValue);
+        g.userCharacter('8');
+        EXPECT_TRUE(g.isEditing()) << "a digit typed on the chosen cell starts its editing";
+        EXPECT_EQ(g.editText(), "8");
+        g.user().editorKey(vbKeyReturn);
+        EXPECT_EQ(cell(g, 1, V::GValue), "8");
+        g.user().doubleClick(1, 0);
         f.BTN_Cancel.user().click();
     });
     // Junction 6 is the second junction of the list, pipe 2 the second pipe.
