@@ -220,8 +220,13 @@ public:
     void ClearJctDeltaLists();
     void SendDataToReadMod(int16_t dataKind) const;
     // Rebuilds the inherited records from the defaults, the preferences and every ancestor's lines; with
-    // includeCurrentScenario also the scenario's own records.
-    void BuildScenarioUDTs(bool includeCurrentScenario);
+    // includeCurrentScenario also the scenario's own records. False when a step of the parent path names no
+    // scenario (the ancestors above it are not applied).
+    bool BuildScenarioUDTs(bool includeCurrentScenario);
+    // The same for a child of `parent` (at `parentIndex`) whose inherited records were built, and whose own parent
+    // path is its parent's with one step more: the parent's inherited records with the parent's lines applied, so
+    // that a tree is built level by level instead of re-applying every ancestor's lines at every level.
+    void BuildScenarioUDTsBelow(const CScenario& parent, int16_t parentIndex, bool includeCurrentScenario);
     // Records the model's working records and analysis type as this scenario's own and builds every block as
     // differences.
     void RecordSettingsFromWorkingModel(const Model& model);
@@ -308,6 +313,11 @@ public:
     static std::string BuildVRShowOptionsText(const VisualReportControlRecord& record);
 
 private:
+    // The pieces of BuildScenarioUDTs: the inherited records at their defaults, one ancestor's lines applied to
+    // them, and the scenario's own records made from them.
+    void resetInheritedRecords();
+    void applyAncestorLines(int16_t ancestor);
+    void finishScenarioUDTs(bool includeCurrentScenario);
     // The working pipes' and junctions' visual-report switches and label places back to the parent's data.
     static void objectsSameAsParent(const Model& model, bool pipeShow, bool jctShow, bool labels);
     // The scenario whose lines an apply reads: this one for 0, else the manager's scenario at that index.

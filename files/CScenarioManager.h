@@ -193,6 +193,8 @@ private:
     void ConvertScenarioJctsAndChildren(JunctionsModuleState& junctions, int16_t scenarioIndex,
                                         std::vector<int16_t>& visited);
     std::vector<int16_t> childrenOf(int16_t scenarioIndex) const;
+    // Every scenario's inherited and own records, from the lines read, parents before children.
+    void buildEveryScenarioUDTs();
 
     std::string currentPathName_ = "Base Scenario";
     int16_t currentNumber_ = 1;

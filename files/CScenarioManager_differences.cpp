@@ -15,6 +15,11 @@
 #include "files/FilesState.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace SD = ScenarioDifferences;
 
@@ -237,6 +242,56 @@ std::vector<const CScenario*> pathDownTo(const CScenarioManager& manager, int16_
     return levels;
 }
 
+// Every scenario's parent, found once, for walks over the whole tree: the walk by path prefixes searched the
+// tree at every level of every scenario. A scenario takes its parent's path only when its own path is its
+// parent's with one step more, and a root only when its path is its name; for any other the prefixes decide.
+class ParentsOfTree {
+public:
+    explicit ParentsOfTree(const CScenarioManager& manager) : manager_(manager) {
+        const int16_t n = manager.NumScenarios();
+        std::unordered_map<std::string_view, int16_t> byPath;
+        byPath.reserve(static_cast<size_t>(n));
+        for (int16_t i = 1; i <= n; ++i) byPath.emplace(manager.Scenario(i)->FullPath, i);
+        parent_.assign(static_cast<size_t>(n) + 1, -1);
+        const std::string& separator = manager.ScenarioPathSeparator;
+        for (int16_t i = 1; i <= n; ++i) {
+            const CScenario& s = *manager.Scenario(i);
+            const auto found = byPath.find(s.FullPath);
+            if (found == byPath.end() || found->second != i || separator.empty() ||
+                s.Name.find(separator) != std::string::npos)
+                continue;
+            if (s.Parent.empty()) {
+                if (s.FullPath == s.Name) parent_[static_cast<size_t>(i)] = 0;
+                continue;
+            }
+            const auto parent = byPath.find(s.Parent);
+            if (parent != byPath.end() && s.FullPath.size() == s.Parent.size() + separator.size() + s.Name.size() &&
+                s.FullPath.starts_with(s.Parent) && s.FullPath.ends_with(s.Name) &&
+                s.FullPath.compare(s.Parent.size(), separator.size(), separator) == 0)
+                parent_[static_cast<size_t>(i)] = parent->second;
+        }
+    }
+    // As pathDownTo: the chain of parents when every step of it is plain, else the prefixes.
+    std::vector<const CScenario*> pathDownTo(int16_t scenarioIndex) const {
+        std::vector<const CScenario*> levels;
+        for (int16_t at = scenarioIndex, steps = 0; steps <= manager_.NumScenarios(); ++steps) {
+            if (at < 1 || at > manager_.NumScenarios() || parent_[static_cast<size_t>(at)] < 0)
+                return ::pathDownTo(manager_, scenarioIndex);
+            levels.push_back(manager_.Scenario(at));
+            at = parent_[static_cast<size_t>(at)];
+            if (at == 0) {
+                std::reverse(levels.begin(), levels.end());
+                return levels;
+            }
+        }
+        return ::pathDownTo(manager_, scenarioIndex);
+    }
+
+private:
+    const CScenarioManager& manager_;
+    std::vector<int16_t> parent_;  // 0 for a root, -1 where the prefixes decide
+};
+
 }  // namespace
 
 std::string CScenarioManager::SetPipeDataOrigin(const Model& model, int16_t currentScenarioIndex, int16_t pipeTag) {
@@ -263,10 +318,13 @@ std::string CScenarioManager::SetPipeDataOrigin(const Model& model, int16_t curr
     return accumulated;
 }
 
-std::string CScenarioManager::SetJctDataOrigin(int16_t currentScenarioIndex, int16_t jctTag) {
+namespace {
+
+// SetJctDataOrigin over the levels from the root down to the scenario.
+std::string jctDataOrigin(const std::vector<const CScenario*>& levels, int16_t jctTag) {
     std::string accumulated;
     std::map<int16_t, std::string> origins;
-    for (const CScenario* level : pathDownTo(*this, currentScenarioIndex)) {
+    for (const CScenario* level : levels) {
         const int16_t k = level->FindScenarioArrayIndex(SD::kJunction, jctTag, 0);
         if (k == 0) continue;
         const std::string line = level->ScenarioJctData(k, false);
@@ -284,6 +342,12 @@ std::string CScenarioManager::SetJctDataOrigin(int16_t currentScenarioIndex, int
     return accumulated;
 }
 
+}  // namespace
+
+std::string CScenarioManager::SetJctDataOrigin(int16_t currentScenarioIndex, int16_t jctTag) {
+    return jctDataOrigin(pathDownTo(*this, currentScenarioIndex), jctTag);
+}
+
 void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
     if (CRawDataManager* sets = FoundationModelState().RawDataManager.get()) SetRawDataRefForScenarios(scenarioIndex, *sets);
 }
@@ -294,15 +358,17 @@ void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex, CRawData
     static constexpr int16_t kTypesWithRawData[] = {8, 10, 12, 13, 14, 15, 16, 17, 20, 21};
     const int16_t first = scenarioIndex == 0 ? int16_t{1} : scenarioIndex;
     const int16_t last = scenarioIndex == 0 ? NumScenarios() : scenarioIndex;
+    const ParentsOfTree parents(*this);
     for (int16_t s = first; s <= last; ++s) {
         const CScenario* scenario = Scenario(s);
         if (scenario == nullptr) continue;
+        const std::vector<const CScenario*> levels = parents.pathDownTo(s);
         for (int16_t j = 1; j <= scenario->NumScenarioJctsTotal; ++j) {
             const int16_t type = CommonNumbers::ParseInteger(scenario->GetJctTagAndName(j, 3));
             if (std::find(std::begin(kTypesWithRawData), std::end(kTypesWithRawData), type) == std::end(kTypesWithRawData))
                 continue;
             const int16_t tag = CommonNumbers::ParseInteger(scenario->GetJctTagAndName(j, 1));
-            const std::string record = SetJctDataOrigin(s, tag);
+            const std::string record = jctDataOrigin(levels, tag);
             for (const std::string& key : model->RawDataKeysOfRecord(type, record))
                 if (CommonStrings::IsStringDefined(key)) into.AddRawDataReference(key, tag, s, 1);
         }

@@ -4,6 +4,9 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
@@ -53,11 +56,28 @@ bool parseWhole(const std::string& text, int32_t& value) {
     return true;
 }
 
-bool findKey(const std::string& key, std::string& value) {
-    int32_t index = 0;
-    std::string error;
-    return READMOD::FindSectionValue(key, index, value, error) > 0;
-}
+// The loaded section's key lines by key, as READMOD::FindSectionValue answers them (the first line of a key,
+// case ignored, its value trimmed), each found at once: a tree of many scenarios has three numbered keys per
+// scenario, and a search of the whole section for each made reading it quadratic.
+class SectionKeys {
+public:
+    SectionKeys() {
+        READMOD::CopySectionArrays(keys_, values_);
+        const std::size_t count = std::min(keys_.size(), values_.size());
+        firstLine_.reserve(count);
+        for (std::size_t i = 1; i < count; ++i) firstLine_.emplace(keys_[i], i);
+    }
+    bool find(const std::string& key, std::string& value) const {
+        const auto hit = firstLine_.find(TextBasics::upperCased(key));
+        if (hit == firstLine_.end()) return false;
+        value = trimmed(values_[hit->second]);
+        return true;
+    }
+
+private:
+    std::vector<std::string> keys_, values_;
+    std::unordered_map<std::string, std::size_t> firstLine_;
+};
 
 }  // namespace
 
@@ -146,6 +166,8 @@ void CScenarioManager::ScenarioManagerRead(int16_t OrigFileAppNum, float OrigFil
                                            std::string& errLocation, const std::string&) {
     std::string value;
     int32_t count = 0;
+    const SectionKeys section;
+    const auto findKey = [&section](const std::string& key, std::string& found) { return section.find(key, found); };
     const bool haveCount = findKey("Number of Scenarios", value) && parseWhole(value, count) && count >= 0;
     ClearAllScenarios();
     MSOutputScenarios.assign(1, 0);
@@ -305,7 +327,7 @@ int16_t CScenarioManager::ReadAllScenarios(const Model& model, std::istream& fil
     }
     errorStep.clear();
     if (ownFamily && OrigFileVer < ownVersion) ConvertAllScenarioJcts(model.JunctionList());
-    for (int16_t i = 1; i <= n; ++i) Scenario(i)->BuildScenarioUDTs(true);
+    buildEveryScenarioUDTs();
     if (n >= 1 && !converted) {
         RegisterScenarioTags(1, SD::kPipe, {});
         RegisterScenarioTags(1, SD::kJunction, {});
@@ -350,9 +372,34 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(const Model& model, std::is
         }
         loadParentListsFromFullData(0);
     }
-    for (int16_t i = 1; i <= n; ++i) Scenario(i)->BuildScenarioUDTs(true);
+    buildEveryScenarioUDTs();
     model.Files().OutputConverted = -1;
     return 0;
+}
+
+void CScenarioManager::buildEveryScenarioUDTs() {
+    // A scenario's inherited records are its parent's with the parent's lines applied: a parent built before its
+    // child (every complete step of its path found) hands them on, so each level's lines are applied once.
+    const int16_t n = NumScenarios();
+    std::vector<char> handsOn(static_cast<size_t>(n) + 1, 0);
+    for (int16_t i = 1; i <= n; ++i) {
+        CScenario& s = *Scenario(i);
+        const int16_t parentIndex = s.Parent.empty() ? int16_t{0} : GetScenarioIndex(s.Parent);
+        const CScenario* parent = Scenario(parentIndex);
+        const size_t cut = s.Parent.rfind(ScenarioPathSeparator);
+        // The database connections are applied onto those the scenario held before: only from none do they
+        // compose level by level.
+        const bool noConnectionsBefore = s.ParentDBConnects.empty();
+        const bool oneStepBelow = parent != nullptr && parentIndex < i && handsOn[static_cast<size_t>(parentIndex)] &&
+                                  noConnectionsBefore &&
+                                  parent->Parent == (cut == std::string::npos ? std::string() : s.Parent.substr(0, cut));
+        if (oneStepBelow) {
+            s.BuildScenarioUDTsBelow(*parent, parentIndex, true);
+            handsOn[static_cast<size_t>(i)] = 1;
+        } else {
+            handsOn[static_cast<size_t>(i)] = s.BuildScenarioUDTs(true) && noConnectionsBefore ? 1 : 0;
+        }
+    }
 }
 
 std::vector<int16_t> CScenarioManager::childrenOf(int16_t scenarioIndex) const {
@@ -426,30 +473,52 @@ void CScenarioManager::ConvertScenarioJctsAndChildren(JunctionsModuleState& junc
 
 void CScenarioManager::RegisterScenarioTags(int16_t scenarioIndex, int16_t objType,
                                             const std::vector<std::pair<int16_t, int16_t>>& inherited) {
-    CScenario* s = Scenario(scenarioIndex);
-    if (s == nullptr) return;
-    // Entries are (tag, junction type); a scenario's list is its own lines and the inherited entries it
-    // did not delete.
-    std::set<int16_t> deleted, own;
-    std::vector<std::pair<int16_t, int16_t>> list;
-    const int16_t count = objType == SD::kJunction ? s->NumScenarioJcts : s->NumScenarioPipes;
-    for (int32_t k = 1; k <= count; ++k) {
-        const std::string line = objType == SD::kJunction ? s->ScenarioJctData(k, false) : s->ScenarioPipeData(k, false);
-        const int16_t tag = SD::GetDataLineNumber(line, objType);
-        if (SD::IsDeletionLine(line)) {
-            deleted.insert(tag);
-        } else if (own.insert(tag).second) {
-            list.emplace_back(tag, objType == SD::kJunction ? SD::GetRecordNumber(line) : int16_t{0});
-        }
-    }
-    for (const auto& entry : inherited)
-        if (deleted.count(entry.first) == 0 && own.count(entry.first) == 0) list.push_back(entry);
-    s->reserveFullList(objType, list.size());
-    for (const auto& [tag, type] : list) s->AddTagNameToList(objType, tag, "", type);
-    // The walk follows the parent links; a malformed file whose root names itself as parent stops here.
+    using TagList = std::vector<std::pair<int16_t, int16_t>>;
+    // The children of every path, found once: a search of the whole tree for each scenario's children made a deep
+    // or wide tree quadratic, and a walk that recursed once per level ran out of stack on a deep one. The order
+    // is the recursion's: each scenario, then its children in the tree's order.
+    std::unordered_map<std::string_view, std::vector<int16_t>> childrenByParent;
     for (int16_t i = 1; i <= NumScenarios(); ++i) {
         const CScenario& child = *Scenario(i);
-        if (i != scenarioIndex && child.Parent == s->FullPath && child.Name != child.Parent)
-            RegisterScenarioTags(i, objType, list);
+        // A malformed file whose root names itself as parent stops here.
+        if (child.Name != child.Parent) childrenByParent[child.Parent].push_back(i);
+    }
+    std::vector<TagList> lists;
+    lists.push_back(inherited);
+    struct Visit {
+        int16_t scenario;
+        std::size_t inheritedList;
+    };
+    std::vector<Visit> pending{{scenarioIndex, 0}};
+    // A scenario is visited once for each scenario of its parent's path; a malformed tree stops all the same.
+    const int64_t mostVisits = int64_t{NumScenarios()} * NumScenarios() + 1;
+    for (int64_t visits = 0; !pending.empty() && visits < mostVisits; ++visits) {
+        const Visit visit = pending.back();
+        pending.pop_back();
+        CScenario* s = Scenario(visit.scenario);
+        if (s == nullptr) continue;
+        // Entries are (tag, junction type); a scenario's list is its own lines and the inherited entries it
+        // did not delete.
+        std::set<int16_t> deleted, own;
+        TagList list;
+        const int16_t count = objType == SD::kJunction ? s->NumScenarioJcts : s->NumScenarioPipes;
+        for (int32_t k = 1; k <= count; ++k) {
+            const std::string line = objType == SD::kJunction ? s->ScenarioJctData(k, false) : s->ScenarioPipeData(k, false);
+            const int16_t tag = SD::GetDataLineNumber(line, objType);
+            if (SD::IsDeletionLine(line)) {
+                deleted.insert(tag);
+            } else if (own.insert(tag).second) {
+                list.emplace_back(tag, objType == SD::kJunction ? SD::GetRecordNumber(line) : int16_t{0});
+            }
+        }
+        for (const auto& entry : lists[visit.inheritedList])
+            if (deleted.count(entry.first) == 0 && own.count(entry.first) == 0) list.push_back(entry);
+        s->reserveFullList(objType, list.size());
+        for (const auto& [tag, type] : list) s->AddTagNameToList(objType, tag, "", type);
+        const auto children = childrenByParent.find(s->FullPath);
+        if (children == childrenByParent.end()) continue;
+        lists.push_back(std::move(list));
+        for (auto child = children->second.rbegin(); child != children->second.rend(); ++child)
+            if (*child != visit.scenario) pending.push_back({*child, lists.size() - 1});
     }
 }

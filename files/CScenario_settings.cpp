@@ -102,7 +102,7 @@ void CScenario::SendDataToReadMod(int16_t dataKind) const {
     KeyLineReader reader(*lines);
 }
 
-void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
+void CScenario::resetInheritedRecords() {
     ScenarioSettingsPreferences* preferences = Link<ScenarioSettingsPreferences>::get();
     COMPDATA::SetSystemPropertiesDefaults(ParentSysProps);
     COMPDATA::SetSolutionControlDefaults(ParentSolutionControl);
@@ -124,29 +124,62 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
     }
     ParentVqkVariablesApplied.ClearAllElements();
     ParentVqkGoalsApplied.ClearAllElements();
+}
 
+void CScenario::applyAncestorLines(int16_t ancestor) {
     std::string errorText;
+    ApplyScenarioSysProps(ancestor, ParentSysProps, errorText);
+    ApplyScenarioSettings(ancestor, ParentSolutionControl, errorText);
+    ApplyScenarioTransientControl(ancestor, ParentTransientControl, errorText);
+    ApplyScenarioVQKControl(ancestor, ParentVqkControl, ParentVqkVariablesApplied, ParentVqkGoalsApplied, errorText);
+    ApplyScenarioOptControl(ancestor, ParentOptControl, errorText);
+    ApplyScenarioCostSettings(ancestor, ParentCostSettings, errorText);
+    ApplyScenarioOutputData(ancestor, ParentOutputControl, ParentJctDeltas, errorText);
+    ApplyScenarioVRControl(ancestor, ParentVRControl, errorText);
+    ApplyScenarioDBConnects(ancestor, ParentDBConnects, errorText);
+}
+
+bool CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
+    resetInheritedRecords();
+    bool everyAncestorFound = true;
     if (manager() && !Parent.empty()) {
         size_t from = 0;
         for (;;) {
             const size_t separator = Parent.find(manager()->ScenarioPathSeparator, from);
             const int16_t ancestor = manager()->GetScenarioIndex(Parent.substr(0, separator));
-            if (ancestor == 0) break;
-            ApplyScenarioSysProps(ancestor, ParentSysProps, errorText);
-            ApplyScenarioSettings(ancestor, ParentSolutionControl, errorText);
-            ApplyScenarioTransientControl(ancestor, ParentTransientControl, errorText);
-            ApplyScenarioVQKControl(ancestor, ParentVqkControl, ParentVqkVariablesApplied, ParentVqkGoalsApplied,
-                                    errorText);
-            ApplyScenarioOptControl(ancestor, ParentOptControl, errorText);
-            ApplyScenarioCostSettings(ancestor, ParentCostSettings, errorText);
-            ApplyScenarioOutputData(ancestor, ParentOutputControl, ParentJctDeltas, errorText);
-            ApplyScenarioVRControl(ancestor, ParentVRControl, errorText);
-            ApplyScenarioDBConnects(ancestor, ParentDBConnects, errorText);
+            if (ancestor == 0) {
+                everyAncestorFound = false;
+                break;
+            }
+            applyAncestorLines(ancestor);
             if (separator == std::string::npos) break;
             from = separator + manager()->ScenarioPathSeparator.size();
         }
     }
+    finishScenarioUDTs(includeCurrentScenario);
+    return everyAncestorFound;
+}
 
+void CScenario::BuildScenarioUDTsBelow(const CScenario& parent, int16_t parentIndex, bool includeCurrentScenario) {
+    resetInheritedRecords();
+    ParentSysProps = SystemPropertiesData::DeepCopy(parent.ParentSysProps);
+    ParentSolutionControl = parent.ParentSolutionControl;
+    ParentTransientControl = parent.ParentTransientControl;
+    ParentVqkControl = parent.ParentVqkControl;
+    ParentVqkVariablesApplied.CopyArrayFrom(parent.ParentVqkVariablesApplied);
+    ParentVqkGoalsApplied.CopyArrayFrom(parent.ParentVqkGoalsApplied);
+    ParentOptControl = parent.ParentOptControl;
+    ParentCostSettings = parent.ParentCostSettings;
+    ParentOutputControl = parent.ParentOutputControl;
+    ParentJctDeltas = parent.ParentJctDeltas;
+    ParentVRControl = parent.ParentVRControl;
+    ParentDBConnects = parent.ParentDBConnects;
+    applyAncestorLines(parentIndex);
+    finishScenarioUDTs(includeCurrentScenario);
+}
+
+void CScenario::finishScenarioUDTs(bool includeCurrentScenario) {
+    std::string errorText;
     if (!includeCurrentScenario) {
         variablesApplied_.CopyArrayFrom(ParentVqkVariablesApplied);
         goalsApplied_.CopyArrayFrom(ParentVqkGoalsApplied);

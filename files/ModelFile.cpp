@@ -28,6 +28,7 @@
 #include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"
+#include "files/SuperfileLayout.h"
 #include "foundation/Version.h"
 #include "platform/FileOperations.h"
 #include "platform/Prompt.h"
@@ -324,6 +325,25 @@ void ForgetKeptSections() {
     if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
 }
 
+namespace {
+
+// The title lines of this product's model files and of its siblings', with each product's code.
+const std::pair<const char*, int32_t>* modelTitlePrefix(const std::string& upperCasedTitle) {
+    static const std::pair<const char*, int32_t> kPrefixes[] = {
+        {"CORVANE NORIEL VERSION", 1}, {"CORVANE PALVINE VERSION", 11}, {"CORVANE BRISEL VERSION", 6},
+        {"CORVANE STRAVO VERSION", 16}, {"CORVANE TESMARA VERSION", 9}};
+    for (const auto& prefix : kPrefixes)
+        if (upperCasedTitle.rfind(prefix.first, 0) == 0) return &prefix;
+    return nullptr;
+}
+
+}  // namespace
+
+bool BeginsAsModelFile(std::string_view firstLine) {
+    const std::string title = TextBasics::upperCased(trimmed(std::string(firstLine)));
+    return modelTitlePrefix(title) != nullptr || title.rfind(Superfile::TitleLine(), 0) == 0;
+}
+
 std::string ModelFileTitleLine() {
     return TextBasics::upperCased(Version::Texts().AppTitle) + " " + TextBasics::upperCased("Version " + versionText(ownVersion())) + " INPUT FILE";
 }
@@ -346,15 +366,7 @@ ModelFileHeader CheckModelFileHeader(std::istream& file) {
         COMMON::ShowMessage("Input file is a Superfile.", 64);
         return header;
     }
-    static const std::pair<const char*, int32_t> kPrefixes[] = {
-        {"CORVANE NORIEL VERSION", 1}, {"CORVANE PALVINE VERSION", 11}, {"CORVANE BRISEL VERSION", 6},
-        {"CORVANE STRAVO VERSION", 16}, {"CORVANE TESMARA VERSION", 9}};
-    const std::pair<const char*, int32_t>* match = nullptr;
-    for (const auto& prefix : kPrefixes)
-        if (title.rfind(prefix.first, 0) == 0) {
-            match = &prefix;
-            break;
-        }
+    const std::pair<const char*, int32_t>* match = modelTitlePrefix(title);
     if (match == nullptr) {
         COMMON::ShowMessage("Input file is not an " + Version::Texts().AppTitle + " input file.", 64);
         return header;

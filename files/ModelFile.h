@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
@@ -159,6 +160,9 @@ struct ModelFileHeader {
 
 // The first line of every model file this program writes.
 std::string ModelFileTitleLine();
+// True when the first line (its line end left off or not) is the title of a model file of this product or a
+// sibling's, or of a superfile: the file is one for the title check to judge, whatever its name.
+bool BeginsAsModelFile(std::string_view firstLine);
 // Reads and judges the first line; a stop has shown its message.
 ModelFileHeader CheckModelFileHeader(std::istream& file);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <algorithm>
 #include <filesystem>
 
 #include "files/ModelFile.h"
@@ -95,6 +96,28 @@ TEST_F(FileCommandsTest, SaveAsMakesNoBackupButSaveDoes) {
     EXPECT_EQ(FilesProgramState().NumberOfBackups, 3);
     DIALOG::SaveModel(flag);
     EXPECT_TRUE(std::filesystem::exists(folder / "Plant.001"));
+}
+
+// The file system takes names of 255 bytes: a model so named saves, again over itself and with its backups, and
+// nothing of the saves is left beside it.
+TEST_F(FileCommandsTest, AModelNamedAsLongAsTheFileSystemTakesSavesAndSavesAgain) {
+    const std::string name = std::string(251, 'p') + ".svx";
+    const std::string target = (folder / name).string();
+    FilesProgramState().NumberOfBackups = 1;
+    shell.chosen = {target};
+    int16_t flag = -1;
+    DIALOG::ShowSaveAsDialog(flag);
+    EXPECT_EQ(flag, 0) << answers->lastMessage();
+    const std::string first = testsupport::readWholeFile(target);
+    EXPECT_NE(first.find("[SCENARIO MANAGER]"), std::string::npos);
+    flag = -1;
+    DIALOG::SaveModel(flag);
+    EXPECT_EQ(flag, 0) << answers->lastMessage();
+    EXPECT_EQ(testsupport::readWholeFile(target), first);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{std::string(251, 'p') + ".001", name}));
 }
 
 TEST_F(FileCommandsTest, AFailedSaveAsChangesNothing) {

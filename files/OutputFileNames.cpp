@@ -15,9 +15,28 @@
 
 namespace OUTPUT {
 
+namespace {
+
+// The longest title that leaves room for the longest suffix a name maker adds ("_" and a number of up to ten
+// digits, "." and an extension of three letters) within the 255 bytes of a file name.
+constexpr std::size_t kLongestTitle = 255 - 16;
+
+// Cut to kLongestTitle bytes, never inside a character of several bytes: a model whose own name is as long as
+// the file system takes still gets output and results files.
+std::string boundedTitle(std::string title) {
+    if (title.size() <= kLongestTitle) return title;
+    std::size_t end = kLongestTitle;
+    while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80) --end;
+    title.resize(end);
+    return title;
+}
+
+}  // namespace
+
 std::string ModelTitle(const ModelDocument& document) {
-    if (!document.ModelFilePath.empty()) return std::filesystem::path(document.ModelFilePath).stem().string();
-    return StripFileSuffix(document.ModelName, false).empty() ? document.ModelName : StripFileSuffix(document.ModelName, false);
+    if (!document.ModelFilePath.empty()) return boundedTitle(std::filesystem::path(document.ModelFilePath).stem().string());
+    const std::string stripped = StripFileSuffix(document.ModelName, false);
+    return boundedTitle(stripped.empty() ? document.ModelName : stripped);
 }
 
 std::string ModelTitle() { return ModelTitle(Document()); }

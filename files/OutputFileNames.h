@@ -14,7 +14,8 @@ namespace OUTPUT {
 // How many numbered names the name makers try before they give up with the empty text.
 inline constexpr int32_t kMostOutputFileNames = 10001;
 
-// The model file's name without folder and extension; for a model never saved its current name.
+// The model file's name without folder and extension; for a model never saved its current name. Held to 239
+// bytes, so that every name made from it fits a file system's 255.
 std::string ModelTitle(const ModelDocument& document);
 // The model in use's.
 std::string ModelTitle();

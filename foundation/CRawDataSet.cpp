@@ -232,7 +232,8 @@ void CRawDataSet::ParseDataSetData(const std::string& wholeLine, int32_t& iPos, 
         std::string key;
         READMOD::ParseNextStringField(wholeLine, iPos, 0, key, status, true);
         if (status != 0) return;
-        if (RefKey == "None") RefKey = key;
+        // A blank key names no set: the set keeps "None", which it is written with and read back as.
+        if (RefKey == "None" && !key.empty()) RefKey = key;
     } else {
         RefKey = "None";
         // Without key info the record's leading separator stands before the column count.

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace READMOD {
 
@@ -118,8 +120,10 @@ public:
                 if (!reader.next(line)) break;
                 lineStarts_.push_back(begin);
                 const std::string_view text = TextBasics::trimmedView(line);
-                if (!text.empty() && text.front() == '[')
+                if (!text.empty() && text.front() == '[') {
                     headings_.push_back({std::string(text), begin, reader.position(), file.eof()});
+                    byText_[TextBasics::upperCased(text)].push_back(headings_.size() - 1);
+                }
             }
         } catch (const std::exception&) {
             return false;
@@ -135,18 +139,17 @@ public:
         if (sought.empty() || sought.front() != '[') return std::nullopt;
         const std::streamoff start = reader.position();
         if (start < end_ && !std::binary_search(lineStarts_.begin(), lineStarts_.end(), start)) return std::nullopt;
+        // The first heading of that text at or after the start, else (wrapping) its first in the file: found among
+        // the headings of that text alone, since a model of many scenarios has thousands of headings and is
+        // searched for each of them.
         const Heading* hit = nullptr;
-        for (const Heading& h : headings_)
-            if (h.begin >= start && TextBasics::equalsIgnoringCase(h.text, sought)) {
-                hit = &h;
-                break;
-            }
-        if (hit == nullptr && start != 0)
-            for (const Heading& h : headings_)
-                if (TextBasics::equalsIgnoringCase(h.text, sought)) {
-                    hit = &h;
-                    break;
-                }
+        if (const auto same = byText_.find(TextBasics::upperCased(sought)); same != byText_.end()) {
+            const std::vector<std::size_t>& atPositions = same->second;
+            const auto later = std::lower_bound(atPositions.begin(), atPositions.end(), start,
+                                                [&](std::size_t at, std::streamoff from) { return headings_[at].begin < from; });
+            if (later != atPositions.end()) hit = &headings_[*later];
+            else if (start != 0) hit = &headings_[atPositions.front()];
+        }
         std::istream& file = reader.file();
         if (hit == nullptr) {
             // The line-by-line search ends having read to the end of the file.
@@ -166,6 +169,8 @@ private:
         bool lastWithoutEnd;  // the file's last line, with no line end after it
     };
     std::vector<Heading> headings_;
+    // The positions in headings_ of each upper-cased heading text, in file order.
+    std::unordered_map<std::string, std::vector<std::size_t>> byText_;
     std::vector<std::streamoff> lineStarts_;
     std::streamoff end_ = 0;
 };

@@ -181,21 +181,43 @@ RewriteResult appendToFile(const std::filesystem::path& path, std::string_view t
 
 namespace {
 constexpr std::string_view kPartialCopyMarker = ".stravo-partial.";
+constexpr std::size_t kUniqueTailLength = 6;
+
+bool isUniqueTail(std::string_view tail) {
+    return tail.size() == kUniqueTailLength &&
+           std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
+
+// The longest file name the folder's file system takes; POSIX's least when it does not say.
+std::size_t longestNameIn(const std::filesystem::path& folder) {
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : std::size_t{255};
+}
+}  // namespace
 
 std::string partialCopyPrefix(const std::string& finalName) { return "." + finalName + std::string(kPartialCopyMarker); }
 
+std::string partialCopyPrefixIn(const std::filesystem::path& folder, const std::string& finalName) {
+    std::string prefix = partialCopyPrefix(finalName);
+    if (prefix.size() + kUniqueTailLength <= longestNameIn(folder)) return prefix;
+    return std::string(kPartialCopyMarker);
+}
+
 std::string partialCopyPattern(const std::filesystem::path& folder, const std::string& finalName) {
-    return (folder / (partialCopyPrefix(finalName) + "XXXXXX")).string();
+    return (folder / (partialCopyPrefixIn(folder, finalName) + "XXXXXX")).string();
 }
 
 bool isPartialCopyOf(std::string_view name, std::string_view finalName) {
     const size_t head = 1 + finalName.size() + kPartialCopyMarker.size();
-    if (name.size() != head + 6 || name[0] != '.' || name.substr(1, finalName.size()) != finalName ||
+    if (name.size() != head + kUniqueTailLength || name[0] != '.' || name.substr(1, finalName.size()) != finalName ||
         name.substr(1 + finalName.size(), kPartialCopyMarker.size()) != kPartialCopyMarker)
         return false;
-    const std::string_view tail = name.substr(head);
-    return std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    return isUniqueTail(name.substr(head));
+}
+
+bool isShortPartialCopy(std::string_view name) {
+    return name.size() == kPartialCopyMarker.size() + kUniqueTailLength && name.starts_with(kPartialCopyMarker) &&
+           isUniqueTail(name.substr(kPartialCopyMarker.size()));
 }
 
 bool isSymbolicLink(const std::filesystem::path& path) {
@@ -269,7 +291,7 @@ bool sameFile(int fd, const std::filesystem::path& name) {
 std::string uniqueTail() {
     static constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
-    std::string tail(6, 'X');
+    std::string tail(kUniqueTailLength, 'X');
     for (char& c : tail) c = kCharacters[random() % kCharacters.size()];
     return tail;
 }
@@ -287,7 +309,8 @@ void removeStalePartialCopies(const std::filesystem::path& target) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(folderOf(target), error), end; !error && it != end; it.increment(error)) {
         const std::filesystem::path& name = it->path();
-        if (!isPartialCopyOf(name.filename().string(), finalName)) continue;
+        const std::string entry = name.filename().string();
+        if (!isPartialCopyOf(entry, finalName) && !isShortPartialCopy(entry)) continue;
         const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         // A writer holds its new file locked until it is in place; a copy no one holds was left by a write that was
@@ -306,7 +329,7 @@ int NewFileBeside::open(const std::filesystem::path& target, unsigned mode) {
     target_ = target;
     const std::filesystem::path folder = folderOf(target);
     const std::string finalName = target.filename().string();
-    writeName_ = folder / partialCopyPrefix(finalName);
+    writeName_ = folder / partialCopyPrefixIn(folder, finalName);
     removeStalePartialCopies(target);
     int fd = -1;
     // An unnamed file is linked in through /proc when whole: without /proc it could not be, and a named one is made.
@@ -346,7 +369,8 @@ int NewFileBeside::putInPlace() {
     // replace.
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
     for (int tries = 0; failedWith == 0 && unnamed_ && named_.empty(); ++tries) {
-        const std::filesystem::path name = folderOf(target_) / (partialCopyPrefix(target_.filename().string()) + uniqueTail());
+        const std::filesystem::path folder = folderOf(target_);
+        const std::filesystem::path name = folder / (partialCopyPrefixIn(folder, target_.filename().string()) + uniqueTail());
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
             (errno == ENOENT && ::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0))
             named_ = name;

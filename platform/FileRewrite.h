@@ -121,10 +121,17 @@ void removeStalePartialCopies(const std::filesystem::path& target);
 // it into place; six unique characters follow. The marker in it lets a later save tell a copy that a killed save left
 // behind from a user's own hidden file: a bare six-character tail (".Plant.svx.backup") would not.
 std::string partialCopyPrefix(const std::string& finalName);
+// The start of the partial copy's name that `folder` takes: partialCopyPrefix where that name (with its six
+// characters) fits the file system's longest name, else the marker alone (".stravo-partial."), so that every name
+// the file system takes can be rewritten. Such a short copy names no file: the next write of any file in the folder
+// removes it once no running writer holds it.
+std::string partialCopyPrefixIn(const std::filesystem::path& folder, const std::string& finalName);
 // The same as a mkstemp pattern in `folder`.
 std::string partialCopyPattern(const std::filesystem::path& folder, const std::string& finalName);
-// True when `name` is a partial copy of `finalName` made through that pattern.
+// True when `name` is a partial copy of `finalName` made through partialCopyPrefix.
 bool isPartialCopyOf(std::string_view name, std::string_view finalName);
+// True when `name` is a short partial copy, the marker and six characters.
+bool isShortPartialCopy(std::string_view name);
 
 // True when `path` itself (not a target) is a symbolic link.
 bool isSymbolicLink(const std::filesystem::path& path);

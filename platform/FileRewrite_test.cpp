@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
@@ -172,6 +173,45 @@ TEST(FileRewrite, AWriteInProgressHasNoNameAndTheNextWriteRemovesWhatAKilledOneL
     EXPECT_EQ(names, (std::vector<std::string>{".other.dat.stravo-partial.Ij56Kl", ".plant.dat.stravo-partial.notes", "plant.dat"}));
     EXPECT_TRUE(text.close());
     EXPECT_EQ(readWholeFile(file), "line\r\n");
+}
+
+// The temporary name is longer than the file's: a name near the file system's limit still rewrites, and in place.
+TEST(FileRewrite, ANameAsLongAsTheFileSystemTakesIsRewrittenAtomically) {
+    testsupport::TempFolder folder;
+    for (const std::size_t length : {std::size_t{200}, std::size_t{232}, std::size_t{233}, std::size_t{255}}) {
+        const std::string name = std::string(length - 4, 'm') + ".svx";
+        const fs::path file = folder.write(name, "old");
+        std::vector<std::string> whileWriting;
+        const auto result = rewriteFile(file, [&](std::ostream& out) {
+            out << "new " << length;
+            for (const auto& entry : fs::directory_iterator(folder.path())) whileWriting.push_back(entry.path().filename());
+            return static_cast<bool>(out);
+        });
+        ASSERT_TRUE(result.ok) << length << ": " << result.reason;
+        EXPECT_EQ(readWholeFile(file), "new " + std::to_string(length));
+        EXPECT_EQ(whileWriting, std::vector<std::string>{name}) << length;
+        EXPECT_TRUE(onlyFileIn(folder.path(), name)) << length;
+        // Where the file system has no unnamed files, the partial copy's own name must fit as well.
+        std::string pattern = platform::partialCopyPattern(folder.path(), name);
+        EXPECT_LE(fs::path(pattern).filename().string().size(), std::size_t{255}) << length;
+        const int made = ::mkstemp(pattern.data());
+        ASSERT_GE(made, 0) << length << ": " << std::strerror(errno);
+        ::close(made);
+        const std::string copy = fs::path(pattern).filename().string();
+        EXPECT_TRUE(platform::isPartialCopyOf(copy, name) || platform::isShortPartialCopy(copy)) << copy;
+        EXPECT_EQ(platform::isShortPartialCopy(copy), length > 232) << copy;
+        // Left by a killed write, the copy goes with the next write.
+        ASSERT_TRUE(rewriteFile(file, writes("again")).ok);
+        EXPECT_TRUE(onlyFileIn(folder.path(), name)) << length;
+        fs::remove(file);
+    }
+}
+
+TEST(FileRewrite, AShortPartialCopyIsOnlyTheMarkerAndSixCharacters) {
+    EXPECT_TRUE(platform::isShortPartialCopy(".stravo-partial.a1B2c3"));
+    for (const char* other : {".stravo-partial.a1B2c", ".stravo-partial.a1B2c3d", ".stravo-partial.a1-2c3",
+                              "stravo-partial.a1B2c3", ".x.stravo-partial.a1B2c3"})
+        EXPECT_FALSE(platform::isShortPartialCopy(other)) << other;
 }
 
 TEST(FileRewrite, ANewFileGetsTheModeTheUmaskAllowsAndAnOldOneKeepsItsMode) {

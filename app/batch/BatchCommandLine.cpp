@@ -12,6 +12,7 @@
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
+#include "platform/LineReading.h"
 #include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
@@ -39,6 +40,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 namespace StartUp {
 
@@ -155,9 +157,25 @@ private:
     std::ostream& err_;
 };
 
-bool isModelFile(const std::string& path) {
+bool hasModelFileName(const std::string& path) {
     return TextBasics::equalsIgnoringCase(fs::path(path).extension().string(), ".svx");
 }
+
+// A file that begins as a model file is one, whatever its name ("m.svx.bak", a sibling product's model): it is run
+// as a model, and the model reader's title check judges it, never read as a list.
+bool beginsAsModelFile(const std::string& path) {
+    // A title line is short; only that much of the file is looked at.
+    constexpr std::streamsize kTitleLimit = 4096;
+    std::ifstream file = platform::openRegularFile(path);
+    if (!file) return false;
+    std::string head(static_cast<std::size_t>(kTitleLimit), '\0');
+    file.read(head.data(), kTitleLimit);
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    return DIALOG::BeginsAsModelFile(std::string_view(head).substr(0, head.find_first_of("\r\n")));
+}
+
+// Any other file is a model only by its name, for the same check to refuse; the rest are lists.
+bool isModelFile(const std::string& path) { return beginsAsModelFile(path) || hasModelFileName(path); }
 
 int usageError(std::ostream& err, const std::string& problem) {
     const std::string program = "stravo";
@@ -197,9 +215,14 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
         return usageError(err, "--batch needs one model file (.svx) or batch list file, or a model file and a list of its scenarios");
     const std::string& argument = arguments.back();
     std::error_code error;
-    for (const std::string& path : arguments)
+    for (const std::string& path : arguments) {
         if (fs::is_directory(path, error))
             return usageError(err, "'" + path + "' is a folder, not a model file (.svx) or batch list file");
+        // A name that leads to no file, or to a FIFO or a device, gives the batch nothing to run.
+        if (std::string reason; !platform::isRegularFile(path, &reason))
+            return usageError(err, std::string("cannot read the ") + (hasModelFileName(path) ? "model file" : "batch list file") +
+                                       " '" + path + "': " + reason);
+    }
     SOLVMOD::BatchRequest batch;
     batch.ItemModel = OpenModel();
     batch.RunType = scenarioMode ? SOLVMOD::BatchRunKind::Scenarios : SOLVMOD::BatchRunKind::ModelFiles;
@@ -207,7 +230,9 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
     // Each item's run is the document's while it runs and after: the output and the links installed for the
     // program read it there.
     batch.ItemRun = StartDocumentRun;
-    if (isModelFile(argument)) {
+    if (scenarioMode && beginsAsModelFile(argument))
+        return usageError(err, "'" + argument + "' is a model file, not a list of scenarios");
+    if (!scenarioMode && isModelFile(argument)) {
         batch.Items = {argument};
     } else {
         std::string reason;

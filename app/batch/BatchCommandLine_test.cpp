@@ -62,6 +62,8 @@ TEST_F(BatchCommandLine, AFolderOrAListThatNamesNothingIsAUsageError) {
         {"an empty list", folder_.write("empty.lst", "").string(), "lists no model file"},
         {"blank lines", folder_.write("blank.lst", "\r\n  \r\n\t\n").string(), "lists no model file"},
         {"a byte-order mark alone", folder_.write("mark.lst", "\xEF\xBB\xBF\r\n").string(), "lists no model file"},
+        // A model given by itself that is not there leaves nothing to run.
+        {"a missing model", (folder_ / "gone.svx").string(), "cannot read the model file"},
     };
     for (const auto& c : cases) {
         out.str("");
@@ -79,7 +81,7 @@ TEST_F(BatchCommandLine, AFolderOrAListThatNamesNothingIsAUsageError) {
 TEST_F(BatchCommandLine, ReasonsReachStandardErrorWhenTheBatchLogCannotBeWritten) {
     fs::create_directory(folder_ / "BATCH.LOG");
     const std::string model = (folder_ / "gone.svx").string();
-    EXPECT_EQ(run({model}), kBatchItemFailed);
+    EXPECT_EQ(run({folder_.write("runs.lst", model + "\n").string()}), kBatchItemFailed);
     EXPECT_THAT(err.str(), HasSubstr(model + ": An error occurred reading file into"));
     EXPECT_THAT(err.str(), HasSubstr("File not found"));
     EXPECT_THAT(err.str(), HasSubstr("BATCH.LOG could not be written: "));
@@ -87,9 +89,9 @@ TEST_F(BatchCommandLine, ReasonsReachStandardErrorWhenTheBatchLogCannotBeWritten
     EXPECT_THAT(out.str(), HasSubstr("Errors encountered during batch runs..."));
 }
 
-TEST_F(BatchCommandLine, MissingModelIsLoggedAndPrintedAndFailsItsItem) {
+TEST_F(BatchCommandLine, AMissingModelOfAListIsLoggedAndPrintedAndFailsItsItem) {
     const std::string model = (folder_ / "gone.svx").string();
-    EXPECT_EQ(run({model}), kBatchItemFailed);
+    EXPECT_EQ(run({folder_.write("runs.lst", model + "\n").string()}), kBatchItemFailed);
     EXPECT_THAT(err.str(), HasSubstr("An error occurred reading file into"));
     EXPECT_THAT(err.str(), HasSubstr("File not found"));
     EXPECT_THAT(log(), HasSubstr(model + ": An error occurred reading file into"));

@@ -1,48 +1,92 @@
 // The program's options and its usage text.
 #include "app/batch/ProgramOptions.h"
 
+#include <getopt.h>
+
 #include <cstddef>
+#include <utility>
 
 namespace StartUp {
 
+namespace {
+
+enum OptionCode : int { kHelp = 256, kVersion, kHeadless, kBatch, kScreenshot, kBenchRedraw };
+
+constexpr option kLongOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"headless", no_argument, nullptr, kHeadless},
+    {"batch", no_argument, nullptr, kBatch},
+    {"screenshot", required_argument, nullptr, kScreenshot},
+    {"bench-redraw", required_argument, nullptr, kBenchRedraw},
+    {nullptr, 0, nullptr, 0},
+};
+
+// A count of repaints: digits only, from 1 to 999999.
+int redrawCount(const std::string& text) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(text);
+}
+
+}  // namespace
+
 ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
     ProgramOptions options;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--batch") {
-            options.request = ProgramRequest::Batch;
-            options.rest.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
-            return options;
-        }
-        if (argument.rfind("--", 0) != 0) {
-            options.rest.push_back(argument);
-            continue;
-        }
-        if (argument == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (argument == "--screenshot" && i + 1 < arguments.size()) {
-            options.screenshotPath = arguments[++i];
-            continue;
-        }
-        if (argument == "--bench-redraw" && i + 1 < arguments.size()) {
-            const std::string& count = arguments[i + 1];
-            if (!count.empty() && count.size() <= 6 && count.find_first_not_of("0123456789") == std::string::npos &&
-                std::stoi(count) > 0) {
-                options.benchRedraws = std::stoi(count);
-                ++i;
-                continue;
-            }
-        }
-        if (argument == "--help") options.request = ProgramRequest::Help;
-        else if (argument == "--version") options.request = ProgramRequest::Version;
-        else {
-            options.request = ProgramRequest::Unknown;
-            options.unknownOption = argument;
-        }
+    // getopt_long takes the C form and reorders it: a copy of its own, the program's name first.
+    std::vector<std::string> texts;
+    texts.reserve(arguments.size() + 1);
+    texts.emplace_back("stravo");
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(texts.size());
+
+    const auto refuse = [&](std::string option, std::string problem) {
+        options.request = ProgramRequest::Unknown;
+        options.unknownOption = std::move(option);
+        options.problem = std::move(problem);
+        options.rest.clear();
         return options;
+    };
+    // Its state is the process's: started afresh for each command line, and its own messages kept quiet.
+    optind = 0;
+    opterr = 0;
+    // No short options: "-h" is refused like any option the program does not know. A leading ':' tells a missing
+    // value from an unknown option.
+    for (int code; (code = ::getopt_long(argc, argv.data(), ":", kLongOptions, nullptr)) != -1;) {
+        const char* current = argv[static_cast<std::size_t>(optind - 1)];
+        const std::string given = current != nullptr ? current : "";
+        switch (code) {
+        case kHelp: options.request = ProgramRequest::Help; return options;
+        case kVersion: options.request = ProgramRequest::Version; return options;
+        case kHeadless: options.headless = true; break;
+        case kScreenshot: options.screenshotPath = optarg; break;
+        case kBenchRedraw:
+            options.benchRedraws = redrawCount(optarg);
+            if (options.benchRedraws <= 0)
+                return refuse("--bench-redraw", "--bench-redraw needs a whole number of repaints from 1 to 999999, not '" +
+                                                    std::string(optarg) + "'");
+            break;
+        case kBatch:
+            // What follows is the batch's, options or not.
+            options.request = ProgramRequest::Batch;
+            for (int i = optind; i < argc; ++i) options.rest.emplace_back(argv[static_cast<std::size_t>(i)]);
+            return options;
+        case ':': {
+            const std::string option = given.substr(0, given.find('='));
+            return refuse(option, "option '" + option + "' needs a value");
+        }
+        default: {
+            // An unknown short option is a letter of its argument; a long one is the argument itself.
+            const bool shortOption = optopt > 0 && optopt < 256;
+            const std::string option = shortOption ? std::string("-") + static_cast<char>(optopt) : given;
+            return refuse(option, "unknown option '" + option + "'");
+        }
+        }
     }
+    // Arguments that are not options, in their order: getopt_long has moved them to the end.
+    for (int i = optind; i < argc; ++i) options.rest.emplace_back(argv[static_cast<std::size_t>(i)]);
     return options;
 }
 

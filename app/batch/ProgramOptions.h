@@ -16,8 +16,9 @@ enum class ProgramRequest {
 
 struct ProgramOptions {
     ProgramRequest request = ProgramRequest::Run;
-    // The option that was not understood (ProgramRequest::Unknown).
+    // The option that was not understood (ProgramRequest::Unknown), and what is wrong with it.
     std::string unknownOption;
+    std::string problem;
     // The arguments that are not options, in order: the model to open (after "--batch": its arguments).
     std::vector<std::string> rest;
     // "--headless": the start-up and shutdown without a window, for scripts and tests.
@@ -29,7 +30,9 @@ struct ProgramOptions {
     int benchRedraws = 0;
 };
 
-// The first --help, --version or unknown option decides; an argument that does not begin with "--" is kept.
+// Read as getopt_long reads long options (a unique abbreviation, "--screenshot=FILE", "--" ending the options): the
+// first --help, --version or refused option decides; every argument after "--batch" is the batch's; an argument
+// that does not begin with "-" (or "-" alone) is kept in order wherever it stands.
 ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments);
 
 // The short usage text, ending in a line break.
@@ -37,5 +40,8 @@ std::string UsageText(const std::string& programName);
 
 // Exit status of a command line the program cannot use.
 inline constexpr int kUsageExitStatus = 2;
+// Exit status when the help or the version could not be written to standard output, and what is said then.
+inline constexpr int kOutputNotWrittenExitStatus = 1;
+inline constexpr const char* kWriteFailedMessage = "the text could not be written to standard output";
 
 }  // namespace StartUp

@@ -18,16 +18,26 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
     const Case cases[] = {
         {{}, ProgramRequest::Run, "", {}, false, "", 0},
         {{"model.svx"}, ProgramRequest::Run, "", {"model.svx"}, false, "", 0},
-        {{"-x.svx"}, ProgramRequest::Run, "", {"-x.svx"}, false, "", 0},  // one dash is a file name
+        {{"-x.svx"}, ProgramRequest::Unknown, "-x", {}, false, "", 0},  // a dash begins an option
+        {{"--", "-x.svx"}, ProgramRequest::Run, "", {"-x.svx"}, false, "", 0},  // unless "--" ended them
+        {{"-"}, ProgramRequest::Run, "", {"-"}, false, "", 0},
+        {{"--headless", "-h"}, ProgramRequest::Unknown, "-h", {}, true, "", 0},  // no short options
         {{"--help"}, ProgramRequest::Help, "", {}, false, "", 0},
-        {{"a.svx", "--version", "--nonsense"}, ProgramRequest::Version, "", {"a.svx"}, false, "", 0},
+        {{"--vers"}, ProgramRequest::Version, "", {}, false, "", 0},  // a unique abbreviation
+        {{"--he"}, ProgramRequest::Unknown, "--he", {}, false, "", 0},  // --help or --headless
+        {{"--help=now"}, ProgramRequest::Unknown, "--help=now", {}, false, "", 0},
+        {{"a.svx", "--version", "--nonsense"}, ProgramRequest::Version, "", {}, false, "", 0},
         {{"--batch", "list.lst"}, ProgramRequest::Batch, "", {"list.lst"}, false, "", 0},
         {{"--batch"}, ProgramRequest::Batch, "", {}, false, "", 0},
         {{"--batch", "--help"}, ProgramRequest::Batch, "", {"--help"}, false, "", 0},  // what follows is the batch's
+        {{"--batch", "m.svx", "-h"}, ProgramRequest::Batch, "", {"m.svx", "-h"}, false, "", 0},
         {{"--HELP"}, ProgramRequest::Unknown, "--HELP", {}, false, "", 0},
-        {{"--"}, ProgramRequest::Unknown, "--", {}, false, "", 0},
+        {{"--b", "m.svx"}, ProgramRequest::Unknown, "--b", {}, false, "", 0},  // --batch or --bench-redraw
+        {{"--"}, ProgramRequest::Run, "", {}, false, "", 0},
         {{"--headless", "m.svx"}, ProgramRequest::Run, "", {"m.svx"}, true, "", 0},
+        {{"m.svx", "--headless", "n.svx"}, ProgramRequest::Run, "", {"m.svx", "n.svx"}, true, "", 0},
         {{"m.svx", "--screenshot", "out.png"}, ProgramRequest::Run, "", {"m.svx"}, false, "out.png", 0},
+        {{"--screenshot=out.png", "m.svx"}, ProgramRequest::Run, "", {"m.svx"}, false, "out.png", 0},
         {{"--screenshot"}, ProgramRequest::Unknown, "--screenshot", {}, false, "", 0},  // the file name is missing
         {{"big.svx", "--bench-redraw", "20"}, ProgramRequest::Run, "", {"big.svx"}, false, "", 20},
         {{"--bench-redraw", "0"}, ProgramRequest::Unknown, "--bench-redraw", {}, false, "", 0},
@@ -42,6 +52,10 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
         EXPECT_EQ(options.headless, c.headless);
         EXPECT_EQ(options.screenshotPath, c.screenshot);
         EXPECT_EQ(options.benchRedraws, c.benchRedraws);
+        // A refused option says what is wrong with it, naming it.
+        if (c.request == ProgramRequest::Unknown) {
+            EXPECT_NE(options.problem.find(c.unknown), std::string::npos) << options.problem;
+        }
     }
 }
 

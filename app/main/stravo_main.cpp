@@ -15,6 +15,18 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// What the program was asked to print reached standard output: a text lost on a full disk or a closed pipe is
+// a failure, not a success that printed nothing.
+int printed(const std::string& program) {
+    if (std::cout.flush()) return 0;
+    std::cerr << program << ": " << StartUp::kWriteFailedMessage << '\n';
+    return StartUp::kOutputNotWrittenExitStatus;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // A large model's objects are hundreds of megabytes first touched while it is read.
     platform::ReserveHugePageHeap(std::size_t{1} << 30);
@@ -28,13 +40,13 @@ int main(int argc, char** argv) {
     switch (options.request) {
     case StartUp::ProgramRequest::Help:
         std::cout << StartUp::UsageText(program);
-        return 0;
+        return printed(program);
     case StartUp::ProgramRequest::Version:
         std::cout << Version::GetVersionText(0) << '\n'
                   << Version::Texts().ProductNameWithVersion << " (" << Version::Texts().VersionCode << ")\n";
-        return 0;
+        return printed(program);
     case StartUp::ProgramRequest::Unknown:
-        std::cerr << program << ": unknown option '" << options.unknownOption << "'\n" << StartUp::UsageText(program);
+        std::cerr << program << ": " << options.problem << '\n' << StartUp::UsageText(program);
         return StartUp::kUsageExitStatus;
     case StartUp::ProgramRequest::Batch:
         return StartUp::RunBatchProgram(options.rest, std::cout, std::cerr);

@@ -204,7 +204,8 @@ void CJctHeatExch::ParseJctTypeData(const std::string& DataString, int32_t& IPos
     float baseValue = ComponentLossData::BaseAreaValue();
     if (read.single(baseValue)) ComponentLossData::BaseAreaValue(baseValue);
     std::string baseUnits = ComponentLossData::BaseAreaUnits();
-    if (read.text(baseUnits)) ComponentLossData::BaseAreaUnits(baseUnits);
+    // An empty field is the empty text, as it was written.
+    if (read.text(baseUnits) || read.status() == READMOD::kFieldEmpty) ComponentLossData::BaseAreaUnits(baseUnits);
 
     ClearAllLossMultipliers(false);
     if (READMOD::CountFieldsFrom(DataString, IPos) > 0 && IPos <= static_cast<int32_t>(DataString.size())) {

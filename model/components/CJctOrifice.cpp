@@ -103,7 +103,8 @@ void CJctOrifice::readFlowAreaFields(JctRecord::Reader& read) {
     float area = flowArea_;
     if (read.single(area)) FlowArea(area);
     std::string units = flowAreaUnits_;
-    if (read.text(units)) FlowAreaUnits(units);
+    // An empty field is the empty text, as it was written.
+    if (read.text(units) || read.status() == READMOD::kFieldEmpty) FlowAreaUnits(units);
     read.single(R_D);
 }
 

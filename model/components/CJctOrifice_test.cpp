@@ -243,6 +243,24 @@ TEST_F(OrificeTest, MalformedRecordsReadWithoutHarm) {
     }
 }
 
+// Found by the component record fuzzer: a version 2 orifice record of empty and blank fields. What the program
+// wrote from it read back otherwise (an empty last field as the units' default, an unnamed loss table as none),
+// so that a model holding it changed on every save.
+TEST_F(OrificeTest, WhatIsWrittenFromADamagedRecordReadsBackAsWritten) {
+    const std::string found = ",,,,,,,,$,,,,,,,,,,, ,10,0,,,,,,";
+    const auto rewritten = [&](const std::string& record, int32_t position, int16_t version) {
+        auto jct = placedWith(CJctOrifice::kTypeCode, {{1, 1.0}, {-2, 1.0}});
+        CJctOrifice& o = typed<CJctOrifice>(*jct);
+        int16_t error = 0;
+        o.ParseJctTypeData(record, position, 0, false, version, error, 0.0f);
+        return o.BuildJctTypeData(false);
+    };
+    const std::string written = rewritten(found, 1, 2);
+    const std::string again = rewritten(written, 2, 2);
+    EXPECT_EQ(again, written);
+    EXPECT_EQ(rewritten(again, 2, 2), again);
+}
+
 TEST_F(OrificeTest, LibraryComparisonIgnoresTheComputedLossValue) {
     auto o = loose<CJctOrifice>();
     o->OrificeType = OrificeKind::RoundEdged;

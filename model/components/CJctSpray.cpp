@@ -206,7 +206,8 @@ void CJctSpray::ParseJctTypeData(const std::string& DataString, int32_t& IPos, i
     float restricted = ComponentLossData::RestrictedArea();
     if (read.single(restricted)) RestrictedArea(restricted);
     std::string restrictedUnits = ComponentLossData::RestrictedAreaUnits();
-    if (read.text(restrictedUnits)) RestrictedAreaUnits(restrictedUnits);
+    // An empty field is the empty text, as it was written.
+    if (read.text(restrictedUnits) || read.status() == READMOD::kFieldEmpty) RestrictedAreaUnits(restrictedUnits);
     if (!CustomJctDataOnly) {
         int16_t blockError = 0;
         ParseExtendedTimeFields(DataString, IPos, SepType, TransientSpecialCondition, blockError);

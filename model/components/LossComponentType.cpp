@@ -306,7 +306,8 @@ void LossComponentType::readRestrictedArea(JctRecord::Reader& read) {
     float area = RestrictedArea();
     if (read.single(area)) RestrictedArea(area);
     std::string units = RestrictedAreaUnits();
-    if (read.text(units)) RestrictedAreaUnits(units);
+    // An empty field is the empty text, as it was written.
+    if (read.text(units) || read.status() == READMOD::kFieldEmpty) RestrictedAreaUnits(units);
 }
 
 std::string LossComponentType::baseAreaFields() const {
@@ -320,7 +321,8 @@ void LossComponentType::readBaseAreaFields(JctRecord::Reader& read) {
     float value = BaseAreaValue();
     if (read.single(value)) ComponentLossData::BaseAreaValue(value);
     std::string units = BaseAreaUnits();
-    if (read.text(units)) ComponentLossData::BaseAreaUnits(units);
+    // An empty field is the empty text, as it was written.
+    if (read.text(units) || read.status() == READMOD::kFieldEmpty) ComponentLossData::BaseAreaUnits(units);
 }
 
 std::string LossComponentType::tableAndOptimizationFields(bool CustomJctDataOnly) const {

@@ -51,9 +51,19 @@ public:
         if (ok) value = number != 0;
         return ok;
     }
-    // Trimmed; an empty field gives the empty text, a missing one leaves the text.
+    // Trimmed; an empty field gives the empty text, a missing one leaves the text. An empty last field (the
+    // record ends in its separator) is a field, as one further in is: the empty text this program writes for a
+    // text that is empty reads back as empty, never as the text's default.
     bool text(std::string& value) {
-        return done([&](int16_t& s) { READMOD::ParseNextStringField(record_, position_, separator_, value, s, true); });
+        const bool read =
+            done([&](int16_t& s) { READMOD::ParseNextStringField(record_, position_, separator_, value, s, true); });
+        if (status_ == READMOD::kPastEnd && endsInEmptyField()) {
+            value.clear();
+            ++position_;
+            status_ = READMOD::kFieldEmpty;
+            errFlag_ = status_;
+        }
+        return read;
     }
     // A free text: character 21 back to commas.
     bool listText(std::string& value) {
@@ -87,6 +97,13 @@ public:
     int32_t& position() { return position_; }
 
 private:
+    // Just past a separator that ends the record.
+    bool endsInEmptyField() const {
+        const std::string separator = CommonStrings::GetSeparatorText(separator_).substr(0, 1);
+        return !separator.empty() && position_ >= 2 && static_cast<std::size_t>(position_) == record_.size() + 1 &&
+               record_.compare(record_.size() - 1, 1, separator) == 0;
+    }
+
     template <class Read>
     bool done(Read readField) {
         status_ = 0;
