@@ -1,4 +1,4 @@
-// Meshed networks started cold (no starting pressure at any junction): the solve converges in a few outer
+// Meshed networks and a tree started cold (no starting pressure at any junction): the solve converges in a few outer
 // iterations to the flows and pressures of the isothermal Darcy-Weisbach relation, solved here on its own.
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/GaussElimMod.h"
@@ -179,6 +179,71 @@ TEST_F(MeshedNetwork, LinesOfNoFlowConvergeInAFewPasses) {
         const bool acrossRows = from % side == to % side && from / side == side / 2 - 1 && to / side == side / 2;
         if (acrossColumns || acrossRows) {
             EXPECT_NEAR(pipeFlow(pipe_[i]), 0.0, 1e-6) << "pipe " << i + 1;
+        }
+    }
+}
+
+// A binary tree of 31 junctions in heap order (junction i feeds 2i + 1 and 2i + 2), fed by supplies at its root
+// (100 psia) and at two leaves on either side of it (99.5 and 99 psia), every other junction a delivery: the flows
+// on the two paths between the supplies are what the pressures decide, everything else the deliveries set. Such a
+// network is nearly linear in its few pressure unknowns: a pressure step per march converges in as many steps as
+// Newton's method takes, where pressure loops converged under every march's laws took 29, and ends where they end.
+// One supply leaves no pressure unknown at all.
+TEST_F(MeshedNetwork, ATreeWithThreeSuppliesConvergesInNewtonsSteps) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, double>> supplies;
+        int32_t mostPressureSteps;
+    };
+    const std::vector<Case> cases = {{"three supplies", {{0, 100.0}, {16, 99.5}, {30, 99.0}}, 10},
+                                     {"one supply", {{0, 100.0}}, 0}};
+    const int nodes = 31;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> loopsPressure, loopsFlow;
+        for (const bool stepPerMarch : {false, true}) {
+            nextModel();
+            SetUp();
+            junction_.clear(), pipe_.clear();
+            beforeInitialize = [&] { solveData().OneStepPerMarchWithoutLoops = stepPerMarch; };
+            Mesh m;
+            m.knownPressure.assign(nodes, 0.0);
+            m.outflow.assign(nodes, 0.0);
+            for (auto [node, P] : c.supplies) m.knownPressure[static_cast<size_t>(node)] = P;
+            for (int i = 0; i < nodes; ++i) {
+                const auto at = static_cast<size_t>(i);
+                const auto number = static_cast<int16_t>(i + 1);
+                if (m.knownPressure[at] > 0) {
+                    junction_.push_back(tank(number, m.knownPressure[at], isothermalT));
+                    continue;
+                }
+                // Deliveries of 0.02 to 0.08 lbm/s, each its own: a leaf's by a junction of set flow, an inner
+                // junction's as a branch's own flow.
+                m.outflow[at] = 0.02 + 0.002 * i;
+                if (2 * i + 1 >= nodes) {
+                    junction_.push_back(outflow(number, m.outflow[at]));
+                    continue;
+                }
+                const int16_t j = branch(number);
+                net().Jct(j).IsThereBoundaryFlow = true;
+                net().Jct(j).FlowJct = -m.outflow[at];
+                junction_.push_back(j);
+            }
+            for (int child = 1; child < nodes; ++child) addPipe(m, static_cast<int16_t>(child), (child - 1) / 2, child);
+            ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+            expectAnswer(m);
+            if (!stepPerMarch) {
+                for (int16_t j : junction_) loopsPressure.push_back(net().Jct(j).OutputPressureStag);
+                for (int16_t p : pipe_) loopsFlow.push_back(pipeFlow(p));
+                continue;
+            }
+            EXPECT_LE(solveData().TotalPressureIterations, c.mostPressureSteps);
+            // Both stop within the tolerances (1e-6) of the same answer.
+            for (size_t i = 0; i < junction_.size(); ++i)
+                EXPECT_NEAR(net().Jct(junction_[i]).OutputPressureStag, loopsPressure[i], 1e-6 * loopsPressure[i])
+                    << "node " << i + 1;
+            for (size_t i = 0; i < pipe_.size(); ++i)
+                EXPECT_NEAR(pipeFlow(pipe_[i]), loopsFlow[i], 1e-5 * std::fabs(loopsFlow[i])) << "pipe " << i + 1;
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace SOLVMOD {
 namespace {
@@ -67,6 +68,28 @@ bool flowsHeldByEnergy(const NetworkRun& run) {
     const bool relativeNear = type != 0 && d.BestFlowRelChange < 100.0 * d.FlowRelTolSolver;
     const bool absoluteNear = type != 1 && d.BestFlowAbsChange < 100.0 * d.FlowAbsTolSolver * d.FlowAbsDisplayFactor;
     return relativeNear || absoluteNear;
+}
+
+// No open leg closes a loop: every junction joins the others by one path at most (a tree, a chain, a few of
+// them). Closed legs carry nothing and count as gone.
+bool openLegsFormNoLoop(const SetupNetwork& net) {
+    // Each junction's representative among those it is joined to so far, by halving paths.
+    std::vector<size_t> root(static_cast<size_t>(net.NumJcts()) + 1);
+    for (size_t j = 0; j < root.size(); ++j) root[j] = j;
+    const auto find = [&root](size_t j) {
+        while (root[j] != j) j = root[j] = root[root[j]];
+        return j;
+    };
+    for (int32_t L = 1; L <= net.NumLegs(); ++L) {
+        const CLegObject& leg = net.Leg(L);
+        if (leg.LegType == code(LegTypeCode::Cls)) continue;
+        const int32_t a = leg.FirstJctIndex(), b = leg.LastJctIndex();
+        if (a <= 0 || b <= 0 || a > net.NumJcts() || b > net.NumJcts()) continue;
+        const size_t ra = find(static_cast<size_t>(a)), rb = find(static_cast<size_t>(b));
+        if (ra == rb) return false;
+        root[ra] = rb;
+    }
+    return true;
 }
 
 // Outer iterations an imbalance left at a junction may go without falling by a hundredth before the answer is
@@ -148,6 +171,10 @@ struct OuterIterations {
     int32_t iter = 0, retries = 0, balanceStalled = 0;
     double leastImbalance = 1e300;
     bool balancePressures = false;
+    // Without loops each march of the legs is followed by one pressure step once the energy has settled (see
+    // solvePressures).
+    bool oneStepPerMarch = false;
+    bool energySettled = true;  // the last outer iteration's energy balance passed (none yet: true)
     bool allOk() const { return pressureOk && flowOk && concOk && energyOk; }
 };
 
@@ -298,6 +325,17 @@ bool solvePressures(SolveContext& c, OuterIterations& o, int32_t& k) {
             if (now > 1.0 && now < 0.9 * imbalance) o.pressureOk = false;
             imbalance = now;
         }
+        // In a network without loops the only flows the pressures decide are those on the paths between its
+        // pressure boundaries, a few unknowns nearly linear in the pressures; what holds the answer back is the
+        // legs' laws, which move with every march (a gas's loss with its upstream density). Pressures converged
+        // under laws about to be marched again are pressure steps spent for nothing: a step per march is Newton's
+        // method on the marched network, and the outer iterations end once a step passes the pressure test.
+        // While the last pass left the junctions' energy out of balance the loop still converges: the laws then
+        // move with the temperatures as well, and pressures a step behind them let the flows wander with the
+        // half-settled temperatures (a tree fed from two deep leaves took 20 outer iterations instead of 15). A
+        // mesh keeps converging each loop: there, pressures ended short of Newton's leave its lines of next to no
+        // flow failing the flow test pass after pass.
+        if (o.oneStepPerMarch && o.energySettled && !o.pressureOk) break;
     }
     if (c.s.Exhaustive) CheckExhaustivePressureChange(run, o.pressureOk, true);
     d.TotalPressureIterations += k;
@@ -383,6 +421,7 @@ void retryFailedLocalIterations(SolveContext& c, OuterIterations& o) {
 
 // Outer iterations until every test passes or the limit is reached. False when the solve stops.
 bool iterateToConvergence(SolveContext& c, OuterIterations& o) {
+    o.oneStepPerMarch = c.d.OneStepPerMarchWithoutLoops && openLegsFormNoLoop(c.run.net);
     while (!o.allOk() && o.iter <= c.d.SolverMaxIterations) {
         c.cutFailures(0);
         ++o.iter;
@@ -393,6 +432,7 @@ bool iterateToConvergence(SolveContext& c, OuterIterations& o) {
         if (!updateFlows(c, o, R, k)) return false;
         if (!balanceConcentrations(c, o)) return false;
         if (!balanceEnergy(c, o)) return false;
+        o.energySettled = o.energyOk;
         if (countJunctionsOfType(c.run.net, T::CompressorFan) > 0) UpdateCompressorLegPressureRise(c.run);
         if (o.iter == 1) o.flowOk = false;
         retryFailedLocalIterations(c, o);

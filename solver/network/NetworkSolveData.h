@@ -175,6 +175,9 @@ struct NetworkSolveCarried {
     // march for a resistance keeps that march's law; false marches it again unless only rounding moved them, as
     // before, for comparison.
     bool KeepLawsWithinTheFlowTolerance = true;
+    // In a network without loops each march of the legs is followed by one pressure step once the junctions'
+    // energy has settled; false converges every pressure loop, as before, for comparison.
+    bool OneStepPerMarchWithoutLoops = true;
     // At or above this many equations, method 0 solves the sparse system.
     int32_t SparseFromEquations = 100;
 };

@@ -36,7 +36,8 @@ TEST_F(SolveLoop, IterationLimitsEndWithTheirMessages) {
     settings_.PresRelaxation = 1.0;
     EXPECT_EQ(solve(7), -1);
     EXPECT_EQ(solveData().FailureMessage, "Did not converge on Flow solution in 10 iterations.");
-    // With a junction to solve for, three Newton steps are not enough for its pressure.
+    // With a junction to solve for, three Newton steps are not enough for its pressure. Its feed is two pipes side
+    // by side: a network without loops takes a single pressure step per march and runs out of outer iterations.
     SetUp();
     tank(1, 100);
     tank(2, 60);
@@ -44,11 +45,13 @@ TEST_F(SolveLoop, IterationLimitsEndWithTheirMessages) {
     net().Jct(a).IsThereBoundaryFlow = true;
     pipe(1, 1, a, 0.5, 2000, 0.02);
     pipe(2, a, 2, 0.5, 2000, 0.02);
+    pipe(3, 1, a, 0.5, 2000, 0.02);
     settings_.MaximumIterations = 3;
     settings_.RelaxationType = 0;
     EXPECT_EQ(solve(7), -2);
     EXPECT_EQ(solveData().FailureMessage, "Did not converge on pressure solution in 3 iterations.");
-    // With room to converge the same network succeeds and balances.
+    // With room to converge, the junction fed by one pipe converges and balances.
+    nextModel();
     SetUp();
     tank(1, 100);
     tank(2, 60);
