@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -15,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using opened_model_test::OpenedModelTest;
-
-double processSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 std::string steamLine() { return testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx"); }
 
@@ -66,21 +63,19 @@ TEST_F(ScenarioTreeShapes, EachLevelInheritsTheSettingsOfEveryLevelAboveIt) {
 }
 
 // Reading walked every level's ancestors and re-read their settings, and looked each scenario's keys up in the
-// whole section: 2,000 levels took minutes. The bound leaves room for a sanitizer build.
-TEST_F(ScenarioTreeShapes, ADeepChainAndAWideTreeReadInAboutLinearTimeThenSwitchAndSave) {
+// whole section: 2,000 levels took minutes (bench/scenario_tree_bench.cpp times it). Each shape is read whole,
+// switched to its base and back, and saved with its last scenario.
+TEST_F(ScenarioTreeShapes, ADeepChainAndAWideTreeOfTwoThousandAreReadSwitchedAndSaved) {
     for (const bool deep : {true, false}) {
         SCOPED_TRACE(deep ? "deep" : "wide");
         constexpr int kScenarios = 2000;
         const fs::path file = temp.write("tree.svx", treeWithToleranceAt(kScenarios, deep, 3, "0.005"));
-        const double start = processSeconds();
         open(file);
-        const double read = processSeconds() - start;
         CScenarioManager& manager = *model.Files().ScenarioManager;
         ASSERT_EQ(manager.NumScenarios(), kScenarios + 1);
         EXPECT_EQ(manager.CurrentNumber(), kScenarios + 1);
         EXPECT_EQ(model.PipeList().Pipes[1].Name(), "Pipe " + std::to_string(kScenarios + 1));
         EXPECT_FLOAT_EQ(model.Files().SolutionControl.PresRelTol, deep ? 0.005f : 0.0001f);
-        EXPECT_LT(read, 20.0);
 
         const std::string last = manager.Scenario(manager.NumScenarios())->FullPath;
         EXPECT_EQ(manager.SetScenario(model, "Base Scenario"), "");
