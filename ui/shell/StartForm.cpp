@@ -203,6 +203,15 @@ void StartForm::SetInitialFileNames(bool createMissingFiles) {
     IOFILES::NameSettingsFiles();
     if (!createMissingFiles) return;
 
+    // The settings an earlier version kept in the data folder move to the configuration folder once: copied, so
+    // that nothing the user saved is lost whatever happens to the copy.
+    if (IOFILES::SettingsState().SettingsFilePath != SHELL::ShellState().INIFile && !SHELL::ShellState().INIFile.empty()) {
+        const std::string earlier = IOFILES::SettingsState().SettingsFilePath;
+        std::error_code error;
+        std::filesystem::copy_file(earlier, SHELL::ShellState().INIFile, error);
+        if (!error) IOFILES::SettingsState().SettingsFilePath = SHELL::ShellState().INIFile;
+        IOFILES::SettingsTrace("Settings copied from " + earlier + ": " + (error ? error.message() : std::string("done")));
+    }
     if (!SHELL::ShellState().INIFile.empty() && !fileExists(SHELL::ShellState().INIFile)) {
         IOFILES::SettingsTrace("INI does not exist: " + SHELL::ShellState().INIFile);
         writeNewSettingsFile(SHELL::ShellState().INIFile, pathObject(11));
