@@ -12,6 +12,7 @@
                                              option of --help
     installed.py alone PREFIX                the installed --headless finds its files from any folder; copied alone
                                              it says which are missing and ends with status 1
+    installed.py remove PREFIX               the scratch prefix removed (the program is large)
 """
 
 import os
@@ -51,7 +52,7 @@ def run(command, cwd, env):
 
 def install(build, prefix):
     shutil.rmtree(prefix, ignore_errors=True)
-    done = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, text=True)
+    done = subprocess.run(["cmake", "--install", build, "--prefix", prefix, "--strip"], capture_output=True, text=True)
     print(done.stdout[-2000:], done.stderr[-2000:])
     check(done.returncode == 0, f"cmake --install exits 0 ({done.returncode})")
     for path in ("bin/stravo", "share/stravo/Stravo4.tb", "share/stravo/Stravo4.dat", "share/stravo/TIPOFDAY_S4.TXT",
@@ -160,6 +161,7 @@ def alone(prefix):
     os.makedirs(copied)
     shutil.copy(os.path.join(prefix, "bin", "stravo"), copied)
     lonely = run([os.path.join(copied, "stravo"), "--headless"], home, environment(home))
+    os.remove(os.path.join(copied, "stravo"))
     check(lonely.returncode == 1, f"the program copied alone ends with status 1 ({lonely.returncode})")
     check("Stravo4.tb" in lonely.stderr and "Stravo4.dat" in lonely.stderr and copied in lonely.stderr,
           f"it says which of its files are missing and where it looked: {lonely.stderr[-400:]}")
@@ -167,10 +169,15 @@ def alone(prefix):
     shutil.rmtree(home, ignore_errors=True)
 
 
+def remove(prefix):
+    shutil.rmtree(prefix, ignore_errors=True)
+
+
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("install", "batch", "desktop", "alone"):
+    steps = {"install": install, "batch": batch, "desktop": desktop, "alone": alone, "remove": remove}
+    if len(sys.argv) < 3 or sys.argv[1] not in steps:
         sys.exit(__doc__)
-    {"install": install, "batch": batch, "desktop": desktop, "alone": alone}[sys.argv[1]](*sys.argv[2:])
+    steps[sys.argv[1]](*sys.argv[2:])
     if failures:
         print(f"{len(failures)} checks failed", file=sys.stderr)
         return 1

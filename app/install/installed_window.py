@@ -30,8 +30,8 @@ class InstalledWindow(Session):
                                                layout=os.path.join(prefix, "share", "stravo", "Stravo4.tb")))
 
     def session(self):
-        installed = subprocess.run(["cmake", "--install", self.build, "--prefix", self.prefix], capture_output=True,
-                                   text=True)
+        installed = subprocess.run(["cmake", "--install", self.build, "--prefix", self.prefix, "--strip"],
+                                   capture_output=True, text=True)
         if not self.check(installed.returncode == 0, f"cmake --install exits 0: {installed.stderr[-400:]}"):
             return
         model = os.path.join(self.folder, "gas_network.svx")
@@ -52,7 +52,7 @@ class InstalledWindow(Session):
         shutil.copy(self.args.stravo, copied)
         lonely = Program(os.path.join(copied, "stravo"), self.args.shots)
         lonely.shot_count = self.program.shot_count
-        self.program = lonely
+        self.installed, self.program = self.program, lonely
         lonely.start(cwd=self.folder)
         box = lonely.wait_active(r"^Corvane Stravo$", doing="for the message of the program copied alone")
         settle(0.5)
@@ -72,7 +72,13 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     session = InstalledWindow(*sys.argv[1:])
-    return outcome(session, session.session, "The installed window passed")
+    try:
+        return outcome(session, session.session, "The installed window passed")
+    finally:
+        # The program is large: neither its install nor its copy is left behind.
+        if getattr(session, "installed", None):
+            session.installed.clean_up()
+        shutil.rmtree(session.prefix, ignore_errors=True)
 
 
 if __name__ == "__main__":
