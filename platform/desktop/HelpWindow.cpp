@@ -1,0 +1,87 @@
+// The help window on wxWidgets: the page's HTML in a wxHtmlWindow; a link within the page moves to its heading, a
+// web address opens in the desktop's browser.
+#include "platform/desktop/HelpWindow.h"
+
+#include <wx/html/htmlwin.h>
+#include <wx/wx.h>
+
+#include "platform/Prompt.h"
+#include "platform/system/Shell.h"
+
+namespace platform::desktop {
+
+namespace {
+
+class HelpHtml : public wxHtmlWindow {
+public:
+    explicit HelpHtml(wxTopLevelWindow* parent) : wxHtmlWindow(parent, wxID_ANY), frame_(parent) {}
+
+    void ShowAnchor(const wxString& anchor) { ScrollToAnchor(anchor); }
+
+    void OnLinkClicked(const wxHtmlLinkInfo& link) override {
+        const wxString address = link.GetHref();
+        if (address.StartsWith("#")) {
+            ScrollToAnchor(address.Mid(1));
+            return;
+        }
+        const std::string text = address.utf8_string();
+        if (!platform::system::openWithDefaultHandler(text, true))
+            platform::MsgBox("No web browser could be started for this address (xdg-open failed). Open it in your "
+                             "browser yourself:\n\n" + text, platform::vbInformation, frame_->GetTitle().utf8_string());
+    }
+
+private:
+    wxTopLevelWindow* frame_;
+};
+
+class HelpFrame : public wxFrame {
+public:
+    HelpFrame()
+        : wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(960, 760)) {
+        html = new HelpHtml(this);
+        // Escape closes the help as it closes a dialog.
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+            if (e.GetKeyCode() == WXK_ESCAPE) Close();
+            else e.Skip();
+        });
+        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+            if (shown == this) shown = nullptr;
+            Destroy();
+        });
+    }
+    ~HelpFrame() override {
+        if (shown == this) shown = nullptr;
+    }
+
+    HelpHtml* html;
+    static inline HelpFrame* shown = nullptr;
+};
+
+}  // namespace
+
+bool showHelpPage(const platform::system::HelpPage& page) {
+    if (!wxTheApp) return false;
+    if (!HelpFrame::shown) {
+        HelpFrame::shown = new HelpFrame;
+        HelpFrame::shown->CentreOnScreen();
+    }
+    HelpFrame* frame = HelpFrame::shown;
+    frame->SetTitle(wxString::FromUTF8(page.title));
+    frame->html->SetPage(wxString::FromUTF8(page.html));
+    frame->Show();
+    frame->Raise();
+    // The page is laid out once the window has its size: the anchor is scrolled to then.
+    const wxString anchor = wxString::FromUTF8(page.anchor);
+    frame->CallAfter([frame, anchor] {
+        if (HelpFrame::shown == frame && !anchor.empty()) frame->html->ShowAnchor(anchor);
+    });
+    frame->html->SetFocus();
+    return true;
+}
+
+void closeHelpWindow() {
+    if (HelpFrame::shown) HelpFrame::shown->Destroy();
+    HelpFrame::shown = nullptr;
+}
+
+}  // namespace platform::desktop
