@@ -34,54 +34,57 @@ private:
     wxTopLevelWindow* frame_;
 };
 
+// The help window is found by its name: there is one at most, and the toolkit knows it while it stands.
+constexpr const char* kHelpWindowName = "stravoHelp";
+
 class HelpFrame : public wxFrame {
 public:
     HelpFrame()
-        : wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(960, 760)) {
+        : wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(960, 760),
+                  wxDEFAULT_FRAME_STYLE, kHelpWindowName) {
         html = new HelpHtml(this);
         // Escape closes the help as it closes a dialog.
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
             if (e.GetKeyCode() == WXK_ESCAPE) Close();
             else e.Skip();
         });
-        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
-            if (shown == this) shown = nullptr;
-            Destroy();
-        });
-    }
-    ~HelpFrame() override {
-        if (shown == this) shown = nullptr;
     }
 
     HelpHtml* html;
-    static inline HelpFrame* shown = nullptr;
 };
+
+HelpFrame* shownHelpWindow() {
+    wxWindow* found = wxWindow::FindWindowByName(kHelpWindowName);
+    auto* frame = dynamic_cast<HelpFrame*>(found);
+    return frame != nullptr && !frame->IsBeingDeleted() ? frame : nullptr;
+}
 
 }  // namespace
 
 bool showHelpPage(const platform::system::HelpPage& page) {
     if (!wxTheApp) return false;
-    if (!HelpFrame::shown) {
-        HelpFrame::shown = new HelpFrame;
-        HelpFrame::shown->CentreOnScreen();
+    HelpFrame* frame = shownHelpWindow();
+    if (!frame) {
+        frame = new HelpFrame;
+        frame->CentreOnScreen();
     }
-    HelpFrame* frame = HelpFrame::shown;
     frame->SetTitle(wxString::FromUTF8(page.title));
     frame->html->SetPage(wxString::FromUTF8(page.html));
     frame->Show();
     frame->Raise();
     // The page is laid out once the window has its size: the anchor is scrolled to then.
     const wxString anchor = wxString::FromUTF8(page.anchor);
-    frame->CallAfter([frame, anchor] {
-        if (HelpFrame::shown == frame && !anchor.empty()) frame->html->ShowAnchor(anchor);
-    });
+    if (!anchor.empty()) {
+        frame->CallAfter([anchor] {
+            if (HelpFrame* shown = shownHelpWindow()) shown->html->ShowAnchor(anchor);
+        });
+    }
     frame->html->SetFocus();
     return true;
 }
 
 void closeHelpWindow() {
-    if (HelpFrame::shown) HelpFrame::shown->Destroy();
-    HelpFrame::shown = nullptr;
+    if (HelpFrame* frame = shownHelpWindow()) frame->Destroy();
 }
 
 }  // namespace platform::desktop
