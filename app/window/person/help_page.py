@@ -2,7 +2,8 @@
 """The help as a person reads it, from outside: the built program started with a home of its own, F1 pressed in
 the main window. The help window shows the README's part for the person formatted: its title in large type above
 a list of its sections in the text's size, and further down the pages a picture of a dialog (read from the screen
-as a block of the dialogs' grey under the page's white). Escape closes it.
+as a block of the dialogs' grey under the page's white). Escape closes it; Help > Contents and Index... and
+Help > Overview... bring it in front again.
 
     help_page.py STRAVO LAYOUT SHOTS
 """
@@ -73,6 +74,13 @@ class HelpPage(Session):
         self.check(pictured >= 150, f"a picture of a dialog is shown further down ({pictured} rows of it)")
         keys("Escape")
         self.program.wait_no_window(TITLE, doing="after Escape in the help")
+        # From the menu the help comes in front as well, and Escape closes it again.
+        for entry in ("Contents and Index...", "Overview..."):
+            self.check(self.main.choose("Help", entry), f"Help > {entry} is there")
+            self.dialog(r"^Corvane Stravo Help", f"for the help after Help > {entry}")
+            self.program.shot("help-" + entry.split()[0].lower())
+            keys("Escape")
+            self.program.wait_no_window(r"^Corvane Stravo Help", doing=f"after Escape in the help of Help > {entry}")
         status = self.close()
         self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
 
