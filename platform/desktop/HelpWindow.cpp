@@ -37,11 +37,13 @@ private:
 // The help window is found by its name: there is one at most, and the toolkit knows it while it stands.
 constexpr const char* kHelpWindowName = "stravoHelp";
 
-class HelpFrame : public wxFrame {
+// A modeless dialog of the main window, not a frame of its own: a window manager gives a new dialog of the window in
+// front the input as it gives the program's other dialogs, where a second frame may be left behind the main window.
+class HelpFrame : public wxDialog {
 public:
     HelpFrame()
-        : wxFrame(wxTheApp->GetTopWindow(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(960, 760),
-                  wxDEFAULT_FRAME_STYLE, kHelpWindowName) {
+        : wxDialog(wxTheApp->GetTopWindow(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(960, 760),
+                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxMINIMIZE_BOX, kHelpWindowName) {
         html = new HelpHtml(this);
         // Escape closes the help as it closes a dialog.
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
