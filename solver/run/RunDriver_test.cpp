@@ -4,6 +4,7 @@
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
+#include "platform/Clock.h"
 #include "platform/Prompt.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/OpenModelRunTestSupport.h"
