@@ -135,7 +135,9 @@ void addLabel(DisplayList& picture, const ui::Label& label) {
     if (label.caption().empty()) return;
     const Rect r = boxOf(label);
     const std::string caption = label.wordWrap() ? wrappedCaption(label, r.right - r.left) : label.caption();
-    const double lineHeight = ui::screen().textHeight("Xg", label.font());
+    // Measured only for a caption of several lines: asking the screen's fonts costs more than the rest of a label,
+    // and a large network's thousands of one-line labels never need it.
+    std::optional<double> lineHeight;
     double top = r.top;
     for (std::size_t start = 0; start <= caption.size();) {
         std::size_t end = caption.find_first_of("\r\n", start);
@@ -151,7 +153,8 @@ void addLabel(DisplayList& picture, const ui::Label& label) {
         }
         if (end >= caption.size()) break;
         start = end + (caption[end] == '\r' && end + 1 < caption.size() && caption[end + 1] == '\n' ? 2 : 1);
-        top += lineHeight;
+        if (!lineHeight) lineHeight = ui::screen().textHeight("Xg", label.font());
+        top += *lineHeight;
     }
 }
 

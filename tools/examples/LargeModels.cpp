@@ -183,7 +183,7 @@ std::string LatticeFileName(int side, bool startingPressures) {
     return "lattice_" + std::to_string(side) + "x" + std::to_string(side) + (startingPressures ? "_started" : "") + ".svx";
 }
 
-void BuildTree(const Model& model, int junctions) {
+void BuildTree(const Model& model, int junctions, bool labelled) {
     if (junctions < 3 || junctions > kLargestNumber)
         throw std::invalid_argument("BuildTree: " + std::to_string(junctions) + " junctions, not 3 to 32767");
     ResetWorkingModel(model);
@@ -196,11 +196,14 @@ void BuildTree(const Model& model, int junctions) {
         const float column = static_cast<float>((k - 1) % width);
         const float row = static_cast<float>((k - 1) / width);
         const bool leaf = 2 * k > junctions;
-        if (k == 1) makeTank(addJunction(model, JctTypeCode::Tank, k, column, row), kSupplyBarG);
+        const auto add = [&](JctTypeCode type) -> CJctCommon& {
+            return ModelBuilding::AddJunction(model, type, static_cast<int16_t>(k), labelled ? "J" + std::to_string(k) : "",
+                                              column, row, 0.0f);
+        };
+        if (k == 1) makeTank(add(JctTypeCode::Tank), kSupplyBarG);
         else if (leaf)
-            makeDelivery(startAt(addJunction(model, JctTypeCode::AssignedFlow, k, column, row), kSupplyBarG),
-                         kTotalDeliveryKgPerHour / static_cast<float>(leaves));
-        else startAt(addJunction(model, JctTypeCode::Branch, k, column, row), kSupplyBarG);
+            makeDelivery(startAt(add(JctTypeCode::AssignedFlow), kSupplyBarG), kTotalDeliveryKgPerHour / static_cast<float>(leaves));
+        else startAt(add(JctTypeCode::Branch), kSupplyBarG);
     }
     for (int k = 2; k <= junctions; ++k) addPipe(model, k - 1, k / 2, k, catalog);
     CheckEveryObject(model);
@@ -369,6 +372,10 @@ std::string WriteBenchModels(const std::string& databaseFile, const std::string&
         for (int junctions : {1000, 2000, 10000, 15000, 30000})
             if (std::string failed = write(TreeFileName(junctions), [&] { BuildTree(session.model(), junctions); }); !failed.empty())
                 return failed;
+        // The largest tree the workspace holds, labelled like the chain, for the window's redraw.
+        if (std::string failed = write(TreeFileName(kLargestOnWorkspace), [&] { BuildTree(session.model(), kLargestOnWorkspace, true); });
+            !failed.empty())
+            return failed;
         for (int side : {20, 32, 40, 50, 70, 100, 128})
             if (std::string failed = write(LatticeFileName(side), [&] { BuildLattice(session.model(), side); }); !failed.empty())
                 return failed;

@@ -20,7 +20,8 @@ std::string DrawnLatticeFileName(int side, bool flatStart = false);
 
 // Each replaces the model handed, the session's (inside an ExampleModels::BuildSession). The tree is binary in heap order:
 // junction k's pipe comes from junction k / 2, junction 1 is the supply tank, every leaf an assigned outflow, so
-// that the deliveries add up to 20 000 kg/hr; every other junction starts from the supply pressure.
+// that the deliveries add up to 20 000 kg/hr; every other junction starts from the supply pressure. Labelled, junction
+// k is named Jk.
 // The lattice is a model as a user draws it: side x side junctions and 2 side (side - 1) isothermal pipes, tanks
 // at the four corners and the middles of the edges (20 barG at the first corner, falling to 19 barG at the
 // opposite one), and every third inner junction a branch that delivers its share of 20 000 kg/hr. Without
@@ -28,7 +29,7 @@ std::string DrawnLatticeFileName(int side, bool flatStart = false);
 // on an even fall along the diagonal from the 20 barG corner to the 19 barG one.
 // Throws std::invalid_argument for a size below 3 (tree) or 3 (lattice) or one whose pipes would pass the
 // largest pipe number (32767), std::runtime_error when the database lacks the 8 inch steel pipe or methane.
-void BuildTree(const Model& model, int junctions);
+void BuildTree(const Model& model, int junctions, bool labelled = false);
 // The chain: junctions J1 to Jn in rows of 100 on a grid of half cells, each row running back the way the one
 // before came, joined in order by pipes 1 to n - 1 and closed by pipe n from the last junction to the one a row
 // before it (to junction 1 when there is none), so that it has as many pipes as junctions and one loop. Junction 1
@@ -51,7 +52,7 @@ void BuildDrawnLattice(const Model& model, int side, unsigned seed = kDrawnLatti
 
 // Builds and writes the models of the sizes the benchmark times into the folder: trees of 1 000, 2 000, 10 000,
 // 15 000 (about 30 000 pipes and junctions, the size the memory an object takes is measured at) and 30 000
-// junctions, lattices of 20 x 20, 32 x 32, 40 x 40, 50 x 50, 70 x 70, 100 x 100 and 128 x 128 (the
+// junctions, the labelled tree of 9 999 (the most the workspace window holds), lattices of 20 x 20, 32 x 32, 40 x 40, 50 x 50, 70 x 70, 100 x 100 and 128 x 128 (the
 // largest whose pipes keep 16-bit numbers) without starting pressures, the 40 x 40 and 50 x 50 with them, and
 // the chain of 9 999 junctions, and the drawn lattices of 20 x 20, 30 x 30, 50 x 50 and 100 x 100, the 30 x 30,
 // 50 x 50 and 100 x 100 also with the flat start.

@@ -58,6 +58,18 @@ TEST_F(LargeModelsTest, TreeJoinsEachJunctionToItsParentInHeapOrder) {
     EXPECT_EQ(model.JunctionList().Junctions[1]->InitialPressureUnits, "None");
 }
 
+// Labelled, the window's tree names junction k Jk and is otherwise the same tree.
+TEST_F(LargeModelsTest, ALabelledTreeNamesEachJunctionByItsNumber) {
+    LargeModels::BuildTree(session.model(), 11);
+    EXPECT_NE(model.JunctionList().Junctions[7]->Name(), "J7");
+    LargeModels::BuildTree(session.model(), 11, true);
+    ASSERT_EQ(model.JunctionList().NumJcts, 11);
+    for (size_t k : {size_t{1}, size_t{7}, size_t{11}}) EXPECT_EQ(model.JunctionList().Junctions[k]->Name(), "J" + std::to_string(k));
+    EXPECT_EQ(model.PipeList().Pipes[9].UpstreamJctLabel, 5);
+    EXPECT_EQ(model.JunctionList().Junctions[11]->JctType, code(JctTypeCode::AssignedFlow));
+    EXPECT_TRUE(ExampleModels::UndefinedObjects(session.model()).empty());
+}
+
 // Every node has its two to four neighbours; the tanks sit at the corners and the middles of the edges, every third
 // inner node delivers, every pipe keeps the ground's temperature, and no junction has a starting pressure.
 TEST_F(LargeModelsTest, LatticeJoinsEveryNodeToItsNeighbours) {
