@@ -382,19 +382,27 @@ class Commands(Session):
         keys("Return")
         self.program.wait_no_window(r"^Pipe Specifications$", doing="after the template pipe")
         window = self.dialog(r"^Global Pipe Edit$", "with the template pipe")
-        x, y, width, height = window.geometry()
-        # The window lays out its grid side and paints it again once the template's dialog is gone.
+        # The window lays out its grid side and paints it again once the template's dialog is gone; on a busy machine
+        # the paint may come after the program went quiet, so the picture is read again until the captions stand.
         self.program.wait_quiet()
-        screen = still_picture(longest=4.0)
-        self.program.shot("global-pipe-edit")
-        # A caption's words stand a blank apart, its button's circle a little further before it.
-        widths = [w for yy in range(y + 40, y + height - 30, 3)
-                  for _, w in ink_runs(screen, yy, yy + 12, x + 4, x + width - 4, gap=6)]
+        captions = ("Show All Parameters", "Show Parameters Selected by User", "Collapse All Categories")
         circle = 21
-        for caption in ("Show All Parameters", "Show Parameters Selected by User", "Collapse All Categories"):
-            want = caption_width(caption, FORM_POINTS)
-            self.check(any(abs(w - want) <= 3 or abs(w - want - circle) <= 4 for w in widths),
-                       f"Global Pipe Edit names the view \"{caption}\"")
+        for attempt in range(5):
+            x, y, width, height = window.geometry()
+            screen = still_picture(longest=4.0)
+            # A caption's words stand a blank apart, its button's circle a little further before it. Every band of
+            # rows is read: where the window stands decides which bands hold a caption clear of the frame's lines.
+            widths = [w for yy in range(y + 40, y + height - 30)
+                      for _, w in ink_runs(screen, yy, yy + 12, x + 4, x + width - 4, gap=6)]
+            named = {caption: any(abs(w - caption_width(caption, FORM_POINTS)) <= 3 or
+                                  abs(w - caption_width(caption, FORM_POINTS) - circle) <= 4 for w in widths)
+                     for caption in captions}
+            if all(named.values()):
+                break
+            settle(1.0)
+        self.program.shot("global-pipe-edit")
+        for caption in captions:
+            self.check(named[caption], f"Global Pipe Edit names the view \"{caption}\"")
         keys("Escape")
         self.end()
 
