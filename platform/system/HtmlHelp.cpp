@@ -11,8 +11,6 @@ namespace {
 struct HelpState {
     std::vector<HelpRequest> requests;
     HelpViewer viewer;
-    std::vector<HelpPage> pages;
-    HelpPageViewer pageViewer;
 };
 
 HelpState& state() {
@@ -40,20 +38,6 @@ void clearHelpRequests() { state().requests.clear(); }
 HelpViewer setHelpViewer(HelpViewer viewer) {
     auto previous = std::move(state().viewer);
     state().viewer = std::move(viewer);
-    return previous;
-}
-
-bool ShowHelpPage(const HelpPage& page) {
-    state().pages.push_back(page);
-    return state().pageViewer && state().pageViewer(page);
-}
-
-const std::vector<HelpPage>& helpPages() { return state().pages; }
-void clearHelpPages() { state().pages.clear(); }
-
-HelpPageViewer setHelpPageViewer(HelpPageViewer viewer) {
-    auto previous = std::move(state().pageViewer);
-    state().pageViewer = std::move(viewer);
     return previous;
 }
 
