@@ -16,7 +16,9 @@
 #include "solver/output/SolvedTableSources.h"
 #include "solver/results/OptimizedPipeValues.h"
 #include "solver/results/PipeOptimizationText.h"
+#include "solver/results/PipeOutputValues.h"
 #include "solver/run/RunStatus.h"
+#include "platform/Prompt.h"
 #include "solver/network/NetworkSolveData.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
@@ -27,8 +29,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace optimizerruntest {
 
@@ -148,11 +153,74 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
     }
 }
 
-TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatus) {
-    // Even the largest size of the range leaves the gas faster than 0.5 ft/s.
-    onePipeUnderMaximumVelocity(0.5, 1.0f, 0.5f);
-    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
-    EXPECT_EQ(outcome.Status, static_cast<int32_t>(SOLVMOD::RunStatusCode::ContinuousInfeasible));
+// A design the search cannot make feasible: continuously, even the largest size of the range leaves the gas
+// faster than 0.5 ft/s; discretely, the velocity must lie between 5.5 and 8 ft/s, which only diameters of about
+// 0.56 to 0.67 ft give (10 ft/s at 0.5 ft, 2.5 at 1 ft, rho about 0.5 lbm/ft3), between the listed sizes. The run
+// still hands the output the solution of the last design (the Output shows it under its warning, for finding what
+// is violated), and its time is the run's own.
+TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatusAndTheLastDesignsSolution) {
+    const struct {
+        int16_t level;
+        float maximumVelocity, minimumVelocity;
+        SOLVMOD::RunStatusCode status;
+    } cases[] = {{4, 0.5f, 0.0f, SOLVMOD::RunStatusCode::ContinuousInfeasible},
+                 {5, 8.0f, 5.5f, SOLVMOD::RunStatusCode::DiscreteInfeasible}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        clearModel();
+        OptimizationState().PipeSizeRanges.clear();
+        ClearOptimizationSets();
+        const float W = 1.0f;
+        onePipeUnderMaximumVelocity(0.5, W, c.maximumVelocity);
+        model.Files().OptimizationControl.Level = c.level;
+        if (c.minimumVelocity > 0.0f)
+            OptimizationState().PipeConstraintMgr.ConstraintSet(1)->AddConstraintParam(2, "", c.minimumVelocity, "feet/sec");
+        if (c.level == 5) {
+            PipeSizeRangeSet& range = OptimizationState().PipeSizeRanges.back();
+            range.IsContinuous = 0;
+            range.Sizes = {{"small", "", 0.25f, 0, 0, 0}, {"medium", "", 0.5f, 0, 0, 0}, {"large", "", 1.0f, 0, 0, 0}};
+        }
+        const auto started = std::chrono::steady_clock::now();
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(outcome.Status, static_cast<int32_t>(c.status)) << SOLVMOD::GetSolverErrorText(outcome.Status);
+        EXPECT_GT(DocumentRun().driver().ElapsedTime, 0.0f);
+        EXPECT_LE(DocumentRun().driver().ElapsedTime, wall + 0.05);
+        // The outlet velocity of the results, by hand from the last design's diameter and the solved outlet state:
+        // v = W / (rho A), rho = P / (R T).
+        const auto& out = DocumentRun().flow().Pipes[1];
+        const double D = out.IDFeet;
+        ASSERT_GT(D, 0.2);
+        const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
+        const double v = W / (rho * kPi / 4 * D * D);
+        std::vector<double> values;
+        SOLVMOD::GetPipeOutputValues(DocumentRun().solveParts(), nullptr, values, 6, "", 1, 0, 0, -1, 0, 0);
+        ASSERT_GE(values.size(), 2u);
+        EXPECT_NEAR(values[1], v, 0.005 * v);
+        EXPECT_TRUE(values[1] > c.maximumVelocity || values[1] < c.minimumVelocity) << values[1];
+        // The results the scenario's archive and the junction tables read are the last design's solution too.
+        EXPECT_NEAR(model.PipeList().Pipes[1].OutputFlowPipe, W, 1e-3 * W);
+        EXPECT_NEAR(model.JunctionList().Junctions[2]->OutputPressureStag, out.OutputPressureStag[2], 1e-3);
+    }
+}
+
+// A limit in a unit the conversions do not know is converted again at every trial: the person is told once a
+// run, and the next run tells again.
+TEST_F(OptimizerRun, AnUnknownUnitMetAtEveryTrialIsToldOnceARun) {
+    onePipeUnderMaximumVelocity(0.5, 1.0f, 50.0f);
+    OptimizationState().PipeConstraintMgr.ConstraintSet(1)->AddConstraintParam(2, "", 1.0f, "furlongs/fortnight");
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer scoped(answers);
+    const auto unknownUnitBoxes = [&] {
+        return std::count_if(answers->messages.begin(), answers->messages.end(), [](const platform::MessageRequest& m) {
+            return m.text.find("Unknown units are:") != std::string::npos && m.text.find("furlongs/fortnight") != std::string::npos;
+        });
+    };
+    SOLVMOD::RunModel(StartDocumentRun(), model);
+    ASSERT_GT(ModelOptimizer(model).SolverCalls(), 3);
+    EXPECT_EQ(unknownUnitBoxes(), 1);
+    SOLVMOD::RunModel(StartDocumentRun(), model);
+    EXPECT_EQ(unknownUnitBoxes(), 2);
 }
 
 }  // namespace optimizerruntest

@@ -767,8 +767,12 @@ void Driver::endOfRun() {
     record_.ElapsedTime = runSeconds();
     ShowRunResult(window_, status_, record_, connection_.report);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
-    if (!cancelled && status_ == 0) {
-        if (optimizing()) optimizer_->ApplyFinalDesign(connection_);
+    // A search that ended on a design it could not make feasible still solved that design: its solution is what
+    // the person reads, under the output's warning, to see which constraints it violates.
+    const bool infeasibleOptimum =
+        status_ == code(RunStatusCode::ContinuousInfeasible) || status_ == code(RunStatusCode::DiscreteInfeasible);
+    if (!cancelled && (status_ == 0 || infeasibleOptimum)) {
+        if (optimizing() && status_ == 0) optimizer_->ApplyFinalDesign(connection_);
         net_.ComputePipeEndStateArrays(connection_);
         if (!writeResults()) {
             errorPath();
