@@ -12,6 +12,10 @@
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/compressors/CJctCompressor.h"
+#include "model/components/CJctGenComp.h"
+#include "model/components/CJctOrifice.h"
+#include "model/components/CJctScreen.h"
+#include "model/components/CJctVenturi.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
 #include "model/valves/ValveLossType.h"
@@ -309,15 +313,17 @@ namespace {
 
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
 constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
-                  kControlValveType = 9, kCheckValveType = 10, kCompressorType = 17;
+                  kControlValveType = 9, kCheckValveType = 10, kOrificeType = 12, kVenturiType = 13, kScreenType = 14,
+                  kCompressorType = 17, kGeneralComponentType = 20;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
 
 // The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
 // branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly),
 // an inflow's temperature, a control valve's pressure, flow or pressure drop setpoint given as a value, a valve's
-// or a check valve's Cv, given or from its open percentage, or its K given by the user (the loss data are rebuilt from the valve
-// before every trial's solve), a compressor's speed, head rise or pressure rise (the solve's machine takes them
-// directly) and a fixed mass flow compressor's flow.
+// or a check valve's Cv, given or from its open percentage, or its K given by the user, the K a check valve, an
+// orifice, a screen or a general component is given and a venturi's K or discharge coefficient (the loss data are
+// rebuilt from the junction before every trial's solve), a compressor's speed, head rise or pressure rise (the
+// solve's machine takes them directly) and a fixed mass flow compressor's flow.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
@@ -350,7 +356,28 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         }
         case kCheckValveType: {
             const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
-            return parameter == 0 && valve != nullptr && valve->LossType == ValveLossModel::Cv;
+            return parameter == 0 && valve != nullptr &&
+                   (valve->LossType == ValveLossModel::Cv || valve->LossType == ValveLossModel::ConstantK);
+        }
+        case kOrificeType: {
+            const auto* orifice = dynamic_cast<const CJctOrifice*>(jct.SpecificJunctionType());
+            return parameter == OrificeGoalSeekParameter::LossFactor && orifice != nullptr &&
+                   orifice->OrificeType == OrificeKind::UserSpecified && orifice->LossType == ComponentLossModel::KConstant;
+        }
+        case kVenturiType: {
+            // Its loss factor is a K, or a discharge coefficient over the throat.
+            const auto* venturi = dynamic_cast<const CJctVenturi*>(jct.SpecificJunctionType());
+            return parameter == 0 && venturi != nullptr &&
+                   (venturi->LossType == ComponentLossModel::KConstant || venturi->LossType == ComponentLossModel::CdConstant);
+        }
+        case kScreenType: {
+            const auto* screen = dynamic_cast<const CJctScreen*>(jct.SpecificJunctionType());
+            return parameter == ScreenGoalSeekParameter::LossFactor && screen != nullptr &&
+                   screen->ScreenType == ScreenKind::UserSpecified && screen->LossType == ComponentLossModel::KConstant;
+        }
+        case kGeneralComponentType: {
+            const auto* general = dynamic_cast<const CJctGenComp*>(jct.SpecificJunctionType());
+            return parameter == 0 && general != nullptr && general->LossType == ComponentLossModel::KConstant;
         }
         case kCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());

@@ -24,6 +24,10 @@
 #include "solver/network/NetworkSolveData.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctValve.h"
+#include "model/components/CJctGenComp.h"
+#include "model/components/CJctOrifice.h"
+#include "model/components/CJctScreen.h"
+#include "model/components/CJctVenturi.h"
 #include "model/valves/CJctCheckValve.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/valves/CJctControlValve.h"
@@ -101,6 +105,10 @@ protected:
     }
 
     testsupport::TempFolder folder;
+    // The loss components as the program makes them.
+    JctTypeFactory::Scoped venturiMaker{CJctVenturi::kTypeCode, &MakeJctVenturi};
+    JctTypeFactory::Scoped screenMaker{CJctScreen::kTypeCode, &MakeJctScreen};
+    JctTypeFactory::Scoped generalMaker{CJctGenComp::kTypeCode, &MakeJctGenComp};
     ModelOptimizer optimizer{model};
     GoalSeekTrials goalSeekTrials{model};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
@@ -339,6 +347,14 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         flow.PositionCode = FlowKnownPosition::Outflow;
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     };
+    // By hand, the K on the pipe's area that passes 0.5 lbm/s between the test pipes from 100 to 90 psia: the
+    // junction takes what the pipes leave, dP = K W^2 / (2 gc rho A^2), rho at the mean of its two pressures.
+    const double kBetweenTestPipes = [] {
+        const double P1 = afterTestPipe(100.0, 0.5), P2 = beforeTestPipe(90.0, 0.5);
+        const double A = 3.14159265358979 / 4.0 * (2.0 / 12.0) * (2.0 / 12.0);
+        const double rho = 0.5 * (P1 + P2) * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67);
+        return 2.0 * 32.174 * rho * A * A * (P1 - P2) * 144.0 / (0.5 * 0.5);
+    }();
     const Case cases[] = {
         // Tank J1 of 100 psia -P1-> assigned outflow J2, its flow varied until J2 is at 80 psia.
         {"assigned flow", [&] {
@@ -377,13 +393,50 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addVariable(8, 2, 0, 0.1f, 2000.0f);
              addFlowGoal(0.5f);
          },
-         [] {
-             const double P1 = afterTestPipe(100.0, 0.5), P2 = beforeTestPipe(90.0, 0.5);
-             const double A = 3.14159265358979 / 4.0 * (2.0 / 12.0) * (2.0 / 12.0);
-             const double rho = 0.5 * (P1 + P2) * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67);
-             return 2.0 * 32.174 * rho * A * A * (P1 - P2) * 144.0 / (0.5 * 0.5);
-         }(),
-         0.0, 0.03},
+         kBetweenTestPipes, 0.0, 0.03},
+        // The same line with a check valve, an orifice, a screen (each of a user's K), a venturi and a general
+        // component of a K of 5: each K is varied until the pipes pass 0.5 lbm/s, and is then the valve's.
+        {"check valve K", [&] {
+             CJctCheckValve& valve = as<CJctCheckValve>(betweenTanks(10, 90.0f));
+             valve.LossType = ValveLossModel::ConstantK;
+             valve.LossValueUser(5.0f);
+             valve.UpdateBaseArea();
+             addVariable(10, 2, 0, 0.1f, 2000.0f);
+             addFlowGoal(0.5f);
+         },
+         kBetweenTestPipes, 0.0, 0.03},
+        {"orifice K", [&] {
+             CJctOrifice& orifice = as<CJctOrifice>(betweenTanks(12, 90.0f));
+             orifice.OrificeType = OrificeKind::UserSpecified, orifice.LossType = ComponentLossModel::KConstant;
+             orifice.LossValueUser(5.0f);
+             addVariable(12, 2, OrificeGoalSeekParameter::LossFactor, 0.1f, 2000.0f);
+             addFlowGoal(0.5f);
+         },
+         kBetweenTestPipes, 0.0, 0.03},
+        {"venturi K", [&] {
+             CJctVenturi& venturi = as<CJctVenturi>(betweenTanks(13, 90.0f));
+             venturi.LossType = ComponentLossModel::KConstant;
+             venturi.LossValueUser(5.0f);
+             addVariable(13, 2, 0, 0.1f, 2000.0f);
+             addFlowGoal(0.5f);
+         },
+         kBetweenTestPipes, 0.0, 0.03},
+        {"screen K", [&] {
+             CJctScreen& screen = as<CJctScreen>(betweenTanks(14, 90.0f));
+             screen.ScreenType = ScreenKind::UserSpecified, screen.LossType = ComponentLossModel::KConstant;
+             screen.LossValueUser(5.0f);
+             addVariable(14, 2, ScreenGoalSeekParameter::LossFactor, 0.1f, 2000.0f);
+             addFlowGoal(0.5f);
+         },
+         kBetweenTestPipes, 0.0, 0.03},
+        {"general component K", [&] {
+             CJctGenComp& general = as<CJctGenComp>(betweenTanks(20, 90.0f));
+             general.LossType = ComponentLossModel::KConstant;
+             general.LossValueUser(5.0f);
+             addVariable(20, 2, 0, 0.1f, 2000.0f);
+             addFlowGoal(0.5f);
+         },
+         kBetweenTestPipes, 0.0, 0.03},
         // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
         // is then the Cv of the gas sizing relation for the drop the pipes leave it (as for a valve).
         {"check valve Cv", [&] {

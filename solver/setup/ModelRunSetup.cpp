@@ -447,6 +447,9 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
     std::array<float, 5>& rows = solver.JctLossCoefficients;
     const float bar = jct.BaseAreaRatio();
     const float bar2 = bar > 0.0f ? bar * bar : 1.0f;
+    // A loss value the user gives is taken as entered, except on a junction that goal seek varies: its trial
+    // value is the working one, which the set-up started from the entered value.
+    const bool sought = jct.IsVQKVariable;
     if (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
         std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
         if (full) pipeEndLossFactors(model, run, index);
@@ -480,17 +483,15 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
         if (in.lossType == ValveLossModel::Cv) {
             if (valve->SpecialLossType != 0) rows[0] = 0.0f;
         } else {
-            // A handbook K follows the valve's size; a K the user gives is taken as entered unless goal seek
-            // varies it in a steady run, whose trial K is the working one.
-            const bool sought = jct.IsVQKVariable && !valve->TransientExists;
-            lossRow(rows, in, bar2, full, valve->ValveSource == ValveLossSource::Handbook || sought);
+            // A handbook K follows the valve's size; an extended-time valve's table gives its K at each step.
+            lossRow(rows, in, bar2, full, valve->ValveSource == ValveLossSource::Handbook || (sought && !valve->TransientExists));
         }
     } else if (auto check = std::dynamic_pointer_cast<CJctCheckValve>(type)) {
         const LossInputs in = lossInputsOf(*check);
-        if (in.lossType != 5) lossRow(rows, in, bar2, full, false);
+        if (in.lossType != 5) lossRow(rows, in, bar2, full, sought);
     } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
         const LossInputs in = lossInputsOf(*relief);
-        lossRow(rows, in, bar2, full, false);
+        lossRow(rows, in, bar2, full, sought);
         // An inline exit valve discharges through its resistance, which must not start at 0.
         if (full && relief->ValveType == ReliefValveKind::InlineExit &&
             (in.lossType == 2 || in.lossType == 3 || in.lossType == kReliefVariableCvLoss)) {
@@ -509,24 +510,24 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
             // area ratio to the pipe times the pipe's area, without dividing by a pipe area of 0).
             const double area = orifice->OrificeType == 2 && defined(orifice->FlowAreaUnits()) ? orifice->FlowAreaSqFt()
                                                                                               : firstPipeArea(model, jct);
-            rows[0] = static_cast<float>(in.entered * area * in.multiplier);
+            rows[0] = static_cast<float>((sought ? in.working : in.entered) * area * in.multiplier);
         } else {
-            lossRow(rows, in, bar2, full, false);
+            lossRow(rows, in, bar2, full, sought);
         }
     } else if (auto screen = std::dynamic_pointer_cast<CJctScreen>(type)) {
-        lossRow(rows, lossInputsOf(*screen), bar2, full, screen->ScreenType < 4);
+        lossRow(rows, lossInputsOf(*screen), bar2, full, screen->ScreenType < 4 || sought);
     } else if (auto venturi = std::dynamic_pointer_cast<CJctVenturi>(type)) {
         const LossInputs in = lossInputsOf(*venturi);
         if (in.lossType == 0) {
             const double area = defined(venturi->FlowAreaUnits)
                                     ? venturi->FlowArea * Units::GetAreaFactorToSquareFeet(venturi->FlowAreaUnits)
                                     : firstPipeArea(model, jct);
-            rows[0] = static_cast<float>(in.entered * area * in.multiplier);
+            rows[0] = static_cast<float>((sought ? in.working : in.entered) * area * in.multiplier);
         } else {
-            lossRow(rows, in, bar2, full, false);
+            lossRow(rows, in, bar2, full, sought);
         }
     } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
-        lossRow(rows, lossInputsOf(*general), bar2, full, false);
+        lossRow(rows, lossInputsOf(*general), bar2, full, sought);
     }
     if (full && solver.CurveFitType == 2 && (solver.LossType == 2 || solver.LossType == 3)) attachRawData(model, jct, solver);
 }
