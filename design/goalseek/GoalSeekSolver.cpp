@@ -13,6 +13,7 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/components/CJctGenComp.h"
+#include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctVenturi.h"
@@ -31,6 +32,7 @@
 #include "solver/results/TankOutputValues.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/flow/HeatExchangerHeat.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/network/NetworkSolve.h"
@@ -314,14 +316,14 @@ namespace {
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
 constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
                   kControlValveType = 9, kCheckValveType = 10, kOrificeType = 12, kVenturiType = 13, kScreenType = 14,
-                  kCompressorType = 17, kGeneralComponentType = 20;
+                  kHeatExchangerType = 15, kCompressorType = 17, kGeneralComponentType = 20;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
 
 // The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
 // branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly),
 // an inflow's temperature, a control valve's pressure, flow or pressure drop setpoint given as a value, a valve's
 // or a check valve's Cv, given or from its open percentage, or its K given by the user, the K a check valve, an
-// orifice, a screen or a general component is given and a venturi's K or discharge coefficient (the loss data are
+// orifice, a screen, a venturi or a general component is given (the loss data are
 // rebuilt from the junction before every trial's solve), a compressor's speed, head rise or pressure rise (the
 // solve's machine takes them directly) and a fixed mass flow compressor's flow.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
@@ -365,15 +367,31 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
                    orifice->OrificeType == OrificeKind::UserSpecified && orifice->LossType == ComponentLossModel::KConstant;
         }
         case kVenturiType: {
-            // Its loss factor is a K, or a discharge coefficient over the throat.
             const auto* venturi = dynamic_cast<const CJctVenturi*>(jct.SpecificJunctionType());
-            return parameter == 0 && venturi != nullptr &&
-                   (venturi->LossType == ComponentLossModel::KConstant || venturi->LossType == ComponentLossModel::CdConstant);
+            return parameter == 0 && venturi != nullptr && venturi->LossType == ComponentLossModel::KConstant;
         }
         case kScreenType: {
             const auto* screen = dynamic_cast<const CJctScreen*>(jct.SpecificJunctionType());
             return parameter == ScreenGoalSeekParameter::LossFactor && screen != nullptr &&
                    screen->ScreenType == ScreenKind::UserSpecified && screen->LossType == ComponentLossModel::KConstant;
+        }
+        case kHeatExchangerType: {
+            const auto* hex = dynamic_cast<const CJctHeatExch*>(jct.SpecificJunctionType());
+            if (hex == nullptr) return false;
+            switch (parameter) {
+                case 1: return hex->HexType == HexModel::SpecifiedHeatRate;
+                case 2: return hex->HexType == HexModel::ControlledTemperature || hex->HexType == HexModel::ControlledTemperatureStagnation;
+                case 3: return hex->HexType == HexModel::TemperatureRise;
+                case 4: return hex->HexType == HexModel::EnthalpyRise;
+                case 5:
+                case 6: return hex->HexType >= HexModel::Parallel && hex->HexType <= HexModel::ShellTubeOnePass;
+                // A secondary stream that another exchanger's solution gives is not an input.
+                case 7:
+                case 8:
+                    return hex->HexType >= HexModel::Parallel && hex->HexType <= HexModel::ShellTubeOnePass &&
+                           hex->LinkThermalToHexNumber <= 0;
+                default: return false;
+            }
         }
         case kGeneralComponentType: {
             const auto* general = dynamic_cast<const CJctGenComp*>(jct.SpecificJunctionType());
@@ -491,6 +509,32 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             }
             break;
         }
+        case kHeatExchangerType: {
+            // The exchanger's working values, as its set-up makes them from its inputs, go to its solve data.
+            auto* hex = dynamic_cast<CJctHeatExch*>(jct->SpecificJunctionType());
+            if (hex == nullptr) break;
+            hex->HexHeatRate = hex->HeatRateSolver;
+            hex->DischargeTemperatureR = hex->DischargeTemperatureSolver;
+            hex->TemperatureRiseR = hex->TemperatureRiseSolver;
+            hex->EnthalpyRise = hex->EnthalpyRiseSolver;
+            if (variable.ParameterType >= 5) {
+                hex->HexArea = hex->SecondAreaSolver;
+                hex->HexU = hex->SecondConvCoefficientSolver;
+                hex->HexCSecond = hex->SecondFlowRateSolver * hex->SecondSpecificHeatSolver;
+                hex->HexInletTemp = hex->SecondInletTempSolver;
+            }
+            if (index >= run.solve.Jcts.size()) break;
+            SOLVMOD::HeatExchangerData& data = run.solve.Jcts[index].HeatExchanger;
+            data.HexHeatRate = hex->HexHeatRate;
+            data.DischargeTemperatureR = hex->DischargeTemperatureR;
+            data.TemperatureRiseR = hex->TemperatureRiseR;
+            data.EnthalpyRise = hex->EnthalpyRise;
+            data.HexArea = hex->HexArea;
+            data.HexU = hex->HexU;
+            data.HexCSecond = hex->HexCSecond;
+            data.HexInletTemp = hex->HexInletTemp;
+            break;
+        }
         case kCompressorType: {
             SOLVMOD::NetworkSolveData& solve = run.solve;
             // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes.
@@ -524,7 +568,7 @@ void CvqkVariable::SetVariableValueSolver(const Model& model, float value, bool 
     valueSolver_ = value;
     if (!CommonStrings::IsStringDefined(units)) valueUser_ = value;
     else if (Units::FindUnitFamilyOfUnit(units) < 0) valueUser_ = user;
-    else valueUser_ = fromSolver(value, units);
+    else valueUser_ = fromSolver(value, units, jct->JctType == kHeatExchangerType && ParameterType == 3);
 }
 
 void CvqkGoal::SetGoalValueSolver(float value, bool forced, const SOLVMOD::NetworkRun& run) {
@@ -575,7 +619,9 @@ void SetupBoundsSolver(const Model& model, CvqkManager& manager) {
             v.BoundLowerSolver = v.BoundUpperSolver = kUnsetKind3;
             continue;
         }
-        const auto bound = [&](float value) { return toSolver(value < kUnsetKind3 ? 0.0f : value, units); };
+        // A temperature rise is a difference of temperatures, whatever temperature unit it is given in.
+        const bool difference = jct->JctType == kHeatExchangerType && v.ParameterType == 3;
+        const auto bound = [&](float value) { return toSolver(value < kUnsetKind3 ? 0.0f : value, units, difference); };
         v.BoundLowerSolver = lowerSet ? bound(v.BoundLower) : kUnsetKind3;
         v.BoundUpperSolver = upperSet ? bound(v.BoundUpper) : kUnsetKind3;
     }

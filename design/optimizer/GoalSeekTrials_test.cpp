@@ -25,6 +25,7 @@
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctValve.h"
 #include "model/components/CJctGenComp.h"
+#include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctVenturi.h"
@@ -109,6 +110,7 @@ protected:
     JctTypeFactory::Scoped venturiMaker{CJctVenturi::kTypeCode, &MakeJctVenturi};
     JctTypeFactory::Scoped screenMaker{CJctScreen::kTypeCode, &MakeJctScreen};
     JctTypeFactory::Scoped generalMaker{CJctGenComp::kTypeCode, &MakeJctGenComp};
+    JctTypeFactory::Scoped heatExchangerMaker{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
     ModelOptimizer optimizer{model};
     GoalSeekTrials goalSeekTrials{model};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
@@ -347,6 +349,39 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         flow.PositionCode = FlowKnownPosition::Outflow;
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     };
+    // An assigned inflow J1 of 0.2 lbm/s of air at 70 deg. F -P1 (adiabatic)-> heat exchanger J2 of that model
+    // -P2-> tank J3 of 80 psia, with pipe 2's outlet stagnation temperature of 100 deg. F as the goal: the exchanger
+    // must give the air 30 deg. F, at the test air's cp of 0.24 Btu/lbm-R 1.44 Btu/s (the flow slow enough, about
+    // 20 ft/s, that its stagnation and static temperatures agree within 0.03 deg. F).
+    auto heatedInflow = [&](int16_t hexType, float value, const char* units) -> CJctHeatExch& {
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 1));
+        flow.FlowType = 1, flow.FlowValue = 0.2f, flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Inflow;
+        flow.Temperature = 70.0f, flow.TemperatureUnits = "deg. F", flow.Fluidname = "Air Test";
+        CJctHeatExch& hex = as<CJctHeatExch>(add(15, 2));
+        hex.HexType = hexType, hex.HeatRate = value, hex.HeatRateUnits = units;
+        hex.LossType = HexLoss::KConstant;
+        hex.LossValueUser(0.0f);
+        airTank(3, 80.0f);
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+        g.ObjectType = 0, g.Object1Tag = "2", g.ParameterType = 13, g.Object1Location = 2;
+        g.GoalValue = 100.0f, g.GoalValueUnits = "deg. F", g.Apply = true;
+        return hex;
+    };
+    // A counter-flow exchanger with a secondary stream of 0.2 lbm/s of cp 0.24 Btu/lbm-R: both capacity rates are
+    // C = 0.048 Btu/s-R, so its effectiveness is NTU / (1 + NTU), NTU = U A / C (U = 1 Btu/s-ft2-R), and it gives
+    // eps C (T2in - 529.67 R).
+    auto counterFlow = [&](float areaFt2, float secondaryInletDegF) {
+        CJctHeatExch& hex = heatedInflow(HexModel::CounterFlow, 0.0f, "None");
+        hex.SecondFlowRate = 0.2f, hex.SecondFlowRateUnits = "lbm/sec";
+        hex.SecondSpecificHeat = 0.24f, hex.SecondSpecificHeatUnits = "Btu/lbm-R";
+        hex.SecondInletTemp = secondaryInletDegF, hex.SecondInletTempUnits = "deg. F";
+        hex.SecondArea = areaFt2, hex.SecondAreaUnits = "feet2";
+        hex.SecondConvCoefficient = 3600.0f, hex.SecondConvCoefficientUnits = "Btu/hr-ft2-R";
+    };
     // By hand, the K on the pipe's area that passes 0.5 lbm/s between the test pipes from 100 to 90 psia: the
     // junction takes what the pipes leave, dP = K W^2 / (2 gc rho A^2), rho at the mean of its two pressures.
     const double kBetweenTestPipes = [] {
@@ -490,6 +525,38 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addOutletTemperatureGoal(100.0f);
          },
          559.67, 1.0},
+        {"heat exchanger heat rate", [&] {
+             heatedInflow(HexModel::SpecifiedHeatRate, 1.0f, "Btu/s");
+             addVariable(15, 2, 1, 0.0f, 50.0f);
+         },
+         0.2 * 0.24 * 30.0, 0.0, 0.01},
+        {"heat exchanger discharge temperature", [&] {
+             heatedInflow(HexModel::ControlledTemperatureStagnation, 80.0f, "deg. F");
+             addVariable(15, 2, 2, 0.0f, 300.0f);
+         },
+         559.67, 1.0},
+        {"heat exchanger temperature rise", [&] {
+             heatedInflow(HexModel::TemperatureRise, 5.0f, "deg. F");
+             addVariable(15, 2, 3, 0.0f, 100.0f);
+         },
+         30.0, 0.0, 0.01},
+        {"heat exchanger enthalpy rise", [&] {
+             heatedInflow(HexModel::EnthalpyRise, 1.0f, "Btu/lbm");
+             addVariable(15, 2, 4, 0.0f, 50.0f);
+         },
+         0.24 * 30.0, 0.0, 0.01},
+        // With the secondary inlet at 160 deg. F, eps = 30 / 90 = 1/3: NTU = 0.5 and A = 0.024 ft2.
+        {"heat exchanger area", [&] {
+             counterFlow(0.01f, 160.0f);
+             addVariable(15, 2, 5, 0.001f, 10.0f);
+         },
+         0.5 * 0.048, 0.0, 0.01},
+        // With an area of 0.048 ft2, NTU = 1 and eps = 1/2: the secondary inlet is 60 deg. F above the inflow.
+        {"heat exchanger secondary inlet temperature", [&] {
+             counterFlow(0.048f, 100.0f);
+             addVariable(15, 2, 8, 0.0f, 500.0f);
+         },
+         529.67 + 60.0, 1.0},
         // Tank J1 of 100 psia -P1 (adiabatic)-> assigned outflow J2 of 1 lbm/s: the tank's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation; an adiabatic pipe keeps a perfect gas's stagnation
         // temperature, so the tank is at 100 deg. F (559.67 deg. R).

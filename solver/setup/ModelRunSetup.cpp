@@ -510,7 +510,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
             // area ratio to the pipe times the pipe's area, without dividing by a pipe area of 0).
             const double area = orifice->OrificeType == 2 && defined(orifice->FlowAreaUnits()) ? orifice->FlowAreaSqFt()
                                                                                               : firstPipeArea(model, jct);
-            rows[0] = static_cast<float>((sought ? in.working : in.entered) * area * in.multiplier);
+            rows[0] = static_cast<float>(in.entered * area * in.multiplier);
         } else {
             lossRow(rows, in, bar2, full, sought);
         }
@@ -522,7 +522,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
             const double area = defined(venturi->FlowAreaUnits)
                                     ? venturi->FlowArea * Units::GetAreaFactorToSquareFeet(venturi->FlowAreaUnits)
                                     : firstPipeArea(model, jct);
-            rows[0] = static_cast<float>((sought ? in.working : in.entered) * area * in.multiplier);
+            rows[0] = static_cast<float>(in.entered * area * in.multiplier);
         } else {
             lossRow(rows, in, bar2, full, sought);
         }
