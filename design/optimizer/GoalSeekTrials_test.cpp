@@ -551,6 +551,35 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addVariable(15, 2, 5, 0.001f, 10.0f);
          },
          0.5 * 0.048, 0.0, 0.01},
+        // With an area of 0.048 ft2 and the secondary inlet at 160 deg. F, NTU = 0.5 needs U = 0.5 Btu/s-ft2-R.
+        {"heat exchanger heat transfer coefficient", [&] {
+             counterFlow(0.048f, 160.0f);
+             addVariable(15, 2, 6, 10.0f, 10000.0f);
+         },
+         0.5 * 3600.0, 0.0, 0.01},
+        // The same with U = 1 Btu/s-ft2-R, NTU = 1 on the air's rate: the secondary flow m2 whose rate
+        // C2 = 0.24 m2 gives 30 deg. F, from the counter-flow effectiveness
+        // eps = (1 - e^(-N (1 - Cr))) / (1 - Cr e^(-N (1 - Cr))), N and Cr on the smaller rate.
+        {"heat exchanger secondary flow", [&] {
+             counterFlow(0.048f, 160.0f);
+             addVariable(15, 2, 7, 0.01f, 5.0f);
+         },
+         [] {
+             const double Cair = 0.048, UA = 0.048;
+             const auto heated = [&](double m2) {
+                 const double C2 = 0.24 * m2, Cmin = std::min(Cair, C2), Cr = Cmin / std::max(Cair, C2), N = UA / Cmin;
+                 const double e = std::exp(-N * (1.0 - Cr));
+                 const double eps = std::fabs(1.0 - Cr) < 1e-9 ? N / (1.0 + N) : (1.0 - e) / (1.0 - Cr * e);
+                 return eps * Cmin * 90.0 / Cair;
+             };
+             double low = 0.01, high = 5.0;
+             for (int i = 0; i < 100; ++i) {
+                 const double m2 = 0.5 * (low + high);
+                 (heated(m2) > 30.0 ? high : low) = m2;
+             }
+             return low;
+         }(),
+         0.0, 0.02},
         // With an area of 0.048 ft2, NTU = 1 and eps = 1/2: the secondary inlet is 60 deg. F above the inflow.
         {"heat exchanger secondary inlet temperature", [&] {
              counterFlow(0.048f, 100.0f);
