@@ -323,9 +323,9 @@ constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds
 // branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly),
 // an inflow's temperature, a control valve's pressure, flow or pressure drop setpoint given as a value, a valve's
 // or a check valve's Cv, given or from its open percentage, or its K given by the user, the K a check valve, an
-// orifice, a screen, a venturi or a general component is given (the loss data are
-// rebuilt from the junction before every trial's solve), a compressor's speed, head rise or pressure rise (the
-// solve's machine takes them directly) and a fixed mass flow compressor's flow.
+// orifice, a screen, a venturi or a general component is given (the loss data are rebuilt from the junction before
+// every trial's solve), the heat input of a heat exchanger's model, a compressor's speed, head rise or pressure
+// rise (the solve's machine takes them directly) and a fixed mass flow compressor's flow.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {

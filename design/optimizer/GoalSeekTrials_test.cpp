@@ -303,6 +303,14 @@ void addJunctionPressureGoal(int16_t jctType, const char* tag, float psia) {
     g.Apply = true;
 }
 
+// Pipe 1's stagnation pressure at its outlet, psia, as the goal.
+void addPipeOutletPressureGoal(float psia) {
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
+    g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 3, g.Object1Location = 2;
+    g.GoalValue = psia, g.GoalValueUnits = "psia", g.Apply = true;
+}
+
 // Pipe 1's stagnation temperature at its outlet, deg. F, as the goal.
 void addOutletTemperatureGoal(float degF) {
     GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
@@ -506,10 +514,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              machine.DesignFlowHead(0.2f);
              machine.DesignFlowHeadUnits("lbm/sec");
              addVariable(17, 2, 1, 0.01f, 5.0f);
-             GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
-             GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
-             g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 3, g.Object1Location = 2;  // stagnation
-             g.GoalValue = 95.0f, g.GoalValueUnits = "psia", g.Apply = true;
+             addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
         // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
