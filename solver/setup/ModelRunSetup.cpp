@@ -491,7 +491,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
         if (in.lossType != 5) lossRow(rows, in, bar2, full, sought);
     } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
         const LossInputs in = lossInputsOf(*relief);
-        lossRow(rows, in, bar2, full, sought);
+        lossRow(rows, in, bar2, full, false);
         // An inline exit valve discharges through its resistance, which must not start at 0.
         if (full && relief->ValveType == ReliefValveKind::InlineExit &&
             (in.lossType == 2 || in.lossType == 3 || in.lossType == kReliefVariableCvLoss)) {
