@@ -298,8 +298,8 @@ struct Raster {
     cairo_t* cr;
 };
 
-// A small network: rows of icons (one shared drawing), lines between them and a label under each.
-DisplayList network(int rows, int columns, double labelPoints) {
+// A junction's icon: a ring in 300 twips.
+std::shared_ptr<const DisplayList> ringIcon() {
     auto icon = std::make_shared<DisplayList>();
     icon->width = icon->height = 300;
     icon->transparentBackground = true;
@@ -310,6 +310,12 @@ DisplayList network(int rows, int columns, double labelPoints) {
     ring.pen.width = 30;
     ring.brush = Brush{RGB(255, 220, 0), kFillSolid};
     icon->items.push_back(ring);
+    return icon;
+}
+
+// A small network: rows of icons (one shared drawing), lines between them and a label under each.
+DisplayList network(int rows, int columns, double labelPoints) {
+    const std::shared_ptr<const DisplayList> icon = ringIcon();
     Canvas c(columns * 900.0, rows * 900.0);
     c.FontName("DejaVu Sans");
     c.FontSize(labelPoints);
@@ -437,16 +443,7 @@ BoxPictureLayers crossingNetwork(int w, int h, std::vector<Primitive>& record) {
     layers.under.height = h * 15.0;
     layers.under.background = RGB(250, 250, 235);
     record.clear();
-    auto icon = std::make_shared<DisplayList>();
-    icon->width = icon->height = 300;
-    icon->transparentBackground = true;
-    Primitive ring;
-    ring.kind = PrimitiveKind::Ellipse;
-    ring.points = {{15, 15}, {285, 285}};
-    ring.pen.color = vbBlue;
-    ring.pen.width = 30;
-    ring.brush = Brush{RGB(255, 220, 0), kFillSolid};
-    icon->items.push_back(ring);
+    const std::shared_ptr<const DisplayList> icon = ringIcon();
     std::mt19937 random(20261230);
     const auto at = [&](double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(random()) / 4294967296.0); };
     for (int k = 0; k < 600; ++k) {
