@@ -39,7 +39,7 @@ void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, const
 
 // The layers drawn over what an image surface holds, under, record and over one after another as renderOnRaster
 // draws them, in `bands` of rows drawn at once, each on a thread of its own (0: as many as the processor's cores
-// and the picture's size make worth it, at most four; a band has 16 rows at least). The pixels are those of drawing
+// and the picture's size make worth it, at most eight; a band has 16 rows at least). The pixels are those of drawing
 // it whole in one pass.
 void renderLayersOnImage(cairo_surface_t* image, const BoxPictureLayers& layers, double twipsToDevice, ScreenLayer layer,
                          int bands = 0);

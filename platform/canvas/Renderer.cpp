@@ -686,9 +686,10 @@ void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, const
 namespace {
 
 int bandsFor(const BoxPictureLayers& layers, int height) {
-    // A thread's start costs about what a few hundred items do; a band of a few rows buys nothing.
+    // A thread's start costs about what a few hundred items do; a band of a few rows buys nothing. Past four bands a
+    // 9,999-junction tree's long pipes still drew faster (eight: 150 ms against 185 on a busy 15-core machine).
     constexpr std::size_t kItemsWorthBands = 2000;
-    constexpr int kMostBands = 4, kFewestRows = 64;
+    constexpr int kMostBands = 8, kFewestRows = 64;
     const std::size_t items = layers.under.items.size() + (layers.record ? layers.record->size() : 0) + layers.over.items.size();
     if (items < kItemsWorthBands) return 1;
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
