@@ -37,6 +37,13 @@ void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, doubl
 void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, const std::vector<std::uint32_t>& chosen,
                          double twipsToDevice, ScreenLayer layer = ScreenLayer::All);
 
+// The layers drawn over what an image surface holds, under, record and over one after another as renderOnRaster
+// draws them, in `bands` of rows drawn at once, each on a thread of its own (0: as many as the processor's cores
+// and the picture's size make worth it, at most eight; a band has 16 rows at least). The pixels are those of drawing
+// it whole in one pass.
+void renderLayersOnImage(cairo_surface_t* image, const BoxPictureLayers& layers, double twipsToDevice, ScreenLayer layer,
+                         int bands = 0);
+
 // Boxes by the cells of a grid they meet: what meets a part of the plane is found without visiting every box.
 class PlaceGrid {
 public:

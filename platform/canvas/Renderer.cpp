@@ -9,9 +9,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <map>
+#include <mutex>
 #include <ostream>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -281,10 +285,11 @@ void drawPrimitive(cairo_t* cr, const Primitive& p, double s) {
 // network draws the same few icons thousands of times; drawing each as vectors cost more than the rest of the picture.
 class PixelMemory {
 public:
-    // The picture drawn into a surface of w by h pixels; null when it cannot be made.
+    // The picture drawn into a surface of w by h pixels, a reference the caller gives back.
     cairo_surface_t* picture(const std::shared_ptr<const DisplayList>& list, int w, int h) {
+        const std::lock_guard lock(mutex_);
         const Key key{list.get(), w, h};
-        if (auto it = pictures_.find(key); it != pictures_.end()) return it->second.surface;
+        if (auto it = pictures_.find(key); it != pictures_.end()) return cairo_surface_reference(it->second.surface);
         forgetWhenFull();
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* cr = cairo_create(surface);
@@ -295,11 +300,12 @@ public:
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         pictures_.emplace(key, Held{list, nullptr, surface});
-        return surface;
+        return cairo_surface_reference(surface);
     }
     cairo_surface_t* image(const std::shared_ptr<const Image>& image) {
+        const std::lock_guard lock(mutex_);
         const Key key{image.get(), image->width(), image->height()};
-        if (auto it = pictures_.find(key); it != pictures_.end()) return it->second.surface;
+        if (auto it = pictures_.find(key); it != pictures_.end()) return cairo_surface_reference(it->second.surface);
         forgetWhenFull();
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image->width(), image->height());
         cairo_surface_flush(surface);
@@ -310,7 +316,7 @@ public:
                         reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride));
         cairo_surface_mark_dirty(surface);
         pictures_.emplace(key, Held{nullptr, image, surface});
-        return surface;
+        return cairo_surface_reference(surface);
     }
     ~PixelMemory() { clear(); }
 
@@ -331,6 +337,9 @@ private:
         pictures_.clear();
     }
     std::map<Key, Held> pictures_;
+    // The bands of one picture are drawn at once: each takes a reference to the pixels it copies, so that another
+    // band filling the memory cannot free them under it.
+    std::mutex mutex_;
 };
 
 PixelMemory& pixelMemory() {
@@ -344,7 +353,12 @@ struct RasterPainter {
     cairo_t* cr;
     double s;
     ScreenLayer layer;
-    Rect visible;  // device units of the list's space
+    // Device units of the list's space: what is drawn at all (visible) and, for one band of a picture drawn in bands,
+    // what this band shows. Items are taken and held in runs as for the whole device, so that each band draws
+    // exactly the pixels of a whole drawing; a band only leaves out what cannot reach it.
+    Rect visible;
+    Rect band;
+    bool banded;
     bool plainDevice;  // user space is device space moved: pixels can be copied whole
     cairo_operator_t op = CAIRO_OPERATOR_OVER;
     bool fontSelected = false;
@@ -356,7 +370,9 @@ struct RasterPainter {
     // segments costs more to lay out than as many strokes (8 took about 30 % fewer instructions than one each, and
     // a path of everything several times more).
     static constexpr std::size_t kRunLength = 8;
-    std::vector<const Primitive*> run;
+    std::vector<const Primitive*> run;  // the run's items this band shows
+    const Primitive* runFirst = nullptr;  // the run's first item, shown or not
+    std::size_t runHeld = 0;
     bool runHasFills = false;
 
     static bool joinsRun(const Primitive& p) {
@@ -368,11 +384,11 @@ struct RasterPainter {
                (p.brush.style == kFillTransparent || (p.brush.style == kFillSolid && p.brush.color == p.pen.color));
     }
 
-    void hold(const Primitive& p) {
-        if (!run.empty()) {
-            const Primitive& first = *run.front();
-            if (!(first.pen == p.pen) || first.drawMode != p.drawMode || run.size() >= kRunLength) finishRun();
-        }
+    void hold(const Primitive& p, bool shown) {
+        if (runFirst && (!(runFirst->pen == p.pen) || runFirst->drawMode != p.drawMode || runHeld >= kRunLength)) finishRun();
+        if (!runFirst) runFirst = &p;
+        ++runHeld;
+        if (!shown) return;
         run.push_back(&p);
         runHasFills = runHasFills || (p.kind == PrimitiveKind::Polygon && p.brush.style == kFillSolid);
     }
@@ -399,6 +415,8 @@ struct RasterPainter {
     }
 
     void finishRun() {
+        runFirst = nullptr;
+        runHeld = 0;
         if (run.empty()) return;
         const Primitive& first = *run.front();
         setOperator(first);
@@ -423,7 +441,7 @@ struct RasterPainter {
     }
 
     // Whether any of the item can show: its box, widened by its pen (and for a text, its line), meets the device.
-    bool visibleOnDevice(const Primitive& p) {
+    static bool reaches(const Primitive& p, const Rect& visible, double s) {
         if (p.points.empty()) return false;
         Rect b = p.bounds();
         double margin = lineWidthTwips(p.pen);
@@ -494,6 +512,9 @@ struct RasterPainter {
         cairo_set_source_surface(cr, pixels, x, y);
         cairo_rectangle(cr, x, y, cairo_image_surface_get_width(pixels), cairo_image_surface_get_height(pixels));
         cairo_fill(cr);
+        // The source let go, so that the pattern holds no reference of its own to the memory's pixels.
+        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+        cairo_surface_destroy(pixels);
     }
 
     void image(const Primitive& p) {
@@ -509,15 +530,18 @@ struct RasterPainter {
         cairo_rectangle(cr, 0.0, 0.0, picture.width(), picture.height());
         cairo_fill(cr);
         cairo_restore(cr);
+        cairo_surface_destroy(pixels);
     }
 
     void draw(const Primitive& p) {
-        if (!wanted(p) || !visibleOnDevice(p)) return;
+        if (!wanted(p) || !reaches(p, visible, s)) return;
+        const bool shown = !banded || reaches(p, band, s);
         if (joinsRun(p)) {
-            hold(p);
+            hold(p, shown);
             return;
         }
         finishRun();
+        if (!shown) return;
         // A clip is rare (an annotation's text): the only item kept in a saved state.
         if (p.clip) {
             cairo_save(cr);
@@ -615,15 +639,18 @@ void renderDisplayList(cairo_t* cr, const DisplayList& list, double twipsToDevic
 
 namespace {
 
+// `whole`, for one band of a picture drawn in bands: the whole device, in the band's user space.
 void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive>& items, double s, ScreenLayer layer,
-               const std::vector<std::uint32_t>* chosen = nullptr) {
+               const std::vector<std::uint32_t>* chosen = nullptr, const Rect* whole = nullptr) {
     cairo_save(cr);
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const bool plainDevice = m.xx == 1.0 && m.yy == 1.0 && m.xy == 0.0 && m.yx == 0.0;
-    RasterPainter painter{cr, s, layer, Rect{x1, y1, x2, y2}, plainDevice, CAIRO_OPERATOR_OVER, false, Font{}, 0.0, {}, false};
+    const Rect clip{x1, y1, x2, y2};
+    RasterPainter painter{cr, s, layer, whole ? *whole : clip, clip, whole != nullptr, plainDevice, CAIRO_OPERATOR_OVER,
+                          false, Font{}, 0.0, {}, nullptr, 0, false};
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     if (list && !list->transparentBackground && layer != ScreenLayer::Overlay) {
         Rect box = renderBox(*list);
@@ -654,6 +681,72 @@ void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, doubl
 void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, const std::vector<std::uint32_t>& chosen,
                          double twipsToDevice, ScreenLayer layer) {
     rasterize(cr, nullptr, items, twipsToDevice, layer, &chosen);
+}
+
+namespace {
+
+int bandsFor(const BoxPictureLayers& layers, int height) {
+    // A thread's start costs about what a few hundred items do; a band of a few rows buys nothing. Past four bands a
+    // 9,999-junction tree's long pipes still drew faster (eight: 150 ms against 185 on a busy 15-core machine).
+    constexpr std::size_t kItemsWorthBands = 2000;
+    constexpr int kMostBands = 8, kFewestRows = 64;
+    const std::size_t items = layers.under.items.size() + (layers.record ? layers.record->size() : 0) + layers.over.items.size();
+    if (items < kItemsWorthBands) return 1;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(std::min(cores, height / kFewestRows), 1, kMostBands);
+}
+
+}  // namespace
+
+void renderLayersOnImage(cairo_surface_t* image, const BoxPictureLayers& layers, double twipsToDevice, ScreenLayer layer,
+                         int bands) {
+    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const cairo_format_t format = cairo_image_surface_get_format(image);
+    if (width <= 0 || height <= 0) return;
+    if (bands <= 0) bands = bandsFor(layers, height);
+    // Bands of a row or two composited text differently in places; sixteen rows and more draw what one drawing does.
+    constexpr int kFewestRowsAsked = 16;
+    bands = std::clamp(bands, 1, std::max(1, height / kFewestRowsAsked));
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const Rect whole{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
+    // Each band its own surface over its rows of the image: no two threads share a cairo object.
+    auto drawBand = [&](int k) {
+        const int top = static_cast<int>(static_cast<long long>(height) * k / bands);
+        const int bottom = static_cast<int>(static_cast<long long>(height) * (k + 1) / bands);
+        cairo_surface_t* rows = cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(top) * stride, format,
+                                                                    width, bottom - top, stride);
+        cairo_t* cr = cairo_create(rows);
+        // Whole rows down: every coordinate moves by a whole number of pixels, which leaves each pixel as it was.
+        cairo_translate(cr, 0.0, -top);
+        const Rect wholeHere = whole;
+        rasterize(cr, &layers.under, layers.under.items, twipsToDevice, layer, nullptr, &wholeHere);
+        if (layers.record) rasterize(cr, nullptr, *layers.record, twipsToDevice, layer, nullptr, &wholeHere);
+        rasterize(cr, &layers.over, layers.over.items, twipsToDevice, layer, nullptr, &wholeHere);
+        cairo_destroy(cr);
+        cairo_surface_flush(rows);
+        cairo_surface_destroy(rows);
+    };
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(bands));
+    std::vector<std::thread> others;
+    for (int k = 1; k < bands; ++k)
+        others.emplace_back([&, k] {
+            try {
+                drawBand(k);
+            } catch (...) {
+                failures[static_cast<std::size_t>(k)] = std::current_exception();
+            }
+        });
+    try {
+        drawBand(0);
+    } catch (...) {
+        failures[0] = std::current_exception();
+    }
+    for (std::thread& t : others) t.join();
+    cairo_surface_mark_dirty(image);
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
 }
 
 namespace {

@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/canvas/BoxPictureLayers.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/DrawControl.h"
 #include "platform/canvas/Image.h"
@@ -295,8 +298,8 @@ struct Raster {
     cairo_t* cr;
 };
 
-// A small network: rows of icons (one shared drawing), lines between them and a label under each.
-DisplayList network(int rows, int columns, double labelPoints) {
+// A junction's icon: a ring in 300 twips.
+std::shared_ptr<const DisplayList> ringIcon() {
     auto icon = std::make_shared<DisplayList>();
     icon->width = icon->height = 300;
     icon->transparentBackground = true;
@@ -307,6 +310,12 @@ DisplayList network(int rows, int columns, double labelPoints) {
     ring.pen.width = 30;
     ring.brush = Brush{RGB(255, 220, 0), kFillSolid};
     icon->items.push_back(ring);
+    return icon;
+}
+
+// A small network: rows of icons (one shared drawing), lines between them and a label under each.
+DisplayList network(int rows, int columns, double labelPoints) {
+    const std::shared_ptr<const DisplayList> icon = ringIcon();
     Canvas c(columns * 900.0, rows * 900.0);
     c.FontName("DejaVu Sans");
     c.FontSize(labelPoints);
@@ -419,5 +428,90 @@ TEST(RasterRendering, ASharedIconIsDrawnLikeItsVectorsAtEverySize) {
         EXPECT_EQ(raster.at(5, 5), vbWhite) << side;
         EXPECT_EQ(raster.at(21, 21), vbRed) << side;
         EXPECT_EQ(raster.at(18, 18), vbWhite) << side;
+    }
+}
+
+namespace {
+
+// Long pipes of one pen crossing one another and the whole picture, short ones among them, their arrows, pipes of
+// another pen breaking the runs, icons and labels, some of it outside the device: what a large network's redraw
+// holds. Seeded, so that every run draws the same.
+// The surface's record is written into `record`, which the layers point to.
+BoxPictureLayers crossingNetwork(int w, int h, std::vector<Primitive>& record) {
+    BoxPictureLayers layers;
+    layers.under.width = w * 15.0;
+    layers.under.height = h * 15.0;
+    layers.under.background = RGB(250, 250, 235);
+    record.clear();
+    const std::shared_ptr<const DisplayList> icon = ringIcon();
+    std::mt19937 random(20261230);
+    const auto at = [&](double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(random()) / 4294967296.0); };
+    for (int k = 0; k < 600; ++k) {
+        Primitive line;
+        line.kind = PrimitiveKind::Line;
+        const double x = at(-300, w * 15.0 + 300), y = at(-300, h * 15.0 + 300);
+        const double reach = k % 3 == 0 ? 200.0 : w * 15.0;
+        line.points = {{x, y}, {x + at(-reach, reach), y + at(-reach, reach)}};
+        line.pen.color = k % 13 == 0 ? vbRed : RGB(0, 0, 128);
+        line.pen.width = k % 13 == 0 ? 30 : 15;
+        record.push_back(line);
+        if (k % 4 == 0) {
+            Primitive arrow;
+            arrow.kind = PrimitiveKind::Polygon;
+            const Point& a = line.points[0];
+            arrow.points = {{a.x, a.y}, {a.x + 90, a.y + 40}, {a.x + 20, a.y + 100}};
+            arrow.pen = line.pen;
+            arrow.brush = Brush{line.pen.color, kFillSolid};
+            record.push_back(arrow);
+        }
+        if (k % 5 == 0) {
+            Primitive placed;
+            placed.kind = PrimitiveKind::Picture;
+            placed.points = {{x, y}, {x + 225, y + 225}};
+            placed.picture = icon;
+            record.push_back(placed);
+        }
+    }
+    layers.record = &record;
+    layers.over.transparentBackground = true;
+    for (int k = 0; k < 200; ++k) {
+        Primitive text;
+        text.kind = PrimitiveKind::Text;
+        text.text = "J" + std::to_string(k + 1);
+        text.font.name = "DejaVu Sans";
+        text.font.size = 8;
+        text.points = {{at(-200, w * 15.0), at(-200, h * 15.0)}};
+        layers.over.items.push_back(text);
+    }
+    return layers;
+}
+
+bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int h = cairo_image_surface_get_height(a), bytes = cairo_image_surface_get_width(a) * 4;
+    for (int y = 0; y < h; ++y)
+        if (std::memcmp(cairo_image_surface_get_data(a) + static_cast<std::size_t>(y) * cairo_image_surface_get_stride(a),
+                        cairo_image_surface_get_data(b) + static_cast<std::size_t>(y) * cairo_image_surface_get_stride(b), bytes) != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A screen draws a full redraw in bands of rows at once; the pixels must be those of one drawing over the whole, the
+// runs of lines stroked together included (a run cut differently in a band blends its crossings differently).
+TEST(RasterRendering, APictureDrawnInBandsHasThePixelsOfOneDrawing) {
+    const int w = 301, h = 257;
+    std::vector<Primitive> record;
+    const BoxPictureLayers layers = crossingNetwork(w, h, record);
+    Raster whole(w, h);
+    renderOnRaster(whole.cr, layers.under, 1.0 / 15, ScreenLayer::Kept);
+    renderItemsOnRaster(whole.cr, *layers.record, 1.0 / 15, ScreenLayer::Kept);
+    renderOnRaster(whole.cr, layers.over, 1.0 / 15, ScreenLayer::Kept);
+    for (int bands : {1, 2, 3, 7, 0, 16, 400}) {
+        Raster banded(w, h);
+        renderLayersOnImage(banded.surface, layers, 1.0 / 15, ScreenLayer::Kept, bands);
+        EXPECT_TRUE(samePixels(banded.surface, whole.surface)) << bands << " bands";
     }
 }

@@ -3,6 +3,8 @@
 
 #include "platform/canvas/TextWidthMemory.h"
 
+#include <mutex>
+
 namespace platform::canvas {
 
 namespace {
@@ -91,6 +93,9 @@ TextMetrics measureTextLine(const Font& font, const std::string& text) {
         TextWidthMemory widths;
     };
     static Memory memory;
+    // The bands of a picture are drawn at once, and each measures its fonts here.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
 
     cairo_t* cr = measuringContext();
     if (!memory.selected || !(memory.font == font)) {

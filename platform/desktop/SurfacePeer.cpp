@@ -180,8 +180,9 @@ void SurfacePeer::updateKeptPicture(int width, int height) {
     cairo_t* cr = cairo_create(kept_);
     // The box's own colour where the picture does not reach.
     paintBackColour(cr, box.backColor());
-    renderKeptPicture(cr, box, 1.0 / toTwips(1));
     cairo_destroy(cr);
+    // A large network's long pipes take most of a full redraw: its rows are drawn in bands at once.
+    canvas::renderLayersOnImage(kept_, canvas::BoxPictureInLayers(box), 1.0 / toTwips(1), canvas::ScreenLayer::Kept);
     cairo_surface_flush(kept_);
     ++keptRenders_;
 }

@@ -185,6 +185,9 @@ TEST_F(SpecialStateRun, AValveThatAlwaysControlsAddsPressure) {
     // The output says so among its critical warnings, with the pressure added.
     GeneralOutputLists lists;
     const ValveWarningInputs in = SolvedValveWarningInputs(state_.solveParts(), true, 4, "psid");
+    // The valve alone: the tanks beside it have no line to give.
+    ASSERT_EQ(in.JunctionsByNumber.size(), 1u);
+    EXPECT_EQ(in.JunctionsByNumber[0].Number, 2);
     ListValveStateWarnings(in, lists);
     std::string warnings;
     for (const std::string& line : lists.GeneralWarnings) warnings += line + "\n";

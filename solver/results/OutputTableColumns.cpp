@@ -90,13 +90,14 @@ void HeadKeptColumns(KeptColumnTable& table, const std::vector<COutputParam*>& c
     std::vector<std::string> row(columns.size() + 1);
     row[0] = corner;
     // The texts made here to be measured also give the text file its column widths, so that it need not make
-    // every row once more before it writes them.
+    // every row once more before it writes them, and are the cells it writes: each number is formatted once.
     std::vector<int> widths(columns.size() + 1, 0);
     widths[0] = TrimmedTextWidth(table.ColumnTexts(0));
     for (size_t j = 0; j < columns.size(); ++j) {
         const std::vector<std::string> texts = table.ColumnTexts(static_cast<int>(j + 1));
         widths[j + 1] = TrimmedTextWidth(texts);
         HeadOutputColumn(row[j + 1], *columns[j], j, headings, MeasuredDataWidth(texts, measure), measure);
+        table.KeepColumnTexts(static_cast<int>(j + 1), texts);
     }
     table.SetHeadings(std::move(row));
     table.SetDataWidths(std::move(widths));

@@ -52,7 +52,8 @@ std::vector<int> HeadOutputColumns(OutputTextTable& table, const std::vector<COu
 KeptColumnTable KeepOutputColumns(std::vector<std::string> labels, const std::vector<COutputParam*>& columns,
                                   const std::function<std::vector<std::string>(int16_t)>& texts,
                                   const std::function<void(KeptColumnTable&, const COutputParam&)>& numbers);
-// The same headings for a table kept as its columns: each column's texts are made to be measured, then dropped.
+// The same headings for a table kept as its columns: each column's texts are made to be measured, then kept as its
+// cells in place of its numbers.
 void HeadKeptColumns(KeptColumnTable& table, const std::vector<COutputParam*>& columns,
                      const OutputColumnHeadings& headings, const std::string& corner, const OutputTextMeasure& measure);
 

@@ -96,6 +96,11 @@ void KeptColumnTable::AddTexts(std::vector<std::string> texts) {
 void KeptColumnTable::SetHeadings(std::vector<std::string> headings) { headings_ = std::move(headings); }
 
 std::string KeptColumnTable::cellOf(const Column& column, size_t r) const {
+    if (column.Slot > 0) {
+        if (r >= column.Made.size() / column.Slot) return COMMON::GetNotApplicableText();
+        const std::string_view slot(column.Made.data() + r * column.Slot, column.Slot);
+        return std::string(slot.substr(0, slot.find('\0')));
+    }
     if (column.Words) return r < column.Texts.size() ? column.Texts[r] : COMMON::GetNotApplicableText();
     if (!column.Own.empty()) {
         const auto own = std::lower_bound(column.Own.begin(), column.Own.end(), static_cast<int32_t>(r),
@@ -143,6 +148,24 @@ std::vector<std::string> KeptColumnTable::ColumnTexts(int column) const {
     for (size_t r = 0; r < labels_.size(); ++r)
         texts.push_back(column == 0 ? labels_[r] : cellOf(columns_[static_cast<size_t>(column - 1)], r));
     return texts;
+}
+
+void KeptColumnTable::KeepColumnTexts(int column, const std::vector<std::string>& texts) {
+    if (column < 1 || column >= Cols() || texts.size() != labels_.size() || texts.empty()) return;
+    size_t slot = 0;
+    for (const std::string& text : texts) {
+        // A text with a null character of its own could not be told from its padding: the numbers stay.
+        if (text.find('\0') != std::string::npos) return;
+        slot = std::max(slot, text.size());
+    }
+    if (slot == 0) slot = 1;
+    Column& kept = columns_[static_cast<size_t>(column - 1)];
+    kept.Made.assign(slot * texts.size(), '\0');
+    for (size_t r = 0; r < texts.size(); ++r) texts[r].copy(kept.Made.data() + r * slot, texts[r].size());
+    kept.Slot = slot;
+    std::vector<double>().swap(kept.Values);
+    std::vector<std::string>().swap(kept.Texts);
+    std::vector<CellText>().swap(kept.Own);
 }
 
 bool KeptColumnTable::DataWidths(std::vector<int>& widths) const {

@@ -6,6 +6,7 @@
 #include "foundation/SignificantRange.h"
 #include "solver/results/OutputTextTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,6 +87,9 @@ public:
     void RowPart(int row, int first, int last, std::vector<std::string>& cells) const override;
     // The data cells of one column (rows 1..n), e.g. for measuring it.
     std::vector<std::string> ColumnTexts(int column) const;
+    // The column's data cells from now on, as ColumnTexts made them (columns 1..n): a table written more than once
+    // formats its numbers once, and holds their texts in place of the numbers.
+    void KeepColumnTexts(int column, const std::vector<std::string>& texts);
     // The widths DataWidths gives, kept by whoever measured the columns' texts (columns 0..n).
     void SetDataWidths(std::vector<int> widths) { widths_ = std::move(widths); }
     bool DataWidths(std::vector<int>& widths) const override;
@@ -99,6 +103,10 @@ private:
         std::string Mask;  // a numeric column shown with a fixed mask
         std::vector<CellText> Own;
         bool Words = false;
+        // The cells' texts where they were kept, each in a slot of the longest one's size, a shorter one ended by
+        // a null character: no row needs an offset of its own.
+        std::string Made;
+        size_t Slot = 0;
     };
     std::string cellOf(const Column& column, size_t r) const;
 

@@ -196,6 +196,10 @@ ValveWarningInputs SolvedValveWarningInputs(const NetworkRun& run, bool steady, 
     in.PressureDifferenceUnit = pressureDifferenceUnit;
     for (int32_t j : jctIndexesByNumber(net)) {
         const SetupJct& jct = net.Jct(j);
+        // Only these valves have lines among the warnings: a large network's other junctions would hold their
+        // labels here for nothing while the output is built.
+        if (!is(jct, JctTypeCode::ControlValve) && !is(jct, JctTypeCode::CheckValve) && !is(jct, JctTypeCode::ReliefValve))
+            continue;
         ValveWarningJunction row;
         row.Number = jct.Number;
         row.JctType = jct.JctType;
