@@ -74,17 +74,13 @@ bool showHelpPage(const platform::system::HelpPage& page) {
     frame->html->SetPage(wxString::FromUTF8(page.html));
     frame->Show();
     frame->Raise();
-    // The page is laid out once the window has its size: the anchor is scrolled to then. A menu that asked for the
-    // help gives the input back to the main window as it closes: the help takes it once the menu is gone.
-    const wxString anchor = wxString::FromUTF8(page.anchor);
-    frame->CallAfter([anchor] {
-        HelpFrame* shown = shownHelpWindow();
-        if (!shown) return;
-        if (!anchor.empty()) shown->html->ShowAnchor(anchor);
-        shown->Raise();
-        shown->html->SetFocus();
-    });
     frame->html->SetFocus();
+    // The page is laid out once the window has its size: the anchor is scrolled to then.
+    const wxString anchor = wxString::FromUTF8(page.anchor);
+    if (!anchor.empty())
+        frame->CallAfter([anchor] {
+            if (HelpFrame* shown = shownHelpWindow()) shown->html->ShowAnchor(anchor);
+        });
     return true;
 }
 

@@ -3,7 +3,8 @@
 the main window. The help window shows the README's part for the person formatted: its title in large type above
 a list of its sections in the text's size, and further down the pages a picture of a dialog (read from the screen
 as a block of the dialogs' grey under the page's white). Escape closes it; Help > Contents and Index... and
-Help > Overview... bring it in front again.
+Help > Overview... bring it in front again, also once another of the main window's windows was brought forward and
+the Workspace again (the main window then has a box of its own to give the focus to, and must not take it back).
 
     help_page.py STRAVO LAYOUT SHOTS
 """
@@ -81,6 +82,20 @@ class HelpPage(Session):
             self.program.shot("help-" + entry.split()[0].lower())
             keys("Escape")
             self.program.wait_no_window(r"^Corvane Stravo Help", doing=f"after Escape in the help of Help > {entry}")
+        # The Window menu leaves the Workspace's own box with the focus: the help opened then is still the window in
+        # front, the one Escape reaches.
+        for window in ("Model Data", "Workspace"):
+            self.check(self.main.choose("Window", window), f"Window > {window} is there")
+            settle(0.5)
+        self.check(self.main.choose("Help", "Contents and Index..."), "Help > Contents and Index... is there")
+        self.dialog(r"^Corvane Stravo Help", "for the help after the Window menu brought the Workspace forward")
+        settle(1.0)
+        front = self.program.active()
+        self.check(front is not None and front.title.startswith("Corvane Stravo Help"),
+                   f"the help is still in front a moment after it opened (in front: {front})")
+        keys("Escape")
+        self.program.wait_no_window(r"^Corvane Stravo Help",
+                                    doing="after Escape in the help opened after the Window menu")
         status = self.close()
         self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
 
