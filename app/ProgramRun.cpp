@@ -11,6 +11,7 @@
 #include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "platform/system/Folders.h"
 #include "platform/ui/Form.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/StartForm.h"
@@ -51,6 +52,18 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     out << Version::Texts().AppTitleWithVersion << '\n' << "Model: " << Document().ModelName << '\n';
     CloseMainWindow();
     return 0;
+}
+
+std::string ProgramFilesProblem() {
+    const std::string folder = platform::system::programFolder();
+    std::vector<std::string> missing;
+    for (const char* name : {"Stravo4.tb", "Stravo4.dat"})
+        if (!platform::system::isRegularFile(folder + "/" + name)) missing.push_back(name);
+    if (missing.empty()) return {};
+    std::string names = missing.front();
+    for (size_t i = 1; i < missing.size(); ++i) names += " and " + missing[i];
+    return "The program's files are missing: " + names + " not found in " + folder + ". Install " +
+           Version::Texts().AppTitle + " with its files (cmake --install), or start it from its build folder.";
 }
 
 void CloseMainWindow() {

@@ -15,6 +15,10 @@ namespace StartUp {
 // answer it, and the user's files are left as they are.
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
+// What is wrong with the program's own files where it looks for them (platform::system::programFolder()): the
+// tool bar layout its menus are made from and its engineering database. Empty when both are there.
+std::string ProgramFilesProblem();
+
 // Closes the main window as the user does (the shutdown question, the settings, the backups and the release of
 // everything); a shutdown the close did not finish is finished without saving.
 void CloseMainWindow();

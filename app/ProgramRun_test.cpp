@@ -39,7 +39,7 @@ class HeadlessProgram : public ::testing::Test {
 protected:
     void SetUp() override { screenBefore_ = platform::ui::screen().metrics(); }
     void TearDown() override { platform::ui::screen().setMetrics(screenBefore_); }
-    fs::path settingsFile() const { return folder_.path() / "appdata" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini"; }
+    fs::path settingsFile() const { return folder_.path() / "config" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini"; }
 
     ProgramTestFolders folder_{"stravo-program"};
     // The start-up's one-second wait passes as the window events are handled.
@@ -130,9 +130,10 @@ TEST_F(HeadlessProgram, ABatchFromTheCommandLineWritesNoSettingsFile) {
     EXPECT_THAT(testsupport::readWholeFile(folder_.path() / "batch.txt"), HasSubstr("All batch runs completed without errors!"));
     EXPECT_TRUE(fs::exists(folder_.path() / "examples" / "steam_line_1.dat"));
     EXPECT_FALSE(fs::exists(settingsFile()));
-    // The path set-up makes the program's folder there; no file is written into it.
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_.path() / "appdata"))
-        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+    // The path set-up makes the program's folders there; no file is written into them.
+    for (const char* folder : {"appdata", "config"})
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_.path() / folder))
+            EXPECT_FALSE(entry.is_regular_file()) << entry.path();
 
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 #include "platform/system/Folders.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 
@@ -34,6 +35,7 @@ public:
         fs::create_directories(folder_.path() / "appdata");
         platform::system::setProgramFolder((folder_.path() / "program").string());
         setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
+        configHome_.emplace("XDG_CONFIG_HOME", (folder_.path() / "config").string());
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
         outputControlBefore_ = OpenModel().Files().OutputControl;
@@ -45,6 +47,7 @@ public:
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
+        configHome_.reset();
         IOFILES::SettingsState().PathObjs.clear();
         IOFILES::SettingsState().SettingsFilePath.clear();
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
@@ -65,6 +68,7 @@ public:
 private:
     testsupport::TempFolder folder_;
     std::optional<std::string> oldDataHome_;
+    std::optional<testsupport::ScopedEnvironment> configHome_;
     std::filesystem::path previousFolder_;
     OutputControlRecord outputControlBefore_;
 };

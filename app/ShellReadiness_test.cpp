@@ -44,6 +44,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/ScopedEnvironment.h"
 
 namespace StartUp {
 namespace {
@@ -67,6 +68,7 @@ protected:
         fs::create_directories(folder_.path() / "appdata");
         platform::system::setProgramFolder((folder_.path() / "program").string());
         setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
+        configHome_.emplace("XDG_CONFIG_HOME", (folder_.path() / "config").string());
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
     }
@@ -82,6 +84,7 @@ protected:
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
+        configHome_.reset();
         IOFILES::SettingsState().PathObjs.clear();
         IOFILES::SettingsState().SettingsFilePath.clear();
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
@@ -97,6 +100,7 @@ protected:
 
 private:
     std::optional<std::string> oldDataHome_;
+    std::optional<testsupport::ScopedEnvironment> configHome_;
     fs::path previousFolder_;
 };
 

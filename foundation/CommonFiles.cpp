@@ -217,6 +217,18 @@ std::string GetAppDataFolder(int32_t folderId) {
     return version;
 }
 
+std::string GetConfigFolder() {
+    const auto config = platform::system::xdgConfigHome();
+    const std::string base = config && !config->empty() ? *config : platform::system::programFolder();
+    const std::string version =
+        base + "/" + kMakerFolderName + "/" + Version::Texts().AppTitle + "/" + Version::GetVersionText(7);
+    if (!platform::system::isDirectory(version)) {
+        std::error_code error;
+        std::filesystem::create_directories(version, error);
+    }
+    return version;
+}
+
 std::string ResolveStandardPath(const std::string& fileName, int16_t kind, int32_t index) {
     std::string folder;
     switch (kind) {

@@ -46,6 +46,9 @@ std::string GetShellFolderPath(int32_t folderId);
 // The program's folder below the application-data folder of id 26, 28 or 35, created when missing;
 // the empty text for other ids.
 std::string GetAppDataFolder(int32_t folderId);
+// The program's folder below the user's XDG configuration folder, created when missing: where the settings file
+// is kept. Without a home folder, the program's own folder takes the place of the missing base.
+std::string GetConfigFolder();
 std::string ResolveStandardPath(const std::string& fileName, int16_t kind, int32_t index = 0);
 
 // The search-path objects of the settings layer (folder kind 99), installed as Link<CommonFiles::SearchPaths>;

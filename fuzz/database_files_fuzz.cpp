@@ -38,6 +38,7 @@ const std::string& scratchFolder() {
         const std::string path = made != nullptr ? made : "/tmp";
         platform::system::setProgramFolder(path);
         setenv("XDG_DATA_HOME", path.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", path.c_str(), 1);
         Version::SetVersionInfo();
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
         IOFILES::SetupGlobalPaths();

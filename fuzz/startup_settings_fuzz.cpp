@@ -36,6 +36,7 @@ const fs::path& scratchFolder() {
         fs::create_directories(path / "tmp");
         platform::system::setProgramFolder(path.string());
         setenv("XDG_DATA_HOME", (path / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (path / "config").c_str(), 1);
         setenv("TMPDIR", (path / "tmp").c_str(), 1);
         Version::SetVersionInfo();
         StartUp::ConnectLayers();

@@ -13,6 +13,10 @@ packages=(
   librsvg2-common
   # The menu sweep listens to the window as a screen reader does: a session bus, the accessibility bus and a client.
   dbus-daemon at-spi2-core python3-gi
+  # The help's Markdown is shown as HTML.
+  libmd4c-dev libmd4c-html0-dev
+  # The install test checks the menu entry and the model file type as a desktop reads them.
+  desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
 )
 
 missing=()

@@ -53,7 +53,13 @@ int main(int argc, char** argv) {
     case StartUp::ProgramRequest::Run: break;
     }
     const std::vector<std::string> arguments = StartUp::CommandLineArguments(options.rest);
-    if (options.headless) return StartUp::RunProgram(arguments, std::cout, std::cerr);
+    if (options.headless) {
+        if (const std::string problem = StartUp::ProgramFilesProblem(); !problem.empty()) {
+            std::cerr << program << ": " << problem << '\n';
+            return 1;
+        }
+        return StartUp::RunProgram(arguments, std::cout, std::cerr);
+    }
     if (!options.screenshotPath.empty()) {
         // The picture replaces only a picture of the program's own: never a model or anything else named by mistake.
         if (const std::string problem = platform::pictureTargetProblem(options.screenshotPath); !problem.empty()) {

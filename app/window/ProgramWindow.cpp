@@ -14,6 +14,7 @@
 #include "app/ProgramRun.h"
 #include "files/Model.h"
 #include "files/ModelFile.h"
+#include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
@@ -136,6 +137,14 @@ int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunO
     if (!platform::desktop::open("stravo", why)) {
         err << (platform::desktop::displayAvailable() ? "stravo: " + why : std::string(kNoDisplayMessage)) << '\n';
         return 2;
+    }
+    // Without its files the program would open a window without menus or tool bar: it says so, on the screen and
+    // on `err`, and opens none.
+    if (const std::string problem = ProgramFilesProblem(); !problem.empty()) {
+        err << "stravo: " << problem << '\n';
+        if (options.screenshotPath.empty()) platform::MsgBox(problem, platform::vbCritical, Version::Texts().AppTitle);
+        platform::desktop::close();
+        return 1;
     }
     // A person at the window may choose a printer of the print service: it is asked when a printer list is shown.
     platform::print::setPrinterQuery([] { return platform::print::machinePrinters(); });

@@ -408,7 +408,7 @@ TEST_F(ProgramWindow, AFileNameThatIsNotUtf8IsShownWithReplacementCharacters) {
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
     std::string output;
     ASSERT_EQ(runProgram("'r\xe9seau.svx' --screenshot first.png", folder_.path(), output), 0) << output;
-    const fs::path settings = folder_.path() / "appdata" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini";
+    const fs::path settings = folder_.path() / "config" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini";
     ASSERT_THAT(testsupport::readWholeFile(settings), HasSubstr("r\xe9seau.svx")) << "the real bytes are kept for opening";
     EXPECT_EQ(runProgram("--screenshot second.png", folder_.path(), output), 0) << output;
     EXPECT_THAT(output, Not(HasSubstr("non-stock menu item")));

@@ -122,8 +122,8 @@ std::string defaultFolderOf(int16_t index) {
     switch (index) {
     case 1:
     case 3:
-    case 5:
     case 6: return standardFolder(CommonFiles::kUserAppDataFolder);
+    case 5: return CommonFiles::GetConfigFolder();
     case 9: return joinPath(program, "../ChemLib Data");
     case 11: return standardFolder(CommonFiles::kWindowsFolder);
     case 15: return joinPath(program, "Logs");
@@ -172,6 +172,16 @@ void SetupGlobalPaths() {
         SettingsTrace("Obj Path Index: " + std::to_string(object.PathIndex()));
         SettingsTrace("Local Path Index: " + std::to_string(found));
     }
+}
+
+std::string EarlierSettingsFile() {
+    if (IOFILES::SettingsState().PathObjs.size() <= 5) return {};
+    const CPathObj& settings = IOFILES::SettingsState().PathObjs[5];
+    // A folder the control file names is the user's own choice: it is used as it is.
+    if (settings.CurrentPath() != TrimmedBlanks(settings.DefaultPath)) return {};
+    if (CommonFiles::FileExists(settings.FileNameAndPath())) return {};
+    const std::string earlier = joinPath(standardFolder(CommonFiles::kUserAppDataFolder), settings.FileName);
+    return platform::system::isRegularFile(earlier) ? earlier : std::string();
 }
 
 std::string PathObjSearchPaths::CurrentFolder(int32_t index) const {

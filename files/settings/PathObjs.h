@@ -44,6 +44,11 @@ inline constexpr const char* kControlFileName = "Control.corvane";
 // "[CONTROL FLAGS]" key "GeneralDebugFlag" sets the debug level.
 void SetupGlobalPaths();
 
+// The settings file an earlier version kept in the user's data folder, where the settings file now stands in the
+// configuration folder: its path while the configuration folder has none of its own and the control file names no
+// other folder for it, else the empty text.
+std::string EarlierSettingsFile();
+
 // The current folders of the path objects, for folder kind 99.
 class PathObjSearchPaths final : public CommonFiles::SearchPaths {
 public:

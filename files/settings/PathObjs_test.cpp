@@ -84,13 +84,15 @@ protected:
 TEST_F(ProgramFolders, WithoutAControlFileEveryKindKeepsItsDefaultFolder) {
     const auto& objects = IOFILES::SettingsState().PathObjs;
     ASSERT_EQ(objects.size(), 16u);
-    EXPECT_EQ(objects[5].FileNameAndPath(), appDataFolder() + "/Stravo4.ini");
+    EXPECT_EQ(objects[5].FileNameAndPath(), settingsFolder() + "/Stravo4.ini");
     EXPECT_EQ(objects[4].FileNameAndPath(), programFolder() + "/Stravo4.dat");
     EXPECT_EQ(objects[1].FileKeyWord, "LocalUserDataPath");
     EXPECT_EQ(objects[12].FileName, "Stravo4.tb");
     EXPECT_EQ(objects[5].PathIndex(), 0);
     EXPECT_EQ(objects[0].PathIndex(), -1);
-    EXPECT_TRUE(appDataFolder().starts_with((temp / "appdata").string()));
+    EXPECT_EQ(appDataFolder(), (temp / "appdata" / "Corvane" / "Corvane Stravo" / "4.0").string());
+    EXPECT_EQ(settingsFolder(), (temp / "config" / "Corvane" / "Corvane Stravo" / "4.0").string());
+    EXPECT_EQ(objects[1].FileNameAndPath(), appDataFolder() + "/Svx_User4.DAT");
     EXPECT_EQ(CommonFiles::ResolveStandardPath("x", CommonFiles::kSearchPathFolder, 4), programFolder() + "/x");
     EXPECT_EQ(FoundationState().DebugLevel, 0);
 }
@@ -111,6 +113,23 @@ TEST_F(ProgramFolders, TheApplicationDataControlFileWinsAndDotEntriesAreAccepted
     EXPECT_EQ(objects[4].CurrentPath(), programFolder());
     EXPECT_EQ(objects[1].PathIndex(), 0);
     EXPECT_TRUE(objects[1].FullPathString.empty());
+}
+
+// The settings file an earlier version kept in the data folder is the one to read while the configuration folder
+// holds none, and only then; a folder the control file names for it is the user's choice and stays so.
+TEST_F(ProgramFolders, TheSettingsFileOfTheDataFolderIsReadUntilTheConfigurationFolderHasOne) {
+    const std::string earlier = appDataFolder() + "/Stravo4.ini";
+    EXPECT_EQ(IOFILES::EarlierSettingsFile(), "") << "neither place has one";
+    std::ofstream(earlier, std::ios::binary) << "CORVANE STRAVO 4.0 INI FILE\r\n";
+    EXPECT_EQ(IOFILES::EarlierSettingsFile(), earlier);
+    std::ofstream(settingsFolder() + "/Stravo4.ini", std::ios::binary) << "CORVANE STRAVO 4.0 INI FILE\r\n";
+    EXPECT_EQ(IOFILES::EarlierSettingsFile(), "") << "the configuration folder's own";
+    std::filesystem::remove(settingsFolder() + "/Stravo4.ini");
+    std::filesystem::create_directories(programFolder() + "/settings");
+    writeControl(appDataFolder(), "[SEARCH PATHS]\r\nINIFilePath=./settings\r\n");
+    IOFILES::SetupGlobalPaths();
+    EXPECT_EQ(IOFILES::SettingsState().PathObjs[5].CurrentPath(), programFolder() + "/./settings");
+    EXPECT_EQ(IOFILES::EarlierSettingsFile(), "") << "the control file's folder";
 }
 
 TEST_F(ProgramFolders, TheProgramFolderControlFileServesWhenTheOtherIsMissing) {

@@ -42,6 +42,8 @@ std::string pathObject(size_t index) { return index < IOFILES::SettingsState().P
 void NameSettingsFiles() {
     FoundationState().HelpFilePath = (std::filesystem::path(platform::system::programFolder()) / "STRAVO.CHM").string();
     IOFILES::SettingsState().SettingsFilePath = pathObject(5);
+    // Until the program's window moves it, the settings an earlier version kept in the data folder are read there.
+    if (const std::string earlier = EarlierSettingsFile(); !earlier.empty()) IOFILES::SettingsState().SettingsFilePath = earlier;
     SettingsTrace("     *****     ");
     SettingsTrace("Setting Up File Names");
     SettingsTrace("UserData: " + pathObject(1));

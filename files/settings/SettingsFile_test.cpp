@@ -117,7 +117,7 @@ TEST_F(SettingsFileRewrite, DisplayNumbersPutABlankForThePlusSign) {
 }
 
 TEST_F(SettingsFileRewrite, TheTempFileLiesBesideTheSettingsFile) {
-    EXPECT_EQ(IOFILES::GetTempFilePath(5), appDataFolder() + "/svxtemp.fil");
+    EXPECT_EQ(IOFILES::GetTempFilePath(5), settingsFolder() + "/svxtemp.fil");
 }
 
 class SettingsFileRead : public SettingsFixture {};

@@ -20,6 +20,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 
@@ -35,6 +36,7 @@ protected:
         std::filesystem::create_directories(temp.path() / "appdata");
         platform::system::setProgramFolder((temp.path() / "program").string());
         setenv("XDG_DATA_HOME", (temp.path() / "appdata").string().c_str(), 1);
+        configHome_.emplace("XDG_CONFIG_HOME", (temp.path() / "config").string());
         FoundationState().DebugLevel = 0;
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         IOFILES::SetupGlobalPaths();
@@ -44,6 +46,7 @@ protected:
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
+        configHome_.reset();
         IOFILES::SettingsState().PathObjs.clear();
         IOFILES::SettingsState().SettingsFilePath.clear();
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
@@ -52,7 +55,9 @@ protected:
 
     std::string programFolder() const { return (temp.path() / "program").string(); }
     // The program's folder below the application-data folder (created by the path set-up).
-    std::string appDataFolder() const { return IOFILES::SettingsState().PathObjs[5].DefaultPath; }
+    std::string appDataFolder() const { return IOFILES::SettingsState().PathObjs[1].DefaultPath; }
+    // The program's folder below the configuration folder, where the settings file stands (created likewise).
+    std::string settingsFolder() const { return IOFILES::SettingsState().PathObjs[5].DefaultPath; }
     void writeSettings(const std::string& text) const {
         std::ofstream(IOFILES::SettingsState().SettingsFilePath, std::ios::binary) << text;
     }
@@ -66,6 +71,7 @@ protected:
 private:
     static inline IOFILES::PathObjSearchPaths pathObjSearchPaths;
     std::optional<std::string> oldDataHome_;
+    std::optional<testsupport::ScopedEnvironment> configHome_;
 };
 
 }  // namespace settings_test

@@ -32,6 +32,7 @@
 #include "platform/desktop/CommonDialogs.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/DisplayProbe.h"
+#include "platform/desktop/HelpWindow.h"
 #include "platform/desktop/MessageBoxes.h"
 #include "platform/desktop/ScreenCapture.h"
 #include "platform/desktop/ScreenMeasure.h"
@@ -78,6 +79,7 @@ struct DesktopState {
     std::shared_ptr<ui::ModalRunner> previousRunner;
     std::shared_ptr<platform::Answerer> previousAnswerer;
     std::shared_ptr<ui::DialogAnswerer> previousDialogs;
+    platform::system::HelpPageViewer previousHelpPages;
     ui::ScreenMetrics previousMetrics;
     std::function<void()> previousPump;
     std::vector<std::function<void()>> idleSteps;
@@ -180,6 +182,7 @@ bool open(const std::string& programName, std::string& error) {
     s.previousAnswerer = platform::setAnswerer(std::make_shared<MessageBoxes>());
     s.previousPump = platform::setEventPump(pumpEvents);
     s.previousDialogs = ui::setDialogs(std::make_shared<CommonDialogs>());
+    s.previousHelpPages = platform::system::setHelpPageViewer(showHelpPage);
     // The forms measure in the display's pixels and fonts while they are on it.
     s.previousMetrics = ui::screen().metrics();
     ui::screen().setMetrics(displayMetrics());
@@ -202,6 +205,8 @@ void close() {
     DesktopState& s = state();
     if (!s.open) return;
     s.timer.reset();
+    closeHelpWindow();
+    platform::system::setHelpPageViewer(std::move(s.previousHelpPages));
     s.windows->removeAll();
     mirrorClipboard(false);
     ui::screen().setTextMetrics(std::make_shared<ui::FixedTextMetrics>());

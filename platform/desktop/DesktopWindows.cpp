@@ -234,6 +234,11 @@ void FormWindow::syncFocus() {
     wxWindow* focused = wxWindow::FindFocus();
     for (wxWindow* w = focused; w && widget; w = w->GetParent())
         if (w == widget) return;
+    // A window of the program that shows no form (the help) keeps the focus the person is using: the form knows
+    // nothing of it and would take the focus back, and the main window with it, the moment it opens. The form's
+    // control gets the focus again once the person is back in a form's window.
+    const DesktopWindowSystem* windows = desktopWindows();
+    if (focused && windows && !windows->showsForm(wxGetTopLevelParent(focused))) return;
     if (widget && widget->IsShownOnScreen() && focused != widget) {
         Applying a(*this);
         widget->SetFocus();
@@ -297,6 +302,12 @@ FormWindow* DesktopWindowSystem::windowOf(const ui::Form& form) const {
     for (const auto& w : windows_)
         if (w->form() == &form) return w.get();
     return nullptr;
+}
+
+bool DesktopWindowSystem::showsForm(const wxWindow* top) const {
+    return top && std::any_of(windows_.begin(), windows_.end(), [top](const auto& w) {
+        return w->top() == top || wxGetTopLevelParent(w->top()) == top;
+    });
 }
 
 wxWindow* DesktopWindowSystem::frontWindow() const {

@@ -104,6 +104,8 @@ public:
     bool screenPlaceOf(const ui::Control& control, int& xTwips, int& yTwips) override;
 
     FormWindow* windowOf(const ui::Form& form) const;
+    // Whether the top-level window is one a form shows (the main window, a form's dialog).
+    bool showsForm(const wxWindow* top) const;
     // Brings every shown window up to date; called when the loop has nothing else to do.
     void syncIdle();
     // The modal loops running, innermost last: a modal form's loop ends when the form is hidden or unloaded.

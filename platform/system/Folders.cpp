@@ -38,12 +38,21 @@ std::optional<std::string> xdgFolder(const char* variable, const char* underHome
 
 }  // namespace
 
+std::string programFilesFolder(const std::string& executableFolder, const std::string& installedFilesFromProgram) {
+    if (!installedFilesFromProgram.empty()) {
+        const fs::path installed = fs::path(executableFolder) / installedFilesFromProgram;
+        std::error_code error;
+        if (fs::is_directory(installed, error)) return withoutTrailingSeparator(installed.lexically_normal().string());
+    }
+    return withoutTrailingSeparator(executableFolder);
+}
+
 std::string programFolder() {
     if (programFolderOverride()) return *programFolderOverride();
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error || exe.empty()) return currentFolder();
-    return withoutTrailingSeparator(exe.parent_path().string());
+    return programFilesFolder(exe.parent_path().string(), STRAVO_INSTALLED_FILES_FROM_PROGRAM);
 }
 
 void setProgramFolder(const std::string& folder) { programFolderOverride() = withoutTrailingSeparator(folder); }

@@ -16,8 +16,13 @@ enum ShellFolderId : int {
     kCommonAppDataFolder = 35,  // application data shared by all users
 };
 
-// The folder of the running executable, without a trailing separator; a test may set another.
+// The folder of the program's own files (its databases, tool bar layout, tips, help and examples), without a
+// trailing separator; a test may set another. That is the executable's folder, as in the build tree, unless the
+// program is installed: then its files stand in the data folder beside its bin/ (see programFilesFolder).
 std::string programFolder();
+// Where an executable in `executableFolder` finds its files: `executableFolder`/`installedFilesFromProgram` when
+// that folder exists (an installed program: bin/../share/stravo), else `executableFolder` itself.
+std::string programFilesFolder(const std::string& executableFolder, const std::string& installedFilesFromProgram);
 void setProgramFolder(const std::string& folder);
 // Forgets a folder set by hand.
 void resetProgramFolder();

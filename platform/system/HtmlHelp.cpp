@@ -11,6 +11,8 @@ namespace {
 struct HelpState {
     std::vector<HelpRequest> requests;
     HelpViewer viewer;
+    std::vector<HelpPage> pages;
+    HelpPageViewer pageViewer;
 };
 
 HelpState& state() {
@@ -38,6 +40,20 @@ void clearHelpRequests() { state().requests.clear(); }
 HelpViewer setHelpViewer(HelpViewer viewer) {
     auto previous = std::move(state().viewer);
     state().viewer = std::move(viewer);
+    return previous;
+}
+
+bool ShowHelpPage(const HelpPage& page) {
+    state().pages.push_back(page);
+    return state().pageViewer && state().pageViewer(page);
+}
+
+const std::vector<HelpPage>& helpPages() { return state().pages; }
+void clearHelpPages() { state().pages.clear(); }
+
+HelpPageViewer setHelpPageViewer(HelpPageViewer viewer) {
+    auto previous = std::move(state().pageViewer);
+    state().pageViewer = std::move(viewer);
     return previous;
 }
 

@@ -28,4 +28,20 @@ void clearHelpRequests();
 using HelpViewer = std::function<bool(const HelpRequest& request)>;
 HelpViewer setHelpViewer(HelpViewer viewer);
 
+// A page of the program's own help: an HTML document (pictures named by file: addresses), its window's title and
+// the anchor to show it at (empty for its top).
+struct HelpPage {
+    std::string title;
+    std::string html;
+    std::string anchor;
+};
+
+// Shows a help page: recorded (tests read helpPages), then shown by the page viewer in force, the desktop's help
+// window. True when a viewer showed it; without one the caller shows the help its own way.
+bool ShowHelpPage(const HelpPage& page);
+const std::vector<HelpPage>& helpPages();
+void clearHelpPages();
+using HelpPageViewer = std::function<bool(const HelpPage& page)>;
+HelpPageViewer setHelpPageViewer(HelpPageViewer viewer);
+
 }  // namespace platform::system

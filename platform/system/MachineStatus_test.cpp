@@ -112,5 +112,22 @@ TEST(Folders, ProgramFolderIsTheExecutablesUnlessSet) {
     resetProgramFolder();
 }
 
+// The build tree's program keeps its files beside it; an installed one (bin/stravo) in share/stravo beside bin/,
+// wherever the prefix was moved to; a bin/ without that folder is a program copied alone.
+TEST(Folders, AnInstalledProgramsFilesStandInTheDataFolderBesideItsBinFolder) {
+    testsupport::TempFolder folder("stravo-folders");
+    const std::filesystem::path prefix = folder.path() / "prefix";
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(folder.path() / "build" / "app");
+    const std::string bin = (prefix / "bin").string();
+    EXPECT_EQ(programFilesFolder(bin, "../share/stravo"), bin);
+    std::filesystem::create_directories(prefix / "share" / "stravo");
+    EXPECT_EQ(programFilesFolder(bin, "../share/stravo"), (prefix / "share" / "stravo").string());
+    EXPECT_EQ(programFilesFolder(bin + "/", "../share/stravo/"), (prefix / "share" / "stravo").string());
+    const std::string build = (folder.path() / "build" / "app").string();
+    EXPECT_EQ(programFilesFolder(build, "../share/stravo"), build);
+    EXPECT_EQ(programFilesFolder(bin, ""), bin);
+}
+
 }  // namespace
 }  // namespace platform::system

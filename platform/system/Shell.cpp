@@ -15,8 +15,12 @@ namespace platform::system {
 
 namespace {
 
+// How long a started program is watched for failing at once: xdg-open that finds no browser or no handler ends
+// within this with its failure, while a program that runs (a browser, a calculator) is left running.
+constexpr int kEarlyFailureMilliseconds = 800;
+
 // Starts the program in a grandchild so that it never becomes a zombie of ours; the middle child reports
-// through a close-on-exec pipe whether the exec succeeded.
+// through a close-on-exec pipe whether the exec succeeded, and whether the program ended at once with a failure.
 bool spawnDetached(const std::vector<std::string>& argv) {
     if (argv.empty() || argv.front().empty()) return false;
     const auto program = argv.front().find('/') == std::string::npos ? findProgramOnPath(argv.front())
@@ -45,6 +49,21 @@ bool spawnDetached(const std::vector<std::string>& argv) {
             const char failed = 1;
             [[maybe_unused]] const auto written = write(report[1], &failed, 1);
             _exit(127);
+        }
+        if (grandchild > 0) {
+            for (int waited = 0; waited < kEarlyFailureMilliseconds; waited += 20) {
+                int status = 0;
+                const pid_t ended = waitpid(grandchild, &status, WNOHANG);
+                if (ended == grandchild) {
+                    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                        const char failed = 2;
+                        [[maybe_unused]] const auto written = write(report[1], &failed, 1);
+                    }
+                    break;
+                }
+                if (ended < 0 && errno != EINTR) break;
+                usleep(20000);
+            }
         }
         _exit(grandchild < 0 ? 1 : 0);
     }

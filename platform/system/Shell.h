@@ -9,8 +9,9 @@
 
 namespace platform::system {
 
-// Starts argv[0] (found on PATH) with the remaining arguments, without waiting for it.
-// Returns true when the program was started. Tests install their own to see what would run.
+// Starts argv[0] (found on PATH) with the remaining arguments, without waiting for it to finish.
+// Returns true when the program was started and did not end at once with a failure (xdg-open that finds no
+// browser ends so). Tests install their own to see what would run.
 using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 
 // Installs a launcher and returns the one it replaced; an empty one restores the real launcher.

@@ -55,6 +55,22 @@ TEST(Shell, RealLauncherStartsAProgramWithoutAShellAndReportsMissingOnes) {
     EXPECT_FALSE(findProgramOnPath("../true"));
 }
 
+// A program that fails as soon as it starts (xdg-open finding no browser) did not do what was asked; one that ends
+// well or goes on running did.
+TEST(Shell, AProgramThatFailsAtOnceCountsAsNotStarted) {
+    const struct {
+        std::vector<std::string> argv;
+        bool started;
+    } cases[] = {
+        {{"false"}, false},
+        {{"sh", "-c", "exit 3"}, false},
+        {{"sh", "-c", "kill -9 $$"}, false},
+        {{"sh", "-c", "exit 0"}, true},
+        {{"sleep", "3"}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(launchProgram(c.argv), c.started) << c.argv.back();
+}
+
 TEST(Registry, EveryLookupAnswersNotFound) {
     std::string value = "stale";
     EXPECT_FALSE(readRegistryString(kLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", value));

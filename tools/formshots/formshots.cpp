@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     fs::copy_file(fs::path(STRAVO_DATA_DIR) / "TIPOFDAY_S4.TXT", scratch / "program" / "TIPOFDAY_S4.TXT");
     platform::system::setProgramFolder((scratch / "program").string());
     setenv("XDG_DATA_HOME", (scratch / "appdata").string().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (scratch / "config").string().c_str(), 1);
     const fs::path before = fs::current_path();
     fs::current_path(scratch);
     StartUp::ConnectLayers();

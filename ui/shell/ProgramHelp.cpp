@@ -1,15 +1,20 @@
 // The program's own help window, example list, guides, web pages and calculator.
 #include "ui/shell/ProgramHelp.h"
 
+#include <md4c-html.h>
+
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "foundation/Version.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/system/Shell.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/InfoForm.h"
@@ -88,6 +93,9 @@ void showHelpLines(const std::string& caption, const std::string& header, const 
                (fs::path(HelpFolder()) / "README.md").string() + " was not found.");
         return;
     }
+    // The desktop shows the help formatted; without it, as lines of text.
+    const std::string anchor = section.empty() ? std::string() : HelpAnchor(section);
+    if (platform::system::ShowHelpPage({caption, HelpPageHtml(text, HelpFolder()), anchor})) return;
     InfoForm info;
     info.Load();
     info.setCaption(caption);
@@ -108,6 +116,146 @@ void showHelpLines(const std::string& caption, const std::string& header, const 
 std::string HelpFolder() { return (fs::path(platform::system::programFolder()) / "help").string(); }
 
 std::string ExamplesFolder() { return (fs::path(platform::system::programFolder()) / "examples").string(); }
+
+namespace {
+
+// The text of the Markdown between the "Starting the program" heading and the "For developers" heading (code
+// blocks are not searched for headings); the whole text when it has no such start.
+std::string usersPart(const std::string& markdown) {
+    std::istringstream in(markdown);
+    std::string line, part;
+    bool inCode = false, taking = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("```", 0) == 0) inCode = !inCode;
+        const int level = inCode ? 0 : headingLevel(line);
+        if (level > 0) {
+            const std::string title = plainText(line.substr(static_cast<size_t>(level) + 1));
+            if (title == kDevelopersHeading) break;
+            if (title == kOverviewSection) taking = true;
+        }
+        if (taking) part += line + '\n';
+    }
+    return taking ? part : markdown;
+}
+
+void appendHtml(const MD_CHAR* text, MD_SIZE size, void* out) { static_cast<std::string*>(out)->append(text, size); }
+
+std::string escapedHtml(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The text of an HTML fragment without its tags, its character references as the renderer writes them left as they are.
+std::string withoutTags(const std::string& html) {
+    std::string out;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (!inTag) out += c;
+    }
+    return out;
+}
+
+std::string decodedReferences(std::string text) {
+    for (const auto& [reference, character] : {std::pair<const char*, const char*>{"&lt;", "<"}, {"&gt;", ">"},
+                                               {"&quot;", "\""}, {"&amp;", "&"}}) {
+        for (size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, at + 1))
+            text.replace(at, std::string(reference).size(), character);
+    }
+    return text;
+}
+
+// A file: address of a path, its bytes outside the unreserved ones and '/' written as %XX.
+std::string fileAddress(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "file://";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// A picture's address relative to the README becomes its file's address in the help folder; an address with a
+// scheme or an absolute one is left as it is.
+std::string withPictureFiles(const std::string& html, const std::string& folder) {
+    std::string out;
+    size_t at = 0;
+    for (size_t img = html.find("<img src=\"", at); img != std::string::npos; img = html.find("<img src=\"", at)) {
+        const size_t start = img + 10;
+        const size_t end = html.find('"', start);
+        if (end == std::string::npos) break;
+        const std::string source = decodedReferences(html.substr(start, end - start));
+        out += html.substr(at, start - at);
+        const bool relative = !source.empty() && source[0] != '/' && source.find(':') == std::string::npos;
+        out += relative ? escapedHtml(fileAddress((fs::path(folder) / source).lexically_normal().string()))
+                        : html.substr(start, end - start);
+        at = end;
+    }
+    return out + html.substr(at);
+}
+
+}  // namespace
+
+std::string HelpAnchor(const std::string& heading) {
+    std::string anchor;
+    for (const unsigned char c : heading) {
+        if (std::isalnum(c)) anchor += static_cast<char>(std::tolower(c));
+        else if (!anchor.empty() && anchor.back() != '-') anchor += '-';
+    }
+    while (!anchor.empty() && anchor.back() == '-') anchor.pop_back();
+    return anchor;
+}
+
+std::string HelpPageHtml(const std::string& markdown, const std::string& folder) {
+    const std::string part = usersPart(markdown);
+    std::string body;
+    md_html(part.data(), static_cast<MD_SIZE>(part.size()), appendHtml, &body,
+            MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_NOHTML, MD_HTML_FLAG_SKIP_UTF8_BOM);
+    body = withPictureFiles(body, folder);
+
+    // Each section heading gets its anchor, and a line of the contents list above the page.
+    std::string page, contents;
+    size_t at = 0;
+    for (size_t open = body.find("<h", at); open != std::string::npos; open = body.find("<h", at)) {
+        const char level = open + 3 < body.size() ? body[open + 2] : '\0';
+        if (level < '1' || level > '6' || body[open + 3] != '>') {
+            page += body.substr(at, open + 2 - at);
+            at = open + 2;
+            continue;
+        }
+        const std::string close = std::string("</h") + level + ">";
+        const size_t end = body.find(close, open);
+        if (end == std::string::npos) break;
+        const std::string inner = body.substr(open + 4, end - open - 4);
+        const std::string anchor = HelpAnchor(decodedReferences(withoutTags(inner)));
+        page += body.substr(at, open - at) + "<a name=\"" + anchor + "\"></a>" + body.substr(open, end + close.size() - open);
+        at = end + close.size();
+        if (level <= '3')
+            contents += std::string(level == '3' ? "<li>&nbsp;&nbsp;&nbsp;&nbsp;" : "<li>") + "<a href=\"#" + anchor +
+                        "\">" + withoutTags(inner) + "</a></li>\n";
+    }
+    page += body.substr(at);
+    const std::string title = escapedHtml(Version::Texts().AppTitle + " Help");
+    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>\n<h1>" + title +
+           "</h1>\n<p><b>Contents</b></p>\n<ul>\n" + contents + "</ul>\n<hr>\n" + page + "</body></html>\n";
+}
 
 std::vector<std::string> HelpTextLines(const std::string& markdown, const std::string& section) {
     std::vector<std::string> lines;
@@ -246,8 +394,14 @@ void OpenGuide(const std::string& title, const std::string& fileName) {
 }
 
 void OpenWebPage(const std::string& address) {
+    if (!platform::system::isSafeWebAddress(address)) {
+        inform("No web browser could be started for this address. Open it in your browser yourself:\n\n" + address);
+        return;
+    }
     if (platform::system::openWithDefaultHandler(address, true)) return;
-    inform("No web browser could be started for this address. Open it in your browser yourself:\n\n" + address);
+    inform(std::string(platform::system::findProgramOnPath("xdg-open") ? "xdg-open could not open this address"
+                                                                       : "xdg-open is not installed to open this address") +
+           " in a web browser. Open it in your browser yourself:\n\n" + address);
 }
 
 void StartCalculator() {

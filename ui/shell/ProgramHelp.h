@@ -23,6 +23,14 @@ std::vector<std::string> HelpTextLines(const std::string& markdown, const std::s
 // underlines and code lines as they are (only a word or a code line wider than the list runs past it).
 std::vector<std::string> FittedHelpLines(const std::vector<std::string>& lines, int width, const platform::ui::Font& font);
 
+// The person's part of a README in Markdown as one HTML page: from its "Starting the program" heading up to its
+// "For developers" heading, headed by a list of its sections, each linked to its heading (the anchor named by
+// HelpAnchor); a picture named relative to the README stands at its file in `folder` (a file: address). Raw HTML
+// in the text is shown as text, never passed on.
+std::string HelpPageHtml(const std::string& markdown, const std::string& folder);
+// The anchor of a heading in that page: its words in lower case joined by '-' ("starting-the-program").
+std::string HelpAnchor(const std::string& heading);
+
 // Help > Contents and Index (and F1): the whole help; Help > Overview: the opening and "Starting the program".
 void ShowContents();
 void ShowOverview();

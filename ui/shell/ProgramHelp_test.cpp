@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "foundation/Version.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/system/Shell.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
@@ -162,6 +163,58 @@ TEST_F(ProgramHelp, ContentsAndOverviewShowTheHelpWindowAndSayWhenTheHelpIsMissi
     EXPECT_EQ(shownLines, SHELL::ProgramHelp::HelpTextLines(kReadme, "Starting the program"));
 }
 
+// With the desktop's help window, Contents and Index shows the help page at its top and Overview the same page at
+// "Starting the program"; the list of lines is not shown then.
+TEST_F(ProgramHelp, TheHelpPageGoesToTheHelpWindowAtTheTopicAsked) {
+    MDI_Form& main = SHELL::CreateMainWindow();
+    writeReadme();
+    platform::system::clearHelpPages();
+    auto previous = platform::system::setHelpPageViewer([](const platform::system::HelpPage&) { return true; });
+    SHELL::MainCommands(main).RunCommand(1901);
+    SHELL::MainCommands(main).RunCommand(1902);
+    platform::system::setHelpPageViewer(std::move(previous));
+    const auto& pages = platform::system::helpPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].title, Version::Texts().AppTitle + " Help");
+    EXPECT_EQ(pages[0].anchor, "");
+    EXPECT_EQ(pages[1].anchor, "starting-the-program");
+    EXPECT_EQ(pages[0].html, SHELL::ProgramHelp::HelpPageHtml(kReadme, (programFolder() / "help").string()));
+    EXPECT_NE(pages[0].html.find("<a name=\"starting-the-program\"></a><h2>Starting the program</h2>"), std::string::npos);
+    platform::system::clearHelpPages();
+}
+
+TEST(ProgramHelpPage, TheUsersPartIsFormattedWithItsPicturesAndAContentsListOfItsSections) {
+    const std::string readme = "# Stravo\n\nBuild it as root.\n\n## Two commands\n\n    bash scripts/run.sh\n\n"
+                               "## Starting the program\n\nRun `stravo` with **a model**, see [the notes](https://x.example/n).\n\n"
+                               "![The pipe dialog](docs/pipe-dialog.png)\n\n<script>alert(1)</script>\n\n"
+                               "### Keys & mouse\n\n- Ctrl+N New\n- F1 Help\n\n| Key | Does |\n| --- | --- |\n| F1 | Help |\n\n"
+                               "```\n## For developers (in a code block)\n```\n\n## For developers\n\nBuild with cmake.\n";
+    const std::string html = SHELL::ProgramHelp::HelpPageHtml(readme, "/opt/my help");
+    const auto has = [&html](const std::string& part) { return html.find(part) != std::string::npos; };
+    for (const char* shown : {"<a name=\"starting-the-program\"></a><h2>Starting the program</h2>",
+                              "<code>stravo</code>", "<strong>a model</strong>", "<a href=\"https://x.example/n\">the notes</a>",
+                              "<img src=\"file:///opt/my%20help/docs/pipe-dialog.png\" alt=\"The pipe dialog\"",
+                              "&lt;script&gt;", "<a name=\"keys-mouse\"></a><h3>Keys &amp; mouse</h3>", "<li>F1 Help</li>",
+                              "<td>F1</td>", "## For developers (in a code block)",
+                              "<li><a href=\"#starting-the-program\">Starting the program</a></li>",
+                              "<a href=\"#keys-mouse\">Keys &amp; mouse</a></li>"})
+        EXPECT_TRUE(has(shown)) << shown << "\n" << html;
+    for (const char* left : {"Build it as root", "Two commands", "scripts/run.sh", "Build with cmake", "<script>"})
+        EXPECT_FALSE(has(left)) << left;
+    EXPECT_EQ(html.rfind("<html>", 0), 0u);
+}
+
+TEST(ProgramHelpPage, AnAnchorIsTheHeadingsWordsInLowerCaseJoinedByHyphens) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Starting the program", "starting-the-program"},
+        {"Drawing, running and reading a model", "drawing-running-and-reading-a-model"},
+        {"  What it does not do  ", "what-it-does-not-do"},
+        {"Keys & mouse", "keys-mouse"},
+        {"", ""},
+    };
+    for (const auto& [heading, anchor] : cases) EXPECT_EQ(SHELL::ProgramHelp::HelpAnchor(heading), anchor) << heading;
+}
+
 // PATH set to a folder of the test's own for as long as the object lives.
 class ScopedPath {
 public:
@@ -217,10 +270,25 @@ TEST_F(ProgramHelp, TheCalculatorIsTheFirstFoundOfTheDesktopsCalculatorsOrTheOne
 
 TEST_F(ProgramHelp, AWebPageThatNoBrowserCanOpenIsShownToCopy) {
     platform::system::ScopedLauncher launcher([](const std::vector<std::string>&) { return false; });
-    script.expectMessage("No web browser could be started for this address. Open it in your browser yourself:\n\n"
-                         "http://www.corvane.example");
-    SHELL::MainCommands(SHELL::CreateMainWindow()).RunCommand(1911);
-    EXPECT_TRUE(script.done());
+    // xdg-open there but failing, and not there at all.
+    const fs::path bin = temp.path() / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    {
+        ScopedPath path(bin);
+        script.expectMessage("xdg-open could not open this address in a web browser. Open it in your browser yourself:"
+                             "\n\nhttp://www.corvane.example");
+        SHELL::MainCommands(SHELL::CreateMainWindow()).RunCommand(1911);
+        EXPECT_TRUE(script.done());
+    }
+    {
+        ScopedPath path(temp.path() / "nowhere");
+        script.expectMessage("xdg-open is not installed to open this address in a web browser. Open it in your browser "
+                             "yourself:\n\nhttp://www.corvane.example");
+        SHELL::MainCommands(SHELL::CreateMainWindow()).RunCommand(1911);
+        EXPECT_TRUE(script.done());
+    }
     // An address with a blank is never handed to the browser.
     script.expectMessage("No web browser could be started for this address. Open it in your browser yourself:\n\n"
                          "http://a b");

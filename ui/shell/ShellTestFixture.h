@@ -32,6 +32,7 @@
 #include "platform/system/Folders.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TempFolder.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
@@ -68,6 +69,7 @@ protected:
         std::filesystem::create_directories(temp.path() / "work");
         platform::system::setProgramFolder(programFolder().string());
         setenv("XDG_DATA_HOME", (temp.path() / "appdata").string().c_str(), 1);
+        configHome_.emplace("XDG_CONFIG_HOME", (temp.path() / "config").string());
         previousFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(temp.path() / "work");
         FoundationState().DebugLevel = 0;
@@ -91,6 +93,7 @@ protected:
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
+        configHome_.reset();
         IOFILES::SettingsState().PathObjs.clear();
         IOFILES::SettingsState().SettingsFilePath.clear();
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
@@ -136,6 +139,7 @@ protected:
 private:
     static inline IOFILES::PathObjSearchPaths pathObjSearchPaths;
     std::optional<std::string> oldDataHome_;
+    std::optional<testsupport::ScopedEnvironment> configHome_;
     std::filesystem::path previousFolder_;
     platform::ui::ScreenMetrics screenBefore_;
 };

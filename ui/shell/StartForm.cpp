@@ -32,6 +32,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/Events.h"
 #include "platform/FileRewrite.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "platform/system/Folders.h"
@@ -203,6 +204,21 @@ void StartForm::SetInitialFileNames(bool createMissingFiles) {
     IOFILES::NameSettingsFiles();
     if (!createMissingFiles) return;
 
+    // The settings an earlier version kept in the data folder move to the configuration folder once: copied, so
+    // that nothing the user saved is lost whatever happens to the copy.
+    if (IOFILES::SettingsState().SettingsFilePath != SHELL::ShellState().INIFile && !SHELL::ShellState().INIFile.empty()) {
+        const std::string earlier = IOFILES::SettingsState().SettingsFilePath;
+        std::ifstream in = platform::openRegularFile(earlier);
+        const platform::RewriteResult copied =
+            in ? platform::createNewFile(SHELL::ShellState().INIFile, [&in](std::ostream& out) {
+                     // An empty file copies as an empty file (streaming no characters marks the stream failed).
+                     if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
+                     return static_cast<bool>(out);
+                 })
+               : platform::RewriteResult{};
+        if (copied) IOFILES::SettingsState().SettingsFilePath = SHELL::ShellState().INIFile;
+        IOFILES::SettingsTrace("Settings copied from " + earlier + ": " + (copied ? std::string("done") : copied.reason));
+    }
     if (!SHELL::ShellState().INIFile.empty() && !fileExists(SHELL::ShellState().INIFile)) {
         IOFILES::SettingsTrace("INI does not exist: " + SHELL::ShellState().INIFile);
         writeNewSettingsFile(SHELL::ShellState().INIFile, pathObject(11));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "files/settings/ProgramStartupSteps.h"
+#include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsState.h"
 #include "files/settings/StartupSettings.h"
 #include "testsupport/TempFolder.h"
@@ -42,6 +43,32 @@ TEST_F(StartupChecks, AMissingSettingsFileIsCreatedWithItsTitleLineAndTheDatabas
     std::ofstream(SHELL::ShellState().INIFile, std::ios::binary) << "mine\r\n";
     start.SetInitialFileNames();
     EXPECT_EQ(settingsText(), "mine\r\n");
+}
+
+// The settings and recent files an earlier version kept in the data folder: read there by whatever only names the
+// files (a batch), copied to the configuration folder once by the window's start-up and read from there after.
+TEST_F(StartupChecks, TheSettingsKeptInTheDataFolderMoveToTheConfigurationFolderOnce) {
+    const std::filesystem::path earlier = temp.path() / "appdata" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini";
+    const std::filesystem::path settings = temp.path() / "config" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini";
+    const std::string mine = "CORVANE STRAVO 4.0 INI FILE\r\n[Last Files]\r\n1=/models/kept.svx\r\n";
+    std::ofstream(earlier, std::ios::binary) << mine;
+    IOFILES::NameSettingsFiles();
+    EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, earlier.string());
+    EXPECT_FALSE(std::filesystem::exists(settings)) << "naming the files makes none";
+
+    StartForm start;
+    start.SetInitialFileNames();
+    EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, settings.string());
+    EXPECT_EQ(testsupport::readWholeFile(settings), mine);
+    EXPECT_EQ(testsupport::readWholeFile(earlier), mine) << "the old file stays as it was";
+    IOFILES::ReadRecentFiles();
+    EXPECT_EQ(IOFILES::SettingsState().RecentFiles[1], "/models/kept.svx");
+
+    // Once moved, the configuration folder's file is the one, whatever the old place holds.
+    std::ofstream(earlier, std::ios::binary) << "CORVANE STRAVO 4.0 INI FILE\r\n";
+    start.SetInitialFileNames();
+    EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, settings.string());
+    EXPECT_EQ(testsupport::readWholeFile(settings), mine);
 }
 
 TEST_F(StartupChecks, TheVersion3SettingsAreCarriedOverWithoutTheAdditionalLossDefaults) {

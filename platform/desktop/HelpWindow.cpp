@@ -1,0 +1,91 @@
+// The help window on wxWidgets: the page's HTML in a wxHtmlWindow; a link within the page moves to its heading, a
+// web address opens in the desktop's browser.
+#include "platform/desktop/HelpWindow.h"
+
+#include <wx/html/htmlwin.h>
+#include <wx/wx.h>
+
+#include "platform/Prompt.h"
+#include "platform/system/Shell.h"
+
+namespace platform::desktop {
+
+namespace {
+
+class HelpHtml : public wxHtmlWindow {
+public:
+    explicit HelpHtml(wxTopLevelWindow* parent) : wxHtmlWindow(parent, wxID_ANY), frame_(parent) {}
+
+    void ShowAnchor(const wxString& anchor) { ScrollToAnchor(anchor); }
+
+    void OnLinkClicked(const wxHtmlLinkInfo& link) override {
+        const wxString address = link.GetHref();
+        if (address.StartsWith("#")) {
+            ScrollToAnchor(address.Mid(1));
+            return;
+        }
+        const std::string text = address.utf8_string();
+        if (!platform::system::openWithDefaultHandler(text, true))
+            platform::MsgBox("No web browser could be started for this address (xdg-open failed). Open it in your "
+                             "browser yourself:\n\n" + text, platform::vbInformation, frame_->GetTitle().utf8_string());
+    }
+
+private:
+    wxTopLevelWindow* frame_;
+};
+
+// The help window is found by its name: there is one at most, and the toolkit knows it while it stands.
+constexpr const char* kHelpWindowName = "stravoHelp";
+
+// A modeless dialog of the main window, not a frame of its own: a window manager gives a new dialog of the window in
+// front the input as it gives the program's other dialogs, where a second frame may be left behind the main window.
+class HelpFrame : public wxDialog {
+public:
+    HelpFrame()
+        : wxDialog(wxTheApp->GetTopWindow(), wxID_ANY, wxString(), wxDefaultPosition, wxSize(960, 760),
+                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxMINIMIZE_BOX, kHelpWindowName) {
+        html = new HelpHtml(this);
+        // Escape closes the help as it closes a dialog.
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+            if (e.GetKeyCode() == WXK_ESCAPE) Close();
+            else e.Skip();
+        });
+    }
+
+    HelpHtml* html;
+};
+
+HelpFrame* shownHelpWindow() {
+    wxWindow* found = wxWindow::FindWindowByName(kHelpWindowName);
+    auto* frame = dynamic_cast<HelpFrame*>(found);
+    return frame != nullptr && !frame->IsBeingDeleted() ? frame : nullptr;
+}
+
+}  // namespace
+
+bool showHelpPage(const platform::system::HelpPage& page) {
+    if (!wxTheApp) return false;
+    HelpFrame* frame = shownHelpWindow();
+    if (!frame) {
+        frame = new HelpFrame;
+        frame->CentreOnScreen();
+    }
+    frame->SetTitle(wxString::FromUTF8(page.title));
+    frame->html->SetPage(wxString::FromUTF8(page.html));
+    frame->Show();
+    frame->Raise();
+    frame->html->SetFocus();
+    // The page is laid out once the window has its size: the anchor is scrolled to then.
+    const wxString anchor = wxString::FromUTF8(page.anchor);
+    if (!anchor.empty())
+        frame->CallAfter([anchor] {
+            if (HelpFrame* shown = shownHelpWindow()) shown->html->ShowAnchor(anchor);
+        });
+    return true;
+}
+
+void closeHelpWindow() {
+    if (HelpFrame* frame = shownHelpWindow()) frame->Destroy();
+}
+
+}  // namespace platform::desktop
