@@ -112,7 +112,7 @@ TEST_F(RunWindowSummary, TheCriteriaNameTheUsersPreferredKindsAndUnits) {
         std::optional<PreferredTypes> types = c.types;
         Link<ParameterTypePreferences>::Scoped typesLink(types ? &*types : nullptr);
         IterateForm form;
-        form.ShowSolutionControlSummary();
+        form.ShowSolutionControlSummary(OpenModel());
         EXPECT_THAT(form.LBL_Flow.caption(), StartsWith(c.flowPrefix));
         EXPECT_THAT(form.LBL_Flow.caption(), EndsWith(std::string("(Absolute Change ") + c.flowUnit + ")"));
         EXPECT_THAT(form.LBL_Pressure.caption(), StartsWith(c.pressurePrefix));

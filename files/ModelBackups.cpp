@@ -78,8 +78,7 @@ void removeRegularFilesNamed(const std::filesystem::path& folder, const std::fun
 
 }  // namespace
 
-std::string BackupModelFile() {
-    const std::string model = Document().ModelFilePath;
+std::string BackupModelFile(const std::string& model) {
     if (!CommonFiles::FileExists(model)) return {};
     return makeBackup(model, FilesProgramState().NumberOfBackups);
 }

@@ -190,11 +190,11 @@ void writeKeptOrEmpty(std::ostream& file, const char* heading, const char* empty
     if (!writeKeptSection(file, heading)) file << " " << kEol << heading << kEol << emptyLines;
 }
 
-void writeRawDataAndReference(std::ostream& file, bool onlyWrittenScenarios) {
+void writeRawDataAndReference(const Model& model, std::ostream& file, bool onlyWrittenScenarios) {
     // The raw-data manager writes its two sections with their headings and the empty lines before them.
-    if (FoundationModelState().RawDataManager) {
-        FoundationModelState().RawDataManager->WriteAllRawDataSets(file);
-        FoundationModelState().RawDataManager->WriteAllRawDataReferences(file, onlyWrittenScenarios);
+    if (CRawDataManager* rawData = model.RawData()) {
+        rawData->WriteAllRawDataSets(file);
+        rawData->WriteAllRawDataReferences(file, onlyWrittenScenarios);
     } else {
         file << kEol << "[RAW DATA SETS]" << kEol << "Number Raw Data Sets= 0" << kEol;
         file << kEol << "[RAW DATA REFERENCES]" << kEol;
@@ -255,7 +255,7 @@ void writeBody(const Model& model, std::ostream& file, int16_t startingScenario,
             scenarios->WriteScenariosStartingAt(file, startingScenario, includeChildren);
         }
     }
-    writeRawDataAndReference(file, startingScenario != 0);
+    writeRawDataAndReference(model, file, startingScenario != 0);
 }
 
 void showSaveError(const std::string& description) {
@@ -417,12 +417,13 @@ bool WriteModelFile(const Model& model, std::ostream* openFile, int16_t starting
         return true;
     }
     // What an earlier save cut short left beside the model goes before this save makes its own copies.
-    IOFILES::RemoveStaleSaveCopies(Document().ModelFilePath);
-    const std::string backupFailure = FilesProgramState().NumberOfBackups > 0 ? IOFILES::BackupModelFile() : std::string();
+    const std::string& path = model.Document().ModelFilePath;
+    IOFILES::RemoveStaleSaveCopies(path);
+    const std::string backupFailure = FilesProgramState().NumberOfBackups > 0 ? IOFILES::BackupModelFile(path) : std::string();
     // A model saved through a link replaces the link's target: the link is the user's way to the file.
     std::string failure;
     const bool written = CommonFiles::RewriteFile(
-        Document().ModelFilePath,
+        path,
         [&](std::ostream& file) {
             writeBody(model, file, startingScenario, includeChildren);
             return static_cast<bool>(file);
@@ -436,7 +437,7 @@ bool WriteModelFile(const Model& model, std::ostream* openFile, int16_t starting
     }
     if (!backupFailure.empty())
         COMMON::ShowMessage(std::string(IOFILES::kModelBackupError) + "\n      " + backupFailure, platform::vbExclamation);
-    Document().ModelSavedFlag = -1;
+    model.Document().ModelSavedFlag = -1;
     return true;
 }
 
@@ -594,7 +595,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
 
     failureStep = "Reading Raw Data Sets";
     status(failureStep);
-    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->ReadAllRawDataSets(file);
+    if (CRawDataManager* rawData = model.RawData()) rawData->ReadAllRawDataSets(file);
 
     if (!sibling) {
         if (!(own && header.version == 2.0f) && !header.otherProduct) {
@@ -696,7 +697,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
 
     failureStep = "Reading Raw Data References";
     status(failureStep);
-    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->ReadRawDataReferences(file);
+    if (CRawDataManager* rawData = model.RawData()) rawData->ReadRawDataReferences(file);
 
     failureStep = "Loading Scenario";
     status(failureStep);

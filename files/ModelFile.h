@@ -13,10 +13,10 @@ class Model;
 
 namespace IOFILES {
 inline constexpr const char* kModelBackupError = "An error occurred creating a backup of the model file.";
-// Copies the model file to the next numbered backup beside it ("Plant.001" up to NumberOfBackups; when all
+// Copies the model file at `model` to the next numbered backup beside it ("Plant.001" up to NumberOfBackups; when all
 // exist, 001 goes and the others move down one, so the newest has the highest number). The system's reason when
 // the copy could not be made (the save goes on and says it), empty when it was made or there was nothing to copy.
-std::string BackupModelFile();
+std::string BackupModelFile(const std::string& model);
 // Removes what a save cut short (a kill, a power cut) left beside the model: the hidden partial copies of the
 // model's own rewrite (".Plant.svx.XXXXXX") and of its backups (".Plant.001.XXXXXX"). Only regular files of exactly
 // those names go; a link or a folder of such a name, and every other file, stay.

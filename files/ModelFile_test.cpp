@@ -22,6 +22,7 @@
 #include "platform/Link.h"
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/CJctBranch.h"
@@ -250,15 +251,7 @@ TEST_F(ModelFileTest, ThreeGenerationsReadBackEqualAndSaveByteIdentical) {
     EXPECT_EQ(written(), third);
 }
 
-// A model beside the model in use, with pieces and a scenario tree of its own.
-struct ModelOfItsOwn {
-    PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
-    SystemPropertiesRecord systemProperties;
-    const Model model{pipes, junctions, files, systemProperties};
-    ModelOfItsOwn() { files.ScenarioManager = std::make_unique<CScenarioManager>(files); }
-};
+using testsupport::ModelOfItsOwn;
 
 // A file read into a model of its own fills that model's scenarios, with the one saved last made current; the open
 // model keeps its own tree, and the document its name.
@@ -279,7 +272,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     std::string step;
     ASSERT_EQ(DIALOG::ReadModelStream(own.model, in, step), 0) << step << answers->lastMessage();
 
-    const CScenarioManager& read = *own.files.ScenarioManager;
+    const CScenarioManager& read = *own.pieces.Files.ScenarioManager;
     ASSERT_EQ(read.NumScenarios(), 3);
     EXPECT_EQ(read.Scenario(1)->Notes, "first, plain");
     EXPECT_EQ(read.Scenario(2)->ScenarioPipeData(1, false), "1,,,,150");
@@ -340,20 +333,20 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     std::string step;
     const int16_t read = DIALOG::ReadModelStream(own.model, in, step);
 
-    const SolutionControlRecord ownSolution = own.files.SolutionControl, openSolution = model.Files().SolutionControl;
+    const SolutionControlRecord ownSolution = own.pieces.Files.SolutionControl, openSolution = model.Files().SolutionControl;
     model.Files().SolutionControl = savedSolution;
     ASSERT_EQ(read, 0) << step << answers->lastMessage();
     EXPECT_TRUE(DIALOG::LastReadLoadedCurrentScenario());
-    ASSERT_EQ(own.files.ScenarioManager->NumScenarios(), 1);
-    ASSERT_EQ(own.junctions.NumJcts, 2);
-    EXPECT_EQ(own.junctions.Junctions[1]->Number(), 1);
-    EXPECT_EQ(own.junctions.Junctions[2]->Number(), 7);
-    EXPECT_EQ(own.junctions.NumJctsOfType[code(JctTypeCode::Tank)], 1);
-    EXPECT_EQ(own.junctions.NumJctsOfType[code(JctTypeCode::Branch)], 1);
-    ASSERT_EQ(own.pipes.NumPipes, 2);
-    EXPECT_EQ(own.pipes.Pipes[1].Number(), 30);
-    EXPECT_EQ(own.pipes.Pipes[2].Number(), 40);
-    EXPECT_FLOAT_EQ(own.pipes.Pipes[2].LengthSegmentLength(1), 50.0f);
+    ASSERT_EQ(own.pieces.Files.ScenarioManager->NumScenarios(), 1);
+    ASSERT_EQ(own.pieces.Junctions.NumJcts, 2);
+    EXPECT_EQ(own.pieces.Junctions.Junctions[1]->Number(), 1);
+    EXPECT_EQ(own.pieces.Junctions.Junctions[2]->Number(), 7);
+    EXPECT_EQ(own.pieces.Junctions.NumJctsOfType[code(JctTypeCode::Tank)], 1);
+    EXPECT_EQ(own.pieces.Junctions.NumJctsOfType[code(JctTypeCode::Branch)], 1);
+    ASSERT_EQ(own.pieces.PipeList.NumPipes, 2);
+    EXPECT_EQ(own.pieces.PipeList.Pipes[1].Number(), 30);
+    EXPECT_EQ(own.pieces.PipeList.Pipes[2].Number(), 40);
+    EXPECT_FLOAT_EQ(own.pieces.PipeList.Pipes[2].LengthSegmentLength(1), 50.0f);
     EXPECT_FLOAT_EQ(ownSolution.FlowRelTol, 2e-5f);
 
     EXPECT_EQ(model.JunctionList().NumJcts, 0);
@@ -364,6 +357,30 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     EXPECT_EQ(manager().Scenario(2)->FullPath, "Base Scenario/Open only");
     model.PipeList().Pipes.resize(1);
     model.PipeList().NumPipes = 0;
+}
+
+// The raw data sets a file holds are read into the model handed and a model writes its own: the model in use
+// neither gets nor gives any.
+TEST_F(ModelFileTest, TheRawDataSetsAreTheHandedModelsWhenReadAndWritten) {
+    ModelOfItsOwn written;
+    written.model.Scenarios()->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    written.model.Scenarios()->CurrentPathName("Base Scenario");
+    // A manager read by no scenario tree keeps every set it holds when it writes.
+    written.pieces.Foundation.RawDataManager = std::make_unique<CRawDataManager>();
+    written.model.RawData()->CreateRawDataSet("RDS1");
+    written.model.RawData()->CreateRawDataSet("RDS2");
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    std::ostringstream out;
+    ASSERT_TRUE(DIALOG::WriteModelFile(written.model, &out, 0, true));
+    EXPECT_NE(out.str().find("Number Raw Data Sets= 2\r\n"), std::string::npos);
+
+    ModelOfItsOwn read;
+    std::istringstream in(out.str());
+    std::string step;
+    ASSERT_EQ(DIALOG::ReadModelStream(read.model, in, step), 0) << step << answers->lastMessage();
+    ASSERT_EQ(read.model.RawData()->NumRawDataSets(), 2);
+    EXPECT_EQ(read.model.RawData()->RawDataSet(2)->RefKey, "RDS2");
+    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 0);
 }
 
 TEST_F(ModelFileTest, AScenarioWithItsChildrenBecomesAModelOfItsOwn) {
@@ -578,16 +595,16 @@ TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
     Document().ModelFilePath = folder.write("Plant.svx", "MODEL\r\n").string();
     folder.write("Plant.001", "ONE");
     folder.write("Plant.002", "TWO");
-    IOFILES::BackupModelFile();
+    IOFILES::BackupModelFile(Document().ModelFilePath);
     EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.001"), "ONE");
     EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.003"), "MODEL\r\n");
 
     Document().ModelFilePath = folder.write("Other.model", "OTHER").string();
-    IOFILES::BackupModelFile();
+    IOFILES::BackupModelFile(Document().ModelFilePath);
     EXPECT_EQ(testsupport::readWholeFile(folder / "Other.model.001"), "OTHER");
 
     Document().ModelFilePath = (folder / "Absent.svx").string();
-    IOFILES::BackupModelFile();
+    IOFILES::BackupModelFile(Document().ModelFilePath);
     EXPECT_FALSE(std::filesystem::exists(folder / "Absent.001"));
     EXPECT_TRUE(answers->messages.empty());
 }

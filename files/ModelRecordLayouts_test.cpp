@@ -14,6 +14,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace {
 
@@ -241,7 +242,8 @@ TEST_F(VisualReportSameAsParent, AHeldModelsPipesTakeTheParentsValuesAndTheOpenM
     heldPipes.Pipes.push_back(pipe(12, 1, 9.0f));
     heldPipes.NumPipes = 1;
     SystemPropertiesRecord heldSystem;
-    const Model held(heldPipes, model.JunctionList(), model.Files(), heldSystem);
+    testsupport::ModelOfItsOwn beside;
+    const Model held = beside.modelOf(heldPipes, model.JunctionList(), model.Files(), heldSystem);
 
     manager().Scenario(child)->SetVRDataSameAsParent(held, 0, 0);
     EXPECT_EQ(heldPipes.Pipes[1].ShowOnVR, 0);

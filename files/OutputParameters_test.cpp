@@ -10,6 +10,7 @@
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace {
 
@@ -176,7 +177,8 @@ TEST_F(OutputParameters, AHeldModelsCataloguesAreTheOnesReadAndRestored) {
     JunctionsModuleState junctions;
     auto files = std::make_unique<FilesModuleState>();
     SystemPropertiesRecord system;
-    const Model held(pipes, junctions, *files, system);
+    testsupport::ModelOfItsOwn beside;
+    const Model held = beside.modelOf(pipes, junctions, *files, system);
     OUTPUT::BuildOutputParameterCatalogue(held);
     ASSERT_EQ(files->PipeOutputParams.param(114)->OutputCtrlName, "Pipe Name");
     files->PipeOutputParams.Params[8].DisplayOrder = 2;

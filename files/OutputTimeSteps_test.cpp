@@ -12,6 +12,7 @@
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ TEST_F(OutputTimes, TheTimeTextIsThatOfTheModelHanded) {
     FilesModuleState files;
     SystemPropertiesRecord system;
     files.OutputControl.TimeFormat = "2";
-    const Model held(pipes, junctions, files, system);
+    testsupport::ModelOfItsOwn beside;
+    const Model held = beside.modelOf(pipes, junctions, files, system);
     OUTPUT::SetOutputTimeUnitsIndex(held);
     EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(held, 3), "d hh:mm:ss");
     EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(model, 3), "minutes");

@@ -15,6 +15,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKee
     heldFiles.ScenarioManager = std::make_unique<CScenarioManager>(heldFiles);
     heldFiles.ScenarioManager->AddScenario("Held", "Base Scenario/Held", "Base Scenario", "", false, false);
     heldFiles.ScenarioManager->CurrentPathName("Base Scenario/Held");
-    const Model held(heldPipes, heldJunctions, heldFiles, heldProperties);
+    testsupport::ModelOfItsOwn beside;
+    const Model held = beside.modelOf(heldPipes, heldJunctions, heldFiles, heldProperties);
     // Only the spur and the branch: the branch's pipe is found by its number in the held list, at position 1.
     ASSERT_EQ(objects.LoadObjects(held, std::vector<std::string>{jcts[1]}, std::vector<std::string>{pipes[1]}), "");
 

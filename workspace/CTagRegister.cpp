@@ -150,7 +150,7 @@ void CTagNode::ClearDeletedChildren(const Model& model, int16_t ObjType, const s
         if (!scenario || !isDescendant(model, scenario->FullPath, ScenarioPathName)) continue;
         scenario->RemoveScenarioJctPipe(ObjType, TagNumber);
         RemoveScenario(scenario->FullPath);
-        if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveAllReferencesOfTag(TagNumber, ObjType, i);
+        if (model.RawData()) model.RawData()->RemoveAllReferencesOfTag(TagNumber, ObjType, i);
     }
 }
 
@@ -358,7 +358,7 @@ int16_t CTagRegister::FindNextTag(const Model& model, int16_t SuggestedTag) {
     } else if (SuggestedTag > 0 && IsTagOKToUse(model, SuggestedTag)) {
         candidate = SuggestedTag;
     } else {
-        const int32_t step = RegisterType == 2 ? PipesModelState().WorkspacePrefs.AutoIncPipe : PipesModelState().WorkspacePrefs.AutoIncJct;
+        const int32_t step = RegisterType == 2 ? model.WorkspacePrefs().AutoIncPipe : model.WorkspacePrefs().AutoIncJct;
         candidate = static_cast<int32_t>(nodes_[static_cast<size_t>(lastTagIndex_)].TagNumber) + step;
     }
     if (candidate > kMaxObjectNumber || candidate < 1) {
@@ -411,7 +411,7 @@ void CTagRegister::CleanUpDeletedTags(const Model& model, bool FastCleanUp) {
             const int16_t nextNumber = next > 0 ? nodes_[static_cast<size_t>(next)].TagNumber : int16_t{0};
             const int16_t number = node.TagNumber;
             node.ClearDeletedChildren(model, RegisterType, path);
-            if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveAllReferencesOfTag(number, RegisterType, scenarioNumber);
+            if (model.RawData()) model.RawData()->RemoveAllReferencesOfTag(number, RegisterType, scenarioNumber);
             DeleteTag(number, path, false);
             index = nextNumber > 0 ? GetTagRegIndex(nextNumber) : int16_t{0};
         } else {

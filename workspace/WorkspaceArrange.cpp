@@ -101,7 +101,7 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
         GetObjectsExtents(model, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 0, x1, x2, y1, y2, 0,
                           true);
         AlignSelectedJcts(model, locked, alignKind, x1, x2, y1, y2);
-        if (!PipesModelState().WorkspacePrefs.AutoAdjust) AlignSelectedPipes(model, locked, alignKind, x1, x2, y1, y2);
+        if (!model.WorkspacePrefs().AutoAdjust) AlignSelectedPipes(model, locked, alignKind, x1, x2, y1, y2);
     }
 
     if (basis == 0 || basis == 1) {

@@ -42,7 +42,7 @@ std::string currentPath(const Model& model) { return model.Files().ScenarioManag
 }  // namespace
 
 void UpdateAllPipeConnections(const Model& model) {
-    if (!PipesModelState().WorkspacePrefs.AutoAdjust || model.PipeList().NumPipes == 0 || model.JunctionList().NumJcts == 0) return;
+    if (!model.WorkspacePrefs().AutoAdjust || model.PipeList().NumPipes == 0 || model.JunctionList().NumJcts == 0) return;
     // Connecting moves no icon, so one grid serves every pipe.
     const SquareGrid iconSquares = COMPDATA::JunctionIconGrid(model.JunctionList());
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
@@ -79,7 +79,7 @@ void ReconnectPipes(const Model& model, int16_t pipeIndex) {
 }
 
 void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
-    if (!PipesModelState().WorkspacePrefs.AutoAdjust) return;
+    if (!model.WorkspacePrefs().AutoAdjust) return;
     CPipe* p = model.PipeAt(pipeIndex);
     if (!p || p->NumVerticies() < 1) return;
     float upstreamSize = 0;
@@ -106,7 +106,7 @@ void CentrePipeEnds(const Model& model, int16_t pipeIndex) {
 }
 
 void CentrePipeEndsInJct(const Model& model, int16_t jctIndex) {
-    if (!PipesModelState().WorkspacePrefs.AutoAdjust || model.PipeList().NumPipes == 0) return;
+    if (!model.WorkspacePrefs().AutoAdjust || model.PipeList().NumPipes == 0) return;
     CJctCommon* j = model.JunctionAt(jctIndex);
     if (!j) return;
     const float size = GetJctIconSize(model, jctIndex, kWorkspaceWindow, false);
@@ -302,7 +302,7 @@ void AlignSelectedJcts(const Model& model, bool& locked, int16_t mode, float min
 }
 
 void AlignSelectedPipes(const Model& model, bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY) {
-    if (GetGridSpacing() > 0 && PipesModelState().WorkspacePrefs.GridOn) {
+    if (GetGridSpacing(model) > 0 && model.WorkspacePrefs().GridOn) {
         minX += 0.1f;
         maxX -= 0.1f;
         minY += 0.1f;

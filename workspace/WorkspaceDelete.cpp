@@ -64,7 +64,7 @@ void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool
         if (CScenario* current = model.Files().ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(1, number);
         model.Files().ScenarioManager->RemoveChildrenTags(1, path, number);
     }
-    if (FoundationModelState().RawDataManager) {
+    if (model.RawData()) {
         const int16_t scenario = model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentNumber() : int16_t{0};
         std::vector<std::string> names;
         if (item->JctType == 17) {
@@ -73,7 +73,7 @@ void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool
             names.push_back(item->RawDataFileName);
         }
         for (const std::string& name : names)
-            if (CommonStrings::IsStringDefined(name)) FoundationModelState().RawDataManager->RemoveRawDataReference(name, number, scenario);
+            if (CommonStrings::IsStringDefined(name)) model.RawData()->RemoveRawDataReference(name, number, scenario);
     }
     if (a) a->ReleaseJctIconImage(index);
     COMPDATA::RemoveJunctionFromTypeArray(model.JunctionList(), index, false);

@@ -65,8 +65,10 @@ void SetWorkspaceScaleFactor(int32_t factor) {
     WORKMOD::WorkspaceState().MaxWorkspaceHeight = WORKMOD::WorkspaceState().MaxWorkspaceWidth;
 }
 
-int16_t GetGridSpacing() {
-    switch (PipesModelState().WorkspacePrefs.GridSize) {
+int16_t GetGridSpacing() { return GetGridSpacing(OpenModel()); }
+
+int16_t GetGridSpacing(const Model& model) {
+    switch (model.WorkspacePrefs().GridSize) {
     case 1: return 120;
     case 2: return 480;
     case 3: return 960;

@@ -52,7 +52,10 @@ struct WindowView {
 inline constexpr int16_t kWorkspaceWindow = 1;
 inline constexpr int16_t kVisualReportWindow = 5;
 
+// The grid's spacing in twips by the grid size the preferences choose; 0 for no grid. The first reads the model in
+// use's preferences.
 int16_t GetGridSpacing();
+int16_t GetGridSpacing(const Model& model);
 float SnapToGridX(float value, float offset);
 float SnapToGridY(float value, float offset);
 void SetSnapToGridState(bool on);

@@ -44,7 +44,7 @@ void removeDuplicateVertices(CPipe& pipe) {
 }  // namespace
 
 void SnapSelectionToGrid(const Model& model, bool redraw, bool includeLocked) {
-    if (!PipesModelState().WorkspacePrefs.GridOn) return;
+    if (!model.WorkspacePrefs().GridOn) return;
     bool skipped = false;
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         CJctCommon* jct = model.JunctionAt(j);
@@ -79,8 +79,8 @@ void SnapSelectionToGrid(const Model& model, bool redraw, bool includeLocked) {
 }
 
 void SnapAllToGrid(const Model& model, bool, const WorkspacePreferences& previous) {
-    const bool gridChanged = PipesModelState().WorkspacePrefs.GridSize != previous.GridSize || PipesModelState().WorkspacePrefs.GridOn != previous.GridOn;
-    if (gridChanged && PipesModelState().WorkspacePrefs.GridSize != 0 && PipesModelState().WorkspacePrefs.GridOn && (model.PipeList().NumPipes > 0 || model.JunctionList().NumJcts > 0) &&
+    const bool gridChanged = model.WorkspacePrefs().GridSize != previous.GridSize || model.WorkspacePrefs().GridOn != previous.GridOn;
+    if (gridChanged && model.WorkspacePrefs().GridSize != 0 && model.WorkspacePrefs().GridOn && (model.PipeList().NumPipes > 0 || model.JunctionList().NumJcts > 0) &&
         platform::MsgBox("Snap all current pipes and junctions to the grid?", platform::vbYesNo | platform::vbQuestion,
                          Version::Texts().AppTitle) == platform::vbYes)
         SnapSelectionToGrid(model, false, false);

@@ -289,15 +289,15 @@ int32_t GetNextColor(int32_t colour, int32_t step) {
 }
 
 int32_t GetWorkspaceBackColor(const Model& model) {
-    if (!model.Files().ScenarioManager) return PipesModelState().WorkspacePrefs.WorkspaceColor;
+    if (!model.Files().ScenarioManager) return model.WorkspacePrefs().WorkspaceColor;
     const int16_t current = model.Files().ScenarioManager->CurrentNumber();
-    if (current < 1 || current > model.Files().ScenarioManager->NumScenarios()) return PipesModelState().WorkspacePrefs.WorkspaceColor;
+    if (current < 1 || current > model.Files().ScenarioManager->NumScenarios()) return model.WorkspacePrefs().WorkspaceColor;
     const CScenario* scenario = model.Files().ScenarioManager->Scenario(current);
-    if (scenario && scenario->DisconnectedFlag()) return PipesModelState().WorkspacePrefs.WorkspaceOptimizedColor;
+    if (scenario && scenario->DisconnectedFlag()) return model.WorkspacePrefs().WorkspaceOptimizedColor;
     const int16_t generation = model.Files().ScenarioManager->Generation();
-    if (generation <= 0) return PipesModelState().WorkspacePrefs.WorkspaceColor;
-    if (generation == 1) return PipesModelState().WorkspacePrefs.WorkspaceChildColor;
-    return PipesModelState().WorkspacePrefs.WorkspaceGrandChildColor;
+    if (generation <= 0) return model.WorkspacePrefs().WorkspaceColor;
+    if (generation == 1) return model.WorkspacePrefs().WorkspaceChildColor;
+    return model.WorkspacePrefs().WorkspaceGrandChildColor;
 }
 
 void SetLinkDisplayMode(const Model& model, int16_t mode) {
@@ -309,7 +309,7 @@ void SetLinkDisplayMode(const Model& model, int16_t mode) {
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p)
             if (model.PipeList().Pipes[static_cast<size_t>(p)].LinkData < 0) ++basisCount;
         const int32_t step = basisCount >= 7 ? basisCount : 0;
-        const int32_t pipeColour = PipesModelState().WorkspacePrefs.PipeColor;
+        const int32_t pipeColour = model.WorkspacePrefs().PipeColor;
         const int32_t background = GetWorkspaceBackColor(model);
         int32_t colour = -1;
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {

@@ -211,10 +211,10 @@ std::string BuildSelectionTextOrThrow(const Model& model) {
     }
     std::vector<std::string> records;
     for (const std::string& name : setNames) {
-        if (!CommonStrings::IsStringDefined(name) || !FoundationModelState().RawDataManager) continue;
-        const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(name);
+        if (!CommonStrings::IsStringDefined(name) || !model.RawData()) continue;
+        const int32_t index = model.RawData()->GetDataSetIndex(name);
         if (index < 1) continue;
-        records.push_back(FoundationModelState().RawDataManager->RawDataSet(index)->BuildDataSetData(true));
+        records.push_back(model.RawData()->RawDataSet(index)->BuildDataSetData(true));
     }
     text += countLine("NumberOfRawDataSets", static_cast<int32_t>(records.size()));
     for (const std::string& record : records) text += record + "\r\n";

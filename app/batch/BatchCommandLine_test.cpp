@@ -119,7 +119,6 @@ TEST_F(BatchCommandLine, MalformedModelFailsAndTheNextListItemStillRuns) {
 
 TEST_F(BatchCommandLine, EveryItemRunExitsWithZeroAndPrintsTheStatusLines) {
     struct ReadyModels : WindowlessBatchShell {
-        ReadyModels() : WindowlessBatchShell(OpenModel()) {}
         bool OpenStartupProject(const std::string& path) override {
             Document().ModelFilePath = path;
             return true;

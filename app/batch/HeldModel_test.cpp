@@ -358,10 +358,9 @@ TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
 }  // namespace
 }  // namespace StartUp
 
-// The program's batch shell lives as long as the program: a held model's steps reach it through the link, so it
-// must work on the model in use at each step, not on the one in use when it was made (the document's, or a held
-// model long gone).
-TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelInUseAtEachStep) {
+// The program's batch shell lives as long as the program: each step works on the model it is handed, not on the
+// model in use nor on one in use when the shell was made (the document's, or a held model long gone).
+TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelEachStepHandsIt) {
     SOLVMOD::BatchShell& shell = StartUp::CommandLineBatch();
     const Model opened = OpenModel();
     const int16_t openBefore = opened.Files().OutputControl.OutputToFile;
@@ -370,12 +369,11 @@ TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelInUseAtEachStep) {
         ModelPieces held;
         StartAsModelInUse(held);
         held.Files.OutputControl.OutputToFile = 1;
-        ModelPiecesInUse use(held);
-        shell.SwitchOffAutomaticOutput();
+        shell.SwitchOffAutomaticOutput(ModelFromPieces(held));
         EXPECT_EQ(held.Files.OutputControl.OutputToFile, 0);
     }
     EXPECT_EQ(opened.Files().OutputControl.OutputToFile, 1) << "the open model's output control was switched off";
-    shell.SwitchOffAutomaticOutput();
+    shell.SwitchOffAutomaticOutput(opened);
     EXPECT_EQ(opened.Files().OutputControl.OutputToFile, 0);
     opened.Files().OutputControl.OutputToFile = openBefore;
 }

@@ -2,6 +2,7 @@
 // every shell treats them, with no workspace to show a scenario in.
 #pragma once
 
+#include "files/Model.h"
 #include "solver/run/OpenModelBatchShell.h"
 
 #include <string>
@@ -20,6 +21,10 @@ public:
 protected:
     // The working model's junctions and pipes released.
     void releaseModel();
+    // The model the steps that are handed none (opening, readiness, the empty model) work on: the one in use at the
+    // step, the document's or a held model's while one of its steps runs. The shell lives as long as the program,
+    // so it cannot keep the model it was made beside.
+    static Model model() { return OpenModel(); }
 };
 
 }  // namespace StartUp

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/ProgramRun.h"
+#include "document/DocumentRun.h"
 #include "files/DatabaseObject.h"
 #include "files/Model.h"
 #include "files/ModelFile.h"
@@ -21,6 +22,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/run/RunState.h"
+#include "solver/setup/SetupNetwork.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
 #include "platform/system/Folders.h"
 #include "platform/FileRewrite.h"
@@ -561,8 +564,18 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
     list.push_back(own<PrinterForm>("PrinterForm"));
-    list.push_back(own<HistoryForm>("HistoryForm"));
-    list.push_back(own<IterateForm>("IterateForm"));
+    // The run windows over the document's run, of the open model.
+    list.push_back({"HistoryForm", [](const Visit&) {
+                        HistoryForm form(DocumentRun().solve());
+                        showOwn(form);
+                    }});
+    list.push_back({"IterateForm", [](const Visit&) {
+                        SOLVMOD::RunState& run = DocumentRun();
+                        if (!run.network().Source) run.network().Source = OpenModel();
+                        IterateForm form;
+                        form.Load(run);
+                        showOwn(form);
+                    }});
     list.push_back(own<PressureNotDefinedForm>("PressureNotDefinedForm"));
     list.push_back(own<CheckListForm>("CheckListForm"));
 

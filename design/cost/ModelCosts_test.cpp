@@ -25,6 +25,7 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "platform/Prompt.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "units/UnitsConversion.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
@@ -210,7 +211,8 @@ struct SecondModel {
     JunctionsModuleState junctions;
     FilesModuleState files;
     SystemPropertiesRecord systemProperties;
-    Model model{pipes, junctions, files, systemProperties};
+    testsupport::ModelOfItsOwn beside;
+    Model model = beside.modelOf(pipes, junctions, files, systemProperties);
 };
 
 TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
@@ -227,6 +229,11 @@ TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
     second.pipes.Pipes.push_back(open);
     second.pipes.NumPipes = 1;
     CPipe& longer = second.pipes.Pipes[1];
+    // The second model prices the pipe's group of its own, with the open model's costs.
+    CUniquePipeManager& groups = second.model.UniquePipes();
+    longer.UniquePipeIndex = groups.AddPipe(second.pipes, "Steel", "2 inch", "STD", 1, 1);
+    groups.UniquePipe(longer.UniquePipeIndex)->AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
+    groups.UniquePipe(longer.UniquePipeIndex)->AddCost(costItem(3, CostPer::Time, 50, "years"), false);
     longer.AddLengthSegment(200, 0);
     ASSERT_NEAR(longer.LengthTotalFeet(), 300, 1e-3);
     second.junctions.Junctions.assign(1, nullptr);

@@ -9,6 +9,7 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "fluids/FluidsState.h"
 #include "files/FilesState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,8 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     files.SolutionControl.ConcentrationBalance = true;
     SystemPropertiesRecord system;
     system.FluidDatabaseSource = FluidSource::ChemicalLibrary;
-    const Model second(pipes, model.JunctionList(), files, system);
+    testsupport::ModelOfItsOwn beside;
+    const Model second = beside.modelOf(pipes, model.JunctionList(), files, system);
     const bool savedBalance = model.Files().SolutionControl.ConcentrationBalance;
     const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
     model.Files().SolutionControl.ConcentrationBalance = false;
@@ -234,7 +236,8 @@ TEST_F(GoalSeekChecks, GoalsAndVariablesFindTheirJunctionsInTheModelHanded) {
     pipes.Pipes.assign(1, CPipe{});
     FilesModuleState files;
     SystemPropertiesRecord system;
-    const Model second(pipes, junctions, files, system);
+    testsupport::ModelOfItsOwn beside;
+    const Model second = beside.modelOf(pipes, junctions, files, system);
 
     GoalSeek::CvqkVariable& v = variable(2, 8, 0);
     GoalSeek::CvqkGoal& g = goal(2, "8", 0);
@@ -274,7 +277,8 @@ TEST_F(GoalSeekChecks, PipeGoalsFindTheirPipesInTheModelHanded) {
     pipes.NumPipes = 2;
     FilesModuleState files;
     SystemPropertiesRecord system;
-    const Model second(pipes, model.JunctionList(), files, system);
+    testsupport::ModelOfItsOwn beside;
+    const Model second = beside.modelOf(pipes, model.JunctionList(), files, system);
 
     GoalSeek::CvqkGoal& g = goal(0, "7", 1);
     g.Differential = true;

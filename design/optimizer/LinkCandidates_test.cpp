@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "fluids/FluidsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace link_candidates_test {
 namespace {
@@ -81,7 +82,8 @@ TEST_F(PipeLinks, LinkChoicesAreThoseOfTheModelHanded) {
         p.OptimizeFlag = 5;
         p.LinkData = -1;
     }
-    const Model other(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    const Model other = beside.modelOf(pipes, junctions, *files, FluidsModelState().SystemProperties);
     std::vector<std::string> texts;
     for (const Optimization::CandidateEntry& entry : Optimization::LinkToPipeEntries(other)) texts.push_back(entry.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"7   (Pipe)", "8   (Pipe)"}));

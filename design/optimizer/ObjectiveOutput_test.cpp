@@ -16,6 +16,7 @@
 #include "units/UnitsTestFixture.h"
 #include "files/FilesState.h"
 #include "fluids/FluidsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace objective_output {
 namespace {
@@ -67,7 +68,8 @@ TEST_F(ObjectiveOutput, TheModelHandedIsReadAndWrittenNotTheOpenOne) {
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     auto files = std::make_unique<FilesModuleState>();
-    const Model other(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    const Model other = beside.modelOf(pipes, junctions, *files, FluidsModelState().SystemProperties);
     files->OptimizationControl.Level = 5;
     files->OptimizationControl.ObjectiveCategory = 11;
     files->OptimizationControl.NumObjectiveCostTypes = 1;

@@ -17,6 +17,7 @@
 #include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 #include "fluids/FluidsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     GoalSeek::CvqkGoal& goal = *manager.GoalObj(manager.AddGoal());
     goal.ObjectType = 0, goal.Object1Tag = "7", goal.Apply = true;
 
-    GoalSeek::ModelScenarioGoalSeekRecords records{Model(pipes, junctions, files, FluidsModelState().SystemProperties)};
+    testsupport::ModelOfItsOwn beside;
+    GoalSeek::ModelScenarioGoalSeekRecords records{beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties)};
     records.SetObjectIndices();
     EXPECT_EQ(goal.ObjectIndex1, 1);
     EXPECT_TRUE(pipes.Pipes[1].IsVQKGoal);

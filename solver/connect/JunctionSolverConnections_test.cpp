@@ -8,6 +8,7 @@
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "files/FilesState.h"
 #include "fluids/FluidsState.h"
 
@@ -114,7 +115,8 @@ TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     FilesModuleState files;
     files.AnalysisType = kExtendedTimeAnalysis;
     files.TransientControl.StartTimeSeconds = 30.0f;
-    const ModelRunSettings settings{Model(pipes, junctions, files, FluidsModelState().SystemProperties)};
+    testsupport::ModelOfItsOwn beside;
+    const ModelRunSettings settings{beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties)};
     EXPECT_EQ(settings.AnalysisType(), kExtendedTimeAnalysis);
     EXPECT_DOUBLE_EQ(settings.TransientStartSeconds(), 30.0);
     model.Files().AnalysisType = savedType;

@@ -43,6 +43,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "testsupport/OwnObject.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -101,12 +102,13 @@ protected:
             open.JunctionList().Junctions.assign(1, nullptr);
             open.PipeList().Pipes.assign(1, CPipe{});
         }
-        Model model() { return Model(pipes, jcts, *files, system); }
+        Model model() { return beside.modelOf(pipes, jcts, *files, system); }
 
         PipeListModuleState pipes;
         JunctionsModuleState jcts;
         FilesModuleState* files;
         SystemPropertiesRecord system;
+        testsupport::ModelOfItsOwn beside;
     };
     // The connection's work on the test's own run, with the program's settings of the installed link.
     RunModelConnection connection() {
@@ -739,7 +741,8 @@ TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
     FilesModuleState files;
     files.OptimizationControl.Level = 0;
     model.Files().OptimizationControl.Level = 4;
-    run().network().Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    run().network().Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
     connection().TransferResultsToInitialGuesses(0);
     model.Files().OptimizationControl.Level = savedLevel;
 
@@ -961,7 +964,8 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     files.VqkAccess = 1;
     ASSERT_NE(model.Files().TransientControl.TimeStepSeconds, 0.25f);
     ASSERT_EQ(model.Files().VqkAccess, 2);
-    const Model other(pipes, junctions, files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    const Model other = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
 
     const RunCheckModel checks = ModelNetworkSolver::Instance().CheckData(other);
     ASSERT_EQ(checks.Pipes.size(), 2u);
@@ -1017,7 +1021,8 @@ TEST_F(ModelSolve, ARunSolvesOverTimeWhenTheModelItIsSetUpFromDoes) {
         FilesModuleState files;
         files.AnalysisType = analysis;
         model.Files().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
-        run().network().Source = Model(model.PipeList(), model.JunctionList(), files, FluidsModelState().SystemProperties);
+        testsupport::ModelOfItsOwn beside;
+        run().network().Source = beside.modelOf(model.PipeList(), model.JunctionList(), files, FluidsModelState().SystemProperties);
         connection().SetGravitationalConstant();
         EXPECT_EQ(run().network().AnalysisType, analysis);
         LoadSetupNetworkFromModel(run().network(), ModelOf(run().network()));

@@ -14,6 +14,7 @@
 #include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
 #include "fluids/FluidsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     const TransientControlRecord savedControl = model.Files().TransientControl;
     model.Files().TransientControl.TotalSteps = 3;
     model.Files().TransientControl.TimeStepSeconds = 2.0f;
-    const ModelResultsSource source{Model(pipes, junctions, files, FluidsModelState().SystemProperties)};
+    testsupport::ModelOfItsOwn beside;
+    const ModelResultsSource source{beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties)};
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
         files.AnalysisType = analysis;

@@ -14,6 +14,7 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/OwnObject.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
 #include "fluids/FluidsState.h"
@@ -206,7 +207,8 @@ TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
     JunctionsModuleState junctions;
     FilesModuleState files;
     RunState served;
-    served.network().Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    served.network().Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
     ScenarioSolverConnection connection{[&served] { return ConnectionRunOf(served); }};
     ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     files.OutputControl.OutputExists = -1;

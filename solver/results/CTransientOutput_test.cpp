@@ -24,6 +24,7 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/run/OpenModelRunTestSupport.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
 #include "fluids/FluidsState.h"
@@ -392,7 +393,10 @@ TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom)
     JunctionsModuleState junctions;
     FilesModuleState files;
     files.ScenarioManager = std::make_unique<CScenarioManager>(files);
-    const Model held(pipes, junctions, files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    // The held model is read from the open model's file: its results files lie beside it under its name.
+    beside.pieces.Document = Document();
+    const Model held = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
     FakeRun fake(false);
     fake.solved().net.Source = held;
     {

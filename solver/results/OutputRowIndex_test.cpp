@@ -21,6 +21,7 @@
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "model/pipes/CPipe.h"
@@ -186,7 +187,8 @@ TEST_F(RowIndexTest, TheRowsFollowTheModelTheRunWasSetUpFrom) {
     FilesModuleState files;
     files.OutputControl.GeneralSection.fill(-1);
     files.OutputControl.GeneralSection[ShowValveDetail] = 0;
-    net.Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    net.Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
 
     IndexRows pipeRows(OutputGridType::Pipes);
     SOLVMOD::BuildOutputRowIndex(run(), pipeRows);

@@ -11,6 +11,7 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "fluids/FluidsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,8 @@ TEST_F(SolvedPipeResultsTransfer, TheModelTheRunWasSetUpFromTakesTheResultsAndTh
     junctions.Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
     junctions.NumJcts = 2;
     FilesModuleState files;
-    run.net.Source = Model(pipes, junctions, files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    run.net.Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
     model.PipeList().Pipes[2].OutputFlowPipe = 2.5;
 
     StoreSolvedPipeResults(run);

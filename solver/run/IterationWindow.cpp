@@ -5,7 +5,7 @@
 
 namespace SOLVMOD {
 
-void HeadlessIterationWindow::Load() { *this = HeadlessIterationWindow(); }
+void HeadlessIterationWindow::Load(RunState& /*run*/) { *this = HeadlessIterationWindow(); }
 
 void HeadlessIterationWindow::ShowModal(RunState& run, int16_t& errorFlag, std::string& text) {
     RunSolver(run, static_cast<int32_t>(RunMode::Fresh), errorFlag, text);

@@ -32,8 +32,9 @@ public:
     // Unloads the window (batch runs after a failure, quiet ends).
     virtual void Unload() = 0;
     virtual void ProcessEvents() = 0;
-    // Loads the window for a run: Paused and Cancelled cleared, the message list emptied.
-    virtual void Load() = 0;
+    // Loads the window for the run about to start, whose model its set-up has recorded: Paused and Cancelled
+    // cleared, the message list emptied. The window shows that run until the next load.
+    virtual void Load(RunState& run) = 0;
     // Shows the window modally; its first activation runs the driver in mode 1 on the run handed here, which the
     // window's Continue resumes as long as it is shown.
     virtual void ShowModal(RunState& run, int16_t& errorFlag, std::string& text) = 0;
@@ -66,7 +67,7 @@ public:
     void SetSolverCalls(int32_t calls) override { SolverCalls = calls; }
     void Unload() override { Unloaded = true; }
     void ProcessEvents() override {}
-    void Load() override;
+    void Load(RunState& run) override;
     // Runs the driver at once, as the window's first activation would.
     void ShowModal(RunState& run, int16_t& errorFlag, std::string& text) override;
     // A window left up at the end of a run whose View Output is enabled is taken as closed with it: what a

@@ -10,22 +10,22 @@
 
 namespace SOLVMOD {
 
-void OpenModelBatchShell::ClearBatchFlags() {
-    if (model().Files().ScenarioManager) model().Files().ScenarioManager->ClearBatchFlag();
+void OpenModelBatchShell::ClearBatchFlags(const Model& model) {
+    if (model.Files().ScenarioManager) model.Files().ScenarioManager->ClearBatchFlag();
 }
 
-bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
-    if (!model().Files().ScenarioManager || model().Files().ScenarioManager->GetScenarioIndex(pathName) <= 0) {
+bool OpenModelBatchShell::LoadScenario(const Model& model, const std::string& pathName) {
+    if (!model.Files().ScenarioManager || model.Files().ScenarioManager->GetScenarioIndex(pathName) <= 0) {
         COMMON::ShowMessage("The model has no scenario \"" + pathName + "\".");
         return false;
     }
     // Each scenario's output gets a name of its own, not the one the scenario before it was given.
     if (RunShell* run = Link<RunShell>::get()) run->SetProgramOutputFileName("");
     std::string path = pathName;
-    model().Files().ScenarioManager->CurrentPathName(path);
-    model().Files().ScenarioManager->LoadNewScenario(model(), path, false);
-    CScenario* active = model().Files().ScenarioManager->ActiveScenario();
-    if (active == nullptr || model().Files().ScenarioManager->CurrentPathName() != pathName) {
+    model.Files().ScenarioManager->CurrentPathName(path);
+    model.Files().ScenarioManager->LoadNewScenario(model, path, false);
+    CScenario* active = model.Files().ScenarioManager->ActiveScenario();
+    if (active == nullptr || model.Files().ScenarioManager->CurrentPathName() != pathName) {
         COMMON::ShowMessage("The scenario \"" + pathName + "\" could not be loaded.");
         return false;
     }
@@ -33,14 +33,14 @@ bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
     return true;
 }
 
-void OpenModelBatchShell::UpdateCurrentScenarioSettings() {
-    if (CScenario* active = model().Files().ScenarioManager ? model().Files().ScenarioManager->ActiveScenario() : nullptr)
+void OpenModelBatchShell::UpdateCurrentScenarioSettings(const Model& model) {
+    if (CScenario* active = model.Files().ScenarioManager ? model.Files().ScenarioManager->ActiveScenario() : nullptr)
         active->UpdateCurrentScenarioSettings(false);
 }
 
-void OpenModelBatchShell::SwitchOffAutomaticOutput() {
-    model().Files().OutputControl.OutputToPrinter = 0;
-    model().Files().OutputControl.OutputToFile = 0;
+void OpenModelBatchShell::SwitchOffAutomaticOutput(const Model& model) {
+    model.Files().OutputControl.OutputToPrinter = 0;
+    model.Files().OutputControl.OutputToFile = 0;
 }
 
 std::optional<PrinterFont> OpenModelBatchShell::ReadPrinterFont() {

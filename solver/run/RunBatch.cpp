@@ -14,6 +14,7 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/SetupNetwork.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -200,11 +201,13 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                 if (!TextBasics::equalsIgnoringCase(TextBasics::trimmed(item), "EXPORT")) listedModels.push_back(item);
         // An item's own run when the request hands no run for it; kept for its output until the next item.
         std::unique_ptr<RunState> ownRun;
-        const Model itemModel = request.ItemModel ? *request.ItemModel : OpenModel();
+        if (!request.ItemModel)
+            throw ModelMissingError("SOLVMOD::RunBatch: the request names no model to open its items into");
+        const Model itemModel = *request.ItemModel;
         try {
             if (shell == nullptr) throw RunTimeError{91};
             const std::optional<PrinterFont> font = shell->ReadPrinterFont();
-            shell->ClearBatchFlags();
+            shell->ClearBatchFlags(itemModel);
             for (const std::string& item : request.Items) {
                 // A model's name is used as the list gave it, blanks and all: "m.svx " is not "m.svx". The keyword
                 // line is known with blanks around it too.
@@ -223,8 +226,8 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     itemModel.Document().ModelFilePath = modelName;
                     opened = shell->OpenStartupProject(modelName);
                 }
-                else opened = shell->LoadScenario(item);
-                if (exportCsv) shell->SwitchOffAutomaticOutput();
+                else opened = shell->LoadScenario(itemModel, item);
+                if (exportCsv) shell->SwitchOffAutomaticOutput(itemModel);
                 if (font) shell->RestorePrinterFont(*font);
 
                 bool itemFailed = false;
@@ -270,7 +273,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     failed = true;
                 } else {
                     AddInfoLine("  - Run Completed Successfully");
-                    if (!fileMode) shell->UpdateCurrentScenarioSettings();
+                    if (!fileMode) shell->UpdateCurrentScenarioSettings(itemModel);
                 }
                 AddInfoLine(" ");
             }

@@ -29,7 +29,7 @@ struct BatchRequest {
     // item's run to itself until the next item starts.
     std::function<RunState&()> ItemRun;
     // The model the shell opens each item into and the item's run solves (the program hands its open model). A
-    // batch handed none solves the open model.
+    // batch handed none is the caller's fault: RunBatch throws ModelMissingError.
     std::optional<Model> ItemModel;
 };
 
@@ -41,7 +41,8 @@ struct PrinterFont {
     bool Italic = false;
 };
 
-// The shell's side of a batch: opening a model as at start-up, loading scenarios, the empty model at the end.
+// The shell's side of a batch: opening a model as at start-up, loading scenarios, the empty model at the end. The
+// steps on a model's scenarios and output control work on the model handed, the one the batch opens its items into.
 class BatchShell {
 public:
     virtual ~BatchShell() = default;
@@ -52,14 +53,14 @@ public:
     virtual std::string ModelName() = 0;
     // Releases all model objects, clears results and sets up a new empty "Untitled" model.
     virtual void NewUntitledModel() = 0;
-    virtual void ClearBatchFlags() = 0;
+    virtual void ClearBatchFlags(const Model& model) = 0;
     // Makes the scenario current (the workspace's stored view cleared) and marks it as included in the batch;
     // false when the model has no such scenario or it could not be loaded.
-    virtual bool LoadScenario(const std::string& pathName) = 0;
+    virtual bool LoadScenario(const Model& model, const std::string& pathName) = 0;
     // The active scenario stores the working model's settings as differences from its parent.
-    virtual void UpdateCurrentScenarioSettings() = 0;
+    virtual void UpdateCurrentScenarioSettings(const Model& model) = 0;
     // Output To Printer and Output To File of the loaded model switched off.
-    virtual void SwitchOffAutomaticOutput() = 0;
+    virtual void SwitchOffAutomaticOutput(const Model& model) = 0;
     // The printer's font, nothing when there is no printer; and the font given back to the printer and
     // stored as the print settings' font.
     virtual std::optional<PrinterFont> ReadPrinterFont() = 0;

@@ -65,14 +65,26 @@ public:
     bool ModelReady() override { return models.count(current) && models[current].ready; }
     std::string ModelName() override { return models.count(current) ? models[current].name : "Untitled"; }
     void NewUntitledModel() override { ++newModels; }
-    void ClearBatchFlags() override { ++flagClears; }
-    bool LoadScenario(const std::string& pathName) override {
+    void ClearBatchFlags(const ::Model& model) override {
+        stepModels.push_back(model);
+        ++flagClears;
+    }
+    bool LoadScenario(const ::Model& model, const std::string& pathName) override {
+        stepModels.push_back(model);
         scenariosLoaded.push_back(pathName);
         current = "model.svx";
         return true;
     }
-    void UpdateCurrentScenarioSettings() override { ++scenarioUpdates; }
-    void SwitchOffAutomaticOutput() override { ++automaticOff; }
+    void UpdateCurrentScenarioSettings(const ::Model& model) override {
+        stepModels.push_back(model);
+        ++scenarioUpdates;
+    }
+    void SwitchOffAutomaticOutput(const ::Model& model) override {
+        stepModels.push_back(model);
+        ++automaticOff;
+    }
+    // The model each step on a model's scenarios or output control was handed.
+    std::vector<::Model> stepModels;
     std::optional<PrinterFont> printerFont;
     std::vector<std::string> restoredFonts;
     std::optional<PrinterFont> ReadPrinterFont() override { return printerFont; }
@@ -91,6 +103,7 @@ protected:
         batch.models["C:\\m\\new.svx"] = {true, true, "Untitled"};
         batch.models["C:\\m\\bad.svx"] = {false, false, ""};
         batch.models["model.svx"] = {true, true, "model.svx"};
+        request.ItemModel = OpenModel();
     }
     void TearDown() override {
         fs::current_path(previousFolder_);
@@ -372,6 +385,22 @@ TEST_F(BatchRunTest, ScenarioBatchLoadsEachScenarioAndStoresItsSettings) {
     EXPECT_EQ(batch.scenarioUpdates, 2);
     EXPECT_EQ(batch.newModels, 0);
     EXPECT_TRUE(batch.opened.empty());
+}
+
+// The shell's steps on the scenarios and the output control are handed the model the request names, whichever model
+// is open; a request that names none is its caller's fault.
+TEST_F(BatchRunTest, TheShellsStepsWorkOnTheRequestsModelAndARequestWithoutOneIsAnError) {
+    OwnModel own;
+    request.ItemModel = own.model;
+    request.RunType = BatchRunKind::Scenarios;
+    request.Items = {"EXPORT", "Base"};
+    EXPECT_TRUE(RunBatch(request));
+    // Clearing the flags, loading the scenario, switching the output off and storing the settings.
+    ASSERT_EQ(batch.stepModels.size(), 4u);
+    for (const ::Model& stepped : batch.stepModels) EXPECT_TRUE(stepped == own.model);
+
+    request.ItemModel.reset();
+    EXPECT_THROW(RunBatch(request), ModelMissingError);
 }
 
 TEST(BatchList, LinesAsTheyStandWithEmptyEntries) {

@@ -930,7 +930,7 @@ public:
         run.driver().Batch = request.Batch;
         if (shell_) shell_->PrepareModelForRun();
         if (network_) network_->AllocateIterationHistory(connection_);
-        window_.Load();
+        window_.Load(run);
         // The lines the run records while no window shows them are this run's, as the headless window keeps them:
         // what the batch log and summary read.
         if (RunReportRecord* report = run.solveParts().report) *report = RunReportRecord{};

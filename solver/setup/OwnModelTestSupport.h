@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/Model.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace SOLVMOD {
 
@@ -11,7 +12,8 @@ struct OwnModel {
     JunctionsModuleState junctions;
     FilesModuleState files;
     SystemPropertiesRecord systemProperties;
-    const Model model{pipes, junctions, files, systemProperties};
+    testsupport::ModelOfItsOwn beside;
+    const Model model = beside.modelOf(pipes, junctions, files, systemProperties);
 };
 
 }  // namespace SOLVMOD

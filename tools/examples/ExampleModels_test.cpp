@@ -23,6 +23,7 @@
 #include "platform/Prompt.h"
 #include "solver/run/RunBatch.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "model/junctions/JunctionsState.h"
 #include "fluids/FluidsState.h"
 #include "files/FilesState.h"
@@ -166,7 +167,8 @@ TEST_F(ExampleModelsTest, UndefinedObjectsAreThoseOfTheModelHanded) {
     pipes.NumPipes = 1;
     pipes.Pipes[1].PipeIndex = 1;
     pipes.Pipes[1].Name("Loose End");
-    const Model other(pipes, junctions, files, properties);
+    testsupport::ModelOfItsOwn beside;
+    const Model other = beside.modelOf(pipes, junctions, files, properties);
     const std::vector<std::string> undefined = ExampleModels::UndefinedObjects(other);
     ASSERT_FALSE(undefined.empty());
     for (const std::string& line : undefined) EXPECT_EQ(line.rfind("P0 Loose End:", 0), 0u) << line;

@@ -13,6 +13,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace global_edit_grid_test {
 
@@ -87,7 +88,8 @@ TEST_F(JctRules, WithoutATemplateTheHandedModelsScratchJunctionDecides) {
     scratch->ShowNameNum = 1;
     scratch->Notes = "kept";
     junctions.Junctions = {scratch};
-    const JctEditGridRules handed(Model(pipes, junctions, files, systemProperties));
+    testsupport::ModelOfItsOwn beside;
+    const JctEditGridRules handed(beside.modelOf(pipes, junctions, files, systemProperties));
     EXPECT_FALSE(handed.Restricted(grid, 1, 1));
     EXPECT_FALSE(handed.Restricted(grid, 1, 2));
     // An empty list has no scratch junction: every row that reads it offers only "Replace With".

@@ -46,11 +46,11 @@ public:
     void FormUsage(int32_t u) override { usage = u; }
     void PositionForm(float l, float t) override { Move(static_cast<int>(l), static_cast<int>(t)); }
     void ShowCustomJctEdit(Form&, int16_t) override {}
-    Model DialogModel() const override { return handed ? *handed : OpenModel(); }
+    Model DialogModel() const override { return handed; }
 
     int32_t usage = 0;
-    // The model the dialog was made on; the model in use when none was.
-    std::optional<Model> handed;
+    // The model the dialog was made on: the open one unless a test hands another.
+    Model handed = OpenModel();
     TabDialog TAB_Specs{this, "TAB_Specs", 3};
     TextBox TXT_JctNumber{this, "TXT_JctNumber"};
     ComboBox CMB_Name{this, "CMB_Name"};

@@ -14,6 +14,7 @@
 #include "model/pipes/CPipe.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace pipe_same_as_test {
 
@@ -80,7 +81,8 @@ TEST_F(CopyDataFrom, PipeModeReadsAndFillsTheModelItIsHanded) {
     JunctionsModuleState junctions;
     FilesModuleState files;
     SystemPropertiesRecord properties;
-    const Model other(pipes, junctions, files, properties);
+    testsupport::ModelOfItsOwn beside;
+    const Model other = beside.modelOf(pipes, junctions, files, properties);
     CPipe source;
     source.Number(7);
     source.Name("Bypass");

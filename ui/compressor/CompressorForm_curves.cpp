@@ -317,10 +317,10 @@ void CompressorForm::BuildTempRawData() {
         slot.configIndex = k;
         slot.openingKey = c.CompConfig(k)->RawDataFileName;
         const int32_t index = CommonStrings::IsStringDefined(slot.openingKey) && FoundationModelState().RawDataManager
-                                  ? FoundationModelState().RawDataManager->GetDataSetIndex(slot.openingKey)
+                                  ? model_.RawData()->GetDataSetIndex(slot.openingKey)
                                   : 0;
         if (index > 0) {
-            if (auto shared = FoundationModelState().RawDataManager->RawDataSet(index)) {
+            if (auto shared = model_.RawData()->RawDataSet(index)) {
                 slot.set->CopyMeFrom(*shared);
                 slot.set->TempObjIndex = static_cast<int16_t>(index);
                 slot.set->AddRefObj(CurrentJctIndex, currentScenario(), 1);
@@ -400,13 +400,13 @@ void CompressorForm::CollectTempRawData() {
             if (!config) continue;
             if (slot.action == COMPDATA::kRawDataOverwriteForAll && FoundationModelState().RawDataManager) {
                 JctRawDataView view(*FormJctObj);
-                FoundationModelState().RawDataManager->UpdateDataForAllReferences(view, 1, config->RawDataFileName, slot.set->RefKey, 7);
+                model_.RawData()->UpdateDataForAllReferences(view, 1, config->RawDataFileName, slot.set->RefKey, 7);
             }
             config->RawDataFileName = slot.set->RefKey;
             FormJctObj->CustomName = "None";
         } else if (slot.action == 0 && config) {
             if (slot.set->TempObjIndex >= 1) {
-                auto shared = FoundationModelState().RawDataManager ? FoundationModelState().RawDataManager->RawDataSet(slot.set->TempObjIndex) : nullptr;
+                auto shared = FoundationModelState().RawDataManager ? model_.RawData()->RawDataSet(slot.set->TempObjIndex) : nullptr;
                 if (shared && shared->NumRefObjects() == 0) config->RawDataFileName = slot.set->RefKey;
             } else if (CommonStrings::IsStringUndefined(slot.set->RefKey) && slot.set->NumDataPoints() > 0) {
                 // Only points make a set worth sharing: an empty one would leave a set no one can use.
@@ -420,13 +420,13 @@ void CompressorForm::CollectTempRawData() {
 
 void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
     auto* mc = dynamic_cast<CJctCompressor*>(model.SpecificJunctionType());
-    if (!mc || !FoundationModelState().RawDataManager) return;
+    if (!mc || !model_.RawData()) return;
     const int16_t number = model.Number();
     for (TempRawDataSlot& slot : tempRawData_) {
         if (slot.configIndex == -1) {
             if (CommonStrings::IsStringDefined(slot.openingKey)) {
-                FoundationModelState().RawDataManager->RemoveRawDataReference(slot.openingKey, number, currentScenario());
-                FoundationModelState().RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, "None");
+                model_.RawData()->RemoveRawDataReference(slot.openingKey, number, currentScenario());
+                model_.RawData()->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, "None");
             }
             continue;
         }
@@ -434,7 +434,7 @@ void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
         if (!config) continue;
         mc->UpdateRawDataRefs(config->RawDataFileName, number);
         if (!TextBasics::equalsIgnoringCase(config->RawDataFileName, slot.openingKey))
-            FoundationModelState().RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, config->RawDataFileName);
+            model_.RawData()->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, config->RawDataFileName);
     }
 }
 
@@ -472,7 +472,7 @@ void CompressorForm::ApplyCustomJct(int16_t component) {
             slot.set->CopyMeFrom(*entry.RawDataSet(k));
             slot.set->RefKey = "None";
             COMPDATA::ApplyRawDataSetChange(*slot.set, COMPDATA::kRawDataNewSet);
-            if (FoundationModelState().RawDataManager) slot.set->TempObjIndex = FoundationModelState().RawDataManager->NumRawDataSets();
+            if (model_.RawData()) slot.set->TempObjIndex = model_.RawData()->NumRawDataSets();
         }
         tempRawData_.push_back(std::move(slot));
     }

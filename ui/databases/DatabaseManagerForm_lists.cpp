@@ -256,7 +256,7 @@ void DatabaseManagerForm::TransferDB() {
                 break;
             case DatabaseSection::WorkspacePreferences: {
                 // The workspace takes on what the new supplier changed, the grid among it.
-                const WorkspacePreferences previous = PipesModelState().WorkspacePrefs;
+                const WorkspacePreferences previous = model_.WorkspacePrefs();
                 IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
                 WORKMOD::SnapAllToGrid(model_, false, previous);
                 break;

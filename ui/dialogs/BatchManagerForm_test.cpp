@@ -50,13 +50,13 @@ public:
     bool ModelReady() override { return true; }
     std::string ModelName() override { return Document().ModelFilePath.empty() ? "model.svx" : Document().ModelFilePath; }
     void NewUntitledModel() override {}
-    void ClearBatchFlags() override {}
-    bool LoadScenario(const std::string& pathName) override {
+    void ClearBatchFlags(const Model&) override {}
+    bool LoadScenario(const Model&, const std::string& pathName) override {
         scenarios.push_back(pathName);
         return true;
     }
-    void UpdateCurrentScenarioSettings() override {}
-    void SwitchOffAutomaticOutput() override {}
+    void UpdateCurrentScenarioSettings(const Model&) override {}
+    void SwitchOffAutomaticOutput(const Model&) override {}
     std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }
     void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
 };

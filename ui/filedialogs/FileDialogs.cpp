@@ -142,8 +142,8 @@ void ShowOutputFileDialog(const Model& model) {
     const std::string extension = modelData ? "inp" : "dat";
     const std::string kind = modelData ? " Input (*." : " Output (*.";
     // A model saved under the model extension offers its own name with the text file's extension.
-    const std::string initialName = endsWithIgnoringCase(Document().ModelName, ".svx")
-                                        ? Document().ModelName.substr(0, Document().ModelName.size() - 4) + "." + extension
+    const std::string initialName = endsWithIgnoringCase(model.Document().ModelName, ".svx")
+                                        ? model.Document().ModelName.substr(0, model.Document().ModelName.size() - 4) + "." + extension
                                         : "*." + extension;
     const std::string path =
         askFile({true, modelData ? "Save Model Data As" : "Save Output As",

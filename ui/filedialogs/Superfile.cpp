@@ -483,7 +483,7 @@ void CreateSuperfile(const Model& model) {
     }
     const std::string path = dialog->FileName;
     const std::string modelName =
-        Document().ModelName == "Untitled" ? fs::path(path).filename().replace_extension(".svx").string() : Document().ModelName;
+        model.Document().ModelName == "Untitled" ? fs::path(path).filename().replace_extension(".svx").string() : model.Document().ModelName;
     HourglassPointer hourglass;
     const bool written = CommonFiles::RewriteFile(path, [&](std::ostream& file) {
         WriteSuperfile(model, file, modelName);

@@ -15,6 +15,7 @@
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/TransientOutputTestSupport.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
 #include "document/DocumentRun.h"
@@ -171,7 +172,8 @@ TEST_F(ProfileTest, SectionsGiveOnePointMoreAndReversedPipesRunBackwards) {
     JunctionsModuleState noJunctions;
     FilesModuleState files;
     SystemPropertiesRecord systemProperties;
-    EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(Model(noPipes, noJunctions, files, systemProperties)), 0);
+    testsupport::ModelOfItsOwn beside;
+    EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(beside.modelOf(noPipes, noJunctions, files, systemProperties)), 0);
     plotPaths(g, graph, 1, cGraphTransient::kSteadyState);
 
     const std::vector<double> xs = xsOf(graph, 1);

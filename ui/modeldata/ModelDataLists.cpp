@@ -106,7 +106,7 @@ std::vector<std::string> SplitNotes(const std::string& notes) {
 void FillModelDataGeneral(const Model& model, platform::ui::ListBox& list) {
     list.Clear();
     list.AddItem("Title: " + TextBasics::trimmed(model.Files().OutputControl.AnalysisTitle));
-    list.AddItem("Input File: " + Document().ModelFilePath);
+    list.AddItem("Input File: " + model.Document().ModelFilePath);
     if (model.Files().ScenarioManager && model.Files().ScenarioManager->NumScenarios() > 1)
         if (const CScenario* scenario = currentScenario(model)) list.AddItem("Scenario: " + scenario->FullPath);
     list.AddItem(" ");
@@ -117,8 +117,8 @@ void FillModelDataGeneral(const Model& model, platform::ui::ListBox& list) {
     std::vector<std::string> lines;
     OUTPUT::BuildSolutionMethodText(lines, model.Files().SolutionControl, -1.0f, -1.0f);
     const OUTPUT::FluidTextUnits units;
-    OUTPUT::BuildFluidPropertiesText(lines, FluidsModelState().SystemProperties, units);
-    OUTPUT::BuildSolutionOptionsText(lines, FluidsModelState().SystemProperties, units.Digits);
+    OUTPUT::BuildFluidPropertiesText(lines, model.SystemProperties(), units);
+    OUTPUT::BuildSolutionOptionsText(lines, model.SystemProperties(), units.Digits);
     addLines(list, lines);
 }
 

@@ -19,6 +19,7 @@
 #include "files/Model.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ TEST_F(ModelDataListsTest, GeneralListDescribesTheModelItIsHanded) {
     FilesModuleState files;
     files.OutputControl.AnalysisTitle = "Standby compressor";
     SystemPropertiesRecord properties;
-    INPUTMOD::FillModelDataGeneral(Model(pipes, junctions, files, properties), list);
+    testsupport::ModelOfItsOwn beside;
+    INPUTMOD::FillModelDataGeneral(beside.modelOf(pipes, junctions, files, properties), list);
     const auto shown = entries(list);
     ASSERT_GE(shown.size(), 6u);
     EXPECT_EQ(shown[0], "Title: Standby compressor");

@@ -257,7 +257,7 @@ void ParameterPreferenceForm::Form_Load() {
     product.erase(product.find_last_not_of(' ') + 1);
     BTN_AppDefaults.setCaption(product + " &Default");
     familySnapshot_ = Units::UnitsModelState().UnitFamilies;
-    recordSnapshot_ = PipesModelState().ParameterPrefs;
+    recordSnapshot_ = model_.ParameterPrefs();
     FillUnitControls();
     FillParameterControls(true);
     showUnitDescription(true);
@@ -275,8 +275,8 @@ void ParameterPreferenceForm::tabClicked() {
 // Parameters
 
 void ParameterPreferenceForm::FillParameterControls(bool withDatabaseSwitches) {
-    ParameterPreferences& record = PipesModelState().ParameterPrefs;
-    NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
+    ParameterPreferences& record = model_.ParameterPrefs();
+    NewObjectPreferences& extra = model_.NewObjectPrefs();
     PIPEMod::FillFrictionModelCombo(CMB_RoughnessType);
     for (int i = 0; i < CMB_RoughnessType.listCount(); ++i)
         if (CMB_RoughnessType.itemData(i) == record.LossModel) CMB_RoughnessType.setListIndex(i);
@@ -351,8 +351,8 @@ void ParameterPreferenceForm::CollectPreferences(bool withDatabaseSwitches) {
             }
         }
     }
-    ParameterPreferences& record = PipesModelState().ParameterPrefs;
-    NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
+    ParameterPreferences& record = model_.ParameterPrefs();
+    NewObjectPreferences& extra = model_.NewObjectPrefs();
     extra.HGLPressure = 1;
     extra.FlowRate = 1;
     const int friction = CMB_RoughnessType.listIndex();
@@ -421,7 +421,7 @@ void ParameterPreferenceForm::selectFamily(int family) {
 }
 
 void ParameterPreferenceForm::FillUnitControls() {
-    const int16_t system = PipesModelState().ParameterPrefs.UnitSystem;
+    const int16_t system = model_.ParameterPrefs().UnitSystem;
     if (system >= 0 && system <= 2) {
         OPT_UnitSystem[system].setValue(true);
         CHK_ApplySI.setEnabled(system == 0);
@@ -446,7 +446,7 @@ std::string ParameterPreferenceForm::GetListedPreferredUnit(int family) const {
 void ParameterPreferenceForm::ShowDefaultPreferredUnits() {
     int16_t system = chosenUnitSystem();
     if (system == 0 && CHK_ApplySI.value() == vbChecked) system = 2;
-    ParameterPreferences& record = PipesModelState().ParameterPrefs;
+    ParameterPreferences& record = model_.ParameterPrefs();
     const auto kept = record.PreferredUnits;
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
         record.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, system);
@@ -469,7 +469,7 @@ void ParameterPreferenceForm::showUnitDescription(bool blank) {
 }
 
 bool ParameterPreferenceForm::PreferredUnitsChanged() const {
-    return PipesModelState().ParameterPrefs.PreferredUnits != recordSnapshot_.PreferredUnits;
+    return model_.ParameterPrefs().PreferredUnits != recordSnapshot_.PreferredUnits;
 }
 
 void ParameterPreferenceForm::familyClicked() {
@@ -586,9 +586,9 @@ bool ParameterPreferenceForm::ApplyPreferredUnitsToOutput() {
         // built-in columns, whose display order stays 0, and those must take the units too.
         for (COutputParam& p : table->Params)
             if (p.UsesUnits && p.DisplayOrder >= 0 && picked(p.UnitType))
-                p.Units = PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(p.UnitType)];
+                p.Units = model_.ParameterPrefs().PreferredUnits[static_cast<size_t>(p.UnitType)];
     }
-    model_.Files().OutputControl.TimeFormat = PipesModelState().ParameterPrefs.PreferredUnits[kTimeFamily];
+    model_.Files().OutputControl.TimeFormat = model_.ParameterPrefs().PreferredUnits[kTimeFamily];
     CommonControls::UnloadFormSafe(chooser);
     return true;
 }
@@ -674,8 +674,8 @@ void ParameterPreferenceForm::BTN_SavePreferences_Click() {
     CMDialog.FileName = "*.dat";
     CMDialog.HelpContext = 575;
     if (!CMDialog.ShowSave()) return;
-    const ParameterPreferences record = PipesModelState().ParameterPrefs;
-    const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
+    const ParameterPreferences record = model_.ParameterPrefs();
+    const NewObjectPreferences extra = model_.NewObjectPrefs();
     CollectPreferences(false);
     const bool written = CommonFiles::RewriteFile(CMDialog.FileName, [](std::ostream& file) {
         DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
@@ -692,8 +692,8 @@ void ParameterPreferenceForm::BTN_SavePreferences_Click() {
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      Cannot open " + CMDialog.FileName,
                          platform::vbExclamation, Version::Texts().AppTitle);
     }
-    PipesModelState().ParameterPrefs = record;
-    PipesModelState().NewObjectPrefs = extra;
+    model_.ParameterPrefs() = record;
+    model_.NewObjectPrefs() = extra;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -709,8 +709,8 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
     if (!CMDialog.ShowOpen()) return;
     std::ifstream file = platform::openRegularFile(CMDialog.FileName);
     if (!file) return;
-    const ParameterPreferences record = PipesModelState().ParameterPrefs;
-    const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
+    const ParameterPreferences record = model_.ParameterPrefs();
+    const NewObjectPreferences extra = model_.NewObjectPrefs();
     DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
     int16_t status = READMOD::kSectionNotFound;
     READMOD::FindFileSection(file, "[PARAMETER PREFERENCES]", status);
@@ -737,8 +737,8 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
     LST_UnitsUsed.Clear();
     FillUnitControls();
     FillParameterControls(false);
-    PipesModelState().ParameterPrefs = record;
-    PipesModelState().NewObjectPrefs = extra;
+    model_.ParameterPrefs() = record;
+    model_.NewObjectPrefs() = extra;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -748,15 +748,15 @@ void ParameterPreferenceForm::BTN_UserDefaults_Click() {
     setChecked(CHK_DBUnits, false);
     ParameterPreferenceSurroundings* around = surroundings();
     if (!around) return;
-    const int16_t unitSystem = PipesModelState().ParameterPrefs.UnitSystem;
-    const auto preferred = PipesModelState().ParameterPrefs.PreferredUnits;
+    const int16_t unitSystem = model_.ParameterPrefs().UnitSystem;
+    const auto preferred = model_.ParameterPrefs().PreferredUnits;
     if (!around->CheckUserDefaultsFile()) return;
     around->ReadUserDefaultPreferences();
     LST_UnitsUsed.Clear();
     FillUnitControls();
     FillParameterControls(false);
-    PipesModelState().ParameterPrefs.UnitSystem = unitSystem;
-    PipesModelState().ParameterPrefs.PreferredUnits = preferred;
+    model_.ParameterPrefs().UnitSystem = unitSystem;
+    model_.ParameterPrefs().PreferredUnits = preferred;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -767,9 +767,9 @@ void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
                          "default settings. Are you sure you want to change the user defaults?",
                          platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
-    ParameterPreferences& record = PipesModelState().ParameterPrefs;
+    ParameterPreferences& record = model_.ParameterPrefs();
     const int16_t lossModel = record.LossModel;
-    const int16_t elevationSpecified = PipesModelState().NewObjectPrefs.ElevationSpecified;
+    const int16_t elevationSpecified = model_.NewObjectPrefs().ElevationSpecified;
     const int16_t recordElevationSpecified = record.ElevationSpecified;
     const float elevation = record.DefaultElevation;
     const std::string elevationUnits = record.DefaultElevationUnits;
@@ -780,7 +780,7 @@ void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
     CollectPreferences(false);
     if (ParameterPreferenceSurroundings* around = surroundings()) around->WriteUserDefaultPreferences();
     record.LossModel = lossModel;
-    PipesModelState().NewObjectPrefs.ElevationSpecified = elevationSpecified;
+    model_.NewObjectPrefs().ElevationSpecified = elevationSpecified;
     record.ElevationSpecified = recordElevationSpecified;
     record.DefaultElevation = elevation;
     record.DefaultElevationUnits = elevationUnits;

@@ -237,9 +237,9 @@ void checkPipe(const Model& model, ModelUnitScan& scan, const CPipe& pipe) {
 }  // namespace
 
 void ScanModelUnits(const Model& model, ModelUnitScan& scan) {
-    if (CheckUnitAvailable(FluidsModelState().SystemProperties.AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
+    if (CheckUnitAvailable(model.SystemProperties().AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
                            scan.LastUnits[Units::PressureAbsoluteUnits]) == 1)
-        scan.Report += "\r\nAtmospheric Pressure " + FluidsModelState().SystemProperties.AtmosphericPressureUnits;
+        scan.Report += "\r\nAtmospheric Pressure " + model.SystemProperties().AtmosphericPressureUnits;
     const JunctionsModuleState& junctions = model.JunctionList();
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
         const auto& jct = junctions.Junctions[static_cast<size_t>(i)];

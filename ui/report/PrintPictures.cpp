@@ -241,13 +241,13 @@ private:
     Color colour(int32_t wanted) const { return o_.Monochrome ? platform::canvas::vbBlack : static_cast<Color>(wanted); }
 
     void grid() {
-        const bool wanted = o_.PrintGrid && (window_ == kVisualReport ? model_.Files().VisualReportControl.showsGrid() : PipesModelState().WorkspacePrefs.ShowGridLines);
-        const int16_t spacing = wanted ? WORKMOD::GetGridSpacing() : int16_t{0};
+        const bool wanted = o_.PrintGrid && (window_ == kVisualReport ? model_.Files().VisualReportControl.showsGrid() : model_.WorkspacePrefs().ShowGridLines);
+        const int16_t spacing = wanted ? WORKMOD::GetGridSpacing(model_) : int16_t{0};
         if (spacing <= 0) return;
         const double penWidth = c_.PenWidth;
         const int penStyle = c_.PenStyle;
-        c_.PenColor = colour(PipesModelState().WorkspacePrefs.WorkspaceGridColor);
-        c_.PenStyle = std::max<int16_t>(PipesModelState().WorkspacePrefs.GridLineStyle, 0);
+        c_.PenColor = colour(model_.WorkspacePrefs().WorkspaceGridColor);
+        c_.PenStyle = std::max<int16_t>(model_.WorkspacePrefs().GridLineStyle, 0);
         c_.PenWidth = 1;
         const double maxX = WORKMOD::WorkspaceState().MaxWorkspaceWidth, maxY = WORKMOD::WorkspaceState().MaxWorkspaceHeight;
         // Only the lines that fall on this page are drawn.
@@ -286,20 +286,20 @@ private:
 
     void pipe(int16_t p) {
         const CPipe& pipe = *model_.PipeAt(p);
-        int32_t wanted = pipe.PipeColor >= 0 ? pipe.PipeColor : PipesModelState().WorkspacePrefs.PipeColor;
+        int32_t wanted = pipe.PipeColor >= 0 ? pipe.PipeColor : model_.WorkspacePrefs().PipeColor;
         if (window_ == kVisualReport && report_ != nullptr && model_.Files().VisualReportControl.hasColorMapOption(kColorMapColorPipes) &&
             !model_.Files().VisualReportControl.hasColorMapOption(kColorMapPrintBlackAndWhite))
             wanted = GRAPHICS::GetVRPipeMapColor(p, report_->CurrentStep, GRAPHICS::VisualReportTextContext{model_, &model_.Files().VisualReportControl, report_->Values, 1.0f});
         c_.PenColor = colour(wanted);
         const bool closed = pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4;
-        const bool closedStyle = closed && (window_ == kVisualReport ? model_.Files().VisualReportControl.usesClosedObjectStyle() : PipesModelState().WorkspacePrefs.UseClosedSymbols);
+        const bool closedStyle = closed && (window_ == kVisualReport ? model_.Files().VisualReportControl.usesClosedObjectStyle() : model_.WorkspacePrefs().UseClosedSymbols);
         const double width = PIPEMod::GetPipeDiameterDrawWidth(model_.PipeList(), p, 1.0f) * kScreenTwipsPerPixel * t_.s;
-        c_.PenStyle = closedStyle ? static_cast<int>(PipesModelState().WorkspacePrefs.ClosedPipeStyle) : static_cast<int>(platform::canvas::kPenSolid);
-        c_.PenWidth = closedStyle ? (window_ == kWorkspace ? 0.0 : (PipesModelState().WorkspacePrefs.ClosedPipeStyle != 0 ? 1.0 : width)) : width;
+        c_.PenStyle = closedStyle ? static_cast<int>(model_.WorkspacePrefs().ClosedPipeStyle) : static_cast<int>(platform::canvas::kPenSolid);
+        c_.PenWidth = closedStyle ? (window_ == kWorkspace ? 0.0 : (model_.WorkspacePrefs().ClosedPipeStyle != 0 ? 1.0 : width)) : width;
         for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
             line(t_.x(pipe.Xwksp(v)), t_.y(pipe.Ywksp(v)), t_.x(pipe.Xwksp(v + 1)), t_.y(pipe.Ywksp(v + 1)));
         c_.PenStyle = platform::canvas::kPenSolid;
-        if (PipesModelState().WorkspacePrefs.FlowDirectionSymbol <= 0) return;
+        if (model_.WorkspacePrefs().FlowDirectionSymbol <= 0) return;
         const double penWidth = c_.PenWidth;
         const int brushStyle = c_.BrushStyle;
         const Color brush = c_.BrushColor;
@@ -309,7 +309,7 @@ private:
         for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
             if (onPaper(t_.x(pipe.Xwksp(v)), t_.y(pipe.Ywksp(v)), t_.x(pipe.Xwksp(v + 1)), t_.y(pipe.Ywksp(v + 1))))
                 c_.DrawPolygon(FlowDirectionMarkPolygon(t_.x(pipe.Xwksp(v)), t_.y(pipe.Ywksp(v)), t_.x(pipe.Xwksp(v + 1)),
-                                                    t_.y(pipe.Ywksp(v + 1)), PipesModelState().WorkspacePrefs.FlowDirectionSymbol, t_.s));
+                                                    t_.y(pipe.Ywksp(v + 1)), model_.WorkspacePrefs().FlowDirectionSymbol, t_.s));
         c_.PenWidth = penWidth;
         c_.BrushStyle = brushStyle;
         c_.BrushColor = brush;
@@ -349,19 +349,19 @@ private:
     }
 
     void labelFont() {
-        c_.FontName(PipesModelState().WorkspacePrefs.LabelFontName);
-        double size = PipesModelState().WorkspacePrefs.LabelFontSize * t_.s;
+        c_.FontName(model_.WorkspacePrefs().LabelFontName);
+        double size = model_.WorkspacePrefs().LabelFontSize * t_.s;
         if (o_.FitToPage && zoom > 0) size /= zoom;
         c_.FontSize(size > 0 ? size : 1.0);
-        c_.FontBold(PipesModelState().WorkspacePrefs.LabelFontBold);
-        c_.FontItalic(PipesModelState().WorkspacePrefs.LabelFontItalic);
+        c_.FontBold(model_.WorkspacePrefs().LabelFontBold);
+        c_.FontItalic(model_.WorkspacePrefs().LabelFontItalic);
     }
 
     // The row of marker characters in the order of the preferences: special condition of pipes and of
     // junctions, the two extended-time markers, goal seek variable and goal.
     enum Marker { kPipeSpecial = 0, kJunctionSpecial = 1, kVariable = 4, kGoal = 5 };
-    static std::vector<const std::string*> markerTexts() {
-        const WorkspacePreferences& w = PipesModelState().WorkspacePrefs;
+    std::vector<const std::string*> markerTexts() const {
+        const WorkspacePreferences& w = model_.WorkspacePrefs();
         return {&w.ClosedSymbolPipes, &w.ClosedSymbolJunctions, &w.TransientSpecialConSymbol, &w.TransientDataSymbol,
                 &w.GoalSeekVariableSymbol, &w.GoalSeekGoalSymbol};
     }
@@ -383,7 +383,7 @@ private:
         const CPipe& pipe = *model_.PipeAt(p);
         if (pipe.ShowOnWorkspace != 5) return;
         labelFont();
-        c_.TextColor = colour(PipesModelState().WorkspacePrefs.PipeLabelColor);
+        c_.TextColor = colour(model_.WorkspacePrefs().PipeLabelColor);
         const double x = t_.x(pipe.AbsoluteLabelX()), y = t_.y(pipe.AbsoluteLabelY());
         const double h = c_.TextHeight(pipe.LabelText.empty() ? std::string("A") : pipe.LabelText);
         double line = y;
@@ -401,7 +401,7 @@ private:
         const CJctCommon& jct = *model_.JunctionAt(j);
         if (jct.ShowOnWorkspace == 0) return;
         labelFont();
-        c_.TextColor = colour(PipesModelState().WorkspacePrefs.LabelColor);
+        c_.TextColor = colour(model_.WorkspacePrefs().LabelColor);
         const double h = c_.TextHeight("A");
         const std::vector<std::string> lines = workspaceJunctionLines(jct);
         double widest = 0;
@@ -427,13 +427,13 @@ private:
         CJctCommon& jct = *model_.JunctionAt(j);
         if (window_ == kVisualReport && !(jct.ShowOnVR & GRAPHICS::kShowVRObject)) return;
         const bool closed = jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4;
-        const bool wanted = window_ == kVisualReport ? model_.Files().VisualReportControl.usesClosedObjectStyle() : PipesModelState().WorkspacePrefs.ShowClosedJctBorder;
+        const bool wanted = window_ == kVisualReport ? model_.Files().VisualReportControl.usesClosedObjectStyle() : model_.WorkspacePrefs().ShowClosedJctBorder;
         if (!closed || !wanted) return;
         const auto box = WORKMOD::GetJctOutlineRect(model_, j, 1, 1, jct.JctIconSize());
         const double x1 = t_.x(box[0]), y1 = t_.y(box[1]), x2 = t_.x(box[2]), y2 = t_.y(box[3]);
         if (!onPaper(x1, y1, x2, y2)) return;
-        c_.PenColor = colour(PipesModelState().WorkspacePrefs.PipeColor);
-        c_.PenStyle = std::max<int16_t>(PipesModelState().WorkspacePrefs.ClosedPipeStyle, 0);
+        c_.PenColor = colour(model_.WorkspacePrefs().PipeColor);
+        c_.PenStyle = std::max<int16_t>(model_.WorkspacePrefs().ClosedPipeStyle, 0);
         c_.PenWidth = 1;
         c_.BrushStyle = platform::canvas::kFillTransparent;
         c_.DrawRectangle(x1, y1, x2, y2);
@@ -511,7 +511,7 @@ private:
                 }
             }
         }
-        c_.PenColor = colour(PipesModelState().WorkspacePrefs.LabelColor);
+        c_.PenColor = colour(model_.WorkspacePrefs().LabelColor);
         c_.PenStyle = platform::canvas::kPenSolid;
         c_.PenWidth = 1;
         c_.BrushStyle = platform::canvas::kFillTransparent;
@@ -520,7 +520,7 @@ private:
     }
 
     void reportFont(const platform::ui::Font& font) {
-        if (!c_.FontName(font.name)) c_.FontName(PipesModelState().WorkspacePrefs.LabelFontName);
+        if (!c_.FontName(font.name)) c_.FontName(model_.WorkspacePrefs().LabelFontName);
         c_.FontSize(std::max(1.0, font.size * t_.s));
         c_.FontBold(font.bold);
         c_.FontItalic(font.italic);
@@ -642,8 +642,8 @@ int16_t NetworkPicturePrinter::PrintPictureWindow(const Model& model, PrinterFor
         if (window == kVisualReport) results.emplace(model);
         const Objects list = listObjects(model, window, purpose, o);
         VisualForm* report = window == kVisualReport ? Report : nullptr;
-        c.FontName(PipesModelState().WorkspacePrefs.LabelFontName);
-        c.FontSize(PipesModelState().WorkspacePrefs.LabelFontSize > 0 ? PipesModelState().WorkspacePrefs.LabelFontSize : 8.0);
+        c.FontName(model.WorkspacePrefs().LabelFontName);
+        c.FontSize(model.WorkspacePrefs().LabelFontSize > 0 ? model.WorkspacePrefs().LabelFontSize : 8.0);
         const Rect extent = pictureExtent(model, list, window, c, report);
         if (purpose >= 2) c.Orientation(extent.right - extent.left > extent.bottom - extent.top ? platform::print::kLandscape
                                                                                                 : platform::print::kPortrait);

@@ -324,7 +324,7 @@ void VisualOptionsForm::Form_Load() {
     LBL_Operator.setCaption(">");
     LST_TextOptions.Clear();
     for (const TextOption& option : kTextOptions) {
-        if (option.data == 5 && !PipesModelState().WorkspacePrefs.GridOn) continue;
+        if (option.data == 5 && !model_.WorkspacePrefs().GridOn) continue;
         if (option.data == 6 && !workspaceHasBackgroundPicture()) continue;
         LST_TextOptions.AddItem(option.caption);
         LST_TextOptions.setItemData(LST_TextOptions.newIndex(), option.data);
@@ -333,9 +333,9 @@ void VisualOptionsForm::Form_Load() {
     for (int d = 1; d <= 8; ++d) CMB_Digits.AddItem(std::to_string(d));
     fillObjectLists();
     if (model_.Files().VisualReportControl.DataFont.Name.empty())
-        model_.Files().VisualReportControl.DataFont = {PipesModelState().WorkspacePrefs.LabelFontName, PipesModelState().WorkspacePrefs.LabelFontSize,
-                                        static_cast<int16_t>(PipesModelState().WorkspacePrefs.LabelFontBold ? -1 : 0),
-                                        static_cast<int16_t>(PipesModelState().WorkspacePrefs.LabelFontItalic ? -1 : 0)};
+        model_.Files().VisualReportControl.DataFont = {model_.WorkspacePrefs().LabelFontName, model_.WorkspacePrefs().LabelFontSize,
+                                        static_cast<int16_t>(model_.WorkspacePrefs().LabelFontBold ? -1 : 0),
+                                        static_cast<int16_t>(model_.WorkspacePrefs().LabelFontItalic ? -1 : 0)};
     fillFromSettings();
     const bool outputExists = model_.Files().OutputControl.OutputExists != 0;
     OPT_DisplayMode[1].setEnabled(outputExists);

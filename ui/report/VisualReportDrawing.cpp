@@ -67,9 +67,10 @@ std::string joinedLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-platform::ui::Font uiFont(const VisualReportFont& font, float scale) {
+// A font without a name takes the model's label font.
+platform::ui::Font uiFont(const Model& model, const VisualReportFont& font, float scale) {
     platform::ui::Font f;
-    f.name = font.Name.empty() ? PipesModelState().WorkspacePrefs.LabelFontName : font.Name;
+    f.name = font.Name.empty() ? model.WorkspacePrefs().LabelFontName : font.Name;
     f.size = font.Size * scale;
     f.bold = font.Bold != 0;
     f.italic = font.Italic != 0;
@@ -189,7 +190,7 @@ void drawReportAnnotations(const Model& model, VisualForm& form) {
         }
         if (a->ShowText) {
             platform::canvas::Font font;
-            font.name = a->FontName.empty() ? PipesModelState().WorkspacePrefs.LabelFontName : a->FontName;
+            font.name = a->FontName.empty() ? model.WorkspacePrefs().LabelFontName : a->FontName;
             font.size = a->FontSize * form.Zoom;
             font.bold = a->FontBold;
             font.italic = a->FontItalic;
@@ -349,15 +350,15 @@ void BuildVRTitleAndLegend(const Model& model, VisualForm& form) {
     std::string caption;
     const auto addLine = [&caption](const std::string& line) { caption += (caption.empty() ? "" : "\r\n") + line; };
     if (s.showsTitle()) addLine(model.Files().OutputControl.AnalysisTitle);
-    if (s.showsFileName()) addLine(Document().ModelFilePath);
+    if (s.showsFileName()) addLine(model.Document().ModelFilePath);
     if (s.showsScenarioName() && model.Files().ScenarioManager) addLine(model.Files().ScenarioManager->CurrentPathName());
     if (!titleShown(model)) {
         form.Title.Enabled = false;
     } else {
         form.Title.Enabled = true;
         form.Title.Caption = caption;
-        form.Title.ForeColor = PipesModelState().WorkspacePrefs.LabelColor;
-        form.Title.Font = uiFont(s.TitleFont, 1.0f);
+        form.Title.ForeColor = model.WorkspacePrefs().LabelColor;
+        form.Title.Font = uiFont(model, s.TitleFont, 1.0f);
         form.Title.Width = measuredWidth(caption, form.Title.Font) / form.Zoom;
         form.Title.Height = measuredHeight(caption, form.Title.Font) / form.Zoom;
         const bool placed = s.TitleLeft >= 0 && s.TitleTop >= 0;
@@ -376,9 +377,9 @@ void BuildVRTitleAndLegend(const Model& model, VisualForm& form) {
     form.Legend.Enabled = true;
     const float zoom = form.Zoom;
     const float M = roundHalfEven(100 * zoom), S = roundHalfEven(250 * zoom);
-    platform::ui::Font heading = uiFont(s.LegendFont, zoom * 1.2f);
+    platform::ui::Font heading = uiFont(model, s.LegendFont, zoom * 1.2f);
     heading.bold = true;
-    const platform::ui::Font body = uiFont(s.LegendFont, zoom);
+    const platform::ui::Font body = uiFont(model, s.LegendFont, zoom);
     using Line = VisualReportLegendLine;
     const std::vector<Line> lines = VisualReportLegendLines(model);
     // Measuring pass.
@@ -397,7 +398,7 @@ void BuildVRTitleAndLegend(const Model& model, VisualForm& form) {
     if (entries) Hl += M;
     // Printing pass, in twips from the legend's corner.
     platform::canvas::Canvas legend(Wl, Hl + M);
-    legend.ForeColor(static_cast<Color>(PipesModelState().WorkspacePrefs.LabelColor));
+    legend.ForeColor(static_cast<Color>(model.WorkspacePrefs().LabelColor));
     double y = 0;
     for (const Line& line : lines) {
         const platform::ui::Font& f = line.kind == Line::Heading ? heading : body;
@@ -442,7 +443,7 @@ void fillTextBlocks(const Model& model, VisualForm& form, int32_t timeStep, cons
     const int32_t step = extendedTime(model) ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
     ShowVRText(model, form, false);
     ReportTextLabel& templateLabel = form.TextLabels[0];
-    templateLabel.ForeColor = PipesModelState().WorkspacePrefs.PipeLabelColor;
+    templateLabel.ForeColor = model.WorkspacePrefs().PipeLabelColor;
     templateLabel.Font = DataTextFont(s, form.Zoom);
     const VisualReportTextContext context = contextOf(model, form, values);
     const bool colourLabels = s.hasColorMapOption(kColorMapColorPipeLabels);
@@ -452,7 +453,7 @@ void fillTextBlocks(const Model& model, VisualForm& form, int32_t timeStep, cons
         const bool pipe = label.Tag < 0;
         const int16_t index = static_cast<int16_t>(pipe ? -label.Tag : label.Tag);
         const std::vector<std::string> lines = pipe ? BuildVRPipeText(index, step, context) : BuildVRJunctionText(index, step, context);
-        label.ForeColor = pipe ? PipesModelState().WorkspacePrefs.PipeLabelColor : PipesModelState().WorkspacePrefs.LabelColor;
+        label.ForeColor = pipe ? model.WorkspacePrefs().PipeLabelColor : model.WorkspacePrefs().LabelColor;
         label.Font = DataTextFont(s, form.Zoom);
         if (pipe && colourLabels) label.ForeColor = GetVRPipeMapColor(index, -1, context);
         label.Caption = joinedLines(lines);
@@ -603,12 +604,12 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
     c.Cls();
     if (s.showsBackgroundPicture()) paintBackgroundPicture(c);
     if (s.showsGrid()) {
-        const int16_t spacing = WORKMOD::GetGridSpacing();
+        const int16_t spacing = WORKMOD::GetGridSpacing(model);
         if (spacing > 0) {
             const double right = c.ScaleLeft() + c.ScaleWidth(), bottom = c.ScaleTop() + c.ScaleHeight();
-            const Color grid = static_cast<Color>(PipesModelState().WorkspacePrefs.WorkspaceGridColor);
+            const Color grid = static_cast<Color>(model.WorkspacePrefs().WorkspaceGridColor);
             c.DrawWidth(1);
-            c.DrawStyle(std::max<int16_t>(PipesModelState().WorkspacePrefs.GridLineStyle, 0));
+            c.DrawStyle(std::max<int16_t>(model.WorkspacePrefs().GridLineStyle, 0));
             for (double x = std::ceil(c.ScaleLeft() / spacing) * spacing; x <= right; x += spacing)
                 c.Line(x, c.ScaleTop(), x, bottom, grid);
             for (double y = std::ceil(c.ScaleTop() / spacing) * spacing; y <= bottom; y += spacing)
@@ -626,12 +627,12 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
     };
     const auto penOf = [&](int16_t p, const CPipe& pipe) {
         PipePen pen;
-        const bool thick = static_cast<int32_t>(PipesModelState().WorkspacePrefs.PipeThickness * form.Zoom) > 0;
+        const bool thick = static_cast<int32_t>(model.WorkspacePrefs().PipeThickness * form.Zoom) > 0;
         pen.diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(model.PipeList(), p, form.Zoom);
         const bool closed = closedStyleApplies && (pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4);
         pen.width = thick ? pen.diameterWidth : 1;
         if (closed) {
-            pen.style = PipesModelState().WorkspacePrefs.ClosedPipeStyle;
+            pen.style = model.WorkspacePrefs().ClosedPipeStyle;
             pen.width = pen.style == 0 && thick ? pen.diameterWidth : 1;
         }
         return pen;
@@ -639,15 +640,15 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
     const auto drawPipe = [&](int16_t p, const CPipe& pipe, const PipePen& pen) {
         int32_t colour = 0;
         if (colourMapped) colour = GetVRPipeMapColor(p, step, context);
-        else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : PipesModelState().WorkspacePrefs.PipeColor;
+        else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : model.WorkspacePrefs().PipeColor;
         if (form.ActiveObject == -p)
-            colour = colour == PipesModelState().WorkspacePrefs.SelectColor ? PipesModelState().WorkspacePrefs.PipeColor : PipesModelState().WorkspacePrefs.SelectColor;
+            colour = colour == model.WorkspacePrefs().SelectColor ? model.WorkspacePrefs().PipeColor : model.WorkspacePrefs().SelectColor;
         c.DrawStyle(pen.style);
         c.DrawWidth(std::max(pen.width, 1));
         for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
             c.Line(pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
                    pipe.Ywksp(static_cast<int16_t>(v + 1)), static_cast<Color>(colour));
-        if (PipesModelState().WorkspacePrefs.FlowDirectionSymbol != 0) {
+        if (model.WorkspacePrefs().FlowDirectionSymbol != 0) {
             c.DrawStyle(0);
             c.DrawWidth(1);
             c.FillStyle(0);
@@ -657,7 +658,7 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
                 const auto corners = WORKMOD::FlowDirectionTriangle(
                     pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
                     pipe.Ywksp(static_cast<int16_t>(v + 1)), WORKMOD::kVisualReportWindow,
-                    PipesModelState().WorkspacePrefs.FlowDirectionSymbol, static_cast<float>(pen.diameterWidth) / 4.0f);
+                    model.WorkspacePrefs().FlowDirectionSymbol, static_cast<float>(pen.diameterWidth) / 4.0f);
                 if (corners.empty()) continue;
                 // The corners are pixels from the report view's corner at its zoom.
                 std::vector<platform::canvas::Point> points;
@@ -686,7 +687,7 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
             // The pen, and the flow symbol at a segment's middle (at most 180 units long per quarter of the
             // diameter width, placed to the pixel), reach this far beyond the pipe's vertices.
             double reach = c.fromTwipsWidth(std::max(pen.width, 1) * WORKMOD::kTwipsPerPixel);
-            if (PipesModelState().WorkspacePrefs.FlowDirectionSymbol != 0)
+            if (model.WorkspacePrefs().FlowDirectionSymbol != 0)
                 reach += 180.0 * std::max(1.0f, static_cast<float>(pen.diameterWidth) / 4.0f) + 2 * viewPixel;
             double minX = pipe.Xwksp(1), maxX = minX, minY = pipe.Ywksp(1), maxY = minY;
             for (int16_t v = 2; v <= pipe.NumVerticies(); ++v) {
@@ -715,10 +716,10 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
         if (active || closed) {
             const auto box = WORKMOD::GetJctOutlineRect(model, image.JctIndex, 2, 2, image.Size);
             c.DrawWidth(active ? 2 : 1);
-            c.DrawStyle(active ? 0 : PipesModelState().WorkspacePrefs.ClosedPipeStyle);
+            c.DrawStyle(active ? 0 : model.WorkspacePrefs().ClosedPipeStyle);
             c.FillStyle(1);
             c.Box(box[0], box[1], box[2], box[3],
-                  static_cast<Color>(active ? PipesModelState().WorkspacePrefs.SelectColor : PipesModelState().WorkspacePrefs.ClosedJctColor), false);
+                  static_cast<Color>(active ? model.WorkspacePrefs().SelectColor : model.WorkspacePrefs().ClosedJctColor), false);
             c.DrawStyle(0);
         }
     };

@@ -331,7 +331,7 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
     }
     const int16_t special = jct->SpecialCondition();
     if (s.showsClosedSymbols() && !lines.empty() && (special == 1 || special == 2))
-        lines[0] = TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions) + lines[0];
+        lines[0] = TextBasics::trimmed(c.model.WorkspacePrefs().ClosedSymbolJunctions) + lines[0];
     if (jct->ShowOnVR & kShowVRData) {
         const bool outputExists = c.values->OutputExists(c.model);
         const ParameterIdList& params = s.JctParams(mode);
@@ -383,11 +383,11 @@ int16_t MatchingColorMapEntry(const VisualReportColorMap& map, float value) {
 
 int32_t GetVRPipeMapColor(int16_t pipeIndex, int32_t step, const VisualReportTextContext& c) {
     const VisualReportColorMap& map = c.settings->ColorMap(modeOf(*c.settings));
-    if (map.NumColorMaps < 1) return PipesModelState().WorkspacePrefs.PipeColor;
+    if (map.NumColorMaps < 1) return c.model.WorkspacePrefs().PipeColor;
     double value = c.values->PipeValue(c.model, pipeIndex, map.Param, map.Units, false, step);
     if (map.Absolute != 0) value = std::fabs(value);
     const int16_t entry = MatchingColorMapEntry(map, static_cast<float>(value));
-    if (entry == 0 || static_cast<size_t>(entry) >= map.Colors.size()) return PipesModelState().WorkspacePrefs.PipeColor;
+    if (entry == 0 || static_cast<size_t>(entry) >= map.Colors.size()) return c.model.WorkspacePrefs().PipeColor;
     return map.Colors[static_cast<size_t>(entry)];
 }
 

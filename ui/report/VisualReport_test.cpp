@@ -28,6 +28,7 @@
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/Screen.h"
 #include "solver/results/CTransientOutput.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/TempFolder.h"
 #include "ui/report/PrintPictures.h"
 #include "ui/report/PrintTestSupport.h"
@@ -1322,29 +1323,22 @@ TEST_F(VisualReport, ValuesGivenForOneBuildAreReadWhileTheWindowKeepsItsOwnSourc
     EXPECT_NE(form.TextLabels[1].Caption.find("31"), std::string::npos) << form.TextLabels[1].Caption;
 }
 
-// A model beside the open one, with pipes, junctions and records of its own.
-struct SecondModel {
-    PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
-    SystemPropertiesRecord systemProperties;
-    Model model{pipes, junctions, files, systemProperties};
-};
+using SecondModel = testsupport::ModelOfItsOwn;
 
 TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjectsAndSettings) {
     const int16_t p = horizontalPipe(1, 1000);
     model.PipeAt(p)->ShowOnVR = 0;
     chooseOutputPipeParams({8});
     SecondModel second;
-    second.pipes.Pipes = model.PipeList().Pipes;
-    second.pipes.NumPipes = model.PipeList().NumPipes;
-    second.pipes.Pipes[static_cast<size_t>(p)].ShowOnVR = GRAPHICS::kShowVRData;
-    second.junctions.Junctions.resize(1);
-    second.files.VisualReportControl = model.Files().VisualReportControl;
-    second.files.OutputControl = model.Files().OutputControl;
-    second.files.PipeOutputParams = model.Files().PipeOutputParams;
-    second.files.JctOutputParams = model.Files().JctOutputParams;
-    second.files.AnalysisType = model.Files().AnalysisType;
+    second.pieces.PipeList.Pipes = model.PipeList().Pipes;
+    second.pieces.PipeList.NumPipes = model.PipeList().NumPipes;
+    second.pieces.PipeList.Pipes[static_cast<size_t>(p)].ShowOnVR = GRAPHICS::kShowVRData;
+    second.pieces.Junctions.Junctions.resize(1);
+    second.pieces.Files.VisualReportControl = model.Files().VisualReportControl;
+    second.pieces.Files.OutputControl = model.Files().OutputControl;
+    second.pieces.Files.PipeOutputParams = model.Files().PipeOutputParams;
+    second.pieces.Files.JctOutputParams = model.Files().JctOutputParams;
+    second.pieces.Files.AnalysisType = model.Files().AnalysisType;
     values.pipes[{p, 8}] = 64;
     model.Files().VisualReportControl.NumTextLabels = 7;
     model.PipeAt(p)->VRIndex = 5;
@@ -1353,10 +1347,47 @@ TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjects
     ASSERT_EQ(form.TextLabels.size(), 2u) << "the second model's pipe has a text block, the open model's none";
     EXPECT_EQ(form.TextLabels[1].Tag, -p);
     EXPECT_NE(form.TextLabels[1].Caption.find("64"), std::string::npos) << form.TextLabels[1].Caption;
-    EXPECT_EQ(second.pipes.Pipes[static_cast<size_t>(p)].VRIndex, 1);
-    EXPECT_EQ(second.files.VisualReportControl.NumTextLabels, 1);
+    EXPECT_EQ(second.pieces.PipeList.Pipes[static_cast<size_t>(p)].VRIndex, 1);
+    EXPECT_EQ(second.pieces.Files.VisualReportControl.NumTextLabels, 1);
     EXPECT_EQ(model.Files().VisualReportControl.NumTextLabels, 7) << "the open model's records are left alone";
     EXPECT_EQ(model.PipeAt(p)->VRIndex, 5);
+}
+
+// A report of a model beside the open one is drawn in that model's workspace colours and on its grid.
+TEST_F(VisualReport, AReportOfAModelBesideTheOpenOneIsDrawnInThatModelsColoursAndGrid) {
+    const int16_t p = horizontalPipe(1, 1000);
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject;
+    model.PipeAt(p)->PipeColor = -1;
+    SecondModel second;
+    second.pieces.PipeList.Pipes = model.PipeList().Pipes;
+    second.pieces.PipeList.NumPipes = model.PipeList().NumPipes;
+    second.pieces.Junctions.Junctions.resize(1);
+    second.pieces.Files.VisualReportControl = model.Files().VisualReportControl;
+    second.pieces.Files.VisualReportControl.ShowGrid() = -1;
+    second.pieces.Files.AnalysisType = model.Files().AnalysisType;
+    second.pieces.Files.OutputControl = model.Files().OutputControl;
+    second.pieces.Files.PipeOutputParams = model.Files().PipeOutputParams;
+    second.pieces.Files.JctOutputParams = model.Files().JctOutputParams;
+    constexpr uint32_t secondPipe = 0x00C000, secondGrid = 0x808000, openPipe = 0x0000FF, openGrid = 0x008080;
+    WorkspacePreferences& prefs = second.model.WorkspacePrefs();
+    prefs.PipeColor = secondPipe, prefs.WorkspaceGridColor = secondGrid, prefs.GridSize = 2;
+    const WorkspacePreferences openPrefs = model.WorkspacePrefs();
+    model.WorkspacePrefs().PipeColor = openPipe, model.WorkspacePrefs().WorkspaceGridColor = openGrid;
+    model.WorkspacePrefs().GridSize = 0;
+
+    GRAPHICS::BuildVisualReportLabels(second.model, form, false, -1);
+    int pipeLines = 0, gridLines = 0, openColoured = 0;
+    for (const auto& item : form.Surface.items()) {
+        if (item.kind != PrimitiveKind::Line) continue;
+        pipeLines += item.pen.color == secondPipe;
+        gridLines += item.pen.color == secondGrid;
+        openColoured += item.pen.color == openPipe || item.pen.color == openGrid;
+    }
+    model.WorkspacePrefs() = openPrefs;
+    EXPECT_EQ(pipeLines, 1);
+    // The open model has no grid; the second's spacing of 480 twips crosses the window both ways.
+    EXPECT_GE(gridLines, 2);
+    EXPECT_EQ(openColoured, 0);
 }
 
 // The solved values answer for the model they are asked about: its output control and report digits.

@@ -1,7 +1,6 @@
 // The Iteration History window: one grid row per recorded pass, the history file and the clipboard copy.
 #include "ui/run/HistoryForm.h"
 
-#include "document/DocumentRun.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/TextBasics.h"
@@ -71,7 +70,8 @@ void errorMessage(const std::string& opening, const std::string& error) {
 
 }  // namespace
 
-HistoryForm::HistoryForm() : Form("HistoryForm", "Iteration History") {
+HistoryForm::HistoryForm(const SOLVMOD::NetworkSolveData& solve)
+    : Form("HistoryForm", "Iteration History"), solve_(solve) {
     BTN_Close.setCaption("&Close");
     BTN_Close.setCancel(true);
     BTN_Copy.setCaption("Copy &All");
@@ -89,8 +89,7 @@ void HistoryForm::Form_Load() {
     grid.setRows(1);
     grid.setFixedRows(1);
     grid.setFixedCols(0);
-    // Shown without a run's history in hand, the window shows the document's run's.
-    const SOLVMOD::NetworkSolveData& solve = solve_ != nullptr ? *solve_ : DocumentRun().solve();
+    const SOLVMOD::NetworkSolveData& solve = solve_;
     const auto& history = solve.IterationHistory;
     const int32_t count = std::min<int32_t>(solve.IterationHistoryIndex, static_cast<int32_t>(history.size()));
     for (int32_t i = 1; i <= count; ++i) grid.AddItem(rowText(history[static_cast<size_t>(i - 1)]));

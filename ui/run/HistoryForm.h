@@ -13,10 +13,8 @@ struct NetworkSolveData;
 
 class HistoryForm : public platform::ui::Form {
 public:
-    HistoryForm();
-    // The solve whose passes the grid lists, handed by the iteration window of its run before it is shown;
-    // without one the window lists the run that last ran.
-    void ShowHistoryOf(const SOLVMOD::NetworkSolveData& solve) { solve_ = &solve; }
+    // The window over the solve whose passes the grid lists: the one of the run the iteration window shows.
+    explicit HistoryForm(const SOLVMOD::NetworkSolveData& solve);
 
     platform::ui::Grid GRD_History{this, "GRD_History"};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
@@ -31,5 +29,5 @@ private:
     void BTN_File_Click();
     void BTN_Copy_Click();
     std::string rowLine(int row) const;
-    const SOLVMOD::NetworkSolveData* solve_ = nullptr;
+    const SOLVMOD::NetworkSolveData& solve_;
 };

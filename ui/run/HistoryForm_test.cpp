@@ -1,6 +1,5 @@
 #include "ui/run/HistoryForm.h"
 
-#include "document/DocumentRun.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/TestScript.h"
 #include "solver/network/NetworkSolveData.h"
@@ -50,16 +49,15 @@ protected:
     testsupport::TempFolder folder_;
     fs::path previous_;
     TestScript script;
-    // The window shown without a run's history in hand shows the document's run's: this one.
+    // The run whose history the window is handed.
     SOLVMOD::RunState run_;
-    ShowDocumentRun shown_{run_};
 };
 
 TEST_F(HistoryFormTest, RowsShowEachPassWithItsObjects) {
     record('F', 1, 12.5f, 0.25f, 7, 8);
     record('P', 2, 0.001f, 1.5e-5f, 3, 4);
     record('X', 3, 1.0f, 1.0f, 5, 6);
-    HistoryForm form;
+    HistoryForm form(run_.solve());
     form.Show();
     const Grid& g = form.GRD_History;
     ASSERT_EQ(g.rows(), 4);
@@ -75,7 +73,7 @@ TEST_F(HistoryFormTest, RowsShowEachPassWithItsObjects) {
 
 TEST_F(HistoryFormTest, SendToFileWritesTheHeaderAndRowsAndReplacesAnOlderFile) {
     record('H', 1, 2.0f, 0.5f, 9, 10);
-    HistoryForm form;
+    HistoryForm form(run_.solve());
     form.Show();
     for (int time = 0; time < 2; ++time) {
         script.expectMessage().answer(platform::vbOK);
@@ -88,7 +86,7 @@ TEST_F(HistoryFormTest, SendToFileWritesTheHeaderAndRowsAndReplacesAnOlderFile) 
 }
 
 TEST_F(HistoryFormTest, WithoutHistoryOnlyTheHeaderIsWrittenAndCopied) {
-    HistoryForm form;
+    HistoryForm form(run_.solve());
     form.Show();
     EXPECT_EQ(form.GRD_History.rows(), 1);
     script.expectMessage("HISTORY.TXT");
@@ -101,7 +99,7 @@ TEST_F(HistoryFormTest, WithoutHistoryOnlyTheHeaderIsWrittenAndCopied) {
 TEST_F(HistoryFormTest, CopyAllPutsRowsAfterTheHeaderWithoutATrailingBreak) {
     record('C', 1, 3.0f, 0.125f, 1, 2);
     record('F', 2, 3.0f, 0.125f, 1, 2);
-    HistoryForm form;
+    HistoryForm form(run_.solve());
     form.Show();
     form.BTN_Copy.user().click();
     EXPECT_EQ(platform::system::clipboard().GetText(),
@@ -113,7 +111,7 @@ TEST_F(HistoryFormTest, CopyAllPutsRowsAfterTheHeaderWithoutATrailingBreak) {
 
 TEST_F(HistoryFormTest, AFileThatCannotBeWrittenIsReported) {
     fs::create_directory("History.txt");  // a folder where the file should go
-    HistoryForm form;
+    HistoryForm form(run_.solve());
     form.Show();
     script.expectMessage("The following error occurred transferring History data to disk:\r\n\r\n      ");
     form.BTN_File.user().click();

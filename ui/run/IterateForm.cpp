@@ -2,7 +2,6 @@
 // the auto-close timer and the summary of the solution control settings.
 #include "ui/run/IterateForm.h"
 
-#include "document/DocumentRun.h"
 #include "files/CostSettingsLink.h"
 #include "files/Model.h"
 #include "files/SettingsRecords.h"
@@ -36,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace platform::ui;
 
@@ -317,7 +317,8 @@ void IterateForm::ShowProgress(int percent, const std::string& label) {
     LBL_PercentComplete.setCaption(label);
 }
 
-float IterateForm::RunSeconds() { return COMMON::SecondsSince(record().StartTime); }
+// Between runs (a held model's steps report through the window without showing it) no run's time goes on.
+float IterateForm::RunSeconds() { return run_ != nullptr ? COMMON::SecondsSince(record().StartTime) : 0.0f; }
 
 void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
     auto show = [](TextBox& rel, TextBox& abs, TextBox& count, const SOLVMOD::LargestChanges& changes, int32_t n) {
@@ -350,6 +351,7 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
 void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(COMMON::FormatElapsedTime(seconds)); }
 
 void IterateForm::ShowLoweredFlowTolerance(double relativeTolerance) {
+    if (run_ == nullptr) return;
     const SolutionControlRecord& r = runModel().Files().SolutionControl;
     const SolutionSummaryUnits units = surroundings().SummaryUnits();
     const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
@@ -361,11 +363,15 @@ void IterateForm::ShowLoweredFlowTolerance(double relativeTolerance) {
 
 void IterateForm::SetSolverCalls(int32_t calls) { TXT_Opt_Iter.setText(std::to_string(calls)); }
 
-void IterateForm::Unload() { Form::Unload(); }
+void IterateForm::Unload() {
+    Form::Unload();
+    run_ = nullptr;
+}
 
 void IterateForm::ProcessEvents() { platform::DoEvents(); }
 
-void IterateForm::Load() {
+void IterateForm::Load(SOLVMOD::RunState& run) {
+    run_ = &run;
     Form::Load();
     cancelled_ = paused_ = Minimized = false;
     activated_ = false;
@@ -381,16 +387,19 @@ void IterateForm::ShowModal(SOLVMOD::RunState& run, int16_t& errorFlag, std::str
     Show(vbModal, mainForm());
     errorFlag_ = &defaultErrorFlag_;
     text_ = &defaultText_;
+    // The run may end with its modal show: the window keeps no pointer to it.
     run_ = nullptr;
 }
 
-SOLVMOD::RunState& IterateForm::run() { return run_ != nullptr ? *run_ : DocumentRun(); }
+SOLVMOD::RunState& IterateForm::run() const {
+    if (run_ == nullptr) throw std::logic_error("IterateForm: the window was not loaded for a run");
+    return *run_;
+}
 
 SOLVMOD::RunDriverRecord& IterateForm::record() { return run().driver(); }
 
 Model IterateForm::runModel() const {
-    const SOLVMOD::SetupNetwork& network = (run_ != nullptr ? *run_ : DocumentRun()).network();
-    return network.Source ? *network.Source : OpenModel();
+    return SOLVMOD::ModelOf(run().network());
 }
 
 void IterateForm::runSolver(SOLVMOD::RunMode mode) {
@@ -416,13 +425,15 @@ void IterateForm::addListLine(const std::string& line) {
 
 void IterateForm::AddMessage(const std::string& line) {
     addListLine(line);
-    if (SOLVMOD::RunReportRecord* report = run().solveParts().report) report->Messages.push_back(line);
+    if (run_ == nullptr) return;
+    if (SOLVMOD::RunReportRecord* report = run_->solveParts().report) report->Messages.push_back(line);
 }
 
 void IterateForm::AddReferencePressureRow(const std::string& object, const std::string& needed) {
     const std::string row = object + " | " + needed;
     addListLine(row);
-    if (SOLVMOD::RunReportRecord* report = run().solveParts().report) report->ReferencePressureRows.push_back(row);
+    if (run_ == nullptr) return;
+    if (SOLVMOD::RunReportRecord* report = run_->solveParts().report) report->ReferencePressureRows.push_back(row);
 }
 
 void IterateForm::BTN_Pause_Click() {
@@ -522,8 +533,7 @@ void IterateForm::BTN_History_Click() {
     TIM_Auto.setEnabled(false);
     UseTimer = false;
     setMousePointer(vbHourglass);
-    HistoryForm history;
-    history.ShowHistoryOf(run().solve());
+    HistoryForm history(run().solve());
     history.Show(vbModal, this);
     if (history.isLoaded()) history.Unload();
     history.Terminate();
@@ -555,8 +565,8 @@ void IterateForm::TIM_Auto_Timer() {
     }
 }
 
-void IterateForm::ShowSolutionControlSummary() {
-    const SolutionControlRecord& r = runModel().Files().SolutionControl;
+void IterateForm::ShowSolutionControlSummary(const Model& model) {
+    const SolutionControlRecord& r = model.Files().SolutionControl;
     const SolutionSummaryUnits units = surroundings().SummaryUnits();
     std::string caption;
     const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
@@ -589,7 +599,7 @@ void IterateForm::ShowSolutionControlSummary() {
         }
     }
 
-    const SOLVMOD::RunSettings settings = runSettings(runModel());
+    const SOLVMOD::RunSettings settings = runSettings(model);
     if (settings.GoalSeekUsed) {
         LBL_Optimization.setCaption("VQK Calls To Solver:");
         TXT_Opt_Iter.setText("1");
@@ -602,7 +612,7 @@ void IterateForm::ShowSolutionControlSummary() {
         TXT_BestCost.setText("");
         if (settings.OptimizationType > 1)
             if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
-        const RunOptimizationSummary optimization = surroundings().Optimization(runModel());
+        const RunOptimizationSummary optimization = surroundings().Optimization(model);
         if (settings.OptimizationType > 2) {
             if (optimization.ObjectiveCategory == 10)
                 label += " (Objective Cost Units - " + optimization.ObjectiveUnits + ")";
@@ -653,8 +663,8 @@ void IterateForm::ShowSolutionControlSummary() {
     }
 }
 
-void IterateForm::ShowToleranceColours() {
-    const SolutionControlRecord& r = runModel().Files().SolutionControl;
+void IterateForm::ShowToleranceColours(const Model& model) {
+    const SolutionControlRecord& r = model.Files().SolutionControl;
     const int32_t back = backColor();
     auto colour = [back](TextBox& absolute, TextBox& relative, int16_t type) {
         const bool useAbsolute = type != 1;
@@ -684,7 +694,7 @@ void IterateForm::ShowToleranceColours() {
     } else {
         blank({&TXT_Concentration_Iter, &TXT_Concentration_Out_Abs, &TXT_Concentration_Out_Rel}, kGrey);
     }
-    const SOLVMOD::RunSettings settings = runSettings(runModel());
+    const SOLVMOD::RunSettings settings = runSettings(model);
     if (settings.OptimizationType <= 3 && !settings.GoalSeekUsed)
         for (TextBox* box : {&TXT_Opt_Iter, &TXT_Cost, &TXT_BestCost}) box->setBackColor(back);
 }
@@ -692,7 +702,8 @@ void IterateForm::ShowToleranceColours() {
 namespace SOLVMOD {
 
 void ShowSolutionControlSummary() {
-    if (auto* form = dynamic_cast<IterateForm*>(Link<IterationWindow>::get())) form->ShowSolutionControlSummary();
+    if (auto* form = dynamic_cast<IterateForm*>(Link<IterationWindow>::get()); form && form->LoadedForARun())
+        form->ShowSolutionControlSummary();
 }
 
 }  // namespace SOLVMOD

@@ -140,9 +140,14 @@ public:
     // Starts the auto-close timer for 0 < seconds <= 60; other delays leave it off.
     void StartTimer(float seconds);
 
-    // The method, tolerance, relaxation, iteration and optimization labels from the settings in force.
-    void ShowSolutionControlSummary();
-    void ShowToleranceColours();
+    // The method, tolerance, relaxation, iteration and optimization labels from the settings of the run's model,
+    // or of the model handed.
+    void ShowSolutionControlSummary() { ShowSolutionControlSummary(runModel()); }
+    // Loaded for a run that has not ended its modal show or been unloaded.
+    bool LoadedForARun() const { return run_ != nullptr; }
+    void ShowSolutionControlSummary(const Model& model);
+    void ShowToleranceColours() { ShowToleranceColours(runModel()); }
+    void ShowToleranceColours(const Model& model);
 
     // The run driver's view of the window.
     void SetCaption(const std::string& caption) override { setCaption(caption); }
@@ -155,7 +160,7 @@ public:
     void SetSolverCalls(int32_t calls) override;
     void Unload() override;
     void ProcessEvents() override;
-    void Load() override;
+    void Load(SOLVMOD::RunState& run) override;
     void ShowModal(SOLVMOD::RunState& run, int16_t& errorFlag, std::string& text) override;
     bool ViewOutputChosen() override { return viewOutputChosen_; }
     bool AcceptOptimumRequested() override { return StopGeneticRequest; }
@@ -207,10 +212,11 @@ private:
     std::string defaultText_;
     int16_t* errorFlag_ = &defaultErrorFlag_;
     std::string* text_ = &defaultText_;
-    // The run the window solves while it is shown (ShowModal), and Continue resumes.
+    // The run the window was loaded for, which it solves while it is shown (ShowModal) and Continue resumes; null
+    // once the show ends or the window unloads.
     SOLVMOD::RunState* run_ = nullptr;
-    // The run the window shows: the one it was handed while it is shown, else the document's.
-    SOLVMOD::RunState& run();
+    // That run; an error when the window was never loaded for one.
+    SOLVMOD::RunState& run() const;
     void runSolver(SOLVMOD::RunMode mode);
     void focusViewOutput();
     // The driver's record of the run shown.

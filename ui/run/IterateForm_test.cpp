@@ -90,6 +90,11 @@ protected:
         return SOLVMOD::RunModel(*run_, OpenModel(), request);
     }
     SOLVMOD::RunState& run() { return *run_; }
+    // The test's run, set up from the open model, for the window to be loaded for.
+    SOLVMOD::RunState& loadedRun() {
+        run().network().Source = model;
+        return run();
+    }
     std::unique_ptr<SOLVMOD::RunState> run_ = std::make_unique<SOLVMOD::RunState>();
 
     TestScript script;
@@ -383,7 +388,7 @@ TEST_F(IterateFormTest, ContinueAfterAFailureAndNewSettingsResumesTheRun) {
     EXPECT_EQ(net.solveModes, (std::vector<int32_t>{1, 0}));
     EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 5000);
     EXPECT_EQ(shell.generated, 1);
-    form.Form::Load();
+    form.Load(loadedRun());
     model.Files().SolutionControl.MaximumIterations = 7000;  // the model set-up writes the summary of the window in use
     SOLVMOD::ShowSolutionControlSummary();
     EXPECT_EQ(form.LBL_MaxIter.caption(), "7000");
@@ -440,7 +445,7 @@ TEST_F(IterateFormTest, AnOptimizationRunIsCaptionedOptimizingAndSummarisesTheOp
     Link<IterationWindowSurroundings>::Scoped link(&surroundings);
     net.settings.OptimizationType = 5;
     net.settings.OptimizationMethod = 5;
-    form.Form::Load();
+    form.Load(loadedRun());
     EXPECT_EQ(form.caption(), "Optimizing...");
     EXPECT_EQ(form.LBL_Optimization.caption(), "Optimizer Calls To Solver: (Objective Cost Units - $)");
     EXPECT_EQ(form.TXT_Opt_Iter.text(), "1");
@@ -458,7 +463,7 @@ TEST_F(IterateFormTest, AnOptimizationRunIsCaptionedOptimizingAndSummarisesTheOp
 
 TEST_F(IterateFormTest, GoalSeekNamesItsCallsAndCostHeaders) {
     net.settings.GoalSeekUsed = true;
-    form.Form::Load();
+    form.Load(loadedRun());
     EXPECT_EQ(form.caption(), "Iterating...");
     EXPECT_EQ(form.LBL_Optimization.caption(), "VQK Calls To Solver:");
     EXPECT_EQ(form.LBL_BestCostHeader.caption(), "Best (Lowest)");
@@ -509,7 +514,7 @@ TEST_F(IterateFormSummary, MethodLabelForEachMethod) {
     for (const Case& c : cases) {
         model.Files().SolutionControl.Method = c.method;
         model.Files().SolutionControl.SegmentUnits = c.segmentUnits;
-        form.ShowSolutionControlSummary();
+        form.ShowSolutionControlSummary(model);
         EXPECT_EQ(form.LBL_Solution.caption(), c.expected);
     }
     EXPECT_EQ(form.LBL_MaxIter.caption(), "1000000");
@@ -517,7 +522,7 @@ TEST_F(IterateFormSummary, MethodLabelForEachMethod) {
     model.Files().SolutionControl.RelaxationType = 1;
     model.Files().SolutionControl.FlowRelaxation = 0.1f;
     model.Files().SolutionControl.PresRelaxation = 0.5f;
-    form.ShowSolutionControlSummary();
+    form.ShowSolutionControlSummary(model);
     EXPECT_EQ(form.LBL_Relaxation.caption(), "Flow Rate = 0.1, Pressure = 0.5");
 }
 
@@ -543,7 +548,7 @@ TEST_F(IterateFormSummary, ToleranceLinesForEachType) {
     for (const Case& c : cases) {
         model.Files().SolutionControl.FlowTolType = c.type;
         model.Files().SolutionControl.ConsTolType = c.type;
-        form.ShowSolutionControlSummary();
+        form.ShowSolutionControlSummary(model);
         EXPECT_EQ(form.LBL_Flow.caption(), c.flow) << c.type;
         EXPECT_EQ(form.LBL_Concentration.caption(), c.concentration) << c.type;
     }
@@ -569,7 +574,7 @@ public:
 TEST_F(IterateFormSummary, HeadIsNamedWhenPressuresAreNotPreferred) {
     HeadPreferred surroundings;
     Link<IterationWindowSurroundings>::Scoped link(&surroundings);
-    form.ShowSolutionControlSummary();
+    form.ShowSolutionControlSummary(model);
     EXPECT_EQ(form.LBL_Pressure.caption(),
               "Head: 1.0E-04 Relative Change\r\n" + std::string(15, ' ') + "Not used (Absolute Change meters)");
 }
@@ -582,7 +587,7 @@ TEST_F(IterateFormSummary, ToleranceColoursFollowTheTypesAndTheModel) {
     model.Files().SolutionControl.ConcentrationBalance = false;
     form.TXT_Flow_Out_Abs.setText("1.000E+00");
     form.TXT_Temperature_Iter.setText("4");
-    form.ShowToleranceColours();
+    form.ShowToleranceColours(model);
     const int32_t cyan = 0xFFFF00;
     EXPECT_EQ(form.TXT_Flow_Out_Abs.backColor(), form.backColor());
     EXPECT_EQ(form.TXT_Flow_Out_Abs.text(), "");
@@ -696,6 +701,7 @@ TEST_F(IterateFormTest, LoweredToleranceAndRelaxationRewriteTheirCaptions) {
     };
     model.Files().SolutionControl.FlowAbsTol = 1e-3f;
     model.Files().SolutionControl.FlowAbsTolUnits = "lbm/sec";
+    form.Load(loadedRun());
     for (const Case& c : cases) {
         model.Files().SolutionControl.FlowTolType = c.type;
         SOLVMOD::ShowLoweredFlowTolerance(5e-4);
@@ -727,7 +733,7 @@ TEST_F(IterateFormTest, TheSummaryChoosesTheCostTableUnitWhenTheRunReportsCosts)
         net.settings.OptimizationType = c.type;
         net.settings.GoalSeekUsed = c.goalSeek;
         costs.units = 0;
-        form.ShowSolutionControlSummary();
+        form.ShowSolutionControlSummary(model);
         EXPECT_EQ(costs.units, c.units) << c.type << " " << c.goalSeek;
     }
 }

@@ -7,6 +7,7 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "fluids/FluidsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 #include <gtest/gtest.h>
 
@@ -564,7 +565,8 @@ TEST_F(SolutionControlFormTest, ShowsAndStoresTheRecordOfTheModelHanded) {
     files->SolutionControl.MaximumIterations = 321;
     model.Files().SolutionControl.MaximumIterations = 77;
     const SolutionControlRecord openBefore = model.Files().SolutionControl;
-    const Model other(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    const Model other = beside.modelOf(pipes, junctions, *files, FluidsModelState().SystemProperties);
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         EXPECT_EQ(f.TXT_MaxIterations.text(), "321");
         EXPECT_TRUE(f.OPT_SolutionMethod[4].value());

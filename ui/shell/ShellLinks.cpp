@@ -370,9 +370,9 @@ bool BatchShell::ModelReady() {
 
 std::string BatchShell::ModelName() { return Document().ModelName; }
 
-bool BatchShell::LoadScenario(const std::string& pathName) {
+bool BatchShell::LoadScenario(const Model& model, const std::string& pathName) {
     if (WorkspaceForm* workspace = WorkspaceWindow()) workspace->ClearLastView();
-    return OpenModelBatchShell::LoadScenario(pathName);
+    return OpenModelBatchShell::LoadScenario(model, pathName);
 }
 
 void BatchShell::NewUntitledModel() {

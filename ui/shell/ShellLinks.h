@@ -174,7 +174,7 @@ public:
     std::string ModelName() override;
     void NewUntitledModel() override;
     // The workspace's stored view is not the next scenario's.
-    bool LoadScenario(const std::string& pathName) override;
+    bool LoadScenario(const Model& model, const std::string& pathName) override;
     // The batch's own listing of what an unready model lacks (for its log); null lists nothing.
     SOLVMOD::BatchShell* Readiness = nullptr;
 };

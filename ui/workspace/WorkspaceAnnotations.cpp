@@ -104,7 +104,7 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
             control.Visible(true);
             if ((a->Selected || objectIsBeingDeselected) && a->OwnerForm == kWorkspace && boxOrText) {
                 const Color colour = static_cast<Color>(objectIsBeingDeselected && !a->Selected ? WORKMOD::GetWorkspaceBackColor(model_)
-                                                                                                : PipesModelState().WorkspacePrefs.SelectColor);
+                                                                                                : model_.WorkspacePrefs().SelectColor);
                 picture.FillStyle(1);
                 picture.DrawWidth(2);
                 picture.DrawStyle(6);
@@ -123,7 +123,7 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
             const float product = static_cast<float>(a->LineThickness) * zoom;
             picture.DrawWidth(a->LineStyle == 0 && product > 1 ? static_cast<int>(std::lround(product)) : 1);
             picture.DrawStyle(a->LineStyle);
-            const Color colour = static_cast<Color>(a->Selected ? PipesModelState().WorkspacePrefs.SelectColor : a->LineColor);
+            const Color colour = static_cast<Color>(a->Selected ? model_.WorkspacePrefs().SelectColor : a->LineColor);
             const float x1 = a->TrueLineX1(model_), y1 = a->TrueLineY1(model_), x2 = a->TrueLineX2(model_), y2 = a->TrueLineY2(model_);
             picture.Line(x1, y1, x2, y2, colour);
             if (a->ShowStartArrow)

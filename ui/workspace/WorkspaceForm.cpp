@@ -223,12 +223,12 @@ void WorkspaceForm::activateWindow() {
 float WorkspaceForm::Zoom() const { return WORKMOD::WorkspaceState().WorkspaceView.Zoom; }
 
 float WorkspaceForm::BackgroundPictureWidth() const {
-    const float scaling = PipesModelState().WorkspacePrefs.BackgroundPictureScaling > 0 ? PipesModelState().WorkspacePrefs.BackgroundPictureScaling : 1.0f;
+    const float scaling = model_.WorkspacePrefs().BackgroundPictureScaling > 0 ? model_.WorkspacePrefs().BackgroundPictureScaling : 1.0f;
     return backgroundWidth_ * scaling;
 }
 
 float WorkspaceForm::BackgroundPictureHeight() const {
-    const float scaling = PipesModelState().WorkspacePrefs.BackgroundPictureScaling > 0 ? PipesModelState().WorkspacePrefs.BackgroundPictureScaling : 1.0f;
+    const float scaling = model_.WorkspacePrefs().BackgroundPictureScaling > 0 ? model_.WorkspacePrefs().BackgroundPictureScaling : 1.0f;
     return backgroundHeight_ * scaling;
 }
 
@@ -248,7 +248,7 @@ void WorkspaceForm::scrollBarChanged(bool horizontal) {
     // Nothing of the network depends on where the view stands but the grid, which is drawn over the view alone: the
     // drawing moves with the view instead of being made again, when the surface can move it as it is. A bar's step is
     // a fraction of a pixel, so the view stops at the nearest whole pixel, where the drawing can be moved.
-    const bool gridShown = WORKMOD::GetGridSpacing() > 0 && PipesModelState().WorkspacePrefs.GridLineStyle >= 0;
+    const bool gridShown = WORKMOD::GetGridSpacing() > 0 && model_.WorkspacePrefs().GridLineStyle >= 0;
     const bool movable = ReadyToUpdate && !PipesState().WorkspaceRedrawNeeded && !gridShown;
     const auto [left, top] = movable ? Surface.nearestWholePixelOrigin(horizontal ? origin : Surface.ScaleLeft(),
                                                                        horizontal ? Surface.ScaleTop() : origin)
@@ -438,7 +438,7 @@ void WorkspaceForm::AssignJctIconImage(int16_t jctIndex, bool showMessage, int16
 void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
     CJctCommon* j = model_.JunctionAt(jctIndex);
     if (!j) return;
-    if (PipesModelState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+    if (model_.WorkspacePrefs().IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
     const int16_t k = j->ImageIndex;
     if (k < 1 || !IMG_Junction.exists(k)) return;
     const int16_t last = WORKMOD::WindowState().NumJctImages;
@@ -526,7 +526,7 @@ void WorkspaceForm::TurnBendToItsPipes(int16_t jctIndex, const std::vector<int16
     const bool vertical = IconPictures::LookOfVariant(j->JctType, j->IconIndex, false).vertical;
     const int16_t turned = JunctionSymbols::RotationToward(j->JctType, vertical, directions, j->IconRotation);
     if (turned == j->IconRotation) return;
-    if (PipesModelState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+    if (model_.WorkspacePrefs().IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
     j->IconRotation = turned;
     LoadJctIconPicture(*j);
 }
@@ -535,7 +535,7 @@ void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
     if (j.ImageIndex < 1 || !IMG_Junction.exists(j.ImageIndex)) return;
     Image& image = IMG_Junction[j.ImageIndex];
     int16_t iconIndex = j.IconIndex, rotation = j.IconRotation;
-    if (PipesModelState().WorkspacePrefs.IconSource == 2) {
+    if (model_.WorkspacePrefs().IconSource == 2) {
         int16_t key = Junction::GetJctIconKey(j.JctType, iconIndex, rotation, "s");
         const int16_t position = WorkspaceWindowState().IconManager.AddJctIcon(key, j.Number(), j.JctType, iconIndex, rotation);
         if (WorkspaceWindowState().IconManager.NeedsReload) {
@@ -545,7 +545,7 @@ void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
         }
         image.setPicture(WorkspaceWindowState().IconManager.HiddenPicture(WorkspaceWindowState().IconManager.ImageIndex(position)));
     } else {
-        Junction::LoadJctIconPicture(image, PipesModelState().WorkspacePrefs.IconSource, j.Number(), j.JctType, iconIndex, rotation);
+        Junction::LoadJctIconPicture(image, model_.WorkspacePrefs().IconSource, j.Number(), j.JctType, iconIndex, rotation);
     }
     j.IconRotation = rotation;
 }
@@ -574,8 +574,8 @@ void WorkspaceForm::SetJunctionImagesVisible(bool visible) {
 }
 
 bool WorkspaceForm::CheckIconResourceMode(int16_t numJunctions) {
-    if (WORKMOD::WindowState().SmallGraphicResourcePlatform && PipesModelState().WorkspacePrefs.IconSource == 0 && numJunctions > WORKMOD::IconResourceLimit)
-        PipesModelState().WorkspacePrefs.IconSource = 2;
+    if (WORKMOD::WindowState().SmallGraphicResourcePlatform && model_.WorkspacePrefs().IconSource == 0 && numJunctions > WORKMOD::IconResourceLimit)
+        model_.WorkspacePrefs().IconSource = 2;
     return true;
 }
 
@@ -588,7 +588,7 @@ void WorkspaceForm::ReloadAllJctIcons() {
     }
 }
 
-bool WorkspaceForm::IconsInManager() const { return PipesModelState().WorkspacePrefs.IconSource == 2; }
+bool WorkspaceForm::IconsInManager() const { return model_.WorkspacePrefs().IconSource == 2; }
 
 void WorkspaceForm::RemoveJctIcon(int16_t jctNumber, int16_t jctType, int16_t iconIndex, int16_t rotation, bool forcedLook) {
     WorkspaceWindowState().IconManager.RemoveJctIcon(jctNumber, jctType, iconIndex, rotation, forcedLook);
@@ -621,7 +621,7 @@ void WorkspaceForm::OpenObjectDialog(bool isPipe, int16_t index) {
 
 void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(model_, jctIndex, 0); }
 
-int WorkspaceForm::DefaultIconSizePercent() { return PipesModelState().WorkspacePrefs.IconSizePercent; }
+int WorkspaceForm::DefaultIconSizePercent() { return model_.WorkspacePrefs().IconSizePercent; }
 
 bool WorkspaceForm::GetView(View& view) {
     const Screen& s = screen();

@@ -181,7 +181,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     pipe.Selected = mode_ == 2;
     WORKMOD::ReconnectPipes(model_, pipeIndex);
     pipe.IsPipeDefined(false);
-    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(model_, pipeIndex);
+    if (model_.WorkspacePrefs().AutoAdjust) WORKMOD::CentrePipeEnds(model_, pipeIndex);
     // The label's text and place follow the finished line; without this a drawn pipe had no label until reopened.
     pipe.UpdateLabel(true);
     if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);

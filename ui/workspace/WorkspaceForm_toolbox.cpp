@@ -235,7 +235,7 @@ void WorkspaceForm::showTipLabel(int which) {
     case kPipeTool: lines = {"Stay Active:", keyLine("CTRL"), "", "Right Angles:", keyLine("SHIFT")}; break;
     case kSelectionTool:
         lines = {"Stay Active:", keyLine("CTRL"), "", "Deselect:", keyLine("SHIFT"), "", "Toggle Selection:", keyLine("ALT")};
-        if (PipesModelState().WorkspacePrefs.ReverseSelectBehavior)
+        if (model_.WorkspacePrefs().ReverseSelectBehavior)
             for (const char* line : {"Select Completely Inside Box:", "     Drag Right", "", "Select Partially Inside Box:", "     Drag Left"})
                 lines.emplace_back(line);
         break;
@@ -330,7 +330,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     splitFlag_ = false;
 
     markModelChanged(model_);
-    if (PipesModelState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(model_, index);
+    if (model_.WorkspacePrefs().AutoAdjust) WORKMOD::CentrePipeEndsInJct(model_, index);
     WorkspaceActions* a = actions();
     if (a) a->SizeWorkspace();
     if (split || WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);

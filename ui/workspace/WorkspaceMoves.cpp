@@ -52,7 +52,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
     bool rightToLeft = false;
     if (x1 > x2) std::swap(x1, x2), rightToLeft = true;
     if (y1 > y2) std::swap(y1, y2);
-    const bool touching = rightToLeft && PipesModelState().WorkspacePrefs.ReverseSelectBehavior;
+    const bool touching = rightToLeft && model_.WorkspacePrefs().ReverseSelectBehavior;
     bool lockedReached = false, specialReached = false;
     // Every object is visited once: its flag changes and it takes its place in the selection lists in the same
     // visit, so that a large model's objects are each read from memory once.
@@ -162,7 +162,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     std::vector<int16_t> pipeList;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     const size_t ownPipes = pipeList.size();
-    const bool followers = (shift == 2) != PipesModelState().WorkspacePrefs.ReverseCtrl;
+    const bool followers = (shift == 2) != model_.WorkspacePrefs().ReverseCtrl;
     if (followers) {
         std::vector<int16_t> moved;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) moved.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
@@ -245,8 +245,8 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     if (direction != 1 && direction != -1) return;
     if (WORKMOD::GetNumSelectedObjects() <= 1) return;
     WorkspaceForm& f = form_;
-    const bool snapping = PipesModelState().WorkspacePrefs.GridOn;
-    PipesModelState().WorkspacePrefs.GridOn = false;
+    const bool snapping = model_.WorkspacePrefs().GridOn;
+    model_.WorkspacePrefs().GridOn = false;
     std::vector<int16_t> pipeList;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     WORKMOD::WorkspaceState().UndoString = BuildPositionUndoText(pipeList);
@@ -325,7 +325,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
             WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
     }
-    PipesModelState().WorkspacePrefs.GridOn = snapping;
+    model_.WorkspacePrefs().GridOn = snapping;
     if (snapping) WORKMOD::SnapSelectionToGrid(model_, false, false);
     if (WORKMOD::WorkspaceState().NumSelectedJcts > 0) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {

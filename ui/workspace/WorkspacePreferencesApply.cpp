@@ -34,10 +34,10 @@ void ApplyWorkspacePreferences(const Model& model, bool showWindow, const Worksp
     WorkspacePreferenceSurroundings* window = Link<WorkspacePreferenceSurroundings>::get();
     if (showWindow && (!window || !window->ShowPreferencesWindow())) {
         // Whatever the window changed before it was cancelled goes back.
-        PipesModelState().WorkspacePrefs = oldPreferences;
+        model.WorkspacePrefs() = oldPreferences;
         return;
     }
-    const WorkspacePreferences& now = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences& now = model.WorkspacePrefs();
     WorkspaceActions* actions = WorkspaceActionsLink::get();
     const bool fontChanged = !sameText(now.LabelFontName, oldPreferences.LabelFontName) ||
                              now.LabelFontSize != oldPreferences.LabelFontSize ||

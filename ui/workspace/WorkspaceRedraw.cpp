@@ -275,10 +275,10 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("UpdateStatusBarObject =" + trueFalse(updateStatusBarObject));
     trace("ObjectIsBeingDeselected =" + trueFalse(objectIsBeingDeselected));
 
-    const std::string pipeSymbol = trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolPipes);
-    const std::string jctSymbol = trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions);
-    const std::string variableSymbol = trimmed(PipesModelState().WorkspacePrefs.GoalSeekVariableSymbol);
-    const std::string goalSymbol = trimmed(PipesModelState().WorkspacePrefs.GoalSeekGoalSymbol);
+    const std::string pipeSymbol = trimmed(model_.WorkspacePrefs().ClosedSymbolPipes);
+    const std::string jctSymbol = trimmed(model_.WorkspacePrefs().ClosedSymbolJunctions);
+    const std::string variableSymbol = trimmed(model_.WorkspacePrefs().GoalSeekVariableSymbol);
+    const std::string goalSymbol = trimmed(model_.WorkspacePrefs().GoalSeekGoalSymbol);
     surface.DrawMode(13);
     const bool full = updateObjOnly == 0;
     const Color back = static_cast<Color>(WORKMOD::GetWorkspaceBackColor(model_));
@@ -364,7 +364,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         const int diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(model_.PipeList(), p, f.Zoom());
         int width = diameterWidth, style = 0;
         if (closedState(pipe.ModelStatus)) {
-            style = PipesModelState().WorkspacePrefs.ClosedPipeStyle;
+            style = model_.WorkspacePrefs().ClosedPipeStyle;
             width = style == 0 ? diameterWidth : 1;
         }
         surface.DrawWidth(width);
@@ -374,7 +374,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             const float x1 = pipe.Xwksp(v), y1 = pipe.Ywksp(v);
             const float x2 = pipe.Xwksp(static_cast<int16_t>(v + 1)), y2 = pipe.Ywksp(static_cast<int16_t>(v + 1));
             surface.Line(x1, y1, x2, y2, colour);
-            if (PipesModelState().WorkspacePrefs.FlowDirectionSymbol > 0)
+            if (model_.WorkspacePrefs().FlowDirectionSymbol > 0)
                 drawFlowArrow(surface, x1, y1, x2, y2, std::max(1.0f, static_cast<float>(diameterWidth) / 4.0f), colour);
         }
         surface.DrawStyle(0);
@@ -430,7 +430,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     else if (objType == 2 && firstPipe > 0) UpdateObjectLabels(static_cast<int16_t>(-objIndex), 1);
     trace("Done moving labels");
 
-    surface.ForeColor(static_cast<Color>(PipesModelState().WorkspacePrefs.ClosedJctColor));
+    surface.ForeColor(static_cast<Color>(model_.WorkspacePrefs().ClosedJctColor));
     for (const PipeLabelCorner& corner : pipeCorners) {
         surface.CurrentX(corner.x);
         surface.CurrentY(corner.y);
@@ -450,7 +450,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     }
     trace("Done with junction symbols");
 
-    const Color pipePreference = static_cast<Color>(PipesModelState().WorkspacePrefs.PipeColor);
+    const Color pipePreference = static_cast<Color>(model_.WorkspacePrefs().PipeColor);
     // The pipes on each junction, found once for the bends among the junctions drawn.
     std::optional<std::vector<std::vector<int16_t>>> pipesAtJunctions;
     for (const JctMarks& jct : jctMarks) {
@@ -465,11 +465,11 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
                 f.IMG_Junction[jct.imageIndex].Move(WORKMOD::ControlTwipsX(jct.left), WORKMOD::ControlTwipsY(jct.top));
             break;
         case 8:
-            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, PipesModelState().WorkspacePrefs.PipeThickness, 6,
+            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, model_.WorkspacePrefs().PipeThickness, 6,
                        pipePreference, back);
             break;
         case 9:
-            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, PipesModelState().WorkspacePrefs.PipeThickness, 6,
+            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, model_.WorkspacePrefs().PipeThickness, 6,
                        pipePreference, pipePreference);
             break;
         default: break;
@@ -477,11 +477,11 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         if (jct.show == 0) continue;
         if (jct.selected) {
             const auto box = WORKMOD::GetJctOutlineRect(model_, jct.index, 2, 1, size);
-            drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, static_cast<Color>(PipesModelState().WorkspacePrefs.SelectColor), -1);
-        } else if (PipesModelState().WorkspacePrefs.ShowClosedJctBorder && jct.closed) {
+            drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, static_cast<Color>(model_.WorkspacePrefs().SelectColor), -1);
+        } else if (model_.WorkspacePrefs().ShowClosedJctBorder && jct.closed) {
             const auto box = WORKMOD::GetJctOutlineRect(model_, jct.index, 1, 1, size);
-            drawSquare(surface, box[0], box[1], box[2], box[3], 1, PipesModelState().WorkspacePrefs.ClosedPipeStyle,
-                       static_cast<Color>(PipesModelState().WorkspacePrefs.ClosedJctColor), -1);
+            drawSquare(surface, box[0], box[1], box[2], box[3], 1, model_.WorkspacePrefs().ClosedPipeStyle,
+                       static_cast<Color>(model_.WorkspacePrefs().ClosedJctColor), -1);
         }
         if (jct.locked) {
             const auto box = WORKMOD::GetJctOutlineRect(model_, jct.index, 2, 1, size);

@@ -63,7 +63,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
             f.ShowObjectPopup(false, jct, shift, jct, 0, 0);
         } else {
             WorkspaceWindowShell* s = shell();
-            if ((!s || s->WorkspaceIsActive()) && !f.LabelRightPress && PipesModelState().WorkspacePrefs.Popup && s) s->ShowPopupBand(x, y);
+            if ((!s || s->WorkspaceIsActive()) && !f.LabelRightPress && model_.WorkspacePrefs().Popup && s) s->ShowPopupBand(x, y);
             f.WorkspaceMode(0);
         }
         return;
@@ -428,9 +428,9 @@ bool WorkspaceAtWork::WorkspaceKeyDown(int16_t keyCode, int16_t shift) {
         }
     }
     // A nudge is a normal move of the selection from the origin, with its undo text.
-    const float stepX = PipesModelState().WorkspacePrefs.GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
+    const float stepX = model_.WorkspacePrefs().GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
                                                                                : static_cast<float>(screen().twipsPerPixelX());
-    const float stepY = PipesModelState().WorkspacePrefs.GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
+    const float stepY = model_.WorkspacePrefs().GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
                                                                                : static_cast<float>(screen().twipsPerPixelY());
     const float dirX = keyCode == vbKeyLeft ? -1.0f : keyCode == vbKeyRight ? 1.0f : 0.0f;
     const float dirY = keyCode == vbKeyUp ? -1.0f : keyCode == vbKeyDown ? 1.0f : 0.0f;

@@ -427,7 +427,7 @@ void HexForm::CHK_HeatTransferSecondary_Click() {
 void HexForm::ShowHeatRateCurve(int16_t part) {
     CJctHeatExch& h = hex();
     if (TextBasics::equalsIgnoringCase(h.HeatRateFlowUnits, "None")) {
-        h.HeatRateFlowType = PipesModelState().ParameterPrefs.DefaultFlowType;
+        h.HeatRateFlowType = model_.ParameterPrefs().DefaultFlowType;
         h.HeatRateFlowUnits = COMPDATA::GetPreferredFlowUnit(h.HeatRateFlowType);
     }
     if (TextBasics::equalsIgnoringCase(h.HeatRateCurveUnits, "None"))

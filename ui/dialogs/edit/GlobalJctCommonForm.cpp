@@ -107,7 +107,7 @@ void GlobalJctCommonForm::CHK_DefaultIconSize_Click() {
     const bool custom = CHK_DefaultIconSize.value() == vbUnchecked;
     LBL_IconSize.setEnabled(custom);
     CMB_IconSize.setEnabled(custom);
-    if (custom) CMB_IconSize.setListIndex(Junction::IconSizePercentToIndex(PipesModelState().WorkspacePrefs.IconSizePercent));
+    if (custom) CMB_IconSize.setListIndex(Junction::IconSizePercentToIndex(model_.WorkspacePrefs().IconSizePercent));
 }
 
 void GlobalJctCommonForm::BTN_OK_Click() {

@@ -432,7 +432,7 @@ bool JunctionForm::AcceptForm() {
         AfterWriteBack(*target);
     }
     if (RunsAfterEditUpdate()) Junction::UpdateJctAfterEdit(model_, CurrentJctIndex);
-    PipesModelState().ParameterPrefs.RememberRecentElevation(FormJctObj->Elevation(), FormJctObj->ElevationUnits());
+    model_.ParameterPrefs().RememberRecentElevation(FormJctObj->Elevation(), FormJctObj->ElevationUnits());
     return true;
 }
 
@@ -774,7 +774,7 @@ void JunctionForm::ReleaseReplacedCurveSetReference(const CJctCommon* model) {
     if (model && FoundationModelState().RawDataManager && CommonStrings::IsStringDefined(curveSetBeforeOk_) &&
         !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, curveSetBeforeOk_)) {
         const JctScenarios* scenarios = Link<JctScenarios>::get();
-        FoundationModelState().RawDataManager->RemoveRawDataReference(curveSetBeforeOk_, model->Number(),
+        model_.RawData()->RemoveRawDataReference(curveSetBeforeOk_, model->Number(),
                                                scenarios ? scenarios->CurrentScenarioIndex() : 0);
     }
 }
@@ -785,8 +785,8 @@ void JunctionForm::FollowCurveSetChange(const CJctCommon& target, int16_t& rawDa
         rawDataAnswer = 4;
     if (rawDataAnswer != 1 && rawDataAnswer != 4) return;
     DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
-    if (FoundationModelState().RawDataManager)
-        FoundationModelState().RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, curveSetBeforeOk_, target.RawDataFileName);
+    if (model_.RawData())
+        model_.RawData()->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, curveSetBeforeOk_, target.RawDataFileName);
 }
 
 bool JunctionForm::AskCurveSetAnswer(const CRawDataSet* edited, int16_t& rawDataAnswer) {

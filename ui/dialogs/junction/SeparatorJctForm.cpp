@@ -89,8 +89,8 @@ void SeparatorJctForm::BuildSpeciesList() {
             if (TextBasics::equalsIgnoringCase(s.name, name)) return;
         species_.push_back({name, id});
     };
-    for (int32_t i = 1; i <= FluidsModelState().SystemProperties.FluidCount(); ++i) {
-        const std::shared_ptr<CFluid> fluid = FluidsModelState().SystemProperties.Fluid(i);
+    for (int32_t i = 1; i <= model_.SystemProperties().FluidCount(); ++i) {
+        const std::shared_ptr<CFluid> fluid = model_.SystemProperties().Fluid(i);
         if (!fluid) continue;
         if (fluid->CPMixtureNumber > 0 && fluid->CPNumFluidsInMixture() > 0) {
             for (int32_t m = 1; m <= fluid->CPNumFluidsInMixture(); ++m)
@@ -103,7 +103,7 @@ void SeparatorJctForm::BuildSpeciesList() {
 }
 
 void SeparatorJctForm::SetupSpeciesGrid() {
-    if (FluidsModelState().SystemProperties.FluidDatabaseSource != FluidSource::ChemicalLibrary) {
+    if (model_.SystemProperties().FluidDatabaseSource != FluidSource::ChemicalLibrary) {
         GRD_Species.setVisible(false);
         Beep();
         MsgBox("This junction requires ChemLib fluids to be used in the model.", vbExclamation);

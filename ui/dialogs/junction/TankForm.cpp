@@ -86,7 +86,7 @@ void TankForm::ShowJctData() {
     CJctTank& t = tank();
     Junction::FillJctNameCombo(*this);
     ShowCustomName();
-    FRM_Elevation.setCaption(FluidsModelState().SystemProperties.AccelerationSource == 1 ? std::string(kElevationCaption) + kCenterline
+    FRM_Elevation.setCaption(model_.SystemProperties().AccelerationSource == 1 ? std::string(kElevationCaption) + kCenterline
                                                                       : std::string(kElevationCaption));
     ShowValue(TXT_Pressure, CMB_PressureUnits, t.SurfacePressure, t.SurfacePressureUnits);
     ShowValue(TXT_Temperature, CMB_TemperatureUnits, t.Temperature, t.TemperatureUnits);

@@ -90,8 +90,8 @@ void PipeOptimizationForm::Form_Load() {
         CMB_PipeMaterials.setItemData(CMB_PipeMaterials.newIndex(), m);
     }
     loadingMaterials_ = true;
-    if (CommonStrings::IsStringDefined(PipesModelState().NewObjectPrefs.DefaultMaterial))
-        CommonControls::SelectComboItemByText(CMB_PipeMaterials, PipesModelState().NewObjectPrefs.DefaultMaterial, false, false, false);
+    if (CommonStrings::IsStringDefined(model_.NewObjectPrefs().DefaultMaterial))
+        CommonControls::SelectComboItemByText(CMB_PipeMaterials, model_.NewObjectPrefs().DefaultMaterial, false, false, false);
     if (CMB_PipeMaterials.listIndex() < 0 && CMB_PipeMaterials.listCount() > 0) CMB_PipeMaterials.setListIndex(0);
     loadingMaterials_ = false;
     fillRangeSetList();

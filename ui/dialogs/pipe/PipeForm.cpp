@@ -695,10 +695,10 @@ void PipeForm::StorePipe(bool fromOk) {
         CommonDialogsState().LabelsChanged = true;
     }
     const bool defined = model.IsPipeDefined(true);
-    if (fromOk && PipesModelState().NewObjectPrefs.UseLastPipe != 0) {
-        PipesModelState().NewObjectPrefs.LastMaterial = model.Material;
-        PipesModelState().NewObjectPrefs.LastSize = model.Size;
-        PipesModelState().NewObjectPrefs.LastType = model.MaterialType;
+    if (fromOk && model_.NewObjectPrefs().UseLastPipe != 0) {
+        model_.NewObjectPrefs().LastMaterial = model.Material;
+        model_.NewObjectPrefs().LastSize = model.Size;
+        model_.NewObjectPrefs().LastType = model.MaterialType;
     }
     if (CurrentPipeIndex > 0 && CommonDialogsState().LabelsChanged) {
         if (auto* workspace = PipeWorkspaceLink::get()) workspace->UpdateObjectLabels(static_cast<int16_t>(-CurrentPipeIndex));

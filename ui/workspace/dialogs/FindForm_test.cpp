@@ -11,6 +11,7 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "fluids/FluidsState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace find_form_test {
 
@@ -83,7 +84,8 @@ TEST_F(FindWindow, ListsTheObjectsOfTheModelHanded) {
         p.Number(number);
         p.SuspendUpdates(was);
     }
-    const Model other(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    testsupport::ModelOfItsOwn beside;
+    const Model other = beside.modelOf(pipes, junctions, *files, FluidsModelState().SystemProperties);
     FindForm form(other);
     form.Show();
     std::vector<std::string> numbers;

@@ -1,0 +1,2 @@
+// One read, as the table allows.
+void high() { FluidsModelState().Count = 1; }
