@@ -31,12 +31,6 @@ public:
           FoundationModelModuleState& foundation, Units::UnitsModelModuleState& units)
         : pipes_(&pipes), junctions_(&junctions), files_(&files), systemProperties_(&systemProperties),
           document_(&document), pipeGroups_(&pipeGroups), foundation_(&foundation), units_(&units) {}
-    // A handle on a model of these four pieces whose file, pipe groups, preferences, raw data and units are the
-    // model in use's: for pieces made by hand beside the model in use.
-    Model(PipeListModuleState& pipes, JunctionsModuleState& junctions, FilesModuleState& files,
-          SystemPropertiesRecord& systemProperties)
-        : Model(pipes, junctions, files, systemProperties, ::Document(), PipesModelState(), FoundationModelState(),
-                Units::UnitsModelState()) {}
 
     // The pipes at positions 1..NumPipes (position 0 the scratch pipe).
     PipeListModuleState& PipeList() const { return *pipes_; }
