@@ -22,8 +22,9 @@ import time
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import arguments, click, keys, outcome, settle, type_text  # noqa: E402
+from person import arguments, click, keys, outcome, settle  # noqa: E402
 from session import Session  # noqa: E402
+from views import columns  # noqa: E402
 
 MAIN = r"Corvane Stravo$"
 CONTROL = r"^Optimization Control$"
@@ -85,22 +86,6 @@ def hand_costs():
     return rows
 
 
-def spans(lines):
-    """The stretches [(first, past the last)] of character places that some line fills: a single blank between two
-    words fills its place (a label or a head of several words is one column), two or more part columns."""
-    lines = [re.sub(r"(?<=\S) (?=\S)", "_", line) for line in lines]
-    width = max((len(line) for line in lines), default=0)
-    filled = [any(i < len(line) and line[i] != " " for line in lines) for i in range(width)] + [False]
-    found, start = [], None
-    for i, full in enumerate(filled):
-        if full and start is None:
-            start = i
-        elif not full and start is not None:
-            found.append((start, i))
-            start = None
-    return found
-
-
 def cost_report(text):
     """{row label: {column head: text}} of the output's cost report. It stands in blocks of columns, each two lines
     of heads, a line of one blank and its rows; the first block's first column holds the rows' labels, and every
@@ -120,7 +105,8 @@ def cost_report(text):
         while at < len(lines) and lines[at].strip():
             body.append(lines[at])
             at += 1
-        stretches = spans(heads + body)
+        # A label of several words is one column, as a head is.
+        stretches = columns(heads, [re.sub(r"(?<=\S) (?=\S)", "_", line) for line in body])
         names = [" ".join(" ".join(line[a:b].split()) for line in heads if line[a:b].strip()) for a, b in stretches]
         first = 0
         if not labels:
@@ -233,15 +219,9 @@ class CostReport(Session):
         self.program.wait_no_window(r"^Converged$", doing="after View Output...")
         settle(1.0)
 
-    def saved_output(self, name):
-        path = os.path.join(self.folder, name)
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(path, "for Save Output As")
-        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
-
     def unpriced_run(self):
         self.run_to_the_output(expect_question=True)
-        shown = self.saved_output("unpriced.dat")
+        shown = self.output_text_saved("unpriced.dat")
         self.check("Unknown units" not in shown and "incorrect set of units" not in shown,
                    "the output without a cost database names no unit fault")
         seconds = re.search(r"Execution Time= ([\d.]+) seconds", shown)
@@ -253,7 +233,7 @@ class CostReport(Session):
 
     def priced_run(self):
         self.run_to_the_output(expect_question=False)
-        shown = self.saved_output("priced.dat")
+        shown = self.output_text_saved("priced.dat")
         self.check("Sample Costs (illustrative values)" in shown, "the output names the sample cost database as used")
         report = cost_report(shown)
         self.check(report, "the output has a cost report")

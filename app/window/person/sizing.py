@@ -16,7 +16,6 @@ import itertools
 import os
 import re
 import shutil
-import subprocess
 import sys
 import time
 
@@ -82,19 +81,6 @@ class Sizing(Session):
         shutil.copyfile(os.path.join(args.models, "three_pipes_sizing.svx"), self.model)
         with open(self.model, encoding="latin-1") as file:
             self.text = file.read().replace("\r\n", "\n")
-        self.runs = 0
-
-    def batch(self, text, name):
-        """The output text of a batch run of a model's text in a folder of its own; '' when it writes none."""
-        self.runs += 1
-        folder = os.path.join(self.program.home, f"batch-{self.runs}")
-        os.makedirs(folder)
-        with open(os.path.join(folder, name + ".svx"), "w", encoding="latin-1") as file:
-            file.write(text)
-        subprocess.run([self.program.executable, "--batch", name + ".svx"], cwd=folder,
-                       env=self.program.environment(), capture_output=True, timeout=300)
-        path = os.path.join(folder, name + "_1.dat")
-        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
 
     def cheapest_feasible(self):
         """(cost, [size combinations of that cost]) over every combination whose batch run keeps each pipe to the
@@ -154,15 +140,17 @@ class Sizing(Session):
         settle(1.0)
         self.check(self.main.choose("Window", "Output"), "Window > Output is there")
 
-    def saved_output(self, name):
-        path = os.path.join(self.folder, name)
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(path, "for Save Output As")
-        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
-
     def saved_model(self, name):
         path = os.path.join(self.folder, name)
-        self.save_as(path)
+        # Under load the File menu may be read while the window still redraws after the transfer: a person opens
+        # it again.
+        for _ in range(3):
+            if self.main.choose("File", "Save As..."):
+                break
+            settle(1.0)
+        else:
+            self.check(False, "File > Save As... is there")
+        self.name_in_the_save_dialog(path, "for File > Save As")
         return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
 
     def optimum_shown(self, output):
@@ -215,7 +203,7 @@ class Sizing(Session):
         self.start(self.model)
         self.discrete_optimization_chosen()
         self.optimize()
-        shown = self.saved_output("optimized.dat")
+        shown = self.output_text_saved("optimized.dat")
         optimum = self.optimum_shown(shown)
         self.check(optimum in cheapest, f"the optimum shown, {optimum}, is the cheapest feasible design {cheapest}")
         objective = re.search(r"(?m)^Total Cost Of Items In Objective = ([\d,.]+)  U\.S\. Dollars", shown)
