@@ -47,6 +47,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLV
         last.FlowIterations = solve.TotalIterations;
         last.EnthalpyIterations = solve.TotalEnergyIterations;
         last.ConcentrationIterations = solve.TotalConcIterations;
+        last.OptimizationCalls = current.driver.OptimizationCalls;
         const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance::SettingsOf(current.solve);
         last.LoweredFlowRelaxation = static_cast<float>(balance.LoweredRelaxation);
         last.LoweredFlowTolerance = static_cast<float>(balance.LoweredRelativeTolerance);
@@ -70,6 +71,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLV
     run.PressureIterations = last.PressureIterations;
     run.FlowIterations = last.FlowIterations;
     run.EnthalpyIterations = last.EnthalpyIterations;
+    run.OptimizationCalls = last.OptimizationCalls;
     run.MatrixMethod = files.SolutionControl.MatrixMethod;
     settings.SolutionControl = &files.SolutionControl;
     // The system properties the run solved with, which the model may no longer hold.

@@ -82,6 +82,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const 
     h.PressureIterations = run.PressureIterations;
     h.FlowIterations = run.FlowIterations;
     h.EnthalpyIterations = run.EnthalpyIterations;
+    h.OptimizationCalls = run.OptimizationCalls;
     h.MatrixMethod = run.MatrixMethod;
     const SetupNetwork& net = parts.net;
     h.NumPipes = net.NumPipes();

@@ -44,6 +44,7 @@ struct SolvedRunDescription {
     std::string SolverStatusMessage;  // the run's words for a failed status; empty when it converged
     float RunExecutionTime = 0.0f;
     int32_t PressureIterations = 0, FlowIterations = 0, EnthalpyIterations = 0;
+    int32_t OptimizationCalls = 0;  // the solves an optimization or a goal seek asked for
     int16_t MatrixMethod = 0;
 };
 

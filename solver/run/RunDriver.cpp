@@ -765,6 +765,7 @@ void Driver::leaveOutOfRunTime(float before) {
 
 void Driver::endOfRun() {
     record_.ElapsedTime = runSeconds();
+    record_.OptimizationCalls = optimizing() || record_.GoalSeekActive ? solverCalls_ : 0;
     ShowRunResult(window_, status_, record_, connection_.report);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     // A search that ended on a design it could not make feasible still solved that design: its solution is what

@@ -92,6 +92,7 @@ TEST_F(RunDriverTest, SteadyRunSolvesOnceAndSavesOneStep) {
     EXPECT_EQ(file.closes, 1);
     EXPECT_EQ(file.deletes, 0);
     EXPECT_EQ(window.Caption, "Converged");
+    EXPECT_EQ(record().OptimizationCalls, 0);
     EXPECT_EQ(steps.reviewTimes, std::vector<float>{-1.0f});
     EXPECT_THAT(recordedMessages(), Contains("Running Solver..."));
     EXPECT_EQ(net.calls.front(), "allocate history");
@@ -813,6 +814,17 @@ TEST_F(OptimizationRunTest, InfeasibleOptimaEndTheRunWithTheirCodes) {
     EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
     EXPECT_THAT(optimizer.calls, Contains("save continuous"));
     EXPECT_THAT(recordedMessages(), Contains("Performing discrete optimization..."));
+}
+
+// The output's count of optimization calls is every solve the optimizer asked for, the initial design's included; a
+// plain run counts none.
+TEST_F(OptimizationRunTest, TheRunRecordsTheSolvesTheOptimizerAskedFor) {
+    net.settings.OptimizationType = 5;
+    optimizer.continuousActions = {1, 0};
+    optimizer.discreteActions = {1, 1, 0};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_GT(net.solveModes.size(), 1u);
+    EXPECT_EQ(record().OptimizationCalls, static_cast<int32_t>(net.solveModes.size()));
 }
 
 TEST_F(OptimizationRunTest, EveryTrialShowsTheCurrentObjective) {

@@ -19,6 +19,8 @@ struct RunDriverRecord {
     RunPhaseCode Phase = RunPhaseCode::SolverLoop;
     // Run time in seconds when the run last stopped.
     float ElapsedTime = 0.0f;
+    // The solves an optimization or a goal seek asked for; 0 for a plain run.
+    int32_t OptimizationCalls = 0;
     std::vector<std::string> SpecialStateMessages;
     int16_t SpecialStateChangeCount = 0;
     // The run clock: seconds of the day at which the run started, moved on by pauses and set-up dialogs.

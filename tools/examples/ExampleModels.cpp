@@ -141,6 +141,7 @@ struct BuildSession::State {
         model.SystemProperties() = savedSystemProperties;
         model.Files().ScenarioManager = std::move(savedScenarios);
         FoundationModelState().RawDataManager = std::move(savedRawData);
+        PipesModelState().ParameterPrefs = savedPreferences;
     }
 
     // The model in use when the session starts, which the junction layer builds into.
@@ -168,11 +169,18 @@ struct BuildSession::State {
     std::unique_ptr<CScenarioManager> savedScenarios = std::move(model.Files().ScenarioManager);
     std::unique_ptr<CRawDataManager> savedRawData = std::move(FoundationModelState().RawDataManager);
     SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(model.SystemProperties());
+    ParameterPreferences savedPreferences = PipesModelState().ParameterPrefs;
 };
 
 BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_unique<State>(databaseFile)) {
     Version::SetVersionInfo();
     Units::BuildUnitFamilies();
+    // A pipe takes its cost multipliers' unit and its service time's unit from these preferences: without them its
+    // multipliers of 1 are written with no unit, which a reader takes in the preferred percent, 1 % of the price.
+    ParameterPreferences& preferences = PipesModelState().ParameterPrefs;
+    for (const int family : {Units::PercentFractionalUnits, Units::TimeLongUnits})
+        if (preferences.PreferredUnits[family].empty())
+            preferences.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences.UnitSystem);
     ReadMaterialList();
     if (PipesState().NumPipeMaterials == 0)
         throw std::runtime_error("The engineering database " + databaseFile + " gives no pipe catalogue");

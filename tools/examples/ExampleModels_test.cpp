@@ -20,7 +20,9 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
 #include "platform/Prompt.h"
+#include "units/UnitsConversion.h"
 #include "solver/run/RunBatch.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/ModelOfItsOwn.h"
@@ -116,6 +118,16 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         // The model as read is one the run accepts: every object defined.
         EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList())) << example.file;
         EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
+        // Priced from a cost database, a bundled pipe pays its prices in full, and its service time has a unit.
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
+            const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
+            // A multiplier written with no unit is read in the program's preferred one, percent.
+            EXPECT_EQ(pipe.CostMultUnits, "Percent") << example.file << " pipe " << pipe.Number();
+            for (const int16_t type : {1, 2, 3})
+                EXPECT_FLOAT_EQ(pipe.GetCostMult(type) * Units::GetPercentFactorToDecimal(pipe.CostMultUnits), 1.0f)
+                    << example.file << " pipe " << pipe.Number() << " cost type " << type;
+            EXPECT_EQ(pipe.ServiceUnits, "years") << example.file << " pipe " << pipe.Number();
+        }
     }
     Document().ModelFilePath.clear();
 }
@@ -270,6 +282,7 @@ TEST_F(ExampleModelsTest, ASessionPutsBackWhatItReplacedEvenWhenItsSetUpFails) {
     }
     EXPECT_EQ(model.Files().ScenarioManager.get(), before);
     EXPECT_EQ(Link<ScenarioWorkingObjects>::get(), nullptr);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, ParameterPreferences{}.PreferredUnits);
     EXPECT_EQ(model.PipeList().NumPipes, 0);
     EXPECT_EQ(model.JunctionList().NumJcts, 0);
     EXPECT_EQ(FluidsModelState().SystemProperties.NumberOfFluids, 0);

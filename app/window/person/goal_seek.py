@@ -12,10 +12,7 @@ The model saved then keeps goal seeking in use, and a batch run of it seeks the 
 
 import os
 import re
-import shutil
-import subprocess
 import sys
-import time
 
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
@@ -87,19 +84,6 @@ class GoalSeek(Session):
         self.check(USER_FLOW in self.plain, "the steam line's user draws 3000 kg/hr")
         with open(self.steam, "w", encoding="latin-1") as file:
             file.write(with_goal_seek(self.plain))
-        self.runs = 0
-
-    def batch(self, text, name):
-        """The output text of a batch run of a model's text in a folder of its own; '' when it writes none."""
-        self.runs += 1
-        folder = os.path.join(self.program.home, f"batch-{self.runs}")
-        os.makedirs(folder)
-        with open(os.path.join(folder, name + ".svx"), "w", encoding="latin-1") as file:
-            file.write(text)
-        subprocess.run([self.program.executable, "--batch", name + ".svx"], cwd=folder,
-                       env=self.program.environment(), capture_output=True, timeout=300)
-        path = os.path.join(folder, name + "_1.dat")
-        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
 
     def pressure_at(self, flow):
         """J5's stagnation pressure (bar) from a batch run of the plain model drawing `flow` kg/hr."""
@@ -134,12 +118,6 @@ class GoalSeek(Session):
         self.program.wait_no_window(MANAGER, doing="after Yes")
         self.program.wait_active(MAIN, doing="after the manager closed")
 
-    def saved_output(self):
-        path = os.path.join(self.folder, "shown.dat")
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(path, "for Save Output As")
-        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
-
     def session(self):
         # The truth first, from batch runs at fixed flows: the flow that gives the goal's pressure, and the flows
         # whose pressures stand at the goal's tolerance on either side of it.
@@ -154,7 +132,7 @@ class GoalSeek(Session):
         if not self.run_the_model():
             return
         settle(1.0)
-        shown = self.saved_output()
+        shown = self.output_text_saved("shown.dat")
         variables = general_table(shown, "VQK Variables")
         goals = general_table(shown, "VQK Goals")
         self.check(variables, "the output has the goal seek variables' table")

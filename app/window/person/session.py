@@ -12,6 +12,7 @@ lists, and keys typed there (a digit a unit list ignores, a letter that picks th
 """
 
 import os
+import subprocess
 import sys
 import time
 
@@ -253,6 +254,26 @@ class Session:
         until = time.monotonic() + 10
         while not os.path.exists(path) and time.monotonic() < until:
             time.sleep(0.2)
+
+    def output_text_saved(self, name):
+        """The Output as File > Save Output As... writes it, into the models' folder under `name`; '' when it
+        writes none."""
+        path = os.path.join(self.folder, name)
+        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
+        self.name_in_the_save_dialog(path, "for Save Output As")
+        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+
+    def batch(self, text, name):
+        """The output text of a batch run of a model's text in a folder of its own; '' when it writes none."""
+        self.batch_runs = getattr(self, "batch_runs", 0) + 1
+        folder = os.path.join(self.program.home, f"batch-{self.batch_runs}")
+        os.makedirs(folder)
+        with open(os.path.join(folder, name + ".svx"), "w", encoding="latin-1") as file:
+            file.write(text)
+        subprocess.run([self.program.executable, "--batch", name + ".svx"], cwd=folder,
+                       env=self.program.environment(), capture_output=True, timeout=300)
+        path = os.path.join(folder, name + "_1.dat")
+        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
 
     def close(self):
         """The main window's close box (Alt+F4 to the window manager), answering a question to save with No."""
