@@ -128,18 +128,38 @@ PART_SECONDS = {
     "Arrange": 44, "Optimization": 39, "Analysis": 36,
 }
 
+# Parts that go to the same share, with the reason: what some of them do depends on what another did before in the
+# same program, so that apart they would find their entries greyed and not be chosen.
+TOGETHER = [
+    ({"Edit", "View", "Arrange", "Optimization", TOOL_BAR},
+     "Edit > Select All selects what Arrange's entries, Link Selected Pipes and the tool bar's editing buttons act "
+     "on, and View's zoom is what the tool bar's Zoom 100 and Last View take back"),
+]
+
 
 def share_of(parts, share, shares):
-    """The parts of share `share` (1 to `shares`): longest first, each to the share with the least time so far."""
+    """The parts of share `share` (1 to `shares`): the parts in groups (TOGETHER, each other part alone), the longest
+    group first, each to the share with the least time so far."""
     known = [PART_SECONDS[p] for p in parts if p in PART_SECONDS]
     mean = sum(known) / len(known) if known else 1.0
+    groups, grouped = [], set()
+    for together, _ in TOGETHER:
+        group = [p for p in parts if p in together]
+        if group:
+            groups.append(group)
+            grouped |= set(group)
+    groups += [[p] for p in parts if p not in grouped]
+
+    def seconds(group):
+        return sum(PART_SECONDS.get(p, mean) for p in group)
+
     load, mine = [0.0] * shares, []
-    for part in sorted(parts, key=lambda p: (-PART_SECONDS.get(p, mean), p)):
+    for group in sorted(groups, key=lambda g: (-seconds(g), g)):
         least = load.index(min(load))
-        load[least] += PART_SECONDS.get(part, mean)
+        load[least] += seconds(group)
         if least == share - 1:
-            mine.append(part)
-    return mine
+            mine += group
+    return [p for p in parts if p in mine]
 
 
 class Sweep:
@@ -364,6 +384,17 @@ class Sweep:
             if menus.plain(names[index]) == caption:
                 return not place.greyed
         return None
+
+    def results_stand_soon(self, timeout=10):
+        """results_stand, read again while it is not yet true: on a busy machine the menus can be read before the
+        program has finished with the run's end."""
+        until = time.monotonic() + timeout
+        while True:
+            stand = self.results_stand()
+            if stand or time.monotonic() > until:
+                return stand
+            self.program.wait_quiet(others=[self.listener.client.pid])
+            settle(0.5)
 
     def watch_results(self, front, path):
         """After the run: the results still stand after the entry just chosen, or the entry is one that changes the
@@ -629,7 +660,7 @@ def main():
         sweep.start()
         if sweep.run_the_model():
             # The watch reads the results' entry as a person sees it: it must read as one that can be chosen now.
-            if not sweep.results_stand():
+            if not sweep.results_stand_soon():
                 raise AssertionError(f"{' > '.join(RESULTS_ENTRY)} is not read as one to choose right after the run")
             sweep.watching = True
             for window in ["Output", *args.after_the_run]:

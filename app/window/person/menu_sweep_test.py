@@ -32,6 +32,16 @@ class Shares(unittest.TestCase):
                              for part in menu_sweep.share_of(parts, share, shares)]
                     self.assertCountEqual(taken, parts)
 
+    def test_parts_that_act_on_what_another_did_share_its_program(self):
+        parts = layout_parts()
+        for together, _ in menu_sweep.TOGETHER:
+            self.assertLessEqual(together, set(parts), "a part kept together that the menus no longer have")
+            for shares in range(2, 5):
+                with self.subTest(shares=shares):
+                    holding = [share for share in range(1, shares + 1)
+                               if together & set(menu_sweep.share_of(parts, share, shares))]
+                    self.assertEqual(len(holding), 1, holding)
+
     def test_the_shipped_menus_make_two_shares_of_about_equal_time(self):
         parts = layout_parts()
         times = [sum(menu_sweep.PART_SECONDS.get(part, 0) for part in menu_sweep.share_of(parts, share, 2))
