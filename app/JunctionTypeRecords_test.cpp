@@ -71,11 +71,8 @@ TEST(JunctionTypeRecords, WhatTheProgramWritesReadsBackAsTheSameTextForEveryType
                     const std::string written = rewritten(model, code(type), record, 1, custom, version);
                     const std::string again = rewritten(model, code(type), written, 2, custom, own);
                     EXPECT_EQ(rewritten(model, code(type), again, 2, custom, own), again);
-                    // What the program wrote itself is read as written from the first time. The control valve's
-                    // first record is not yet: one of its flags reads back changed (a known fault of its own).
-                    if (type != JctTypeCode::ControlValve) {
-                        EXPECT_EQ(again, written);
-                    }
+                    // What the program wrote itself is read as written from the first time.
+                    EXPECT_EQ(again, written);
                 }
             }
         }

@@ -124,6 +124,13 @@ int16_t CScenarioManager::AddScenario(const std::string& newName, const std::str
         showNameInUse(newName);
         return -1;
     }
+    appendScenario(newName, newPath, parentPath, newNotes, disconnectedScenarioFlag, newBatch);
+    return 0;
+}
+
+void CScenarioManager::appendScenario(const std::string& newName, const std::string& newPath,
+                                      const std::string& parentPath, const std::string& newNotes,
+                                      bool disconnectedScenarioFlag, bool newBatch) {
     auto scenario = std::make_unique<CScenario>();
     scenario->owner_.manager = this;
     scenario->Name = newName;
@@ -134,7 +141,6 @@ int16_t CScenarioManager::AddScenario(const std::string& newName, const std::str
     // The name is already in place, so making it disconnected does not rename it.
     if (disconnectedScenarioFlag) scenarios_.back()->DisconnectedFlag(true);
     scenarios_.back()->IncludeInBatchFile = newBatch;
-    return 0;
 }
 
 std::string CScenarioManager::GetUniqueScenarioName(const std::string& checkName, const std::string& parentPath) const {

@@ -178,6 +178,9 @@ private:
     inline static int64_t serialsGiven_ = 0;
     int64_t serial_ = ++serialsGiven_;
     FilesModuleState* files_;
+    // AddScenario without its check that no scenario has the path: for a caller that knows.
+    void appendScenario(const std::string& newName, const std::string& newPath, const std::string& parentPath,
+                        const std::string& newNotes, bool disconnectedScenarioFlag, bool newBatch);
     void loadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast, int16_t cancelReturns,
                          int16_t baseFallbacks);
     void RenameChildScenarios(const std::string& oldParentPath, const std::string& newParentPath, bool fromForm);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "files/CScenarioManager.h"
@@ -179,6 +180,9 @@ void CScenarioManager::ScenarioManagerRead(int16_t OrigFileAppNum, float OrigFil
     }
     if (count > 32767) count = 32767;
     const bool oldRootForm = (OrigFileAppNum == 6 && OrigFileVer == 2.0f) || (OrigFileAppNum == 1 && OrigFileVer <= 5.0f);
+    // The paths read so far, each held by its scenario: AddScenario looks through every scenario for the path, which
+    // for a whole tree costs the square of its size.
+    std::unordered_set<std::string_view> paths;
     for (int32_t i = 1; i <= count; ++i) {
         if (!findKey("Scenario #" + std::to_string(i), value)) {
             if (allRequired) {
@@ -218,7 +222,13 @@ void CScenarioManager::ScenarioManagerRead(int16_t OrigFileAppNum, float OrigFil
         if (oldRootForm && parent == name) parent.clear();
         if (name.empty()) continue;
         const std::string path = parent.empty() ? name : parent + ScenarioPathSeparator + name;
-        AddScenario(name, path, parent, notes, disconnected, batch);
+        if (paths.count(path) != 0) {
+            // Refused as one in use, with the message.
+            AddScenario(name, path, parent, notes, disconnected, batch);
+            continue;
+        }
+        appendScenario(name, path, parent, notes, disconnected, batch);
+        paths.insert(Scenario(NumScenarios())->FullPath);
     }
     int32_t number = 0;
     if (findKey("Starting Scenario", value) && parseWhole(value, number)) InitialScenarioNum = static_cast<int16_t>(number);
@@ -382,9 +392,14 @@ void CScenarioManager::buildEveryScenarioUDTs() {
     // child (every complete step of its path found) hands them on, so each level's lines are applied once.
     const int16_t n = NumScenarios();
     std::vector<char> handsOn(static_cast<size_t>(n) + 1, 0);
+    // Each scenario's index by its path, the first of a path as GetScenarioIndex finds it: looking each parent up
+    // through every scenario cost the square of the tree's size.
+    std::unordered_map<std::string_view, int16_t> byPath;
+    for (int16_t i = 1; i <= n; ++i) byPath.emplace(Scenario(i)->FullPath, i);
     for (int16_t i = 1; i <= n; ++i) {
         CScenario& s = *Scenario(i);
-        const int16_t parentIndex = s.Parent.empty() ? int16_t{0} : GetScenarioIndex(s.Parent);
+        const auto found = s.Parent.empty() ? byPath.end() : byPath.find(s.Parent);
+        const int16_t parentIndex = found == byPath.end() ? int16_t{0} : found->second;
         const CScenario* parent = Scenario(parentIndex);
         const size_t cut = s.Parent.rfind(ScenarioPathSeparator);
         // The database connections are applied onto those the scenario held before: only from none do they

@@ -409,6 +409,22 @@ TEST_F(ModelFileTest, AScenarioWithItsChildrenBecomesAModelOfItsOwn) {
     EXPECT_EQ(manager().Scenario(2)->NumScenarioPipesTotal, 3);
 }
 
+TEST_F(ModelFileTest, AScenarioOfAPathReadBeforeIsRefusedWithTheMessage) {
+    addChild("Base Scenario", "A");
+    addChild("Base Scenario/A", "B");
+    std::string text = written();
+    const std::string line = "Scenario #3= B,Base Scenario/A,0,";
+    const std::size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(text.find("Number of Scenarios= 3"), 22, "Number of Scenarios= 4");
+    text.insert(text.find("\r\n", at) + 2, "Scenario #4= B,Base Scenario/A,0,\r\n");
+    std::string step;
+    ASSERT_EQ(readBack(text, step), 0) << step;
+    ASSERT_EQ(manager().NumScenarios(), 3);
+    EXPECT_EQ(manager().Scenario(3)->FullPath, "Base Scenario/A/B");
+    EXPECT_EQ(answers->lastMessage(), "The scenario name: B is already in use.\r\nPlease choose another name");
+}
+
 TEST_F(ModelFileTest, OutputScenarioOrderDropsIndexesOutsideTheTree) {
     for (const char* name : {"A", "B", "C"}) addChild("Base Scenario", name);
     std::string text = written();

@@ -99,7 +99,11 @@ std::string ConvertCommasToDelimiter(std::string_view text, std::string_view del
 
 std::string ConvertDelimiterToCommas(std::string_view text, bool trim) {
     std::string result(trim ? TextBasics::trimmedView(text) : text);
-    std::replace(result.begin(), result.end(), kListDelimiter, ',');
+    // Most texts hold no delimiter: the search for the first is much quicker than a replace over a long one (a deep
+    // scenario's parent path).
+    const size_t first = result.find(kListDelimiter);
+    if (first != std::string::npos)
+        std::replace(result.begin() + static_cast<std::ptrdiff_t>(first), result.end(), kListDelimiter, ',');
     return result;
 }
 

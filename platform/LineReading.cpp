@@ -13,31 +13,39 @@ LineTooLong::LineTooLong(std::size_t limit)
 
 bool readBoundedLine(std::istream& in, std::string& line, char delimiter, std::size_t limit) {
     line.clear();
-    std::istream::sentry ready(in, true);
-    if (!ready) return false;
-    std::streambuf* buffer = in.rdbuf();
-    using Traits = std::char_traits<char>;
+    if (!in.good()) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    // In pieces, each found by the stream's own scan for the delimiter: a character at a time was most of the time
+    // of reading a model of long lines.
+    constexpr std::streamsize kPiece = 4096;
+    char piece[kPiece];
     bool extracted = false;
     for (;;) {
-        Traits::int_type c = Traits::eof();
+        in.getline(piece, kPiece, delimiter);
         // A failing buffer marks the stream bad, as std::getline does; the reader sees the end of its input.
-        try {
-            c = buffer->sbumpc();
-        } catch (...) {
-            in.setstate(std::ios::badbit);
-            return false;
-        }
-        if (Traits::eq_int_type(c, Traits::eof())) {
-            in.setstate(extracted ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
-            return extracted;
-        }
-        extracted = true;
-        if (Traits::to_char_type(c) == delimiter) return true;
-        if (line.size() >= limit) {
+        if (in.bad()) return false;
+        const std::streamsize got = in.gcount();
+        const bool atEnd = in.eof();
+        const bool pieceFull = in.fail() && !atEnd;
+        const std::size_t stored = static_cast<std::size_t>(pieceFull || atEnd ? got : got - 1);
+        if (got > 0) extracted = true;
+        if (line.size() + stored > limit) {
             in.setstate(std::ios::failbit);
             throw LineTooLong(limit);
         }
-        line.push_back(Traits::to_char_type(c));
+        line.append(piece, stored);
+        if (pieceFull) {
+            in.clear(in.rdstate() & ~std::ios::failbit);
+            continue;
+        }
+        if (atEnd) {
+            // The last line ends with the input; only an input with nothing left fails.
+            in.clear(extracted ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+            return extracted;
+        }
+        return true;
     }
 }
 

@@ -23,6 +23,33 @@ TEST(LineReading, ReadsLinesAsGetlineDoes) {
     EXPECT_EQ(parts, (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(LineReading, LinesOfAnyLengthReadWhole) {
+    // Lines are read in pieces: lengths about a piece's edges, each followed by a line and at the end of the input.
+    for (const std::size_t length : {0u, 1u, 4094u, 4095u, 4096u, 4097u, 8190u, 8191u, 8192u, 8193u, 30000u}) {
+        SCOPED_TRACE(length);
+        std::string text(length, 'x');
+        for (std::size_t i = 0; i < length; i += 997) text[i] = '\0';
+        std::istringstream in(text + "\n" + text);
+        std::string line;
+        ASSERT_TRUE(platform::readBoundedLine(in, line));
+        EXPECT_EQ(line, text);
+        EXPECT_TRUE(in.good());
+        EXPECT_EQ(platform::readBoundedLine(in, line), length > 0);
+        EXPECT_EQ(line, text);
+        EXPECT_TRUE(in.eof());
+        EXPECT_FALSE(platform::readBoundedLine(in, line));
+        EXPECT_TRUE(in.fail());
+        // A stream that failed before reads nothing more.
+        EXPECT_FALSE(platform::readBoundedLine(in, line));
+        EXPECT_TRUE(line.empty());
+    }
+    std::istringstream limit(std::string(5000, 'x') + "\n");
+    std::string line;
+    EXPECT_TRUE(platform::readBoundedLine(limit, line, '\n', 5000));
+    std::istringstream beyond(std::string(5001, 'x') + "\n");
+    EXPECT_THROW(platform::readBoundedLine(beyond, line, '\n', 5000), platform::LineTooLong);
+}
+
 TEST(LineReading, ALineBeyondTheLimitIsRefused) {
     std::istringstream exact("12345\nnext");
     std::string line;

@@ -30,13 +30,21 @@ phase "own includes"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
-ctest --test-dir build/asan --output-on-failure -j "$cores" -LE gui
-phase "headless tests"
 # The window tests open real windows: side by side on display servers of their own, each with a window manager, as
 # on a person's desktop, and with the theme pinned so that what they see does not depend on the machine. Their
-# screenshots stay in the build folder for a person to look at.
-bash scripts/window_tests.sh build/asan
-phase "window tests"
+# screenshots stay in the build folder for a person to look at. Most of their time is waiting for a window to be
+# drawn, so the headless tests run beside them on the cores they leave; their output follows the headless tests'.
+window_log=build/asan/window-tests.log
+bash scripts/window_tests.sh build/asan >"$window_log" 2>&1 &
+window_tests=$!
+headless_status=0
+ctest --test-dir build/asan --output-on-failure -j "$cores" -LE gui || headless_status=$?
+phase "headless tests, beside the window tests"
+window_status=0
+wait "$window_tests" || window_status=$?
+cat "$window_log"
+phase "window tests, after the headless ones"
+[ "$headless_status" -eq 0 ] && [ "$window_status" -eq 0 ] || exit 1
 # Tests write only in temporary folders: anything new in the checkout (the build folder aside) is a fault.
 left=$(git status --porcelain --untracked-files=all -- . ':(exclude)build' | grep '^??' || true)
 if [ -n "$left" ]; then

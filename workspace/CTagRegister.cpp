@@ -33,6 +33,9 @@ bool isDescendant(const Model& model, const std::string& path, const std::string
 struct PathTable {
     std::vector<std::string> paths{std::string()};
     std::unordered_map<std::string, int32_t> numbers;
+    // The number looked up last: a register is filled scenario by scenario, every tag of one with the same path,
+    // and a path of a deep tree is long to hash (comparing it to the last, of another length, is not).
+    int32_t last = 0;
 };
 
 PathTable& pathTable() {
@@ -43,12 +46,13 @@ PathTable& pathTable() {
 // The path's number, added to the table when new.
 int32_t pathNumber(const std::string& path) {
     PathTable& table = pathTable();
+    if (table.last != 0 && table.paths[static_cast<size_t>(table.last)] == path) return table.last;
     const auto found = table.numbers.find(path);
-    if (found != table.numbers.end()) return found->second;
+    if (found != table.numbers.end()) return table.last = found->second;
     table.paths.push_back(path);
     const auto number = static_cast<int32_t>(table.paths.size() - 1);
     table.numbers.emplace(path, number);
-    return number;
+    return table.last = number;
 }
 
 // The path's number, 0 when no node has ever held it.

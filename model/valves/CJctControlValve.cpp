@@ -12,6 +12,85 @@
 
 namespace {
 constexpr int16_t kControlValveType = code(JctTypeCode::ControlValve);
+
+// The failure settings apart from the valve, so that the writer can settle them as the reader will without changing
+// the valve: a record read at an older version keeps its closed type and the actions unsettled until it is read
+// again at today's version.
+struct FailureSettings {
+    int16_t closedType;
+    bool alwaysControl;
+    bool useDefault;
+    int16_t inlet;
+    int16_t outlet;
+};
+
+FailureSettings failureSettingsOf(const CJctControlValve& valve) {
+    return {valve.ClosedType, valve.AlwaysControl, valve.UseDefaultFailureAction, valve.FailureActionInlet,
+            valve.FailureActionOutlet};
+}
+
+void putFailureSettings(CJctControlValve& valve, const FailureSettings& settings) {
+    valve.ClosedType = settings.closedType;
+    valve.AlwaysControl = settings.alwaysControl;
+    valve.UseDefaultFailureAction = settings.useDefault;
+    valve.FailureActionInlet = settings.inlet;
+    valve.FailureActionOutlet = settings.outlet;
+}
+
+void applyDefaultFailureAction(int16_t valveType, FailureSettings& settings) {
+    if (!settings.useDefault) {
+        if (settings.inlet == -1) settings.inlet = 0;
+        if (settings.outlet == -1) settings.outlet = 0;
+        return;
+    }
+    switch (valveType) {
+    case ControlValveKind::PRV:
+        settings.inlet = ControlValveAction::OpenFully;
+        settings.outlet = ControlValveAction::Close;
+        break;
+    case ControlValveKind::PSV:
+        settings.inlet = ControlValveAction::Close;
+        settings.outlet = ControlValveAction::OpenFully;
+        break;
+    case ControlValveKind::FCV:
+        settings.inlet = ControlValveAction::OpenFully;
+        settings.outlet = ControlValveAction::OpenFully;
+        break;
+    default: break;
+    }
+}
+
+void convertClosedType(int16_t valveType, FailureSettings& settings) {
+    const int16_t closedType = settings.closedType;
+    if (closedType == kNoClosedTypeToConvert) return;
+    if (closedType == 0 || closedType == 1 || closedType == -1) settings.alwaysControl = false;
+    if (closedType == 2) settings.alwaysControl = true;
+    auto set = [&settings](bool useDefault, int16_t inlet, int16_t outlet) {
+        settings.useDefault = useDefault;
+        settings.inlet = inlet;
+        settings.outlet = outlet;
+    };
+    const bool pressureValve = valveType == ControlValveKind::PRV || valveType == ControlValveKind::PSV;
+    switch (closedType) {
+    case 0:
+        if (pressureValve) set(false, 0, 0);
+        else if (valveType == ControlValveKind::FCV || valveType == ControlValveKind::PDCV) set(true, 0, 0);
+        break;
+    case 1:
+    case 2:
+        if (valveType == ControlValveKind::PRV) set(true, 0, 1);
+        else if (valveType == ControlValveKind::PSV) set(true, 1, 0);
+        else if (valveType == ControlValveKind::FCV || valveType == ControlValveKind::PDCV) set(true, 0, 0);
+        break;
+    case -1:
+        if (pressureValve) set(false, 1, 1);
+        else if (valveType == ControlValveKind::FCV) set(false, 1, 0);
+        else if (valveType == ControlValveKind::PDCV) set(true, 0, 0);
+        break;
+    default: break;
+    }
+    settings.closedType = kNoClosedTypeToConvert;
+}
 }  // namespace
 
 std::unique_ptr<CJctType> MakeJctControlValve() { return std::make_unique<CJctControlValve>(); }
@@ -82,17 +161,22 @@ std::string CJctControlValve::BuildJctTypeData(bool CustomJctDataOnly) {
     using namespace JctRecord;
     std::string r;
     r.reserve(384);
+    // Written as today's reader settles them, so that what is written reads back as written.
+    FailureSettings failure = failureSettingsOf(*this);
+    applyDefaultFailureAction(ValveType, failure);
+    if (failure.closedType >= -1) convertClosedType(ValveType, failure);
     r += field(int32_t{ValveType}) + field(int32_t{ControlType}) + field(int32_t{Stagnation}) + field(ControlValue) +
          textField(ControlUnits) + field(int32_t{RemoteJct}) + field(int32_t{RemoteJctInOut}) +
-         field(int32_t{ClosedType}) + field(int32_t{ValveState}) + field(int32_t{LossType}) + field(FullOpenLoss);
+         field(int32_t{failure.closedType}) + field(int32_t{ValveState}) + field(int32_t{LossType}) +
+         field(FullOpenLoss);
     r += dataSetField(OpenPctInfo.get());
     if (!CustomJctDataOnly) {
         r += field(int32_t{OptimizeFlag}) + listField(CVListName) + field(int32_t{LinkData}) +
              constraintNameFields();
         r += listField(JctCostDBDesc);
     }
-    r += flagField(AlwaysControl) + flagField(UseDefaultFailureAction) + field(int32_t{FailureActionInlet}) +
-         field(int32_t{FailureActionOutlet});
+    r += flagField(failure.alwaysControl) + flagField(failure.useDefault) + field(int32_t{failure.inlet}) +
+         field(int32_t{failure.outlet});
     if (!CustomJctDataOnly) r += BuildExtendedTimeFields(TransientSpecialCondition);
     r += field(FullOpenXt) + field(FD) + field(FL) + field(id_) + textField(idUnits_);
     return r;
@@ -172,57 +256,15 @@ void CJctControlValve::ParseJctTypeData(const std::string& DataString, int32_t& 
 }
 
 void CJctControlValve::ApplyDefaultFailureAction() {
-    if (!UseDefaultFailureAction) {
-        if (FailureActionInlet == -1) FailureActionInlet = 0;
-        if (FailureActionOutlet == -1) FailureActionOutlet = 0;
-        return;
-    }
-    switch (ValveType) {
-    case ControlValveKind::PRV:
-        FailureActionInlet = ControlValveAction::OpenFully;
-        FailureActionOutlet = ControlValveAction::Close;
-        break;
-    case ControlValveKind::PSV:
-        FailureActionInlet = ControlValveAction::Close;
-        FailureActionOutlet = ControlValveAction::OpenFully;
-        break;
-    case ControlValveKind::FCV:
-        FailureActionInlet = ControlValveAction::OpenFully;
-        FailureActionOutlet = ControlValveAction::OpenFully;
-        break;
-    default: break;
-    }
+    FailureSettings settings = failureSettingsOf(*this);
+    applyDefaultFailureAction(ValveType, settings);
+    putFailureSettings(*this, settings);
 }
 
 void CJctControlValve::ConvertClosedTypeToFailureActions() {
-    if (ClosedType == kNoClosedTypeToConvert) return;
-    if (ClosedType == 0 || ClosedType == 1 || ClosedType == -1) AlwaysControl = false;
-    if (ClosedType == 2) AlwaysControl = true;
-    auto set = [this](bool useDefault, int16_t inlet, int16_t outlet) {
-        UseDefaultFailureAction = useDefault;
-        FailureActionInlet = inlet;
-        FailureActionOutlet = outlet;
-    };
-    const bool pressureValve = ValveType == ControlValveKind::PRV || ValveType == ControlValveKind::PSV;
-    switch (ClosedType) {
-    case 0:
-        if (pressureValve) set(false, 0, 0);
-        else if (ValveType == ControlValveKind::FCV || ValveType == ControlValveKind::PDCV) set(true, 0, 0);
-        break;
-    case 1:
-    case 2:
-        if (ValveType == ControlValveKind::PRV) set(true, 0, 1);
-        else if (ValveType == ControlValveKind::PSV) set(true, 1, 0);
-        else if (ValveType == ControlValveKind::FCV || ValveType == ControlValveKind::PDCV) set(true, 0, 0);
-        break;
-    case -1:
-        if (pressureValve) set(false, 1, 1);
-        else if (ValveType == ControlValveKind::FCV) set(false, 1, 0);
-        else if (ValveType == ControlValveKind::PDCV) set(true, 0, 0);
-        break;
-    default: break;
-    }
-    ClosedType = kNoClosedTypeToConvert;
+    FailureSettings settings = failureSettingsOf(*this);
+    convertClosedType(ValveType, settings);
+    putFailureSettings(*this, settings);
 }
 
 std::string CJctControlValve::RemoveNonCustomData(const std::string& InString) {

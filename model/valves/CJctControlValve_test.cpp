@@ -99,6 +99,8 @@ TEST_F(ControlValveTest, VersionOneRecordAppliesItsCostFieldsAndHasNoFailureSett
     EXPECT_FALSE(controlValveOf(*other).AlwaysControl);
     EXPECT_EQ(controlValveOf(*other).FailureActionOutlet, 1);
     EXPECT_EQ(controlValveOf(*other).ClosedType, kNoClosedTypeToConvert);
+    // The record written carried the settings as read back, so that the model does not change on its next save.
+    EXPECT_EQ(controlValveOf(*other).BuildJctTypeData(false), rewritten);
 }
 
 TEST_F(ControlValveTest, RecordRoundTripsAndReadingAgainKeepsOneListOfNames) {

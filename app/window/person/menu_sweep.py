@@ -9,7 +9,11 @@ opens a window that Escape does not close, leaves a window the close box does no
 results away without changing the model, fails the test. An accessibility client listens all the while, as a screen
 reader would, and a complaint of the toolkit or of its drawing library on standard error fails the test too.
 
-    menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--after-the-run WINDOW ...]
+The sweep's parts (each menu of the menu bar, and the tool bar) can be divided into shares of about equal time, each
+swept by a program of its own on a display of its own: every part goes to exactly one share, and a share sweeps its
+parts in every state of the window as the whole sweep does.
+
+    menu_sweep.py STRAVO LAYOUT MODEL SHOTS [--after-the-run WINDOW ...] [--share K/N]
 """
 
 import argparse
@@ -113,6 +117,50 @@ FRONT_BANDS = {"Workspace": "Workspace", "Model Data": "ModelData", "Output": "O
 ACT_WAIT = 3.5
 CHANGE_WAIT = 1.0
 
+# The tool bar, as a part of the sweep beside the menus.
+TOOL_BAR = "Tool bar"
+
+# Seconds each part took over all the states of the window in a whole sweep (sanitized build, one of three displays
+# on a shared machine), printed at the end of every sweep: they divide the parts into shares of about equal time. A
+# part not listed counts as the mean of those that are.
+PART_SECONDS = {
+    "Tool bar": 247, "View": 103, "Help": 92, "File": 80, "Database": 80, "Options": 68, "Window": 59, "Edit": 51,
+    "Arrange": 44, "Optimization": 39, "Analysis": 36,
+}
+
+# Parts that go to the same share, with the reason: what some of them do depends on what another did before in the
+# same program, so that apart they would find their entries greyed and not be chosen.
+TOGETHER = [
+    ({"Edit", "View", "Arrange", "Optimization", TOOL_BAR},
+     "Edit > Select All selects what Arrange's entries, Link Selected Pipes and the tool bar's editing buttons act "
+     "on, and View's zoom is what the tool bar's Zoom 100 and Last View take back"),
+]
+
+
+def share_of(parts, share, shares):
+    """The parts of share `share` (1 to `shares`): the parts in groups (TOGETHER, each other part alone), the longest
+    group first, each to the share with the least time so far."""
+    known = [PART_SECONDS[p] for p in parts if p in PART_SECONDS]
+    mean = sum(known) / len(known) if known else 1.0
+    groups, grouped = [], set()
+    for together, _ in TOGETHER:
+        group = [p for p in parts if p in together]
+        if group:
+            groups.append(group)
+            grouped |= set(group)
+    groups += [[p] for p in parts if p not in grouped]
+
+    def seconds(group):
+        return sum(PART_SECONDS.get(p, mean) for p in group)
+
+    load, mine = [0.0] * shares, []
+    for group in sorted(groups, key=lambda g: (-seconds(g), g)):
+        least = load.index(min(load))
+        load[least] += seconds(group)
+        if least == share - 1:
+            mine += group
+    return [p for p in parts if p in mine]
+
 
 class Sweep:
     def __init__(self, args):
@@ -133,6 +181,9 @@ class Sweep:
             menu_bands |= {e.sub_band for e in entries if e.sub_band}
         self.tools, self.bands = tools, bands
         self.tool_bands = menus.tool_bar_bands(tools, bands, menu_bands)
+        share, shares = args.share
+        self.parts = share_of([menus.plain(m.caption) for m, _ in self.menus] + [TOOL_BAR], share, shares)
+        self.spent = {}  # part: seconds spent sweeping it, over every window in front
         self.table = []  # (window in front, entry path, what it did)
         self.pictured = set()  # entries whose window has been pictured once
         self.clicked = None  # the row of the entry chosen last
@@ -197,34 +248,49 @@ class Sweep:
             first = second
         return second, restless
 
+    def timed(self, part, sweep, *args):
+        started = time.monotonic()
+        try:
+            sweep(*args)
+        finally:
+            self.spent[part] = self.spent.get(part, 0.0) + time.monotonic() - started
+
     def sweep_menus(self, front):
+        """This share's parts, the menus in the menu bar's order and the tool bar last, with `front` in front."""
         for menu, entries in self.menus:
             title = menus.plain(menu.caption)
-            self.still_screen()
-            try:
-                box, shown = self.desk.open_menu(title)
-            except AssertionError as gone:
-                self.program.shot(f"no-menu-bar-{front}")
-                self.table.append((front, title, f"menu did not open: {gone}"))
+            if title in self.parts:
+                self.timed(title, self.sweep_menu, front, title, entries)
+        if TOOL_BAR in self.parts:
+            self.timed(TOOL_BAR, self.sweep_tool_bar, front)
+
+    def sweep_menu(self, front, title, entries):
+        """Each entry of menu `title` chosen in turn, and the submenus of SWEPT_SUBMENUS."""
+        self.still_screen()
+        try:
+            box, shown = self.desk.open_menu(title)
+        except AssertionError as gone:
+            self.program.shot(f"no-menu-bar-{front}")
+            self.table.append((front, title, f"menu did not open: {gone}"))
+            return
+        keys("Escape")
+        settle(0.2)
+        if box is None:
+            self.table.append((front, title, "menu did not open"))
+            return
+        pairs = menus.align([s.width for s in shown], [e.caption for e in entries],
+                            [s.mask for s in shown]) or []
+        placed = dict(zip(pairs, shown))
+        for index, entry in enumerate(entries):
+            if index not in placed:
+                self.table.append((front, entry.path, "not shown"))
                 continue
-            keys("Escape")
-            settle(0.2)
-            if box is None:
-                self.table.append((front, title, "menu did not open"))
+            if entry.path in SWEPT_SUBMENUS:
+                self.sweep_submenu(front, title, entry, placed[index])
                 continue
-            pairs = menus.align([s.width for s in shown], [e.caption for e in entries],
-                                [s.mask for s in shown]) or []
-            placed = dict(zip(pairs, shown))
-            for index, entry in enumerate(entries):
-                if index not in placed:
-                    self.table.append((front, entry.path, "not shown"))
-                    continue
-                if entry.path in SWEPT_SUBMENUS:
-                    self.sweep_submenu(front, title, entry, placed[index])
-                    continue
-                self.table.append((front, entry.path, self.choose(title, entry, placed[index])))
-                self.after_entry(front, entry)
-                self.watch_results(front, entry.path)
+            self.table.append((front, entry.path, self.choose(title, entry, placed[index])))
+            self.after_entry(front, entry)
+            self.watch_results(front, entry.path)
 
     def open_submenu(self, title, parent):
         """Menu `title` opened and its entry `parent` (a submenu, as placed in the open menu) pointed at: (the
@@ -318,6 +384,17 @@ class Sweep:
             if menus.plain(names[index]) == caption:
                 return not place.greyed
         return None
+
+    def results_stand_soon(self, timeout=10):
+        """results_stand, read again while it is not yet true: on a busy machine the menus can be read before the
+        program has finished with the run's end."""
+        until = time.monotonic() + timeout
+        while True:
+            stand = self.results_stand()
+            if stand or time.monotonic() > until:
+                return stand
+            self.program.wait_quiet(others=[self.listener.client.pid])
+            settle(0.5)
 
     def watch_results(self, front, path):
         """After the run: the results still stand after the entry just chosen, or the entry is one that changes the
@@ -531,6 +608,8 @@ class Sweep:
             kind = result.split(":")[0].split(" (")[0]
             counts[kind] = counts.get(kind, 0) + 1
         print("; ".join(f"{kind}: {n}" for kind, n in sorted(counts.items())))
+        # For PART_SECONDS, when the parts' times have moved apart.
+        print("seconds per part: " + ", ".join(f"{part} {self.spent.get(part, 0.0):.0f}" for part in self.parts))
         for path in sorted(set(acting) - set(nothing)):
             print(f"acts now, take it off the list of entries that do nothing today: {path}")
         for front, path, reason in self.results_lost:
@@ -544,6 +623,13 @@ class Sweep:
         return faults
 
 
+def share_argument(text):
+    match = re.fullmatch(r"([1-9][0-9]*)/([1-9][0-9]*)", text)
+    if not match or int(match.group(1)) > int(match.group(2)):
+        raise argparse.ArgumentTypeError(f"'{text}' is not a share K/N with K from 1 to N")
+    return int(match.group(1)), int(match.group(2))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("stravo")
@@ -554,16 +640,19 @@ def main():
                                                                   "Visual Report"],
                         help="the primary windows brought to the front by the Window menu after the run, each swept "
                              "in turn (the Output window is swept first, as the run leaves it in front)")
+    parser.add_argument("--share", type=share_argument, default=(1, 1), metavar="K/N",
+                        help="sweep only share K of the parts divided into N shares of about equal time")
     args = parser.parse_args()
     # The test command names one folder for every window test's pictures.
     if os.environ.get("STRAVO_SCREENSHOT_DIR"):
-        args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"], "menu-sweep")
+        share, shares = args.share
+        args.shots = os.path.join(os.environ["STRAVO_SCREENSHOT_DIR"],
+                                  "menu-sweep" if shares == 1 else f"menu-sweep-{share}of{shares}")
     sweep = Sweep(args)
     try:
         sweep.listener.start()
         sweep.start()
         sweep.sweep_menus("Workspace")
-        sweep.sweep_tool_bar("Workspace")
         # The entries chosen so far have changed the model (Cut, Delete, Renumber): the run is of the model as it
         # came, in a program started afresh on it.
         sweep.program.kill()
@@ -571,7 +660,7 @@ def main():
         sweep.start()
         if sweep.run_the_model():
             # The watch reads the results' entry as a person sees it: it must read as one that can be chosen now.
-            if not sweep.results_stand():
+            if not sweep.results_stand_soon():
                 raise AssertionError(f"{' > '.join(RESULTS_ENTRY)} is not read as one to choose right after the run")
             sweep.watching = True
             for window in ["Output", *args.after_the_run]:
@@ -579,7 +668,6 @@ def main():
                 if window != "Output":
                     sweep.bring_forward(front)
                 sweep.sweep_menus(front)
-                sweep.sweep_tool_bar(front)
                 sweep.acted_before |= {path for shown, path, result in sweep.table
                                        if shown == front and (result.startswith("opens a window") or
                                                               result.startswith("changes the picture"))}
