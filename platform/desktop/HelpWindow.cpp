@@ -26,8 +26,8 @@ public:
         }
         const std::string text = address.utf8_string();
         if (!platform::system::openWithDefaultHandler(text, true))
-            platform::MsgBox("No web browser could be started for this address (xdg-open failed). Open it in your "
-                             "browser yourself:\n\n" + text, platform::vbInformation, frame_->GetTitle().utf8_string());
+            platform::MsgBox(platform::system::webAddressNotOpenedText(text), platform::vbInformation,
+                             frame_->GetTitle().utf8_string());
     }
 
 private:

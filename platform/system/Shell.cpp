@@ -142,4 +142,11 @@ bool openWithDefaultHandler(const std::string& target, bool isWebAddress) {
     return launchProgram({"xdg-open", absolute.string()});
 }
 
+std::string webAddressNotOpenedText(const std::string& address) {
+    const std::string why = !isSafeWebAddress(address) ? "No web browser could be started for this address"
+                            : findProgramOnPath("xdg-open") ? "xdg-open could not open this address in a web browser"
+                                                            : "xdg-open is not installed to open this address in a web browser";
+    return why + ". Open it in your browser yourself:\n\n" + address;
+}
+
 }  // namespace platform::system

@@ -41,4 +41,8 @@ bool isSafeWebAddress(const std::string& address);
 // default handler (xdg-open). Anything else is refused: false, and nothing is started.
 bool openWithDefaultHandler(const std::string& target, bool isWebAddress);
 
+// What a person is told when a web address was not opened: why, as far as it is known, and the address to open in
+// a browser by hand.
+std::string webAddressNotOpenedText(const std::string& address);
+
 }  // namespace platform::system

@@ -394,14 +394,8 @@ void OpenGuide(const std::string& title, const std::string& fileName) {
 }
 
 void OpenWebPage(const std::string& address) {
-    if (!platform::system::isSafeWebAddress(address)) {
-        inform("No web browser could be started for this address. Open it in your browser yourself:\n\n" + address);
-        return;
-    }
-    if (platform::system::openWithDefaultHandler(address, true)) return;
-    inform(std::string(platform::system::findProgramOnPath("xdg-open") ? "xdg-open could not open this address"
-                                                                       : "xdg-open is not installed to open this address") +
-           " in a web browser. Open it in your browser yourself:\n\n" + address);
+    if (!platform::system::openWithDefaultHandler(address, true))
+        inform(platform::system::webAddressNotOpenedText(address));
 }
 
 void StartCalculator() {
