@@ -28,7 +28,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import menus  # noqa: E402
 from accessibility import Listener  # noqa: E402
-from person import MainWindow, Program, Screen, click, keys, move, settle  # noqa: E402
+from person import MainWindow, Program, Screen, click, keys, move, past_the_tip, settle  # noqa: E402
 
 # What the toolkit and its drawing library print when they trip.
 COMPLAINT = re.compile(r"Gtk-CRITICAL|Gtk-WARNING|pixman", re.IGNORECASE)
@@ -201,6 +201,8 @@ class Sweep:
     def start(self):
         self.program.start(self.model)
         self.main = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
+        # The tip may come after a first look found no window but the main one.
+        past_the_tip(self.program)
         self.close_strays(self.main)
         self.program.wait_active(r"Corvane Stravo$", doing="at the start")
         self.desk = MainWindow(self.program, self.main, self.args.layout)

@@ -354,6 +354,31 @@ class Program:
         return path
 
 
+# A program started with a home of its own ends its start-up with the Tip of the Day, which may come a moment after
+# the main window stands, later still on a loaded machine.
+TIP_WAIT = 3.0  # how long after the start the Tip of the Day may still come
+
+
+def past_the_tip(program):
+    """The start-up waited out: the Tip of the Day closed with its OK whenever it comes, until the picture stands
+    still and TIP_WAIT has passed since the start or the tip."""
+    program.wait_active(r"Corvane Stravo$|^Tip of the Day$", doing="at the start")
+    previous, quiet_until = Screen.take(), time.monotonic() + TIP_WAIT
+    for _ in range(60):
+        settle(0.3)
+        if any(w.title == "Tip of the Day" for w in program.windows()):
+            program.wait_active(r"^Tip of the Day$", doing="for the Tip of the Day")
+            settle(0.3)
+            keys("Return")
+            program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
+            previous, quiet_until = Screen.take(), 0
+            continue
+        now = Screen.take()
+        if not now.changed_rows(previous) and time.monotonic() > quiet_until:
+            break
+        previous = now
+
+
 def processor_seconds(processes):
     """The processor time the processes (by id) have used so far; one gone counts as none."""
     tick, total = os.sysconf("SC_CLK_TCK"), 0.0

@@ -21,13 +21,12 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import align, caption_width, ink_runs  # noqa: E402
 from person import (MainWindow, Program, Screen, Timeout, arguments, boxes_of_colour, click,  # noqa: E402
-                    double_click, drag, keys, outcome, pdf_ink, pdf_text, run, settle, still_picture, type_text,
-                    white_boxes)
+                    double_click, drag, keys, outcome, past_the_tip, pdf_ink, pdf_text, run, settle, still_picture,
+                    type_text, white_boxes)
 
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
 FORM_POINTS = 8  # the size of the text in the program's forms
-TIP_WAIT = 3.0  # how long after the start the Tip of the Day may still come
 
 
 def marked_line(screen, within):
@@ -121,23 +120,7 @@ class Session:
         self.program.start(*arguments)
         window = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
         self.main = MainWindow(self.program, window, self.args.layout)
-        self.program.wait_active(r"Corvane Stravo$|^Tip of the Day$", doing="at the start")
-        # The picture settles once the start-up is over. A program started with a home of its own ends its start-up
-        # with the Tip of the Day, which may come a moment after the main window stands: its OK, whenever it comes.
-        previous, quiet_until = Screen.take(), time.monotonic() + TIP_WAIT
-        for _ in range(60):
-            settle(0.3)
-            if any(w.title == "Tip of the Day" for w in self.program.windows()):
-                self.program.wait_active(r"^Tip of the Day$", doing="for the Tip of the Day")
-                settle(0.3)
-                keys("Return")
-                self.program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
-                previous, quiet_until = Screen.take(), 0
-                continue
-            now = Screen.take()
-            if not now.changed_rows(previous) and time.monotonic() > quiet_until:
-                break
-            previous = now
+        past_the_tip(self.program)
 
     def choose_the_fluid(self):
         self.check(self.main.choose("Analysis", "System Properties..."), "Analysis > System Properties... is there")
