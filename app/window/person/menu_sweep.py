@@ -268,6 +268,12 @@ class Sweep:
 
     def sweep_menu(self, front, title, entries):
         """Each entry of menu `title` chosen in turn, and the submenus of SWEPT_SUBMENUS."""
+        # A window that stood only after the last entry's wait (or the start's) holds the input and greys the menu
+        # bar: it is that entry's, and closed before the menu is read.
+        self.late_window()
+        self.escape_refused = []
+        self.close_strays(self.main)
+        self.note_escape_refused()
         self.still_screen()
         try:
             box, shown = self.desk.open_menu(title)
