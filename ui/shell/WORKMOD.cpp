@@ -110,7 +110,7 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Calling LoadWorkspacePrefDefaults");
     COMPDATA::LoadWorkspacePrefDefaults();
     Trace("Calling RemoveAllCustomUnits");
-    Units::RemoveAllCustomUnits();
+    Units::RemoveAllCustomUnits(model.ModelUnits());
     // The visual report's settings come with the visual report.
     Trace("Calling ResetVRSettings");
     // No printer exists here: an empty print font stays empty and a size of 0 stays 0.
@@ -123,7 +123,7 @@ void InitializeProjectObjects(const Model& model) {
         Trace("Done with PrintFontName, Err=0  ");
     }
     Trace("Calling Read_INI_File(1)");
-    IOFILES::Read_INI_File(1);
+    IOFILES::Read_INI_File(model.ModelUnits(), 1);
     // The graph helpers draw enabled graphs on the background the graph preferences give.
     CommonControls::State().graphBackgroundColor = IOFILES::SettingsState().GraphPreferences.BackgroundColor;
     Trace("Calling UpdateLanguage");
