@@ -108,7 +108,7 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Calling LoadToolboxPrefDefaults");
     COMPDATA::LoadToolboxPrefDefaults();
     Trace("Calling LoadWorkspacePrefDefaults");
-    COMPDATA::LoadWorkspacePrefDefaults();
+    COMPDATA::LoadWorkspacePrefDefaults(model.WorkspacePrefs());
     Trace("Calling RemoveAllCustomUnits");
     Units::RemoveAllCustomUnits(model.ModelUnits());
     // The visual report's settings come with the visual report.
@@ -159,7 +159,7 @@ void SetupNewProject(const Model& model) {
     Trace("Calling SetWindowCaptions");
     DIALOG::SetWindowCaptions(model.Document());
     Trace("Calling SizeWorkspace");
-    SHELL::OpenWorkspaceWindow();
+    SHELL::OpenWorkspaceWindow(model);
     if (platform::ui::Form* workspace = PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace);
         workspace && workspace->isEffectivelyEnabled() && workspace->visible())
         workspace->SetFocus();
@@ -213,7 +213,7 @@ bool OpenProjectFile(const Model& model, const std::string& path) {
     clearResultsWithoutAsking();
     InitializeProjectObjects(model);
     // The window stands before the read, so that it hears of the model read as every other view does.
-    SHELL::OpenWorkspaceWindow();
+    SHELL::OpenWorkspaceWindow(model);
     const bool read = DIALOG::RefreshAfterLoad(model, path) == 0;
     model.Document().ModelSavedFlag = -1;
     return read;
