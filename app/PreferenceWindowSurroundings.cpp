@@ -251,23 +251,23 @@ void ParameterPreferenceWindowSurroundings::SetPreferenceDatabaseFlag(int16_t in
     setDatabaseFlag(index, section, flag);
 }
 
-void ParameterPreferenceWindowSurroundings::LoadDatabasePreferences(int16_t index, int16_t section) {
+void ParameterPreferenceWindowSurroundings::LoadDatabasePreferences(const Model& model, int16_t index, int16_t section) {
     if (!loadDatabaseSection(index, section)) return;
     std::string error;
     if (section == DatabaseSection::ParameterPreferences) IOFILES::ReadParameterPreferenceValues(error);
-    else if (section == DatabaseSection::UnitPreferences) IOFILES::ReadUnitSystemPreference(error);
+    else if (section == DatabaseSection::UnitPreferences) IOFILES::ReadUnitSystemPreference(model.ModelUnits(), error);
 }
 
 bool ParameterPreferenceWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
 
-void ParameterPreferenceWindowSurroundings::ReadUserDefaultPreferences() {
-    IOFILES::ReadUnitPreferences(IOFILES::kSettingsFileOnly);
+void ParameterPreferenceWindowSurroundings::ReadUserDefaultPreferences(const Model& model) {
+    IOFILES::ReadUnitPreferences(model.ModelUnits(), IOFILES::kSettingsFileOnly);
     IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
 }
 
-void ParameterPreferenceWindowSurroundings::WriteUserDefaultPreferences() {
+void ParameterPreferenceWindowSurroundings::WriteUserDefaultPreferences(const Model& model) {
     IOFILES::WriteParameterPreferences();
-    IOFILES::WriteUnitPreferences();
+    IOFILES::WriteUnitPreferences(model.ModelUnits());
     IOFILES::WriteHighlightPreferences();
 }
 

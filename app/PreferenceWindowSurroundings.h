@@ -51,10 +51,10 @@ public:
     void ShowCalculator() override;
     int16_t PreferenceDatabase(int16_t section, int16_t& index, std::string& description) override;
     void SetPreferenceDatabaseFlag(int16_t index, int16_t section, int16_t flag) override;
-    void LoadDatabasePreferences(int16_t index, int16_t section) override;
+    void LoadDatabasePreferences(const Model& model, int16_t index, int16_t section) override;
     bool CheckUserDefaultsFile() override;
-    void ReadUserDefaultPreferences() override;
-    void WriteUserDefaultPreferences() override;
+    void ReadUserDefaultPreferences(const Model& model) override;
+    void WriteUserDefaultPreferences(const Model& model) override;
 };
 
 class ModelDataControlWindowSurroundings final : public ModelDataControlSurroundings {

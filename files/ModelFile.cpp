@@ -211,13 +211,13 @@ void writeBody(const Model& model, std::ostream& file, int16_t startingScenario,
     writePreferenceSection(file, "[WORKSPACE PREFERENCES]", &ModelFileSections::WriteWorkspacePreferences);
     writePreferenceSection(file, "[PARAMETER PREFERENCES]", &ModelFileSections::WriteParameterPreferences);
     file << " " << kEol << "[UNIT PREFERENCES]" << kEol;
-    Units::WriteCustomUnits(file);
+    Units::WriteCustomUnits(model.ModelUnits(), file);
     if (owner) {
         owner->WriteUnitSystemLines(file);
     } else {
         for (const std::string& line : kept().unitSystemLines) file << line << kEol;
     }
-    Units::WriteUnitPreferences(file);
+    Units::WriteUnitPreferences(model.ModelUnits(), file);
     writePreferenceSection(file, "[MODEL DATA PREFERENCES]", &ModelFileSections::WriteModelDataPreferences);
     writePreferenceSection(file, "[FONT PREFERENCES]", &ModelFileSections::WriteFontPreferences);
     // Annotations, bookmarks, groups, pipe size ranges and pipe constraint sets appear only when the model
@@ -625,9 +625,9 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
         if (found == READMOD::kSectionFound) {
             READMOD::LoadFileSection(file, "[UNIT PREFERENCES]", count);
             std::string message;
-            Units::ReadCustomUnits(message);
+            Units::ReadCustomUnits(model.ModelUnits(), message);
             message.clear();
-            Units::ReadUnitPreferences(message);
+            Units::ReadUnitPreferences(model.ModelUnits(), message);
             if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) {
                 const std::string warning = owner->ReadUnitSystemLines();
                 if (!warning.empty()) {
@@ -639,7 +639,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
             WarnFileReadUsingDefaults("Can't find [UNIT PREFERENCES] heading");
             if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) owner->LoadUnitDefaults();
         }
-        if (!sibling) Units::MakePreferredUnitsAvailable();
+        if (!sibling) Units::MakePreferredUnitsAvailable(model.ModelUnits());
     }
     if (!sibling) {
         failureStep = "Reading Model Data Preferences";

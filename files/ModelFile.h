@@ -142,12 +142,12 @@ public:
     virtual bool RefusedByWorkspace() { return false; }
 };
 
-// Extracts the superfile at ModelFilePath and loads its model (the window layer); 0 when no model was handed
+// Extracts the superfile at `path` and loads its model into `model` (the window layer); 0 when no model was handed
 // to RefreshAfterLoad. Without one a superfile is not opened.
 class SuperfileOpener {
 public:
     virtual ~SuperfileOpener() = default;
-    virtual int16_t OpenSuperfile() = 0;
+    virtual int16_t OpenSuperfile(const Model& model, const std::string& path) = 0;
 };
 
 // The result of the header check.
@@ -198,13 +198,16 @@ void GiveDocumentSvxName(ModelDocument& document);
 void WarnFileReadUsingDefaults(const std::string& text);
 
 // Open, Save and Save As. The flags are -1 when the user cancelled, the dialog failed or the file could not be written.
-void ShowOpenDialog();
-// Loads ModelFilePath into the emptied model and refreshes; on failure an empty "Untitled" model. 0 or -1.
-int16_t RefreshAfterLoad();
+// Open replaces the document and reads the file chosen into `model`, the document's.
+void ShowOpenDialog(const Model& model);
+// Loads the file at `path` into the emptied `model`, whose document its opener has named, and refreshes; on failure
+// an empty "Untitled" model. 0 or -1.
+int16_t RefreshAfterLoad(const Model& model, const std::string& path);
 void SaveModel(int16_t& flag);
 void ShowSaveAsDialog(int16_t& flag);
 // The question before the program ends; cancel -1 keeps the program open.
 void PromptSaveChanges(int16_t& cancel);
-void SetWindowCaptions();
+// The main window's title names the model's document.
+void SetWindowCaptions(const ModelDocument& document);
 
 }  // namespace DIALOG

@@ -47,7 +47,7 @@ void setupNewProject() {
     Document().ModelFilePath.clear();
     Document().ModelSavedFlag = -1;
     if (ModelFileShell* s = shell()) s->SetupNewProject();
-    SetWindowCaptions();
+    SetWindowCaptions(Document());
 }
 
 std::string fileTitle(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -68,11 +68,11 @@ bool offerToSave() {
 
 }  // namespace
 
-void SetWindowCaptions() {
-    if (ModelFileShell* s = shell()) s->SetWindowCaption(Document().ModelName + " - " + Version::Texts().AppTitle);
+void SetWindowCaptions(const ModelDocument& document) {
+    if (ModelFileShell* s = shell()) s->SetWindowCaption(document.ModelName + " - " + Version::Texts().AppTitle);
 }
 
-void ShowOpenDialog() {
+void ShowOpenDialog(const Model& model) {
     ModelFileShell* s = shell();
     if (s == nullptr) return;
     std::string error;
@@ -94,27 +94,31 @@ void ShowOpenDialog() {
     if (!offerToSave()) return;
     platform::ScopedAnswerer replaying(std::make_shared<platform::ReplayingAnswerer>(platform::answerer(), answers));
     resetModel();
-    Document().ModelFilePath = path;
-    Document().ModelName = fileTitle(path);
+    // The document replaced in place: the model handed is still the document's.
+    ModelDocument& document = model.Document();
+    document.ModelFilePath = path;
+    document.ModelName = fileTitle(path);
     if (superfile) {
         // A superfile that gave no model leaves a new empty one, never the superfile's path as the model's.
         SuperfileOpener* opener = Link<SuperfileOpener>::get();
-        if (opener == nullptr || opener->OpenSuperfile() == 0) setupNewProject();
+        if (opener == nullptr || opener->OpenSuperfile(model, path) == 0) setupNewProject();
         return;
     }
-    RefreshAfterLoad();
+    RefreshAfterLoad(model, path);
 }
 
-int16_t RefreshAfterLoad() {
-    Document().ModelSavedFlag = -1;
-    const int16_t failed = ReadModelFile(OpenModel(), Document().ModelFilePath);
-    if (failed == 0 && LastReadChoseSvxName()) GiveDocumentSvxName(Document());
+int16_t RefreshAfterLoad(const Model& model, const std::string& path) {
+    ModelDocument& document = model.Document();
+    document.ModelSavedFlag = -1;
+    const int16_t failed = ReadModelFile(model, path);
+    // A sibling's file saved under ".svx" from now on: the stale copies and the recent file are the new name's.
+    if (failed == 0 && LastReadChoseSvxName()) GiveDocumentSvxName(document);
     ModelFileShell* s = shell();
     if (failed == 0 && !(s && s->RefusedByWorkspace())) {
         // A model opened to work on is the one whose cut-short saves are stale; a batch only reads its models.
-        if (!FoundationState().BatchMode) IOFILES::RemoveStaleSaveCopies(Document().ModelFilePath);
-        SetWindowCaptions();
-        if (s) s->AddToRecentFiles(Document().ModelFilePath);
+        if (!FoundationState().BatchMode) IOFILES::RemoveStaleSaveCopies(document.ModelFilePath);
+        SetWindowCaptions(document);
+        if (s) s->AddToRecentFiles(document.ModelFilePath);
         // However it was opened (File > Open, the recent files, the command line, a superfile), every view shows
         // the model read.
         AnnounceDocumentChange(DocumentChange::Opened);
@@ -164,7 +168,7 @@ void ShowSaveAsDialog(int16_t& flag) {
     }
     flag = 0;
     s->AddToRecentFiles(Document().ModelFilePath);
-    SetWindowCaptions();
+    SetWindowCaptions(Document());
 }
 
 void PromptSaveChanges(int16_t& cancel) {

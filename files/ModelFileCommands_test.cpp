@@ -165,13 +165,13 @@ TEST_F(FileCommandsTest, OpenSaveOpenReproducesTheModel) {
     const std::string first = testsupport::readWholeFile(target);
 
     shell.chosen = {target};
-    DIALOG::ShowOpenDialog();
+    DIALOG::ShowOpenDialog(model);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_TRUE(manager().Scenario(2)->IncludeInBatchFile);
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false), "1,P1,10,11,100");
     DIALOG::SaveModel(flag);
     shell.chosen = {target};
-    DIALOG::ShowOpenDialog();
+    DIALOG::ShowOpenDialog(model);
     DIALOG::SaveModel(flag);
     const std::string third = testsupport::readWholeFile(target);
     DIALOG::SaveModel(flag);
@@ -193,7 +193,7 @@ TEST_F(FileCommandsTest, OpeningAModelInTheWindowRemovesWhatAKilledSaveLeft) {
         folder.write(".Plant.001.stravo-partial.k1LL3d", "partial");
         FoundationState().BatchMode = batch;
         shell.chosen = {target};
-        DIALOG::ShowOpenDialog();
+        DIALOG::ShowOpenDialog(model);
         FoundationState().BatchMode = false;
         EXPECT_EQ(Document().ModelName, "Plant.svx");
         EXPECT_EQ(std::filesystem::exists(folder / ".Plant.svx.stravo-partial.k1LL3d"), batch);
@@ -213,7 +213,7 @@ TEST_F(FileCommandsTest, ASiblingFileIsOpenedUnderTheNameTheUserChose) {
         shell.recent.clear();
         answers->answerMessage(rename ? platform::vbYes : platform::vbNo);
         shell.chosen = {bln};
-        DIALOG::ShowOpenDialog();
+        DIALOG::ShowOpenDialog(model);
         EXPECT_TRUE(answers->lastMessage().find("rename the file with .SVX extension?") != std::string::npos);
         const std::string path = rename ? svx : bln;
         EXPECT_EQ(Document().ModelFilePath, path);
@@ -229,7 +229,7 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
     const auto bad = folder.write("Bad.svx", "CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= x\r\n");
     shell.chosen = {bad.string()};
     Document().ModelSavedFlag = -1;
-    DIALOG::ShowOpenDialog();
+    DIALOG::ShowOpenDialog(model);
     EXPECT_EQ(Document().ModelName, "Untitled");
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
@@ -249,7 +249,7 @@ TEST_F(FileCommandsTest, AModelTheWorkspaceRefusesLeavesAnEmptyUntitledModel) {
     shell.tooLarge = true;
     shell.chosen = {target};
     const int newProjectsBefore = shell.newProjects;
-    DIALOG::ShowOpenDialog();
+    DIALOG::ShowOpenDialog(model);
     EXPECT_EQ(Document().ModelName, "Untitled");
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_EQ(shell.newProjects, newProjectsBefore + 1);
@@ -266,8 +266,8 @@ class FakeSuperfileOpener : public DIALOG::SuperfileOpener {
 public:
     int16_t result = 0;
     std::vector<std::string> opened;
-    int16_t OpenSuperfile() override {
-        opened.push_back(Document().ModelFilePath);
+    int16_t OpenSuperfile(const Model&, const std::string& path) override {
+        opened.push_back(path);
         return result;
     }
 };
@@ -282,7 +282,7 @@ TEST_F(FileCommandsTest, ASuperfileGoesToItsOpenerAndOneThatGivesNoModelLeavesAN
         shell.chosen = {path};
         shell.newProjects = 0;
         Document().ModelSavedFlag = -1;
-        DIALOG::ShowOpenDialog();
+        DIALOG::ShowOpenDialog(model);
         EXPECT_EQ(opener.opened.back(), path);
         EXPECT_EQ(shell.newProjects, result == 0 ? 1 : 0);
         if (result == 0) {

@@ -31,6 +31,10 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
+#include "units/UnitsState.h"
+#include "units/UnitPreferences.h"
+#include "units/Units.h"
+#include "units/CUnitFamily.h"
 
 namespace {
 
@@ -381,6 +385,42 @@ TEST_F(ModelFileTest, TheRawDataSetsAreTheHandedModelsWhenReadAndWritten) {
     ASSERT_EQ(read.model.RawData()->NumRawDataSets(), 2);
     EXPECT_EQ(read.model.RawData()->RawDataSet(2)->RefKey, "RDS2");
     EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 0);
+}
+
+// The custom units and the hidden units are the handed model's: a model beside the open one writes its own and a
+// file read into it fills its own families, the open model's families neither giving nor getting any.
+TEST_F(ModelFileTest, TheUnitPreferencesAreTheHandedModelsWhenReadAndWritten) {
+    auto family = [](Units::UnitsModelModuleState& units, int index) -> CUnitFamily& {
+        return units.UnitFamilies[static_cast<size_t>(index)];
+    };
+    ModelOfItsOwn written;
+    written.model.Scenarios()->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    written.model.Scenarios()->CurrentPathName("Base Scenario");
+    Units::BuildUnitFamilies(written.pieces.Units);
+    family(written.pieces.Units, Units::MonetaryUnits).AddUnitType("Credits", UnitSystemBoth, UnitShown, "Plant credits", UnitCustom);
+    CUnitFamily& lengths = family(written.pieces.Units, Units::LengthUnits);
+    const int16_t feet = lengths.GetCustomIndex("feet");
+    ASSERT_GT(feet, 0);
+    lengths.UnitType(feet)->Status = UnitHidden;
+    // The open model has a custom unit of its own, which no other model's file may carry.
+    family(Units::UnitsModelState(), Units::MonetaryUnits).AddUnitType("Tokens", UnitSystemBoth, UnitShown, "", UnitCustom);
+    std::ostringstream out;
+    ASSERT_TRUE(DIALOG::WriteModelFile(written.model, &out, 0, true));
+    EXPECT_NE(out.str().find("NumberCustomUnits=1\r\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(",Credits,"), std::string::npos);
+    EXPECT_EQ(out.str().find("Tokens"), std::string::npos);
+    EXPECT_NE(out.str().find(",*feet,"), std::string::npos);
+
+    ModelOfItsOwn read;
+    Units::BuildUnitFamilies(read.pieces.Units);
+    std::istringstream in(out.str());
+    std::string step;
+    ASSERT_EQ(DIALOG::ReadModelStream(read.model, in, step), 0) << step << answers->lastMessage();
+    EXPECT_GT(family(read.pieces.Units, Units::MonetaryUnits).GetCustomIndex("Credits"), 0);
+    EXPECT_EQ(family(read.pieces.Units, Units::LengthUnits).UnitType(feet)->Status, UnitHidden);
+    EXPECT_EQ(family(Units::UnitsModelState(), Units::MonetaryUnits).GetCustomIndex("Credits"), 0);
+    EXPECT_EQ(family(Units::UnitsModelState(), Units::LengthUnits).UnitType(feet)->Status, UnitShown);
+    family(Units::UnitsModelState(), Units::MonetaryUnits).RemoveCustomUnits();
 }
 
 TEST_F(ModelFileTest, AScenarioWithItsChildrenBecomesAModelOfItsOwn) {

@@ -29,6 +29,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "units/Units.h"
+#include "units/UnitsState.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
     IOFILES::ReadGraphPreferences(IOFILES::kDatabaseFirst);
     IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst);
-    IOFILES::ReadUnitPreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadUnitPreferences(Units::UnitsModelState(), IOFILES::kDatabaseFirst);
     IOFILES::ReadParameterPreferences(IOFILES::kDatabaseFirst);
     {
         SolutionControlRecord solution;

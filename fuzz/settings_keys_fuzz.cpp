@@ -7,6 +7,7 @@
 #include "fluids/SystemProperties.h"
 #include "foundation/SectionReader.h"
 #include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data), size);
@@ -23,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int32_t count = 0;
         READMOD::LoadFileSection(file, "[UNIT PREFERENCES]", count);
         std::string message;
-        Units::ReadCustomUnits(message);
-        Units::ReadUnitPreferences(message);
-        Units::RemoveAllCustomUnits();
+        Units::ReadCustomUnits(Units::UnitsModelState(), message);
+        Units::ReadUnitPreferences(Units::UnitsModelState(), message);
+        Units::RemoveAllCustomUnits(Units::UnitsModelState());
     }
     return 0;
 }

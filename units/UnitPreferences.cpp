@@ -22,33 +22,42 @@ constexpr int kMostFieldsOfAFamilyLine = 46;
 // A comma inside a written text would split its record, so it is written as the list delimiter character.
 std::string fieldText(const std::string& text) { return CommonStrings::ConvertCommasToDelimiter(text); }
 
-void setStatusOfEveryUnit(int family, void (*change)(int, int)) {
-    const CUnitFamily* unitFamily = familyAt(family);
+void setStatusOfEveryUnit(UnitsModelModuleState& units, int family, void (*change)(UnitsModelModuleState&, int, int)) {
+    const CUnitFamily* unitFamily = familyOf(units, family);
     if (!unitFamily) return;
-    for (int position = 1; position <= unitFamily->NumUnits(); ++position) change(family, position);
+    for (int position = 1; position <= unitFamily->NumUnits(); ++position) change(units, family, position);
 }
 
-void showUnitsOfSystem(int family, int16_t system) {
-    const CUnitFamily* unitFamily = familyAt(family);
+void showUnitsOfSystem(UnitsModelModuleState& units, int family, int16_t system) {
+    const CUnitFamily* unitFamily = familyOf(units, family);
     if (!unitFamily) return;
     for (int position = 1; position <= unitFamily->NumUnits(); ++position) {
         const int16_t unitSystem = unitFamily->UnitType(position)->System;
-        if (unitSystem == system || unitSystem == UnitSystemBoth) ShowUnitType(family, position);
+        if (unitSystem == system || unitSystem == UnitSystemBoth) ShowUnitType(units, family, position);
     }
 }
 
 }  // namespace
 
-void WriteCustomUnits(std::ostream& file) {
+CUnitFamily* familyOf(UnitsModelModuleState& units, int family) {
+    if (family < 0 || family >= static_cast<int>(units.UnitFamilies.size())) return nullptr;
+    return &units.UnitFamilies[static_cast<size_t>(family)];
+}
+
+const CUnitFamily* familyOf(const UnitsModelModuleState& units, int family) {
+    return familyOf(const_cast<UnitsModelModuleState&>(units), family);
+}
+
+void WriteCustomUnits(const UnitsModelModuleState& units, std::ostream& file) {
     int count = 0;
-    for (const CUnitFamily& family : Units::UnitsModelState().UnitFamilies)
+    for (const CUnitFamily& family : units.UnitFamilies)
         for (int position = 1; position <= family.NumUnits(); ++position)
             if (family.UnitType(position)->Source == UnitCustom) ++count;
     file << "NumberCustomUnits=" << count << kLineEnd;
 
     int k = 0;
-    for (int index = 0; index < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++index) {
-        const CUnitFamily& family = Units::UnitsModelState().UnitFamilies[index];
+    for (int index = 0; index < static_cast<int>(units.UnitFamilies.size()); ++index) {
+        const CUnitFamily& family = units.UnitFamilies[static_cast<size_t>(index)];
         for (int position = 1; position <= family.NumUnits(); ++position) {
             const CUnitType& unit = *family.UnitType(position);
             if (unit.Source != UnitCustom) continue;
@@ -60,8 +69,8 @@ void WriteCustomUnits(std::ostream& file) {
     }
 }
 
-void WriteUnitPreferences(std::ostream& file) {
-    for (const CUnitFamily& family : Units::UnitsModelState().UnitFamilies) {
+void WriteUnitPreferences(const UnitsModelModuleState& units, std::ostream& file) {
+    for (const CUnitFamily& family : units.UnitFamilies) {
         file << family.FamilyName << '=';
         for (int position = 1; position <= family.NumUnits(); ++position) {
             const CUnitType& unit = *family.UnitType(position);
@@ -74,7 +83,7 @@ void WriteUnitPreferences(std::ostream& file) {
     }
 }
 
-void ReadCustomUnits(std::string& message) {
+void ReadCustomUnits(UnitsModelModuleState& units, std::string& message) {
     int32_t index = 0;
     std::string value;
     int count = 0;
@@ -111,7 +120,7 @@ void ReadCustomUnits(std::string& message) {
         READMOD::ParseNextSingleField(value, start, 0, add, status);
         if (status != READMOD::kFieldRead) continue;
 
-        CUnitFamily* unitFamily = familyAt(family);
+        CUnitFamily* unitFamily = familyOf(units, family);
         if (!unitFamily) continue;
         name = CommonStrings::ConvertDelimiterToCommas(name, true);
         description = CommonStrings::ConvertDelimiterToCommas(description, true);
@@ -125,9 +134,9 @@ void ReadCustomUnits(std::string& message) {
     }
 }
 
-void ReadUnitPreferences(std::string& /*message*/) {
-    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family) {
-        const CUnitFamily& unitFamily = Units::UnitsModelState().UnitFamilies[family];
+void ReadUnitPreferences(UnitsModelModuleState& units, std::string& /*message*/) {
+    for (int family = 0; family < static_cast<int>(units.UnitFamilies.size()); ++family) {
+        const CUnitFamily& unitFamily = units.UnitFamilies[static_cast<size_t>(family)];
         int32_t index = 0;
         std::string value;
         std::string lookupMessage;
@@ -149,54 +158,54 @@ void ReadUnitPreferences(std::string& /*message*/) {
             position = std::min(position + 1, static_cast<int>(unitFamily.NumUnits()));
             const CUnitType* unit = unitFamily.UnitType(position);
             if (!unit || !TextBasics::equalsIgnoringCase(unit->Name, text)) {
-                position = GetUnitIndexInFamily(family, text);
+                position = unitFamily.availablePosition(text);
                 if (position <= 0) {
                     position = 0;
                     continue;
                 }
             }
-            if (hide) HideUnitType(family, position);
-            else ShowUnitType(family, position);
+            if (hide) HideUnitType(units, family, position);
+            else ShowUnitType(units, family, position);
         }
     }
 }
 
-void RemoveAllCustomUnits() {
-    for (CUnitFamily& family : Units::UnitsModelState().UnitFamilies) family.RemoveCustomUnits();
+void RemoveAllCustomUnits(UnitsModelModuleState& units) {
+    for (CUnitFamily& family : units.UnitFamilies) family.RemoveCustomUnits();
 }
 
-void HideUnitType(int family, int position) {
-    CUnitFamily* unitFamily = familyAt(family);
+void HideUnitType(UnitsModelModuleState& units, int family, int position) {
+    CUnitFamily* unitFamily = familyOf(units, family);
     CUnitType* unit = unitFamily ? unitFamily->UnitType(position) : nullptr;
     if (unit && unit->Status == UnitShown) unit->Status = UnitHidden;
 }
 
-void ShowUnitType(int family, int position) {
-    CUnitFamily* unitFamily = familyAt(family);
+void ShowUnitType(UnitsModelModuleState& units, int family, int position) {
+    CUnitFamily* unitFamily = familyOf(units, family);
     CUnitType* unit = unitFamily ? unitFamily->UnitType(position) : nullptr;
     if (unit && unit->Status == UnitHidden) unit->Status = UnitShown;
 }
 
-void HideAllUnitsOfFamily(int family) { setStatusOfEveryUnit(family, HideUnitType); }
+void HideAllUnitsOfFamily(UnitsModelModuleState& units, int family) { setStatusOfEveryUnit(units, family, HideUnitType); }
 
-void ShowAllUnitsOfFamily(int family) { setStatusOfEveryUnit(family, ShowUnitType); }
+void ShowAllUnitsOfFamily(UnitsModelModuleState& units, int family) { setStatusOfEveryUnit(units, family, ShowUnitType); }
 
-void ShowSIUnits(int family) { showUnitsOfSystem(family, UnitSystemSI); }
+void ShowSIUnits(UnitsModelModuleState& units, int family) { showUnitsOfSystem(units, family, UnitSystemSI); }
 
-void ShowEnglishUnits(int family) { showUnitsOfSystem(family, UnitSystemEnglish); }
+void ShowEnglishUnits(UnitsModelModuleState& units, int family) { showUnitsOfSystem(units, family, UnitSystemEnglish); }
 
-void MakePreferredUnitsAvailable() {
+void MakePreferredUnitsAvailable(UnitsModelModuleState& units) {
     const ParameterUnitPreferences& preferences = ActiveParameterPreferences();
-    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family)
-        if (Units::UnitsModelState().UnitFamilies[family].FamilyStatus == 1)
-            Units::UnitsModelState().UnitFamilies[family].MakePreferredUnitAvailable(preferences.PreferredUnits[family]);
+    for (size_t family = 0; family < units.UnitFamilies.size(); ++family)
+        if (units.UnitFamilies[family].FamilyStatus == 1)
+            units.UnitFamilies[family].MakePreferredUnitAvailable(preferences.PreferredUnits[family]);
 }
 
-int FindFamilyWithNoShownUnit(int family) {
+int FindFamilyWithNoShownUnit(const UnitsModelModuleState& units, int family) {
     const int first = family < 0 ? 0 : family;
-    const int last = family < 0 ? static_cast<int>(Units::UnitsModelState().UnitFamilies.size()) - 1 : family;
+    const int last = family < 0 ? static_cast<int>(units.UnitFamilies.size()) - 1 : family;
     for (int index = first; index <= last; ++index) {
-        const CUnitFamily* unitFamily = familyAt(index);
+        const CUnitFamily* unitFamily = familyOf(units, index);
         if (!unitFamily || unitFamily->FamilyStatus != 1) continue;
         bool shown = false;
         for (int position = 1; position <= unitFamily->NumUnits() && !shown; ++position)

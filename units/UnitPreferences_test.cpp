@@ -24,14 +24,14 @@ protected:
 
     static std::string writtenSection() {
         std::ostringstream file;
-        Units::WriteCustomUnits(file);
-        Units::WriteUnitPreferences(file);
+        Units::WriteCustomUnits(Units::UnitsModelState(), file);
+        Units::WriteUnitPreferences(Units::UnitsModelState(), file);
         return file.str();
     }
 
     static std::string familyLine(int family) {
         std::ostringstream file;
-        Units::WriteUnitPreferences(file);
+        Units::WriteUnitPreferences(Units::UnitsModelState(), file);
         std::string line;
         std::istringstream lines(file.str());
         for (int i = 0; i <= family; ++i) std::getline(lines, line);
@@ -65,7 +65,7 @@ TEST_F(UnitPreferencesTest, NoCustomUnitsGiveACountOfZeroAndReadingAddsNothing) 
     EXPECT_EQ(text.find("CustomUnit1"), std::string::npos);
     loadSection(text);
     std::string message = "stale";
-    Units::ReadCustomUnits(message);
+    Units::ReadCustomUnits(Units::UnitsModelState(), message);
     EXPECT_EQ(message, "");
     EXPECT_EQ(Units::UnitsModelState().UnitFamilies[20].NumUnits(), 1);
 }
@@ -83,17 +83,17 @@ TEST_F(UnitPreferencesTest, SectionRoundTripKeepsCustomUnitsAndShownHiddenChoice
     addCustomUnit(20, "Euro", "European currency, since 1999", 0, 1.1f).Status = 2;
     addCustomUnit(20, "Yen", "", 2, 0.0091f).ConvertAdd = 0.25f;
     addCustomUnit(20, "Pound, sterling", "U.K.", 1, 1.27f);
-    Units::HideUnitType(0, 2);                        // feet
-    Units::HideUnitType(5, Units::GetUnitIndexInFamily(5, "scfm"));
-    Units::HideAllUnitsOfFamily(22);
+    Units::HideUnitType(Units::UnitsModelState(), 0, 2);                        // feet
+    Units::HideUnitType(Units::UnitsModelState(), 5, Units::GetUnitIndexInFamily(5, "scfm"));
+    Units::HideAllUnitsOfFamily(Units::UnitsModelState(), 22);
     const std::string text = writtenSection();
 
     Units::BuildUnitFamilies();
     loadSection(text);
     std::string message;
-    Units::RemoveAllCustomUnits();
-    Units::ReadCustomUnits(message);
-    Units::ReadUnitPreferences(message);
+    Units::RemoveAllCustomUnits(Units::UnitsModelState());
+    Units::ReadCustomUnits(Units::UnitsModelState(), message);
+    Units::ReadUnitPreferences(Units::UnitsModelState(), message);
     EXPECT_EQ(message, "");
 
     ASSERT_EQ(Units::UnitsModelState().UnitFamilies[20].NumUnits(), 4);
@@ -123,12 +123,12 @@ TEST_F(UnitPreferencesTest, SectionRoundTripKeepsCustomUnitsAndShownHiddenChoice
 }
 
 TEST_F(UnitPreferencesTest, FamilyLineHidesAndShowsOnlyTheUnitsItNames) {
-    Units::HideUnitType(0, 1);  // cm
-    Units::HideUnitType(0, 3);  // inches
-    Units::HideUnitType(0, 4);  // km
+    Units::HideUnitType(Units::UnitsModelState(), 0, 1);  // cm
+    Units::HideUnitType(Units::UnitsModelState(), 0, 3);  // inches
+    Units::HideUnitType(Units::UnitsModelState(), 0, 4);  // km
     loadSection("Length Units=cm,*FEET,inches \r\n");
     std::string message;
-    Units::ReadUnitPreferences(message);
+    Units::ReadUnitPreferences(Units::UnitsModelState(), message);
     EXPECT_EQ(unitOf(0, "cm").Status, 1);
     EXPECT_EQ(unitOf(0, "feet").Status, 2);
     EXPECT_EQ(unitOf(0, "inches").Status, 1);
@@ -139,7 +139,7 @@ TEST_F(UnitPreferencesTest, FamilyLineHidesAndShowsOnlyTheUnitsItNames) {
 TEST_F(UnitPreferencesTest, FamilyLineFindsUnitsOutOfOrderAndIgnoresUnknownAndUnavailableOnes) {
     loadSection("Volumetric Flow Rate Units=*m3/hr,,*gal/day,*nothing,*cm3/hr, *ft3/sec \r\n");
     std::string message;
-    Units::ReadUnitPreferences(message);
+    Units::ReadUnitPreferences(Units::UnitsModelState(), message);
     EXPECT_EQ(unitOf(4, "m3/hr").Status, 2);
     EXPECT_EQ(unitOf(4, "gal/day").Status, 0);
     EXPECT_EQ(unitOf(4, "cm3/hr").Status, 2);
@@ -153,11 +153,11 @@ TEST_F(UnitPreferencesTest, FamilyLineAppliesAtMostFortySixFields) {
     line += "*kg/sec \r\n";
     loadSection(line);
     std::string message;
-    Units::ReadUnitPreferences(message);
+    Units::ReadUnitPreferences(Units::UnitsModelState(), message);
     EXPECT_EQ(unitOf(5, "kg/sec").Status, 1);
 
     loadSection("Mass Flow Rate Units=" + std::string(45 * 2, ',').substr(0, 45) + "*kg/sec \r\n");
-    Units::ReadUnitPreferences(message);
+    Units::ReadUnitPreferences(Units::UnitsModelState(), message);
     EXPECT_EQ(unitOf(5, "kg/sec").Status, 2);
 }
 
@@ -169,7 +169,7 @@ TEST_F(UnitPreferencesTest, CustomUnitReaderSkipsMissingBadAndDuplicateLines) {
         "CustomUnit4 = 37,Lira,Old,0,0.0005,0\r\n"
         "CustomUnit5 = 20,U.S. Dollars,Clash,0,9,0\r\n");
     std::string message;
-    Units::ReadCustomUnits(message);
+    Units::ReadCustomUnits(Units::UnitsModelState(), message);
     EXPECT_EQ(message, "Can't find variable name CustomUnit2");
     EXPECT_EQ(Units::UnitsModelState().UnitFamilies[20].NumUnits(), 2);
     EXPECT_EQ(unitOf(20, "Euro").ConvertMultiply, 1.1f);
@@ -185,60 +185,60 @@ TEST_F(UnitPreferencesTest, AReadCustomUnitStartsShownUntilItsFamilyLineHidesIt)
         "CustomUnit1 = 20,Euro,European currency,0,1.1,0\r\n"
         "Monetary Units=*Euro,U.S. Dollars \r\n");
     std::string message;
-    Units::ReadCustomUnits(message);
+    Units::ReadCustomUnits(Units::UnitsModelState(), message);
     EXPECT_EQ(unitOf(20, "Euro").Status, 1);
-    Units::ReadUnitPreferences(message);
+    Units::ReadUnitPreferences(Units::UnitsModelState(), message);
     EXPECT_EQ(unitOf(20, "Euro").Status, 2);
 }
 
 TEST_F(UnitPreferencesTest, ShowAndHideChangeOnlyShownAndHiddenUnits) {
     const int galDay = Units::GetUnitIndexInFamily(4, "gal/min") - 2;
-    Units::HideAllUnitsOfFamily(4);
+    Units::HideAllUnitsOfFamily(Units::UnitsModelState(), 4);
     EXPECT_EQ(Units::GetUnitTypeStatus(4, galDay), 0);
     EXPECT_EQ(Units::GetUnitTypeStatus(4, Units::GetUnitIndexInFamily(4, "gal/min")), 2);
-    Units::ShowSIUnits(4);
+    Units::ShowSIUnits(Units::UnitsModelState(), 4);
     EXPECT_EQ(unitOf(4, "m3/sec").Status, 1);
     EXPECT_EQ(unitOf(4, "ft3/sec").Status, 2);
-    Units::ShowEnglishUnits(4);
+    Units::ShowEnglishUnits(Units::UnitsModelState(), 4);
     EXPECT_EQ(unitOf(4, "ft3/sec").Status, 1);
     EXPECT_EQ(Units::GetUnitTypeStatus(4, galDay), 0);
-    Units::HideAllUnitsOfFamily(6);
-    Units::ShowEnglishUnits(6);
+    Units::HideAllUnitsOfFamily(Units::UnitsModelState(), 6);
+    Units::ShowEnglishUnits(Units::UnitsModelState(), 6);
     EXPECT_EQ(unitOf(6, "atm").Status, 1);  // both systems
     EXPECT_EQ(unitOf(6, "kPa").Status, 2);
-    Units::ShowAllUnitsOfFamily(6);
+    Units::ShowAllUnitsOfFamily(Units::UnitsModelState(), 6);
     EXPECT_EQ(unitOf(6, "kPa").Status, 1);
-    Units::HideUnitType(40, 1);
-    Units::ShowUnitType(0, 99);
+    Units::HideUnitType(Units::UnitsModelState(), 40, 1);
+    Units::ShowUnitType(Units::UnitsModelState(), 0, 99);
 }
 
 TEST_F(UnitPreferencesTest, PreferredUnitsOfActiveFamiliesAreMadeAvailable) {
     preferences.PreferredUnits[4] = "gal/day";
     preferences.PreferredUnits[0] = "meters";
     preferences.PreferredUnits[32] = "kg-m2";
-    Units::HideUnitType(0, 5);
-    Units::HideUnitType(32, 1);
-    Units::MakePreferredUnitsAvailable();
+    Units::HideUnitType(Units::UnitsModelState(), 0, 5);
+    Units::HideUnitType(Units::UnitsModelState(), 32, 1);
+    Units::MakePreferredUnitsAvailable(Units::UnitsModelState());
     EXPECT_EQ(unitOf(4, "gal/day").Status, 1);
     EXPECT_EQ(unitOf(0, "meters").Status, 1);
     EXPECT_EQ(unitOf(32, "kg-m2").Status, 2);  // inactive family
 }
 
 TEST_F(UnitPreferencesTest, FamilyWithoutAShownUnit) {
-    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(-1), -1);
-    Units::HideAllUnitsOfFamily(32);  // inactive: not counted
-    Units::HideAllUnitsOfFamily(7);
-    Units::HideAllUnitsOfFamily(3);
-    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(-1), 3);
-    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(7), 7);
-    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(0), -1);
-    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(32), -1);
+    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(Units::UnitsModelState(), -1), -1);
+    Units::HideAllUnitsOfFamily(Units::UnitsModelState(), 32);  // inactive: not counted
+    Units::HideAllUnitsOfFamily(Units::UnitsModelState(), 7);
+    Units::HideAllUnitsOfFamily(Units::UnitsModelState(), 3);
+    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(Units::UnitsModelState(), -1), 3);
+    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(Units::UnitsModelState(), 7), 7);
+    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(Units::UnitsModelState(), 0), -1);
+    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(Units::UnitsModelState(), 32), -1);
 }
 
 TEST_F(UnitPreferencesTest, RemoveAllCustomUnitsLeavesTheCatalogue) {
     addCustomUnit(20, "Euro", "", 0, 1.1f);
     addCustomUnit(0, "cubits", "", 0, 1.5f);
-    Units::RemoveAllCustomUnits();
+    Units::RemoveAllCustomUnits(Units::UnitsModelState());
     EXPECT_EQ(Units::UnitsModelState().UnitFamilies[20].NumUnits(), 1);
     EXPECT_EQ(Units::UnitsModelState().UnitFamilies[0].NumUnits(), 8);
 }

@@ -2,6 +2,7 @@
 #include "units/Units.h"
 
 #include "units/UnitCatalogue.h"
+#include "units/UnitPreferences.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitsState.h"
 
@@ -17,17 +18,16 @@ ParameterUnitPreferences& ActiveParameterPreferences() {
     return installed != nullptr ? *installed : Units::UnitsState().ownPreferences;
 }
 
-CUnitFamily* familyAt(int family) {
-    if (family < 0 || family >= static_cast<int>(Units::UnitsModelState().UnitFamilies.size())) return nullptr;
-    return &Units::UnitsModelState().UnitFamilies[family];
-}
+CUnitFamily* familyAt(int family) { return familyOf(Units::UnitsModelState(), family); }
 
-void BuildUnitFamilies() {
-    Units::UnitsModelState().UnitFamilies.assign(NumberOfUnitFamilies, CUnitFamily{});
+void BuildUnitFamilies() { BuildUnitFamilies(Units::UnitsModelState()); }
+
+void BuildUnitFamilies(UnitsModelModuleState& units) {
+    units.UnitFamilies.assign(NumberOfUnitFamilies, CUnitFamily{});
     const auto catalogue = UnitCatalogue::Families();
     for (int index = 0; index < NumberOfUnitFamilies; ++index) {
         const UnitCatalogue::CatalogueFamily& source = catalogue[index];
-        CUnitFamily& family = Units::UnitsModelState().UnitFamilies[index];
+        CUnitFamily& family = units.UnitFamilies[static_cast<size_t>(index)];
         family.FamilyStatus = source.FamilyStatus;
         family.FamilyName = source.FamilyName;
         for (const UnitCatalogue::CatalogueUnit& unit : source.Units)
@@ -44,8 +44,10 @@ std::string GetUnitFamilyName(int family) {
 }
 
 int FindUnitFamilyByName(const std::string& familyName) {
-    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family)
-        if (Units::UnitsModelState().UnitFamilies[family].FamilyName == familyName) return family;
+    // Every model's families are built from the catalogue in its order and keep its names.
+    const auto catalogue = UnitCatalogue::Families();
+    for (int family = 0; family < static_cast<int>(catalogue.size()); ++family)
+        if (familyName == catalogue[static_cast<size_t>(family)].FamilyName) return family;
     return -1;
 }
 

@@ -141,12 +141,12 @@ void ReadUnitSystemLines(std::string& errorText) {
     errorText.clear();
 }
 
-void ReadUnitSystemPreference(std::string& errorText) {
-    Units::RemoveAllCustomUnits();
+void ReadUnitSystemPreference(Units::UnitsModelModuleState& units, std::string& errorText) {
+    Units::RemoveAllCustomUnits(units);
     std::string message;
-    Units::ReadCustomUnits(message);
+    Units::ReadCustomUnits(units, message);
     ReadUnitSystemLines(errorText);
-    Units::ReadUnitPreferences(message);
+    Units::ReadUnitPreferences(units, message);
 }
 
 bool ReadParameterPreferences(int16_t mode) {
@@ -167,16 +167,16 @@ bool ReadParameterPreferences(int16_t mode) {
     return ReadPreferenceGroup(mode, group);
 }
 
-bool ReadUnitPreferences(int16_t mode) {
+bool ReadUnitPreferences(Units::UnitsModelModuleState& units, int16_t mode) {
     PreferenceGroupReading group;
     group.databaseSection = 8;
     group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "unit";
     group.defaultsBeforeOpening = [] { COMPDATA::LoadDefaultUnitsForAllFamilies(); };
     group.quietWhenMissing = true;
-    group.readValues = [] {
+    group.readValues = [&units] {
         std::string error;
-        ReadUnitSystemPreference(error);
+        ReadUnitSystemPreference(units, error);
     };
     group.fallback = [](bool) { COMPDATA::LoadDefaultUnitsForAllFamilies(); };
     return ReadPreferenceGroup(mode, group);
@@ -198,13 +198,13 @@ void appendStreamLines(std::vector<std::string>& lines, const std::string& text)
 
 }  // namespace
 
-bool WriteUnitPreferences() {
+bool WriteUnitPreferences(const Units::UnitsModelModuleState& units) {
     std::vector<std::string> lines;
     std::ostringstream custom, shown;
-    Units::WriteCustomUnits(custom);
+    Units::WriteCustomUnits(units, custom);
     appendStreamLines(lines, custom.str());
     for (const std::string& line : DIALOG::WriteUnitSystemLines()) lines.push_back(line);
-    Units::WriteUnitPreferences(shown);
+    Units::WriteUnitPreferences(units, shown);
     appendStreamLines(lines, shown.str());
     return ReplaceSettingsSection(CDatabaseObject::GetDBSectionHeader(8), lines, true, SettingsWriteFailure::Message);
 }

@@ -8,6 +8,10 @@
 
 #include "files/SettingsRecords.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}  // namespace Units
+
 namespace COMPDATA {
 
 void LoadParamPrefDefaults();
@@ -32,13 +36,14 @@ void ReadParameterPreferenceValues(std::string& errorText);
 // default unit.
 void ReadUnitSystemLines(std::string& errorText);
 // The whole unit section: the custom units, the unit system lines and the shown units of every family.
-void ReadUnitSystemPreference(std::string& errorText);
+void ReadUnitSystemPreference(Units::UnitsModelModuleState& units, std::string& errorText);
 
 bool ReadParameterPreferences(int16_t mode);
-bool ReadUnitPreferences(int16_t mode);
+// The unit section into the families handed.
+bool ReadUnitPreferences(Units::UnitsModelModuleState& units, int16_t mode);
 bool WriteParameterPreferences();
 // The custom units, the unit system lines and the shown units of every family.
-bool WriteUnitPreferences();
+bool WriteUnitPreferences(const Units::UnitsModelModuleState& units);
 
 }  // namespace IOFILES
 

@@ -7,6 +7,7 @@
 #include "platform/Locale.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "units/Units.h"
+#include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
 
 namespace settings_test {
@@ -42,7 +43,7 @@ TEST_F(ParameterGroups, AUnitOfAnotherFamilyFallsBackToTheFamilysDefault) {
     ASSERT_NE(secondFamilyDefault, lengthUnit);
     PipesModelState().ParameterPrefs.PreferredUnits[2] = "changed";
     writeSettings("TITLE\r\n[UNIT PREFERENCES]\r\nUnit System= 1\r\nPreferred Units= " + preferred + "\r\n \r\n");
-    IOFILES::ReadUnitPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadUnitPreferences(Units::UnitsModelState(), IOFILES::kSettingsFileOnly);
     EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[2], secondFamilyDefault);
     EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[0], lengthUnit);
 }
@@ -61,7 +62,7 @@ TEST_F(ParameterGroups, PressureAndFlowStayAtOneAndADamagedElevationStopsTheRead
 TEST_F(ParameterGroups, WithoutAParameterSectionThePreferredUnitsAreThoseOfTheUnitSystem) {
     PipesModelState().ParameterPrefs.PreferredUnits[5] = "kept";
     writeSettings("TITLE\r\n[UNIT PREFERENCES]\r\nUnit System= 1\r\n \r\n");
-    IOFILES::ReadUnitPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadUnitPreferences(Units::UnitsModelState(), IOFILES::kSettingsFileOnly);
     IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
     EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[5], Units::GetDefaultUnit(5, 1));
 }
@@ -81,12 +82,12 @@ TEST_F(ParameterGroups, WrittenUnderACommaLocaleTheGroupsReadBackEqual) {
     const ParameterPreferences parameters = PipesModelState().ParameterPrefs;
     const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
     ASSERT_TRUE(IOFILES::WriteParameterPreferences());
-    ASSERT_TRUE(IOFILES::WriteUnitPreferences());
+    ASSERT_TRUE(IOFILES::WriteUnitPreferences(Units::UnitsModelState()));
     EXPECT_NE(settingsText().find("Default Elevation= 12.5, "), std::string::npos);
 
     PipesModelState().ParameterPrefs = ParameterPreferences{};
     PipesModelState().NewObjectPrefs = NewObjectPreferences{};
-    IOFILES::ReadUnitPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadUnitPreferences(Units::UnitsModelState(), IOFILES::kSettingsFileOnly);
     IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
     EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, 2);
     EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, parameters.PreferredUnits);

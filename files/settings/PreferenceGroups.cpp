@@ -95,16 +95,18 @@ void SetGraphPreferenceDefaults() {
     }
 }
 
-void LoadWorkspacePrefDefaults() {
-    const WorkspacePreferences kept = PipesModelState().WorkspacePrefs;
-    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
-    PipesModelState().WorkspacePrefs.GridOn = kept.GridOn;
-    PipesModelState().WorkspacePrefs.ThicknessMinDiameter = kept.ThicknessMinDiameter;
-    PipesModelState().WorkspacePrefs.ThicknessMaxDiameter = kept.ThicknessMaxDiameter;
-    PipesModelState().WorkspacePrefs.ThicknessMinWidth = kept.ThicknessMinWidth;
-    PipesModelState().WorkspacePrefs.ThicknessMaxWidth = kept.ThicknessMaxWidth;
-    PipesModelState().WorkspacePrefs.ThickUnits = kept.ThickUnits;
+void LoadWorkspacePrefDefaults(WorkspacePreferences& record) {
+    const WorkspacePreferences kept = record;
+    record = WorkspacePreferences{};
+    record.GridOn = kept.GridOn;
+    record.ThicknessMinDiameter = kept.ThicknessMinDiameter;
+    record.ThicknessMaxDiameter = kept.ThicknessMaxDiameter;
+    record.ThicknessMinWidth = kept.ThicknessMinWidth;
+    record.ThicknessMaxWidth = kept.ThicknessMaxWidth;
+    record.ThickUnits = kept.ThickUnits;
 }
+
+void LoadWorkspacePrefDefaults() { LoadWorkspacePrefDefaults(PipesModelState().WorkspacePrefs); }
 
 }  // namespace COMPDATA
 

@@ -10,6 +10,8 @@
 
 #include "files/PreferenceValues.h"
 
+struct WorkspacePreferences;
+
 struct FilesModuleState;
 struct OutputControlRecord;
 
@@ -36,7 +38,9 @@ public:
 namespace COMPDATA {
 
 void SetGraphPreferenceDefaults();
-// Every workspace default except the snap switch, the thickness limits and their unit.
+// Every workspace default except the snap switch, the thickness limits and their unit, into the record given.
+void LoadWorkspacePrefDefaults(WorkspacePreferences& record);
+// The same into the model in use's record, which the settings file's workspace group fills.
 void LoadWorkspacePrefDefaults();
 
 }  // namespace COMPDATA

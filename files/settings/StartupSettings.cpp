@@ -42,7 +42,9 @@ void ProgramSettingsSteps::Read(SettingsStep step, int16_t mode) {
     case SettingsStep::GeneralPreferences: ReadGeneralPreferences(mode); break;
     case SettingsStep::AdvancedFeatures: ReadAdvancedFeatures(); break;
     case SettingsStep::PrinterFont: ReadPrinterFont(); break;
-    case SettingsStep::UnitGroup: ReadUnitPreferences(mode); break;
+    case SettingsStep::UnitGroup:
+        if (units_) ReadUnitPreferences(*units_, mode);
+        break;
     case SettingsStep::ModelDataGroup:
         if (windows) windows->ReadModelDataPreferences(mode);
         break;
@@ -90,7 +92,10 @@ void Read_INI_File(int16_t mode, SettingsSteps& steps) {
         steps.Read(step, mode);
 }
 
-void Read_INI_File(int16_t mode) { Read_INI_File(mode, programSteps()); }
+void Read_INI_File(Units::UnitsModelModuleState& units, int16_t mode) {
+    ProgramSettingsSteps steps(units);
+    Read_INI_File(mode, steps);
+}
 
 bool WriteShutdownPreferences(SettingsStep* failedFirst, SettingsSteps& steps) {
     bool all = true;

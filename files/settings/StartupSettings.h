@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Units {
+struct UnitsModelModuleState;
+}  // namespace Units
+
 namespace IOFILES {
 
 // One section reader or writer of the start-up and shutdown sequences.
@@ -45,11 +49,18 @@ public:
     virtual void ReadModelDataPreferences(int16_t mode) = 0;
 };
 
+// The program's readers and writers. The unit group is read into the unit families given, a model's own; the
+// steps made without any (the start-up's and the shutdown's, which have no unit group) read none.
 class ProgramSettingsSteps final : public SettingsSteps {
 public:
+    ProgramSettingsSteps() = default;
+    explicit ProgramSettingsSteps(Units::UnitsModelModuleState& units) : units_(&units) {}
     void Read(SettingsStep step, int16_t mode) override;
     bool Write(SettingsStep step) override;
     bool SaveWindowPositionsOnExit() const override;
+
+private:
+    Units::UnitsModelModuleState* units_ = nullptr;
 };
 
 // Highlight, recent files, command bar and print settings, language, general preferences (mode 0, which
@@ -59,7 +70,8 @@ void ReadApplicationInitializationFile();
 // The preference groups in the order unit, model data, toolbox, parameter, workspace, graph; nothing when the
 // file cannot be opened.
 void Read_INI_File(int16_t mode, SettingsSteps& steps);
-void Read_INI_File(int16_t mode);
+// The program's own steps, the unit group into `units`.
+void Read_INI_File(Units::UnitsModelModuleState& units, int16_t mode);
 // Recent files, highlight, general preferences, command bar and print settings, and the window layout when
 // its tool is checked; a failed section does not stop the next. True when every section was written.
 bool WriteShutdownPreferences(SettingsStep* failedFirst, SettingsSteps& steps);

@@ -13,6 +13,7 @@
 #include "platform/ui/TestScript.h"
 #include "units/ReferenceConditions.h"
 #include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "fluids/FluidsState.h"
 
 using namespace platform::ui;
@@ -434,7 +435,7 @@ TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
 TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLacks) {
     FluidsModelState().SystemProperties.STPTemperature = 519.67f;
     FluidsModelState().SystemProperties.STPTemperatureUnits = "deg. R";
-    Units::HideUnitType(Units::TemperatureUnits, Units::GetUnitIndexInFamily(Units::TemperatureUnits, "deg. R"));
+    Units::HideUnitType(Units::UnitsModelState(), Units::TemperatureUnits, Units::GetUnitIndexInFamily(Units::TemperatureUnits, "deg. R"));
     open([&](SystemPropertiesForm& form) {
         chooseTab(form, 1);
         EXPECT_EQ(form.CMB_STPTemperatureUnits.indexOf("deg. R"), -1);

@@ -291,7 +291,7 @@ void DatabaseManagerForm::Form_Load() {
     for (int t = 0; t < 4; ++t) FRM_TabFolder[t].setEnabled(t == 0);
     ConnectionsChanged = false;
     screen().setMousePointer(vbDefault);
-    if (DatabaseWindows::surroundings().HasOutputResults() && IOFILES::SettingsState().GeneralPreferences.ConfirmClear != 0)
+    if (DatabaseWindows::surroundings().HasOutputResults(model_) && IOFILES::SettingsState().GeneralPreferences.ConfirmClear != 0)
         information("If you make any changes to the Database Manager then the Output window results will be cleared.");
 }
 
@@ -646,6 +646,6 @@ void DatabaseManagerForm::closeWindow() {
     DatabaseWindowSurroundings& shell = DatabaseWindows::surroundings();
     // Only a change to the model's connections changes the model: a look at the window leaves it as it was.
     if (!ConnectionsChanged) return;
-    shell.ClearResultsAfterChange();
+    shell.ClearResultsAfterChange(model_);
     shell.MarkModelChanged(model_);
 }

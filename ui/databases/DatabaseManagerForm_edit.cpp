@@ -257,9 +257,9 @@ void DatabaseManagerForm::sourceKindClick(int kind) {
     } else if (kind == 1) {
         ClearSourceDatabase();
         DatabaseWindowSurroundings& shell = DatabaseWindows::surroundings();
-        const auto untitled = [&shell] { return TextBasics::upperCased(shell.ModelFilePath()) == "UNTITLED"; };
+        const auto untitled = [&shell, this] { return TextBasics::upperCased(shell.ModelFilePath(model_)) == "UNTITLED"; };
         bool saved = true;
-        if (shell.ModelHasUnsavedChanges() || untitled()) {
+        if (shell.ModelHasUnsavedChanges(model_) || untitled()) {
             platform::Beep();
             saved = platform::MsgBox("The current model has changes that have not been saved. Only saved model "
                                      "sections can be added. Do you want to save your model now?",
@@ -269,7 +269,7 @@ void DatabaseManagerForm::sourceKindClick(int kind) {
         if (!saved || untitled()) {
             OPT_SourceDBType[0].setValue(true);
         } else {
-            LBL_SourceDBFileName.setCaption(shell.ModelFilePath());
+            LBL_SourceDBFileName.setCaption(shell.ModelFilePath(model_));
             LBL_SourceDBTitle.setCaption("Current " + Version::Texts().AppTitle + " Model");
             SourceDBKind = -2;
             LoadSourceSections();

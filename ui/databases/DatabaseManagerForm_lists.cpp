@@ -263,7 +263,7 @@ void DatabaseManagerForm::TransferDB() {
             }
             case DatabaseSection::ToolboxPreferences: IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst); break;
             case DatabaseSection::ParameterPreferences: IOFILES::ReadParameterPreferences(IOFILES::kDatabaseFirst); break;
-            case DatabaseSection::UnitPreferences: IOFILES::ReadUnitPreferences(IOFILES::kDatabaseFirst); break;
+            case DatabaseSection::UnitPreferences: IOFILES::ReadUnitPreferences(model_.ModelUnits(), IOFILES::kDatabaseFirst); break;
             case DatabaseSection::ModelDataPreferences:
                 if (auto* windows = Link<IOFILES::WindowPreferenceGroups>::get())
                     windows->ReadModelDataPreferences(IOFILES::kDatabaseFirst);

@@ -17,12 +17,12 @@ namespace manager_test {
 
 class RecordingShell : public DatabaseWindowSurroundings {
 public:
-    bool HasOutputResults() const override { return results; }
-    bool ConfirmClearResults() override { return true; }
-    void ClearResultsAfterChange() override { ++clears; }
+    bool HasOutputResults(const Model&) const override { return results; }
+    bool ConfirmClearResults(const Model&) override { return true; }
+    void ClearResultsAfterChange(const Model&) override { ++clears; }
     void MarkModelChanged(const Model&) override { ++changes; }
-    std::string ModelFilePath() const override { return modelPath; }
-    bool ModelHasUnsavedChanges() const override { return unsaved; }
+    std::string ModelFilePath(const Model&) const override { return modelPath; }
+    bool ModelHasUnsavedChanges(const Model&) const override { return unsaved; }
     bool results = false, unsaved = false;
     std::string modelPath = "Untitled";
     int clears = 0, changes = 0;

@@ -191,8 +191,8 @@ void DatabaseVerificationForm::BTN_OK_Click() {
     DatabaseWindowSurroundings& shell = DatabaseWindows::surroundings();
     if (clearResults) {
         screen().setMousePointer(vbDefault);
-        if (!shell.ConfirmClearResults()) return;
-        shell.ClearResultsAfterChange();
+        if (!shell.ConfirmClearResults(model_)) return;
+        shell.ClearResultsAfterChange(model_);
         screen().setMousePointer(vbHourglass);
     }
     for (int16_t index : disconnected) {

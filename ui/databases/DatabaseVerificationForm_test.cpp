@@ -56,12 +56,12 @@ public:
 
 class RecordingShell : public DatabaseWindowSurroundings {
 public:
-    bool HasOutputResults() const override { return false; }
-    bool ConfirmClearResults() override {
+    bool HasOutputResults(const Model&) const override { return false; }
+    bool ConfirmClearResults(const Model&) override {
         ++questions;
         return confirm;
     }
-    void ClearResultsAfterChange() override { ++clears; }
+    void ClearResultsAfterChange(const Model&) override { ++clears; }
     void MarkModelChanged(const Model&) override { ++changes; }
     bool confirm = true;
     int questions = 0, clears = 0, changes = 0;

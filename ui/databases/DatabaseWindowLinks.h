@@ -12,15 +12,16 @@ class DatabaseWindowSurroundings {
 public:
     virtual ~DatabaseWindowSurroundings() = default;
     // Whether the model holds output results.
-    virtual bool HasOutputResults() const = 0;
-    // Asks whether to clear all output and optimization results; false when the user cancels.
-    virtual bool ConfirmClearResults() = 0;
-    // Clears the results without a question, the current scenario's archived results too.
-    virtual void ClearResultsAfterChange() = 0;
+    virtual bool HasOutputResults(const Model& model) const = 0;
+    // Asks whether to clear all the model's output and optimization results; false when the user cancels.
+    virtual bool ConfirmClearResults(const Model& model) = 0;
+    // Clears the model's results without a question, the current scenario's archived results too.
+    virtual void ClearResultsAfterChange(const Model& model) = 0;
     virtual void MarkModelChanged(const Model& model) = 0;
-    // The model file's path, whether it has unsaved changes, and its Save command (false when not saved).
-    virtual std::string ModelFilePath() const { return "Untitled"; }
-    virtual bool ModelHasUnsavedChanges() const { return false; }
+    // The model file's path and whether it has unsaved changes.
+    virtual std::string ModelFilePath(const Model&) const { return "Untitled"; }
+    virtual bool ModelHasUnsavedChanges(const Model&) const { return false; }
+    // The program's Save command for the open document (false when not saved).
     virtual bool SaveModel() { return false; }
 };
 

@@ -14,9 +14,9 @@ namespace {
 
 class Inert final : public DatabaseWindowSurroundings {
 public:
-    bool HasOutputResults() const override { return false; }
-    bool ConfirmClearResults() override { return true; }
-    void ClearResultsAfterChange() override {}
+    bool HasOutputResults(const Model&) const override { return false; }
+    bool ConfirmClearResults(const Model&) override { return true; }
+    void ClearResultsAfterChange(const Model&) override {}
     void MarkModelChanged(const Model&) override {}
 };
 

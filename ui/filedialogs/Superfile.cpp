@@ -493,11 +493,11 @@ void CreateSuperfile(const Model& model) {
         platform::MsgBox("The file " + path + " could not be written.", platform::vbExclamation, Version::Texts().AppTitle);
 }
 
-int16_t OpenSuperfile() {
+int16_t OpenSuperfile(const Model& model, const std::string& path) {
     RememberedDirectory directory;
     Superfile::Contents contents;
     {
-        std::ifstream in = platform::openRegularFile(Document().ModelFilePath);
+        std::ifstream in = platform::openRegularFile(path);
         if (in) contents = Superfile::ReadSuperfile(in);
     }
     if (!contents.IsSuperfile) {
@@ -516,15 +516,15 @@ int16_t OpenSuperfile() {
     if (create == platform::vbCancel) return 0;
     fs::path folder;
     if (create == platform::vbNo) {
-        Document().ModelFilePath = (directory.path() / name).string();
-        Document().ModelName = name;
+        model.Document().ModelFilePath = (directory.path() / name).string();
+        model.Document().ModelName = name;
     } else {
         const std::string chosen = chooseFolder(directory.path().string());
         if (chosen.empty()) return 0;
         folder = chosen;
         const fs::path target = folder / name;
-        Document().ModelFilePath = target.string();
-        Document().ModelName = name;
+        model.Document().ModelFilePath = target.string();
+        model.Document().ModelName = name;
         if (fs::exists(target) && !askYesNo("The model file exists already. Overwrite it?")) return 0;
         const bool written = CommonFiles::RewriteFile(target.string(), [&](std::ostream& out) {
             for (const std::string& line : contents.ModelLines) out << line << "\n";
@@ -542,7 +542,7 @@ int16_t OpenSuperfile() {
         }
         if (!folder.empty()) extractDatabases(contents, folder);
     }
-    RefreshAfterLoad();
+    RefreshAfterLoad(model, model.Document().ModelFilePath);
     return -1;
 }
 

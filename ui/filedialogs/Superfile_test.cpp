@@ -121,8 +121,7 @@ protected:
                Superfile::EndOfFileMarker + fileName + "]\r\n";
     }
     int16_t open(const fs::path& path) {
-        Document().ModelFilePath = path.string();
-        return DIALOG::OpenSuperfile();
+        return DIALOG::OpenSuperfile(model, path.string());
     }
 
     testsupport::TempFolder work;

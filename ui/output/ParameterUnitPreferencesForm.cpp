@@ -52,13 +52,14 @@ std::string plainNumber(float value) { return CommonNumbers::textOfSingle(value)
 
 namespace ParameterUnitChecks {
 
-int CheckUnitAvailable(const std::string& unitText, int family, std::string& lastUnit) {
+int CheckUnitAvailable(Units::UnitsModelModuleState& units, const std::string& unitText, int family,
+                       std::string& lastUnit) {
     if (unitText == "None" || unitText == lastUnit) return 0;
     const int16_t position = Units::GetUnitIndexInFamily(family, unitText);
     if (position <= 0) return -1;
     lastUnit = unitText;
     if (Units::GetUnitTypeStatus(family, position) == UnitHidden) {
-        Units::ShowUnitType(family, position);
+        Units::ShowUnitType(units, family, position);
         return 1;
     }
     return 0;
@@ -72,7 +73,7 @@ std::string ReportLine(const std::string& prefix, int32_t number, const std::str
 void CheckObjectUnit(ModelUnitScan& scan, const std::string& prefix, int32_t number, int family,
                      const std::string& unitText, const std::string& label) {
     if (family < 0 || family >= static_cast<int>(scan.LastUnits.size())) return;
-    if (CheckUnitAvailable(unitText, family, scan.LastUnits[static_cast<size_t>(family)]) == 1)
+    if (CheckUnitAvailable(scan.Families, unitText, family, scan.LastUnits[static_cast<size_t>(family)]) == 1)
         scan.Report += ReportLine(prefix, number, label, unitText);
 }
 
@@ -116,7 +117,7 @@ void CheckCompressorControlUnit(ModelUnitScan& scan, int32_t jctNumber, int16_t 
 }  // namespace ParameterUnitChecks
 
 std::string ParameterPreferenceForm::FindUnlistedModelUnits() const {
-    ModelUnitScan scan;
+    ModelUnitScan scan{model_.ModelUnits()};
     if (ParameterPreferenceSurroundings* around = surroundings()) around->ScanModelUnits(model_, scan);
     return scan.Report;
 }
@@ -256,7 +257,7 @@ void ParameterPreferenceForm::Form_Load() {
     std::string product = Version::Texts().ProductName;
     product.erase(product.find_last_not_of(' ') + 1);
     BTN_AppDefaults.setCaption(product + " &Default");
-    familySnapshot_ = Units::UnitsModelState().UnitFamilies;
+    familySnapshot_ = model_.ModelUnits().UnitFamilies;
     recordSnapshot_ = model_.ParameterPrefs();
     FillUnitControls();
     FillParameterControls(true);
@@ -339,7 +340,7 @@ void ParameterPreferenceForm::CollectPreferences(bool withDatabaseSwitches) {
             if (!s.box.enabled()) continue;
             if (s.box.value() == vbChecked) {
                 if (s.state == 2 || databaseClicked_) {
-                    around->LoadDatabasePreferences(s.index, s.section);
+                    around->LoadDatabasePreferences(model_, s.index, s.section);
                     if (s.section == 7)
                         FillParameterControls(false);
                     else
@@ -383,7 +384,7 @@ void ParameterPreferenceForm::CollectPreferences(bool withDatabaseSwitches) {
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
         if (Units::GetFamilyStatus(family) != 1) continue;
         record.PreferredUnits[static_cast<size_t>(family)] = GetListedPreferredUnit(family);
-        Units::UnitsModelState().UnitFamilies[static_cast<size_t>(family)].MakePreferredUnitAvailable(GetListedPreferredUnit(family));
+        model_.ModelUnits().UnitFamilies[static_cast<size_t>(family)].MakePreferredUnitAvailable(GetListedPreferredUnit(family));
     }
 }
 
@@ -426,7 +427,7 @@ void ParameterPreferenceForm::FillUnitControls() {
         OPT_UnitSystem[system].setValue(true);
         CHK_ApplySI.setEnabled(system == 0);
     }
-    Units::FillUnitFamilyList(LST_UnitFamily, true);
+    Units::FillUnitFamilyList(model_.ModelUnits(), LST_UnitFamily, true);
     PIPEMod::FillPipeMaterialCombo(CMB_DefaultMaterial, true, 0);
     CMB_DefaultMaterial.setListIndex(0);
 }
@@ -450,7 +451,7 @@ void ParameterPreferenceForm::ShowDefaultPreferredUnits() {
     const auto kept = record.PreferredUnits;
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
         record.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, system);
-    Units::FillUnitFamilyList(LST_UnitFamily, true);
+    Units::FillUnitFamilyList(model_.ModelUnits(), LST_UnitFamily, true);
     record.PreferredUnits = kept;
 }
 
@@ -493,9 +494,9 @@ void ParameterPreferenceForm::unitClicked() {
     if (family >= 0 && at >= 0 && at < LST_UnitsUsed.listCount() && LST_UnitsUsed.visible()) {
         const int position = LST_UnitsUsed.itemData(at);
         if (LST_UnitsUsed.selected(at))
-            Units::ShowUnitType(family, position);
+            Units::ShowUnitType(model_.ModelUnits(), family, position);
         else
-            Units::HideUnitType(family, position);
+            Units::HideUnitType(model_.ModelUnits(), family, position);
         BTN_SetPreferred.setEnabled(true);
     }
     showUnitDescription(false);
@@ -520,9 +521,9 @@ void ParameterPreferenceForm::familyUnitsButton(int which) {
     setChecked(CHK_DBUnits, false);
     const int family = currentFamily();
     if (family < 0) return;
-    if (which == 0) Units::ShowSIUnits(family);
-    if (which == 1) Units::ShowEnglishUnits(family);
-    if (which == 2) Units::HideAllUnitsOfFamily(family);
+    if (which == 0) Units::ShowSIUnits(model_.ModelUnits(), family);
+    if (which == 1) Units::ShowEnglishUnits(model_.ModelUnits(), family);
+    if (which == 2) Units::HideAllUnitsOfFamily(model_.ModelUnits(), family);
     familyClicked();
 }
 
@@ -536,9 +537,9 @@ void ParameterPreferenceForm::applyDefaultUnitsClicked() {
     const int16_t system = chosenUnitSystem();
     const int selected = currentFamily();
     for (int family = 0; family < Units::NumberOfUnitFamilies && system >= 0; ++family) {
-        if (system != 0) Units::HideAllUnitsOfFamily(family);
-        if (system != 2) Units::ShowEnglishUnits(family);
-        if (system != 1) Units::ShowSIUnits(family);
+        if (system != 0) Units::HideAllUnitsOfFamily(model_.ModelUnits(), family);
+        if (system != 2) Units::ShowEnglishUnits(model_.ModelUnits(), family);
+        if (system != 1) Units::ShowSIUnits(model_.ModelUnits(), family);
     }
     ShowDefaultPreferredUnits();
     if (selected >= 0) selectFamily(selected);
@@ -553,7 +554,7 @@ bool ParameterPreferenceForm::checkUnitConfiguration() {
         selectFamily(family);
         return false;
     };
-    const int empty = Units::FindFamilyWithNoShownUnit(-1);
+    const int empty = Units::FindFamilyWithNoShownUnit(model_.ModelUnits(), -1);
     if (empty >= 0)
         return stop(empty, "There must be at least one unit selected for:\r\n" + Units::GetUnitFamilyName(empty));
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
@@ -621,9 +622,9 @@ void ParameterPreferenceForm::BTN_OK_Click() {
 }
 
 void ParameterPreferenceForm::restoreFamilies() {
-    if (familySnapshot_.size() != Units::UnitsModelState().UnitFamilies.size()) return;
-    for (size_t family = 0; family < familySnapshot_.size(); ++family)
-        Units::UnitsModelState().UnitFamilies[family].CopyMeFrom(familySnapshot_[family]);
+    std::vector<CUnitFamily>& families = model_.ModelUnits().UnitFamilies;
+    if (familySnapshot_.size() != families.size()) return;
+    for (size_t family = 0; family < familySnapshot_.size(); ++family) families[family].CopyMeFrom(familySnapshot_[family]);
     familySnapshot_.clear();
 }
 
@@ -656,7 +657,7 @@ void ParameterPreferenceForm::BTN_AppDefaults_Click() {
     elevationOptionClicked(2);
     OPT_UnitSystem[0].setValue(true);
     unitSystemClicked(0);
-    Units::BuildUnitFamilies();
+    Units::BuildUnitFamilies(model_.ModelUnits());
     LST_UnitsUsed.Clear();
     ShowDefaultPreferredUnits();
     for (TextBox* box : {&TXT_DesignFactorPipe, &TXT_DesignFactorPipeLosses, &TXT_DesignFactorJct,
@@ -677,14 +678,14 @@ void ParameterPreferenceForm::BTN_SavePreferences_Click() {
     const ParameterPreferences record = model_.ParameterPrefs();
     const NewObjectPreferences extra = model_.NewObjectPrefs();
     CollectPreferences(false);
-    const bool written = CommonFiles::RewriteFile(CMDialog.FileName, [](std::ostream& file) {
+    const bool written = CommonFiles::RewriteFile(CMDialog.FileName, [this](std::ostream& file) {
         DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
         file << Version::Texts().AppTitleWithVersion << " Parameter and Unit Preferences\r\n";
         file << "[PARAMETER PREFERENCES]\r\n";
         if (sectionsOwner) sectionsOwner->WriteParameterPreferences(file);
         file << " \r\n[UNIT PREFERENCES]\r\n";
         if (sectionsOwner) sectionsOwner->WriteUnitSystemLines(file);
-        Units::WriteUnitPreferences(file);
+        Units::WriteUnitPreferences(model_.ModelUnits(), file);
         return static_cast<bool>(file);
     });
     if (!written) {
@@ -729,7 +730,7 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
         file.clear();
         READMOD::LoadFileSection(file, "[UNIT PREFERENCES]", count);
         std::string message;
-        Units::ReadUnitPreferences(message);
+        Units::ReadUnitPreferences(model_.ModelUnits(), message);
         if (sectionsOwner) sectionsOwner->ReadUnitSystemLines();
     }
     setChecked(CHK_DBParam, false);
@@ -751,7 +752,7 @@ void ParameterPreferenceForm::BTN_UserDefaults_Click() {
     const int16_t unitSystem = model_.ParameterPrefs().UnitSystem;
     const auto preferred = model_.ParameterPrefs().PreferredUnits;
     if (!around->CheckUserDefaultsFile()) return;
-    around->ReadUserDefaultPreferences();
+    around->ReadUserDefaultPreferences(model_);
     LST_UnitsUsed.Clear();
     FillUnitControls();
     FillParameterControls(false);
@@ -778,7 +779,7 @@ void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
     const int useLast = CHK_UseLastPipeData.value();
     const int material = CMB_DefaultMaterial.listIndex();
     CollectPreferences(false);
-    if (ParameterPreferenceSurroundings* around = surroundings()) around->WriteUserDefaultPreferences();
+    if (ParameterPreferenceSurroundings* around = surroundings()) around->WriteUserDefaultPreferences(model_);
     record.LossModel = lossModel;
     model_.NewObjectPrefs().ElevationSpecified = elevationSpecified;
     record.ElevationSpecified = recordElevationSpecified;

@@ -28,15 +28,18 @@
 
 // The running memory of the model unit scan: the last unit text met in each family, and the report.
 struct ModelUnitScan {
-    std::array<std::string, 37> LastUnits;
-    std::string Report;
+    // The unit families in which the scan shows a hidden unit the model uses: the scanned model's.
+    Units::UnitsModelModuleState& Families;
+    std::array<std::string, 37> LastUnits{};
+    std::string Report{};
 };
 
 namespace ParameterUnitChecks {
 
 // 0 when the text is "None", already met in the family or shown; 1 when it was hidden and is now shown;
 // -1 when the family does not offer it.
-int CheckUnitAvailable(const std::string& unitText, int family, std::string& lastUnit);
+int CheckUnitAvailable(Units::UnitsModelModuleState& units, const std::string& unitText, int family,
+                       std::string& lastUnit);
 // One report line: CR LF, the prefix ("Jct #" or "Pipe #"), the number with a leading blank (a minus sign
 // when negative), a blank, the item name, a blank and the unit.
 std::string ReportLine(const std::string& prefix, int32_t number, const std::string& label, const std::string& unit);
@@ -79,13 +82,13 @@ public:
     virtual int16_t PreferenceDatabase(int16_t section, int16_t& index, std::string& description) = 0;
     virtual void SetPreferenceDatabaseFlag(int16_t index, int16_t section, int16_t flag) = 0;
     // Reads the database's section into the preference record (and, for units, the unit families).
-    virtual void LoadDatabasePreferences(int16_t index, int16_t section) = 0;
+    virtual void LoadDatabasePreferences(const Model& model, int16_t index, int16_t section) = 0;
     // The user defaults in the settings file: false (after telling the user) when the file is missing or
     // unreadable; the reader fills the unit families and the preference records, the writer stores the
     // parameter, unit and highlight sections from them.
     virtual bool CheckUserDefaultsFile() = 0;
-    virtual void ReadUserDefaultPreferences() = 0;
-    virtual void WriteUserDefaultPreferences() = 0;
+    virtual void ReadUserDefaultPreferences(const Model& model) = 0;
+    virtual void WriteUserDefaultPreferences(const Model& model) = 0;
 };
 
 class ParameterPreferenceForm : public platform::ui::Form {

@@ -237,7 +237,7 @@ void checkPipe(const Model& model, ModelUnitScan& scan, const CPipe& pipe) {
 }  // namespace
 
 void ScanModelUnits(const Model& model, ModelUnitScan& scan) {
-    if (CheckUnitAvailable(model.SystemProperties().AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
+    if (CheckUnitAvailable(scan.Families, model.SystemProperties().AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
                            scan.LastUnits[Units::PressureAbsoluteUnits]) == 1)
         scan.Report += "\r\nAtmospheric Pressure " + model.SystemProperties().AtmosphericPressureUnits;
     const JunctionsModuleState& junctions = model.JunctionList();

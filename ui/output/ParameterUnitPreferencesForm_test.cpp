@@ -81,16 +81,16 @@ public:
     void SetPreferenceDatabaseFlag(int16_t index, int16_t section, int16_t flag) override {
         flags.push_back({index, section, flag});
     }
-    void LoadDatabasePreferences(int16_t index, int16_t section) override {
+    void LoadDatabasePreferences(const Model&, int16_t index, int16_t section) override {
         loads.push_back({index, section, 0});
         PipesModelState().ParameterPrefs.PipeDesign = 3;
     }
     bool CheckUserDefaultsFile() override { return hasUserDefaults; }
-    void ReadUserDefaultPreferences() override {
+    void ReadUserDefaultPreferences(const Model&) override {
         PipesModelState().ParameterPrefs = userDefaults;
         PipesModelState().NewObjectPrefs = userExtras;
     }
-    void WriteUserDefaultPreferences() override {
+    void WriteUserDefaultPreferences(const Model&) override {
         userDefaults = PipesModelState().ParameterPrefs;
         userExtras = PipesModelState().NewObjectPrefs;
         ++writes;
@@ -437,8 +437,8 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
 TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) {
     const int16_t ft = positionOf(Units::LengthUnits, "feet");
     ASSERT_GT(ft, 0);
-    Units::HideUnitType(Units::LengthUnits, ft);
-    ModelUnitScan scan;
+    Units::HideUnitType(Units::UnitsModelState(), Units::LengthUnits, ft);
+    ModelUnitScan scan{Units::UnitsModelState()};
     using namespace ParameterUnitChecks;
     CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "feet", "Elevation");
     CheckObjectUnit(scan, "Pipe #", 4, Units::LengthUnits, "feet", "Length");  // already met: no second line
@@ -464,9 +464,9 @@ TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) 
                                     std::pair{Units::VelocityUnits, "feet/sec"}}) {
             const int16_t at = positionOf(family, unit);
             ASSERT_GT(at, 0) << unit;
-            Units::HideUnitType(family, at);
+            Units::HideUnitType(Units::UnitsModelState(), family, at);
         }
-        ModelUnitScan loss;
+        ModelUnitScan loss{Units::UnitsModelState()};
         const std::string flowUnit = c.flowType == 2 ? "feet/sec" : "gal/min";
         CheckLossModelUnits(loss, 7, c.lossType, 1, "psia", c.flowType, flowUnit);
         EXPECT_EQ(loss.Report, c.expected) << c.lossType;
@@ -475,7 +475,7 @@ TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) 
 
 TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
     const int16_t ft = positionOf(Units::LengthUnits, "feet");
-    Units::HideUnitType(Units::LengthUnits, ft);
+    Units::HideUnitType(Units::UnitsModelState(), Units::LengthUnits, ft);
     around.scanWith = [](ModelUnitScan& scan) {
         ParameterUnitChecks::CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "feet", "Elevation");
     };
@@ -555,7 +555,7 @@ TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecor
     EXPECT_TRUE(form.CHK_ApplySI.enabled());
     EXPECT_EQ(form.LST_UnitsUsed.listCount(), 0);
     EXPECT_FALSE(statuses(Units::LengthUnits).empty());
-    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(-1), -1);
+    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(Units::UnitsModelState(), -1), -1);
     EXPECT_EQ(form.GetListedPreferredUnit(Units::PressureUnits), Units::GetDefaultUnit(Units::PressureUnits, 0));
     EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
     EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
@@ -584,7 +584,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
         form.CHK_UseLastPipeData.user().click();
         form.TAB_ParamPreferences.user().choose(1);
         form.OPT_UnitSystem[1].user().click();
-        Units::HideUnitType(Units::LengthUnits, meters);
+        Units::HideUnitType(Units::UnitsModelState(), Units::LengthUnits, meters);
         script.expectFileDialog("Save Parameter Preferences As").choose(path);
         form.BTN_SavePreferences.user().click();
         // Saving leaves the record as it was.
@@ -744,8 +744,8 @@ TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamil
         Units::BuildUnitFamilies();
         const int16_t at = positionOf(c.family, c.unit);
         ASSERT_GT(at, 0) << c.unit;
-        Units::HideUnitType(c.family, at);
-        ModelUnitScan scan;
+        Units::HideUnitType(Units::UnitsModelState(), c.family, at);
+        ModelUnitScan scan{Units::UnitsModelState()};
         ParameterUnitChecks::CheckCompressorControlUnit(scan, 9, c.controlType, c.unit);
         EXPECT_EQ(scan.Report, c.expected) << c.controlType;
         EXPECT_EQ(Units::GetUnitTypeStatus(c.family, at), c.expected.empty() ? UnitHidden : UnitShown);
@@ -800,9 +800,9 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     for (const auto& [family, unit] : hidden) {
         const int16_t at = positionOf(family, unit);
         ASSERT_GT(at, 0) << unit;
-        Units::HideUnitType(family, at);
+        Units::HideUnitType(Units::UnitsModelState(), family, at);
     }
-    ModelUnitScan scan;
+    ModelUnitScan scan{Units::UnitsModelState()};
     ParameterUnitChecks::ScanModelUnits(OpenModel(), scan);
     EXPECT_EQ(scan.Report, "\r\nAtmospheric Pressure bar"
                            "\r\nJct # 12 Elevation feet"
@@ -907,8 +907,8 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
         c.set(*model.JunctionList().Junctions[1]->SpecificJunctionType());
         const int16_t at = positionOf(c.family, c.unit);
         ASSERT_GT(at, 0) << c.unit;
-        Units::HideUnitType(c.family, at);
-        ModelUnitScan scan;
+        Units::HideUnitType(Units::UnitsModelState(), c.family, at);
+        ModelUnitScan scan{Units::UnitsModelState()};
         ParameterUnitChecks::ScanModelUnits(OpenModel(), scan);
         EXPECT_EQ(scan.Report, c.expected) << c.expected;
     }

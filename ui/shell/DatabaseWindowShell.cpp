@@ -14,12 +14,11 @@
 
 namespace SHELL {
 
-bool DatabaseWindowShell::HasOutputResults() const { return OpenModel().Files().OutputControl.OutputExists != 0; }
+bool DatabaseWindowShell::HasOutputResults(const Model& model) const { return model.Files().OutputControl.OutputExists != 0; }
 
-bool DatabaseWindowShell::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(OpenModel(), 0) != -1; }
+bool DatabaseWindowShell::ConfirmClearResults(const Model& model) { return GRAPHICS::ConfirmClearResults(model, 0) != -1; }
 
-void DatabaseWindowShell::ClearResultsAfterChange() {
-    const Model model = OpenModel();
+void DatabaseWindowShell::ClearResultsAfterChange(const Model& model) {
     if (model.Files().OutputControl.OutputExists == 0) return;
     // Closing the Database Manager clears the archives too and brings the object states up to date.
     int16_t cancelled = 0;
@@ -32,11 +31,12 @@ void DatabaseWindowShell::MarkModelChanged(const Model& model) {
     COMPDATA::MarkModelChanged(model, false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
-std::string DatabaseWindowShell::ModelFilePath() const {
-    return CommonStrings::IsStringDefined(Document().ModelFilePath) ? Document().ModelFilePath : std::string("Untitled");
+std::string DatabaseWindowShell::ModelFilePath(const Model& model) const {
+    const std::string& path = model.Document().ModelFilePath;
+    return CommonStrings::IsStringDefined(path) ? path : std::string("Untitled");
 }
 
-bool DatabaseWindowShell::ModelHasUnsavedChanges() const { return Document().ModelSavedFlag == 0; }
+bool DatabaseWindowShell::ModelHasUnsavedChanges(const Model& model) const { return model.Document().ModelSavedFlag == 0; }
 
 bool DatabaseWindowShell::SaveModel() {
     int16_t cancelled = 0;

@@ -11,16 +11,16 @@ namespace SHELL {
 
 class DatabaseWindowShell : public DatabaseWindowSurroundings {
 public:
-    bool HasOutputResults() const override;
+    bool HasOutputResults(const Model& model) const override;
     // Asked only while results exist and the general preferences ask before clearing; ticking "Always Clear the
     // Results Without Asking In the Future" stops the question from then on.
-    bool ConfirmClearResults() override;
+    bool ConfirmClearResults(const Model& model) override;
     // The Output window emptied and the results archived with the current scenario and its children dropped,
     // so that a model file saved afterwards keeps no results of the databases they were computed with.
-    void ClearResultsAfterChange() override;
+    void ClearResultsAfterChange(const Model& model) override;
     void MarkModelChanged(const Model& model) override;
-    std::string ModelFilePath() const override;
-    bool ModelHasUnsavedChanges() const override;
+    std::string ModelFilePath(const Model& model) const override;
+    bool ModelHasUnsavedChanges(const Model& model) const override;
     bool SaveModel() override;
 };
 

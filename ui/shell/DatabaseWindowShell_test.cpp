@@ -12,6 +12,7 @@
 #include "document/DocumentViews.h"
 #include "foundation/ModelDocument.h"
 #include "ui/common/GeneralOptionsForm.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "files/FilesState.h"
 
@@ -75,7 +76,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerWithoutAChangeKeepsTheResultsAn
 }
 
 TEST_F(DatabaseWindowShellTest, TheQuestionBeforeClearingFollowsTheGeneralPreference) {
-    EXPECT_TRUE(mainWindow.ConfirmClearResults()) << "the preference says not to ask";
+    EXPECT_TRUE(mainWindow.ConfirmClearResults(model)) << "the preference says not to ask";
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& question) {
         EXPECT_EQ(question.caption(), "Confirmation");
@@ -85,19 +86,38 @@ TEST_F(DatabaseWindowShellTest, TheQuestionBeforeClearingFollowsTheGeneralPrefer
         EXPECT_FALSE(question.BTN_Help.visible());
         question.BTN_Cancel.user().click();
     });
-    EXPECT_FALSE(mainWindow.ConfirmClearResults());
+    EXPECT_FALSE(mainWindow.ConfirmClearResults(model));
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, -1);
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& question) {
         EXPECT_EQ(question.CHK_RememberSelection.caption(), "Always Clear the Results Without Asking In the Future");
         question.CHK_RememberSelection.user().click();
         question.BTN_OK.user().click();
     });
-    EXPECT_TRUE(mainWindow.ConfirmClearResults());
+    EXPECT_TRUE(mainWindow.ConfirmClearResults(model));
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, 0) << "never asked again";
     model.Files().OutputControl.OutputExists = 0;
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
-    EXPECT_TRUE(mainWindow.ConfirmClearResults()) << "no results, no question";
+    EXPECT_TRUE(mainWindow.ConfirmClearResults(model)) << "no results, no question";
     EXPECT_TRUE(script.done());
+}
+
+// The shell answers for the model the database window was handed: a model beside the open one has its own results,
+// file and saved flag, and a clearing after a change clears its results only.
+TEST_F(DatabaseWindowShellTest, TheShellAnswersForTheModelItIsHanded) {
+    testsupport::ModelOfItsOwn own;
+    own.model.Files().OutputControl.OutputExists = 0;
+    own.model.Document().ModelFilePath = "/models/other.svx";
+    own.model.Document().ModelSavedFlag = 0;
+    EXPECT_FALSE(mainWindow.HasOutputResults(own.model));
+    EXPECT_TRUE(mainWindow.HasOutputResults(model));
+    EXPECT_EQ(mainWindow.ModelFilePath(own.model), "/models/other.svx");
+    EXPECT_EQ(mainWindow.ModelFilePath(model), "Untitled");
+    EXPECT_TRUE(mainWindow.ModelHasUnsavedChanges(own.model));
+    EXPECT_FALSE(mainWindow.ModelHasUnsavedChanges(model));
+    own.model.Files().OutputControl.OutputExists = -1;
+    mainWindow.ClearResultsAfterChange(own.model);
+    EXPECT_EQ(own.model.Files().OutputControl.OutputExists, 0);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
 }
 
 }  // namespace database_window_shell_test

@@ -175,7 +175,7 @@ void MDI_Form::MNU_FilePrevious(int16_t entry) {
     WORKMOD::OpenStartupProject(model);
 }
 
-void MDI_Form::MNU_FileOpenProject() { DIALOG::ShowOpenDialog(); }
+void MDI_Form::MNU_FileOpenProject() { DIALOG::ShowOpenDialog(OpenModel()); }
 
 void MDI_Form::MNU_FileImport() { DIALOG::ImportGraphData(); }
 

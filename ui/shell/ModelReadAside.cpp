@@ -43,11 +43,11 @@ bool ModelReaderAside::ReadsWhole(const std::string& path) {
     ModelPiecesInUse use(aside);
     aside.Files.OutputControl.OutputExists = 0;
     // The reader keeps the scenarios' results files named after the model it reads.
-    Document().ModelFilePath = path;
-    Document().ModelName = std::filesystem::path(path).filename().string();
+    aside.Document.ModelFilePath = path;
+    aside.Document.ModelName = std::filesystem::path(path).filename().string();
     {
         OpenModelsOwnersAside owners;
-        if (DIALOG::ReadModelFileAside(OpenModel(), path) != 0) return false;
+        if (DIALOG::ReadModelFileAside(ModelFromPieces(aside), path) != 0) return false;
     }
     return shell == nullptr || !shell->RefusedByWorkspace();
 }

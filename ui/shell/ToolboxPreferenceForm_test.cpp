@@ -288,7 +288,7 @@ TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhile
     form.Unload();
     MDI_Form& main = SHELL::CreateMainWindow();
     main.Show();
-    SHELL::OpenWorkspaceWindow();
+    SHELL::OpenWorkspaceWindow(OpenModel());
     WorkspaceForm* workspace = SHELL::WorkspaceWindow();
     ASSERT_NE(workspace, nullptr);
     WorkspaceToolboxLayout layout(&SHELL::WorkspaceWindow);

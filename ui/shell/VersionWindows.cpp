@@ -30,8 +30,8 @@ bool showDatabaseWindow(Made&&... made) {
     return true;
 }
 
-bool ShowDatabaseManager() { return showDatabaseWindow<DatabaseManagerForm>(OpenModel()); }
-bool ShowCostDatabaseWindow() { return showDatabaseWindow<CostDatabaseForm>(OpenModel()); }
+bool ShowDatabaseManager(const Model& model) { return showDatabaseWindow<DatabaseManagerForm>(model); }
+bool ShowCostDatabaseWindow(const Model& model) { return showDatabaseWindow<CostDatabaseForm>(model); }
 bool ShowDatabaseReview() { return showDatabaseWindow<ShowDBForm>(); }
 bool ShowSupportWindow() {
     SupportForm form;

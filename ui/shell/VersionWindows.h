@@ -2,10 +2,13 @@
 // review and the contact information. Each answers whether its window could be shown.
 #pragma once
 
+class Model;
+
 namespace Version {
 
-bool ShowDatabaseManager();
-bool ShowCostDatabaseWindow();
+// The database manager and the cost database of `model`.
+bool ShowDatabaseManager(const Model& model);
+bool ShowCostDatabaseWindow(const Model& model);
 bool ShowDatabaseReview();
 bool ShowSupportWindow();
 

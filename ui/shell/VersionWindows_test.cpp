@@ -12,7 +12,7 @@ namespace {
 class ShellWindows : public ShellFixture {};
 
 TEST_F(ShellWindows, TheCostDatabaseWindowOpensAndClosesWithoutAnyoneToAnswerIt) {
-    EXPECT_TRUE(Version::ShowCostDatabaseWindow());
+    EXPECT_TRUE(Version::ShowCostDatabaseWindow(OpenModel()));
     EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
     EXPECT_TRUE(answers->messages.empty());
     for (platform::ui::Form* form : platform::ui::loadedForms()) EXPECT_NE(form->name(), "CostDatabaseForm");
@@ -25,7 +25,7 @@ TEST_F(ShellWindows, TheDatabaseContentBrowserOpensAndClosesWithoutAnyoneToAnswe
 }
 
 TEST_F(ShellWindows, TheDatabaseManagerOpensAndClosesWithoutAnyoneToAnswerIt) {
-    EXPECT_TRUE(Version::ShowDatabaseManager());
+    EXPECT_TRUE(Version::ShowDatabaseManager(OpenModel()));
     EXPECT_EQ(platform::ui::screen().mousePointer(), platform::ui::vbDefault);
     for (platform::ui::Form* form : platform::ui::loadedForms()) EXPECT_NE(form->name(), "DatabaseManagerForm");
 }

@@ -90,7 +90,7 @@ void InitializeProjectObjects(const Model& model) {
     if (FoundationState().DebugLevel == 4) COMMON::ShowMemoryStatus(0);
     // The workspace's undo state and its own pointer come with the workspace; the screen's pointer stays as the
     // caller set it (the start-up keeps the hourglass until its step 34).
-    Document().ModelSavedFlag = -1;
+    model.Document().ModelSavedFlag = -1;
     SHELL::ShellState().LastPipeNumber = 0;
     ModelDataState().ModelDataRefreshNeeded = true;
     SHELL::ShellState().LinkDisplayState = 0;
@@ -108,9 +108,9 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Calling LoadToolboxPrefDefaults");
     COMPDATA::LoadToolboxPrefDefaults();
     Trace("Calling LoadWorkspacePrefDefaults");
-    COMPDATA::LoadWorkspacePrefDefaults();
+    COMPDATA::LoadWorkspacePrefDefaults(model.WorkspacePrefs());
     Trace("Calling RemoveAllCustomUnits");
-    Units::RemoveAllCustomUnits();
+    Units::RemoveAllCustomUnits(model.ModelUnits());
     // The visual report's settings come with the visual report.
     Trace("Calling ResetVRSettings");
     // No printer exists here: an empty print font stays empty and a size of 0 stays 0.
@@ -123,7 +123,7 @@ void InitializeProjectObjects(const Model& model) {
         Trace("Done with PrintFontName, Err=0  ");
     }
     Trace("Calling Read_INI_File(1)");
-    IOFILES::Read_INI_File(1);
+    IOFILES::Read_INI_File(model.ModelUnits(), 1);
     // The graph helpers draw enabled graphs on the background the graph preferences give.
     CommonControls::State().graphBackgroundColor = IOFILES::SettingsState().GraphPreferences.BackgroundColor;
     Trace("Calling UpdateLanguage");
@@ -152,14 +152,14 @@ void InitializeProjectObjects(const Model& model) {
 
 void SetupNewProject(const Model& model) {
     Trace("In SetupNewProject");
-    Document().ModelName = FoundationState().UntitledName;
-    Document().ModelFilePath = FoundationState().UntitledName;
+    model.Document().ModelName = FoundationState().UntitledName;
+    model.Document().ModelFilePath = FoundationState().UntitledName;
     SHELL::ShellState().LastOutputFileName.clear();
     model.Files().OutputControl.AnalysisTitle.clear();
     Trace("Calling SetWindowCaptions");
-    DIALOG::SetWindowCaptions();
+    DIALOG::SetWindowCaptions(model.Document());
     Trace("Calling SizeWorkspace");
-    SHELL::OpenWorkspaceWindow();
+    SHELL::OpenWorkspaceWindow(model);
     if (platform::ui::Form* workspace = PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace);
         workspace && workspace->isEffectivelyEnabled() && workspace->visible())
         workspace->SetFocus();
@@ -196,7 +196,7 @@ void SetupNewProject(const Model& model) {
 
 bool OpenStartupProject(const Model& model) {
     // The name as it was given (the shell, a list or a dialog): blanks and quotes are part of a file's name.
-    const std::string name = Document().ModelName;
+    const std::string name = model.Document().ModelName;
     std::string path;
     // "/" separates folders here: a path from the root is kept, any other is joined to the current folder.
     if (!name.empty() && name.front() == '/') path = name;
@@ -205,16 +205,17 @@ bool OpenStartupProject(const Model& model) {
 }
 
 bool OpenProjectFile(const Model& model, const std::string& path) {
+    // The document replaced in place: the model handed is still the document's.
     ReplaceDocument();
-    Document().ModelFilePath = path;
-    Document().ModelName = std::filesystem::path(path).filename().string();
+    model.Document().ModelFilePath = path;
+    model.Document().ModelName = std::filesystem::path(path).filename().string();
     SHELL::ShellState().LastOutputFileName.clear();
     clearResultsWithoutAsking();
     InitializeProjectObjects(model);
     // The window stands before the read, so that it hears of the model read as every other view does.
-    SHELL::OpenWorkspaceWindow();
-    const bool read = DIALOG::RefreshAfterLoad() == 0;
-    Document().ModelSavedFlag = -1;
+    SHELL::OpenWorkspaceWindow(model);
+    const bool read = DIALOG::RefreshAfterLoad(model, path) == 0;
+    model.Document().ModelSavedFlag = -1;
     return read;
 }
 

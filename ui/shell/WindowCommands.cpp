@@ -157,14 +157,14 @@ void MDI_Form::MNU_DatabaseInsulation() {
 void MDI_Form::MNU_DatabaseManager() {
     {
         Hourglass hourglass;
-        Version::ShowDatabaseManager();
+        Version::ShowDatabaseManager(OpenModel());
     }
     resetUndoOnWorkspace(*this);
 }
 
 void MDI_Form::MNU_DatabaseCost() {
     Hourglass hourglass;
-    Version::ShowCostDatabaseWindow();
+    Version::ShowCostDatabaseWindow(OpenModel());
 }
 
 void MDI_Form::MNU_DatabaseReview() {

@@ -52,8 +52,6 @@ constexpr const char* kArrows[] = {"Small Thick Arrow", "Medium Thick Arrow", "L
                                    "Small Thin Arrow",  "Medium Thin Arrow",  "Large Thin Arrow"};
 constexpr int16_t kIconSizes[] = {100, 75, 50, 25};
 
-WorkspacePreferences& record() { return PipesModelState().WorkspacePrefs; }
-
 void setChecked(CheckBox& box, bool on) { box.setValue(on ? vbChecked : vbUnchecked); }
 bool isChecked(const CheckBox& box) { return box.value() == vbChecked; }
 
@@ -256,7 +254,7 @@ void WorkspacePreferenceForm::Form_Load() {
 }
 
 void WorkspacePreferenceForm::LoadControls(bool withDatabaseBox) {
-    WorkspacePreferences& r = record();
+    WorkspacePreferences& r = model_.WorkspacePrefs();
     const auto fields = colourFields(r);
     for (size_t s = 0; s < fields.size(); ++s) ColourSlots[s] = *fields[s];
     PaintColourCells(false);
@@ -344,7 +342,7 @@ void WorkspacePreferenceForm::LoadControls(bool withDatabaseBox) {
 }
 
 void WorkspacePreferenceForm::CollectControls(bool withDatabase, bool live) {
-    WorkspacePreferences& r = record();
+    WorkspacePreferences& r = model_.WorkspacePrefs();
     if (withDatabase && CHK_DB.enabled()) {
         const int16_t index = static_cast<int16_t>(numberOf(CHK_DB.tag()));
         if (isChecked(CHK_DB)) {
@@ -438,7 +436,7 @@ bool WorkspacePreferenceForm::readPreferenceFile(const std::string& path) {
 }
 
 void WorkspacePreferenceForm::LoadPreferences(int index) {
-    const WorkspacePreferences copy = record();
+    const WorkspacePreferences copy = model_.WorkspacePrefs();
     std::string path;
     if (index == 1) {
         MDI_Form* main = SHELL::MainWindow();
@@ -470,7 +468,7 @@ void WorkspacePreferenceForm::LoadPreferences(int index) {
             }
             IOFILES::ReadWorkspacePreferences(0);
         } else if (!readPreferenceFile(path)) {
-            record() = copy;
+            model_.WorkspacePrefs() = copy;
             loading_ = false;
             return;
         }
@@ -478,12 +476,12 @@ void WorkspacePreferenceForm::LoadPreferences(int index) {
         LoadControls(false);
         if (index != 2) {
             // The loaded font is shown and kept: unlike the other choices it has no control to wait in.
-            const WorkspacePreferences loaded = record();
-            record() = copy;
-            record().LabelFontName = loaded.LabelFontName;
-            record().LabelFontSize = loaded.LabelFontSize;
-            record().LabelFontBold = loaded.LabelFontBold;
-            record().LabelFontItalic = loaded.LabelFontItalic;
+            const WorkspacePreferences loaded = model_.WorkspacePrefs();
+            model_.WorkspacePrefs() = copy;
+            model_.WorkspacePrefs().LabelFontName = loaded.LabelFontName;
+            model_.WorkspacePrefs().LabelFontSize = loaded.LabelFontSize;
+            model_.WorkspacePrefs().LabelFontBold = loaded.LabelFontBold;
+            model_.WorkspacePrefs().LabelFontItalic = loaded.LabelFontItalic;
         }
         loading_ = false;
     }
@@ -492,7 +490,7 @@ void WorkspacePreferenceForm::LoadPreferences(int index) {
 }
 
 void WorkspacePreferenceForm::BTN_OK_Click() {
-    const WorkspacePreferences& r = record();
+    const WorkspacePreferences& r = model_.WorkspacePrefs();
     const int size = selectedOption(OPT_IconSize);
     const bool smaller = (size == 1 && r.IconSizePercent > 75) || (size == 2 && r.IconSizePercent > 50) ||
                          (size == 3 && r.IconSizePercent > 25);
@@ -520,7 +518,7 @@ void WorkspacePreferenceForm::BTN_Cancel_Click() {
 }
 
 void WorkspacePreferenceForm::BTN_AppDefaults_Click() {
-    COMPDATA::LoadWorkspacePrefDefaults();
+    COMPDATA::LoadWorkspacePrefDefaults(model_.WorkspacePrefs());
     loading_ = true;
     LoadControls(false);
     loading_ = false;
@@ -536,10 +534,10 @@ void WorkspacePreferenceForm::BTN_SetAsDefault_Click() {
     if (answer != platform::vbYes) return;
     {
         HourglassPointer busy;
-        const WorkspacePreferences copy = record();
+        const WorkspacePreferences copy = model_.WorkspacePrefs();
         CollectControls(false, false);
         IOFILES::WriteWorkspacePreferences();
-        record() = copy;
+        model_.WorkspacePrefs() = copy;
     }
     focusOK();
 }
@@ -558,7 +556,7 @@ void WorkspacePreferenceForm::BTN_SavePreferences_Click() {
     if (!dialog.ShowSave()) return;
     {
         HourglassPointer busy;
-        const WorkspacePreferences copy = record();
+        const WorkspacePreferences copy = model_.WorkspacePrefs();
         CollectControls(false, false);
         std::string failure;
         const bool written = CommonFiles::RewriteFile(dialog.FileName, [](std::ostream& file) {
@@ -571,7 +569,7 @@ void WorkspacePreferenceForm::BTN_SavePreferences_Click() {
             platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " +
                                  (failure.empty() ? dialog.FileName : failure),
                              platform::vbExclamation, Version::Texts().AppTitle);
-        record() = copy;
+        model_.WorkspacePrefs() = copy;
         loading_ = true;
         LoadControls(false);
         loading_ = false;

@@ -192,8 +192,7 @@ bool ShowWorkspacePreferences(const Model& model);
 class WorkspacePreferencesWindow final : public WorkspacePreferenceSurroundings {
 public:
     explicit WorkspacePreferencesWindow(WorkspacePreferenceSurroundings* workspace) : workspace_(workspace) {}
-    // Asked from the workspace's preference command, where the open model is the one shown.
-    bool ShowPreferencesWindow() override { return ShowWorkspacePreferences(OpenModel()); }
+    bool ShowPreferencesWindow(const Model& model) override { return ShowWorkspacePreferences(model); }
     void ApplyWorkspaceFont() override {
         if (workspace_) workspace_->ApplyWorkspaceFont();
     }

@@ -155,7 +155,7 @@ void WorkspacePreferenceForm::FillSymbolsGrid() {
     grid.setTextMatrix(0, kUseColumn, "Use");
     grid.setTextMatrix(0, kTypeColumn, "Type");
     grid.setTextMatrix(0, kSymbolColumn, "Symbol");
-    const WorkspacePreferences& r = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences& r = model_.WorkspacePrefs();
     for (size_t i = 0; i < std::size(kSymbolRows); ++i) {
         const int row = static_cast<int>(i) + 1;
         const std::string& symbol = r.*kSymbolRows[i].field;
@@ -169,7 +169,7 @@ void WorkspacePreferenceForm::FillSymbolsGrid() {
 }
 
 void WorkspacePreferenceForm::collectSymbols() {
-    WorkspacePreferences& r = PipesModelState().WorkspacePrefs;
+    WorkspacePreferences& r = model_.WorkspacePrefs();
     const Grid& grid = GRD_Symbols;
     for (size_t i = 0; i < std::size(kSymbolRows) && static_cast<int>(i) + 1 < grid.rows(); ++i) {
         const int row = static_cast<int>(i) + 1;
@@ -205,7 +205,7 @@ void WorkspacePreferenceForm::fontsClicked() {
     MDI_Form* main = SHELL::MainWindow();
     if (main == nullptr) return;
     CommonDialog& dialog = main->CMDialog;
-    WorkspacePreferences& r = PipesModelState().WorkspacePrefs;
+    WorkspacePreferences& r = model_.WorkspacePrefs();
     dialog.Flags = kFontFlags;
     dialog.Min = 6;
     dialog.Max = 42;
@@ -223,7 +223,7 @@ void WorkspacePreferenceForm::fontsClicked() {
 }
 
 void WorkspacePreferenceForm::showFontLabel(bool dialogSize) {
-    const WorkspacePreferences& r = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences& r = model_.WorkspacePrefs();
     std::string text = r.LabelFontName + " " +
                        (dialogSize ? pointSize(r.LabelFontSize) : CommonNumbers::textOfSingle(r.LabelFontSize)) + " pt.";
     if (r.LabelFontBold) text += " Bold";

@@ -96,7 +96,7 @@ void WorkspacePreferenceForm::DrawSample() {
     if (CHK_DB.value() == vbChecked) CHK_DB.setValue(vbUnchecked);
 
     // The workspace's grid routines read the record: lend them the window's grid for the drawing.
-    WorkspacePreferences& r = PipesModelState().WorkspacePrefs;
+    WorkspacePreferences& r = model_.WorkspacePrefs();
     const int16_t keptSize = r.GridSize, keptStyle = r.GridLineStyle;
     const bool keptOn = r.GridOn, keptShow = r.ShowGridLines;
     const int32_t keptColour = r.WorkspaceGridColor;

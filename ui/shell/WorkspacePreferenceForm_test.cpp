@@ -15,6 +15,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/canvas/Renderer.h"
 #include "platform/ui/TestScript.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "ui/output/OutputColumns.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/workspace/CIconManager.h"
@@ -218,6 +219,20 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
     script.expectMessage("The specified file does not contain Workspace Preferences");
     form.BTN_UserDefault[1].user().click();
     EXPECT_EQ(form.CMB_PipeThickness.text(), "6");
+}
+
+// The window shows and edits the preferences of the model it was handed: a model beside the open one takes the
+// defaults, the open model keeps its own.
+TEST_F(WorkspacePreferencesWindowTest, TheWindowEditsTheHandedModelsPreferences) {
+    testsupport::ModelOfItsOwn own;
+    own.model.WorkspacePrefs().PipeThickness = 9;
+    PipesModelState().WorkspacePrefs.PipeThickness = 5;
+    WorkspacePreferenceForm form(own.model);
+    form.Show();
+    EXPECT_EQ(form.CMB_PipeThickness.text(), "9");
+    form.BTN_AppDefaults.user().click();
+    EXPECT_EQ(own.model.WorkspacePrefs().PipeThickness, 3);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 5);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCallersPreferences) {

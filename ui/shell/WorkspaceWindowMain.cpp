@@ -259,9 +259,9 @@ void releaseAllJctIcons(const Model& model, WorkspaceForm& form) {
 
 void WorkspaceDocumentView::DocumentChanged(DocumentChange change) {
     switch (change) {
-    case DocumentChange::Closed: releaseAllJctIcons(OpenModel(), form_); break;
+    case DocumentChange::Closed: releaseAllJctIcons(form_.model(), form_); break;
     case DocumentChange::Opened:
-    case DocumentChange::NewModel: showModel(OpenModel(), form_, work_); break;
+    case DocumentChange::NewModel: showModel(form_.model(), form_, work_); break;
     default: break;
     }
 }
@@ -281,11 +281,11 @@ void MergeIntoWorkspace() {
 
 // Made, the window is a view of the document, which shows it every model opened or made new from then on; the model
 // open as it is made it shows at once. A window that stands already is left as it is.
-void OpenWorkspaceWindow() {
+void OpenWorkspaceWindow(const Model& model) {
     OpenWindow& w = openWindow();
     if (!MainWindow()) return;
     if (!w.form) {
-        w.form = std::make_unique<WorkspaceForm>(OpenModel());
+        w.form = std::make_unique<WorkspaceForm>(model);
         w.work = std::make_unique<WorkspaceAtWork>(*w.form);
         w.dialogs = std::make_unique<WorkspaceWindowDialogs>(*w.form, Link<DialogLinks::Workspace>::get());
         w.previousActions = Link<WorkspaceActions>::set(w.work.get());
@@ -299,7 +299,7 @@ void OpenWorkspaceWindow() {
         w.view = std::make_unique<WorkspaceDocumentView>(*w.form, *w.work);
         w.shown = std::make_unique<DocumentViews::Shown>(*w.view);
         // From now on the window hears of every model opened; the one open now it shows at once.
-        showModel(OpenModel(), *w.form, *w.work);
+        showModel(model, *w.form, *w.work);
     }
 }
 
@@ -320,26 +320,29 @@ void ReleaseWorkspaceWindow() {
     w.form.reset();
 }
 
-bool WorkspaceWindowMain::OutputExists() { return OpenModel().Files().OutputControl.OutputExists != 0 && outputWindow() != nullptr; }
+bool WorkspaceWindowMain::OutputExists(const Model& model) {
+    return model.Files().OutputControl.OutputExists != 0 && outputWindow() != nullptr;
+}
 
-std::vector<std::string> WorkspaceWindowMain::PipeOutputLines(int16_t pipeIndex, int16_t part, bool& rowFound) {
+std::vector<std::string> WorkspaceWindowMain::PipeOutputLines(const Model& model, int16_t pipeIndex, int16_t part,
+                                                              bool& rowFound) {
     const OutputForm* window = outputWindow();
     if (window == nullptr) {
         rowFound = false;
         return {};
     }
-    const FilesModuleState& files = OpenModel().Files();
+    const FilesModuleState& files = model.Files();
     if (part == 1) return rowLines(&window->GRD_PipeOptOutput, pipeIndex, files.OptPipeOutputParams, rowFound);
     return rowLines(&window->GRD_PipeOutput, pipeIndex, files.PipeOutputParams, rowFound);
 }
 
-std::vector<std::string> WorkspaceWindowMain::JctOutputLines(int16_t jctIndex) {
+std::vector<std::string> WorkspaceWindowMain::JctOutputLines(const Model& model, int16_t jctIndex) {
     const OutputForm* window = outputWindow();
     bool found = false;
-    return window ? rowLines(window->GRD_JunctionOutput(0), jctIndex, OpenModel().Files().JctOutputParams, found)
+    return window ? rowLines(window->GRD_JunctionOutput(0), jctIndex, model.Files().JctOutputParams, found)
                   : std::vector<std::string>{};
 }
 
-int16_t WorkspaceWindowMain::OptimizationModeCode() { return OpenModel().Files().OptimizationControl.Level; }
+int16_t WorkspaceWindowMain::OptimizationModeCode(const Model& model) { return model.Files().OptimizationControl.Level; }
 
 }  // namespace SHELL

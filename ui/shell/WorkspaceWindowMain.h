@@ -26,10 +26,10 @@ public:
     bool MainWindowMinimised() override;
     void ZoomStep(bool in) override;
     // The Output window's rows as shown: a sorted table moves its rows, so a row is found by the object it holds.
-    bool OutputExists() override;
-    std::vector<std::string> PipeOutputLines(int16_t pipeIndex, int16_t part, bool& rowFound) override;
-    std::vector<std::string> JctOutputLines(int16_t jctIndex) override;
-    int16_t OptimizationModeCode() override;
+    bool OutputExists(const Model& model) override;
+    std::vector<std::string> PipeOutputLines(const Model& model, int16_t pipeIndex, int16_t part, bool& rowFound) override;
+    std::vector<std::string> JctOutputLines(const Model& model, int16_t jctIndex) override;
+    int16_t OptimizationModeCode(const Model& model) override;
 };
 
 }  // namespace SHELL
@@ -41,7 +41,7 @@ namespace SHELL {
 // Makes the Workspace window when a model is first opened: registered as primary window 1, with the workspace at
 // work as the model's window actions and the window's members of the dialogs' workspace link. Lays the window out
 // for the model opened. Nothing without a main window (a run without windows).
-void OpenWorkspaceWindow();
+void OpenWorkspaceWindow(const Model& model);
 // Releases the window and puts back the links it replaced.
 void ReleaseWorkspaceWindow();
 // The window; null before the first model is opened.

@@ -168,30 +168,30 @@ TEST_F(WorkspaceOutputRows, APipesLinesComeFromTheRowHoldingItAlsoAfterASortAndN
     showParameter(model.Files().PipeOutputParams, 2, 2, "Status", "");
     // Sorted by flow: pipe 3 stands above pipe 1.
     fill(output.GRD_PipeOutput, {{3, {"3", "20.5", "OK"}}, {1, {"1", "12.5", "Choked"}}});
-    ASSERT_TRUE(shell.OutputExists());
+    ASSERT_TRUE(shell.OutputExists(model));
     bool found = false;
-    EXPECT_EQ(shell.PipeOutputLines(1, 0, found),
+    EXPECT_EQ(shell.PipeOutputLines(model, 1, 0, found),
               (std::vector<std::string>{"Mass Flow = 12.5 lbm/sec", "Status = Choked"}));
     EXPECT_TRUE(found);
-    EXPECT_TRUE(shell.PipeOutputLines(2, 0, found).empty());
+    EXPECT_TRUE(shell.PipeOutputLines(model, 2, 0, found).empty());
     EXPECT_FALSE(found);
 }
 
 TEST_F(WorkspaceOutputRows, AJunctionsLinesComeFromTheAllJunctionTable) {
     showParameter(model.Files().JctOutputParams, 1, 2, "P Static", "psia");
     fill(*output.GRD_JunctionOutput(0), {{4, {"7", "", "101.3"}}});
-    EXPECT_EQ(shell.JctOutputLines(4), std::vector<std::string>{"P Static = 101.3 psia"});
-    EXPECT_TRUE(shell.JctOutputLines(5).empty());
+    EXPECT_EQ(shell.JctOutputLines(model, 4), std::vector<std::string>{"P Static = 101.3 psia"});
+    EXPECT_TRUE(shell.JctOutputLines(model, 5).empty());
 }
 
 TEST_F(WorkspaceOutputRows, WithoutResultsOrWithoutTheWindowThereIsNoOutput) {
     model.Files().OutputControl.OutputExists = 0;
-    EXPECT_FALSE(shell.OutputExists());
+    EXPECT_FALSE(shell.OutputExists(model));
     model.Files().OutputControl.OutputExists = -1;
     PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = nullptr;
-    EXPECT_FALSE(shell.OutputExists());
+    EXPECT_FALSE(shell.OutputExists(model));
     bool found = true;
-    EXPECT_TRUE(shell.PipeOutputLines(1, 0, found).empty());
+    EXPECT_TRUE(shell.PipeOutputLines(model, 1, 0, found).empty());
     EXPECT_FALSE(found);
 }
 

@@ -63,13 +63,13 @@ public:
     std::vector<Model> changedModels;
     std::vector<std::pair<float, float>> helpShown;
     void ShowKeyboardHelp(float left, float top) override { helpShown.emplace_back(left, top); }
-    bool OutputExists() override { return output; }
-    std::vector<std::string> PipeOutputLines(int16_t, int16_t part, bool& found) override {
+    bool OutputExists(const Model&) override { return output; }
+    std::vector<std::string> PipeOutputLines(const Model&, int16_t, int16_t part, bool& found) override {
         found = part == 0 || optimizationRowFound;
         return part == 0 ? pipeRows : (optimizationRowFound ? optimizationRows : std::vector<std::string>{});
     }
-    std::vector<std::string> JctOutputLines(int16_t) override { return {"Pressure Static = 100 psia"}; }
-    int16_t OptimizationModeCode() override { return optimizationMode; }
+    std::vector<std::string> JctOutputLines(const Model&, int16_t) override { return {"Pressure Static = 100 psia"}; }
+    int16_t OptimizationModeCode(const Model&) override { return optimizationMode; }
     // +1 for each zoom step in, -1 for each step out
     std::vector<int> zoomSteps;
     // Each step multiplies the view's zoom by this factor (its inverse for a step out); 1 leaves the zoom alone.

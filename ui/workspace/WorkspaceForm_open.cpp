@@ -282,11 +282,11 @@ void WorkspaceForm::ShowJctOutputPopup(int16_t jctIndex) {
     WorkspaceWindowShell* shell = Link<WorkspaceWindowShell>::get();
     std::string heading = "No Output";
     std::vector<std::string> lines;
-    if (shell && shell->OutputExists()) {
+    if (shell && shell->OutputExists(model_)) {
         if (!jct->ShowInOutput) heading = "Junction Output Hidden";
         else {
             heading = "(Output Data)";
-            lines = shell->JctOutputLines(jctIndex);
+            lines = shell->JctOutputLines(model_, jctIndex);
         }
     }
     printPopupLines(" Junction " + std::to_string(jct->Number()), heading, lines, false, true);
@@ -298,15 +298,15 @@ void WorkspaceForm::ShowPipeOutputPopup(int16_t pipeIndex, int16_t part) {
     WorkspaceWindowShell* shell = Link<WorkspaceWindowShell>::get();
     std::string heading;
     std::vector<std::string> lines;
-    if (!shell || !shell->OutputExists()) heading = "No Output";
+    if (!shell || !shell->OutputExists(model_)) heading = "No Output";
     else if (!pipe.ShowInOutput) heading = "Pipe Output Hidden";
     else {
         if (part == 0 || part == 2) {
             heading = "(Output Data)";
             bool found = false;
-            lines = shell->PipeOutputLines(pipeIndex, 0, found);
+            lines = shell->PipeOutputLines(model_, pipeIndex, 0, found);
         }
-        if ((part == 1 || part == 2) && shell->OptimizationModeCode() >= 4) {
+        if ((part == 1 || part == 2) && shell->OptimizationModeCode(model_) >= 4) {
             if (part == 2) {
                 lines.emplace_back(" ");
                 lines.emplace_back("(Optimization Data)");
@@ -316,7 +316,7 @@ void WorkspaceForm::ShowPipeOutputPopup(int16_t pipeIndex, int16_t part) {
             if (!pipe.IsPipeDiscreteOrDependent()) lines.emplace_back("Pipe Not Optimized");
             else {
                 bool found = false;
-                std::vector<std::string> rows = shell->PipeOutputLines(pipeIndex, 1, found);
+                std::vector<std::string> rows = shell->PipeOutputLines(model_, pipeIndex, 1, found);
                 if (!found) lines.emplace_back("Pipe Not Found");
                 lines.insert(lines.end(), rows.begin(), rows.end());
             }

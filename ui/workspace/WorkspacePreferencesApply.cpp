@@ -32,7 +32,7 @@ bool sameText(std::string a, std::string b) {
 
 void ApplyWorkspacePreferences(const Model& model, bool showWindow, const WorkspacePreferences& oldPreferences) {
     WorkspacePreferenceSurroundings* window = Link<WorkspacePreferenceSurroundings>::get();
-    if (showWindow && (!window || !window->ShowPreferencesWindow())) {
+    if (showWindow && (!window || !window->ShowPreferencesWindow(model))) {
         // Whatever the window changed before it was cancelled goes back.
         model.WorkspacePrefs() = oldPreferences;
         return;

@@ -12,8 +12,8 @@
 class WorkspacePreferenceSurroundings {
 public:
     virtual ~WorkspacePreferenceSurroundings() = default;
-    // Shows the Workspace Preferences window modally; false when it was cancelled.
-    virtual bool ShowPreferencesWindow() = 0;
+    // Shows the Workspace Preferences window of `model` modally; false when it was cancelled.
+    virtual bool ShowPreferencesWindow(const Model& model) = 0;
     virtual void ApplyWorkspaceFont() = 0;
     virtual void ResizeJunctionPictures() = 0;
     virtual void RecolourLabels() = 0;

@@ -18,7 +18,7 @@ public:
     bool confirm = true;
     std::function<void()> edit;
     std::vector<std::string> calls;
-    bool ShowPreferencesWindow() override {
+    bool ShowPreferencesWindow(const Model&) override {
         if (edit) edit();
         return confirm;
     }

@@ -13,7 +13,7 @@ public:
 
     // The Workspace Preferences window is not part of the program yet: it answers as a cancelled window, which
     // leaves every preference as it was.
-    bool ShowPreferencesWindow() override { return false; }
+    bool ShowPreferencesWindow(const Model&) override { return false; }
     // The surface takes the preferred font at the present zoom, and every label takes the surface's font.
     void ApplyWorkspaceFont() override;
     // Every icon picture hidden, sized as its junction's icon now is and shown again.

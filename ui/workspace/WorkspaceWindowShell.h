@@ -29,21 +29,29 @@ public:
     virtual void SetAllToolsEnabled(bool enabled) { (void)enabled; }
     // The model changed: its results follow, it counts as unsaved, the check list is reset.
     virtual void MarkModelChanged(const Model& model) { (void)model; }
-    // The Output window's values of one object as "header = value units" lines (the grids as shown); empty when
-    // the Output window holds no row for it. part 0 output, 1 optimization rows.
-    virtual bool OutputExists() { return false; }
-    virtual std::vector<std::string> PipeOutputLines(int16_t pipeIndex, int16_t part, bool& rowFound) {
+    // The Output window's values of one object of `model` as "header = value units" lines (the grids as shown);
+    // empty when the Output window holds no row for it. part 0 output, 1 optimization rows.
+    virtual bool OutputExists(const Model& model) {
+        (void)model;
+        return false;
+    }
+    virtual std::vector<std::string> PipeOutputLines(const Model& model, int16_t pipeIndex, int16_t part, bool& rowFound) {
+        (void)model;
         (void)pipeIndex;
         (void)part;
         rowFound = false;
         return {};
     }
-    virtual std::vector<std::string> JctOutputLines(int16_t jctIndex) {
+    virtual std::vector<std::string> JctOutputLines(const Model& model, int16_t jctIndex) {
+        (void)model;
         (void)jctIndex;
         return {};
     }
-    // The optimization mode code of the sizing optimizer (4 and above: pipes are sized).
-    virtual int16_t OptimizationModeCode() { return 0; }
+    // The optimization mode code of the model's sizing optimizer (4 and above: pipes are sized).
+    virtual int16_t OptimizationModeCode(const Model& model) {
+        (void)model;
+        return 0;
+    }
     // The main window's command-bar tools by id: checked state and caption.
     virtual bool IsToolChecked(int32_t toolId) {
         (void)toolId;

@@ -109,12 +109,13 @@ void FillEfficiencyUnitsList(platform::ui::ListControl& control, int mode) {
     control.setListIndex(control.newIndex());
 }
 
-void FillUnitFamilyList(platform::ui::ListControl& list, bool withPreferred) {
+void FillUnitFamilyList(const UnitsModelModuleState& units, platform::ui::ListControl& list, bool withPreferred) {
     list.Clear();
     const ParameterUnitPreferences& preferences = ActiveParameterPreferences();
-    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family) {
-        if (Units::UnitsModelState().UnitFamilies[family].FamilyStatus != 1) continue;
-        std::string text = Units::UnitsModelState().UnitFamilies[family].FamilyName;
+    for (int family = 0; family < static_cast<int>(units.UnitFamilies.size()); ++family) {
+        const CUnitFamily& unitFamily = units.UnitFamilies[static_cast<size_t>(family)];
+        if (unitFamily.FamilyStatus != 1) continue;
+        std::string text = unitFamily.FamilyName;
         if (withPreferred) text += "\t" + preferences.PreferredUnits[family];
         addEntry(list, text, family);
     }

@@ -12,6 +12,8 @@ class ComboBox;
 
 namespace Units {
 
+struct UnitsModelModuleState;
+
 // Fills the control with the family's shown units (item data: the unit's position in its family) and selects
 // the preferred unit, else the default of the unit-system preference, else the first entry.
 void FillUnitsList(platform::ui::ListControl& control, int family);
@@ -51,8 +53,9 @@ void FillTimeLongUnitsList(platform::ui::ListControl& control);
 
 // Mode -1: "Percent" alone; any other mode: the Percent/Fractional family.
 void FillEfficiencyUnitsList(platform::ui::ListControl& control, int mode);
-// One entry per active family (item data: the family index), with a tab and its preferred unit when asked.
-void FillUnitFamilyList(platform::ui::ListControl& list, bool withPreferred);
+// One entry per active family of `units` (item data: the family index), with a tab and its preferred unit when
+// asked.
+void FillUnitFamilyList(const UnitsModelModuleState& units, platform::ui::ListControl& list, bool withPreferred);
 // Every available unit of the family, the shown ones selected. `LoadingForm` is the owning form's flag that
 // tells its handlers to ignore the selection events that filling raises.
 void FillUnitsUsedList(bool& LoadingForm, platform::ui::ListBox& list, int family);

@@ -10,6 +10,7 @@
 #include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsTestFixture.h"
+#include "units/UnitsState.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(UnitLists, AUnitListOffersOnlyItsUnitsWhicheverWayItIsFilled) {
 TEST_F(UnitLists, HiddenPreferredAndDefaultUnitsFallBackToTheFirstEntry) {
     preferences.UnitSystem = 2;
     preferences.PreferredUnits[0] = "meters";
-    Units::HideUnitType(0, 5);
+    Units::HideUnitType(Units::UnitsModelState(), 0, 5);
     Units::FillLengthUnitsList(list);
     EXPECT_EQ(list.listCount(), 7);
     EXPECT_EQ(list.indexOf("meters"), -1);
@@ -111,7 +112,7 @@ TEST_F(UnitLists, FamilyOutOfRangeLeavesTheControlEmpty) {
     Units::FillUnitsList(combo, 37);
     EXPECT_EQ(combo.listCount(), 0);
     EXPECT_EQ(combo.listIndex(), -1);
-    Units::HideAllUnitsOfFamily(7);
+    Units::HideAllUnitsOfFamily(Units::UnitsModelState(), 7);
     Units::FillTemperatureUnitsList(combo);
     EXPECT_EQ(combo.listCount(), 0);
     EXPECT_EQ(combo.listIndex(), -1);
@@ -129,7 +130,7 @@ TEST_F(UnitLists, EfficiencyList) {
 
 TEST_F(UnitLists, FamilyListLeavesOutInactiveFamilies) {
     preferences.PreferredUnits[25] = "kW";
-    Units::FillUnitFamilyList(list, true);
+    Units::FillUnitFamilyList(Units::UnitsModelState(), list, true);
     EXPECT_EQ(list.listCount(), 34);
     for (int i = 0; i < list.listCount(); ++i) {
         const int32_t family = list.itemData(i);
@@ -138,14 +139,14 @@ TEST_F(UnitLists, FamilyListLeavesOutInactiveFamilies) {
         EXPECT_NE(family, 36);
     }
     EXPECT_EQ(list.list(25), "Heat Rate\tkW");
-    Units::FillUnitFamilyList(list, false);
+    Units::FillUnitFamilyList(Units::UnitsModelState(), list, false);
     EXPECT_EQ(list.list(0), "Length Units");
     EXPECT_EQ(list.itemData(33), 35);
 }
 
 TEST_F(UnitLists, UnitsUsedListSelectsShownUnitsWhileTheFormIsLoading) {
     list.setMultiSelect(platform::ui::vbMultiSelectExtended);
-    Units::HideUnitType(0, 2);
+    Units::HideUnitType(Units::UnitsModelState(), 0, 2);
     bool loading = false;
     std::vector<bool> loadingDuringClicks;
     list.on(platform::ui::Event::Click,
@@ -165,8 +166,8 @@ TEST_F(UnitLists, UnitsUsedListSelectsShownUnitsWhileTheFormIsLoading) {
 }
 
 TEST_F(UnitLists, HiddenUnitsList) {
-    Units::HideUnitType(24, 1);
-    Units::HideUnitType(24, 5);
+    Units::HideUnitType(Units::UnitsModelState(), 24, 1);
+    Units::HideUnitType(Units::UnitsModelState(), 24, 5);
     Units::FillHiddenUnitsList(combo, 24);
     EXPECT_EQ(textsOf(combo), (std::vector<std::string>{"days", "years"}));
     EXPECT_EQ(itemDataOf(combo), (std::vector<int32_t>{1, 5}));
@@ -178,14 +179,14 @@ TEST_F(UnitLists, UnitListStrings) {
     EXPECT_EQ(Units::BuildUnitListString(-1), "None");
     EXPECT_EQ(Units::BuildUnitListString(-2), "");
     EXPECT_EQ(Units::BuildUnitListString(37), "");
-    Units::HideUnitType(22, 1);
+    Units::HideUnitType(Units::UnitsModelState(), 22, 1);
     EXPECT_EQ(Units::BuildUnitListString(22), "Percent");
-    Units::HideUnitType(22, 2);
+    Units::HideUnitType(Units::UnitsModelState(), 22, 2);
     EXPECT_EQ(Units::BuildUnitListString(22), "");
 }
 
 TEST_F(UnitLists, ValidateUnitComboOffersAHiddenUnitInOrder) {
-    Units::HideUnitType(10, 3);  // inches
+    Units::HideUnitType(Units::UnitsModelState(), 10, 3);  // inches
     Units::FillDiameterUnitsList(combo);
     ASSERT_EQ(combo.indexOf("inches"), -1);
     EXPECT_TRUE(Units::ValidateUnitCombo(combo, 10, "inches", true));
