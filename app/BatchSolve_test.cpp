@@ -949,6 +949,32 @@ TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIs
     EXPECT_TRUE(OutputColumnsFor(removed, model.Files().JctOutputParams).empty());
 }
 
+// Three Steel Sch 40 pipes priced for the report only from the sample cost database, in a file that never chose its
+// cost report columns ("Cost Report Order= " empty): the program's output shows the monetary objective's default
+// columns, not the total alone.
+TEST_F(BatchSolve, ACostReportThatNeverChoseItsColumnsPrintsTheDefaultOnes) {
+    fs::copy_file(fs::path(STRAVO_TESTDATA_DIR) / "app" / "three_steel_pipes_costed.svx", folder_ / "costed.svx");
+    const std::string command = "cd '" + folder_.path().string() + "' && '" + STRAVO_PROGRAM +
+                                "' --batch costed.svx > batch.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::readWholeFile(folder_ / "batch.txt");
+    const std::vector<std::string> lines = linesOf(testsupport::readWholeFile(folder_ / "costed_1.dat"));
+    const auto start = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.rfind("*** Cost Report", 0) == 0; });
+    ASSERT_NE(start, lines.end());
+    const auto end = std::find_if(start + 1, lines.end(), [](const std::string& line) { return line.rfind("***", 0) == 0; });
+    std::string heads, pipeOne;
+    for (auto line = start; line != end; ++line) {
+        heads += *line + "\n";
+        if (pipeOne.empty() && line->find(" P1 ") != std::string::npos) pipeOne = *line;
+    }
+    for (const char* head : {"Type", "Name", "Material", "Installation", "Non-Recurring", "Maintenance", "Operation",
+                             "Recurring", "TOTAL"})
+        EXPECT_THAT(heads, HasSubstr(head));
+    EXPECT_THAT(heads, Not(HasSubstr("Downtime")));
+    // P1, 100 feet at the database's $20 a foot to install, in the row of the first block of columns.
+    EXPECT_THAT(pipeOne, ContainsRegex("P1 +Pipe +First +[0-9,]+ +2,000 *$"));
+}
+
 // The bundled examples solve through the program itself, in a process of their own as the run command runs them,
 // each writing the output text its golden copy holds and a results file; a missing model in a list fails the
 // batch without stopping the others.
