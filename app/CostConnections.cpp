@@ -9,6 +9,7 @@
 #include "design/cost/CostReport.h"
 #include "design/cost/ModelCosts.h"
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/ObjectiveOutput.h"
 #include "design/optimizer/ConstraintOutputTexts.h"
 #include "design/optimizer/ConstraintTables.h"
 #include "files/CostSettingsLink.h"
@@ -112,12 +113,15 @@ public:
     }
 };
 
-// The scenario loading, the scenario manager and the run window ask the cost code for the table unit and for an
-// energy cost kept in an older cost database.
+// The scenario loading, the scenario manager and the run window ask the cost code for the table unit, for the
+// objective's unit and for an energy cost kept in an older cost database.
 class CostSettingsConnection final : public CostSettingsServices {
 public:
     void SetCostTableUnits() override { Optimization::SetCostTableUnits(OpenModel()); }
     void ReadEnergyCostFromDatabases() override { Optimization::ReadEnergyCostFromDatabases(OpenModel()); }
+    void SetObjectiveUnits(const Model& model) override {
+        Optimization::SetObjectiveUnits(model, Optimization::kCostSettingsObjective, 0);
+    }
 };
 
 // The dialogs' cost application buttons open the Cost Application Manager, a fresh window each time.
