@@ -29,10 +29,7 @@
 
 namespace StartUp {
 
-namespace {
-
-// Copies a cost table into a grid: the header as the fixed row, then the rows with their fonts, colours and lines.
-void showCostTable(platform::ui::Grid& grid, const Optimization::CostTable& table) {
+void ShowCostTable(platform::ui::Grid& grid, const Optimization::CostTable& table) {
     const int cols = static_cast<int>(table.header.size());
     grid.setRows(1 + static_cast<int>(table.rows.size()));
     grid.setCols(std::max(cols, 1));
@@ -61,7 +58,10 @@ void showCostTable(platform::ui::Grid& grid, const Optimization::CostTable& tabl
             grid.setCellBorder(gridRow, 0, gridRow, cols - 1, border);
         }
     }
+    grid.autoSize(0, cols - 1);
 }
+
+namespace {
 
 class CostReportGrid final : public SOLVMOD::CostReportTable {
 public:
@@ -71,7 +71,7 @@ public:
         const Model model = ModelOf(run.net);
         const std::vector<PipeSection> sections = Optimization::DesignSections(model, run.flow.Designs);
         Optimization::CostReport report = Optimization::FillCostReport(model, pipeOrder, jctOrder, {.Sections = &sections});
-        showCostTable(grid, report.table);
+        ShowCostTable(grid, report.table);
         return std::move(report.summaryLines);
     }
 };
@@ -92,7 +92,7 @@ public:
     }
     void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         const Optimization::CostTable table = Optimization::FillPipeCostTable(OpenModel(), order);
-        showCostTable(grid, table);
+        ShowCostTable(grid, table);
         grid.setTag(OutputForm::GridTagPipeDatabaseSource());
     }
 };
@@ -109,7 +109,7 @@ public:
         ShowConstraintTable(grid, Optimization::BuildJunctionConstraintTable(DocumentRun().solveParts(), kind, order), rowLabelGrid(grid, false));
     }
     void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
-        showCostTable(grid, Optimization::FillJunctionCostTable(OpenModel(), order));
+        ShowCostTable(grid, Optimization::FillJunctionCostTable(OpenModel(), order));
     }
 };
 
