@@ -359,6 +359,21 @@ TEST_F(BatchSolve, AnInteractiveRunConvergesInTheIterationWindowAndViewOutputBui
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
 }
 
+// Each step of the run's set-up is named once in the run's messages: the model's initialisation names itself.
+TEST_F(BatchSolve, AnInteractiveRunNamesEachSetUpStepOnce) {
+    openModel(writeTinyModel());
+    std::vector<std::string> messages;
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([&](IterateForm& f) {
+        for (int i = 0; i < f.LST_Message.listCount(); ++i) messages.push_back(f.LST_Message.list(i));
+        f.BTN_ViewOutput.user().click();
+    });
+    ASSERT_EQ(RunDocumentModel().Status, 0);
+    EXPECT_TRUE(script.done());
+    for (const char* step : {"Setting up input...", "Initializing model...", "Running Solver..."})
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), step), 1) << step;
+}
+
 // The windows that settle the results themselves (output and unit preferences rebuild them, Solution Control and
 // System Properties clear them when they must, the visual report only shows them) keep a run's results when they
 // mark the model changed; an edit of the network clears them.
