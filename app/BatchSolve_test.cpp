@@ -359,6 +359,21 @@ TEST_F(BatchSolve, AnInteractiveRunConvergesInTheIterationWindowAndViewOutputBui
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
 }
 
+// Each step of the run's set-up is named once in the run's messages: the model's initialisation names itself.
+TEST_F(BatchSolve, AnInteractiveRunNamesEachSetUpStepOnce) {
+    openModel(writeTinyModel());
+    std::vector<std::string> messages;
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([&](IterateForm& f) {
+        for (int i = 0; i < f.LST_Message.listCount(); ++i) messages.push_back(f.LST_Message.list(i));
+        f.BTN_ViewOutput.user().click();
+    });
+    ASSERT_EQ(RunDocumentModel().Status, 0);
+    EXPECT_TRUE(script.done());
+    for (const char* step : {"Setting up input...", "Initializing model...", "Running Solver..."})
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), step), 1) << step;
+}
+
 // The windows that settle the results themselves (output and unit preferences rebuild them, Solution Control and
 // System Properties clear them when they must, the visual report only shows them) keep a run's results when they
 // mark the model changed; an edit of the network clears them.
@@ -947,6 +962,32 @@ TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIs
     OutputOrderList removed;
     removed.Count = OUTPUT::kColumnsRemovedCount;
     EXPECT_TRUE(OutputColumnsFor(removed, model.Files().JctOutputParams).empty());
+}
+
+// Three Steel Sch 40 pipes priced for the report only from the sample cost database, in a file that never chose its
+// cost report columns ("Cost Report Order= " empty): the program's output shows the monetary objective's default
+// columns, not the total alone.
+TEST_F(BatchSolve, ACostReportThatNeverChoseItsColumnsPrintsTheDefaultOnes) {
+    fs::copy_file(fs::path(STRAVO_TESTDATA_DIR) / "app" / "three_steel_pipes_costed.svx", folder_ / "costed.svx");
+    const std::string command = "cd '" + folder_.path().string() + "' && '" + STRAVO_PROGRAM +
+                                "' --batch costed.svx > batch.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << testsupport::readWholeFile(folder_ / "batch.txt");
+    const std::vector<std::string> lines = linesOf(testsupport::readWholeFile(folder_ / "costed_1.dat"));
+    const auto start = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.rfind("*** Cost Report", 0) == 0; });
+    ASSERT_NE(start, lines.end());
+    const auto end = std::find_if(start + 1, lines.end(), [](const std::string& line) { return line.rfind("***", 0) == 0; });
+    std::string heads, pipeOne;
+    for (auto line = start; line != end; ++line) {
+        heads += *line + "\n";
+        if (pipeOne.empty() && line->find(" P1 ") != std::string::npos) pipeOne = *line;
+    }
+    for (const char* head : {"Type", "Name", "Material", "Installation", "Non-Recurring", "Maintenance", "Operation",
+                             "Recurring", "TOTAL"})
+        EXPECT_THAT(heads, HasSubstr(head));
+    EXPECT_THAT(heads, Not(HasSubstr("Downtime")));
+    // P1, 100 feet at the database's $20 a foot to install, in the row of the first block of columns.
+    EXPECT_THAT(pipeOne, ContainsRegex("P1 +Pipe +First +[0-9,]+ +2,000 *$"));
 }
 
 // The bundled examples solve through the program itself, in a process of their own as the run command runs them,

@@ -9,6 +9,7 @@
 #include "design/cost/CostReport.h"
 #include "design/cost/ModelCosts.h"
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/ObjectiveOutput.h"
 #include "design/optimizer/ConstraintOutputTexts.h"
 #include "design/optimizer/ConstraintTables.h"
 #include "files/CostSettingsLink.h"
@@ -28,10 +29,7 @@
 
 namespace StartUp {
 
-namespace {
-
-// Copies a cost table into a grid: the header as the fixed row, then the rows with their fonts, colours and lines.
-void showCostTable(platform::ui::Grid& grid, const Optimization::CostTable& table) {
+void ShowCostTable(platform::ui::Grid& grid, const Optimization::CostTable& table) {
     const int cols = static_cast<int>(table.header.size());
     grid.setRows(1 + static_cast<int>(table.rows.size()));
     grid.setCols(std::max(cols, 1));
@@ -60,7 +58,10 @@ void showCostTable(platform::ui::Grid& grid, const Optimization::CostTable& tabl
             grid.setCellBorder(gridRow, 0, gridRow, cols - 1, border);
         }
     }
+    grid.autoSize(0, cols - 1);
 }
+
+namespace {
 
 class CostReportGrid final : public SOLVMOD::CostReportTable {
 public:
@@ -70,7 +71,7 @@ public:
         const Model model = ModelOf(run.net);
         const std::vector<PipeSection> sections = Optimization::DesignSections(model, run.flow.Designs);
         Optimization::CostReport report = Optimization::FillCostReport(model, pipeOrder, jctOrder, {.Sections = &sections});
-        showCostTable(grid, report.table);
+        ShowCostTable(grid, report.table);
         return std::move(report.summaryLines);
     }
 };
@@ -91,7 +92,7 @@ public:
     }
     void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         const Optimization::CostTable table = Optimization::FillPipeCostTable(OpenModel(), order);
-        showCostTable(grid, table);
+        ShowCostTable(grid, table);
         grid.setTag(OutputForm::GridTagPipeDatabaseSource());
     }
 };
@@ -108,16 +109,19 @@ public:
         ShowConstraintTable(grid, Optimization::BuildJunctionConstraintTable(DocumentRun().solveParts(), kind, order), rowLabelGrid(grid, false));
     }
     void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
-        showCostTable(grid, Optimization::FillJunctionCostTable(OpenModel(), order));
+        ShowCostTable(grid, Optimization::FillJunctionCostTable(OpenModel(), order));
     }
 };
 
-// The scenario loading, the scenario manager and the run window ask the cost code for the table unit and for an
-// energy cost kept in an older cost database.
+// The scenario loading, the scenario manager and the run window ask the cost code for the table unit, for the
+// objective's unit and for an energy cost kept in an older cost database.
 class CostSettingsConnection final : public CostSettingsServices {
 public:
     void SetCostTableUnits() override { Optimization::SetCostTableUnits(OpenModel()); }
     void ReadEnergyCostFromDatabases() override { Optimization::ReadEnergyCostFromDatabases(OpenModel()); }
+    void SetObjectiveUnits(const Model& model) override {
+        Optimization::SetObjectiveUnits(model, Optimization::kCostSettingsObjective, 0);
+    }
 };
 
 // The dialogs' cost application buttons open the Cost Application Manager, a fresh window each time.

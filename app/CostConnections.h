@@ -3,8 +3,19 @@
 // Cost Application Manager that the dialogs open.
 #pragma once
 
+namespace Optimization {
+struct CostTable;
+}
+namespace platform::ui {
+class Grid;
+}
+
 namespace StartUp {
 
 void ConnectCostLayer();
+
+// Copies a cost table into a grid: the header as the fixed row, then the rows with their fonts, colours and lines,
+// each column as wide as its widest text in the font it is shown in (a bold total wider than its plain rows).
+void ShowCostTable(platform::ui::Grid& grid, const Optimization::CostTable& table);
 
 }  // namespace StartUp

@@ -1,4 +1,5 @@
 #include "app/RunWindowSurroundings.h"
+#include "app/Startup.h"
 #include "document/DocumentRun.h"
 #include "document/ModelPieces.h"
 #include "solver/run/RunState.h"
@@ -23,8 +24,10 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/modeldata/InputForm.h"
+#include "ui/run/IterateForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "units/Units.h"
+#include "design/optimizer/ObjectiveOutput.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -405,6 +408,39 @@ TEST_F(RunWindowOptimization, SummaryNamesTheObjectiveMethodAndGeneticSettings) 
 
     model.Files().OptimizationControl.Method = 2;
     EXPECT_FALSE(StartUp::RunWindowSurroundings::Instance().Optimization(model).Genetic);
+}
+
+// A model read from its file holds no objective unit (it is never stored): the iteration window, which names it as
+// the run sets itself up, names the one the run's objective set-up then prices every design in, the preferred unit
+// of the objective's family.
+TEST_F(RunWindowOptimization, TheWindowNamesTheObjectiveUnitTheRunPricesIn) {
+    StartUp::ConnectLayers();
+    Link<IterationWindowSurroundings>::Scoped surroundings(&StartUp::RunWindowSurroundings::Instance());
+    auto& preferred = Units::ActiveParameterPreferences().PreferredUnits;
+    const std::array<std::string, 37> savedUnits = preferred;
+    preferred[Units::MonetaryUnits] = "U.S. Dollars";
+    preferred[Units::MassUnits] = "kg";
+    const struct {
+        int32_t category, costType;
+        const char* label;
+        const char* unit;
+    } cases[] = {{10, 1, "Optimizer Calls To Solver: (Objective Cost Units - ", "U.S. Dollars"},
+                 {11, 13, "Optimizer Calls To Solver: (Objective Units - ", "kg"}};
+    for (const auto& c : cases) {
+        OptimizationControlRecord& control = model.Files().OptimizationControl;
+        control.ObjectiveCategory = c.category;
+        control.NumObjectiveCostTypes = 1;
+        control.ObjectiveCostTypes[1] = c.costType;
+        Optimization::CopyObjectiveCostTypesToCostSettings(model);
+        model.Files().CostSettings.ObjectiveUnits = "None";
+        IterateForm form;
+        form.ShowSolutionControlSummary(model);
+        Optimization::SetupObjectiveOutput(model);
+        const std::string& used = model.Files().CostSettings.ObjectiveUnits;
+        EXPECT_EQ(used, c.unit) << c.category;
+        EXPECT_EQ(form.LBL_Optimization.caption(), c.label + used + ")") << c.category;
+    }
+    preferred = savedUnits;
 }
 
 // The iteration window hands the model it runs: the summary and the parameters box read that model's records,

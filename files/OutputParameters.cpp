@@ -169,4 +169,27 @@ std::vector<int16_t> ShownTableIds(const OutputOrderList& list, const OutputPara
     return ids;
 }
 
+std::vector<int16_t> DefaultCostReportRows(const OutputParamCatalogue& catalogue, int32_t category, int32_t costType) {
+    constexpr int32_t kMonetary = 10, kCommonColumns = 0;
+    if (category <= 0) category = kMonetary;
+    const int16_t quantityId = CostReportQuantityId(costType);
+    std::vector<int16_t> places(static_cast<size_t>(catalogue.size()) + 1, 0);
+    for (int16_t row = 1; row <= catalogue.size(); ++row) {
+        const COutputParam& p = *catalogue.param(row);
+        const bool offered = p.OutputGroup == kCommonColumns ||
+                             (p.OutputGroup == category && (category == kMonetary || p.ID == quantityId));
+        if (offered && p.AppDefault > 0 && p.AppDefault <= catalogue.size()) places[static_cast<size_t>(p.AppDefault)] = row;
+    }
+    std::vector<int16_t> rows;
+    for (int16_t row : places)
+        if (row != 0) rows.push_back(row);
+    return rows;
+}
+
+std::vector<int16_t> ShownCostReportRows(const OutputOrderList& list, const OutputParamCatalogue& catalogue,
+                                         int32_t category, int32_t costType) {
+    if (list.Count > 0 || AreColumnsRemoved(list)) return list.ids();
+    return DefaultCostReportRows(catalogue, category, costType);
+}
+
 }  // namespace OUTPUT

@@ -44,6 +44,21 @@ inline bool OrderMeansColumnsRemoved(const std::vector<int16_t>& ids) { return i
 // A list whose columns the user removed shows none.
 std::vector<int16_t> ShownTableIds(const OutputOrderList& list, const OutputParamCatalogue& catalogue);
 
+// The id of the cost report's quantity column of an engineering cost type 11 to 14 (total flow volume, inner
+// surface area, pipe weight, pipe and fluid weight: ids 20 to 23); -1 for any other cost type.
+inline int16_t CostReportQuantityId(int32_t costType) {
+    return costType >= 11 && costType <= 14 ? static_cast<int16_t>(costType + 9) : int16_t{-1};
+}
+// The cost report's default columns for an objective, as catalogue rows (its ids are not its rows): the columns
+// common to every objective and those of the objective's own group (the monetary group for category 10, else only
+// the quantity column of the engineering cost type), each at its default place; a later row takes a place over.
+// A category of 0 or below is monetary.
+std::vector<int16_t> DefaultCostReportRows(const OutputParamCatalogue& catalogue, int32_t category, int32_t costType);
+// The rows the cost report shows for its order list: the list's own, the defaults above for a list left empty (a
+// model that never chose its columns), none for a list whose columns the user removed.
+std::vector<int16_t> ShownCostReportRows(const OutputOrderList& list, const OutputParamCatalogue& catalogue,
+                                         int32_t category, int32_t costType);
+
 // Closes the gaps in the positive AppDefault values of entries 1..size, keeping their order; equal
 // positions stay equal, 0 and negative values are untouched.
 void CompactAppDefaults(int16_t size, OutputParamCatalogue& catalogue);

@@ -318,6 +318,7 @@ public:
     void ReadEnergyCostFromDatabases() override {
         calls.push_back("energy at level " + std::to_string(model_.Files().CostSettings.CostLevel));
     }
+    void SetObjectiveUnits(const Model&) override { calls.push_back("objective units"); }
 
 private:
     Model model_;

@@ -1,10 +1,9 @@
 // The cost report's columns for an objective.
 #include "design/cost/CostOutputParams.h"
 
-#include <array>
-
 #include "design/cost/CostVocabulary.h"
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "files/SettingsRecords.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
@@ -16,16 +15,10 @@ namespace {
 constexpr int32_t kMonetaryCategory = 10;
 constexpr int32_t kCommonColumnsGroup = 0;
 
-// The quantity column an engineering cost type 11 to 14 reports in: total flow volume, inner surface area,
-// pipe weight, pipe and fluid weight.
-int16_t quantityColumnId(int32_t costType) {
-    return costType >= 11 && costType <= 14 ? static_cast<int16_t>(costType + 9) : int16_t{-1};
-}
-
 }  // namespace
 
 void SetCostOutputDisplayOrder(const Model& model, int32_t category, int32_t costType) {
-    const int16_t target = quantityColumnId(costType);
+    const int16_t target = OUTPUT::CostReportQuantityId(costType);
     auto& catalogue = model.Files().CostReportOutputParams;
     for (int16_t row = 1; row <= catalogue.size(); ++row) {
         COutputParam& p = *catalogue.param(row);
@@ -55,14 +48,11 @@ void BuildCostOutputParams(const Model& model, OutputControlRecord& record, int3
 
     const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
     auto& catalogue = model.Files().CostReportOutputParams;
-    const int16_t rows = catalogue.size();
-    std::array<int16_t, 15> columns{};  // columns 1..14: the catalogue row shown there, 0 none
-    for (int16_t row = 1; row <= rows; ++row) {
+    for (int16_t row = 1; row <= catalogue.size(); ++row) {
         COutputParam& p = *catalogue.param(row);
         const bool offered = p.DisplayOrder >= 0 && (p.OutputGroup == category || p.OutputGroup == kCommonColumnsGroup);
         if (!offered) continue;
-        if (p.AppDefault > 0 && p.AppDefault < static_cast<int16_t>(columns.size())) {
-            columns[static_cast<size_t>(p.AppDefault)] = row;  // a later parameter takes the column over
+        if (p.AppDefault > 0) {
             p.DisplayOrder = p.AppDefault;
             if (p.UsesUnits != 0 && p.UnitType >= 0) p.Units = Units::GetDefaultUnit(p.UnitType, unitSystem);
         } else {
@@ -70,9 +60,7 @@ void BuildCostOutputParams(const Model& model, OutputControlRecord& record, int3
             p.Units = "None";
         }
     }
-    std::vector<int16_t> shown;
-    for (size_t column = 1; column < columns.size(); ++column)
-        if (columns[column] != 0) shown.push_back(columns[column]);
+    const std::vector<int16_t> shown = OUTPUT::DefaultCostReportRows(catalogue, category, costType);
     record.CostReportParams.assign(shown);
 
     record.ShowOptimizedOnly = 0;

@@ -11,6 +11,7 @@
 #include "design/cost/CostVocabulary.h"
 #include "design/cost/ModelCosts.h"
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/SettingsState.h"
@@ -55,7 +56,8 @@ int32_t costTypeOfParam(int16_t id) {
 bool isTextParam(int16_t id) { return id == 1 || id == 2; }
 bool isEngineeringParam(int16_t id) { return id >= 20 && id <= 23; }
 
-// The displayed cost-report parameters in display order.
+// The displayed cost-report parameters in display order. A model that never chose its columns (an empty order
+// list, as its file's empty "Cost Report Order" gives) shows the objective's default ones.
 std::vector<int16_t> displayedParams(const Model& model) {
     std::vector<std::pair<int16_t, int16_t>> shown;
     const auto& catalogue = model.Files().CostReportOutputParams;
@@ -66,6 +68,11 @@ std::vector<int16_t> displayedParams(const Model& model) {
     std::sort(shown.begin(), shown.end());
     std::vector<int16_t> ids;
     for (const auto& [order, id] : shown) ids.push_back(id);
+    if (!ids.empty()) return ids;
+    const OptimizationControlRecord& objective = model.Files().OptimizationControl;
+    for (int16_t row : OUTPUT::ShownCostReportRows(model.Files().OutputControl.CostReportParams, catalogue,
+                                                   objective.ObjectiveCategory, objective.ObjectiveCostTypes[1]))
+        if (const COutputParam* p = catalogue.param(row)) ids.push_back(p->ID);
     return ids;
 }
 

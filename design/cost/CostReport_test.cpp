@@ -13,6 +13,8 @@
 #include "design/cost/ModelCosts.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
+#include "files/PreferenceValues.h"
+#include "files/ScenarioKeyLines.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/SettingsState.h"
@@ -302,6 +304,49 @@ TEST_F(CostReportTest, ShowOnlyOptimizedCostsListsTheObjectsInTheObjective) {
     const CostTable all = FillCostReport(model, pipeOrder_, jctOrder_).table;
     EXPECT_EQ(texts(row(all, "P13")), (std::vector<std::string>{"", "P13", "Pipe", "1,000", "500", "500", "0", "2,000"}));
     EXPECT_EQ(row(all, "Unshown Pipe(s)"), nullptr);
+}
+
+// A model that never chose its cost report columns, read from a file whose "Cost Report Order=" is empty, shows
+// the columns the objective shows by default; a file whose columns were all removed ("0") shows the total alone.
+TEST_F(CostReportTest, AnEmptyCostReportOrderShowsTheObjectivesDefaultColumns) {
+    const auto readOrder = [&](const char* order) {
+        ScenarioKeyLines section;
+        section.add("Cost Report Order", order);
+        section.add("Cost Report Units", "");
+        KeyLineReader loaded(section);
+        std::string error;
+        IOFILES::ReadOutputControlSection(model.Files(), IOFILES::OutputDefaultsFlag::ScenarioOwn,
+                                          model.Files().OutputControl, error);
+    };
+    readOrder("");
+    const CostTable monetary = FillCostReport(model, pipeOrder_, jctOrder_).table;
+    EXPECT_EQ(monetary.header,
+              (std::vector<std::string>{"", "Table Units:\r\nU.S. Dollars", "Type", "Name", "Material", "Installation",
+                                        "Non-Recurring Sub Total", "Maintenance", "Operation", "Recurring Sub Total",
+                                        "TOTAL"}));
+    // P12, named as a new pipe is: 100 feet at $10 and $5 a foot, and $50 a year for ten years.
+    EXPECT_EQ(texts(row(monetary, "P12")),
+              (std::vector<std::string>{"o", "P12", "Pipe", "Pipe", "1,000", "500", "1,500", "500", "0", "500", "2,000"}));
+
+    // An engineering objective shows the quantity column of its cost type alone.
+    model.Files().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
+    model.Files().OptimizationControl.ObjectiveCostTypes[1] = 13;
+    model.Files().CostSettings.CostDataType = kEngineeringParameter;
+    model.Files().CostSettings.NumCostTypes = 1;
+    model.Files().CostSettings.CostTypes[1] = 13;
+    CostState().CostOutputUnits = "None";
+    const CostTable weight = FillCostReport(model, pipeOrder_, jctOrder_).table;
+    ASSERT_EQ(weight.header.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(weight.header.begin() + 2, weight.header.end() - 1),
+              (std::vector<std::string>{"Type", "Name"}));
+    EXPECT_EQ(weight.header.back(), GetCostTypeName(13, 0));
+
+    readOrder("0");
+    model.Files().OptimizationControl.ObjectiveCategory = kMonetaryCost;
+    model.Files().CostSettings.CostDataType = kMonetaryCost;
+    CostState().CostOutputUnits = "U.S. Dollars";
+    EXPECT_EQ(FillCostReport(model, pipeOrder_, jctOrder_).table.header,
+              (std::vector<std::string>{"", "Table Units:\r\nU.S. Dollars", "TOTAL"}));
 }
 
 // Output built without the window takes the window's tables cell for cell, header first, with the summary lines.

@@ -451,6 +451,11 @@ public:
         syncCommon(list_);
         fillItems(*list_, *list);
         const int count = static_cast<int>(list_->GetCount());
+        // Scrolled only when the list asks for another top entry: a person's own scrolling stays until then.
+        if (list->topIndex() != shownTopIndex_ && list->topIndex() >= 0 && list->topIndex() < count) {
+            list_->SetFirstItem(list->topIndex());
+            shownTopIndex_ = list->topIndex();
+        }
         if (auto* checks = dynamic_cast<wxCheckListBox*>(list_)) {
             for (int i = 0; i < count; ++i)
                 if (checks->IsChecked(i) != list->selected(i)) checks->Check(i, list->selected(i));
@@ -466,6 +471,7 @@ public:
 private:
     wxListBox* list_;
     bool entriesAdded_ = false;
+    int shownTopIndex_ = 0;
 };
 
 class ComboBoxPeer : public ControlPeer {

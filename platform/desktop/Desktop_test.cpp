@@ -689,6 +689,37 @@ TEST(Desktop, TheColumnsOfAListsEntriesLineUp) {
     form.Unload();
 }
 
+// A list that keeps its newest entry in view, as a run's message list does: each entry added and made the top one.
+class GrowingList : public ui::Form {
+public:
+    GrowingList() : Form("GrowingList", "Growing list") {
+        Move(0, 0, 7200, 3600);
+        LST_Messages.Move(300, 300, 6000, 1200);
+    }
+    ui::ListBox LST_Messages{this, "LST_Messages"};
+};
+
+// The screen's list scrolls to the entry its list makes the top one: the newest entry is in sight.
+TEST(Desktop, AListScrollsToTheEntryMadeItsTopOne) {
+    GrowingList form;
+    form.Show();
+    testing::settleScreen();
+    auto* list = dynamic_cast<wxListBox*>(desktopWindows()->windowOf(form)->peerOf(form.LST_Messages)->widget());
+    ASSERT_TRUE(list);
+    constexpr int kEntries = 40;
+    for (int i = 0; i < kEntries; ++i) {
+        form.LST_Messages.AddItem("Message " + std::to_string(i + 1));
+        form.LST_Messages.setTopIndex(form.LST_Messages.listCount() - 1);
+        testing::settleScreen();
+    }
+    ASSERT_EQ(static_cast<int>(list->GetCount()), kEntries);
+    ASSERT_GT(list->GetCountPerPage(), 0);
+    ASSERT_LT(list->GetCountPerPage(), kEntries);
+    // Scrolled as far as it goes, the rows above the newest fill the box, the top one maybe cut by its edge.
+    EXPECT_GE(list->GetTopItem() + list->GetCountPerPage(), kEntries - 1) << "the newest entry is out of sight";
+    form.Unload();
+}
+
 // A dialog laid out as the program's dialogs are: a page of fields on each tab, the closing buttons below.
 class TabbedDialog : public ui::Form {
 public:

@@ -551,7 +551,7 @@ AttemptEnd Driver::attemptSetUp() {
         leaveOutOfRunTime(before);
         if (!runAnyway) return AttemptEnd::QuietEnd;
         if (!net_.CheckUndefinedPressures(connection_, true)) return AttemptEnd::QuietEnd;
-        AddIterationMessage(connection_.report, "Initializing model...");
+        // Run with messages, the initialisation names itself in the list.
         status_ = net_.InitializeModel(connection_, true);
         if (status_ != 0) return AttemptEnd::ErrorPath;
     }

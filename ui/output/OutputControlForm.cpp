@@ -753,9 +753,13 @@ void OutputPreferenceForm::loadSingleSummary(int s) {
     std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
     rows.clear();
     int16_t position = 0;
-    // The cost report has no default columns in the output, so its own list is what it shows.
+    // The cost report's catalogue rows are not its ids, and its default columns are the objective's.
     const OutputOrderList& order = model_.Files().OutputControl.*t.steady;
-    for (int16_t row : s == 7 ? order.ids() : OUTPUT::ShownTableIds(order, *t.base)) {
+    const OptimizationControlRecord& objective = model_.Files().OptimizationControl;
+    const std::vector<int16_t> shown = s == 7 ? OUTPUT::ShownCostReportRows(order, *t.base, objective.ObjectiveCategory,
+                                                                            objective.ObjectiveCostTypes[1])
+                                              : OUTPUT::ShownTableIds(order, *t.base);
+    for (int16_t row : shown) {
         COutputParam* p = t.base->param(row);
         if (!p) continue;
         rows.push_back({row, 1, 0, p->Units});
@@ -980,8 +984,13 @@ void OutputPreferenceForm::applySummaries() {
                 p->DisplayOrder = 0;
             }
         }
-        if (s == 7) order.assign(ids);
-        else storeOrder(order, ids, table);
+        if (s != 7) {
+            storeOrder(order, ids, table);
+        } else {
+            // Every objective has default cost report columns, so a report left without any keeps that choice.
+            order.assign(ids);
+            if (ids.empty()) order.Count = OUTPUT::kColumnsRemovedCount;
+        }
     };
     FilesModuleState& files = model_.Files();
     for (int s = 1; s <= 4; ++s) store(*summaryTable(files, s).base, files.OutputControl.*summaryTable(files, s).steady, s, false, false);

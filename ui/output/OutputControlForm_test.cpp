@@ -340,7 +340,7 @@ TEST_F(OutputControlFormTest, ListsLeftEmptyShowTheDefaultColumnsTheOutputShowsA
             if (catalogue.param(id)->DisplayOrder >= 0) offered.push_back(id);
         EXPECT_EQ(both, offered) << tab.name;
     }
-    for (int s = 1; s <= 6; ++s) {
+    for (int s = 1; s <= 7; ++s) {
         EXPECT_EQ(shownRows(form.Summaries[static_cast<size_t>(s)]), shownRows(defaultSummaries[static_cast<size_t>(s)])) << s;
         EXPECT_EQ(transientRows(form.Summaries[static_cast<size_t>(s)]), transientRows(defaultSummaries[static_cast<size_t>(s)])) << s;
         std::vector<int16_t> params;
@@ -348,15 +348,16 @@ TEST_F(OutputControlFormTest, ListsLeftEmptyShowTheDefaultColumnsTheOutputShowsA
         std::sort(params.begin(), params.end());
         EXPECT_EQ(std::adjacent_find(params.begin(), params.end()), params.end()) << "a row twice in summary " << s;
     }
-    // The cost report has no default columns in the output: its empty list shows none here either.
-    EXPECT_TRUE(shownRows(form.Summaries[7]).empty());
+    // The cost report's are the monetary objective's: type, name, material, installation, their subtotal,
+    // maintenance, operation, their subtotal and the total (catalogue rows, not ids); downtime is not among them.
+    EXPECT_EQ(shownRows(form.Summaries[7]), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
 
     form.BTN_OK.user().click();
     for (size_t t = 0; t < std::size(kListTabs); ++t)
         EXPECT_EQ((files.OutputControl.*kListTabs[t].order).ids(), defaultLists[t]) << kListTabs[t].name;
     EXPECT_EQ(files.OutputControl.ValveSummaryParams.ids(), shownRows(defaultSummaries[2]));
     EXPECT_EQ(files.OutputControl.PipeHeatTransferParams.ids(), shownRows(defaultSummaries[5]));
-    EXPECT_EQ(files.OutputControl.CostReportParams.Count, 0);
+    EXPECT_EQ(files.OutputControl.CostReportParams.ids(), shownRows(defaultSummaries[7]));
 }
 
 // "<< Remove All" and OK leave a table without columns: the output must not fall back to the default columns of
@@ -387,8 +388,7 @@ TEST_F(OutputControlFormTest, RemoveAllAndOkLeaveATableWithoutColumnsThatStaysEm
         }
         again.BTN_Cancel.user().click();
     }
-    // The same for a summary whose every row the user unchecked; a summary with no default columns keeps its
-    // plain empty list.
+    // The same for a summary whose every row the user unchecked, the cost report's too.
     files.OutputControl = OutputControlRecord{};
     {
         OutputPreferenceForm form(OpenModel());
@@ -401,12 +401,13 @@ TEST_F(OutputControlFormTest, RemoveAllAndOkLeaveATableWithoutColumnsThatStaysEm
     EXPECT_TRUE(OUTPUT::AreColumnsRemoved(r.ValveSummaryParams));
     EXPECT_TRUE(OUTPUT::AreColumnsRemoved(r.ValveTransientParams));
     EXPECT_TRUE(OUTPUT::AreColumnsRemoved(r.PipeHeatTransferParams));
-    EXPECT_EQ(r.CostReportParams.Count, 0);
+    EXPECT_TRUE(OUTPUT::AreColumnsRemoved(r.CostReportParams));
     OutputPreferenceForm again(OpenModel());
     again.Show();
     EXPECT_TRUE(shownRows(again.Summaries[2]).empty());
     EXPECT_TRUE(transientRows(again.Summaries[2]).empty());
     EXPECT_TRUE(shownRows(again.Summaries[5]).empty());
+    EXPECT_TRUE(shownRows(again.Summaries[7]).empty());
     EXPECT_FALSE(shownRows(again.Summaries[1]).empty());
 }
 

@@ -610,8 +610,13 @@ void IterateForm::ShowSolutionControlSummary(const Model& model) {
         if (settings.OptimizationType > 3) TXT_Opt_Iter.setText("1");
         TXT_Cost.setText("");
         TXT_BestCost.setText("");
-        if (settings.OptimizationType > 1)
-            if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
+        if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) {
+            if (settings.OptimizationType > 1) costs->SetCostTableUnits();
+            // The window names the objective's unit before the run's objective set-up chooses it, and a model read
+            // from its file holds none (it is never stored): chosen here the same way, it is the unit the run's
+            // messages and output price the designs in.
+            if (settings.OptimizationType > 2) costs->SetObjectiveUnits(model);
+        }
         const RunOptimizationSummary optimization = surroundings().Optimization(model);
         if (settings.OptimizationType > 2) {
             if (optimization.ObjectiveCategory == 10)

@@ -715,26 +715,29 @@ namespace {
 
 class CountingCostSettings : public CostSettingsServices {
 public:
-    int units = 0;
+    int units = 0, objectiveUnits = 0;
     void SetCostTableUnits() override { ++units; }
     void ReadEnergyCostFromDatabases() override {}
+    void SetObjectiveUnits(const Model&) override { ++objectiveUnits; }
 };
 
-// The summary chooses the cost table unit for a run that reports costs (optimization type above 1) without goal seek.
+// The summary chooses the cost table unit for a run that reports costs (optimization type above 1) without goal
+// seek, and the objective's unit, before naming it, for a run that names one (type above 2).
 TEST_F(IterateFormTest, TheSummaryChoosesTheCostTableUnitWhenTheRunReportsCosts) {
     CountingCostSettings costs;
     Link<CostSettingsServices>::Scoped link(&costs);
     struct Case {
         int16_t type;
         bool goalSeek;
-        int units;
-    } cases[] = {{0, false, 0}, {1, false, 0}, {2, false, 1}, {5, false, 1}, {5, true, 0}};
+        int units, objectiveUnits;
+    } cases[] = {{0, false, 0, 0}, {1, false, 0, 0}, {2, false, 1, 0}, {3, false, 1, 1}, {5, false, 1, 1}, {5, true, 0, 0}};
     for (const Case& c : cases) {
         net.settings.OptimizationType = c.type;
         net.settings.GoalSeekUsed = c.goalSeek;
-        costs.units = 0;
+        costs.units = costs.objectiveUnits = 0;
         form.ShowSolutionControlSummary(model);
         EXPECT_EQ(costs.units, c.units) << c.type << " " << c.goalSeek;
+        EXPECT_EQ(costs.objectiveUnits, c.objectiveUnits) << c.type << " " << c.goalSeek;
     }
 }
 
