@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "bench/ForwardingNetworkSolver.h"
 #include "app/batch/BatchCommandLine.h"
 #include "foundation/Version.h"
 #include "platform/HugePages.h"
@@ -28,7 +29,6 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/ModelConnectionRecord.h"
-#include "solver/run/RunServices.h"
 
 namespace {
 
@@ -106,25 +106,9 @@ void measurePipeEvaluations(const SOLVMOD::NetworkRun& run) {
 }
 
 // The program's network solver, its solve timed and, after the first that converged, the floor measured on it.
-class FloorSolver : public SOLVMOD::NetworkSolver {
+class FloorSolver : public bench::ForwardingNetworkSolver {
 public:
-    explicit FloorSolver(SOLVMOD::NetworkSolver& real) : real_(real) {}
-    SOLVMOD::RunSettings ReadRunSettings(const Model& model) override { return real_.ReadRunSettings(model); }
-    SOLVMOD::RunCheckModel CheckData(const Model& model) override { return real_.CheckData(model); }
-    void SetGravitationalConstant(const SOLVMOD::ConnectionRun& run) override { real_.SetGravitationalConstant(run); }
-    void SetupInitialSolverData(const SOLVMOD::ConnectionRun& run, int16_t kind, bool clear) override { real_.SetupInitialSolverData(run, kind, clear); }
-    int16_t SetupModel(const SOLVMOD::ConnectionRun& run, bool show) override { return real_.SetupModel(run, show); }
-    bool CheckReliefValvePaths(const SOLVMOD::ConnectionRun& run, bool show) override { return real_.CheckReliefValvePaths(run, show); }
-    bool CheckUndefinedPressures(const SOLVMOD::ConnectionRun& run, bool interactive) override { return real_.CheckUndefinedPressures(run, interactive); }
-    int16_t InitializeModel(const SOLVMOD::ConnectionRun& run, bool show) override { return real_.InitializeModel(run, show); }
-    void SetupLegs(const SOLVMOD::ConnectionRun& run) override { real_.SetupLegs(run); }
-    void RebuildLegs(const SOLVMOD::ConnectionRun& run) override { real_.RebuildLegs(run); }
-    void SortObjectIndicesByNumber(const SOLVMOD::ConnectionRun& run) override { real_.SortObjectIndicesByNumber(run); }
-    void ClearRunData(const SOLVMOD::ConnectionRun& run) override { real_.ClearRunData(run); }
-    void ResetValveStates(const SOLVMOD::ConnectionRun& run, bool clear) override { real_.ResetValveStates(run, clear); }
-    void ResetRelaxation(const SOLVMOD::ConnectionRun& run, bool trial) override { real_.ResetRelaxation(run, trial); }
-    void ResetChokeStatus(const SOLVMOD::ConnectionRun& run) override { real_.ResetChokeStatus(run); }
-    void ApplySetPressuresToJcts(const SOLVMOD::ConnectionRun& run) override { real_.ApplySetPressuresToJcts(run); }
+    using ForwardingNetworkSolver::ForwardingNetworkSolver;
     int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step,
                          int16_t& special) override {
         const double start = cpuSeconds();
@@ -139,19 +123,6 @@ public:
         }
         return answer;
     }
-    bool HasChokedLeg(const SOLVMOD::ConnectionRun& run) override { return real_.HasChokedLeg(run); }
-    void ComputePipeEndStateArrays(const SOLVMOD::ConnectionRun& run) override { real_.ComputePipeEndStateArrays(run); }
-    void TransferResultsToInitialGuesses(const SOLVMOD::ConnectionRun& run, int16_t flag) override { real_.TransferResultsToInitialGuesses(run, flag); }
-    void ReapplyJunctionData(const SOLVMOD::ConnectionRun& run, int32_t j, bool reset, bool skip) override { real_.ReapplyJunctionData(run, j, reset, skip); }
-    void SaveAllRecentOutput(const SOLVMOD::ConnectionRun& run) override { real_.SaveAllRecentOutput(run); }
-    void RestoreAllRecentOutput(const SOLVMOD::ConnectionRun& run) override { real_.RestoreAllRecentOutput(run); }
-    void AllocateIterationHistory(const SOLVMOD::ConnectionRun& run) override { real_.AllocateIterationHistory(run); }
-    void EraseIterationHistory(const SOLVMOD::ConnectionRun& run) override { real_.EraseIterationHistory(run); }
-    void RestoreSolutionMethod(const SOLVMOD::ConnectionRun& run) override { real_.RestoreSolutionMethod(run); }
-    void ExtendedModelCheck(const SOLVMOD::ConnectionRun& run) override { real_.ExtendedModelCheck(run); }
-
-private:
-    SOLVMOD::NetworkSolver& real_;
 };
 
 FloorSolver* floorSolver = nullptr;
