@@ -38,6 +38,7 @@
 #include "app/batch/BatchCommandLine.h"
 #include "app/Startup.h"
 #include "app/batch/WindowlessBatchShell.h"
+#include "bench/ForwardingNetworkSolver.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/Model.h"
@@ -148,12 +149,11 @@ long peakResidentKb() {
 }
 
 // The network solver with its calls timed: the solve and its initialisation, everything else set-up.
-class TimedSolver : public SOLVMOD::NetworkSolver {
+class TimedSolver : public bench::ForwardingNetworkSolver {
 public:
-    explicit TimedSolver(SOLVMOD::NetworkSolver& real) : real_(real) {}
+    using ForwardingNetworkSolver::ForwardingNetworkSolver;
     SOLVMOD::RunSettings ReadRunSettings(const Model& model) override { Timed t(phases.setUp); return real_.ReadRunSettings(model); }
     SOLVMOD::RunCheckModel CheckData(const Model& model) override { Timed t(phases.setUp); return real_.CheckData(model); }
-    void SetGravitationalConstant(const SOLVMOD::ConnectionRun& run) override { real_.SetGravitationalConstant(run); }
     void SetupInitialSolverData(const SOLVMOD::ConnectionRun& run, int16_t kind, bool clear) override { Timed t(phases.setUp); real_.SetupInitialSolverData(run, kind, clear); }
     int16_t SetupModel(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.setUp); return real_.SetupModel(run, show); }
     bool CheckReliefValvePaths(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.setUp); return real_.CheckReliefValvePaths(run, show); }
@@ -172,8 +172,6 @@ public:
     void SortObjectIndicesByNumber(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.SortObjectIndicesByNumber(run); }
     void ClearRunData(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.ClearRunData(run); }
     void ResetValveStates(const SOLVMOD::ConnectionRun& run, bool clear) override { Timed t(phases.setUp); real_.ResetValveStates(run, clear); }
-    void ResetRelaxation(const SOLVMOD::ConnectionRun& run, bool trial) override { real_.ResetRelaxation(run, trial); }
-    void ResetChokeStatus(const SOLVMOD::ConnectionRun& run) override { real_.ResetChokeStatus(run); }
     void ApplySetPressuresToJcts(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.ApplySetPressuresToJcts(run); }
     int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
         // A check the start-up left to the solve (to be made on the solve's own starting state) is set-up.
@@ -193,19 +191,8 @@ public:
                        run.solve.EstimateSeconds};
         return answer;
     }
-    bool HasChokedLeg(const SOLVMOD::ConnectionRun& run) override { return real_.HasChokedLeg(run); }
     void ComputePipeEndStateArrays(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.solve); real_.ComputePipeEndStateArrays(run); }
-    void TransferResultsToInitialGuesses(const SOLVMOD::ConnectionRun& run, int16_t flag) override { real_.TransferResultsToInitialGuesses(run, flag); }
-    void ReapplyJunctionData(const SOLVMOD::ConnectionRun& run, int32_t j, bool reset, bool skip) override { real_.ReapplyJunctionData(run, j, reset, skip); }
-    void SaveAllRecentOutput(const SOLVMOD::ConnectionRun& run) override { real_.SaveAllRecentOutput(run); }
-    void RestoreAllRecentOutput(const SOLVMOD::ConnectionRun& run) override { real_.RestoreAllRecentOutput(run); }
-    void AllocateIterationHistory(const SOLVMOD::ConnectionRun& run) override { real_.AllocateIterationHistory(run); }
-    void EraseIterationHistory(const SOLVMOD::ConnectionRun& run) override { real_.EraseIterationHistory(run); }
-    void RestoreSolutionMethod(const SOLVMOD::ConnectionRun& run) override { real_.RestoreSolutionMethod(run); }
     void ExtendedModelCheck(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.ExtendedModelCheck(run); }
-
-private:
-    SOLVMOD::NetworkSolver& real_;
 };
 
 class TimedResultsFile : public SOLVMOD::RunResultsFile {

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace SOLVMOD {
 namespace {
@@ -190,14 +191,54 @@ bool UpdateDependentLegStates(const NetworkRun& run, int32_t g1, int32_t g2) {
         }
     }
     if (!processed) return false;
+    // A leg solved once more from the state its last march here started from, with that march's answer still
+    // at the end it solved, would only repeat the march: a leg is solved again as soon as it borders a settled
+    // one, before its own answer has been compared with the last outer iteration's, and a second solve found it
+    // where the first left it (a tree's legs were marched one and a half times an outer iteration). It keeps the
+    // march it made. The state is both end junctions' stagnation pressure, temperature and enthalpy, the flow
+    // and the choke status; with the concentrations balanced every leg is marched as before.
+    struct MarchState {
+        std::array<double, 8> values{};
+        bool operator==(const MarchState&) const = default;
+    };
+    struct LastMarch {
+        MarchState from, left;
+        int32_t solved = 0;  // the end junction the march solved; 0 for none yet
+    };
+    const bool keepRepeatedMarches = !run.solve.Settings.ConcentrationBalance;
+    std::vector<LastMarch> lastMarch(keepRepeatedMarches ? static_cast<size_t>(n) + 1 : 0);
+    auto stateOf = [&](const CLegObject& L, int32_t J) {
+        const int32_t other = J == L.FirstJctIndex() ? L.LastJctIndex() : L.FirstJctIndex();
+        const auto& target = SJ(run, J);
+        const auto& source = SJ(run, other);
+        return MarchState{{run.net.Jct(J).OutputPressureStag, target.OutputTemperatureStag, target.OutputEnthalpyStag,
+                           run.net.Jct(other).OutputPressureStag, source.OutputTemperatureStag,
+                           source.OutputEnthalpyStag, L.FlowLeg, static_cast<double>(L.ChokeStatus)}};
+    };
     auto solveEnd = [&](int32_t k, int endPoint, double& dp, double& dh) {
         const CLegObject& L = run.net.Leg(k);
         const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
         const int32_t pipe = endPoint == 1 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
         const int16_t end = GetPipeEndAtJunction(run.net, pipe, J);
+        const bool ownEnds =
+            J > 0 && L.FirstJctIndex() > 0 && L.LastJctIndex() > 0 && L.FirstJctIndex() != L.LastJctIndex();
+        const bool track = keepRepeatedMarches && ownEnds;
+        if (track) {
+            const LastMarch& last = lastMarch[static_cast<size_t>(k)];
+            // The march kept its own starting end as it found it, and everything stands as it left it.
+            const auto startOf = [](const MarchState& m) {
+                return std::array<double, 5>{m.values[3], m.values[4], m.values[5], m.values[6], m.values[7]};
+            };
+            if (last.solved == J && startOf(last.from) == startOf(last.left) && stateOf(L, J) == last.left) {
+                dp = dh = 0.0;
+                return;
+            }
+        }
+        const MarchState from = track ? stateOf(L, J) : MarchState{};
         const double oldP = run.flow.pipe(pipe).OutputPressureStag[end > 0 ? end : 1];
         const double oldH = run.flow.pipe(pipe).OutputEnthalpyStag[end > 0 ? end : 1];
         SetLegEndStateFromChoking(run, k, 0, J);
+        if (track) lastMarch[static_cast<size_t>(k)] = LastMarch{from, stateOf(L, J), J};
         const double newP = run.flow.pipe(pipe).OutputPressureStag[end > 0 ? end : 1];
         const double newH = run.flow.pipe(pipe).OutputEnthalpyStag[end > 0 ? end : 1];
         dp = newP != 0.0 ? std::fabs((newP - oldP) / newP) : 0.0;

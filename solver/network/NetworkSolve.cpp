@@ -174,6 +174,7 @@ struct OuterIterations {
     // Without loops each march of the legs is followed by one pressure step once the energy has settled (see
     // solvePressures).
     bool oneStepPerMarch = false;
+    bool withoutLoops = false;  // no open leg closes a loop
     bool energySettled = true;  // the last outer iteration's energy balance passed (none yet: true)
     bool allOk() const { return pressureOk && flowOk && concOk && energyOk; }
 };
@@ -401,9 +402,13 @@ bool balanceEnergy(SolveContext& c, OuterIterations& o) {
     }
     // A change at a junction reaches the next one with the next marches: one leg per outer iteration. Once the
     // flows have passed their test, or have come close to it and stopped closing in, only the energy holds the
-    // loop: each failing pass then also carries its changes through the network.
+    // loop: each failing pass then also carries its changes through the network. Without loops a stream's
+    // enthalpy comes from its inlet alone and each carried change goes down the tree once, so the passes carry
+    // from the first: a tree fed from a tank and two deep leaves otherwise moved the tanks' enthalpy one level
+    // of the tree per outer iteration while its flows settled, and its energy passed only where its flows did.
+    const bool carryFromTheStart = o.withoutLoops && c.d.CarryEnergyFromTheStartWithoutLoops;
     SolveEnergyBalance(c.run, o.energyOk, o.iter, 2, !c.silentMode, true,
-                       o.iter > 1 && (o.flowOk || flowsHeldByEnergy(c.run)));
+                       carryFromTheStart || (o.iter > 1 && (o.flowOk || flowsHeldByEnergy(c.run))));
     c.d.TotalEnergyIterations += 1;
     if (c.status != 0) return c.stopAfter(o.iter);
     return true;
@@ -421,7 +426,8 @@ void retryFailedLocalIterations(SolveContext& c, OuterIterations& o) {
 
 // Outer iterations until every test passes or the limit is reached. False when the solve stops.
 bool iterateToConvergence(SolveContext& c, OuterIterations& o) {
-    o.oneStepPerMarch = c.d.OneStepPerMarchWithoutLoops && openLegsFormNoLoop(c.run.net);
+    o.withoutLoops = openLegsFormNoLoop(c.run.net);
+    o.oneStepPerMarch = c.d.OneStepPerMarchWithoutLoops && o.withoutLoops;
     while (!o.allOk() && o.iter <= c.d.SolverMaxIterations) {
         c.cutFailures(0);
         ++o.iter;

@@ -178,6 +178,10 @@ struct NetworkSolveCarried {
     // In a network without loops each march of the legs is followed by one pressure step once the junctions'
     // energy has settled; false converges every pressure loop, as before, for comparison.
     bool OneStepPerMarchWithoutLoops = true;
+    // In a network without loops every energy pass that fails carries its changes on through the network from the
+    // first outer iteration; false waits, as in a mesh, until the flows have passed their test or stopped closing
+    // in, as before, for comparison.
+    bool CarryEnergyFromTheStartWithoutLoops = true;
     // At or above this many equations, method 0 solves the sparse system.
     int32_t SparseFromEquations = 100;
 };
