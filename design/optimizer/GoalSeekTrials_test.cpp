@@ -8,6 +8,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "foundation/ModelDocument.h"
 #include "solver/connect/RunResultsConnection.h"
+#include "solver/connect/SpecialStateConnection.h"
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/output/SolvedOutputText.h"
 #include "solver/results/OutputPrintFormat.h"
@@ -30,6 +31,7 @@
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctVenturi.h"
 #include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctReliefValve.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -57,6 +59,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 namespace goalseektrialstest {
@@ -111,6 +114,12 @@ protected:
     JctTypeFactory::Scoped screenMaker{CJctScreen::kTypeCode, &MakeJctScreen};
     JctTypeFactory::Scoped generalMaker{CJctGenComp::kTypeCode, &MakeJctGenComp};
     JctTypeFactory::Scoped heatExchangerMaker{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
+    JctTypeFactory::Scoped reliefMaker{21, &MakeJctReliefValve};
+    // The checks of relief and control valve states the program installs: a relief valve opens past its cracking
+    // pressure.
+    SOLVMOD::NetworkSpecialStates specialStates{
+        SOLVMOD::NetworkSpecialStates::RecordSource{[]() -> SOLVMOD::RunDriverRecord& { return DocumentRun().driver(); }}};
+    Link<SOLVMOD::SpecialJunctionStates>::Scoped specialStatesLink{&specialStates};
     ModelOptimizer optimizer{model};
     GoalSeekTrials goalSeekTrials{model};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
@@ -320,7 +329,8 @@ void addOutletTemperatureGoal(float degF) {
 }
 
 // Junction inputs the run hands to each trial's solve: each case builds a model around its variable, and the value
-// found must be the hand solution of its goal, the goal met and the check of variables silent.
+// found must be the hand solution of its goal (or, where none is at hand, the input that plain runs, bisected
+// over it, find to meet the goal), the goal met and the check of variables silent.
 TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
     struct Case {
         const char* name;
@@ -328,7 +338,15 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         double hand;  // the variable's value by hand, in its solver units
         double within = 0.0;  // how far the value found may be from it; 0: a fraction of it
         double fraction = 0.01;
+        // Where no hand solution is at hand (hand is NaN): the junction's input (solver units) as a plain run
+        // takes it, and the range, the lower end first, over which plain runs are bisected for the value that
+        // meets the goal.
+        std::function<void(double)> input = nullptr;
+        double low = 0.0, high = 0.0;
     };
+    constexpr double kByPlainRuns = std::numeric_limits<double>::quiet_NaN();
+    // The junction J2 of the case's model, whose input is the variable.
+    auto variedJunction = [&]() -> CJctCommon& { return *model.JunctionList().Junctions[2]; };
     // Tank J1 of 100 psia -P1-> junction J2 of the type -P2-> tank J3, the test pipes between them.
     auto betweenTanks = [&](int16_t type, float downstreamPsia) -> CJctCommon& {
         airTank(1, 100.0f);
@@ -390,6 +408,45 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         hex.SecondArea = areaFt2, hex.SecondAreaUnits = "feet2";
         hex.SecondConvCoefficient = 3600.0f, hex.SecondConvCoefficientUnits = "Btu/hr-ft2-R";
     };
+    // The line between the test pipes from 100 psia into a tank of 20 psia, with a junction of a K of 1 and a
+    // restricted area of 0.002 ft2 (given in the type's own way): the flow chokes there, and the restricted area is
+    // varied until 0.5 lbm/s passes.
+    auto restricted = [&](int16_t type, int16_t parameter) {
+        CJctCommon& jct = betweenTanks(type, 20.0f);
+        if (auto* valve = dynamic_cast<CJctValve*>(jct.SpecificJunctionType())) {
+            valve->LossType = ValveLossModel::ConstantK;
+            valve->ValveSource = ValveLossSource::UserSpecified;
+            valve->LossValueUser(1.0f);
+            valve->SetRestrictedArea(0.002f, "feet2");
+            valve->UpdateBaseArea();
+        } else if (auto* cv = dynamic_cast<CvLossValveType*>(jct.SpecificJunctionType())) {
+            if (auto* relief = dynamic_cast<CJctReliefValve*>(cv)) {
+                relief->ValveType = ReliefValveKind::Internal;
+                relief->CrackPressureType = 1, relief->CrackPressure = 1.0f, relief->CrackPressureUnits = "psid";
+            }
+            cv->LossType = ValveLossModel::ConstantK;
+            cv->LossValueUser(1.0f);
+            cv->RestrictedArea(0.002f);
+            cv->RestrictedAreaUnits("feet2");
+            cv->UpdateBaseArea();
+        } else if (auto* component = dynamic_cast<LossComponentType*>(jct.SpecificJunctionType())) {
+            if (auto* orifice = dynamic_cast<CJctOrifice*>(component)) orifice->OrificeType = OrificeKind::UserSpecified;
+            if (auto* screen = dynamic_cast<CJctScreen*>(component)) screen->ScreenType = ScreenKind::UserSpecified;
+            component->LossType = ComponentLossModel::KConstant;
+            component->LossValueUser(1.0f);
+            component->RestrictedArea(0.002f);
+            component->RestrictedAreaUnits("feet2");
+        }
+        addVariable(type, 2, parameter, 0.0005f, 0.01f);
+        addFlowGoal(0.5f);
+    };
+    // By hand, the throat that passes 0.5 lbm/s of air (k = 1.4) at sonic speed from the end of the first test
+    // pipe: W = CdA P0 sqrt(k gc / (R T0)) (2 / (k + 1))^((k + 1) / (2 (k - 1))).
+    const double chokingArea = [] {
+        const double k = 1.4, P0 = afterTestPipe(100.0, 0.5) * 144.0, T0 = 529.67;
+        return 0.5 / (P0 * std::sqrt(k * SOLVMOD::handcalc::kGc / (SOLVMOD::handcalc::kAirRft * T0)) *
+                      std::pow(2.0 / (k + 1.0), (k + 1.0) / (2.0 * (k - 1.0))));
+    }();
     // By hand, the K on the pipe's area that passes 0.5 lbm/s between the test pipes from 100 to 90 psia: the
     // junction takes what the pipes leave, dP = K W^2 / (2 gc rho A^2), rho at the mean of its two pressures.
     const double kBetweenTestPipes = [] {
@@ -480,6 +537,47 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addFlowGoal(0.5f);
          },
          kBetweenTestPipes, 0.0, 0.03},
+        // The same line with a heat exchanger that adds no heat and a relief valve held open (cracking at 1 psid)
+        // in place of the valve, each of a K of 5.
+        {"heat exchanger K", [&] {
+             CJctHeatExch& hex = as<CJctHeatExch>(betweenTanks(15, 90.0f));
+             hex.HexType = HexModel::SpecifiedHeatRate, hex.HeatRate = 0.0f, hex.HeatRateUnits = "Btu/s";
+             hex.LossType = HexLoss::KConstant;
+             hex.LossValueUser(5.0f);
+             addVariable(15, 2, 0, 0.1f, 2000.0f);
+             addFlowGoal(0.5f);
+         },
+         kBetweenTestPipes, 0.0, 0.03},
+        {"relief valve K", [&] {
+             CJctReliefValve& valve = as<CJctReliefValve>(betweenTanks(21, 90.0f));
+             valve.ValveType = ReliefValveKind::Internal;
+             valve.CrackPressureType = 1, valve.CrackPressure = 1.0f, valve.CrackPressureUnits = "psid";
+             valve.LossType = ValveLossModel::ConstantK;
+             valve.LossValueUser(5.0f);
+             valve.UpdateBaseArea();
+             addVariable(21, 2, 0, 0.1f, 2000.0f);
+             addFlowGoal(0.5f);
+         },
+         kBetweenTestPipes, 0.0, 0.03},
+        // The same line with a venturi of a discharge coefficient of 0.9 over a throat of 0.015 ft2: the
+        // coefficient is varied until the pipes pass 0.5 lbm/s.
+        {"venturi Cd", [&] {
+             CJctVenturi& venturi = as<CJctVenturi>(betweenTanks(13, 90.0f));
+             venturi.LossType = ComponentLossModel::CdConstant;
+             venturi.FlowArea = 0.015f, venturi.FlowAreaUnits = "feet2";
+             venturi.LossValueUser(0.9f);
+             addVariable(13, 2, 0, 0.05f, 1.0f);
+             addFlowGoal(0.5f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double Cd) { as<CJctVenturi>(variedJunction()).LossValueUser(static_cast<float>(Cd)); },
+         0.05, 1.0},
+        {"valve CdA", [&] { restricted(8, ValveGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"check valve CdA", [&] { restricted(10, CvLossValveGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"relief valve CdA", [&] { restricted(21, CvLossValveGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"orifice CdA", [&] { restricted(12, OrificeGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"venturi CdA", [&] { restricted(13, 1); }, chokingArea, 0.0, 0.03},
+        {"screen CdA", [&] { restricted(14, ScreenGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"general component CdA", [&] { restricted(20, 1); }, chokingArea, 0.0, 0.03},
         // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
         // is then the Cv of the gas sizing relation for the drop the pipes leave it (as for a valve).
         {"check valve Cv", [&] {
@@ -614,8 +712,38 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
          },
          559.67, 1.0},
     };
+    // The goal's value less its target in a plain run of the case's model with its junction input at x; NaN when
+    // the run fails.
+    auto plainRunMiss = [&](const Case& c, double x) {
+        clearModel();
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        c.build();
+        c.input(x);
+        model.Files().VqkAccess = 2;
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
+        model.Files().VqkAccess = 1;
+        if (outcome.Status != 0) return std::numeric_limits<double>::quiet_NaN();
+        GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekState().VqkManager->GoalObj(1);
+        std::string ignored;
+        GoalSeek::SetupGoalSolver(model, goal, ignored);
+        return static_cast<double>(GoalSeek::GetCurrentSolverValue(goal, DocumentRun().solveParts())) - goal.GoalValueSolver;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        double hand = c.hand;
+        if (c.input) {
+            // The input moves the goal's value across its target over the range, one way.
+            const double atLow = plainRunMiss(c, c.low), atHigh = plainRunMiss(c, c.high);
+            ASSERT_LT(atLow * atHigh, 0.0) << "the goal is not crossed between " << c.low << " and " << c.high;
+            double low = c.low, high = c.high;
+            for (int i = 0; i < 30; ++i) {
+                const double x = 0.5 * (low + high);
+                const double miss = plainRunMiss(c, x);
+                ASSERT_TRUE(std::isfinite(miss)) << x;
+                ((miss < 0.0) == (atLow < 0.0) ? low : high) = x;
+            }
+            hand = 0.5 * (low + high);
+        }
         clearModel();
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         c.build();
@@ -627,7 +755,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         std::string message;
         EXPECT_TRUE(GoalSeek::CheckGoalResult(*m.GoalObj(1), message)) << message;
-        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), c.hand, c.within > 0.0 ? c.within : c.fraction * c.hand);
+        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), hand, c.within > 0.0 ? c.within : c.fraction * hand);
     }
 }
 
