@@ -350,7 +350,7 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // or a check valve's Cv, given or from its open percentage, or its K given by the user, the K a check valve, an
 // orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
 // discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), the restricted
-// area of a junction that keeps one, the heat input of a heat exchanger's model, a compressor's speed, head rise or pressure
+// area of a junction that keeps one, the heat input of a heat exchanger's model, a compressor's speed or pressure
 // rise (the solve's machine takes them directly) and a fixed mass flow compressor's flow.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
@@ -439,7 +439,9 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         }
         case kCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
-            return parameter == 0 || parameter == 2 || parameter == 5 ||
+            // A fixed head rise is not varied: a trial's head lifts the flow well past what a plain run with that
+            // head gives, so the value found would not hold in the model.
+            return parameter == 0 || parameter == 5 ||
                    (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow);
         }
         default: return false;

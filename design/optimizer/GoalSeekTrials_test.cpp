@@ -29,6 +29,7 @@
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
+#include "model/components/CJctSpray.h"
 #include "model/components/CJctVenturi.h"
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctReliefValve.h"
@@ -615,6 +616,32 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
+        // The same line with a machine of a fixed pressure rise in place: the rise is varied until pipe 1 passes
+        // 0.5 lbm/s (the compressed air leaves warmer, so plain runs are the reference).
+        {"fixed pressure rise compressor rise", [&] {
+             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
+             machine.CompressorType(CompressorModel::FixedPressureRise);
+             machine.DesignFlowHead(15.0f);
+             machine.DesignFlowHeadUnits("psid");
+             addVariable(17, 2, 5, 1.0f, 60.0f);
+             addFlowGoal(0.5f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double rise) { as<CJctCompressor>(variedJunction()).DesignFlowHead(static_cast<float>(rise)); },
+         10.5, 50.0},
+        // A supply J1 of 100 psia stagnation -P1-> assigned outflow J2 of 1 lbm/s: the supply pressure is varied
+        // until J2 is at 80 psia, the inlet pressure the test pipe needs for it.
+        {"assigned pressure pressure", [&] {
+             CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
+             supply.Stagnation = 0, supply.Pressure = 100.0f, supply.PressureUnits = "psia";
+             supply.Temperature = 70.0f, supply.TemperatureUnits = "deg. F", supply.Fluidname = "Air Test";
+             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+             flow.PositionCode = FlowKnownPosition::Outflow;
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             addVariable(4, 1, 0, 50.0f, 200.0f);
+             addJunctionPressureGoal(3, "2", 80.0f);
+         },
+         beforeTestPipe(80.0, 1.0)},
         // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation, which an adiabatic pipe keeps from its inlet.
         {"assigned flow temperature", [&] {
@@ -736,7 +763,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
             const double atLow = plainRunMiss(c, c.low), atHigh = plainRunMiss(c, c.high);
             ASSERT_LT(atLow * atHigh, 0.0) << "the goal is not crossed between " << c.low << " and " << c.high;
             double low = c.low, high = c.high;
-            for (int i = 0; i < 30; ++i) {
+            for (int i = 0; i < 16; ++i) {  // to a small part of the tolerance below
                 const double x = 0.5 * (low + high);
                 const double miss = plainRunMiss(c, x);
                 ASSERT_TRUE(std::isfinite(miss)) << x;
@@ -756,6 +783,59 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         std::string message;
         EXPECT_TRUE(GoalSeek::CheckGoalResult(*m.GoalObj(1), message)) << message;
         EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), hand, c.within > 0.0 ? c.within : c.fraction * hand);
+    }
+}
+
+// The inputs a run cannot yet hand to a trial's solve are refused before the run with the reason, and the model
+// keeps them: a variable that the solve would not see would leave its goal unmet while claiming to vary.
+TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
+    JctTypeFactory::Scoped sprayMaker{16, &MakeJctSpray};
+    struct Case {
+        const char* name;
+        int16_t type, parameter;
+        std::function<void(CJctCommon&)> model;
+    };
+    const Case cases[] = {
+        {"orifice area", 12, OrificeGoalSeekParameter::DiameterOrArea,
+         [](CJctCommon& j) {
+             auto& orifice = as<CJctOrifice>(j);
+             orifice.OrificeType = OrificeKind::SharpEdged, orifice.LossType = ComponentLossModel::KConstant;
+         }},
+        {"screen open area", 14, ScreenGoalSeekParameter::OpenArea, [](CJctCommon&) {}},
+        {"fixed volumetric flow compressor flow", 17, 1,
+         [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedVolumetricFlow); }},
+        {"fixed head rise compressor head", 17, 2,
+         [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedHeadRise); }},
+        {"flow controlled compressor setpoint", 17, 4,
+         [](CJctCommon& j) { as<CJctCompressor>(j).ControlType(CompressorControl::MassFlow); }},
+        {"pressure controlled compressor setpoint", 17, 4,
+         [](CJctCommon& j) { as<CJctCompressor>(j).ControlType(CompressorControl::DischargePressure); }},
+        {"spray area", 16, 0, [](CJctCommon& j) { as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient; }},
+        {"sparger holes", 16, 3,
+         [](CJctCommon& j) {
+             as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient;
+             as<CJctSpray>(j).SprayType = SprayKind::Sparger;
+         }},
+        {"heat exchanger K of a variable model", 15, 0, [](CJctCommon& j) { as<CJctHeatExch>(j).LossType = HexLoss::KVariable; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearModel();
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        airTank(1, 100.0f);
+        CJctCommon& jct = add(c.type, 2);
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        c.model(jct);
+        addVariable(c.type, 2, c.parameter, 0.0f, 100.0f);
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        m.SetObjectIndices(model);
+        std::string text;
+        EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(model, m, text));
+        // The Part's own reason where it refuses the kind for this model, else the program's.
+        const std::string reason = c.type == 15 ? "does not use a constant K loss model."
+                                                : "has an input that goal seek cannot vary in this version.";
+        EXPECT_EQ(text, COMPDATA::GetJunctionTypeName(c.type) + " junction 2 " + reason + " Cannot use as a VQK variable.\n");
+        EXPECT_TRUE(m.VariableObj(1)->Apply);
     }
 }
 
