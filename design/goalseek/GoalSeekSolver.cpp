@@ -351,7 +351,8 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
 // discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), the restricted
 // area of a junction that keeps one, the heat input of a heat exchanger's model, a compressor's speed or pressure
-// rise (the solve's machine takes them directly) and a fixed mass flow compressor's flow.
+// rise (the solve's machine takes them directly), a fixed mass flow compressor's flow and the mass flow a
+// curve compressor is controlled to.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
@@ -442,7 +443,8 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
             // A fixed head rise is not varied: a trial's head lifts the flow well past what a plain run with that
             // head gives, so the value found would not hold in the model.
             return parameter == 0 || parameter == 5 ||
-                   (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow);
+                   (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow) ||
+                   (parameter == 4 && machine != nullptr && machine->ControlType() == CompressorControl::MassFlow);
         }
         default: return false;
     }
@@ -585,6 +587,13 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             SOLVMOD::NetworkSolveData& solve = run.solve;
             // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes.
             if (variable.ParameterType == 1) takeFixedFlow(run, *jct, variable.ObjectIndex, v);
+            // A curve machine that holds a mass flow imposes its setpoint as that flow, which is the machine's flow
+            // that its setpoint reads.
+            auto* curve = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
+            if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::MassFlow) {
+                takeFixedFlow(run, *jct, variable.ObjectIndex, v);
+                curve->CompressorFlowSolver = v;
+            }
             if (index < solve.Jcts.size()) {
                 SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
                 if (variable.ParameterType == 0) machine.SpeedSolver = v;

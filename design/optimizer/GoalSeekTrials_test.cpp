@@ -642,6 +642,21 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addJunctionPressureGoal(3, "2", 80.0f);
          },
          beforeTestPipe(80.0, 1.0)},
+        // The line with a curve compressor J2 (rise 60 - 0.1 Q psid, Q in lbm/min) controlled to a mass flow in
+        // place of the valve, into a tank of 110 psia: its setpoint is varied until pipe 1 ends at 95 psia, which
+        // is the flow the test pipe passes from 100 to 95 psia.
+        {"flow controlled compressor setpoint", [&] {
+             airTank(1, 100.0f);
+             CJctCompressor& machine = curveCompressor(2, 60.0f, -0.1f);
+             airTank(3, 110.0f);
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+             machine.ControlType(CompressorControl::MassFlow);
+             machine.ControlValue = 0.3f, machine.ControlUnits = "lbm/sec";
+             addVariable(17, 2, 4, 0.01f, 5.0f);
+             addPipeOutletPressureGoal(95.0f);
+         },
+         flowThroughTestPipe(100.0, 95.0)},
         // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation, which an adiabatic pipe keeps from its inlet.
         {"assigned flow temperature", [&] {
@@ -806,8 +821,6 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
          [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedVolumetricFlow); }},
         {"fixed head rise compressor head", 17, 2,
          [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedHeadRise); }},
-        {"flow controlled compressor setpoint", 17, 4,
-         [](CJctCommon& j) { as<CJctCompressor>(j).ControlType(CompressorControl::MassFlow); }},
         {"pressure controlled compressor setpoint", 17, 4,
          [](CJctCommon& j) { as<CJctCompressor>(j).ControlType(CompressorControl::DischargePressure); }},
         {"spray area", 16, 0, [](CJctCommon& j) { as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient; }},
