@@ -33,6 +33,10 @@
 #include "model/components/CJctVenturi.h"
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctReliefValve.h"
+#include "model/valves/CvLossValveType.h"
+#include "model/valves/ValveLossType.h"
+#include "model/compressors/ComponentLossData.h"
+#include "model/components/LossComponentType.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -409,32 +413,47 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         hex.SecondArea = areaFt2, hex.SecondAreaUnits = "feet2";
         hex.SecondConvCoefficient = 3600.0f, hex.SecondConvCoefficientUnits = "Btu/hr-ft2-R";
     };
-    // The line between the test pipes from 100 psia into a tank of 20 psia, with a junction of a K of 1 and a
-    // restricted area of 0.002 ft2 (given in the type's own way): the flow chokes there, and the restricted area is
-    // varied until 0.5 lbm/s passes.
-    auto restricted = [&](int16_t type, int16_t parameter) {
-        CJctCommon& jct = betweenTanks(type, 20.0f);
-        if (auto* valve = dynamic_cast<CJctValve*>(jct.SpecificJunctionType())) {
-            valve->LossType = ValveLossModel::ConstantK;
-            valve->ValveSource = ValveLossSource::UserSpecified;
-            valve->LossValueUser(1.0f);
-            valve->SetRestrictedArea(0.002f, "feet2");
-            valve->UpdateBaseArea();
-        } else if (auto* cv = dynamic_cast<CvLossValveType*>(jct.SpecificJunctionType())) {
-            if (auto* relief = dynamic_cast<CJctReliefValve*>(cv)) {
+    // Tank J1 of 100 psia -P1-> junction J2 of the type, of a user's constant K (a relief valve held open, cracking
+    // at 1 psid; a heat exchanger adding no heat) -P2-> tank J3, the test pipes between them.
+    auto withK = [&](int16_t type, float downstreamPsia, float K) -> CJctCommon& {
+        CJctCommon& jct = betweenTanks(type, downstreamPsia);
+        if (auto* valve = dynamic_cast<ValveLossType*>(jct.SpecificJunctionType())) {
+            if (auto* plain = dynamic_cast<CJctValve*>(valve)) plain->ValveSource = ValveLossSource::UserSpecified;
+            if (auto* relief = dynamic_cast<CJctReliefValve*>(valve)) {
                 relief->ValveType = ReliefValveKind::Internal;
                 relief->CrackPressureType = 1, relief->CrackPressure = 1.0f, relief->CrackPressureUnits = "psid";
             }
-            cv->LossType = ValveLossModel::ConstantK;
-            cv->LossValueUser(1.0f);
-            cv->RestrictedArea(0.002f);
-            cv->RestrictedAreaUnits("feet2");
-            cv->UpdateBaseArea();
+            valve->LossType = ValveLossModel::ConstantK;
+            valve->LossValueUser(K);
+            valve->UpdateBaseArea();
         } else if (auto* component = dynamic_cast<LossComponentType*>(jct.SpecificJunctionType())) {
             if (auto* orifice = dynamic_cast<CJctOrifice*>(component)) orifice->OrificeType = OrificeKind::UserSpecified;
             if (auto* screen = dynamic_cast<CJctScreen*>(component)) screen->ScreenType = ScreenKind::UserSpecified;
             component->LossType = ComponentLossModel::KConstant;
-            component->LossValueUser(1.0f);
+            component->LossValueUser(K);
+        } else if (auto* hex = dynamic_cast<CJctHeatExch*>(jct.SpecificJunctionType())) {
+            hex->HexType = HexModel::SpecifiedHeatRate, hex->HeatRate = 0.0f, hex->HeatRateUnits = "Btu/s";
+            hex->LossType = HexLoss::KConstant;
+            hex->LossValueUser(K);
+        }
+        return jct;
+    };
+    // That line into 90 psia with a K of 5, the K varied until the pipes pass 0.5 lbm/s.
+    auto variedK = [&](int16_t type, int16_t parameter) {
+        withK(type, 90.0f, 5.0f);
+        addVariable(type, 2, parameter, 0.1f, 2000.0f);
+        addFlowGoal(0.5f);
+    };
+    // That line into 20 psia with a K of 1 and a restricted area of 0.002 ft2 (given in the type's own way): the
+    // flow chokes there, and the restricted area is varied until 0.5 lbm/s passes.
+    auto restricted = [&](int16_t type, int16_t parameter) {
+        CJctCommon& jct = withK(type, 20.0f, 1.0f);
+        if (auto* valve = dynamic_cast<CJctValve*>(jct.SpecificJunctionType())) {
+            valve->SetRestrictedArea(0.002f, "feet2");
+        } else if (auto* cv = dynamic_cast<CvLossValveType*>(jct.SpecificJunctionType())) {
+            cv->RestrictedArea(0.002f);
+            cv->RestrictedAreaUnits("feet2");
+        } else if (auto* component = dynamic_cast<ComponentLossData*>(jct.SpecificJunctionType())) {
             component->RestrictedArea(0.002f);
             component->RestrictedAreaUnits("feet2");
         }
@@ -485,81 +504,17 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // Tank J1 of 100 psia -P1-> valve J2 of a user's K of 5 -P2-> tank J3 of 90 psia: the K is varied until
         // the pipes pass 0.5 lbm/s. By hand the valve takes what the pipes leave, dP = K W^2 / (2 gc rho A^2) on
         // the pipe's area, rho at the mean of its two pressures.
-        {"valve K", [&] {
-             CJctValve& valve = as<CJctValve>(betweenTanks(8, 90.0f));
-             valve.LossType = ValveLossModel::ConstantK;
-             valve.ValveSource = ValveLossSource::UserSpecified;
-             valve.LossValueUser(5.0f);
-             valve.UpdateBaseArea();
-             addVariable(8, 2, 0, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        // The same line with a check valve, an orifice, a screen (each of a user's K), a venturi and a general
-        // component of a K of 5: each K is varied until the pipes pass 0.5 lbm/s, and is then the valve's.
-        {"check valve K", [&] {
-             CJctCheckValve& valve = as<CJctCheckValve>(betweenTanks(10, 90.0f));
-             valve.LossType = ValveLossModel::ConstantK;
-             valve.LossValueUser(5.0f);
-             valve.UpdateBaseArea();
-             addVariable(10, 2, 0, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        {"orifice K", [&] {
-             CJctOrifice& orifice = as<CJctOrifice>(betweenTanks(12, 90.0f));
-             orifice.OrificeType = OrificeKind::UserSpecified, orifice.LossType = ComponentLossModel::KConstant;
-             orifice.LossValueUser(5.0f);
-             addVariable(12, 2, OrificeGoalSeekParameter::LossFactor, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        {"venturi K", [&] {
-             CJctVenturi& venturi = as<CJctVenturi>(betweenTanks(13, 90.0f));
-             venturi.LossType = ComponentLossModel::KConstant;
-             venturi.LossValueUser(5.0f);
-             addVariable(13, 2, 0, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        {"screen K", [&] {
-             CJctScreen& screen = as<CJctScreen>(betweenTanks(14, 90.0f));
-             screen.ScreenType = ScreenKind::UserSpecified, screen.LossType = ComponentLossModel::KConstant;
-             screen.LossValueUser(5.0f);
-             addVariable(14, 2, ScreenGoalSeekParameter::LossFactor, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        {"general component K", [&] {
-             CJctGenComp& general = as<CJctGenComp>(betweenTanks(20, 90.0f));
-             general.LossType = ComponentLossModel::KConstant;
-             general.LossValueUser(5.0f);
-             addVariable(20, 2, 0, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        // The same line with a heat exchanger that adds no heat and a relief valve held open (cracking at 1 psid)
-        // in place of the valve, each of a K of 5.
-        {"heat exchanger K", [&] {
-             CJctHeatExch& hex = as<CJctHeatExch>(betweenTanks(15, 90.0f));
-             hex.HexType = HexModel::SpecifiedHeatRate, hex.HeatRate = 0.0f, hex.HeatRateUnits = "Btu/s";
-             hex.LossType = HexLoss::KConstant;
-             hex.LossValueUser(5.0f);
-             addVariable(15, 2, 0, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        {"relief valve K", [&] {
-             CJctReliefValve& valve = as<CJctReliefValve>(betweenTanks(21, 90.0f));
-             valve.ValveType = ReliefValveKind::Internal;
-             valve.CrackPressureType = 1, valve.CrackPressure = 1.0f, valve.CrackPressureUnits = "psid";
-             valve.LossType = ValveLossModel::ConstantK;
-             valve.LossValueUser(5.0f);
-             valve.UpdateBaseArea();
-             addVariable(21, 2, 0, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
+        {"valve K", [&] { variedK(8, ValveGoalSeekParameter::LossValue); }, kBetweenTestPipes, 0.0, 0.03},
+        // The same line with a check valve, an orifice, a screen (each of a user's K), a venturi, a general
+        // component, a heat exchanger and a relief valve of a K of 5: each K is varied until the pipes pass 0.5
+        // lbm/s, and is then the valve's.
+        {"check valve K", [&] { variedK(10, CvLossValveGoalSeekParameter::LossValue); }, kBetweenTestPipes, 0.0, 0.03},
+        {"orifice K", [&] { variedK(12, OrificeGoalSeekParameter::LossFactor); }, kBetweenTestPipes, 0.0, 0.03},
+        {"venturi K", [&] { variedK(13, 0); }, kBetweenTestPipes, 0.0, 0.03},
+        {"screen K", [&] { variedK(14, ScreenGoalSeekParameter::LossFactor); }, kBetweenTestPipes, 0.0, 0.03},
+        {"general component K", [&] { variedK(20, 0); }, kBetweenTestPipes, 0.0, 0.03},
+        {"heat exchanger K", [&] { variedK(15, 0); }, kBetweenTestPipes, 0.0, 0.03},
+        {"relief valve K", [&] { variedK(21, CvLossValveGoalSeekParameter::LossValue); }, kBetweenTestPipes, 0.0, 0.03},
         // The same line with a venturi of a discharge coefficient of 0.9 over a throat of 0.015 ft2: the
         // coefficient is varied until the pipes pass 0.5 lbm/s.
         {"venturi Cd", [&] {
