@@ -36,6 +36,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/flow/HeatExchangerHeat.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/setup/JunctionLossTables.h"
@@ -351,8 +352,8 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
 // discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), the restricted
 // area of a junction that keeps one, the heat input of a heat exchanger's model, a compressor's speed or pressure
-// rise (the solve's machine takes them directly), a fixed mass flow compressor's flow and the mass flow a
-// curve compressor is controlled to.
+// rise (the solve's machine takes them directly), a fixed mass flow compressor's flow and the mass flow or
+// discharge pressure a curve compressor is controlled to.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
@@ -444,7 +445,8 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
             // head gives, so the value found would not hold in the model.
             return parameter == 0 || parameter == 5 ||
                    (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow) ||
-                   (parameter == 4 && machine != nullptr && machine->ControlType() == CompressorControl::MassFlow);
+                   (parameter == 4 && machine != nullptr && (machine->ControlType() == CompressorControl::MassFlow ||
+                                                             machine->ControlType() == CompressorControl::DischargePressure));
         }
         default: return false;
     }
@@ -593,6 +595,11 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::MassFlow) {
                 takeFixedFlow(run, *jct, variable.ObjectIndex, v);
                 curve->CompressorFlowSolver = v;
+            }
+            // One that holds its discharge pressure sets the junction's pressure to it while it controls.
+            if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::DischargePressure) {
+                j.CompressorControlPressure = v;
+                if (SOLVMOD::IsDischargeControlCompressorAt(net, variable.ObjectIndex)) j.OutputPressureStag = v;
             }
             if (index < solve.Jcts.size()) {
                 SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;

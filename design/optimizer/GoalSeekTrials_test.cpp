@@ -612,6 +612,20 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
+        // The same machine controlled to its discharge pressure: the setpoint is varied until the pipes pass 0.5
+        // lbm/s, and is then the inlet pressure the second test pipe needs to pass it into 110 psia.
+        {"pressure controlled compressor setpoint", [&] {
+             airTank(1, 100.0f);
+             CJctCompressor& machine = curveCompressor(2, 60.0f, -0.1f);
+             airTank(3, 110.0f);
+             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+             machine.ControlType(CompressorControl::DischargePressure);
+             machine.ControlValue = 115.0f, machine.ControlUnits = "psia";
+             addVariable(17, 2, 4, 100.0f, 140.0f);
+             addFlowGoal(0.5f);
+         },
+         beforeTestPipe(110.0, 0.5)},
         // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation, which an adiabatic pipe keeps from its inlet.
         {"assigned flow temperature", [&] {
@@ -776,8 +790,6 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
          [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedVolumetricFlow); }},
         {"fixed head rise compressor head", 17, 2,
          [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedHeadRise); }},
-        {"pressure controlled compressor setpoint", 17, 4,
-         [](CJctCommon& j) { as<CJctCompressor>(j).ControlType(CompressorControl::DischargePressure); }},
         {"spray area", 16, 0, [](CJctCommon& j) { as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient; }},
         {"sparger holes", 16, 3,
          [](CJctCommon& j) {
