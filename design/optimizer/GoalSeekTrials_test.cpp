@@ -460,6 +460,18 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         addVariable(type, 2, parameter, 0.0005f, 0.01f);
         addFlowGoal(0.5f);
     };
+    // Tank J1 of 100 psia -P1-> curve compressor J2 (rise 60 - 0.1 Q psid, Q in lbm/min) of that control and
+    // setpoint, the variable -P2-> tank J3 of 110 psia.
+    auto controlledCompressor = [&](int16_t control, float setpoint, const char* units, float lower, float upper) {
+        airTank(1, 100.0f);
+        CJctCompressor& machine = curveCompressor(2, 60.0f, -0.1f);
+        airTank(3, 110.0f);
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+        machine.ControlType(control);
+        machine.ControlValue = setpoint, machine.ControlUnits = units;
+        addVariable(17, 2, 4, lower, upper);
+    };
     // By hand, the throat that passes 0.5 lbm/s of air (k = 1.4) at sonic speed from the end of the first test
     // pipe: W = CdA P0 sqrt(k gc / (R T0)) (2 / (k + 1))^((k + 1) / (2 (k - 1))).
     const double chokingArea = [] {
@@ -601,28 +613,14 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // place of the valve, into a tank of 110 psia: its setpoint is varied until pipe 1 ends at 95 psia, which
         // is the flow the test pipe passes from 100 to 95 psia.
         {"flow controlled compressor setpoint", [&] {
-             airTank(1, 100.0f);
-             CJctCompressor& machine = curveCompressor(2, 60.0f, -0.1f);
-             airTank(3, 110.0f);
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
-             machine.ControlType(CompressorControl::MassFlow);
-             machine.ControlValue = 0.3f, machine.ControlUnits = "lbm/sec";
-             addVariable(17, 2, 4, 0.01f, 5.0f);
+             controlledCompressor(CompressorControl::MassFlow, 0.3f, "lbm/sec", 0.01f, 5.0f);
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
         // The same machine controlled to its discharge pressure: the setpoint is varied until the pipes pass 0.5
         // lbm/s, and is then the inlet pressure the second test pipe needs to pass it into 110 psia.
         {"pressure controlled compressor setpoint", [&] {
-             airTank(1, 100.0f);
-             CJctCompressor& machine = curveCompressor(2, 60.0f, -0.1f);
-             airTank(3, 110.0f);
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-             frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
-             machine.ControlType(CompressorControl::DischargePressure);
-             machine.ControlValue = 115.0f, machine.ControlUnits = "psia";
-             addVariable(17, 2, 4, 100.0f, 140.0f);
+             controlledCompressor(CompressorControl::DischargePressure, 115.0f, "psia", 100.0f, 140.0f);
              addFlowGoal(0.5f);
          },
          beforeTestPipe(110.0, 0.5)},
