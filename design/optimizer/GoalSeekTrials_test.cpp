@@ -460,6 +460,16 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         addVariable(type, 2, parameter, 0.0005f, 0.01f);
         addFlowGoal(0.5f);
     };
+    // A supply J1 of 100 psia stagnation and 70 deg. F -P1-> assigned outflow J2 of 1 lbm/s.
+    auto supplyToOutflow = [&] {
+        CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
+        supply.Stagnation = 0, supply.Pressure = 100.0f, supply.PressureUnits = "psia";
+        supply.Temperature = 70.0f, supply.TemperatureUnits = "deg. F", supply.Fluidname = "Air Test";
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+        flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    };
     // Tank J1 of 100 psia -P1-> curve compressor J2 (rise 60 - 0.1 Q psid, Q in lbm/min) of that control and
     // setpoint, the variable -P2-> tank J3 of 110 psia.
     auto controlledCompressor = [&](int16_t control, float setpoint, const char* units, float lower, float upper) {
@@ -598,13 +608,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // A supply J1 of 100 psia stagnation -P1-> assigned outflow J2 of 1 lbm/s: the supply pressure is varied
         // until J2 is at 80 psia, the inlet pressure the test pipe needs for it.
         {"assigned pressure pressure", [&] {
-             CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
-             supply.Stagnation = 0, supply.Pressure = 100.0f, supply.PressureUnits = "psia";
-             supply.Temperature = 70.0f, supply.TemperatureUnits = "deg. F", supply.Fluidname = "Air Test";
-             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
-             flow.PositionCode = FlowKnownPosition::Outflow;
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             supplyToOutflow();
              addVariable(4, 1, 0, 50.0f, 200.0f);
              addJunctionPressureGoal(3, "2", 80.0f);
          },
@@ -709,13 +713,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
          559.67, 1.0},
         // The same with a supply of given stagnation pressure and temperature in place of the tank.
         {"assigned pressure temperature", [&] {
-             CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
-             supply.Stagnation = 0, supply.Pressure = 100.0f, supply.PressureUnits = "psia";
-             supply.Temperature = 70.0f, supply.TemperatureUnits = "deg. F", supply.Fluidname = "Air Test";
-             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
-             flow.PositionCode = FlowKnownPosition::Outflow;
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             supplyToOutflow();
              addVariable(4, 1, 2, 0.0f, 300.0f);
              addOutletTemperatureGoal(100.0f);
          },
