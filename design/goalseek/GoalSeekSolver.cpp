@@ -13,12 +13,14 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/components/CJctGenComp.h"
+#include "model/compressors/ComponentLossData.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctVenturi.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
+#include "model/valves/CvLossValveType.h"
 #include "model/valves/ValveLossType.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -34,6 +36,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/flow/HeatExchangerHeat.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/setup/JunctionLossTables.h"
@@ -316,16 +319,41 @@ namespace {
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
 constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
                   kControlValveType = 9, kCheckValveType = 10, kOrificeType = 12, kVenturiType = 13, kScreenType = 14,
-                  kHeatExchangerType = 15, kCompressorType = 17, kGeneralComponentType = 20;
+                  kHeatExchangerType = 15, kCompressorType = 17, kGeneralComponentType = 20, kReliefValveType = 21;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
+
+// The junction keeps a restricted (choking) flow area: its type's restricted-area units are given.
+bool hasRestrictedArea(const CJctCommon& jct) {
+    if (const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType()))
+        return CommonStrings::IsStringDefined(valve->RestrictedAreaUnits());
+    if (const auto* component = dynamic_cast<const ComponentLossData*>(jct.SpecificJunctionType()))
+        return CommonStrings::IsStringDefined(component->RestrictedAreaUnits());
+    return false;
+}
+
+// The restricted-area (CdA) input of the junction's type, if it has one.
+bool isCdAInput(int16_t type, int16_t parameter) {
+    switch (type) {
+        case kValveType: return parameter == ValveGoalSeekParameter::CdA;
+        case kCheckValveType:
+        case kReliefValveType: return parameter == CvLossValveGoalSeekParameter::CdA;
+        case kOrificeType: return parameter == OrificeGoalSeekParameter::CdA;
+        case kScreenType: return parameter == ScreenGoalSeekParameter::CdA;
+        case kVenturiType:
+        case kGeneralComponentType: return parameter == 1;
+        default: return false;
+    }
+}
 
 // The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
 // branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly),
 // an inflow's temperature, a control valve's pressure, flow or pressure drop setpoint given as a value, a valve's
 // or a check valve's Cv, given or from its open percentage, or its K given by the user, the K a check valve, an
-// orifice, a screen, a venturi or a general component is given (the loss data are rebuilt from the junction before
-// every trial's solve), the heat input of a heat exchanger's model, a compressor's speed, head rise or pressure
-// rise (the solve's machine takes them directly) and a fixed mass flow compressor's flow.
+// orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
+// discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), the restricted
+// area of a junction that keeps one, the heat input of a heat exchanger's model, a compressor's speed or pressure
+// rise (the solve's machine takes them directly), a fixed mass flow compressor's flow and the mass flow or
+// discharge pressure a curve compressor is controlled to.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
@@ -354,31 +382,44 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
             const bool userK = valve->LossType == ValveLossModel::ConstantK && plain != nullptr &&
                                plain->ValveSource == ValveLossSource::UserSpecified;
             return (parameter == 0 && (valve->LossType == ValveLossModel::Cv || userK)) ||
-                   (parameter == 3 && valve->LossType == ValveLossModel::CvFromOpenPctTable);
+                   (parameter == 3 && valve->LossType == ValveLossModel::CvFromOpenPctTable) ||
+                   (parameter == ValveGoalSeekParameter::CdA && hasRestrictedArea(jct));
         }
-        case kCheckValveType: {
+        case kCheckValveType:
+        case kReliefValveType: {
             const auto* valve = dynamic_cast<const ValveLossType*>(jct.SpecificJunctionType());
-            return parameter == 0 && valve != nullptr &&
-                   (valve->LossType == ValveLossModel::Cv || valve->LossType == ValveLossModel::ConstantK);
+            return valve != nullptr &&
+                   ((parameter == CvLossValveGoalSeekParameter::LossValue &&
+                     (valve->LossType == ValveLossModel::Cv || valve->LossType == ValveLossModel::ConstantK)) ||
+                    (parameter == CvLossValveGoalSeekParameter::CdA && hasRestrictedArea(jct)));
         }
         case kOrificeType: {
             const auto* orifice = dynamic_cast<const CJctOrifice*>(jct.SpecificJunctionType());
-            return parameter == OrificeGoalSeekParameter::LossFactor && orifice != nullptr &&
-                   orifice->OrificeType == OrificeKind::UserSpecified && orifice->LossType == ComponentLossModel::KConstant;
+            if (orifice == nullptr) return false;
+            return (parameter == OrificeGoalSeekParameter::LossFactor && orifice->OrificeType == OrificeKind::UserSpecified &&
+                    orifice->LossType == ComponentLossModel::KConstant) ||
+                   (parameter == OrificeGoalSeekParameter::CdA && hasRestrictedArea(jct));
         }
         case kVenturiType: {
+            // A venturi's constant K or its discharge coefficient over its own flow area.
             const auto* venturi = dynamic_cast<const CJctVenturi*>(jct.SpecificJunctionType());
-            return parameter == 0 && venturi != nullptr && venturi->LossType == ComponentLossModel::KConstant;
+            if (venturi == nullptr) return false;
+            return (parameter == 0 && (venturi->LossType == ComponentLossModel::KConstant ||
+                                       venturi->LossType == ComponentLossModel::CdConstant)) ||
+                   (parameter == 1 && hasRestrictedArea(jct));
         }
         case kScreenType: {
             const auto* screen = dynamic_cast<const CJctScreen*>(jct.SpecificJunctionType());
-            return parameter == ScreenGoalSeekParameter::LossFactor && screen != nullptr &&
-                   screen->ScreenType == ScreenKind::UserSpecified && screen->LossType == ComponentLossModel::KConstant;
+            if (screen == nullptr) return false;
+            return (parameter == ScreenGoalSeekParameter::LossFactor && screen->ScreenType == ScreenKind::UserSpecified &&
+                    screen->LossType == ComponentLossModel::KConstant) ||
+                   (parameter == ScreenGoalSeekParameter::CdA && hasRestrictedArea(jct));
         }
         case kHeatExchangerType: {
             const auto* hex = dynamic_cast<const CJctHeatExch*>(jct.SpecificJunctionType());
             if (hex == nullptr) return false;
             switch (parameter) {
+                case 0: return hex->LossType == HexLoss::KConstant;
                 case 1: return hex->HexType == HexModel::SpecifiedHeatRate;
                 case 2: return hex->HexType == HexModel::ControlledTemperature || hex->HexType == HexModel::ControlledTemperatureStagnation;
                 case 3: return hex->HexType == HexModel::TemperatureRise;
@@ -395,12 +436,17 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         }
         case kGeneralComponentType: {
             const auto* general = dynamic_cast<const CJctGenComp*>(jct.SpecificJunctionType());
-            return parameter == 0 && general != nullptr && general->LossType == ComponentLossModel::KConstant;
+            return general != nullptr && ((parameter == 0 && general->LossType == ComponentLossModel::KConstant) ||
+                                          (parameter == 1 && hasRestrictedArea(jct)));
         }
         case kCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
-            return parameter == 0 || parameter == 2 || parameter == 5 ||
-                   (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow);
+            // A fixed head rise is not varied: a trial's head lifts the flow well past what a plain run with that
+            // head gives, so the value found would not hold in the model.
+            return parameter == 0 || parameter == 5 ||
+                   (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow) ||
+                   (parameter == 4 && machine != nullptr && (machine->ControlType() == CompressorControl::MassFlow ||
+                                                             machine->ControlType() == CompressorControl::DischargePressure));
         }
         default: return false;
     }
@@ -447,6 +493,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
     SOLVMOD::SetupNetwork& net = run.net;
     if (index >= net.Jcts.size()) return true;
     SOLVMOD::SetupJct& j = net.Jct(variable.ObjectIndex);
+    // The refresh of the loss factors before the trial's solve makes the restricted area from the entered one:
+    // the trial's area is kept apart for it.
+    if (isCdAInput(jct->JctType, variable.ParameterType) && index < run.losses.Jcts.size())
+        run.losses.Jcts[index].TrialCdASolver = v;
     switch (jct->JctType) {
         case kTankType:
         case kAssignedPressureType:
@@ -539,6 +589,18 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             SOLVMOD::NetworkSolveData& solve = run.solve;
             // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes.
             if (variable.ParameterType == 1) takeFixedFlow(run, *jct, variable.ObjectIndex, v);
+            // A curve machine that holds a mass flow imposes its setpoint as that flow, which is the machine's flow
+            // that its setpoint reads.
+            auto* curve = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
+            if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::MassFlow) {
+                takeFixedFlow(run, *jct, variable.ObjectIndex, v);
+                curve->CompressorFlowSolver = v;
+            }
+            // One that holds its discharge pressure sets the junction's pressure to it while it controls.
+            if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::DischargePressure) {
+                j.CompressorControlPressure = v;
+                if (SOLVMOD::IsDischargeControlCompressorAt(net, variable.ObjectIndex)) j.OutputPressureStag = v;
+            }
             if (index < solve.Jcts.size()) {
                 SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
                 if (variable.ParameterType == 0) machine.SpeedSolver = v;

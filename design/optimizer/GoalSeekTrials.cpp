@@ -33,6 +33,9 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 // How much finer than the finite-difference step the trials' solves converge.
 constexpr double kSolveToStepRatio = 1e-3;
+// The finest relative tolerance a trial's solve is held to: a few times the resolution of the single-precision
+// values the solve carries. A choked solve never settles finer, and would iterate to its limit on every trial.
+constexpr double kFinestRelativeTolerance = 1e-6;
 
 // A finite-difference step changes the goals by about the step times the variable's influence. A solve that stops
 // at a relative change larger than that leaves noise in the goals that swamps the step, and the seek then stalls
@@ -43,7 +46,7 @@ void tieSolveTolerancesToStep(SOLVMOD::NetworkSolveData& d) {
     const OptimizerEngineState& e = Engine();
     const double step = e.RPRM[9] > 0.0 ? e.RPRM[9] : e.RPRM[10];
     if (!(step > 0.0)) return;
-    const double limit = kSolveToStepRatio * step;
+    const double limit = std::max(kSolveToStepRatio * step, kFinestRelativeTolerance);
     const auto tighten = [limit](double& tolerance) { tolerance = std::min(tolerance, limit); };
     if (d.Settings.FlowTolType != 0) {
         tighten(d.Settings.FlowRelTol);

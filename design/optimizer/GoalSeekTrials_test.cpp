@@ -8,6 +8,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "foundation/ModelDocument.h"
 #include "solver/connect/RunResultsConnection.h"
+#include "solver/connect/SpecialStateConnection.h"
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/output/SolvedOutputText.h"
 #include "solver/results/OutputPrintFormat.h"
@@ -28,8 +29,14 @@
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
+#include "model/components/CJctSpray.h"
 #include "model/components/CJctVenturi.h"
 #include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctReliefValve.h"
+#include "model/valves/CvLossValveType.h"
+#include "model/valves/ValveLossType.h"
+#include "model/compressors/ComponentLossData.h"
+#include "model/components/LossComponentType.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -57,6 +64,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 namespace goalseektrialstest {
@@ -111,6 +119,12 @@ protected:
     JctTypeFactory::Scoped screenMaker{CJctScreen::kTypeCode, &MakeJctScreen};
     JctTypeFactory::Scoped generalMaker{CJctGenComp::kTypeCode, &MakeJctGenComp};
     JctTypeFactory::Scoped heatExchangerMaker{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
+    JctTypeFactory::Scoped reliefMaker{21, &MakeJctReliefValve};
+    // The checks of relief and control valve states the program installs: a relief valve opens past its cracking
+    // pressure.
+    SOLVMOD::NetworkSpecialStates specialStates{
+        SOLVMOD::NetworkSpecialStates::RecordSource{[]() -> SOLVMOD::RunDriverRecord& { return DocumentRun().driver(); }}};
+    Link<SOLVMOD::SpecialJunctionStates>::Scoped specialStatesLink{&specialStates};
     ModelOptimizer optimizer{model};
     GoalSeekTrials goalSeekTrials{model};
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
@@ -320,7 +334,8 @@ void addOutletTemperatureGoal(float degF) {
 }
 
 // Junction inputs the run hands to each trial's solve: each case builds a model around its variable, and the value
-// found must be the hand solution of its goal, the goal met and the check of variables silent.
+// found must be the hand solution of its goal (or, where none is at hand, the input that plain runs, bisected
+// over it, find to meet the goal), the goal met and the check of variables silent.
 TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
     struct Case {
         const char* name;
@@ -328,7 +343,15 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         double hand;  // the variable's value by hand, in its solver units
         double within = 0.0;  // how far the value found may be from it; 0: a fraction of it
         double fraction = 0.01;
+        // Where no hand solution is at hand (hand is NaN): the junction's input (solver units) as a plain run
+        // takes it, and the range, the lower end first, over which plain runs are bisected for the value that
+        // meets the goal.
+        std::function<void(double)> input = nullptr;
+        double low = 0.0, high = 0.0;
     };
+    constexpr double kByPlainRuns = std::numeric_limits<double>::quiet_NaN();
+    // The junction J2 of the case's model, whose input is the variable.
+    auto variedJunction = [&]() -> CJctCommon& { return *model.JunctionList().Junctions[2]; };
     // Tank J1 of 100 psia -P1-> junction J2 of the type -P2-> tank J3, the test pipes between them.
     auto betweenTanks = [&](int16_t type, float downstreamPsia) -> CJctCommon& {
         airTank(1, 100.0f);
@@ -390,6 +413,82 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         hex.SecondArea = areaFt2, hex.SecondAreaUnits = "feet2";
         hex.SecondConvCoefficient = 3600.0f, hex.SecondConvCoefficientUnits = "Btu/hr-ft2-R";
     };
+    // Tank J1 of 100 psia -P1-> junction J2 of the type, of a user's constant K (a relief valve held open, cracking
+    // at 1 psid; a heat exchanger adding no heat) -P2-> tank J3, the test pipes between them.
+    auto withK = [&](int16_t type, float downstreamPsia, float K) -> CJctCommon& {
+        CJctCommon& jct = betweenTanks(type, downstreamPsia);
+        if (auto* valve = dynamic_cast<ValveLossType*>(jct.SpecificJunctionType())) {
+            if (auto* plain = dynamic_cast<CJctValve*>(valve)) plain->ValveSource = ValveLossSource::UserSpecified;
+            if (auto* relief = dynamic_cast<CJctReliefValve*>(valve)) {
+                relief->ValveType = ReliefValveKind::Internal;
+                relief->CrackPressureType = 1, relief->CrackPressure = 1.0f, relief->CrackPressureUnits = "psid";
+            }
+            valve->LossType = ValveLossModel::ConstantK;
+            valve->LossValueUser(K);
+            valve->UpdateBaseArea();
+        } else if (auto* component = dynamic_cast<LossComponentType*>(jct.SpecificJunctionType())) {
+            if (auto* orifice = dynamic_cast<CJctOrifice*>(component)) orifice->OrificeType = OrificeKind::UserSpecified;
+            if (auto* screen = dynamic_cast<CJctScreen*>(component)) screen->ScreenType = ScreenKind::UserSpecified;
+            component->LossType = ComponentLossModel::KConstant;
+            component->LossValueUser(K);
+        } else if (auto* hex = dynamic_cast<CJctHeatExch*>(jct.SpecificJunctionType())) {
+            hex->HexType = HexModel::SpecifiedHeatRate, hex->HeatRate = 0.0f, hex->HeatRateUnits = "Btu/s";
+            hex->LossType = HexLoss::KConstant;
+            hex->LossValueUser(K);
+        }
+        return jct;
+    };
+    // That line into 90 psia with a K of 5, the K varied until the pipes pass 0.5 lbm/s.
+    auto variedK = [&](int16_t type, int16_t parameter) {
+        withK(type, 90.0f, 5.0f);
+        addVariable(type, 2, parameter, 0.1f, 2000.0f);
+        addFlowGoal(0.5f);
+    };
+    // That line into 20 psia with a K of 1 and a restricted area of 0.002 ft2 (given in the type's own way): the
+    // flow chokes there, and the restricted area is varied until 0.5 lbm/s passes.
+    auto restricted = [&](int16_t type, int16_t parameter) {
+        CJctCommon& jct = withK(type, 20.0f, 1.0f);
+        if (auto* valve = dynamic_cast<CJctValve*>(jct.SpecificJunctionType())) {
+            valve->SetRestrictedArea(0.002f, "feet2");
+        } else if (auto* cv = dynamic_cast<CvLossValveType*>(jct.SpecificJunctionType())) {
+            cv->RestrictedArea(0.002f);
+            cv->RestrictedAreaUnits("feet2");
+        } else if (auto* component = dynamic_cast<ComponentLossData*>(jct.SpecificJunctionType())) {
+            component->RestrictedArea(0.002f);
+            component->RestrictedAreaUnits("feet2");
+        }
+        addVariable(type, 2, parameter, 0.0005f, 0.01f);
+        addFlowGoal(0.5f);
+    };
+    // A supply J1 of 100 psia stagnation and 70 deg. F -P1-> assigned outflow J2 of 1 lbm/s.
+    auto supplyToOutflow = [&] {
+        CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
+        supply.Stagnation = 0, supply.Pressure = 100.0f, supply.PressureUnits = "psia";
+        supply.Temperature = 70.0f, supply.TemperatureUnits = "deg. F", supply.Fluidname = "Air Test";
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+        flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+    };
+    // Tank J1 of 100 psia -P1-> curve compressor J2 (rise 60 - 0.1 Q psid, Q in lbm/min) of that control and
+    // setpoint, the variable -P2-> tank J3 of 110 psia.
+    auto controlledCompressor = [&](int16_t control, float setpoint, const char* units, float lower, float upper) {
+        airTank(1, 100.0f);
+        CJctCompressor& machine = curveCompressor(2, 60.0f, -0.1f);
+        airTank(3, 110.0f);
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+        machine.ControlType(control);
+        machine.ControlValue = setpoint, machine.ControlUnits = units;
+        addVariable(17, 2, 4, lower, upper);
+    };
+    // By hand, the throat that passes 0.5 lbm/s of air (k = 1.4) at sonic speed from the end of the first test
+    // pipe: W = CdA P0 sqrt(k gc / (R T0)) (2 / (k + 1))^((k + 1) / (2 (k - 1))).
+    const double chokingArea = [] {
+        const double k = 1.4, P0 = afterTestPipe(100.0, 0.5) * 144.0, T0 = 529.67;
+        return 0.5 / (P0 * std::sqrt(k * SOLVMOD::handcalc::kGc / (SOLVMOD::handcalc::kAirRft * T0)) *
+                      std::pow(2.0 / (k + 1.0), (k + 1.0) / (2.0 * (k - 1.0))));
+    }();
     // By hand, the K on the pipe's area that passes 0.5 lbm/s between the test pipes from 100 to 90 psia: the
     // junction takes what the pipes leave, dP = K W^2 / (2 gc rho A^2), rho at the mean of its two pressures.
     const double kBetweenTestPipes = [] {
@@ -427,59 +526,36 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // Tank J1 of 100 psia -P1-> valve J2 of a user's K of 5 -P2-> tank J3 of 90 psia: the K is varied until
         // the pipes pass 0.5 lbm/s. By hand the valve takes what the pipes leave, dP = K W^2 / (2 gc rho A^2) on
         // the pipe's area, rho at the mean of its two pressures.
-        {"valve K", [&] {
-             CJctValve& valve = as<CJctValve>(betweenTanks(8, 90.0f));
-             valve.LossType = ValveLossModel::ConstantK;
-             valve.ValveSource = ValveLossSource::UserSpecified;
-             valve.LossValueUser(5.0f);
-             valve.UpdateBaseArea();
-             addVariable(8, 2, 0, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        // The same line with a check valve, an orifice, a screen (each of a user's K), a venturi and a general
-        // component of a K of 5: each K is varied until the pipes pass 0.5 lbm/s, and is then the valve's.
-        {"check valve K", [&] {
-             CJctCheckValve& valve = as<CJctCheckValve>(betweenTanks(10, 90.0f));
-             valve.LossType = ValveLossModel::ConstantK;
-             valve.LossValueUser(5.0f);
-             valve.UpdateBaseArea();
-             addVariable(10, 2, 0, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        {"orifice K", [&] {
-             CJctOrifice& orifice = as<CJctOrifice>(betweenTanks(12, 90.0f));
-             orifice.OrificeType = OrificeKind::UserSpecified, orifice.LossType = ComponentLossModel::KConstant;
-             orifice.LossValueUser(5.0f);
-             addVariable(12, 2, OrificeGoalSeekParameter::LossFactor, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        {"venturi K", [&] {
+        {"valve K", [&] { variedK(8, ValveGoalSeekParameter::LossValue); }, kBetweenTestPipes, 0.0, 0.03},
+        // The same line with a check valve, an orifice, a screen (each of a user's K), a venturi, a general
+        // component, a heat exchanger and a relief valve of a K of 5: each K is varied until the pipes pass 0.5
+        // lbm/s, and is then the valve's.
+        {"check valve K", [&] { variedK(10, CvLossValveGoalSeekParameter::LossValue); }, kBetweenTestPipes, 0.0, 0.03},
+        {"orifice K", [&] { variedK(12, OrificeGoalSeekParameter::LossFactor); }, kBetweenTestPipes, 0.0, 0.03},
+        {"venturi K", [&] { variedK(13, 0); }, kBetweenTestPipes, 0.0, 0.03},
+        {"screen K", [&] { variedK(14, ScreenGoalSeekParameter::LossFactor); }, kBetweenTestPipes, 0.0, 0.03},
+        {"general component K", [&] { variedK(20, 0); }, kBetweenTestPipes, 0.0, 0.03},
+        {"heat exchanger K", [&] { variedK(15, 0); }, kBetweenTestPipes, 0.0, 0.03},
+        {"relief valve K", [&] { variedK(21, CvLossValveGoalSeekParameter::LossValue); }, kBetweenTestPipes, 0.0, 0.03},
+        // The same line with a venturi of a discharge coefficient of 0.9 over a throat of 0.015 ft2: the
+        // coefficient is varied until the pipes pass 0.5 lbm/s.
+        {"venturi Cd", [&] {
              CJctVenturi& venturi = as<CJctVenturi>(betweenTanks(13, 90.0f));
-             venturi.LossType = ComponentLossModel::KConstant;
-             venturi.LossValueUser(5.0f);
-             addVariable(13, 2, 0, 0.1f, 2000.0f);
+             venturi.LossType = ComponentLossModel::CdConstant;
+             venturi.FlowArea = 0.015f, venturi.FlowAreaUnits = "feet2";
+             venturi.LossValueUser(0.9f);
+             addVariable(13, 2, 0, 0.05f, 1.0f);
              addFlowGoal(0.5f);
          },
-         kBetweenTestPipes, 0.0, 0.03},
-        {"screen K", [&] {
-             CJctScreen& screen = as<CJctScreen>(betweenTanks(14, 90.0f));
-             screen.ScreenType = ScreenKind::UserSpecified, screen.LossType = ComponentLossModel::KConstant;
-             screen.LossValueUser(5.0f);
-             addVariable(14, 2, ScreenGoalSeekParameter::LossFactor, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
-        {"general component K", [&] {
-             CJctGenComp& general = as<CJctGenComp>(betweenTanks(20, 90.0f));
-             general.LossType = ComponentLossModel::KConstant;
-             general.LossValueUser(5.0f);
-             addVariable(20, 2, 0, 0.1f, 2000.0f);
-             addFlowGoal(0.5f);
-         },
-         kBetweenTestPipes, 0.0, 0.03},
+         kByPlainRuns, 0.0, 0.01, [&](double Cd) { as<CJctVenturi>(variedJunction()).LossValueUser(static_cast<float>(Cd)); },
+         0.05, 1.0},
+        {"valve CdA", [&] { restricted(8, ValveGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"check valve CdA", [&] { restricted(10, CvLossValveGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"relief valve CdA", [&] { restricted(21, CvLossValveGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"orifice CdA", [&] { restricted(12, OrificeGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"venturi CdA", [&] { restricted(13, 1); }, chokingArea, 0.0, 0.03},
+        {"screen CdA", [&] { restricted(14, ScreenGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
+        {"general component CdA", [&] { restricted(20, 1); }, chokingArea, 0.0, 0.03},
         // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
         // is then the Cv of the gas sizing relation for the drop the pipes leave it (as for a valve).
         {"check valve Cv", [&] {
@@ -517,6 +593,41 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
+        // The same line with a machine of a fixed pressure rise in place: the rise is varied until pipe 1 passes
+        // 0.5 lbm/s (the compressed air leaves warmer, so plain runs are the reference).
+        {"fixed pressure rise compressor rise", [&] {
+             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
+             machine.CompressorType(CompressorModel::FixedPressureRise);
+             machine.DesignFlowHead(15.0f);
+             machine.DesignFlowHeadUnits("psid");
+             addVariable(17, 2, 5, 1.0f, 60.0f);
+             addFlowGoal(0.5f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double rise) { as<CJctCompressor>(variedJunction()).DesignFlowHead(static_cast<float>(rise)); },
+         10.5, 50.0},
+        // A supply J1 of 100 psia stagnation -P1-> assigned outflow J2 of 1 lbm/s: the supply pressure is varied
+        // until J2 is at 80 psia, the inlet pressure the test pipe needs for it.
+        {"assigned pressure pressure", [&] {
+             supplyToOutflow();
+             addVariable(4, 1, 0, 50.0f, 200.0f);
+             addJunctionPressureGoal(3, "2", 80.0f);
+         },
+         beforeTestPipe(80.0, 1.0)},
+        // The line with a curve compressor J2 (rise 60 - 0.1 Q psid, Q in lbm/min) controlled to a mass flow in
+        // place of the valve, into a tank of 110 psia: its setpoint is varied until pipe 1 ends at 95 psia, which
+        // is the flow the test pipe passes from 100 to 95 psia.
+        {"flow controlled compressor setpoint", [&] {
+             controlledCompressor(CompressorControl::MassFlow, 0.3f, "lbm/sec", 0.01f, 5.0f);
+             addPipeOutletPressureGoal(95.0f);
+         },
+         flowThroughTestPipe(100.0, 95.0)},
+        // The same machine controlled to its discharge pressure: the setpoint is varied until the pipes pass 0.5
+        // lbm/s, and is then the inlet pressure the second test pipe needs to pass it into 110 psia.
+        {"pressure controlled compressor setpoint", [&] {
+             controlledCompressor(CompressorControl::DischargePressure, 115.0f, "psia", 100.0f, 140.0f);
+             addFlowGoal(0.5f);
+         },
+         beforeTestPipe(110.0, 0.5)},
         // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation, which an adiabatic pipe keeps from its inlet.
         {"assigned flow temperature", [&] {
@@ -602,20 +713,44 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
          559.67, 1.0},
         // The same with a supply of given stagnation pressure and temperature in place of the tank.
         {"assigned pressure temperature", [&] {
-             CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
-             supply.Stagnation = 0, supply.Pressure = 100.0f, supply.PressureUnits = "psia";
-             supply.Temperature = 70.0f, supply.TemperatureUnits = "deg. F", supply.Fluidname = "Air Test";
-             CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-             flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
-             flow.PositionCode = FlowKnownPosition::Outflow;
-             frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+             supplyToOutflow();
              addVariable(4, 1, 2, 0.0f, 300.0f);
              addOutletTemperatureGoal(100.0f);
          },
          559.67, 1.0},
     };
+    // The goal's value less its target in a plain run of the case's model with its junction input at x; NaN when
+    // the run fails.
+    auto plainRunMiss = [&](const Case& c, double x) {
+        clearModel();
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        c.build();
+        c.input(x);
+        model.Files().VqkAccess = 2;
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
+        model.Files().VqkAccess = 1;
+        if (outcome.Status != 0) return std::numeric_limits<double>::quiet_NaN();
+        GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekState().VqkManager->GoalObj(1);
+        std::string ignored;
+        GoalSeek::SetupGoalSolver(model, goal, ignored);
+        return static_cast<double>(GoalSeek::GetCurrentSolverValue(goal, DocumentRun().solveParts())) - goal.GoalValueSolver;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        double hand = c.hand;
+        if (c.input) {
+            // The input moves the goal's value across its target over the range, one way.
+            const double atLow = plainRunMiss(c, c.low), atHigh = plainRunMiss(c, c.high);
+            ASSERT_LT(atLow * atHigh, 0.0) << "the goal is not crossed between " << c.low << " and " << c.high;
+            double low = c.low, high = c.high;
+            for (int i = 0; i < 16; ++i) {  // to a small part of the tolerance below
+                const double x = 0.5 * (low + high);
+                const double miss = plainRunMiss(c, x);
+                ASSERT_TRUE(std::isfinite(miss)) << x;
+                ((miss < 0.0) == (atLow < 0.0) ? low : high) = x;
+            }
+            hand = 0.5 * (low + high);
+        }
         clearModel();
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         c.build();
@@ -627,7 +762,56 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
         std::string message;
         EXPECT_TRUE(GoalSeek::CheckGoalResult(*m.GoalObj(1), message)) << message;
-        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), c.hand, c.within > 0.0 ? c.within : c.fraction * c.hand);
+        EXPECT_NEAR(m.VariableObj(1)->VariableValueSolver(), hand, c.within > 0.0 ? c.within : c.fraction * hand);
+    }
+}
+
+// The inputs a run cannot yet hand to a trial's solve are refused before the run with the reason, and the model
+// keeps them: a variable that the solve would not see would leave its goal unmet while claiming to vary.
+TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
+    JctTypeFactory::Scoped sprayMaker{16, &MakeJctSpray};
+    struct Case {
+        const char* name;
+        int16_t type, parameter;
+        std::function<void(CJctCommon&)> model;
+    };
+    const Case cases[] = {
+        {"orifice area", 12, OrificeGoalSeekParameter::DiameterOrArea,
+         [](CJctCommon& j) {
+             auto& orifice = as<CJctOrifice>(j);
+             orifice.OrificeType = OrificeKind::SharpEdged, orifice.LossType = ComponentLossModel::KConstant;
+         }},
+        {"screen open area", 14, ScreenGoalSeekParameter::OpenArea, [](CJctCommon&) {}},
+        {"fixed volumetric flow compressor flow", 17, 1,
+         [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedVolumetricFlow); }},
+        {"fixed head rise compressor head", 17, 2,
+         [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedHeadRise); }},
+        {"spray area", 16, 0, [](CJctCommon& j) { as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient; }},
+        {"sparger holes", 16, 3,
+         [](CJctCommon& j) {
+             as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient;
+             as<CJctSpray>(j).SprayType = SprayKind::Sparger;
+         }},
+        {"heat exchanger K of a variable model", 15, 0, [](CJctCommon& j) { as<CJctHeatExch>(j).LossType = HexLoss::KVariable; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearModel();
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        airTank(1, 100.0f);
+        CJctCommon& jct = add(c.type, 2);
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        c.model(jct);
+        addVariable(c.type, 2, c.parameter, 0.0f, 100.0f);
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        m.SetObjectIndices(model);
+        std::string text;
+        EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(model, m, text));
+        // The Part's own reason where it refuses the kind for this model, else the program's.
+        const std::string reason = c.type == 15 ? "does not use a constant K loss model."
+                                                : "has an input that goal seek cannot vary in this version.";
+        EXPECT_EQ(text, COMPDATA::GetJunctionTypeName(c.type) + " junction 2 " + reason + " Cannot use as a VQK variable.\n");
+        EXPECT_TRUE(m.VariableObj(1)->Apply);
     }
 }
 

@@ -108,8 +108,9 @@ void LossComponentType::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNu
     RawDataKey = "None";
 }
 
+// A constant K or discharge coefficient is the run's working value, which goal seek may vary.
 void LossComponentType::SetSolverLossValue(float NewValue) {
-    if (LossType == ComponentLossModel::KConstant) LossValueSolver = NewValue;
+    if (LossType == ComponentLossModel::KConstant || LossType == ComponentLossModel::CdConstant) LossValueSolver = NewValue;
 }
 
 void LossComponentType::FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipString) const {

@@ -59,6 +59,7 @@ struct SolverJunction {
     double RSpray = 0;  // psid per (lbm/s)²
     double FlowOut = 0, MDotSpray = 0;
     double CdASolver = 0;  // ft², CdASolver(0)
+    double TrialCdASolver = 0;  // ft², a goal seek trial's restricted area; 0 or less: none
     // A flow-parameter valve's loss factor for its first pipe's flow at the last valve curve update.
     double JctLossFactorResult = 0;
     // A valve by the flow parameter method: its curve c0..c4, the pressure ratio across it against the flow

@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "foundation/TextBasics.h"
 #include "model/components/CJctGenComp.h"
+#include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctSpray.h"
@@ -377,6 +378,8 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
         curve(lossInputsOf(*venturi));
     } else if (const auto* general = dynamic_cast<const CJctGenComp*>(&type)) {
         curve(lossInputsOf(*general));
+    } else if (const auto* hex = dynamic_cast<const CJctHeatExch*>(&type)) {
+        curve(lossInputsOf(*hex));
     }
 }
 
@@ -443,6 +446,9 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
     SolverJunction& solver = run.losses.jct(index);
+    // A goal seek trial's restricted area stands against the one the refresh of the loss factors made from
+    // the entered area.
+    if (solver.TrialCdASolver > 0.0) jct.CdASolverSet(solver.TrialCdASolver);
     lossModel(jct, *type, solver);
     std::array<float, 5>& rows = solver.JctLossCoefficients;
     const float bar = jct.BaseAreaRatio();
@@ -491,7 +497,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
         if (in.lossType != 5) lossRow(rows, in, bar2, full, sought);
     } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
         const LossInputs in = lossInputsOf(*relief);
-        lossRow(rows, in, bar2, full, false);
+        lossRow(rows, in, bar2, full, sought);
         // An inline exit valve discharges through its resistance, which must not start at 0.
         if (full && relief->ValveType == ReliefValveKind::InlineExit &&
             (in.lossType == 2 || in.lossType == 3 || in.lossType == kReliefVariableCvLoss)) {
@@ -522,12 +528,14 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
             const double area = defined(venturi->FlowAreaUnits)
                                     ? venturi->FlowArea * Units::GetAreaFactorToSquareFeet(venturi->FlowAreaUnits)
                                     : firstPipeArea(model, jct);
-            rows[0] = static_cast<float>(in.entered * area * in.multiplier);
+            rows[0] = static_cast<float>((sought ? in.working : in.entered) * area * in.multiplier);
         } else {
             lossRow(rows, in, bar2, full, sought);
         }
     } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
         lossRow(rows, lossInputsOf(*general), bar2, full, sought);
+    } else if (auto hex = std::dynamic_pointer_cast<CJctHeatExch>(type)) {
+        lossRow(rows, lossInputsOf(*hex), bar2, full, sought);
     }
     if (full && solver.CurveFitType == 2 && (solver.LossType == 2 || solver.LossType == 3)) attachRawData(model, jct, solver);
 }
