@@ -4,6 +4,7 @@
 #include <array>
 
 #include "design/cost/CostVocabulary.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "units/ParameterUnitPreferences.h"
