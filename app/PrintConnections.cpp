@@ -5,6 +5,7 @@
 
 #include "app/ModelRunShell.h"
 #include "app/VisualReportWindow.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"

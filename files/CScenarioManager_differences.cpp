@@ -7,6 +7,7 @@
 #include "files/ScenarioLinks.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/Fields.h"
+#include "model/pipes/CPipe.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"

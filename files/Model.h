@@ -5,21 +5,29 @@
 // handed, never the open one.
 #pragma once
 
-#include "files/CScenarioManager.h"
-#include "files/FilesState.h"
-#include "fluids/SystemProperties.h"
-#include "foundation/CRawDataManager.h"
-#include "foundation/FoundationState.h"
-#include "foundation/ModelDocument.h"
-#include "model/junctions/JunctionsState.h"
-#include "model/pipes/CPipe.h"
-#include "model/pipes/CUniquePipe.h"
-#include "model/pipes/PipesState.h"
-#include "model/pipes/Preferences.h"
-#include "units/UnitsState.h"
-
-#include <cstddef>
 #include <cstdint>
+
+// The handle holds its pieces by address only, so the pieces are declared, not defined, here: this header is
+// read by nearly half of the sources, and the pieces' own headers cost several times what the handle does. A
+// source that reads inside a piece includes that piece's header.
+struct PipeListModuleState;
+struct JunctionsModuleState;
+struct FilesModuleState;
+struct SystemPropertiesRecord;
+struct ModelDocument;
+struct PipesModelModuleState;
+struct FoundationModelModuleState;
+namespace Units {
+struct UnitsModelModuleState;
+}
+class CScenarioManager;
+class CUniquePipeManager;
+struct ParameterPreferences;
+struct WorkspacePreferences;
+struct NewObjectPreferences;
+class CRawDataManager;
+class CPipe;
+class CJctCommon;
 
 // A handle on one model's pieces: cheap to copy, valid while the pieces live. Two handles on different pieces are
 // two models. The model's scenario output lists and its mixture are not on it: they belong to the results and the
@@ -45,23 +53,23 @@ public:
     // lie beside it.
     ModelDocument& Document() const { return *document_; }
     // The scenarios of the model; null before the model's objects are made.
-    CScenarioManager* Scenarios() const { return files_->ScenarioManager.get(); }
+    CScenarioManager* Scenarios() const;
     // The pipe groups by material, size and type that the costs and the optimizer price.
-    CUniquePipeManager& UniquePipes() const { return pipeGroups_->UniquePipeManager; }
+    CUniquePipeManager& UniquePipes() const;
     // The preference records in force: the output's units and defaults, the workspace's closed symbols, a new
     // object's defaults.
-    ParameterPreferences& ParameterPrefs() const { return pipeGroups_->ParameterPrefs; }
-    WorkspacePreferences& WorkspacePrefs() const { return pipeGroups_->WorkspacePrefs; }
-    NewObjectPreferences& NewObjectPrefs() const { return pipeGroups_->NewObjectPrefs; }
+    ParameterPreferences& ParameterPrefs() const;
+    WorkspacePreferences& WorkspacePrefs() const;
+    NewObjectPreferences& NewObjectPrefs() const;
     // The model's raw data sets; null before the model's objects are made.
-    CRawDataManager* RawData() const { return foundation_->RawDataManager.get(); }
+    CRawDataManager* RawData() const;
     // The model's unit families (with its own units) and the densities of the gas being converted.
     Units::UnitsModelModuleState& ModelUnits() const { return *units_; }
 
     // The pipe at a list position, or nullptr for a position outside 1..NumPipes.
-    CPipe* PipeAt(int32_t index) const { return ::PipeAt(*pipes_, index); }
+    CPipe* PipeAt(int32_t index) const;
     // The junction at a list position, or nullptr for a position outside 1..NumJcts.
-    CJctCommon* JunctionAt(int32_t index) const { return ::JunctionAt(*junctions_, index); }
+    CJctCommon* JunctionAt(int32_t index) const;
 
     bool operator==(const Model& other) const {
         return pipes_ == other.pipes_ && junctions_ == other.junctions_ && files_ == other.files_ &&

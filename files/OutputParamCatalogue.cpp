@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FilesState.h"
 #include "files/OutputParameters.h"
 #include "files/Model.h"
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
 #include "units/Units.h"

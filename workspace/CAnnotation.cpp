@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/Model.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"

@@ -5,6 +5,7 @@
 
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "files/databases/Databases.h"
 #include "foundation/Fields.h"

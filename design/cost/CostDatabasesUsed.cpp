@@ -2,6 +2,7 @@
 
 #include "design/cost/CCostItem.h"
 #include "design/cost/CCostManager.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "files/databases/Databases.h"
 #include "foundation/NumberText.h"

@@ -2,6 +2,7 @@
 #include "design/cost/CostOutputParams.h"
 
 #include "design/cost/CostVocabulary.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/OutputParameters.h"
 #include "files/SettingsRecords.h"

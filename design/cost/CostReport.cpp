@@ -10,6 +10,7 @@
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
 #include "design/cost/ModelCosts.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/OutputParameters.h"
 #include "files/SettingsRecords.h"

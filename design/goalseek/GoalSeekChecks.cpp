@@ -2,6 +2,7 @@
 #include "design/goalseek/GoalSeekChecks.h"
 
 #include "design/goalseek/GoalSeekParameters.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/CommonStrings.h"

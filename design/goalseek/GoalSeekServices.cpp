@@ -2,6 +2,7 @@
 #include "design/goalseek/GoalSeekServices.h"
 
 #include "design/goalseek/CvqkManager.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "platform/Link.h"
 #include "model/junctions/CJctCommon.h"

@@ -4,6 +4,7 @@
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/CConstraintSet.h"
 #include "design/optimizer/OptimizerEngine.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "foundation/NumberFormat.h"

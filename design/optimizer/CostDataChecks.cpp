@@ -10,6 +10,7 @@
 #include "design/cost/ModelCosts.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/RangeSetCosts.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CommonStrings.h"
 #include "model/compressors/CJctCompressor.h"

@@ -5,6 +5,7 @@
 #include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"

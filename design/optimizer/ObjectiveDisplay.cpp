@@ -6,6 +6,7 @@
 #include "design/optimizer/ObjectiveOutput.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/OptimizerRun.h"
+#include "files/FilesState.h"
 #include "foundation/TextBasics.h"
 #include "files/SettingsRecords.h"
 #include "foundation/Fields.h"

@@ -2,6 +2,7 @@
 #include "design/optimizer/ObjectiveOutput.h"
 
 #include "design/cost/CostOutputParams.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CommonStrings.h"

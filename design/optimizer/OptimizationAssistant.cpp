@@ -8,6 +8,7 @@
 #include "design/optimizer/RangeSetCosts.h"
 #include "design/optimizer/StartingValueChecks.h"
 #include "design/optimizer/UniquePipeCollection.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"

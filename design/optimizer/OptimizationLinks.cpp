@@ -7,6 +7,7 @@
 #include "design/optimizer/GoalSeekScenarioRecords.h"
 #include "design/optimizer/RangeSetCosts.h"
 #include "design/optimizer/UniquePipeCollection.h"
+#include "files/FilesState.h"
 #include "model/junctions/JunctionList.h"
 #include "files/SettingsRecords.h"
 #include "design/optimizer/OptimizationState.h"

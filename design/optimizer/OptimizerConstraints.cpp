@@ -6,6 +6,7 @@
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/CConstraintSet.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/FilesState.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/NumberText.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "files/Model.h"
 

@@ -14,6 +14,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/StartingValueChecks.h"
 #include "design/optimizer/UniquePipeCollection.h"
+#include "files/FilesState.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
 #include "model/junctions/JunctionList.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "design/optimizer/PipeSizeRanges.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/TextBasics.h"

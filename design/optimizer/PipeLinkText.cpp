@@ -1,6 +1,7 @@
 // The sizing-link text of a pipe.
 #include "design/optimizer/PipeLinkText.h"
 
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "foundation/OutputLanguage.h"
 

@@ -11,6 +11,7 @@
 #include "model/pipes/CPipe.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
+#include "model/pipes/PipeSection.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"

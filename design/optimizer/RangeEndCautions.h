@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/Model.h"
+#include "model/pipes/PipeSection.h"
 #include "solver/results/DiscreteSizeCautions.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
+#include "model/pipes/PipeSection.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"

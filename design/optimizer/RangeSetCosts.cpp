@@ -11,6 +11,7 @@
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
 #include "design/optimizer/PipeSizeRanges.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"

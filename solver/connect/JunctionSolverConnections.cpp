@@ -1,5 +1,6 @@
 #include "solver/connect/JunctionSolverConnections.h"
 
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "model/junctions/JunctionList.h"

@@ -1,4 +1,5 @@
 #include "solver/connect/RunResultsConnection.h"
+#include "files/FilesState.h"
 #include "solver/results/GoalSeekOutputSource.h"
 
 #include "files/OutputControl.h"

@@ -1,6 +1,7 @@
 // Loading a scenario into the solver and restoring its archived results.
 #include "solver/connect/ScenarioSolverConnection.h"
 
+#include "files/FilesState.h"
 #include "solver/setup/ModelRunSetup.h"
 
 #include "files/CScenarioManager.h"

@@ -1,5 +1,6 @@
 #include "solver/connect/SpecialStateConnection.h"
 
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/TextBasics.h"

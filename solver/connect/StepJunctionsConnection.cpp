@@ -1,5 +1,6 @@
 #include "solver/connect/StepJunctionsConnection.h"
 
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataSet.h"

@@ -1,6 +1,7 @@
 #include "solver/run/OpenModelBatchShell.h"
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsState.h"

@@ -1,6 +1,8 @@
 // The run's model's pipes in place of the open model's for the junction and valve code.
 #include "solver/setup/ModelPipesInUse.h"
 
+#include "model/pipes/CPipe.h"
+
 namespace SOLVMOD {
 
 double ModelPipesInUse::StandInJunctionPipes::Area(int16_t pipeIndex, int32_t changeType) const {

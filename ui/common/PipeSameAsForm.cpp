@@ -2,6 +2,7 @@
 #include "ui/common/PipeSameAsForm.h"
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/Model.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"

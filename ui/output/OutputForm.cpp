@@ -1,6 +1,7 @@
 // The Output window: its controls, tags, warning level, time text and clearing.
 #include "ui/output/OutputForm.h"
 
+#include "files/FilesState.h"
 #include "files/Model.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FilesState.h"
 #include "files/Model.h"
 #include "files/SettingsRecords.h"
 

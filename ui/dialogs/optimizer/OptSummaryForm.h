@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/Model.h"
+#include "model/pipes/CPipe.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/ControlArray.h"
