@@ -3,6 +3,7 @@
 #include "solver/connect/AirModelTestSupport.h"
 
 #include "files/SettingsRecords.h"
+#include "fluids/FluidsState.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
 #include "model/compressors/CCompressorConfiguration.h"
@@ -185,6 +186,48 @@ TEST_F(SolvedCompressorNetwork, ValuesAreThoseOfTheHandedRun) {
     EXPECT_DOUBLE_EQ(shownLink.PipeEndStagnationPressure(RunHandle{}, machine, 1, 2), 0.5 * P0);
     EXPECT_FLOAT_EQ(shownLink.PipeOutletDensity(RunHandle{}, machine, 1), 9.0f);
     EXPECT_DOUBLE_EQ(shownLink.PipeFlow(run, machine, 1), W);
+}
+
+// Tank J1 (100 psia) -P1-> a machine of a fixed head H -P2-> tank J3 (110 psia), the pipes as above: the flow the
+// head drives, by hand from the pipes' isothermal relations and the head's polytropic rise at the suction
+// state, P2 = P1 (g H / (R T n) + 1)^n with n = k/(k − 1) and g the model's gravity in g's, the discharge
+// leaving at the isentropic temperature. A foot of head is worth less work under less gravity.
+TEST_F(SolvedCompressorNetwork, AFixedHeadDrivesTheFlowItsPolytropicRiseGives) {
+    struct Case {
+        float gravity, headFeet;
+    };
+    for (const Case c : {Case{1.0f, 4000.0f}, Case{0.5f, 8000.0f}}) {
+        SCOPED_TRACE(c.gravity);
+        clearModel();
+        FluidsModelState().SystemProperties.Gravity = c.gravity;
+        airTank(1, 100.0f);
+        CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
+        machine.CompressorType(CompressorModel::FixedHeadRise);
+        machine.DesignFlowHead(c.headFeet);
+        machine.DesignFlowHeadUnits("feet");
+        machine.AddPumpConfig();
+        machine.CurrentConfig = 1;
+        airTank(3, 110.0f);
+        for (int16_t p : {1, 2}) frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0f, 0.02f);
+        RunState solved;
+        const RunOutcome outcome = RunModel(solved, OpenModel());
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        ASSERT_EQ(solved.flow().SystemProperties.Gravity, c.gravity);
+        const double T = 529.67, n = kK / (kK - 1.0);
+        auto tankThreePressure = [&](double W) {
+            const double P1 = handcalc::IsothermalOutletStagnation(100.0, T, W, 2.0 / 12.0, 200.0, 0.02);
+            const double P2 = P1 * std::pow(c.gravity * c.headFeet / (kR * T * n) + 1.0, n);
+            return handcalc::IsothermalOutletStagnation(P2, T * std::pow(P2 / P1, 1.0 / n), W, 2.0 / 12.0, 200.0, 0.02);
+        };
+        double low = 0.01, high = 3.0;
+        for (int i = 0; i < 60; ++i) {
+            const double W = 0.5 * (low + high);
+            (tankThreePressure(W) > 110.0 ? low : high) = W;
+        }
+        // Both cases are the same 4000 ft·lbf/lbm of work: about 0.47 lbm/s.
+        EXPECT_NEAR(low, 0.47, 0.01);
+        EXPECT_NEAR(solved.flow().Pipes[1].OutputFlowPipe, low, 0.01 * low);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
 #include "model/components/CJctGenComp.h"
+#include "model/components/CJctOrifice.h"
+#include "model/components/CJctScreen.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/connect/ResultSources.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
@@ -115,6 +117,40 @@ TEST_F(ComponentLossSolve, StagnationPressureDropAcrossTheComponentIsItsLossFact
     }
 }
 
+// A sharp-edged orifice and a sharp-edged perforated plate of 0.016 ft² in the 2 in. line: their K is
+// Idelchik's ((1 − p) + 0.707 (1 − p)^0.375)² / p² with p the area over the pipe's 0.02182 ft², 0.904 at
+// p = 0.733, and the solve drops the stagnation pressure by that K times ρV²/2.
+TEST_F(ComponentLossSolve, AStandardOrificeOrScreenTakesItsLossFactorFromItsAreaOverThePipes) {
+    JctTypeFactory::Scoped screenMaker{CJctScreen::kTypeCode, &MakeJctScreen};
+    const double pipeArea = 3.14159265358979 * kDiameterFeet * kDiameterFeet / 4.0, p = 0.016 / pipeArea;
+    const double K = std::pow(1.0 - p + 0.707 * std::pow(1.0 - p, 0.375), 2) / (p * p);
+    ASSERT_NEAR(K, 0.904, 0.001);
+    const double expected = K * dynamicPressureAtComponentPsi();
+    for (const int16_t type : {CJctOrifice::kTypeCode, CJctScreen::kTypeCode}) {
+        SCOPED_TRACE(type);
+        CJctCommon& component = tankComponentOutflow(type);
+        // The junctions reach their pipes through the fixture's stand-ins, of 1 ft² unless told the pipes' area.
+        for (int16_t i : {1, 2}) pipes.at(i).area = pipes.at(i).reducedArea = pipeArea;
+        if (type == CJctOrifice::kTypeCode) {
+            CJctOrifice& orifice = as<CJctOrifice>(component);
+            orifice.FlowAreaUnits("feet2");
+            orifice.FlowArea(0.016f);
+            orifice.UpdateBaseAreaSqFt();
+        } else {
+            CJctScreen& screen = as<CJctScreen>(component);
+            screen.FlowAreaUnits("feet2");
+            screen.FlowArea(0.016f);
+            screen.UpdateBaseAreaSqFt();
+        }
+        RunState run;
+        const RunOutcome outcome = RunModel(run, model);
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        EXPECT_NEAR(run.flow().pipe(2).OutputFlowPipe, kFlowLbmPerSec, 1e-3);
+        const double drop = run.flow().pipe(1).OutputPressureStag[2] - run.flow().pipe(2).OutputPressureStag[1];
+        EXPECT_NEAR(drop, expected, 0.02 * expected) << "K·ρV²/2 = " << expected << " psi";
+        clearModel();
+    }
+}
 
 // The loss across the component as the results file and the output tables read it is made by the run itself,
 // with no output built; the next run starts without it.

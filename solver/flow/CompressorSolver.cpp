@@ -11,8 +11,9 @@ double ConvertHeadToPressureRise(const CompressorMachine& c, const CompressorSuc
     if (!(s.P > 0.0) || !(s.T > 0.0) || !(s.k > 1.0)) return 0.0;
     const double eta = c.EfficiencyDecimal > 0.0 ? c.EfficiencyDecimal : 1.0;
     const double n = eta * s.k / (s.k - 1.0);
-    // Rg is in ft·lbf/(lbm·°R), so Z Rg T is already a head in feet.
-    return s.P * (std::pow(H / (s.Z * s.Rg * s.T * n) + 1.0, n) - 1.0);
+    // Rg is in ft·lbf/(lbm·°R), so Z Rg T is a head in feet at 1 g; a foot of head is Gravity ft·lbf of work
+    // per lbm.
+    return s.P * (std::pow(H * s.Gravity / (s.Z * s.Rg * s.T * n) + 1.0, n) - 1.0);
 }
 
 double GetCompressorCurveValue(const CompressorMachine& c, double W, double speed, bool staticBasis,

@@ -46,6 +46,7 @@ struct CompressorMachine {
 struct CompressorSuction {
     double Density = 0.0;
     double P = 0.0, T = 0.0, Z = 1.0, k = 1.4, Rg = 53.35;  // psia, °R, ft·lbf/(lbm·°R)
+    double Gravity = 1.0;  // the model's gravity in g's: a foot of head is Gravity ft·lbf of work per lbm
     double D1 = 0.0, D2 = 0.0;  // dynamic pressures of the suction and discharge pipe at the machine, psi
 };
 

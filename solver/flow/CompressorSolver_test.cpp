@@ -63,6 +63,16 @@ TEST(CompressorCurve, HeadBecomesThePolytropicPressureRise) {
     EXPECT_NEAR(ConvertHeadToPressureRise(c, s, 1.0), rho * 1.0 / 144.0, 1e-6);
     const double n = 3.5, H = 5000.0;
     EXPECT_NEAR(ConvertHeadToPressureRise(c, s, H), 100 * (std::pow(H / (53.35 * 530 * n) + 1, n) - 1), 1e-9);
+    // Under half the earth's gravity a foot of head is half the work, so 5000 ft rise as 2500 ft do at 1 g:
+    // 100 ((2500 / (53.35 × 530 × 3.5) + 1)^3.5 − 1) = 9.12 psid against 18.83 psid at 1 g.
+    s.Gravity = 0.5;
+    const double half = 100 * (std::pow(2500.0 / (53.35 * 530 * n) + 1, n) - 1);
+    EXPECT_NEAR(half, 9.12, 0.01);
+    EXPECT_NEAR(ConvertHeadToPressureRise(c, s, H), half, 1e-9);
+    // An efficiency below 1 lowers n to 0.8 × 3.5.
+    c.EfficiencyDecimal = 0.8;
+    s.Gravity = 1.0;
+    EXPECT_NEAR(ConvertHeadToPressureRise(c, s, H), 100 * (std::pow(H / (53.35 * 530 * 2.8) + 1, 2.8) - 1), 1e-9);
 }
 
 class CompressorOutlet : public flowtest::AirPipe {};

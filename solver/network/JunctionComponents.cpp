@@ -34,6 +34,7 @@ int32_t pipeAtPosition(const SetupNetwork& net, int32_t jct, int position) {
 
 CompressorSuction suctionState(const NetworkRun& run, int32_t jct, int32_t suction, int32_t discharge, double flow) {
     CompressorSuction s;
+    s.Gravity = run.flow.SystemProperties.Gravity;
     if (suction > 0) {
         const int16_t end = GetPipeEndAtJunction(run.net, suction, jct);
         SolverPipe& p = run.flow.pipe(suction);
