@@ -350,8 +350,9 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // an inflow's temperature, a control valve's pressure, flow or pressure drop setpoint given as a value, a valve's
 // or a check valve's Cv, given or from its open percentage, or its K given by the user, the K a check valve, an
 // orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
-// discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), the restricted
-// area of a junction that keeps one, the heat input of a heat exchanger's model, a compressor's speed or pressure
+// discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), a standard
+// orifice's or screen's flow area (its K follows the area over its pipes), the restricted area of a junction
+// that keeps one, the heat input of a heat exchanger's model, a compressor's speed or pressure
 // rise (the solve's machine takes them directly), a fixed mass flow compressor's flow and the mass flow or
 // discharge pressure a curve compressor is controlled to.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
@@ -396,7 +397,9 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         case kOrificeType: {
             const auto* orifice = dynamic_cast<const CJctOrifice*>(jct.SpecificJunctionType());
             if (orifice == nullptr) return false;
-            return (parameter == OrificeGoalSeekParameter::LossFactor && orifice->OrificeType == OrificeKind::UserSpecified &&
+            return (parameter == OrificeGoalSeekParameter::DiameterOrArea && orifice->OrificeType != OrificeKind::UserSpecified &&
+                    CommonStrings::IsStringDefined(orifice->FlowAreaUnits())) ||
+                   (parameter == OrificeGoalSeekParameter::LossFactor && orifice->OrificeType == OrificeKind::UserSpecified &&
                     orifice->LossType == ComponentLossModel::KConstant) ||
                    (parameter == OrificeGoalSeekParameter::CdA && hasRestrictedArea(jct));
         }
@@ -411,7 +414,9 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         case kScreenType: {
             const auto* screen = dynamic_cast<const CJctScreen*>(jct.SpecificJunctionType());
             if (screen == nullptr) return false;
-            return (parameter == ScreenGoalSeekParameter::LossFactor && screen->ScreenType == ScreenKind::UserSpecified &&
+            return (parameter == ScreenGoalSeekParameter::OpenArea && screen->ScreenType < ScreenKind::UserSpecified &&
+                    CommonStrings::IsStringDefined(screen->FlowAreaUnits())) ||
+                   (parameter == ScreenGoalSeekParameter::LossFactor && screen->ScreenType == ScreenKind::UserSpecified &&
                     screen->LossType == ComponentLossModel::KConstant) ||
                    (parameter == ScreenGoalSeekParameter::CdA && hasRestrictedArea(jct));
         }

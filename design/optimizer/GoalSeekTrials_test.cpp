@@ -25,6 +25,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctValve.h"
+#include "model/components/AreaRatioLossType.h"
 #include "model/components/CJctGenComp.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
@@ -460,6 +461,23 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         addVariable(type, 2, parameter, 0.0005f, 0.01f);
         addFlowGoal(0.5f);
     };
+    // That line into 90 psia with a sharp-edged orifice or perforated plate of 0.016 ft2 in the pipes' 0.0218 ft2:
+    // its flow area is varied until the pipes pass 0.5 lbm/s.
+    const double testPipeArea = 3.14159265358979 / 4.0 * (2.0 / 12.0) * (2.0 / 12.0);
+    auto variedArea = [&](int16_t type, int16_t parameter) {
+        CJctCommon& jct = betweenTanks(type, 90.0f);
+        // The junctions reach their pipes through the fixture's stand-ins, of 1 ft2 unless told the pipes' area.
+        for (int16_t i : {1, 2}) pipes.at(i).area = pipes.at(i).reducedArea = testPipeArea;
+        auto& component = as<AreaRatioLossType>(jct);
+        if (auto* orifice = dynamic_cast<CJctOrifice*>(&component)) orifice->OrificeType = OrificeKind::SharpEdged;
+        if (auto* screen = dynamic_cast<CJctScreen*>(&component)) screen->ScreenType = ScreenKind::PerforatedPlateSharpEdged;
+        component.LossType = ComponentLossModel::KConstant;
+        component.FlowAreaUnits("feet2");
+        component.FlowArea(0.016f);
+        component.UpdateBaseAreaSqFt();
+        addVariable(type, 2, parameter, 0.002f, 0.021f);
+        addFlowGoal(0.5f);
+    };
     // A supply J1 of 100 psia stagnation and 70 deg. F -P1-> assigned outflow J2 of 1 lbm/s.
     auto supplyToOutflow = [&] {
         CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
@@ -496,6 +514,17 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         const double A = 3.14159265358979 / 4.0 * (2.0 / 12.0) * (2.0 / 12.0);
         const double rho = 0.5 * (P1 + P2) * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67);
         return 2.0 * 32.174 * rho * A * A * (P1 - P2) * 144.0 / (0.5 * 0.5);
+    }();
+    // By hand, the flow area of a sharp-edged orifice or perforated plate between the test pipes that gives that
+    // K: Idelchik's K = ((1 - p) + 0.707 (1 - p)^0.375)^2 / p^2, p the area over the pipe's, falls as p grows.
+    const double sharpEdgedArea = [&] {
+        double low = 1e-3, high = 1.0;
+        for (int i = 0; i < 100; ++i) {
+            const double p = 0.5 * (low + high);
+            const double K = std::pow(1.0 - p + 0.707 * std::pow(1.0 - p, 0.375), 2) / (p * p);
+            (K > kBetweenTestPipes ? low : high) = p;
+        }
+        return low * testPipeArea;
     }();
     const Case cases[] = {
         // Tank J1 of 100 psia -P1-> assigned outflow J2, its flow varied until J2 is at 80 psia.
@@ -556,6 +585,8 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         {"venturi CdA", [&] { restricted(13, 1); }, chokingArea, 0.0, 0.03},
         {"screen CdA", [&] { restricted(14, ScreenGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
         {"general component CdA", [&] { restricted(20, 1); }, chokingArea, 0.0, 0.03},
+        {"orifice area", [&] { variedArea(12, OrificeGoalSeekParameter::DiameterOrArea); }, sharpEdgedArea, 0.0, 0.02},
+        {"screen open area", [&] { variedArea(14, ScreenGoalSeekParameter::OpenArea); }, sharpEdgedArea, 0.0, 0.02},
         // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
         // is then the Cv of the gas sizing relation for the drop the pipes leave it (as for a valve).
         {"check valve Cv", [&] {
@@ -776,12 +807,6 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
         std::function<void(CJctCommon&)> model;
     };
     const Case cases[] = {
-        {"orifice area", 12, OrificeGoalSeekParameter::DiameterOrArea,
-         [](CJctCommon& j) {
-             auto& orifice = as<CJctOrifice>(j);
-             orifice.OrificeType = OrificeKind::SharpEdged, orifice.LossType = ComponentLossModel::KConstant;
-         }},
-        {"screen open area", 14, ScreenGoalSeekParameter::OpenArea, [](CJctCommon&) {}},
         {"fixed volumetric flow compressor flow", 17, 1,
          [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedVolumetricFlow); }},
         {"fixed head rise compressor head", 17, 2,
