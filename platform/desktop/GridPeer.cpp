@@ -291,6 +291,10 @@ public:
         view_->SetTable(table_, true, wxGrid::wxGridSelectCells);
         view_->SetRowLabelSize(0);
         view_->SetColLabelSize(0);
+        // The toolkit leaves a column narrower than 15 pixels at its default width: a marker column sized to its
+        // one letter would stand four times as wide as it is.
+        view_->SetColMinimalAcceptableWidth(1);
+        view_->SetRowMinimalAcceptableHeight(1);
         view_->EnableEditing(false);
         view_->EnableDragGridSize(false);
         view_->DisableDragRowSize();

@@ -35,6 +35,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TreeView.h"
 
@@ -869,6 +870,40 @@ TEST(GridOnScreen, OnceWidenedTheColumnBesideTheFrozenOneStandsWhole) {
     EXPECT_GT(startX, 0);
     form.Unload();
     testing::settleScreen();
+}
+
+// The cost report's marker column holds one letter: sized to it, it stands as narrow on screen as the program made
+// it, and a row lower than the toolkit's usual least height keeps its height too.
+class NarrowColumn : public ui::Form {
+public:
+    NarrowColumn() : Form("NarrowColumn", "Narrow") {
+        Move(0, 0, 4800, 2400);
+        GRD_Narrow.Move(300, 300, 3600, 1200);
+        GRD_Narrow.setRows(3);
+        GRD_Narrow.setCols(2);
+        GRD_Narrow.setFixedRows(1);
+        GRD_Narrow.setFixedCols(0);
+        GRD_Narrow.setTextMatrix(1, 0, "o");
+    }
+    ~NarrowColumn() override {
+        if (isLoaded()) Unload();
+    }
+    ui::Grid GRD_Narrow{this, "GRD_Narrow"};
+};
+
+TEST(GridOnScreen, AColumnNarrowerThanTheToolkitsLeastWidthKeepsItsWidth) {
+    const int pixel = ui::screen().twipsPerPixelX();
+    NarrowColumn form;
+    form.GRD_Narrow.setColWidth(0, 8 * pixel);
+    form.GRD_Narrow.setColWidth(1, 1800);
+    form.GRD_Narrow.setRowHeight(2, 10 * pixel);
+    form.Show();
+    testing::settleScreen();
+    auto* view = widgetOf<wxGrid>(form, form.GRD_Narrow);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetColSize(0), 8);
+    EXPECT_EQ(view->GetColSize(1), 1800 / pixel);
+    EXPECT_EQ(view->GetRowSize(2), 10);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ InfoForm::InfoForm() : Form("InfoForm", "Information") {
     FRM_InfoControls.setCaption("");
     LBL_Question.setCaption("Question");
     LBL_Question.setWordWrap(true);
+    IMG_Msgbox.setPicture("Question");
     BTN_Yes.setCaption("&Yes");
     BTN_OK.setCaption("&OK");
     BTN_No.setCaption("&No");

@@ -70,13 +70,14 @@ int addNode(TreeView& tree, const std::string& parentKey, const std::string& key
 // chosen database's sections and the buttons that change the lists at the right. Cost Database Info: the list, the
 // multipliers and the scale-table choices in reading order.
 void DatabaseManagerForm::layOutDialog() {
-    constexpr int kTree = 5400, kTreeHeight = 1800, kRight = 4800;
+    // A chosen database's path is shortened to 80 characters, which wrap to two lines in the tree's width.
+    constexpr int kTree = 5400, kTreeHeight = 1800, kRight = 4800, kPathHeight = 420;
     const auto expandButtons = [this](int k) {
         return row({item(BTN_ExpandTree[k]), item(BTN_ExpandNode[k]), item(BTN_CollapseTree[k])});
     };
     LayoutNode connect = frame(
         FRM_TabFolder[0],
-        {row({column({item(LBL_AvailableDB), item(TVW_AvailableDB[0], kTree, kTreeHeight), item(LBL_FileName[0], kTree, -1),
+        {row({column({item(LBL_AvailableDB), item(TVW_AvailableDB[0], kTree, kTreeHeight), item(LBL_FileName[0], kTree, kPathHeight),
                       expandButtons(0), row({item(BTN_AddConnection), item(BTN_DisconnectDB)}), item(LBL_ConnectedDB),
                       item(TVW_ConnectedDB, kTree, kTreeHeight), expandButtons(1), item(LBL_DBInternalColor),
                       item(LBL_DBExternalColor), item(LBL_DBLocalUserColor)}),

@@ -10,6 +10,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace DialogPictures {
 
@@ -119,6 +120,20 @@ void junctionsCount(Pen& p, Color colour) {
     p.circle(0.5, 0.5, 0.26, kMirror, colour, 0.08);
 }
 
+// The information window's question: a question mark on a blue disc, as the desktop's own question boxes show it.
+void question(Pen& p) {
+    constexpr Color kDisc = RGB(40, 100, 190);
+    p.circle(0.5, 0.5, 0.44, kDisc, kDisc, 0.02);
+    std::vector<PicturePen::Point> hook;
+    for (int i = 0; i <= 12; ++i) {
+        const double a = std::numbers::pi * (1.0 - 1.3 * i / 12.0);
+        hook.push_back({0.5 + 0.15 * std::cos(a), 0.38 - 0.15 * std::sin(a)});
+    }
+    hook.push_back({0.5, 0.6});
+    p.polyline(hook, kPaper, 0.09);
+    p.circle(0.5, 0.75, 0.055, kPaper, kPaper, 0.01);
+}
+
 // A check-list item: an empty box while it is open, ticked once it is done.
 void checkItem(Pen& p, bool done) {
     p.box(0.16, 0.16, 0.84, 0.84, kPaper, done ? kInk : kGrey, 0.07);
@@ -150,6 +165,7 @@ const std::map<std::string, std::function<void(Pen&)>>& drawings() {
         {"112", programPicture},
         {"IMG_Stravo64", programPicture},
         {"AppIcon", programPicture},
+        {"Question", question},
         // The status bar: the model ready to run (a green light) or not (red), the check list's items, the counts.
         {"StatusBar15", [](Pen& p) { p.circle(0.5, 0.5, 0.36, kSelected, kInk, 0.05); }},
         {"StatusBar16", [](Pen& p) { p.circle(0.5, 0.5, 0.36, kTick, kInk, 0.05); }},

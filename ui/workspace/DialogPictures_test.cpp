@@ -9,6 +9,7 @@
 #include "files/Model.h"
 #include "foundation/Version.h"
 #include "platform/canvas/DisplayList.h"
+#include "ui/common/InfoForm.h"
 #include "ui/workspace/IconPictures.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
 
@@ -41,6 +42,11 @@ TEST(DialogPictures, TheScaleAndFlipWindowsPicturesAreAllDrawn) {
     for (const platform::ui::Image* image : {&form.IMG_ScaleHorizontal, &form.IMG_ScaleVertical, &form.IMG_ScaleAll,
                                              &form.IMG_FlipHorizontal, &form.IMG_FlipVertical, &form.IMG_Flip})
         EXPECT_TRUE(DialogPictures::Drawing(image->picture()).has_value()) << image->name();
+}
+
+TEST(DialogPictures, TheInformationWindowsQuestionHasItsPicture) {
+    InfoForm form;
+    EXPECT_TRUE(DialogPictures::Drawing(form.IMG_Msgbox.picture()).has_value()) << "an empty square beside the question";
 }
 
 TEST(DialogPictures, TheProgramsPictureIsDrawnForTheSplashAndTheAboutWindow) {
