@@ -4,6 +4,7 @@
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Messages.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
@@ -462,7 +463,7 @@ AttemptEnd Driver::discretePhase() {
         if (method < 4 || method >= 6) {
             AddIterationMessage(connection_.report, "Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
                                 optimizer_->ObjectiveUnitText() + ")" + "  (Solver Calls = " +
-                                std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(runSeconds())) +
+                                std::to_string(solverCalls_) + ", Time = " + COMMON::FormatElapsedTime(runSeconds()) +
                                 ") ...");
         }
         AddIterationMessage(connection_.report, method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
@@ -483,7 +484,7 @@ AttemptEnd Driver::discretePhase() {
                 announced = true;
                 AddIterationMessage(connection_.report, "Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + "  (Solver Calls = " +
                                     std::to_string(solverCalls_) + ", Time = " +
-                                    std::to_string(static_cast<int>(runSeconds())) + ") ...");
+                                    COMMON::FormatElapsedTime(runSeconds()) + ") ...");
                 AddIterationMessage(connection_.report, "Performing discrete optimization...");
             }
         }

@@ -816,6 +816,25 @@ TEST_F(OptimizationRunTest, InfeasibleOptimaEndTheRunWithTheirCodes) {
     EXPECT_THAT(recordedMessages(), Contains("Performing discrete optimization..."));
 }
 
+// The message that ends the continuous phase gives the time as the window's Run Time box shows it: a run of 2.37 s
+// reads "2.37", not the whole seconds that made a short run read "Time = 0".
+TEST_F(OptimizationRunTest, TheContinuousCostMessageGivesTheRunTimeAsTheWindowShowsIt) {
+    auto clock = std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 12, 31, 10, 0, 0});
+    platform::ScopedClock clockGuard(clock);
+    net.settings.OptimizationType = 5;
+    optimizer.continuousActions = {0};
+    optimizer.discreteActions = {1, 0};
+    net.duringSolve = [&] { clock->advance(2.37); };
+    ASSERT_EQ(run().Status, 0);
+    bool found = false;
+    for (const std::string& message : recordedMessages()) {
+        if (message.rfind("Continuous cost was... ", 0) != 0) continue;
+        found = true;
+        EXPECT_THAT(message, HasSubstr("(Solver Calls = 1, Time = 2.37) ..."));
+    }
+    EXPECT_TRUE(found) << "no continuous cost message";
+}
+
 // The output's count of optimization calls is every solve the optimizer asked for, the initial design's included; a
 // plain run counts none.
 TEST_F(OptimizationRunTest, TheRunRecordsTheSolvesTheOptimizerAskedFor) {
