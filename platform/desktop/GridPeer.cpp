@@ -352,8 +352,15 @@ public:
                 return;
             }
             if (!control_ || c == WXK_NONE || c >= 128 || c < 32) return;
+            const bool wasEditing = static_cast<ui::Grid*>(control_)->isEditing();
             guarded([&] { ui::NativeInput::typed(*control_, static_cast<char>(c)); });
             if (control_) sync();
+            // A character typed on the cell that opened its editor is in the editor's text already (the form put
+            // it there): the next one follows it instead of replacing it.
+            if (auto* box = dynamic_cast<wxTextCtrl*>(editor_.get()); box && !wasEditing) {
+                fresh_ = false;
+                box->SetInsertionPointEnd();
+            }
         });
         view_->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBRELEASE, [](wxScrollWinEvent& e) { e.Skip(); });
         view_->GetGridWindow()->Bind(wxEVT_SIZE, [view = view_.get()](wxSizeEvent& e) {

@@ -311,6 +311,26 @@ TEST(GridOnScreen, AKeyThatMovesTheCaretInACellsEditorKeepsItsTextForWhatIsTyped
     }
 }
 
+// A form that starts a cell's editing from the first character typed on it, that character becoming the text (as a
+// spreadsheet does): the characters typed after it follow it, none is lost.
+TEST(GridOnScreen, TypingOnACellThatOpensItsEditorKeepsEveryCharacter) {
+    Kinds form;
+    ui::Grid& grid = form.GRD_Data;
+    grid.on(Event::KeyPress, [&grid](ui::EventArgs& e) {
+        if (grid.isEditing() || e.keyAscii < 32 || !grid.EditCell()) return;
+        grid.setEditText(std::string(1, static_cast<char>(e.keyAscii)));
+        e.keyAscii = 0;
+    });
+    form.Show();
+    testing::settleScreen();
+    click(cellAt(*widgetOf<wxGrid>(form, grid), 2, 1));
+    testing::settleScreen();
+    testing::typeText("0.8");
+    testing::pressKey(WXK_RETURN);
+    testing::settleScreen();
+    EXPECT_EQ(grid.textMatrix(2, 1), "0.8");
+}
+
 // The row marks the tab a click chose, not the one that was chosen before it: the control decides whether the tab
 // may be chosen, and the row then shows what it decided.
 TEST(ControlKinds, AClickedTabIsTheOneTheRowMarks) {
