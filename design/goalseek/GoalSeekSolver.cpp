@@ -321,6 +321,13 @@ constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssign
                   kControlValveType = 9, kCheckValveType = 10, kOrificeType = 12, kVenturiType = 13, kScreenType = 14,
                   kHeatExchangerType = 15, kCompressorType = 17, kGeneralComponentType = 20, kReliefValveType = 21;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
+constexpr int16_t kHeadRiseInput = 2, kPressureRiseInput = 5;  // a compressor's fixed rises
+
+// The compressor's fixed rise of that model is the variable.
+bool isFixedRise(const CJctCompressor& machine, int16_t parameter) {
+    return (parameter == kHeadRiseInput && machine.CompressorType() == CompressorModel::FixedHeadRise) ||
+           (parameter == kPressureRiseInput && machine.CompressorType() == CompressorModel::FixedPressureRise);
+}
 
 // The junction keeps a restricted (choking) flow area: its type's restricted-area units are given.
 bool hasRestrictedArea(const CJctCommon& jct) {
@@ -352,7 +359,7 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
 // discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), a standard
 // orifice's or screen's flow area (its K follows the area over its pipes), the restricted area of a junction
-// that keeps one, the heat input of a heat exchanger's model, a compressor's speed or pressure
+// that keeps one, the heat input of a heat exchanger's model, a compressor's speed, head rise or pressure
 // rise (the solve's machine takes them directly), a fixed mass flow compressor's flow and the mass flow or
 // discharge pressure a curve compressor is controlled to.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
@@ -446,9 +453,8 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         }
         case kCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
-            // A fixed head rise is not varied: a trial's head lifts the flow well past what a plain run with that
-            // head gives, so the value found would not hold in the model.
-            return parameter == 0 || parameter == 5 ||
+            return parameter == 0 || parameter == kPressureRiseInput ||
+                   (parameter == kHeadRiseInput && machine != nullptr && isFixedRise(*machine, parameter)) ||
                    (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow) ||
                    (parameter == 4 && machine != nullptr && (machine->ControlType() == CompressorControl::MassFlow ||
                                                              machine->ControlType() == CompressorControl::DischargePressure));
@@ -485,6 +491,13 @@ bool ReadVariableInput(const Model& model, const CvqkVariable& variable, double&
     float solver = 0.0f;
     jct->GetSolverValueInUserUnits(kGoalSeekValue, variable.ParameterType, units, solver);
     solverValue = solver;
+    // A fixed rise is the user's rise of one machine; the run's own value is that of the machines in series.
+    if (const auto* machine = dynamic_cast<const CJctCompressor*>(jct->SpecificJunctionType());
+        machine != nullptr && isFixedRise(*machine, variable.ParameterType) && CommonStrings::IsStringDefined(units)) {
+        const double toSolver = variable.ParameterType == kHeadRiseInput ? Units::GetLengthFactorToFeet(units)
+                                                                         : Units::GetPressureDifferenceFactorToPsid(units);
+        solverValue = static_cast<double>(machine->DesignFlowHead()) * toSolver;
+    }
     return true;
 }
 
@@ -609,8 +622,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             if (index < solve.Jcts.size()) {
                 SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
                 if (variable.ParameterType == 0) machine.SpeedSolver = v;
-                if (variable.ParameterType == 2) machine.HeadRiseSolver = v;
-                if (variable.ParameterType == 5) machine.PressureRiseSolver = v;
+                // The machines in series each give the trial's rise, as a plain run takes the user's.
+                const double series = curve != nullptr ? curve->NumberSeriesPumps() : 1;
+                if (variable.ParameterType == kHeadRiseInput) machine.HeadRiseSolver = v * series;
+                if (variable.ParameterType == kPressureRiseInput) machine.PressureRiseSolver = v * series;
             }
             break;
         }

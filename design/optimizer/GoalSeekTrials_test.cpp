@@ -624,18 +624,32 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
-        // The same line with a machine of a fixed pressure rise in place: the rise is varied until pipe 1 passes
-        // 0.5 lbm/s (the compressed air leaves warmer, so plain runs are the reference).
+        // The same line with two machines of a fixed pressure rise in series in place: the rise of one is varied
+        // until pipe 1 passes 0.5 lbm/s (the compressed air leaves warmer, so plain runs are the reference).
         {"fixed pressure rise compressor rise", [&] {
              CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
              machine.CompressorType(CompressorModel::FixedPressureRise);
-             machine.DesignFlowHead(15.0f);
+             machine.NumPumps = -2;  // two in series, each of the rise given
+             machine.DesignFlowHead(7.5f);
              machine.DesignFlowHeadUnits("psid");
-             addVariable(17, 2, 5, 1.0f, 60.0f);
+             addVariable(17, 2, 5, 0.5f, 30.0f);
              addFlowGoal(0.5f);
          },
          kByPlainRuns, 0.0, 0.01, [&](double rise) { as<CJctCompressor>(variedJunction()).DesignFlowHead(static_cast<float>(rise)); },
-         10.5, 50.0},
+         5.25, 25.0},
+        // The same with a machine of a fixed head rise, two in series: the head of one is varied until pipe 1 passes
+        // 0.5 lbm/s; plain runs, bisected over the head the user gives each machine, are the reference.
+        {"fixed head rise compressor head", [&] {
+             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
+             machine.CompressorType(CompressorModel::FixedHeadRise);
+             machine.NumPumps = -2;  // two in series, each of the head given
+             machine.DesignFlowHead(4000.0f);
+             machine.DesignFlowHeadUnits("feet");
+             addVariable(17, 2, 2, 500.0f, 7500.0f);
+             addFlowGoal(0.5f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double head) { as<CJctCompressor>(variedJunction()).DesignFlowHead(static_cast<float>(head)); },
+         1000.0, 7500.0},
         // A supply J1 of 100 psia stagnation -P1-> assigned outflow J2 of 1 lbm/s: the supply pressure is varied
         // until J2 is at 80 psia, the inlet pressure the test pipe needs for it.
         {"assigned pressure pressure", [&] {
@@ -809,8 +823,6 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
     const Case cases[] = {
         {"fixed volumetric flow compressor flow", 17, 1,
          [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedVolumetricFlow); }},
-        {"fixed head rise compressor head", 17, 2,
-         [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedHeadRise); }},
         {"spray area", 16, 0, [](CJctCommon& j) { as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient; }},
         {"sparger holes", 16, 3,
          [](CJctCommon& j) {
