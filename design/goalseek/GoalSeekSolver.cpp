@@ -360,8 +360,8 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), a standard
 // orifice's or screen's flow area (its K follows the area over its pipes), the restricted area of a junction
 // that keeps one, the heat input of a heat exchanger's model, a compressor's speed, head rise or pressure
-// rise (the solve's machine takes them directly), a fixed mass flow compressor's flow and the mass flow or
-// discharge pressure a curve compressor is controlled to.
+// rise (the solve's machine takes them directly), a fixed mass flow or volumetric flow compressor's flow and the
+// mass flow, volumetric flow, discharge or suction pressure a curve compressor is controlled to.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
@@ -453,24 +453,25 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         }
         case kCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
+            // A head setpoint has no pressure the plain run holds: the machine's control pressure stays 0 for it.
             return parameter == 0 || parameter == kPressureRiseInput ||
                    (parameter == kHeadRiseInput && machine != nullptr && isFixedRise(*machine, parameter)) ||
-                   (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow) ||
+                   (parameter == 1 && machine != nullptr && (machine->CompressorType() == CompressorModel::FixedMassFlow ||
+                                                             machine->CompressorType() == CompressorModel::FixedVolumetricFlow)) ||
                    (parameter == 4 && machine != nullptr && (machine->ControlType() == CompressorControl::MassFlow ||
-                                                             machine->ControlType() == CompressorControl::DischargePressure));
+                                                             machine->ControlType() == CompressorControl::VolumetricFlow ||
+                                                             machine->ControlType() == CompressorControl::DischargePressure ||
+                                                             machine->ControlType() == CompressorControl::SuctionPressure));
         }
         default: return false;
     }
 }
 
-// A junction's imposed flow (lbm/s, positive into the network) handed to the solve: the legs it ends hold that
-// flow as theirs from the set-up on, so they take the new one.
-void takeFixedFlow(const SOLVMOD::NetworkRun& run, CJctCommon& jct, int32_t index, double flow) {
+// The legs the junction ends hold the flow it sets as theirs from the set-up on: they take it again from the
+// junction's new input.
+void refreshFixedLegs(const SOLVMOD::NetworkRun& run, int32_t index) {
     SOLVMOD::SetupNetwork& net = run.net;
-    SOLVMOD::SetupJct& j = net.Jct(index);
-    j.FlowJct = flow;
-    jct.FlowJct = flow;
-    for (int32_t signedLeg : j.LegsAtJctSigned) {
+    for (int32_t signedLeg : net.Jct(index).LegsAtJctSigned) {
         const int32_t leg = std::abs(signedLeg);
         if (leg < 1 || leg > net.NumLegs()) continue;
         const int32_t type = net.Leg(leg).LegType;
@@ -479,6 +480,13 @@ void takeFixedFlow(const SOLVMOD::NetworkRun& run, CJctCommon& jct, int32_t inde
         net.Leg(leg).FlowLeg = SOLVMOD::GetFixedLegFlow(net, leg, SOLVMOD::PhysicsOf(run));
         SOLVMOD::CopyLegFlowsToPipes(net, leg);
     }
+}
+
+// A junction's imposed flow (lbm/s, positive into the network) handed to the solve.
+void takeFixedFlow(const SOLVMOD::NetworkRun& run, CJctCommon& jct, int32_t index, double flow) {
+    run.net.Jct(index).FlowJct = flow;
+    jct.FlowJct = flow;
+    refreshFixedLegs(run, index);
 }
 
 }  // namespace
@@ -605,11 +613,23 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
         }
         case kCompressorType: {
             SOLVMOD::NetworkSolveData& solve = run.solve;
-            // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes.
-            if (variable.ParameterType == 1) takeFixedFlow(run, *jct, variable.ObjectIndex, v);
+            auto* curve = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
+            // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes; a
+            // fixed volume (ft3/s at its suction) is held by the solve at the density it finds there, as in a
+            // plain run.
+            if (variable.ParameterType == 1 && curve != nullptr && curve->CompressorType() == CompressorModel::FixedVolumetricFlow) {
+                j.CompressorDesignFlowVol = v;
+                refreshFixedLegs(run, variable.ObjectIndex);
+            } else if (variable.ParameterType == 1) {
+                takeFixedFlow(run, *jct, variable.ObjectIndex, v);
+            }
+            // A curve machine controlled to a volume at its suction (ft3/s) is held to it the same way.
+            if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::VolumetricFlow) {
+                j.CompressorControlFlowVol = v;
+                refreshFixedLegs(run, variable.ObjectIndex);
+            }
             // A curve machine that holds a mass flow imposes its setpoint as that flow, which is the machine's flow
             // that its setpoint reads.
-            auto* curve = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
             if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::MassFlow) {
                 takeFixedFlow(run, *jct, variable.ObjectIndex, v);
                 curve->CompressorFlowSolver = v;
@@ -618,6 +638,11 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::DischargePressure) {
                 j.CompressorControlPressure = v;
                 if (SOLVMOD::IsDischargeControlCompressorAt(net, variable.ObjectIndex)) j.OutputPressureStag = v;
+            }
+            // One that holds its suction pressure the same on its inlet side.
+            if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::SuctionPressure) {
+                j.CompressorControlPressure = v;
+                if (SOLVMOD::IsSuctionControlCompressorAt(net, variable.ObjectIndex)) j.OutputPressureStag = v;
             }
             if (index < solve.Jcts.size()) {
                 SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;

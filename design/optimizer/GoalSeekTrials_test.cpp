@@ -190,6 +190,10 @@ double beforeTestPipe(double P, double W) {
     return low;
 }
 
+// The test air's density (lbm/ft3) at P psia and 70 deg. F; at the test pipes' speeds, below Mach 0.1, its
+// stagnation and static states differ by under 0.5 %.
+double airDensity(double P) { return P * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67); }
+
 void addFlowGoal(float lbmPerSec, const char* units = "lbm/sec") {
     GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
@@ -624,6 +628,17 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
+        // The same with a machine of a fixed volumetric flow at its suction: its volume is varied until pipe 1 ends
+        // at 95 psia, the volume of the flow the test pipe passes from 100 to 95 psia at the density there.
+        {"fixed volumetric flow compressor flow", [&] {
+             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
+             machine.CompressorType(CompressorModel::FixedVolumetricFlow);
+             machine.DesignFlowHead(0.5f);
+             machine.DesignFlowHeadUnits("ft3/sec");
+             addVariable(17, 2, 1, 0.02f, 10.0f);
+             addPipeOutletPressureGoal(95.0f);
+         },
+         flowThroughTestPipe(100.0, 95.0) / airDensity(95.0), 0.0, 0.015},
         // The same line with two machines of a fixed pressure rise in series in place: the rise of one is varied
         // until pipe 1 passes 0.5 lbm/s (the compressed air leaves warmer, so plain runs are the reference).
         {"fixed pressure rise compressor rise", [&] {
@@ -666,6 +681,20 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
+        // The same machine controlled to a volume at its suction: the setpoint is varied until pipe 1 ends at 95
+        // psia, which is the volume of the flow the test pipe passes from 100 to 95 psia at the density there.
+        {"volumetric flow controlled compressor setpoint", [&] {
+             controlledCompressor(CompressorControl::VolumetricFlow, 0.5f, "ft3/sec", 0.02f, 10.0f);
+             addPipeOutletPressureGoal(95.0f);
+         },
+         flowThroughTestPipe(100.0, 95.0) / airDensity(95.0), 0.0, 0.015},
+        // The same machine controlled to its suction pressure: the setpoint is varied until the pipes pass 0.5
+        // lbm/s, and is then the pressure the first test pipe ends at with it.
+        {"suction pressure controlled compressor setpoint", [&] {
+             controlledCompressor(CompressorControl::SuctionPressure, 90.0f, "psia", 60.0f, 99.0f);
+             addFlowGoal(0.5f);
+         },
+         afterTestPipe(100.0, 0.5)},
         // The same machine controlled to its discharge pressure: the setpoint is varied until the pipes pass 0.5
         // lbm/s, and is then the inlet pressure the second test pipe needs to pass it into 110 psia.
         {"pressure controlled compressor setpoint", [&] {
@@ -821,8 +850,11 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
         std::function<void(CJctCommon&)> model;
     };
     const Case cases[] = {
-        {"fixed volumetric flow compressor flow", 17, 1,
-         [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedVolumetricFlow); }},
+        {"discharge head controlled compressor setpoint", 17, 4,
+         [](CJctCommon& j) {
+             as<CJctCompressor>(j).ControlType(CompressorControl::DischargeHead);
+             as<CJctCompressor>(j).ControlValue = 1000.0f, as<CJctCompressor>(j).ControlUnits = "feet";
+         }},
         {"spray area", 16, 0, [](CJctCommon& j) { as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient; }},
         {"sparger holes", 16, 3,
          [](CJctCommon& j) {
