@@ -17,6 +17,7 @@
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
+#include "model/components/CJctSpray.h"
 #include "model/components/CJctVenturi.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
@@ -319,9 +320,10 @@ namespace {
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
 constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
                   kControlValveType = 9, kCheckValveType = 10, kOrificeType = 12, kVenturiType = 13, kScreenType = 14,
-                  kHeatExchangerType = 15, kCompressorType = 17, kGeneralComponentType = 20, kReliefValveType = 21;
+                  kHeatExchangerType = 15, kSprayType = 16, kCompressorType = 17, kGeneralComponentType = 20, kReliefValveType = 21;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
 constexpr int16_t kHeadRiseInput = 2, kPressureRiseInput = 5;  // a compressor's fixed rises
+constexpr int16_t kSprayAreaInput = 0, kSprayHolesInput = 3, kSprayCdAInput = 5;  // a spray's inputs
 
 // The compressor's fixed rise of that model is the variable.
 bool isFixedRise(const CJctCompressor& machine, int16_t parameter) {
@@ -348,6 +350,7 @@ bool isCdAInput(int16_t type, int16_t parameter) {
         case kScreenType: return parameter == ScreenGoalSeekParameter::CdA;
         case kVenturiType:
         case kGeneralComponentType: return parameter == 1;
+        case kSprayType: return parameter == kSprayCdAInput;
         default: return false;
     }
 }
@@ -450,6 +453,15 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
             const auto* general = dynamic_cast<const CJctGenComp*>(jct.SpecificJunctionType());
             return general != nullptr && ((parameter == 0 && general->LossType == ComponentLossModel::KConstant) ||
                                           (parameter == 1 && hasRestrictedArea(jct)));
+        }
+        case kSprayType: {
+            // The discharge area and a sparger's holes make the CdA of a discharge coefficient model.
+            const auto* spray = dynamic_cast<const CJctSpray*>(jct.SpecificJunctionType());
+            if (spray == nullptr) return false;
+            const bool byCd = spray->LossType == SprayLoss::DischargeCoefficient && CommonStrings::IsStringDefined(spray->FlowAreaUnits);
+            return (parameter == kSprayAreaInput && byCd) ||
+                   (parameter == kSprayHolesInput && byCd && spray->SprayType != SprayKind::Nozzle) ||
+                   (parameter == kSprayCdAInput && hasRestrictedArea(jct));
         }
         case kCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
@@ -609,6 +621,31 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             data.HexU = hex->HexU;
             data.HexCSecond = hex->HexCSecond;
             data.HexInletTemp = hex->HexInletTemp;
+            break;
+        }
+        case kSprayType: {
+            // The spray's working area or holes, which its hand-over has taken, make the CdA it discharges
+            // through, and the one it chokes at when it has no restricted area; the solve's resistance follows
+            // the discharge CdA.
+            const auto* spray = dynamic_cast<const CJctSpray*>(jct->SpecificJunctionType());
+            if (spray == nullptr || index >= run.losses.Jcts.size()) break;
+            SOLVMOD::SolverJunction& loss = run.losses.Jcts[index];
+            if (variable.ParameterType == kSprayCdAInput) {
+                loss.CdASolver = v;
+            } else {
+                const double discharge =
+                    spray->CdASolver * (spray->SprayType != SprayKind::Nozzle ? spray->SpargerHolesSolver : 1.0f);
+                loss.JctLossCoefficients[0] = static_cast<float>(discharge);
+                if (!hasRestrictedArea(*jct)) loss.CdASolver = discharge;
+            }
+            // A leg that stays choked at the spray keeps the flow it was choked at: the new area must be tested
+            // for choking afresh.
+            for (int32_t signedLeg : j.LegsAtJctSigned) {
+                const int32_t leg = std::abs(signedLeg);
+                if (leg < 1 || leg > net.NumLegs()) continue;
+                net.Leg(leg).ChokeStatus = 0;
+                SOLVMOD::SetLegPipeChokeStatus(net, leg, 0, 0);
+            }
             break;
         }
         case kCompressorType: {

@@ -121,6 +121,7 @@ protected:
     JctTypeFactory::Scoped generalMaker{CJctGenComp::kTypeCode, &MakeJctGenComp};
     JctTypeFactory::Scoped heatExchangerMaker{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
     JctTypeFactory::Scoped reliefMaker{21, &MakeJctReliefValve};
+    JctTypeFactory::Scoped sprayMaker{16, &MakeJctSpray};
     // The checks of relief and control valve states the program installs: a relief valve opens past its cracking
     // pressure.
     SOLVMOD::NetworkSpecialStates specialStates{
@@ -504,6 +505,21 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         machine.ControlValue = setpoint, machine.ControlUnits = units;
         addVariable(17, 2, 4, lower, upper);
     };
+    // Tank J1 of 100 psia -P1-> spray J2 of a discharge coefficient of 0.6 (a nozzle, or a sparger of that many
+    // holes) over that area, into the exit pressure given at 70 deg. F; pipe 1's flow of 0.5 lbm/s is the goal.
+    auto sprayInto = [&](float exitPsia, int16_t holes, float areaFt2) -> CJctSpray& {
+        airTank(1, 100.0f);
+        CJctSpray& spray = as<CJctSpray>(add(16, 2));
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        spray.ExitPressureType = 1, spray.ExitPressure = exitPsia, spray.ExitPressureUnits = "psia";
+        spray.ExitTemperature = 70.0f, spray.ExitTemperatureUnits = "deg. F";
+        spray.LossType = SprayLoss::DischargeCoefficient, spray.LossValue = 0.6f;
+        spray.FlowArea = areaFt2, spray.FlowAreaUnits = "feet2";
+        spray.SprayType = holes > 0 ? SprayKind::Sparger : SprayKind::Nozzle;
+        spray.SpargerHoles = holes;
+        addFlowGoal(0.5f);
+        return spray;
+    };
     // By hand, the throat that passes 0.5 lbm/s of air (k = 1.4) at sonic speed from the end of the first test
     // pipe: W = CdA P0 sqrt(k gc / (R T0)) (2 / (k + 1))^((k + 1) / (2 (k - 1))).
     const double chokingArea = [] {
@@ -589,6 +605,29 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         {"venturi CdA", [&] { restricted(13, 1); }, chokingArea, 0.0, 0.03},
         {"screen CdA", [&] { restricted(14, ScreenGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
         {"general component CdA", [&] { restricted(20, 1); }, chokingArea, 0.0, 0.03},
+        // A spray nozzle's discharge area and a sparger's number of holes are varied until the spray discharges
+        // 0.5 lbm/s; its restricted area, with the flow choked there, the same (the throat by hand). The pipe's end
+        // loses the throat's dynamic pressure on top of the spray's drop, so plain runs are the reference for the
+        // discharge: for the holes, runs of the sparger's five holes widened to the CdA of that many.
+        {"spray area", [&] {
+             sprayInto(90.0f, 0, 0.004f);
+             addVariable(16, 2, 0, 0.0005f, 0.05f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double area) { as<CJctSpray>(variedJunction()).FlowArea = static_cast<float>(area); },
+         0.001, 0.02},
+        {"sparger holes", [&] {
+             sprayInto(90.0f, 5, 0.0004f);
+             addVariable(16, 2, 3, 1.0f, 100.0f);
+         },
+         kByPlainRuns, 0.0, 0.01,
+         [&](double holes) { as<CJctSpray>(variedJunction()).FlowArea = static_cast<float>(0.0004 * holes / 5.0); }, 2.0, 50.0},
+        {"spray CdA", [&] {
+             CJctSpray& spray = sprayInto(20.0f, 0, 0.01f);
+             spray.RestrictedArea(0.002f);
+             spray.RestrictedAreaUnits("feet2");
+             addVariable(16, 2, 5, 0.0005f, 0.01f);
+         },
+         chokingArea},
         {"orifice area", [&] { variedArea(12, OrificeGoalSeekParameter::DiameterOrArea); }, sharpEdgedArea, 0.0, 0.02},
         {"screen open area", [&] { variedArea(14, ScreenGoalSeekParameter::OpenArea); }, sharpEdgedArea, 0.0, 0.02},
         // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
@@ -843,7 +882,6 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
 // The inputs a run cannot yet hand to a trial's solve are refused before the run with the reason, and the model
 // keeps them: a variable that the solve would not see would leave its goal unmet while claiming to vary.
 TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
-    JctTypeFactory::Scoped sprayMaker{16, &MakeJctSpray};
     struct Case {
         const char* name;
         int16_t type, parameter;
@@ -854,12 +892,6 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
          [](CJctCommon& j) {
              as<CJctCompressor>(j).ControlType(CompressorControl::DischargeHead);
              as<CJctCompressor>(j).ControlValue = 1000.0f, as<CJctCompressor>(j).ControlUnits = "feet";
-         }},
-        {"spray area", 16, 0, [](CJctCommon& j) { as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient; }},
-        {"sparger holes", 16, 3,
-         [](CJctCommon& j) {
-             as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient;
-             as<CJctSpray>(j).SprayType = SprayKind::Sparger;
          }},
         {"heat exchanger K of a variable model", 15, 0, [](CJctCommon& j) { as<CJctHeatExch>(j).LossType = HexLoss::KVariable; }},
     };
