@@ -346,7 +346,8 @@ bool isCdAInput(int16_t type, int16_t parameter) {
         case kValveType: return parameter == ValveGoalSeekParameter::CdA;
         case kCheckValveType:
         case kReliefValveType: return parameter == CvLossValveGoalSeekParameter::CdA;
-        case kOrificeType: return parameter == OrificeGoalSeekParameter::CdA;
+        case kOrificeType:
+            return parameter == OrificeGoalSeekParameter::CdA || parameter == OrificeGoalSeekParameter::CdASonicSubsonic;
         case kScreenType: return parameter == ScreenGoalSeekParameter::CdA;
         case kVenturiType:
         case kGeneralComponentType: return parameter == 1;
@@ -361,8 +362,9 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // or a check valve's Cv, given or from its open percentage, or its K given by the user, the K a check valve, an
 // orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
 // discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), a standard
-// orifice's or screen's flow area (its K follows the area over its pipes), the restricted area of a junction
-// that keeps one, the heat input of a heat exchanger's model, a compressor's speed, head rise or pressure
+// orifice's or screen's flow area (its K follows the area over its pipes), a user-specified orifice's area and
+// its CdA for both regimes under its Cd model, the restricted area of a junction that keeps one (a spray's
+// discharge area and a sparger's holes too), the heat input of a heat exchanger's model, a compressor's speed, head rise or pressure
 // rise (the solve's machine takes them directly), a fixed mass flow or volumetric flow compressor's flow and the
 // mass flow, volumetric flow, discharge or suction pressure a curve compressor is controlled to.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
@@ -407,7 +409,13 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         case kOrificeType: {
             const auto* orifice = dynamic_cast<const CJctOrifice*>(jct.SpecificJunctionType());
             if (orifice == nullptr) return false;
-            return (parameter == OrificeGoalSeekParameter::DiameterOrArea && orifice->OrificeType != OrificeKind::UserSpecified &&
+            // A user-specified orifice's own area counts under its Cd model, where the flow area and the Cd make its
+            // CdA; one CdA for both regimes sets the choking area and, at the Cd, the flow area.
+            const bool byCd = orifice->OrificeType == OrificeKind::UserSpecified && orifice->LossType == ComponentLossModel::CdConstant;
+            return (parameter == OrificeGoalSeekParameter::DiameterOrArea &&
+                    (orifice->OrificeType != OrificeKind::UserSpecified || byCd) &&
+                    CommonStrings::IsStringDefined(orifice->FlowAreaUnits())) ||
+                   (parameter == OrificeGoalSeekParameter::CdASonicSubsonic && byCd && hasRestrictedArea(jct) &&
                     CommonStrings::IsStringDefined(orifice->FlowAreaUnits())) ||
                    (parameter == OrificeGoalSeekParameter::LossFactor && orifice->OrificeType == OrificeKind::UserSpecified &&
                     orifice->LossType == ComponentLossModel::KConstant) ||

@@ -505,6 +505,22 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         machine.ControlValue = setpoint, machine.ControlUnits = units;
         addVariable(17, 2, 4, lower, upper);
     };
+    // That line into the pressure given with a user-specified orifice of a Cd of 0.6 over a flow area of
+    // 0.004 ft2, and, when asked, a restricted area of the CdA that gives.
+    auto cdOrifice = [&](float downstreamPsia, bool restrictedArea) -> CJctOrifice& {
+        CJctOrifice& orifice = as<CJctOrifice>(betweenTanks(12, downstreamPsia));
+        orifice.OrificeType = OrificeKind::UserSpecified;
+        orifice.LossType = ComponentLossModel::CdConstant;
+        orifice.LossValueUser(0.6f);
+        orifice.FlowAreaUnits("feet2");
+        orifice.FlowArea(0.004f);
+        if (restrictedArea) {
+            orifice.RestrictedArea(0.0024f);
+            orifice.RestrictedAreaUnits("feet2");
+        }
+        addFlowGoal(0.5f);
+        return orifice;
+    };
     // Tank J1 of 100 psia -P1-> spray J2 of a discharge coefficient of 0.6 (a nozzle, or a sparger of that many
     // holes) over that area, into the exit pressure given at 70 deg. F; pipe 1's flow of 0.5 lbm/s is the goal.
     auto sprayInto = [&](float exitPsia, int16_t holes, float areaFt2) -> CJctSpray& {
@@ -629,6 +645,32 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
          },
          chokingArea},
         {"orifice area", [&] { variedArea(12, OrificeGoalSeekParameter::DiameterOrArea); }, sharpEdgedArea, 0.0, 0.02},
+        // A user-specified orifice under its Cd model between the tanks of 100 and 90 psia: its flow area is varied
+        // until the pipes pass 0.5 lbm/s, against plain runs over the area; its CdA for both regimes the same,
+        // against plain runs that give it as the restricted area and, at the Cd, the flow area; and, into 20 psia
+        // where the flow chokes at it, against the throat by hand.
+        {"orifice area under a Cd", [&] {
+             cdOrifice(90.0f, false);
+             addVariable(12, 2, OrificeGoalSeekParameter::DiameterOrArea, 0.0005f, 0.02f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double area) { as<CJctOrifice>(variedJunction()).FlowArea(static_cast<float>(area)); },
+         0.001, 0.015},
+        {"orifice subsonic CdA", [&] {
+             cdOrifice(90.0f, true);
+             addVariable(12, 2, OrificeGoalSeekParameter::CdASonicSubsonic, 0.0003f, 0.01f);
+         },
+         kByPlainRuns, 0.0, 0.01,
+         [&](double CdA) {
+             auto& orifice = as<CJctOrifice>(variedJunction());
+             orifice.RestrictedArea(static_cast<float>(CdA));
+             orifice.FlowArea(static_cast<float>(CdA / 0.6));
+         },
+         0.0006, 0.009},
+        {"orifice sonic CdA", [&] {
+             cdOrifice(20.0f, true);
+             addVariable(12, 2, OrificeGoalSeekParameter::CdASonicSubsonic, 0.0005f, 0.01f);
+         },
+         chokingArea, 0.0, 0.03},
         {"screen open area", [&] { variedArea(14, ScreenGoalSeekParameter::OpenArea); }, sharpEdgedArea, 0.0, 0.02},
         // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
         // is then the Cv of the gas sizing relation for the drop the pipes leave it (as for a valve).
