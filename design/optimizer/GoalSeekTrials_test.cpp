@@ -930,6 +930,25 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
         std::function<void(CJctCommon&)> model;
     };
     const Case cases[] = {
+        // A volumetric flow of a branch, an assigned flow or a flow control valve, which a plain run does not
+        // hold as a volume: it imposes no flow for the branch's and the assigned flow's, and the valve's number
+        // as a mass flow.
+        {"branch volumetric flow", 1, 0,
+         [](CJctCommon& j) {
+             auto& branch = as<CJctBranch>(j);
+             branch.BoundaryFlowType = 0, branch.BoundaryFlowValue = 1.0f, branch.BoundaryFlowUnits = "ft3/sec";
+         }},
+        {"assigned volumetric flow", 3, 0,
+         [](CJctCommon& j) {
+             auto& flow = as<CJctFlowKnown>(j);
+             flow.FlowType = 0, flow.FlowValue = 1.0f, flow.FlowUnits = "ft3/sec";
+         }},
+        {"flow control valve volumetric setpoint", 9, 0,
+         [](CJctCommon& j) {
+             auto& valve = as<CJctControlValve>(j);
+             valve.ValveType = ControlValveKind::FCV, valve.ControlType = 0;
+             valve.ControlValue = 1.0f, valve.ControlUnits = "ft3/sec";
+         }},
         {"discharge head controlled compressor setpoint", 17, 4,
          [](CJctCommon& j) {
              as<CJctCompressor>(j).ControlType(CompressorControl::DischargeHead);
