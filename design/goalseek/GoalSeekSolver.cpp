@@ -320,7 +320,8 @@ namespace {
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
 constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
                   kControlValveType = 9, kCheckValveType = 10, kOrificeType = 12, kVenturiType = 13, kScreenType = 14,
-                  kHeatExchangerType = 15, kSprayType = 16, kCompressorType = 17, kGeneralComponentType = 20, kReliefValveType = 21;
+                  kHeatExchangerType = 15, kSprayType = 16, kCompressorType = 17, kGeneralComponentType = 20,
+                  kReliefValveType = 21;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
 constexpr int16_t kHeadRiseInput = 2, kPressureRiseInput = 5;  // a compressor's fixed rises
 constexpr int16_t kSprayAreaInput = 0, kSprayHolesInput = 3, kSprayCdAInput = 5;  // a spray's inputs
@@ -363,10 +364,11 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
 // discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), a standard
 // orifice's or screen's flow area (its K follows the area over its pipes), a user-specified orifice's area and
-// its CdA for both regimes under its Cd model, the restricted area of a junction that keeps one (a spray's
-// discharge area and a sparger's holes too), the heat input of a heat exchanger's model, a compressor's speed, head rise or pressure
-// rise (the solve's machine takes them directly), a fixed mass flow or volumetric flow compressor's flow and the
-// mass flow, volumetric flow, discharge or suction pressure a curve compressor is controlled to.
+// its CdA for both regimes under its Cd model, the restricted area of a junction that keeps one, a spray's
+// discharge area and a sparger's holes, the heat input of a heat exchanger's model, a compressor's speed, head
+// rise or pressure rise (the solve's machine takes them directly), a fixed mass flow or volumetric flow
+// compressor's flow and the mass flow, volumetric flow, discharge or suction pressure a curve compressor is
+// controlled to.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
@@ -641,9 +643,8 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             if (variable.ParameterType == kSprayCdAInput) {
                 loss.CdASolver = v;
             } else {
-                const double discharge =
-                    spray->CdASolver * (spray->SprayType != SprayKind::Nozzle ? spray->SpargerHolesSolver : 1.0f);
-                loss.JctLossCoefficients[0] = static_cast<float>(discharge);
+                const float discharge = spray->SolverDischargeCdA();
+                loss.JctLossCoefficients[0] = discharge;
                 if (!hasRestrictedArea(*jct)) loss.CdASolver = discharge;
             }
             // A leg that stays choked at the spray keeps the flow it was choked at: the new area must be tested

@@ -418,8 +418,7 @@ void sprayLoss(const Model& model, const RunSetupParts& run, const CJctCommon& j
     s.CurveFitType = spray.CurveFitType;
     // The choking test reads the restricted area the loss model above gave the junction; a spray without one
     // chokes at its discharge CdA, through all of a sparger's holes, as its time table hands it the CdA too.
-    if (!(s.CdASolver > 0.0))
-        s.CdASolver = static_cast<double>(spray.CdASolver) * (spray.SprayType != SprayKind::Nozzle ? spray.SpargerHolesSolver : 1.0f);
+    if (!(s.CdASolver > 0.0)) s.CdASolver = spray.SolverDischargeCdA();
     if (spray.LossType != SprayLoss::DischargeCoefficient || !defined(spray.FlowAreaUnits)) {
         if (spray.LossType == SprayLoss::ResistanceCurve && defined(spray.FlowUnits) && spray.CurveFitType != 2) {
             std::array<float, 5> c{};
@@ -435,9 +434,7 @@ void sprayLoss(const Model& model, const RunSetupParts& run, const CJctCommon& j
     }
     // A spray that goal seek varies discharges through its working area and holes, which the run started from
     // the entered ones.
-    const double CdA = jct.IsVQKVariable ? static_cast<double>(spray.CdASolver) *
-                                               (spray.SprayType != SprayKind::Nozzle ? spray.SpargerHolesSolver : 1.0f)
-                                         : spray.SprayCdA();
+    const double CdA = jct.IsVQKVariable ? spray.SolverDischargeCdA() : spray.SprayCdA();
     s.JctLossCoefficients[0] = static_cast<float>(CdA);
     const bool closed = !jct.JctClosedBy.empty() || jct.SpecialConditionSolver != 0;
     if (closed || !(CdA > 0.0)) {
