@@ -536,6 +536,19 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         addFlowGoal(0.5f);
         return spray;
     };
+    // Tank J1 of 100 psia -P1-> compressor J2 of that fixed model and value, its variable that parameter -P2-> tank
+    // J3 of 110 psia.
+    auto fixedMachine = [&](int16_t kind, int16_t parameter, float value, const char* units, float lower,
+                            float upper) -> CJctCompressor& {
+        CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
+        machine.CompressorType(kind);
+        machine.DesignFlowHead(value);
+        machine.DesignFlowHeadUnits(units);
+        addVariable(17, 2, parameter, lower, upper);
+        return machine;
+    };
+    // The user's fixed value of the compressor J2, as a plain run takes it.
+    auto designFlowHead = [&](double x) { as<CJctCompressor>(variedJunction()).DesignFlowHead(static_cast<float>(x)); };
     // By hand, the throat that passes 0.5 lbm/s of air (k = 1.4) at sonic speed from the end of the first test
     // pipe: W = CdA P0 sqrt(k gc / (R T0)) (2 / (k + 1))^((k + 1) / (2 (k - 1))).
     const double chokingArea = [] {
@@ -701,51 +714,32 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // The line with a compressor J2 of fixed mass flow in place of the valve, into a tank of 110 psia: its flow
         // is varied until pipe 1 ends at 95 psia, which is the flow the test pipe passes from 100 to 95 psia.
         {"fixed flow compressor flow", [&] {
-             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
-             machine.CompressorType(CompressorModel::FixedMassFlow);
-             machine.DesignFlowHead(0.2f);
-             machine.DesignFlowHeadUnits("lbm/sec");
-             addVariable(17, 2, 1, 0.01f, 5.0f);
+             fixedMachine(CompressorModel::FixedMassFlow, 1, 0.2f, "lbm/sec", 0.01f, 5.0f);
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
         // The same with a machine of a fixed volumetric flow at its suction: its volume is varied until pipe 1 ends
         // at 95 psia, the volume of the flow the test pipe passes from 100 to 95 psia at the density there.
         {"fixed volumetric flow compressor flow", [&] {
-             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
-             machine.CompressorType(CompressorModel::FixedVolumetricFlow);
-             machine.DesignFlowHead(0.5f);
-             machine.DesignFlowHeadUnits("ft3/sec");
-             addVariable(17, 2, 1, 0.02f, 10.0f);
+             fixedMachine(CompressorModel::FixedVolumetricFlow, 1, 0.5f, "ft3/sec", 0.02f, 10.0f);
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0) / airDensity(95.0), 0.0, 0.015},
-        // The same line with two machines of a fixed pressure rise in series in place: the rise of one is varied
-        // until pipe 1 passes 0.5 lbm/s (the compressed air leaves warmer, so plain runs are the reference).
+        // The same line with two machines of a fixed pressure rise in series (NumPumps -2) in place: the rise of
+        // one is varied until pipe 1 passes 0.5 lbm/s (the compressed air leaves warmer, so plain runs are the
+        // reference).
         {"fixed pressure rise compressor rise", [&] {
-             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
-             machine.CompressorType(CompressorModel::FixedPressureRise);
-             machine.NumPumps = -2;  // two in series, each of the rise given
-             machine.DesignFlowHead(7.5f);
-             machine.DesignFlowHeadUnits("psid");
-             addVariable(17, 2, 5, 0.5f, 30.0f);
+             fixedMachine(CompressorModel::FixedPressureRise, 5, 7.5f, "psid", 0.5f, 30.0f).NumPumps = -2;
              addFlowGoal(0.5f);
          },
-         kByPlainRuns, 0.0, 0.01, [&](double rise) { as<CJctCompressor>(variedJunction()).DesignFlowHead(static_cast<float>(rise)); },
-         5.25, 25.0},
+         kByPlainRuns, 0.0, 0.01, designFlowHead, 5.25, 25.0},
         // The same with a machine of a fixed head rise, two in series: the head of one is varied until pipe 1 passes
         // 0.5 lbm/s; plain runs, bisected over the head the user gives each machine, are the reference.
         {"fixed head rise compressor head", [&] {
-             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
-             machine.CompressorType(CompressorModel::FixedHeadRise);
-             machine.NumPumps = -2;  // two in series, each of the head given
-             machine.DesignFlowHead(4000.0f);
-             machine.DesignFlowHeadUnits("feet");
-             addVariable(17, 2, 2, 500.0f, 7500.0f);
+             fixedMachine(CompressorModel::FixedHeadRise, 2, 4000.0f, "feet", 500.0f, 7500.0f).NumPumps = -2;
              addFlowGoal(0.5f);
          },
-         kByPlainRuns, 0.0, 0.01, [&](double head) { as<CJctCompressor>(variedJunction()).DesignFlowHead(static_cast<float>(head)); },
-         1000.0, 7500.0},
+         kByPlainRuns, 0.0, 0.01, designFlowHead, 1000.0, 7500.0},
         // A supply J1 of 100 psia stagnation -P1-> assigned outflow J2 of 1 lbm/s: the supply pressure is varied
         // until J2 is at 80 psia, the inlet pressure the test pipe needs for it.
         {"assigned pressure pressure", [&] {
