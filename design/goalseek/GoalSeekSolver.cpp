@@ -17,6 +17,7 @@
 #include "model/components/CJctHeatExch.h"
 #include "model/components/CJctOrifice.h"
 #include "model/components/CJctScreen.h"
+#include "model/components/CJctSpray.h"
 #include "model/components/CJctVenturi.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
@@ -319,8 +320,17 @@ namespace {
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
 constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
                   kControlValveType = 9, kCheckValveType = 10, kOrificeType = 12, kVenturiType = 13, kScreenType = 14,
-                  kHeatExchangerType = 15, kCompressorType = 17, kGeneralComponentType = 20, kReliefValveType = 21;
+                  kHeatExchangerType = 15, kSprayType = 16, kCompressorType = 17, kGeneralComponentType = 20,
+                  kReliefValveType = 21;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
+constexpr int16_t kHeadRiseInput = 2, kPressureRiseInput = 5;  // a compressor's fixed rises
+constexpr int16_t kSprayAreaInput = 0, kSprayHolesInput = 3, kSprayCdAInput = 5;  // a spray's inputs
+
+// The compressor's fixed rise of that model is the variable.
+bool isFixedRise(const CJctCompressor& machine, int16_t parameter) {
+    return (parameter == kHeadRiseInput && machine.CompressorType() == CompressorModel::FixedHeadRise) ||
+           (parameter == kPressureRiseInput && machine.CompressorType() == CompressorModel::FixedPressureRise);
+}
 
 // The junction keeps a restricted (choking) flow area: its type's restricted-area units are given.
 bool hasRestrictedArea(const CJctCommon& jct) {
@@ -337,10 +347,12 @@ bool isCdAInput(int16_t type, int16_t parameter) {
         case kValveType: return parameter == ValveGoalSeekParameter::CdA;
         case kCheckValveType:
         case kReliefValveType: return parameter == CvLossValveGoalSeekParameter::CdA;
-        case kOrificeType: return parameter == OrificeGoalSeekParameter::CdA;
+        case kOrificeType:
+            return parameter == OrificeGoalSeekParameter::CdA || parameter == OrificeGoalSeekParameter::CdASonicSubsonic;
         case kScreenType: return parameter == ScreenGoalSeekParameter::CdA;
         case kVenturiType:
         case kGeneralComponentType: return parameter == 1;
+        case kSprayType: return parameter == kSprayCdAInput;
         default: return false;
     }
 }
@@ -351,10 +363,12 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // or a check valve's Cv, given or from its open percentage, or its K given by the user, the K a check valve, an
 // orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
 // discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), a standard
-// orifice's or screen's flow area (its K follows the area over its pipes), the restricted area of a junction
-// that keeps one, the heat input of a heat exchanger's model, a compressor's speed or pressure
-// rise (the solve's machine takes them directly), a fixed mass flow compressor's flow and the mass flow or
-// discharge pressure a curve compressor is controlled to.
+// orifice's or screen's flow area (its K follows the area over its pipes), a user-specified orifice's area and
+// its CdA for both regimes under its Cd model, the restricted area of a junction that keeps one, a spray's
+// discharge area and a sparger's holes, the heat input of a heat exchanger's model, a compressor's speed, head
+// rise or pressure rise (the solve's machine takes them directly), a fixed mass flow or volumetric flow
+// compressor's flow and the mass flow, volumetric flow, discharge or suction pressure a curve compressor is
+// controlled to.
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
@@ -397,7 +411,13 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         case kOrificeType: {
             const auto* orifice = dynamic_cast<const CJctOrifice*>(jct.SpecificJunctionType());
             if (orifice == nullptr) return false;
-            return (parameter == OrificeGoalSeekParameter::DiameterOrArea && orifice->OrificeType != OrificeKind::UserSpecified &&
+            // A user-specified orifice's own area counts under its Cd model, where the flow area and the Cd make its
+            // CdA; one CdA for both regimes sets the choking area and, at the Cd, the flow area.
+            const bool byCd = orifice->OrificeType == OrificeKind::UserSpecified && orifice->LossType == ComponentLossModel::CdConstant;
+            return (parameter == OrificeGoalSeekParameter::DiameterOrArea &&
+                    (orifice->OrificeType != OrificeKind::UserSpecified || byCd) &&
+                    CommonStrings::IsStringDefined(orifice->FlowAreaUnits())) ||
+                   (parameter == OrificeGoalSeekParameter::CdASonicSubsonic && byCd && hasRestrictedArea(jct) &&
                     CommonStrings::IsStringDefined(orifice->FlowAreaUnits())) ||
                    (parameter == OrificeGoalSeekParameter::LossFactor && orifice->OrificeType == OrificeKind::UserSpecified &&
                     orifice->LossType == ComponentLossModel::KConstant) ||
@@ -444,27 +464,36 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
             return general != nullptr && ((parameter == 0 && general->LossType == ComponentLossModel::KConstant) ||
                                           (parameter == 1 && hasRestrictedArea(jct)));
         }
+        case kSprayType: {
+            // The discharge area and a sparger's holes make the CdA of a discharge coefficient model.
+            const auto* spray = dynamic_cast<const CJctSpray*>(jct.SpecificJunctionType());
+            if (spray == nullptr) return false;
+            const bool byCd = spray->LossType == SprayLoss::DischargeCoefficient && CommonStrings::IsStringDefined(spray->FlowAreaUnits);
+            return (parameter == kSprayAreaInput && byCd) ||
+                   (parameter == kSprayHolesInput && byCd && spray->SprayType != SprayKind::Nozzle) ||
+                   (parameter == kSprayCdAInput && hasRestrictedArea(jct));
+        }
         case kCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
-            // A fixed head rise is not varied: a trial's head lifts the flow well past what a plain run with that
-            // head gives, so the value found would not hold in the model.
-            return parameter == 0 || parameter == 5 ||
-                   (parameter == 1 && machine != nullptr && machine->CompressorType() == CompressorModel::FixedMassFlow) ||
+            // A head setpoint has no pressure the plain run holds: the machine's control pressure stays 0 for it.
+            return parameter == 0 || parameter == kPressureRiseInput ||
+                   (parameter == kHeadRiseInput && machine != nullptr && isFixedRise(*machine, parameter)) ||
+                   (parameter == 1 && machine != nullptr && (machine->CompressorType() == CompressorModel::FixedMassFlow ||
+                                                             machine->CompressorType() == CompressorModel::FixedVolumetricFlow)) ||
                    (parameter == 4 && machine != nullptr && (machine->ControlType() == CompressorControl::MassFlow ||
-                                                             machine->ControlType() == CompressorControl::DischargePressure));
+                                                             machine->ControlType() == CompressorControl::VolumetricFlow ||
+                                                             machine->ControlType() == CompressorControl::DischargePressure ||
+                                                             machine->ControlType() == CompressorControl::SuctionPressure));
         }
         default: return false;
     }
 }
 
-// A junction's imposed flow (lbm/s, positive into the network) handed to the solve: the legs it ends hold that
-// flow as theirs from the set-up on, so they take the new one.
-void takeFixedFlow(const SOLVMOD::NetworkRun& run, CJctCommon& jct, int32_t index, double flow) {
+// The legs the junction ends hold the flow it sets as theirs from the set-up on: they take it again from the
+// junction's new input.
+void refreshFixedLegs(const SOLVMOD::NetworkRun& run, int32_t index) {
     SOLVMOD::SetupNetwork& net = run.net;
-    SOLVMOD::SetupJct& j = net.Jct(index);
-    j.FlowJct = flow;
-    jct.FlowJct = flow;
-    for (int32_t signedLeg : j.LegsAtJctSigned) {
+    for (int32_t signedLeg : net.Jct(index).LegsAtJctSigned) {
         const int32_t leg = std::abs(signedLeg);
         if (leg < 1 || leg > net.NumLegs()) continue;
         const int32_t type = net.Leg(leg).LegType;
@@ -473,6 +502,13 @@ void takeFixedFlow(const SOLVMOD::NetworkRun& run, CJctCommon& jct, int32_t inde
         net.Leg(leg).FlowLeg = SOLVMOD::GetFixedLegFlow(net, leg, SOLVMOD::PhysicsOf(run));
         SOLVMOD::CopyLegFlowsToPipes(net, leg);
     }
+}
+
+// A junction's imposed flow (lbm/s, positive into the network) handed to the solve.
+void takeFixedFlow(const SOLVMOD::NetworkRun& run, CJctCommon& jct, int32_t index, double flow) {
+    run.net.Jct(index).FlowJct = flow;
+    jct.FlowJct = flow;
+    refreshFixedLegs(run, index);
 }
 
 }  // namespace
@@ -485,6 +521,13 @@ bool ReadVariableInput(const Model& model, const CvqkVariable& variable, double&
     float solver = 0.0f;
     jct->GetSolverValueInUserUnits(kGoalSeekValue, variable.ParameterType, units, solver);
     solverValue = solver;
+    // A fixed rise is the user's rise of one machine; the run's own value is that of the machines in series.
+    if (const auto* machine = dynamic_cast<const CJctCompressor*>(jct->SpecificJunctionType());
+        machine != nullptr && isFixedRise(*machine, variable.ParameterType) && CommonStrings::IsStringDefined(units)) {
+        const double toSolver = variable.ParameterType == kHeadRiseInput ? Units::GetLengthFactorToFeet(units)
+                                                                         : Units::GetPressureDifferenceFactorToPsid(units);
+        solverValue = static_cast<double>(machine->DesignFlowHead()) * toSolver;
+    }
     return true;
 }
 
@@ -590,13 +633,49 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             data.HexInletTemp = hex->HexInletTemp;
             break;
         }
+        case kSprayType: {
+            // The spray's working area or holes, which its hand-over has taken, make the CdA it discharges
+            // through, and the one it chokes at when it has no restricted area; the solve's resistance follows
+            // the discharge CdA.
+            const auto* spray = dynamic_cast<const CJctSpray*>(jct->SpecificJunctionType());
+            if (spray == nullptr || index >= run.losses.Jcts.size()) break;
+            SOLVMOD::SolverJunction& loss = run.losses.Jcts[index];
+            if (variable.ParameterType == kSprayCdAInput) {
+                loss.CdASolver = v;
+            } else {
+                const float discharge = spray->SolverDischargeCdA();
+                loss.JctLossCoefficients[0] = discharge;
+                if (!hasRestrictedArea(*jct)) loss.CdASolver = discharge;
+            }
+            // A leg that stays choked at the spray keeps the flow it was choked at: the new area must be tested
+            // for choking afresh.
+            for (int32_t signedLeg : j.LegsAtJctSigned) {
+                const int32_t leg = std::abs(signedLeg);
+                if (leg < 1 || leg > net.NumLegs()) continue;
+                net.Leg(leg).ChokeStatus = 0;
+                SOLVMOD::SetLegPipeChokeStatus(net, leg, 0, 0);
+            }
+            break;
+        }
         case kCompressorType: {
             SOLVMOD::NetworkSolveData& solve = run.solve;
-            // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes.
-            if (variable.ParameterType == 1) takeFixedFlow(run, *jct, variable.ObjectIndex, v);
+            auto* curve = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
+            // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes; a
+            // fixed volume (ft3/s at its suction) is held by the solve at the density it finds there, as in a
+            // plain run.
+            if (variable.ParameterType == 1 && curve != nullptr && curve->CompressorType() == CompressorModel::FixedVolumetricFlow) {
+                j.CompressorDesignFlowVol = v;
+                refreshFixedLegs(run, variable.ObjectIndex);
+            } else if (variable.ParameterType == 1) {
+                takeFixedFlow(run, *jct, variable.ObjectIndex, v);
+            }
+            // A curve machine controlled to a volume at its suction (ft3/s) is held to it the same way.
+            if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::VolumetricFlow) {
+                j.CompressorControlFlowVol = v;
+                refreshFixedLegs(run, variable.ObjectIndex);
+            }
             // A curve machine that holds a mass flow imposes its setpoint as that flow, which is the machine's flow
             // that its setpoint reads.
-            auto* curve = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
             if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::MassFlow) {
                 takeFixedFlow(run, *jct, variable.ObjectIndex, v);
                 curve->CompressorFlowSolver = v;
@@ -606,11 +685,18 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
                 j.CompressorControlPressure = v;
                 if (SOLVMOD::IsDischargeControlCompressorAt(net, variable.ObjectIndex)) j.OutputPressureStag = v;
             }
+            // One that holds its suction pressure the same on its inlet side.
+            if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::SuctionPressure) {
+                j.CompressorControlPressure = v;
+                if (SOLVMOD::IsSuctionControlCompressorAt(net, variable.ObjectIndex)) j.OutputPressureStag = v;
+            }
             if (index < solve.Jcts.size()) {
                 SOLVMOD::CompressorMachine& machine = solve.Jcts[index].Compressor;
                 if (variable.ParameterType == 0) machine.SpeedSolver = v;
-                if (variable.ParameterType == 2) machine.HeadRiseSolver = v;
-                if (variable.ParameterType == 5) machine.PressureRiseSolver = v;
+                // The machines in series each give the trial's rise, as a plain run takes the user's.
+                const double series = curve != nullptr ? curve->NumberSeriesPumps() : 1;
+                if (variable.ParameterType == kHeadRiseInput) machine.HeadRiseSolver = v * series;
+                if (variable.ParameterType == kPressureRiseInput) machine.PressureRiseSolver = v * series;
             }
             break;
         }

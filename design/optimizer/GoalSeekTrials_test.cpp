@@ -121,6 +121,7 @@ protected:
     JctTypeFactory::Scoped generalMaker{CJctGenComp::kTypeCode, &MakeJctGenComp};
     JctTypeFactory::Scoped heatExchangerMaker{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
     JctTypeFactory::Scoped reliefMaker{21, &MakeJctReliefValve};
+    JctTypeFactory::Scoped sprayMaker{16, &MakeJctSpray};
     // The checks of relief and control valve states the program installs: a relief valve opens past its cracking
     // pressure.
     SOLVMOD::NetworkSpecialStates specialStates{
@@ -189,6 +190,10 @@ double beforeTestPipe(double P, double W) {
     }
     return low;
 }
+
+// The test air's density (lbm/ft3) at P psia and 70 deg. F; at the test pipes' speeds, below Mach 0.1, its
+// stagnation and static states differ by under 0.5 %.
+double airDensity(double P) { return P * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67); }
 
 void addFlowGoal(float lbmPerSec, const char* units = "lbm/sec") {
     GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
@@ -500,6 +505,50 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         machine.ControlValue = setpoint, machine.ControlUnits = units;
         addVariable(17, 2, 4, lower, upper);
     };
+    // That line into the pressure given with a user-specified orifice of a Cd of 0.6 over a flow area of
+    // 0.004 ft2, and, when asked, a restricted area of the CdA that gives.
+    auto cdOrifice = [&](float downstreamPsia, bool restrictedArea) -> CJctOrifice& {
+        CJctOrifice& orifice = as<CJctOrifice>(betweenTanks(12, downstreamPsia));
+        orifice.OrificeType = OrificeKind::UserSpecified;
+        orifice.LossType = ComponentLossModel::CdConstant;
+        orifice.LossValueUser(0.6f);
+        orifice.FlowAreaUnits("feet2");
+        orifice.FlowArea(0.004f);
+        if (restrictedArea) {
+            orifice.RestrictedArea(0.0024f);
+            orifice.RestrictedAreaUnits("feet2");
+        }
+        addFlowGoal(0.5f);
+        return orifice;
+    };
+    // Tank J1 of 100 psia -P1-> spray J2 of a discharge coefficient of 0.6 (a nozzle, or a sparger of that many
+    // holes) over that area, into the exit pressure given at 70 deg. F; pipe 1's flow of 0.5 lbm/s is the goal.
+    auto sprayInto = [&](float exitPsia, int16_t holes, float areaFt2) -> CJctSpray& {
+        airTank(1, 100.0f);
+        CJctSpray& spray = as<CJctSpray>(add(16, 2));
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        spray.ExitPressureType = 1, spray.ExitPressure = exitPsia, spray.ExitPressureUnits = "psia";
+        spray.ExitTemperature = 70.0f, spray.ExitTemperatureUnits = "deg. F";
+        spray.LossType = SprayLoss::DischargeCoefficient, spray.LossValue = 0.6f;
+        spray.FlowArea = areaFt2, spray.FlowAreaUnits = "feet2";
+        spray.SprayType = holes > 0 ? SprayKind::Sparger : SprayKind::Nozzle;
+        spray.SpargerHoles = holes;
+        addFlowGoal(0.5f);
+        return spray;
+    };
+    // Tank J1 of 100 psia -P1-> compressor J2 of that fixed model and value, its variable that parameter -P2-> tank
+    // J3 of 110 psia.
+    auto fixedMachine = [&](int16_t kind, int16_t parameter, float value, const char* units, float lower,
+                            float upper) -> CJctCompressor& {
+        CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
+        machine.CompressorType(kind);
+        machine.DesignFlowHead(value);
+        machine.DesignFlowHeadUnits(units);
+        addVariable(17, 2, parameter, lower, upper);
+        return machine;
+    };
+    // The user's fixed value of the compressor J2, as a plain run takes it.
+    auto designFlowHead = [&](double x) { as<CJctCompressor>(variedJunction()).DesignFlowHead(static_cast<float>(x)); };
     // By hand, the throat that passes 0.5 lbm/s of air (k = 1.4) at sonic speed from the end of the first test
     // pipe: W = CdA P0 sqrt(k gc / (R T0)) (2 / (k + 1))^((k + 1) / (2 (k - 1))).
     const double chokingArea = [] {
@@ -585,7 +634,56 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         {"venturi CdA", [&] { restricted(13, 1); }, chokingArea, 0.0, 0.03},
         {"screen CdA", [&] { restricted(14, ScreenGoalSeekParameter::CdA); }, chokingArea, 0.0, 0.03},
         {"general component CdA", [&] { restricted(20, 1); }, chokingArea, 0.0, 0.03},
+        // A spray nozzle's discharge area and a sparger's number of holes are varied until the spray discharges
+        // 0.5 lbm/s; its restricted area, with the flow choked there, the same (the throat by hand). The pipe's end
+        // loses the throat's dynamic pressure on top of the spray's drop, so plain runs are the reference for the
+        // discharge: for the holes, runs of the sparger's five holes widened to the CdA of that many.
+        {"spray area", [&] {
+             sprayInto(90.0f, 0, 0.004f);
+             addVariable(16, 2, 0, 0.0005f, 0.05f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double area) { as<CJctSpray>(variedJunction()).FlowArea = static_cast<float>(area); },
+         0.001, 0.02},
+        {"sparger holes", [&] {
+             sprayInto(90.0f, 5, 0.0004f);
+             addVariable(16, 2, 3, 1.0f, 100.0f);
+         },
+         kByPlainRuns, 0.0, 0.01,
+         [&](double holes) { as<CJctSpray>(variedJunction()).FlowArea = static_cast<float>(0.0004 * holes / 5.0); }, 2.0, 50.0},
+        {"spray CdA", [&] {
+             CJctSpray& spray = sprayInto(20.0f, 0, 0.01f);
+             spray.RestrictedArea(0.002f);
+             spray.RestrictedAreaUnits("feet2");
+             addVariable(16, 2, 5, 0.0005f, 0.01f);
+         },
+         chokingArea},
         {"orifice area", [&] { variedArea(12, OrificeGoalSeekParameter::DiameterOrArea); }, sharpEdgedArea, 0.0, 0.02},
+        // A user-specified orifice under its Cd model between the tanks of 100 and 90 psia: its flow area is varied
+        // until the pipes pass 0.5 lbm/s, against plain runs over the area; its CdA for both regimes the same,
+        // against plain runs that give it as the restricted area and, at the Cd, the flow area; and, into 20 psia
+        // where the flow chokes at it, against the throat by hand.
+        {"orifice area under a Cd", [&] {
+             cdOrifice(90.0f, false);
+             addVariable(12, 2, OrificeGoalSeekParameter::DiameterOrArea, 0.0005f, 0.02f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double area) { as<CJctOrifice>(variedJunction()).FlowArea(static_cast<float>(area)); },
+         0.001, 0.015},
+        {"orifice subsonic CdA", [&] {
+             cdOrifice(90.0f, true);
+             addVariable(12, 2, OrificeGoalSeekParameter::CdASonicSubsonic, 0.0003f, 0.01f);
+         },
+         kByPlainRuns, 0.0, 0.01,
+         [&](double CdA) {
+             auto& orifice = as<CJctOrifice>(variedJunction());
+             orifice.RestrictedArea(static_cast<float>(CdA));
+             orifice.FlowArea(static_cast<float>(CdA / 0.6));
+         },
+         0.0006, 0.009},
+        {"orifice sonic CdA", [&] {
+             cdOrifice(20.0f, true);
+             addVariable(12, 2, OrificeGoalSeekParameter::CdASonicSubsonic, 0.0005f, 0.01f);
+         },
+         chokingArea, 0.0, 0.03},
         {"screen open area", [&] { variedArea(14, ScreenGoalSeekParameter::OpenArea); }, sharpEdgedArea, 0.0, 0.02},
         // The same line with a check valve of Cv 40 (xT 0.7): its Cv is varied until the pipes pass 0.5 lbm/s, and
         // is then the Cv of the gas sizing relation for the drop the pipes leave it (as for a valve).
@@ -616,26 +714,32 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         // The line with a compressor J2 of fixed mass flow in place of the valve, into a tank of 110 psia: its flow
         // is varied until pipe 1 ends at 95 psia, which is the flow the test pipe passes from 100 to 95 psia.
         {"fixed flow compressor flow", [&] {
-             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
-             machine.CompressorType(CompressorModel::FixedMassFlow);
-             machine.DesignFlowHead(0.2f);
-             machine.DesignFlowHeadUnits("lbm/sec");
-             addVariable(17, 2, 1, 0.01f, 5.0f);
+             fixedMachine(CompressorModel::FixedMassFlow, 1, 0.2f, "lbm/sec", 0.01f, 5.0f);
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
-        // The same line with a machine of a fixed pressure rise in place: the rise is varied until pipe 1 passes
-        // 0.5 lbm/s (the compressed air leaves warmer, so plain runs are the reference).
+        // The same with a machine of a fixed volumetric flow at its suction: its volume is varied until pipe 1 ends
+        // at 95 psia, the volume of the flow the test pipe passes from 100 to 95 psia at the density there.
+        {"fixed volumetric flow compressor flow", [&] {
+             fixedMachine(CompressorModel::FixedVolumetricFlow, 1, 0.5f, "ft3/sec", 0.02f, 10.0f);
+             addPipeOutletPressureGoal(95.0f);
+         },
+         flowThroughTestPipe(100.0, 95.0) / airDensity(95.0), 0.0, 0.015},
+        // The same line with two machines of a fixed pressure rise in series (NumPumps -2) in place: the rise of
+        // one is varied until pipe 1 passes 0.5 lbm/s (the compressed air leaves warmer, so plain runs are the
+        // reference).
         {"fixed pressure rise compressor rise", [&] {
-             CJctCompressor& machine = as<CJctCompressor>(betweenTanks(17, 110.0f));
-             machine.CompressorType(CompressorModel::FixedPressureRise);
-             machine.DesignFlowHead(15.0f);
-             machine.DesignFlowHeadUnits("psid");
-             addVariable(17, 2, 5, 1.0f, 60.0f);
+             fixedMachine(CompressorModel::FixedPressureRise, 5, 7.5f, "psid", 0.5f, 30.0f).NumPumps = -2;
              addFlowGoal(0.5f);
          },
-         kByPlainRuns, 0.0, 0.01, [&](double rise) { as<CJctCompressor>(variedJunction()).DesignFlowHead(static_cast<float>(rise)); },
-         10.5, 50.0},
+         kByPlainRuns, 0.0, 0.01, designFlowHead, 5.25, 25.0},
+        // The same with a machine of a fixed head rise, two in series: the head of one is varied until pipe 1 passes
+        // 0.5 lbm/s; plain runs, bisected over the head the user gives each machine, are the reference.
+        {"fixed head rise compressor head", [&] {
+             fixedMachine(CompressorModel::FixedHeadRise, 2, 4000.0f, "feet", 500.0f, 7500.0f).NumPumps = -2;
+             addFlowGoal(0.5f);
+         },
+         kByPlainRuns, 0.0, 0.01, designFlowHead, 1000.0, 7500.0},
         // A supply J1 of 100 psia stagnation -P1-> assigned outflow J2 of 1 lbm/s: the supply pressure is varied
         // until J2 is at 80 psia, the inlet pressure the test pipe needs for it.
         {"assigned pressure pressure", [&] {
@@ -652,6 +756,20 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addPipeOutletPressureGoal(95.0f);
          },
          flowThroughTestPipe(100.0, 95.0)},
+        // The same machine controlled to a volume at its suction: the setpoint is varied until pipe 1 ends at 95
+        // psia, which is the volume of the flow the test pipe passes from 100 to 95 psia at the density there.
+        {"volumetric flow controlled compressor setpoint", [&] {
+             controlledCompressor(CompressorControl::VolumetricFlow, 0.5f, "ft3/sec", 0.02f, 10.0f);
+             addPipeOutletPressureGoal(95.0f);
+         },
+         flowThroughTestPipe(100.0, 95.0) / airDensity(95.0), 0.0, 0.015},
+        // The same machine controlled to its suction pressure: the setpoint is varied until the pipes pass 0.5
+        // lbm/s, and is then the pressure the first test pipe ends at with it.
+        {"suction pressure controlled compressor setpoint", [&] {
+             controlledCompressor(CompressorControl::SuctionPressure, 90.0f, "psia", 60.0f, 99.0f);
+             addFlowGoal(0.5f);
+         },
+         afterTestPipe(100.0, 0.5)},
         // The same machine controlled to its discharge pressure: the setpoint is varied until the pipes pass 0.5
         // lbm/s, and is then the inlet pressure the second test pipe needs to pass it into 110 psia.
         {"pressure controlled compressor setpoint", [&] {
@@ -800,22 +918,35 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
 // The inputs a run cannot yet hand to a trial's solve are refused before the run with the reason, and the model
 // keeps them: a variable that the solve would not see would leave its goal unmet while claiming to vary.
 TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
-    JctTypeFactory::Scoped sprayMaker{16, &MakeJctSpray};
     struct Case {
         const char* name;
         int16_t type, parameter;
         std::function<void(CJctCommon&)> model;
     };
     const Case cases[] = {
-        {"fixed volumetric flow compressor flow", 17, 1,
-         [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedVolumetricFlow); }},
-        {"fixed head rise compressor head", 17, 2,
-         [](CJctCommon& j) { as<CJctCompressor>(j).CompressorType(CompressorModel::FixedHeadRise); }},
-        {"spray area", 16, 0, [](CJctCommon& j) { as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient; }},
-        {"sparger holes", 16, 3,
+        // A volumetric flow of a branch, an assigned flow or a flow control valve, which a plain run does not
+        // hold as a volume: it imposes no flow for the branch's and the assigned flow's, and the valve's number
+        // as a mass flow.
+        {"branch volumetric flow", 1, 0,
          [](CJctCommon& j) {
-             as<CJctSpray>(j).LossType = SprayLoss::DischargeCoefficient;
-             as<CJctSpray>(j).SprayType = SprayKind::Sparger;
+             auto& branch = as<CJctBranch>(j);
+             branch.BoundaryFlowType = 0, branch.BoundaryFlowValue = 1.0f, branch.BoundaryFlowUnits = "ft3/sec";
+         }},
+        {"assigned volumetric flow", 3, 0,
+         [](CJctCommon& j) {
+             auto& flow = as<CJctFlowKnown>(j);
+             flow.FlowType = 0, flow.FlowValue = 1.0f, flow.FlowUnits = "ft3/sec";
+         }},
+        {"flow control valve volumetric setpoint", 9, 0,
+         [](CJctCommon& j) {
+             auto& valve = as<CJctControlValve>(j);
+             valve.ValveType = ControlValveKind::FCV, valve.ControlType = 0;
+             valve.ControlValue = 1.0f, valve.ControlUnits = "ft3/sec";
+         }},
+        {"discharge head controlled compressor setpoint", 17, 4,
+         [](CJctCommon& j) {
+             as<CJctCompressor>(j).ControlType(CompressorControl::DischargeHead);
+             as<CJctCompressor>(j).ControlValue = 1000.0f, as<CJctCompressor>(j).ControlUnits = "feet";
          }},
         {"heat exchanger K of a variable model", 15, 0, [](CJctCommon& j) { as<CJctHeatExch>(j).LossType = HexLoss::KVariable; }},
     };

@@ -93,6 +93,9 @@ public:
     // --- discharge and solver hand-over ---
     // Cd x flow area in ft2, times the holes of a sparger.
     float SprayCdA() const;
+    // The CdA the solver discharges through from the run's working values: CdASolver, times the holes of a
+    // sparger.
+    float SolverDischargeCdA() const;
     void UpdateLossFactor(int32_t diaChangeType) override;
     JCT_TYPE_SOLVER_MEMBERS
     void SetupTransientData(RunHandle run) override;

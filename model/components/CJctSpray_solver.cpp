@@ -30,6 +30,10 @@ float CJctSpray::SprayCdA() const {
     return cda;
 }
 
+float CJctSpray::SolverDischargeCdA() const {
+    return SprayType != SprayKind::Nozzle ? CdASolver * SpargerHolesSolver : CdASolver;
+}
+
 void CJctSpray::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
     ExitPressureSolver = Units::ConvertPressure(ExitPressure, ExitPressureUnits, "");
     if (LossType == SprayLoss::DischargeCoefficient)

@@ -222,6 +222,12 @@ TEST_F(SprayTest, DischargeAreaOfNozzleAndSparger) {
     spray->SetupInitialSolverData(1, RunHandle{});
     EXPECT_NEAR(spray->SteadyCdA, 0.011111, 1e-6) << "the steady CdA is of one hole";
     EXPECT_FLOAT_EQ(spray->SpargerHolesSolver, 10.0f);
+    // The solver's discharge CdA is that of every hole, from the working values a goal seek trial changes.
+    EXPECT_NEAR(spray->SolverDischargeCdA(), spray->SprayCdA(), 1e-6f);
+    spray->TransferYVRAndVQKValuesToSolver(2, 3, 4.0f);
+    EXPECT_NEAR(spray->SolverDischargeCdA(), 4.0f * 0.011111f, 1e-6f);
+    spray->SprayType = SprayKind::Nozzle;
+    EXPECT_NEAR(spray->SolverDischargeCdA(), 0.011111f, 1e-6f) << "a nozzle's holes do not count";
 }
 
 TEST_F(SprayTest, RestrictedAreaWithoutUnitsSwitchesChokingOff) {

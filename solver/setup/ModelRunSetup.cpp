@@ -416,7 +416,9 @@ void sprayLoss(const Model& model, const RunSetupParts& run, const CJctCommon& j
     s.LossType = spray.LossType;
     s.FlowType = spray.FlowType;
     s.CurveFitType = spray.CurveFitType;
-    s.CdASolver = spray.CdASolver;
+    // The choking test reads the restricted area the loss model above gave the junction; a spray without one
+    // chokes at its discharge CdA, through all of a sparger's holes, as its time table hands it the CdA too.
+    if (!(s.CdASolver > 0.0)) s.CdASolver = spray.SolverDischargeCdA();
     if (spray.LossType != SprayLoss::DischargeCoefficient || !defined(spray.FlowAreaUnits)) {
         if (spray.LossType == SprayLoss::ResistanceCurve && defined(spray.FlowUnits) && spray.CurveFitType != 2) {
             std::array<float, 5> c{};
@@ -430,7 +432,9 @@ void sprayLoss(const Model& model, const RunSetupParts& run, const CJctCommon& j
         }
         return;
     }
-    const double CdA = spray.SprayCdA();
+    // A spray that goal seek varies discharges through its working area and holes, which the run started from
+    // the entered ones.
+    const double CdA = jct.IsVQKVariable ? spray.SolverDischargeCdA() : spray.SprayCdA();
     s.JctLossCoefficients[0] = static_cast<float>(CdA);
     const bool closed = !jct.JctClosedBy.empty() || jct.SpecialConditionSolver != 0;
     if (closed || !(CdA > 0.0)) {
