@@ -219,6 +219,9 @@ Entry own(const char* name) {
                 if constexpr (std::is_constructible_v<F, Model>) {
                     F form(OpenModel());
                     showOwn(form);
+                } else if constexpr (std::is_constructible_v<F, SystemPropertiesRecord&>) {
+                    F form(OpenModel().SystemProperties());
+                    showOwn(form);
                 } else {
                     F form;
                     showOwn(form);
@@ -429,7 +432,7 @@ std::vector<Entry> buildList() {
 
     list.push_back(own<SystemPropertiesForm>("SystemPropertiesForm"));
     list.push_back({"CreateMixtureForm", [](const Visit&) {
-                        SystemPropertiesForm properties;
+                        SystemPropertiesForm properties(OpenModel().SystemProperties());
                         properties.Load();
                         CreateMixtureForm form(properties);
                         showOwn(form);

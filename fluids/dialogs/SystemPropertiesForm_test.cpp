@@ -39,7 +39,7 @@ protected:
     // Opens the dialog as the main window's fluid command does; the action plays the user.
     void open(std::function<void(SystemPropertiesForm&)> action) {
         script.onModal<SystemPropertiesForm>(std::move(action));
-        SystemPropertiesForm form;
+        SystemPropertiesForm form(FluidsModelState().SystemProperties);
         form.Show(vbModal);
         if (form.isLoaded()) form.Unload();
     }

@@ -43,7 +43,7 @@ protected:
     }
     void openAndPressOK() {
         script.onModal<SystemPropertiesForm>([](SystemPropertiesForm& form) { form.BTN_OK.user().click(); });
-        SystemPropertiesForm form;
+        SystemPropertiesForm form(FluidsModelState().SystemProperties);
         form.Show(platform::ui::vbModal);
         if (form.isLoaded()) form.Unload();
     }
