@@ -11,7 +11,7 @@
 
 #include "fluids/dialogs/SameAsOtherMixture.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
-#include "fluids/dialogs/SystemPropertiesForm_testsupport.h"
+#include "fluids/dialogs/SystemPropertiesFormTestSupport.h"
 #include "foundation/AppGlobals.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"

@@ -9,7 +9,7 @@
 #include "fluids/dialogs/CreateMixtureForm.h"
 #include "fluids/dialogs/FluidEditListForm.h"
 #include "fluids/dialogs/NameForm.h"
-#include "fluids/dialogs/SystemPropertiesForm_testsupport.h"
+#include "fluids/dialogs/SystemPropertiesFormTestSupport.h"
 #include "platform/ui/TestScript.h"
 #include "units/ReferenceConditions.h"
 #include "units/UnitPreferences.h"

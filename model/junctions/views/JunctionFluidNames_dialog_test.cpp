@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fluids/dialogs/SystemPropertiesForm.h"
-#include "fluids/dialogs/SystemPropertiesForm_testsupport.h"
+#include "fluids/dialogs/SystemPropertiesFormTestSupport.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "foundation/ModelPieceInUse.h"
