@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "files/Model.h"
+
 #include "files/settings/ParameterPreferenceGroup.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
@@ -32,30 +34,38 @@ bool ModelPreferenceSections::OwnsSection(const std::string& heading) const {
     return false;
 }
 
-void ModelPreferenceSections::WriteFontPreferences(std::ostream& file) { IOFILES::WriteFontPreferenceValues(file); }
+void ModelPreferenceSections::WriteFontPreferences(const Model&, std::ostream& file) {
+    IOFILES::WriteFontPreferenceValues(file);
+}
 
-std::string ModelPreferenceSections::ReadFontPreferences() {
+std::string ModelPreferenceSections::ReadFontPreferences(const Model&) {
     std::string status;
     IOFILES::ReadFontPreferenceValues(0, status);
     return status;
 }
 
-void ModelPreferenceSections::WriteToolboxSettings(std::ostream& file) { writeLines(file, DIALOG::WriteToolboxSettings()); }
-
-void ModelPreferenceSections::WriteWorkspacePreferences(std::ostream& file) {
-    writeLines(file, IOFILES::WriteWorkspacePreferenceValues());
-    writeLines(file, IOFILES::WriteFlowSymbolPreferences());
+void ModelPreferenceSections::WriteToolboxSettings(const Model&, std::ostream& file) {
+    writeLines(file, DIALOG::WriteToolboxSettings());
 }
 
-void ModelPreferenceSections::WriteParameterPreferences(std::ostream& file) {
-    writeLines(file, DIALOG::WriteParameterPreferences());
+void ModelPreferenceSections::WriteWorkspacePreferences(const Model& model, std::ostream& file) {
+    writeLines(file, IOFILES::WriteWorkspacePreferenceValues(model.WorkspacePrefs()));
+    writeLines(file, IOFILES::WriteFlowSymbolPreferences(model.WorkspacePrefs()));
 }
 
-void ModelPreferenceSections::WriteUnitSystemLines(std::ostream& file) { writeLines(file, DIALOG::WriteUnitSystemLines()); }
+void ModelPreferenceSections::WriteParameterPreferences(const Model& model, std::ostream& file) {
+    writeLines(file, DIALOG::WriteParameterPreferences(model));
+}
 
-void ModelPreferenceSections::WriteModelDataPreferences(std::ostream& file) { DIALOG::WriteModelDataPreferences(file); }
+void ModelPreferenceSections::WriteUnitSystemLines(const Model& model, std::ostream& file) {
+    writeLines(file, DIALOG::WriteUnitSystemLines(model));
+}
 
-std::string ModelPreferenceSections::ReadToolboxPreferences() {
+void ModelPreferenceSections::WriteModelDataPreferences(const Model&, std::ostream& file) {
+    DIALOG::WriteModelDataPreferences(file);
+}
+
+std::string ModelPreferenceSections::ReadToolboxPreferences(const Model&) {
     // Files written before the toolbox was kept hold the heading alone: the toolbox stays as it is.
     if (READMOD::GetSectionValueCount() <= 0) return {};
     std::string error;
@@ -63,32 +73,36 @@ std::string ModelPreferenceSections::ReadToolboxPreferences() {
     return {};
 }
 
-std::string ModelPreferenceSections::ReadWorkspacePreferences() {
+std::string ModelPreferenceSections::ReadWorkspacePreferences(const Model& model) {
     std::string error;
-    IOFILES::ReadWorkspacePreferenceValues(error);
-    IOFILES::ReadFlowSymbolPreferences(error);
+    IOFILES::ReadWorkspacePreferenceValues(model.WorkspacePrefs(), error);
+    IOFILES::ReadFlowSymbolPreferences(model.WorkspacePrefs(), error);
     return {};
 }
 
-std::string ModelPreferenceSections::ReadParameterPreferences() {
+std::string ModelPreferenceSections::ReadParameterPreferences(const Model& model) {
     std::string error;
-    IOFILES::ReadParameterPreferenceValues(error);
+    IOFILES::ReadParameterPreferenceValues(model, error);
     return {};
 }
 
-std::string ModelPreferenceSections::ReadUnitSystemLines() {
+std::string ModelPreferenceSections::ReadUnitSystemLines(const Model& model) {
     std::string error;
-    IOFILES::ReadUnitSystemLines(error);
+    IOFILES::ReadUnitSystemLines(model, error);
     return error;
 }
 
-std::string ModelPreferenceSections::ReadModelDataPreferences() { return IOFILES::ReadModelDataPreferenceValues(0); }
+std::string ModelPreferenceSections::ReadModelDataPreferences(const Model&) {
+    return IOFILES::ReadModelDataPreferenceValues(0);
+}
 
-void ModelPreferenceSections::LoadToolboxDefaults() { COMPDATA::LoadToolboxPrefDefaults(); }
-void ModelPreferenceSections::LoadWorkspaceDefaults() { COMPDATA::LoadWorkspacePrefDefaults(); }
-void ModelPreferenceSections::LoadParameterDefaults() { COMPDATA::LoadParamPrefDefaults(); }
-void ModelPreferenceSections::LoadUnitDefaults() { COMPDATA::LoadDefaultUnitsForAllFamilies(); }
-void ModelPreferenceSections::LoadModelDataDefaults() { COMPDATA::LoadMDDefaults(); }
+void ModelPreferenceSections::LoadToolboxDefaults(const Model&) { COMPDATA::LoadToolboxPrefDefaults(); }
+void ModelPreferenceSections::LoadWorkspaceDefaults(const Model& model) {
+    COMPDATA::LoadWorkspacePrefDefaults(model.WorkspacePrefs());
+}
+void ModelPreferenceSections::LoadParameterDefaults(const Model& model) { COMPDATA::LoadParamPrefDefaults(model); }
+void ModelPreferenceSections::LoadUnitDefaults(const Model& model) { COMPDATA::LoadDefaultUnitsForAllFamilies(model); }
+void ModelPreferenceSections::LoadModelDataDefaults(const Model&) { COMPDATA::LoadMDDefaults(); }
 
 void ModelPreferenceSections::InsertReliefValveTool() {
     auto& tools = IOFILES::SettingsState().ToolboxTools.Tools;

@@ -12,26 +12,26 @@ namespace StartUp {
 class ModelPreferenceSections final : public DIALOG::ModelFileSections {
 public:
     bool OwnsSection(const std::string& heading) const override;
-    void WriteFontPreferences(std::ostream& file) override;
-    std::string ReadFontPreferences() override;
+    void WriteFontPreferences(const Model& model, std::ostream& file) override;
+    std::string ReadFontPreferences(const Model& model) override;
 
-    void WriteToolboxSettings(std::ostream& file) override;
-    void WriteWorkspacePreferences(std::ostream& file) override;
-    void WriteParameterPreferences(std::ostream& file) override;
-    void WriteUnitSystemLines(std::ostream& file) override;
-    void WriteModelDataPreferences(std::ostream& file) override;
+    void WriteToolboxSettings(const Model& model, std::ostream& file) override;
+    void WriteWorkspacePreferences(const Model& model, std::ostream& file) override;
+    void WriteParameterPreferences(const Model& model, std::ostream& file) override;
+    void WriteUnitSystemLines(const Model& model, std::ostream& file) override;
+    void WriteModelDataPreferences(const Model& model, std::ostream& file) override;
     // A value reader that stops at a damaged key keeps what it read without a message, as the settings file's
     // readers do; the toolbox reader shows its own warning and loads the built-in toolbox.
-    std::string ReadToolboxPreferences() override;
-    std::string ReadWorkspacePreferences() override;
-    std::string ReadParameterPreferences() override;
-    std::string ReadUnitSystemLines() override;
-    std::string ReadModelDataPreferences() override;
-    void LoadToolboxDefaults() override;
-    void LoadWorkspaceDefaults() override;
-    void LoadParameterDefaults() override;
-    void LoadUnitDefaults() override;
-    void LoadModelDataDefaults() override;
+    std::string ReadToolboxPreferences(const Model& model) override;
+    std::string ReadWorkspacePreferences(const Model& model) override;
+    std::string ReadParameterPreferences(const Model& model) override;
+    std::string ReadUnitSystemLines(const Model& model) override;
+    std::string ReadModelDataPreferences(const Model& model) override;
+    void LoadToolboxDefaults(const Model& model) override;
+    void LoadWorkspaceDefaults(const Model& model) override;
+    void LoadParameterDefaults(const Model& model) override;
+    void LoadUnitDefaults(const Model& model) override;
+    void LoadModelDataDefaults(const Model& model) override;
     void InsertReliefValveTool() override;
 };
 

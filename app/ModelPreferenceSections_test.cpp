@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
 #include "files/settings/ParameterPreferenceGroup.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
@@ -11,12 +13,18 @@
 #include "files/settings/ToolboxPreferences.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/Preferences.h"
+#include "foundation/Version.h"
+#include "platform/Link.h"
 #include "platform/Locale.h"
+#include "platform/Prompt.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "foundation/SectionReader.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "model/pipes/PipesState.h"
+#include "units/UnitPreferences.h"
+#include "units/Units.h"
 
 namespace {
 
@@ -34,6 +42,8 @@ protected:
         IOFILES::SettingsState().PrinterFontItalic = 0;
     }
     StartUp::ModelPreferenceSections sections;
+    // The model in use, whose preferences the fixture sets and resets.
+    const Model model = OpenModel();
 };
 
 TEST_F(ModelPreferenceSectionsTest, OwnsEveryPreferenceSection) {
@@ -48,23 +58,23 @@ TEST_F(ModelPreferenceSectionsTest, OwnsEveryPreferenceSection) {
 }
 
 // The five group sections as the model file holds them, each written by the owner.
-std::string writtenGroupSections(StartUp::ModelPreferenceSections& sections) {
+std::string writtenGroupSections(StartUp::ModelPreferenceSections& sections, const Model& model) {
     std::ostringstream out;
     out << "[TOOLBOX PREFERENCES]\r\n";
-    sections.WriteToolboxSettings(out);
+    sections.WriteToolboxSettings(model, out);
     out << " \r\n[WORKSPACE PREFERENCES]\r\n";
-    sections.WriteWorkspacePreferences(out);
+    sections.WriteWorkspacePreferences(model, out);
     out << " \r\n[PARAMETER PREFERENCES]\r\n";
-    sections.WriteParameterPreferences(out);
+    sections.WriteParameterPreferences(model, out);
     out << " \r\n[UNIT PREFERENCES]\r\n";
-    sections.WriteUnitSystemLines(out);
+    sections.WriteUnitSystemLines(model, out);
     out << " \r\n[MODEL DATA PREFERENCES]\r\n";
-    sections.WriteModelDataPreferences(out);
+    sections.WriteModelDataPreferences(model, out);
     return out.str();
 }
 
-void readGroupSections(StartUp::ModelPreferenceSections& sections, const std::string& text) {
-    const std::pair<const char*, std::string (StartUp::ModelPreferenceSections::*)()> readers[] = {
+void readGroupSections(StartUp::ModelPreferenceSections& sections, const Model& model, const std::string& text) {
+    const std::pair<const char*, std::string (StartUp::ModelPreferenceSections::*)(const Model&)> readers[] = {
         {"[TOOLBOX PREFERENCES]", &StartUp::ModelPreferenceSections::ReadToolboxPreferences},
         {"[WORKSPACE PREFERENCES]", &StartUp::ModelPreferenceSections::ReadWorkspacePreferences},
         {"[PARAMETER PREFERENCES]", &StartUp::ModelPreferenceSections::ReadParameterPreferences},
@@ -76,18 +86,18 @@ void readGroupSections(StartUp::ModelPreferenceSections& sections, const std::st
         int32_t count = 0;
         READMOD::LoadFileSection(file, heading, count);
         EXPECT_GT(count, 0) << heading;
-        EXPECT_EQ((sections.*read)(), "") << heading;
+        EXPECT_EQ((sections.*read)(model), "") << heading;
     }
 }
 
 TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSavesByteForByte) {
     platform::ScopedLocale comma({',', '.'});
     Link<ParameterUnitPreferences>::Scoped unitPreferences{&PipesModelState().ParameterPrefs};
-    sections.LoadToolboxDefaults();
-    sections.LoadModelDataDefaults();
+    sections.LoadToolboxDefaults(model);
+    sections.LoadModelDataDefaults(model);
     PipesModelState().ParameterPrefs.UnitSystem = 2;
-    sections.LoadUnitDefaults();
-    sections.LoadParameterDefaults();
+    sections.LoadUnitDefaults(model);
+    sections.LoadParameterDefaults(model);
     IOFILES::SettingsState().ToolboxTools.Tools[8].Position = -1;
     for (ToolboxTool& tool : IOFILES::SettingsState().ToolboxTools.Tools)
         if (tool.Position > 8) --tool.Position;
@@ -101,22 +111,22 @@ TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSav
     ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
     const WorkspacePreferences workspace = PipesModelState().WorkspacePrefs;
     const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
-    const std::string first = writtenGroupSections(sections);
+    const std::string first = writtenGroupSections(sections, model);
 
     PipesModelState().WorkspacePrefs = WorkspacePreferences{};
-    sections.LoadToolboxDefaults();
-    sections.LoadModelDataDefaults();
-    sections.LoadParameterDefaults();
+    sections.LoadToolboxDefaults(model);
+    sections.LoadModelDataDefaults(model);
+    sections.LoadParameterDefaults(model);
     PipesModelState().ParameterPrefs.UnitSystem = 0;
-    readGroupSections(sections, first);
+    readGroupSections(sections, model, first);
     EXPECT_EQ(PipesModelState().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
     EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, 2);
-    EXPECT_EQ(writtenGroupSections(sections), first);
+    EXPECT_EQ(writtenGroupSections(sections, model), first);
 }
 
 TEST_F(ModelPreferenceSectionsTest, TheReliefValveToolOfAnOlderFileGoesRightAfterTheCheckValve) {
-    sections.LoadToolboxDefaults();
+    sections.LoadToolboxDefaults(model);
     const ToolboxToolsRecord defaults = IOFILES::SettingsState().ToolboxTools;
     // Version-3 toolboxes had no relief valve: reading appended it after the last tool.
     for (ToolboxTool& tool : IOFILES::SettingsState().ToolboxTools.Tools)
@@ -132,7 +142,7 @@ TEST_F(ModelPreferenceSectionsTest, ThePrintFontGoesRoundThroughTheModelFileSect
     IOFILES::SettingsState().PrinterFontSize = 24.0f;
     IOFILES::SettingsState().PrinterFontBold = -1;
     std::ostringstream out;
-    sections.WriteFontPreferences(out);
+    sections.WriteFontPreferences(model, out);
     EXPECT_EQ(out.str(), "Font Name= Courier New\r\nFont Size= 24\r\nFont Bold= -1\r\nFont Italic=  0\r\n");
 
     std::istringstream file("[FONT PREFERENCES]\r\n" + out.str());
@@ -140,10 +150,63 @@ TEST_F(ModelPreferenceSectionsTest, ThePrintFontGoesRoundThroughTheModelFileSect
     READMOD::LoadFileSection(file, "[FONT PREFERENCES]", count);
     IOFILES::SettingsState().PrinterFontSize = 10.0f;
     IOFILES::SettingsState().PrinterFontBold = 0;
-    EXPECT_EQ(sections.ReadFontPreferences(), "");
+    EXPECT_EQ(sections.ReadFontPreferences(model), "");
     EXPECT_EQ(IOFILES::SettingsState().PrinterFontName, "Courier New");
     EXPECT_FLOAT_EQ(IOFILES::SettingsState().PrinterFontSize, 14.0f);
     EXPECT_EQ(IOFILES::SettingsState().PrinterFontBold, -1);
+}
+
+// The workspace, parameter and unit-system sections of a model file are the handed model's: a model beside the
+// open one writes its own preferences, and a file read into another model fills that model's, the open model's
+// neither giving nor getting any.
+TEST_F(ModelPreferenceSectionsTest, ThePreferenceSectionsAreTheHandedModelsWhenWrittenAndRead) {
+    Link<DIALOG::ModelFileSections>::Scoped owner(&sections);
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answerer{answers};
+    Version::SetVersionInfo();
+    testsupport::ModelOfItsOwn written;
+    written.model.Scenarios()->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    written.model.Scenarios()->CurrentPathName("Base Scenario");
+    Units::BuildUnitFamilies(written.pieces.Units);
+    WorkspacePreferences& workspace = written.model.WorkspacePrefs();
+    workspace.WorkspaceChildColor = 123, workspace.GridSize = 7, workspace.FlowMarkDown = "+";
+    ParameterPreferences& parameters = written.model.ParameterPrefs();
+    parameters.UnitSystem = 2, parameters.LossModel = 2, parameters.DefaultElevation = 3.75f;
+    for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
+        parameters.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 2);
+    parameters.PreferredUnits[Units::LengthUnits] = "meters";
+    parameters.DefaultElevationUnits = "meters";
+    written.model.NewObjectPrefs().DefaultMaterial = "Copper";
+    // The open model's preferences differ in every value above.
+    PipesModelState().ParameterPrefs.UnitSystem = 1;
+    PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
+    const WorkspacePreferences openWorkspace = PipesModelState().WorkspacePrefs;
+    const ParameterPreferences openParameters = PipesModelState().ParameterPrefs;
+    const NewObjectPreferences openNewObjects = PipesModelState().NewObjectPrefs;
+
+    std::ostringstream out;
+    ASSERT_TRUE(DIALOG::WriteModelFile(written.model, &out, 0, true));
+    EXPECT_NE(out.str().find("WorkspaceChildColor=123\r\n"), std::string::npos);
+    EXPECT_NE(out.str().find("Unit System= 2\r\n"), std::string::npos);
+    EXPECT_NE(out.str().find("DefaultMaterial= Copper\r\n"), std::string::npos);
+
+    testsupport::ModelOfItsOwn read;
+    Units::BuildUnitFamilies(read.pieces.Units);
+    std::istringstream in(out.str());
+    std::string step;
+    ASSERT_EQ(DIALOG::ReadModelStream(read.model, in, step), 0) << step << answers->lastMessage();
+    EXPECT_EQ(read.model.WorkspacePrefs(), workspace);
+    EXPECT_EQ(read.model.ParameterPrefs().UnitSystem, 2);
+    EXPECT_EQ(read.model.ParameterPrefs().LossModel, 2);
+    EXPECT_FLOAT_EQ(read.model.ParameterPrefs().DefaultElevation, 3.75f);
+    EXPECT_EQ(read.model.ParameterPrefs().PreferredUnits, parameters.PreferredUnits);
+    EXPECT_EQ(read.model.NewObjectPrefs(), written.model.NewObjectPrefs());
+
+    EXPECT_EQ(PipesModelState().WorkspacePrefs, openWorkspace);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, openParameters.UnitSystem);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.LossModel, openParameters.LossModel);
+    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, openParameters.PreferredUnits);
+    EXPECT_EQ(PipesModelState().NewObjectPrefs, openNewObjects);
 }
 
 }  // namespace

@@ -254,20 +254,20 @@ void ParameterPreferenceWindowSurroundings::SetPreferenceDatabaseFlag(int16_t in
 void ParameterPreferenceWindowSurroundings::LoadDatabasePreferences(const Model& model, int16_t index, int16_t section) {
     if (!loadDatabaseSection(index, section)) return;
     std::string error;
-    if (section == DatabaseSection::ParameterPreferences) IOFILES::ReadParameterPreferenceValues(error);
-    else if (section == DatabaseSection::UnitPreferences) IOFILES::ReadUnitSystemPreference(model.ModelUnits(), error);
+    if (section == DatabaseSection::ParameterPreferences) IOFILES::ReadParameterPreferenceValues(model, error);
+    else if (section == DatabaseSection::UnitPreferences) IOFILES::ReadUnitSystemPreference(model, error);
 }
 
 bool ParameterPreferenceWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
 
 void ParameterPreferenceWindowSurroundings::ReadUserDefaultPreferences(const Model& model) {
-    IOFILES::ReadUnitPreferences(model.ModelUnits(), IOFILES::kSettingsFileOnly);
-    IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadUnitPreferences(model, IOFILES::kSettingsFileOnly);
+    IOFILES::ReadParameterPreferences(model, IOFILES::kSettingsFileOnly);
 }
 
 void ParameterPreferenceWindowSurroundings::WriteUserDefaultPreferences(const Model& model) {
-    IOFILES::WriteParameterPreferences();
-    IOFILES::WriteUnitPreferences(model.ModelUnits());
+    IOFILES::WriteParameterPreferences(model);
+    IOFILES::WriteUnitPreferences(model);
     IOFILES::WriteHighlightPreferences();
 }
 

@@ -250,7 +250,8 @@ public:
     void ReadScenarioFluids(std::istream& file, int16_t scenarioNumber, std::string& errorLocation,
                             float OrigFileVer);
     void ApplyScenarioSysProps(int16_t scenarioIndex, SystemPropertiesRecord& record, std::string& errorText) const;
-    void SetSysPropsSameAsParent(int16_t part) const;
+    // The parent's fluid settings (part 1), environment (part 3) or both (part 0) into the working record handed.
+    void SetSysPropsSameAsParent(SystemPropertiesRecord& working, int16_t part) const;
 
     void UpdateCurrentScenarioDBConnections(bool forceFullBuild);
     void WriteScenarioDBConnects(std::ostream& file, int16_t scenarioNumber) const;

@@ -565,9 +565,8 @@ void CScenario::ApplyScenarioSysProps(int16_t scenarioIndex, SystemPropertiesRec
     }
 }
 
-void CScenario::SetSysPropsSameAsParent(int16_t part) const {
+void CScenario::SetSysPropsSameAsParent(SystemPropertiesRecord& w, int16_t part) const {
     const SP& p = ParentSysProps;
-    SP& w = FluidsModelState().SystemProperties;
     if (part == 0 || part == 1) {
         w.FluidDatabaseSource = p.FluidDatabaseSource;
         w.NumberOfFluids = p.NumberOfFluids;

@@ -176,10 +176,11 @@ bool writeKeptSection(std::ostream& file, const char* heading) {
 }
 
 // A preference section: its owner writes it when one is registered, else the section kept from the file.
-void writePreferenceSection(std::ostream& file, const char* heading, void (ModelFileSections::*write)(std::ostream&)) {
+void writePreferenceSection(const Model& model, std::ostream& file, const char* heading,
+                            void (ModelFileSections::*write)(const Model&, std::ostream&)) {
     if (ModelFileSections* owner = sectionOwner(heading)) {
         file << " " << kEol << heading << kEol;
-        (owner->*write)(file);
+        (owner->*write)(model, file);
     } else if (!writeKeptSection(file, heading)) {
         file << " " << kEol << heading << kEol;
     }
@@ -207,19 +208,19 @@ void writeBody(const Model& model, std::ostream& file, int16_t startingScenario,
     file << ModelFileTitleLine() << kEol << kEol;
     file << "[APPLICATION]" << kEol << "AppName= " << Version::Texts().AppTitle << kEol << "Version= " << Version::Texts().VersionCode
          << kEol;
-    writePreferenceSection(file, "[TOOLBOX PREFERENCES]", &ModelFileSections::WriteToolboxSettings);
-    writePreferenceSection(file, "[WORKSPACE PREFERENCES]", &ModelFileSections::WriteWorkspacePreferences);
-    writePreferenceSection(file, "[PARAMETER PREFERENCES]", &ModelFileSections::WriteParameterPreferences);
+    writePreferenceSection(model, file, "[TOOLBOX PREFERENCES]", &ModelFileSections::WriteToolboxSettings);
+    writePreferenceSection(model, file, "[WORKSPACE PREFERENCES]", &ModelFileSections::WriteWorkspacePreferences);
+    writePreferenceSection(model, file, "[PARAMETER PREFERENCES]", &ModelFileSections::WriteParameterPreferences);
     file << " " << kEol << "[UNIT PREFERENCES]" << kEol;
     Units::WriteCustomUnits(model.ModelUnits(), file);
     if (owner) {
-        owner->WriteUnitSystemLines(file);
+        owner->WriteUnitSystemLines(model, file);
     } else {
         for (const std::string& line : kept().unitSystemLines) file << line << kEol;
     }
     Units::WriteUnitPreferences(model.ModelUnits(), file);
-    writePreferenceSection(file, "[MODEL DATA PREFERENCES]", &ModelFileSections::WriteModelDataPreferences);
-    writePreferenceSection(file, "[FONT PREFERENCES]", &ModelFileSections::WriteFontPreferences);
+    writePreferenceSection(model, file, "[MODEL DATA PREFERENCES]", &ModelFileSections::WriteModelDataPreferences);
+    writePreferenceSection(model, file, "[FONT PREFERENCES]", &ModelFileSections::WriteFontPreferences);
     // Annotations, bookmarks, groups, pipe size ranges and pipe constraint sets appear only when the model
     // has some; the other sections are always written, empty until their owners fill them. Until those
     // owners exist, what the file held is written back as it was read.
@@ -277,8 +278,9 @@ int16_t failRead(const Model& model, const std::string& step) {
 
 // Loads a preference section and hands it to its reader; a missing heading or a reader's warning falls
 // back to the defaults.
-void readPreferenceSection(std::istream& file, const std::string& heading, std::string (ModelFileSections::*read)(),
-                           void (ModelFileSections::*defaults)()) {
+void readPreferenceSection(const Model& model, std::istream& file, const std::string& heading,
+                           std::string (ModelFileSections::*read)(const Model&),
+                           void (ModelFileSections::*defaults)(const Model&)) {
     int32_t count = 0;
     int16_t found = READMOD::kSectionNotFound;
     // LoadFileSection reports a present but empty section as count 0 too; only a missing heading warns.
@@ -289,11 +291,11 @@ void readPreferenceSection(std::istream& file, const std::string& heading, std::
         message = "Can't find " + heading + " heading";
     } else {
         READMOD::LoadFileSection(file, heading, count);
-        if (owner) message = (owner->*read)();
+        if (owner) message = (owner->*read)(model);
     }
     if (!message.empty()) {
         WarnFileReadUsingDefaults(message);
-        if (owner && defaults) (owner->*defaults)();
+        if (owner && defaults) (owner->*defaults)(model);
     }
 }
 
@@ -601,21 +603,21 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
         if (!(own && header.version == 2.0f) && !header.otherProduct) {
             failureStep = "Reading Toolbox Preferences";
             status(failureStep);
-            readPreferenceSection(file, "[TOOLBOX PREFERENCES]", &ModelFileSections::ReadToolboxPreferences, nullptr);
+            readPreferenceSection(model, file, "[TOOLBOX PREFERENCES]", &ModelFileSections::ReadToolboxPreferences, nullptr);
         }
         if (own && header.version < 3.0f) {
-            if (ModelFileSections* owner = sectionOwner("[TOOLBOX PREFERENCES]")) owner->LoadToolboxDefaults();
+            if (ModelFileSections* owner = sectionOwner("[TOOLBOX PREFERENCES]")) owner->LoadToolboxDefaults(model);
         } else if (own && header.version < 4.0f) {
             if (ModelFileSections* owner = sectionOwner("[TOOLBOX PREFERENCES]")) owner->InsertReliefValveTool();
         }
     }
     failureStep = "Reading Workspace Preferences";
     status(failureStep);
-    readPreferenceSection(file, "[WORKSPACE PREFERENCES]", &ModelFileSections::ReadWorkspacePreferences,
+    readPreferenceSection(model, file, "[WORKSPACE PREFERENCES]", &ModelFileSections::ReadWorkspacePreferences,
                           &ModelFileSections::LoadWorkspaceDefaults);
     failureStep = "Reading Parameter Preferences";
     status(failureStep);
-    readPreferenceSection(file, "[PARAMETER PREFERENCES]", &ModelFileSections::ReadParameterPreferences,
+    readPreferenceSection(model, file, "[PARAMETER PREFERENCES]", &ModelFileSections::ReadParameterPreferences,
                           &ModelFileSections::LoadParameterDefaults);
     failureStep = "Reading Unit Preferences";
     status(failureStep);
@@ -629,25 +631,25 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
             message.clear();
             Units::ReadUnitPreferences(model.ModelUnits(), message);
             if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) {
-                const std::string warning = owner->ReadUnitSystemLines();
+                const std::string warning = owner->ReadUnitSystemLines(model);
                 if (!warning.empty()) {
                     WarnFileReadUsingDefaults(warning);
-                    owner->LoadUnitDefaults();
+                    owner->LoadUnitDefaults(model);
                 }
             }
         } else {
             WarnFileReadUsingDefaults("Can't find [UNIT PREFERENCES] heading");
-            if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) owner->LoadUnitDefaults();
+            if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) owner->LoadUnitDefaults(model);
         }
         if (!sibling) Units::MakePreferredUnitsAvailable(model.ModelUnits());
     }
     if (!sibling) {
         failureStep = "Reading Model Data Preferences";
         status(failureStep);
-        readPreferenceSection(file, "[MODEL DATA PREFERENCES]", &ModelFileSections::ReadModelDataPreferences,
+        readPreferenceSection(model, file, "[MODEL DATA PREFERENCES]", &ModelFileSections::ReadModelDataPreferences,
                               &ModelFileSections::LoadModelDataDefaults);
         if (own && header.version == 2.0f)
-            if (ModelFileSections* owner = sectionOwner("[MODEL DATA PREFERENCES]")) owner->LoadModelDataDefaults();
+            if (ModelFileSections* owner = sectionOwner("[MODEL DATA PREFERENCES]")) owner->LoadModelDataDefaults(model);
     }
     failureStep = "Reading Font Preferences";
     status(failureStep);
@@ -657,7 +659,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
         if (found == READMOD::kSectionFound) {
             READMOD::LoadFileSection(file, "[Font Preferences]", count);
             if (ModelFileSections* owner = sectionOwner("[FONT PREFERENCES]")) {
-                const std::string warning = owner->ReadFontPreferences();
+                const std::string warning = owner->ReadFontPreferences(model);
                 if (!warning.empty()) WarnFileReadUsingDefaults(warning);
             }
         } else {

@@ -28,28 +28,30 @@ namespace DIALOG {
 // The sections whose contents the settings, workspace, graph, goal seek and optimization layers own. Each
 // writer puts key lines only (the file code writes headings and separators); each reader takes the section
 // table loaded by the file code and returns a warning text ("" when none). Without a registered
-// implementation the sections are written in their empty forms and passed over when read.
+// implementation the sections are written in their empty forms and passed over when read. Each is handed the
+// model being written or read, whose workspace, parameter and unit-system preferences it writes or fills; the
+// toolbox, the model data window's choices and the print font are the program's, the same for every model.
 class ModelFileSections {
 public:
     virtual ~ModelFileSections() = default;
-    virtual void WriteToolboxSettings(std::ostream& file) = 0;
-    virtual void WriteWorkspacePreferences(std::ostream& file) = 0;
-    virtual void WriteParameterPreferences(std::ostream& file) = 0;
+    virtual void WriteToolboxSettings(const Model& model, std::ostream& file) = 0;
+    virtual void WriteWorkspacePreferences(const Model& model, std::ostream& file) = 0;
+    virtual void WriteParameterPreferences(const Model& model, std::ostream& file) = 0;
     // "Unit System= " and "Preferred Units= " of the unit section.
-    virtual void WriteUnitSystemLines(std::ostream& file) = 0;
-    virtual void WriteModelDataPreferences(std::ostream& file) = 0;
-    virtual void WriteFontPreferences(std::ostream& file) = 0;
-    virtual std::string ReadToolboxPreferences() = 0;
-    virtual std::string ReadWorkspacePreferences() = 0;
-    virtual std::string ReadParameterPreferences() = 0;
-    virtual std::string ReadUnitSystemLines() = 0;
-    virtual std::string ReadModelDataPreferences() = 0;
-    virtual std::string ReadFontPreferences() = 0;
-    virtual void LoadToolboxDefaults() = 0;
-    virtual void LoadWorkspaceDefaults() = 0;
-    virtual void LoadParameterDefaults() = 0;
-    virtual void LoadUnitDefaults() = 0;
-    virtual void LoadModelDataDefaults() = 0;
+    virtual void WriteUnitSystemLines(const Model& model, std::ostream& file) = 0;
+    virtual void WriteModelDataPreferences(const Model& model, std::ostream& file) = 0;
+    virtual void WriteFontPreferences(const Model& model, std::ostream& file) = 0;
+    virtual std::string ReadToolboxPreferences(const Model& model) = 0;
+    virtual std::string ReadWorkspacePreferences(const Model& model) = 0;
+    virtual std::string ReadParameterPreferences(const Model& model) = 0;
+    virtual std::string ReadUnitSystemLines(const Model& model) = 0;
+    virtual std::string ReadModelDataPreferences(const Model& model) = 0;
+    virtual std::string ReadFontPreferences(const Model& model) = 0;
+    virtual void LoadToolboxDefaults(const Model& model) = 0;
+    virtual void LoadWorkspaceDefaults(const Model& model) = 0;
+    virtual void LoadParameterDefaults(const Model& model) = 0;
+    virtual void LoadUnitDefaults(const Model& model) = 0;
+    virtual void LoadModelDataDefaults(const Model& model) = 0;
     // Files of version 3.x: the relief valve tool goes right after the check valve tool.
     virtual void InsertReliefValveTool() = 0;
     // Whether this owner writes and reads the section of that heading (as the file code spells it); the others

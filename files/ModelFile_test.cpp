@@ -588,23 +588,23 @@ TEST_F(ModelFileTest, ABadNumberInAnySectionNeverCrashes) {
 // The toolbox owner fails the stream the way a full disk does.
 class FailingSections : public DIALOG::ModelFileSections {
 public:
-    void WriteToolboxSettings(std::ostream& file) override { file.setstate(std::ios::badbit); }
-    void WriteWorkspacePreferences(std::ostream&) override {}
-    void WriteParameterPreferences(std::ostream&) override {}
-    void WriteUnitSystemLines(std::ostream&) override {}
-    void WriteModelDataPreferences(std::ostream&) override {}
-    void WriteFontPreferences(std::ostream&) override {}
-    std::string ReadToolboxPreferences() override { return {}; }
-    std::string ReadWorkspacePreferences() override { return {}; }
-    std::string ReadParameterPreferences() override { return {}; }
-    std::string ReadUnitSystemLines() override { return {}; }
-    std::string ReadModelDataPreferences() override { return {}; }
-    std::string ReadFontPreferences() override { return {}; }
-    void LoadToolboxDefaults() override {}
-    void LoadWorkspaceDefaults() override {}
-    void LoadParameterDefaults() override {}
-    void LoadUnitDefaults() override {}
-    void LoadModelDataDefaults() override {}
+    void WriteToolboxSettings(const Model&, std::ostream& file) override { file.setstate(std::ios::badbit); }
+    void WriteWorkspacePreferences(const Model&, std::ostream&) override {}
+    void WriteParameterPreferences(const Model&, std::ostream&) override {}
+    void WriteUnitSystemLines(const Model&, std::ostream&) override {}
+    void WriteModelDataPreferences(const Model&, std::ostream&) override {}
+    void WriteFontPreferences(const Model&, std::ostream&) override {}
+    std::string ReadToolboxPreferences(const Model&) override { return {}; }
+    std::string ReadWorkspacePreferences(const Model&) override { return {}; }
+    std::string ReadParameterPreferences(const Model&) override { return {}; }
+    std::string ReadUnitSystemLines(const Model&) override { return {}; }
+    std::string ReadModelDataPreferences(const Model&) override { return {}; }
+    std::string ReadFontPreferences(const Model&) override { return {}; }
+    void LoadToolboxDefaults(const Model&) override {}
+    void LoadWorkspaceDefaults(const Model&) override {}
+    void LoadParameterDefaults(const Model&) override {}
+    void LoadUnitDefaults(const Model&) override {}
+    void LoadModelDataDefaults(const Model&) override {}
     void InsertReliefValveTool() override {}
 };
 
@@ -863,23 +863,23 @@ namespace {
 class RecordingSections : public DIALOG::ModelFileSections {
 public:
     std::vector<std::string> calls;
-    void WriteToolboxSettings(std::ostream& f) override { f << "NumberOfToolsUsed=0\r\n"; }
-    void WriteWorkspacePreferences(std::ostream&) override {}
-    void WriteParameterPreferences(std::ostream&) override {}
-    void WriteUnitSystemLines(std::ostream& f) override { f << "Unit System= 0\r\n"; }
-    void WriteModelDataPreferences(std::ostream&) override {}
-    void WriteFontPreferences(std::ostream& f) override { f << "Font Name= Arial\r\n"; }
-    std::string ReadToolboxPreferences() override { return note("toolbox"); }
-    std::string ReadWorkspacePreferences() override { return note("workspace"); }
-    std::string ReadParameterPreferences() override { return note("parameter"); }
-    std::string ReadUnitSystemLines() override { return note("units"); }
-    std::string ReadModelDataPreferences() override { return note("modeldata"); }
-    std::string ReadFontPreferences() override { return note("font"); }
-    void LoadToolboxDefaults() override { note("toolbox defaults"); }
-    void LoadWorkspaceDefaults() override { note("workspace defaults"); }
-    void LoadParameterDefaults() override { note("parameter defaults"); }
-    void LoadUnitDefaults() override { note("unit defaults"); }
-    void LoadModelDataDefaults() override { note("modeldata defaults"); }
+    void WriteToolboxSettings(const Model&, std::ostream& f) override { f << "NumberOfToolsUsed=0\r\n"; }
+    void WriteWorkspacePreferences(const Model&, std::ostream&) override {}
+    void WriteParameterPreferences(const Model&, std::ostream&) override {}
+    void WriteUnitSystemLines(const Model&, std::ostream& f) override { f << "Unit System= 0\r\n"; }
+    void WriteModelDataPreferences(const Model&, std::ostream&) override {}
+    void WriteFontPreferences(const Model&, std::ostream& f) override { f << "Font Name= Arial\r\n"; }
+    std::string ReadToolboxPreferences(const Model&) override { return note("toolbox"); }
+    std::string ReadWorkspacePreferences(const Model&) override { return note("workspace"); }
+    std::string ReadParameterPreferences(const Model&) override { return note("parameter"); }
+    std::string ReadUnitSystemLines(const Model&) override { return note("units"); }
+    std::string ReadModelDataPreferences(const Model&) override { return note("modeldata"); }
+    std::string ReadFontPreferences(const Model&) override { return note("font"); }
+    void LoadToolboxDefaults(const Model&) override { note("toolbox defaults"); }
+    void LoadWorkspaceDefaults(const Model&) override { note("workspace defaults"); }
+    void LoadParameterDefaults(const Model&) override { note("parameter defaults"); }
+    void LoadUnitDefaults(const Model&) override { note("unit defaults"); }
+    void LoadModelDataDefaults(const Model&) override { note("modeldata defaults"); }
     void InsertReliefValveTool() override { note("relief valve tool"); }
     bool called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
 
@@ -993,12 +993,12 @@ namespace {
 // Writes every preference section with content, as the preference owner will.
 class FilledPreferenceSections : public FailingSections {
 public:
-    void WriteToolboxSettings(std::ostream& f) override { f << "NumberOfToolsUsed= 2\r\nTool1= 3,-1\r\nTool2= 7,0\r\n"; }
-    void WriteWorkspacePreferences(std::ostream& f) override { f << "Grid Spacing= 240\r\nPipe Color= 255\r\n"; }
-    void WriteParameterPreferences(std::ostream& f) override { f << "Pipe Parameters= 1,4,9\r\n"; }
-    void WriteUnitSystemLines(std::ostream& f) override { f << "Unit System= 2\r\nPreferred Units= -1\r\n"; }
-    void WriteModelDataPreferences(std::ostream& f) override { f << "Show Pipe Data= -1\r\n"; }
-    void WriteFontPreferences(std::ostream& f) override { f << "Font Name= Arial\r\nFont Size= 9\r\n"; }
+    void WriteToolboxSettings(const Model&, std::ostream& f) override { f << "NumberOfToolsUsed= 2\r\nTool1= 3,-1\r\nTool2= 7,0\r\n"; }
+    void WriteWorkspacePreferences(const Model&, std::ostream& f) override { f << "Grid Spacing= 240\r\nPipe Color= 255\r\n"; }
+    void WriteParameterPreferences(const Model&, std::ostream& f) override { f << "Pipe Parameters= 1,4,9\r\n"; }
+    void WriteUnitSystemLines(const Model&, std::ostream& f) override { f << "Unit System= 2\r\nPreferred Units= -1\r\n"; }
+    void WriteModelDataPreferences(const Model&, std::ostream& f) override { f << "Show Pipe Data= -1\r\n"; }
+    void WriteFontPreferences(const Model&, std::ostream& f) override { f << "Font Name= Arial\r\nFont Size= 9\r\n"; }
 };
 
 // The text with `insert` put right before the first occurrence of `before`.
@@ -1071,8 +1071,8 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
 class FontOnlySections final : public FilledPreferenceSections {
 public:
     bool OwnsSection(const std::string& heading) const override { return heading == "[FONT PREFERENCES]"; }
-    void WriteFontPreferences(std::ostream& f) override { f << "Font Name= Courier\r\n"; }
-    std::string ReadFontPreferences() override {
+    void WriteFontPreferences(const Model&, std::ostream& f) override { f << "Font Name= Courier\r\n"; }
+    std::string ReadFontPreferences(const Model&) override {
         ++fontReads;
         return {};
     }

@@ -641,13 +641,13 @@ TEST_F(SettingsBlocks, SameAsParentCopiesTheChosenPartsOfTheFluidSettings) {
     CScenario& a = child();
     FluidsModelState().SystemProperties.Gravity = 3.0f;
     FluidsModelState().SystemProperties.StateModel = 7;
-    a.SetSysPropsSameAsParent(1);
+    a.SetSysPropsSameAsParent(FluidsModelState().SystemProperties, 1);
     EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 2);
     EXPECT_EQ(FluidsModelState().SystemProperties.Gravity, 3.0f);
-    a.SetSysPropsSameAsParent(3);
+    a.SetSysPropsSameAsParent(FluidsModelState().SystemProperties, 3);
     EXPECT_EQ(FluidsModelState().SystemProperties.Gravity, 0.25f);
     FluidsModelState().SystemProperties.Gravity = 3.0f;
-    a.SetSysPropsSameAsParent(2);
+    a.SetSysPropsSameAsParent(FluidsModelState().SystemProperties, 2);
     EXPECT_EQ(FluidsModelState().SystemProperties.Gravity, 3.0f);
     COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
 }

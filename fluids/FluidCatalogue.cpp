@@ -5,7 +5,6 @@
 
 #include "fluids/SystemProperties.h"
 #include "foundation/NumberText.h"
-#include "fluids/FluidsState.h"
 
 namespace FLUID {
 
@@ -137,8 +136,7 @@ int32_t GetKeyMixtureNumber(const std::string& key) {
     return CommonNumbers::ParseLong(key.substr(2, 4));
 }
 
-bool IsSystemPropertiesComplete() {
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+bool IsSystemPropertiesComplete(const SystemPropertiesRecord& record) {
     const std::shared_ptr<CFluid> first = record.Fluid(1);
     return first && CommonStrings::IsStringDefined(first->Fluidname) &&
            CommonStrings::IsStringDefined(record.AtmosphericPressureUnits) && record.Gravity >= 0.0f &&
@@ -146,8 +144,7 @@ bool IsSystemPropertiesComplete() {
            CommonStrings::IsStringDefined(record.STPPressureUnits);
 }
 
-bool HasChemMixture() {
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+bool HasChemMixture(const SystemPropertiesRecord& record) {
     if (record.FluidDatabaseSource != FluidSource::ChemicalLibrary) return false;
     for (int32_t i = 1; i <= record.NumberOfFluids; ++i) {
         const std::shared_ptr<CFluid> fluid = record.Fluid(i);
@@ -155,8 +152,6 @@ bool HasChemMixture() {
     }
     return false;
 }
-
-std::string GetFluidAlias(const std::string& name) { return GetFluidAlias(FluidsModelState().SystemProperties, name); }
 
 std::string GetFluidAlias(const SystemPropertiesRecord& record, const std::string& name) {
     for (int32_t i = 1; i <= record.NumberOfFluids; ++i) {

@@ -28,10 +28,9 @@ int32_t GetKeyKind(const std::string& key);
 int32_t GetKeyLibraryNumber(const std::string& key);
 int32_t GetKeyMixtureNumber(const std::string& key);
 
-// Questions about the global SystemProperties.
-bool IsSystemPropertiesComplete();
-bool HasChemMixture();
-std::string GetFluidAlias(const std::string& name);
+// Questions about a model's fluid settings.
+bool IsSystemPropertiesComplete(const SystemPropertiesRecord& record);
+bool HasChemMixture(const SystemPropertiesRecord& record);
 // The alias of a fluid or mixture component among the fluids of a record (a run's copy); the name itself when none.
 std::string GetFluidAlias(const SystemPropertiesRecord& record, const std::string& name);
 

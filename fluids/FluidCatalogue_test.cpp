@@ -67,19 +67,19 @@ protected:
 };
 
 TEST_F(FluidQuestions, CompletenessFollowsNameUnitsAndGravity) {
-    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
+    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
     FluidsModelState().SystemProperties.Fluids[1]->Fluidname = "Air";
-    EXPECT_TRUE(FLUID::IsSystemPropertiesComplete());
+    EXPECT_TRUE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
     FluidsModelState().SystemProperties.Gravity = 0;
-    EXPECT_TRUE(FLUID::IsSystemPropertiesComplete());
+    EXPECT_TRUE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
     FluidsModelState().SystemProperties.Gravity = -1;
-    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
+    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
     FluidsModelState().SystemProperties.Gravity = 1;
     for (std::string* units : {&FluidsModelState().SystemProperties.AtmosphericPressureUnits, &FluidsModelState().SystemProperties.STPPressureUnits,
                                &FluidsModelState().SystemProperties.STPTemperatureUnits}) {
         const std::string kept = *units;
         *units = "NA";
-        EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
+        EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
         *units = kept;
     }
 }
@@ -91,13 +91,13 @@ TEST_F(FluidQuestions, MixtureQuestionAndAliases) {
     mixture->CPMixture(1)->FluidNameAlias = "Ethane in mix";
     addFluid("ETHANE", 0);
     addFluid("PROPANE", 0);
-    EXPECT_FALSE(FLUID::HasChemMixture());  // the source is still the fluid database
+    EXPECT_FALSE(FLUID::HasChemMixture(FluidsModelState().SystemProperties));  // the source is still the fluid database
     FluidsModelState().SystemProperties.FluidDatabaseSource = 2;
-    EXPECT_TRUE(FLUID::HasChemMixture());
-    EXPECT_EQ(FLUID::GetFluidAlias("ETHANE"), "Ethane in mix");
-    EXPECT_EQ(FLUID::GetFluidAlias("PROPANE"), "PROPANE alias");
-    EXPECT_EQ(FLUID::GetFluidAlias("propane"), "propane");
-    EXPECT_EQ(FLUID::GetFluidAlias("Mix 1"), "Mix 1");
+    EXPECT_TRUE(FLUID::HasChemMixture(FluidsModelState().SystemProperties));
+    EXPECT_EQ(FLUID::GetFluidAlias(FluidsModelState().SystemProperties, "ETHANE"), "Ethane in mix");
+    EXPECT_EQ(FLUID::GetFluidAlias(FluidsModelState().SystemProperties, "PROPANE"), "PROPANE alias");
+    EXPECT_EQ(FLUID::GetFluidAlias(FluidsModelState().SystemProperties, "propane"), "propane");
+    EXPECT_EQ(FLUID::GetFluidAlias(FluidsModelState().SystemProperties, "Mix 1"), "Mix 1");
 }
 
 }  // namespace

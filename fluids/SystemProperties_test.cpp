@@ -54,7 +54,7 @@ TEST_F(SystemPropertiesTest, DefaultsOfANewScenario) {
     ASSERT_NE(record.SystemViscosityModel, nullptr);
     EXPECT_EQ(record.SystemViscosityModel->ViscosityModel(), 0);
     // Fluid 1 is undefined: the system properties are not complete.
-    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
+    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(record));
 }
 
 TEST_F(SystemPropertiesTest, AssignmentSharesFluidsDeepCopySharesNothing) {

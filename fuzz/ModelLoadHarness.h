@@ -62,7 +62,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
             model.PipeList().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
         for (int16_t j = 1; j <= model.JunctionList().NumJcts && static_cast<size_t>(j) < model.JunctionList().Junctions.size(); ++j)
             if (model.JunctionList().Junctions[static_cast<size_t>(j)]) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
-        (void)FLUID::IsSystemPropertiesComplete();
+        (void)FLUID::IsSystemPropertiesComplete(model.SystemProperties());
         (void)COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList());
         std::ostringstream out;
         DIALOG::WriteModelFile(model, &out, 0, true);

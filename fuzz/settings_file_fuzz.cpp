@@ -24,6 +24,7 @@
 #include "files/settings/SettingsFile.h"
 #include "files/Model.h"
 #include "files/OutputControl.h"
+#include "model/pipes/Preferences.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
@@ -122,11 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         IOFILES::WriteToolbarAndPrintSettings();
     }
     writeWhole(IOFILES::SettingsState().SettingsFilePath, body);
-    IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
+    const Model model = OpenModel();
+    IOFILES::ReadWorkspacePreferences(model.WorkspacePrefs(), IOFILES::kDatabaseFirst);
     IOFILES::ReadGraphPreferences(IOFILES::kDatabaseFirst);
     IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst);
-    IOFILES::ReadUnitPreferences(Units::UnitsModelState(), IOFILES::kDatabaseFirst);
-    IOFILES::ReadParameterPreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadUnitPreferences(model, IOFILES::kDatabaseFirst);
+    IOFILES::ReadParameterPreferences(model, IOFILES::kDatabaseFirst);
     {
         SolutionControlRecord solution;
         COMPDATA::SetSolutionControlDefaults(solution);

@@ -67,7 +67,7 @@ std::vector<std::string> checkListProblems(const Model& model) {
     std::vector<std::string> lines;
     PipeListModuleState& pipes = model.PipeList();
     JunctionsModuleState& junctions = model.JunctionList();
-    if (!FLUID::IsSystemPropertiesComplete()) lines.push_back("The system properties are not complete.");
+    if (!FLUID::IsSystemPropertiesComplete(model.SystemProperties())) lines.push_back("The system properties are not complete.");
     if (pipes.NumPipes <= 0) lines.push_back("The model has no pipes.");
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
         CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];

@@ -216,8 +216,13 @@ void showOwn(F& form) {
 template <class F>
 Entry own(const char* name) {
     return {name, [](const Visit&) {
+                [[maybe_unused]] const Model model = OpenModel();
                 if constexpr (std::is_constructible_v<F, Model>) {
-                    F form(OpenModel());
+                    F form(model);
+                    showOwn(form);
+                } else if constexpr (std::is_constructible_v<F, SystemPropertiesRecord&>) {
+                    // The System Properties dialog edits the fluid settings of the model it is handed.
+                    F form(model.SystemProperties());
                     showOwn(form);
                 } else {
                     F form;
@@ -429,7 +434,7 @@ std::vector<Entry> buildList() {
 
     list.push_back(own<SystemPropertiesForm>("SystemPropertiesForm"));
     list.push_back({"CreateMixtureForm", [](const Visit&) {
-                        SystemPropertiesForm properties;
+                        SystemPropertiesForm properties(OpenModel().SystemProperties());
                         properties.Load();
                         CreateMixtureForm form(properties);
                         showOwn(form);

@@ -79,9 +79,9 @@ CUSTOM::SectionEdit namedEdit(CUSTOM::SectionEditKind kind, const std::string& h
 }
 
 // "record" of the set with that key in the model's raw data, "None" when there is none.
-std::string rawDataSetRecord(const std::string& key) {
-    if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(key)) return "None";
-    const auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(key));
+std::string rawDataSetRecord(const CRawDataManager* rawData, const std::string& key) {
+    if (!rawData || !CommonStrings::IsStringDefined(key)) return "None";
+    const auto set = rawData->RawDataSet(rawData->GetDataSetIndex(key));
     return set ? set->BuildDataSetData(true) : "None";
 }
 
@@ -200,9 +200,9 @@ std::string BuildCustomComponentLine(const Model& model, int16_t jctIndex, const
         const CJctType* type = jct.SpecificJunctionType();
         const int16_t configs = type ? type->NumJctConfigs() : int16_t{0};
         line += std::to_string(configs);
-        for (int16_t k = 1; k <= configs; ++k) line += "," + rawDataSetRecord(type->JctConfigRawDataFileName(k));
+        for (int16_t k = 1; k <= configs; ++k) line += "," + rawDataSetRecord(model.RawData(), type->JctConfigRawDataFileName(k));
     } else {
-        const std::string record = rawDataSetRecord(jct.RawDataFileName);
+        const std::string record = rawDataSetRecord(model.RawData(), jct.RawDataFileName);
         line += record == "None" ? "0" : "1," + record;
     }
     return line + jct.BuildData(true);

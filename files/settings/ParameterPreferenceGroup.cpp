@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "files/DatabaseObject.h"
+#include "files/Model.h"
 #include "files/ScenarioKeyLines.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/SettingsFile.h"
@@ -13,6 +14,7 @@
 #include "model/pipes/Preferences.h"
 #include "units/UnitPreferences.h"
 #include "units/Units.h"
+#include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
 
 namespace {
@@ -22,23 +24,36 @@ constexpr int kLengthFamily = 0;
 
 std::string real(float value) { return CommonNumbers::fileTextOfSingle(value); }
 
+std::string defaultUnit(const Model& model, int family, int16_t unitSystem) {
+    const CUnitFamily* unitFamily = Units::familyOf(model.ModelUnits(), family);
+    return unitFamily ? unitFamily->DefaultUnits(unitSystem) : std::string();
+}
+
+// A unit the family holds and shows.
+bool isShownUnit(const Model& model, int family, const std::string& unit) {
+    const CUnitFamily* unitFamily = Units::familyOf(model.ModelUnits(), family);
+    return unitFamily && unitFamily->availablePosition(unit) > 0;
+}
+
 }  // namespace
 
 namespace COMPDATA {
 
-void LoadDefaultUnitsForAllFamilies() {
+void LoadDefaultUnitsForAllFamilies(const Model& model) {
+    ParameterPreferences& p = model.ParameterPrefs();
     for (int family = 0; family < kFamilies; ++family)
-        PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, PipesModelState().ParameterPrefs.UnitSystem);
+        p.PreferredUnits[static_cast<size_t>(family)] = defaultUnit(model, family, p.UnitSystem);
 }
 
-void LoadParamPrefDefaults() {
-    NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
+void LoadParamPrefDefaults(const Model& model) {
+    ParameterPreferences& p = model.ParameterPrefs();
+    NewObjectPreferences& extra = model.NewObjectPrefs();
     extra.HGLPressure = 1, extra.FlowRate = 1;
-    PipesModelState().ParameterPrefs.LossModel = 0;
-    PipesModelState().ParameterPrefs.ElevationSpecified = extra.ElevationSpecified = 2;
-    PipesModelState().ParameterPrefs.DefaultElevation = 0;
-    PipesModelState().ParameterPrefs.DefaultElevationUnits = PipesModelState().ParameterPrefs.PreferredUnits[kLengthFamily];
-    PipesModelState().ParameterPrefs.PipeDesign = PipesModelState().ParameterPrefs.PipeDesignLosses = PipesModelState().ParameterPrefs.PipeDesignHeatTransfer = 1;
+    p.LossModel = 0;
+    p.ElevationSpecified = extra.ElevationSpecified = 2;
+    p.DefaultElevation = 0;
+    p.DefaultElevationUnits = p.PreferredUnits[kLengthFamily];
+    p.PipeDesign = p.PipeDesignLosses = p.PipeDesignHeatTransfer = 1;
     extra.JctDesign = extra.CompressorDesign = 1;
     extra.UseLastPipe = -1;
     extra.LastMaterial = extra.LastSize = extra.LastType = "None";
@@ -49,9 +64,9 @@ void LoadParamPrefDefaults() {
 
 namespace DIALOG {
 
-std::vector<std::string> WriteParameterPreferences() {
-    const ParameterPreferences& p = PipesModelState().ParameterPrefs;
-    const NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
+std::vector<std::string> WriteParameterPreferences(const Model& model) {
+    const ParameterPreferences& p = model.ParameterPrefs();
+    const NewObjectPreferences& extra = model.NewObjectPrefs();
     return {
         "HGL/Pressure= " + std::to_string(extra.HGLPressure),
         "Flow Rate= " + std::to_string(extra.FlowRate),
@@ -71,20 +86,21 @@ std::vector<std::string> WriteParameterPreferences() {
     };
 }
 
-std::vector<std::string> WriteUnitSystemLines() {
+std::vector<std::string> WriteUnitSystemLines(const Model& model) {
+    const ParameterPreferences& p = model.ParameterPrefs();
     std::string preferred;
     for (int family = 0; family < kFamilies; ++family)
-        preferred += (family ? "," : "") + PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
-    return {"Unit System= " + std::to_string(PipesModelState().ParameterPrefs.UnitSystem), "Preferred Units= " + preferred};
+        preferred += (family ? "," : "") + p.PreferredUnits[static_cast<size_t>(family)];
+    return {"Unit System= " + std::to_string(p.UnitSystem), "Preferred Units= " + preferred};
 }
 
 }  // namespace DIALOG
 
 namespace IOFILES {
 
-void ReadParameterPreferenceValues(std::string& errorText) {
-    ParameterPreferences& p = PipesModelState().ParameterPrefs;
-    NewObjectPreferences& extra = PipesModelState().NewObjectPrefs;
+void ReadParameterPreferenceValues(const Model& model, std::string& errorText) {
+    ParameterPreferences& p = model.ParameterPrefs();
+    NewObjectPreferences& extra = model.NewObjectPrefs();
     KeyLineReader reader;
     std::string value;
     auto integer = [&](const char* key, int16_t& target) {
@@ -119,10 +135,11 @@ void ReadParameterPreferenceValues(std::string& errorText) {
     errorText.clear();
 }
 
-void ReadUnitSystemLines(std::string& errorText) {
+void ReadUnitSystemLines(const Model& model, std::string& errorText) {
+    ParameterPreferences& p = model.ParameterPrefs();
     KeyLineReader reader;
     std::string value;
-    if (reader.find("Unit System", value)) PipesModelState().ParameterPrefs.UnitSystem = CommonNumbers::ParseInteger(value);
+    if (reader.find("Unit System", value)) p.UnitSystem = CommonNumbers::ParseInteger(value);
     if (reader.find("Preferred Units", value)) {
         int32_t position = 1;
         for (int family = 0; family < kFamilies; ++family) {
@@ -130,55 +147,55 @@ void ReadUnitSystemLines(std::string& errorText) {
             int16_t status = 0;
             READMOD::ParseNextStringField(value, position, 0, field, status, true);
             if (status > 0) break;
-            PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = field;
+            p.PreferredUnits[static_cast<size_t>(family)] = field;
         }
     }
     for (int family = 0; family < kFamilies; ++family) {
-        std::string& unit = PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
-        if (!Units::IsUnitInFamily(family, unit) || Units::GetUnitIndexInFamily(family, unit) <= 0)
-            unit = Units::GetDefaultUnit(family, PipesModelState().ParameterPrefs.UnitSystem);
+        std::string& unit = p.PreferredUnits[static_cast<size_t>(family)];
+        if (!isShownUnit(model, family, unit)) unit = defaultUnit(model, family, p.UnitSystem);
     }
     errorText.clear();
 }
 
-void ReadUnitSystemPreference(Units::UnitsModelModuleState& units, std::string& errorText) {
+void ReadUnitSystemPreference(const Model& model, std::string& errorText) {
+    Units::UnitsModelModuleState& units = model.ModelUnits();
     Units::RemoveAllCustomUnits(units);
     std::string message;
     Units::ReadCustomUnits(units, message);
-    ReadUnitSystemLines(errorText);
+    ReadUnitSystemLines(model, errorText);
     Units::ReadUnitPreferences(units, message);
 }
 
-bool ReadParameterPreferences(int16_t mode) {
+bool ReadParameterPreferences(const Model& model, int16_t mode) {
     PreferenceGroupReading group;
     group.databaseSection = 7;
     group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "parameter";
-    group.defaultsWhenFound = [] { COMPDATA::LoadParamPrefDefaults(); };
-    group.readValues = [] {
+    group.defaultsWhenFound = [&model] { COMPDATA::LoadParamPrefDefaults(model); };
+    group.readValues = [&model] {
         std::string error;
-        ReadParameterPreferenceValues(error);
+        ReadParameterPreferenceValues(model, error);
     };
     // Without a parameter section the preferred units are those of the unit system too.
-    group.fallback = [](bool) {
-        COMPDATA::LoadDefaultUnitsForAllFamilies();
-        COMPDATA::LoadParamPrefDefaults();
+    group.fallback = [&model](bool) {
+        COMPDATA::LoadDefaultUnitsForAllFamilies(model);
+        COMPDATA::LoadParamPrefDefaults(model);
     };
     return ReadPreferenceGroup(mode, group);
 }
 
-bool ReadUnitPreferences(Units::UnitsModelModuleState& units, int16_t mode) {
+bool ReadUnitPreferences(const Model& model, int16_t mode) {
     PreferenceGroupReading group;
     group.databaseSection = 8;
     group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "unit";
-    group.defaultsBeforeOpening = [] { COMPDATA::LoadDefaultUnitsForAllFamilies(); };
+    group.defaultsBeforeOpening = [&model] { COMPDATA::LoadDefaultUnitsForAllFamilies(model); };
     group.quietWhenMissing = true;
-    group.readValues = [&units] {
+    group.readValues = [&model] {
         std::string error;
-        ReadUnitSystemPreference(units, error);
+        ReadUnitSystemPreference(model, error);
     };
-    group.fallback = [](bool) { COMPDATA::LoadDefaultUnitsForAllFamilies(); };
+    group.fallback = [&model](bool) { COMPDATA::LoadDefaultUnitsForAllFamilies(model); };
     return ReadPreferenceGroup(mode, group);
 }
 
@@ -198,19 +215,19 @@ void appendStreamLines(std::vector<std::string>& lines, const std::string& text)
 
 }  // namespace
 
-bool WriteUnitPreferences(const Units::UnitsModelModuleState& units) {
+bool WriteUnitPreferences(const Model& model) {
     std::vector<std::string> lines;
     std::ostringstream custom, shown;
-    Units::WriteCustomUnits(units, custom);
+    Units::WriteCustomUnits(model.ModelUnits(), custom);
     appendStreamLines(lines, custom.str());
-    for (const std::string& line : DIALOG::WriteUnitSystemLines()) lines.push_back(line);
-    Units::WriteUnitPreferences(units, shown);
+    for (const std::string& line : DIALOG::WriteUnitSystemLines(model)) lines.push_back(line);
+    Units::WriteUnitPreferences(model.ModelUnits(), shown);
     appendStreamLines(lines, shown.str());
     return ReplaceSettingsSection(CDatabaseObject::GetDBSectionHeader(8), lines, true, SettingsWriteFailure::Message);
 }
 
-bool WriteParameterPreferences() {
-    return ReplaceSettingsSection(CDatabaseObject::GetDBSectionHeader(7), DIALOG::WriteParameterPreferences(), true,
+bool WriteParameterPreferences(const Model& model) {
+    return ReplaceSettingsSection(CDatabaseObject::GetDBSectionHeader(7), DIALOG::WriteParameterPreferences(model), true,
                                   SettingsWriteFailure::Message);
 }
 

@@ -8,42 +8,41 @@
 
 #include "files/SettingsRecords.h"
 
-namespace Units {
-struct UnitsModelModuleState;
-}  // namespace Units
+class Model;
 
 namespace COMPDATA {
 
-void LoadParamPrefDefaults();
-// Every family's preferred unit becomes its default unit in the current unit system.
-void LoadDefaultUnitsForAllFamilies();
+// Each of these works on the preferences and unit families of the model handed.
+void LoadParamPrefDefaults(const Model& model);
+// Every family's preferred unit becomes its default unit in the model's unit system.
+void LoadDefaultUnitsForAllFamilies(const Model& model);
 
 }  // namespace COMPDATA
 
 namespace DIALOG {
 
-std::vector<std::string> WriteParameterPreferences();
+std::vector<std::string> WriteParameterPreferences(const Model& model);
 // "Unit System= " and "Preferred Units= " of the unit section.
-std::vector<std::string> WriteUnitSystemLines();
+std::vector<std::string> WriteUnitSystemLines(const Model& model);
 
 }  // namespace DIALOG
 
 namespace IOFILES {
 
 // From the loaded section. A "Default Elevation" without a value and a unit stops the reading there.
-void ReadParameterPreferenceValues(std::string& errorText);
+void ReadParameterPreferenceValues(const Model& model, std::string& errorText);
 // "Unit System" and "Preferred Units"; a unit the family does not know or does not show becomes the family's
 // default unit.
-void ReadUnitSystemLines(std::string& errorText);
+void ReadUnitSystemLines(const Model& model, std::string& errorText);
 // The whole unit section: the custom units, the unit system lines and the shown units of every family.
-void ReadUnitSystemPreference(Units::UnitsModelModuleState& units, std::string& errorText);
+void ReadUnitSystemPreference(const Model& model, std::string& errorText);
 
-bool ReadParameterPreferences(int16_t mode);
-// The unit section into the families handed.
-bool ReadUnitPreferences(Units::UnitsModelModuleState& units, int16_t mode);
-bool WriteParameterPreferences();
+bool ReadParameterPreferences(const Model& model, int16_t mode);
+// The unit section into the model's families and unit system.
+bool ReadUnitPreferences(const Model& model, int16_t mode);
+bool WriteParameterPreferences(const Model& model);
 // The custom units, the unit system lines and the shown units of every family.
-bool WriteUnitPreferences(const Units::UnitsModelModuleState& units);
+bool WriteUnitPreferences(const Model& model);
 
 }  // namespace IOFILES
 

@@ -1,5 +1,6 @@
 #include "files/settings/ParameterPreferenceGroup.h"
 
+#include "files/Model.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "model/pipes/NewObjectPreferences.h"
@@ -20,8 +21,8 @@ protected:
         PipesModelState().ParameterPrefs = ParameterPreferences{};
         PipesModelState().NewObjectPrefs = NewObjectPreferences{};
         PipesModelState().ParameterPrefs.UnitSystem = 1;
-        COMPDATA::LoadDefaultUnitsForAllFamilies();
-        COMPDATA::LoadParamPrefDefaults();
+        COMPDATA::LoadDefaultUnitsForAllFamilies(OpenModel());
+        COMPDATA::LoadParamPrefDefaults(OpenModel());
     }
     void TearDown() override {
         PipesModelState().ParameterPrefs = ParameterPreferences{};
@@ -43,7 +44,7 @@ TEST_F(ParameterGroups, AUnitOfAnotherFamilyFallsBackToTheFamilysDefault) {
     ASSERT_NE(secondFamilyDefault, lengthUnit);
     PipesModelState().ParameterPrefs.PreferredUnits[2] = "changed";
     writeSettings("TITLE\r\n[UNIT PREFERENCES]\r\nUnit System= 1\r\nPreferred Units= " + preferred + "\r\n \r\n");
-    IOFILES::ReadUnitPreferences(Units::UnitsModelState(), IOFILES::kSettingsFileOnly);
+    IOFILES::ReadUnitPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
     EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[2], secondFamilyDefault);
     EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[0], lengthUnit);
 }
@@ -51,7 +52,7 @@ TEST_F(ParameterGroups, AUnitOfAnotherFamilyFallsBackToTheFamilysDefault) {
 TEST_F(ParameterGroups, PressureAndFlowStayAtOneAndADamagedElevationStopsTheReading) {
     writeSettings("TITLE\r\n[PARAMETER PREFERENCES]\r\nHGL/Pressure= 2\r\nFlow Rate= 2\r\nLoss Model= 3\r\n"
                   "Default Elevation= 12\r\nPipeDesign= 2\r\n \r\n");
-    IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadParameterPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
     EXPECT_EQ(PipesModelState().NewObjectPrefs.HGLPressure, 1);
     EXPECT_EQ(PipesModelState().NewObjectPrefs.FlowRate, 1);
     EXPECT_EQ(PipesModelState().ParameterPrefs.LossModel, 3);
@@ -62,8 +63,8 @@ TEST_F(ParameterGroups, PressureAndFlowStayAtOneAndADamagedElevationStopsTheRead
 TEST_F(ParameterGroups, WithoutAParameterSectionThePreferredUnitsAreThoseOfTheUnitSystem) {
     PipesModelState().ParameterPrefs.PreferredUnits[5] = "kept";
     writeSettings("TITLE\r\n[UNIT PREFERENCES]\r\nUnit System= 1\r\n \r\n");
-    IOFILES::ReadUnitPreferences(Units::UnitsModelState(), IOFILES::kSettingsFileOnly);
-    IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadUnitPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
+    IOFILES::ReadParameterPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
     EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[5], Units::GetDefaultUnit(5, 1));
 }
 
@@ -77,18 +78,18 @@ TEST_F(ParameterGroups, WrittenUnderACommaLocaleTheGroupsReadBackEqual) {
     PipesModelState().NewObjectPrefs.LastMaterial = "Steel", PipesModelState().NewObjectPrefs.LastSize = "2 inch", PipesModelState().NewObjectPrefs.LastType = "STD";
     PipesModelState().NewObjectPrefs.DefaultMaterial = "Copper";
     PipesModelState().ParameterPrefs.UnitSystem = 2;
-    COMPDATA::LoadDefaultUnitsForAllFamilies();
+    COMPDATA::LoadDefaultUnitsForAllFamilies(OpenModel());
     PipesModelState().ParameterPrefs.DefaultElevationUnits = PipesModelState().ParameterPrefs.PreferredUnits[0];
     const ParameterPreferences parameters = PipesModelState().ParameterPrefs;
     const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
-    ASSERT_TRUE(IOFILES::WriteParameterPreferences());
-    ASSERT_TRUE(IOFILES::WriteUnitPreferences(Units::UnitsModelState()));
+    ASSERT_TRUE(IOFILES::WriteParameterPreferences(OpenModel()));
+    ASSERT_TRUE(IOFILES::WriteUnitPreferences(OpenModel()));
     EXPECT_NE(settingsText().find("Default Elevation= 12.5, "), std::string::npos);
 
     PipesModelState().ParameterPrefs = ParameterPreferences{};
     PipesModelState().NewObjectPrefs = NewObjectPreferences{};
-    IOFILES::ReadUnitPreferences(Units::UnitsModelState(), IOFILES::kSettingsFileOnly);
-    IOFILES::ReadParameterPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadUnitPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
+    IOFILES::ReadParameterPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
     EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, 2);
     EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, parameters.PreferredUnits);
     EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);

@@ -15,9 +15,9 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/pipes/Preferences.h"
+#include "model/pipes/PipesState.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
-#include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 
 namespace {
@@ -106,8 +106,6 @@ void LoadWorkspacePrefDefaults(WorkspacePreferences& record) {
     record.ThickUnits = kept.ThickUnits;
 }
 
-void LoadWorkspacePrefDefaults() { LoadWorkspacePrefDefaults(PipesModelState().WorkspacePrefs); }
-
 }  // namespace COMPDATA
 
 namespace IOFILES {
@@ -174,8 +172,7 @@ bool ReadPreferenceGroup(int16_t mode, const PreferenceGroupReading& group) {
 
 // --- workspace ---
 
-std::string ReadWorkspacePreferenceValues(std::string& errorText) {
-    WorkspacePreferences& w = PipesModelState().WorkspacePrefs;
+std::string ReadWorkspacePreferenceValues(WorkspacePreferences& w, std::string& errorText) {
     LoadedKeys keys;
     std::string value;
     keys.longInteger("JunctionLabelColor", w.LabelColor);
@@ -243,8 +240,7 @@ std::string ReadWorkspacePreferenceValues(std::string& errorText) {
     return errorText;
 }
 
-void ReadFlowSymbolPreferences(std::string& errorText) {
-    WorkspacePreferences& w = PipesModelState().WorkspacePrefs;
+void ReadFlowSymbolPreferences(WorkspacePreferences& w, std::string& errorText) {
     LoadedKeys keys;
     keys.switched("Use Flow Symbols", w.ShowFlowMarks);
     keys.symbol("Inflow", w.FlowMarkDown);
@@ -261,8 +257,7 @@ void ReadFlowSymbolPreferences(std::string& errorText) {
     errorText.clear();
 }
 
-std::vector<std::string> WriteWorkspacePreferenceValues() {
-    const WorkspacePreferences& w = PipesModelState().WorkspacePrefs;
+std::vector<std::string> WriteWorkspacePreferenceValues(const WorkspacePreferences& w) {
     // The limits go out in the order the reader takes them: smallest and largest diameter, then widths.
     const std::string limits = real(w.ThicknessMinDiameter) + "," + real(w.ThicknessMaxDiameter) + "," +
                                real(w.ThicknessMinWidth) + "," + real(w.ThicknessMaxWidth);
@@ -306,8 +301,7 @@ std::vector<std::string> WriteWorkspacePreferenceValues() {
     };
 }
 
-std::vector<std::string> WriteFlowSymbolPreferences() {
-    const WorkspacePreferences& w = PipesModelState().WorkspacePrefs;
+std::vector<std::string> WriteFlowSymbolPreferences(const WorkspacePreferences& w) {
     return {
         "Use Flow Symbols=" + flag(w.ShowFlowMarks),
         "Inflow=" + w.FlowMarkDown,
@@ -323,19 +317,19 @@ std::vector<std::string> WriteFlowSymbolPreferences() {
     };
 }
 
-bool ReadWorkspacePreferences(int16_t mode) {
+bool ReadWorkspacePreferences(WorkspacePreferences& record, int16_t mode) {
     PreferenceGroupReading group;
     group.databaseSection = 5;
     group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "workspace";
-    group.defaultsBeforeOpening = [] { COMPDATA::LoadWorkspacePrefDefaults(); };
-    group.readValues = [] {
+    group.defaultsBeforeOpening = [&record] { COMPDATA::LoadWorkspacePrefDefaults(record); };
+    group.readValues = [&record] {
         std::string error;
-        ReadWorkspacePreferenceValues(error);
-        ReadFlowSymbolPreferences(error);
+        ReadWorkspacePreferenceValues(record, error);
+        ReadFlowSymbolPreferences(record, error);
     };
-    group.fallback = [](bool shown) {
-        if (shown) COMPDATA::LoadWorkspacePrefDefaults();
+    group.fallback = [&record](bool shown) {
+        if (shown) COMPDATA::LoadWorkspacePrefDefaults(record);
     };
     return ReadPreferenceGroup(mode, group);
 }
@@ -349,9 +343,9 @@ std::vector<std::string> joinedLines(std::vector<std::string> first, const std::
 
 }  // namespace
 
-bool WriteWorkspacePreferences() {
+bool WriteWorkspacePreferences(const WorkspacePreferences& record) {
     return ReplaceSettingsSection(CDatabaseObject::GetDBSectionHeader(5),
-                                  joinedLines(WriteWorkspacePreferenceValues(), WriteFlowSymbolPreferences()), true,
+                                  joinedLines(WriteWorkspacePreferenceValues(record), WriteFlowSymbolPreferences(record)), true,
                                   SettingsWriteFailure::Message);
 }
 
@@ -383,8 +377,9 @@ bool ReadGraphPreferences(int16_t mode) {
     group.readValues = [] {
         std::string error;
         ReadGraphPreferenceValues(error);
-        // A graph section may carry the workspace symbols too.
-        ReadFlowSymbolPreferences(error);
+        // A graph section may carry the workspace symbols too. The graph group is the program's and its readers
+        // (the start-up, the graph formatting dialog) hold no model: the symbols go to the model in use.
+        ReadFlowSymbolPreferences(PipesModelState().WorkspacePrefs, error);
     };
     group.fallback = [](bool shown) {
         if (shown) COMPDATA::SetGraphPreferenceDefaults();

@@ -40,8 +40,6 @@ namespace COMPDATA {
 void SetGraphPreferenceDefaults();
 // Every workspace default except the snap switch, the thickness limits and their unit, into the record given.
 void LoadWorkspacePrefDefaults(WorkspacePreferences& record);
-// The same into the model in use's record, which the settings file's workspace group fills.
-void LoadWorkspacePrefDefaults();
 
 }  // namespace COMPDATA
 
@@ -76,12 +74,13 @@ std::string PreferenceGroupMessage(const PreferenceGroupReading& group, const st
 bool ReadPreferenceGroup(int16_t mode, const PreferenceGroupReading& group);
 
 // --- workspace ---
-std::string ReadWorkspacePreferenceValues(std::string& errorText);
-void ReadFlowSymbolPreferences(std::string& errorText);
-std::vector<std::string> WriteWorkspacePreferenceValues();
-std::vector<std::string> WriteFlowSymbolPreferences();
-bool ReadWorkspacePreferences(int16_t mode);
-bool WriteWorkspacePreferences();
+// Each into or from the workspace preferences handed: a model's own.
+std::string ReadWorkspacePreferenceValues(WorkspacePreferences& record, std::string& errorText);
+void ReadFlowSymbolPreferences(WorkspacePreferences& record, std::string& errorText);
+std::vector<std::string> WriteWorkspacePreferenceValues(const WorkspacePreferences& record);
+std::vector<std::string> WriteFlowSymbolPreferences(const WorkspacePreferences& record);
+bool ReadWorkspacePreferences(WorkspacePreferences& record, int16_t mode);
+bool WriteWorkspacePreferences(const WorkspacePreferences& record);
 
 // --- graph ---
 void ReadGraphPreferenceValues(std::string& errorText);

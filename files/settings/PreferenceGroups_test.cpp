@@ -133,7 +133,7 @@ TEST_F(PreferenceGroups, WorkspaceEdgeValues) {
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 2;
         writeSettings(std::string("TITLE\r\n[WORKSPACE PREFERENCES]\r\n") + c.section + "\r\n \r\n");
-        IOFILES::ReadWorkspacePreferences(IOFILES::kSettingsFileOnly);
+        IOFILES::ReadWorkspacePreferences(PipesModelState().WorkspacePrefs, IOFILES::kSettingsFileOnly);
         c.check(PipesModelState().WorkspacePrefs);
     }
     EXPECT_TRUE(answers->messages.empty());
@@ -162,7 +162,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     writeSettings("TITLE\r\n");
     const WorkspacePreferences workspace = everyWorkspaceFieldChanged();
     PipesModelState().WorkspacePrefs = workspace;
-    ASSERT_TRUE(IOFILES::WriteWorkspacePreferences());
+    ASSERT_TRUE(IOFILES::WriteWorkspacePreferences(PipesModelState().WorkspacePrefs));
     // The limits go out as the reader takes them: diameters first.
     EXPECT_NE(settingsText().find("Thickness Parameters=0.25,2.5,1.5,6.5"), std::string::npos);
 
@@ -185,7 +185,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
 
     PipesModelState().WorkspacePrefs = WorkspacePreferences{};
     IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
-    IOFILES::ReadWorkspacePreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadWorkspacePreferences(PipesModelState().WorkspacePrefs, IOFILES::kSettingsFileOnly);
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
     SolutionControlRecord solutionRead;
     COMPDATA::SetSolutionControlDefaults(solutionRead);

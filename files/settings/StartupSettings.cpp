@@ -43,14 +43,18 @@ void ProgramSettingsSteps::Read(SettingsStep step, int16_t mode) {
     case SettingsStep::AdvancedFeatures: ReadAdvancedFeatures(); break;
     case SettingsStep::PrinterFont: ReadPrinterFont(); break;
     case SettingsStep::UnitGroup:
-        if (units_) ReadUnitPreferences(*units_, mode);
+        if (model_) ReadUnitPreferences(*model_, mode);
         break;
     case SettingsStep::ModelDataGroup:
         if (windows) windows->ReadModelDataPreferences(mode);
         break;
     case SettingsStep::ToolboxGroup: ReadToolboxPreferences(mode); break;
-    case SettingsStep::ParameterGroup: ReadParameterPreferences(mode); break;
-    case SettingsStep::WorkspaceGroup: ReadWorkspacePreferences(mode); break;
+    case SettingsStep::ParameterGroup:
+        if (model_) ReadParameterPreferences(*model_, mode);
+        break;
+    case SettingsStep::WorkspaceGroup:
+        if (model_) ReadWorkspacePreferences(model_->WorkspacePrefs(), mode);
+        break;
     case SettingsStep::GraphGroup: ReadGraphPreferences(mode); break;
     case SettingsStep::Layout: Read_INI_Layout(); break;
     }
@@ -92,8 +96,8 @@ void Read_INI_File(int16_t mode, SettingsSteps& steps) {
         steps.Read(step, mode);
 }
 
-void Read_INI_File(Units::UnitsModelModuleState& units, int16_t mode) {
-    ProgramSettingsSteps steps(units);
+void Read_INI_File(const Model& model, int16_t mode) {
+    ProgramSettingsSteps steps(model);
     Read_INI_File(mode, steps);
 }
 

@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-namespace Units {
-struct UnitsModelModuleState;
-}  // namespace Units
+#include "files/Model.h"
 
 namespace IOFILES {
 
@@ -49,18 +48,18 @@ public:
     virtual void ReadModelDataPreferences(int16_t mode) = 0;
 };
 
-// The program's readers and writers. The unit group is read into the unit families given, a model's own; the
-// steps made without any (the start-up's and the shutdown's, which have no unit group) read none.
+// The program's readers and writers. The unit, parameter and workspace groups are read into the model given; the
+// steps made without one (the start-up's and the shutdown's, which have no model groups) read none.
 class ProgramSettingsSteps final : public SettingsSteps {
 public:
     ProgramSettingsSteps() = default;
-    explicit ProgramSettingsSteps(Units::UnitsModelModuleState& units) : units_(&units) {}
+    explicit ProgramSettingsSteps(const Model& model) : model_(model) {}
     void Read(SettingsStep step, int16_t mode) override;
     bool Write(SettingsStep step) override;
     bool SaveWindowPositionsOnExit() const override;
 
 private:
-    Units::UnitsModelModuleState* units_ = nullptr;
+    std::optional<Model> model_;
 };
 
 // Highlight, recent files, command bar and print settings, language, general preferences (mode 0, which
@@ -70,8 +69,8 @@ void ReadApplicationInitializationFile();
 // The preference groups in the order unit, model data, toolbox, parameter, workspace, graph; nothing when the
 // file cannot be opened.
 void Read_INI_File(int16_t mode, SettingsSteps& steps);
-// The program's own steps, the unit group into `units`.
-void Read_INI_File(Units::UnitsModelModuleState& units, int16_t mode);
+// The program's own steps, the model groups into `model`.
+void Read_INI_File(const Model& model, int16_t mode);
 // Recent files, highlight, general preferences, command bar and print settings, and the window layout when
 // its tool is checked; a failed section does not stop the next. True when every section was written.
 bool WriteShutdownPreferences(SettingsStep* failedFirst, SettingsSteps& steps);

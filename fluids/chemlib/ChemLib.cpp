@@ -69,8 +69,7 @@ void SetDependentPropertyFlags(Requests& r) {
     if (r.gasConductivity) r.vapourZ = true;
 }
 
-void evaluateState(ModuleState& st) {
-    const Component& c = mixtureState().current;
+void evaluateState(ModuleState& st, const Component& c) {
     if (st.mode == kModeSinglePhase) {
         if (st.T < c.Tmin) st.status = StatusTemperatureBelowMinimum;
         if (st.T > kSinglePhaseTmax) st.status = StatusTemperatureAboveMaximum;
@@ -81,7 +80,7 @@ void evaluateState(ModuleState& st) {
     } else if (st.temperatureGiven) {
         if (st.T < c.Tmin) st.status = StatusTemperatureBelowMinimum;
         if (st.T > c.Tc) st.status = StatusTemperatureAboveMaximum;
-        st.P = SaturationPressure(st.T);
+        st.P = SaturationPressure(c, st.T);
         st.results.Psat = static_cast<float>(st.P);
         st.Pr = st.P / c.Pc;
         st.Tr = st.T / c.Tc;
@@ -89,18 +88,19 @@ void evaluateState(ModuleState& st) {
         if (st.P < c.Pmin) st.status = StatusPressureBelowMinimum;
         if (st.P > c.Pc) st.status = StatusPressureAboveMaximum;
         st.Pr = st.P / c.Pc;
-        st.T = SaturationTemperature(st.Pr);
+        st.T = SaturationTemperature(c, st.Pr);
         st.results.Tsat = static_cast<float>(st.T);
         st.Tr = st.T / c.Tc;
     }
 }
 
-void evaluateProperties(ModuleState& st) {
-    if (st.requests.idealGas) ComputeIdealGasProperties(st.T);
-    ComputeDepartures(kPhaseVapour);
-    if (st.requests.gasViscosity) st.results.gasViscosity = static_cast<float>(ComputeGasViscosity(st.T, st.P));
+void evaluateProperties(ModuleState& st, const MixtureModuleState& mixture) {
+    const Component& c = mixture.current;
+    if (st.requests.idealGas) ComputeIdealGasProperties(c, st.T);
+    ComputeDepartures(c, kPhaseVapour);
+    if (st.requests.gasViscosity) st.results.gasViscosity = static_cast<float>(ComputeGasViscosity(mixture, st.T, st.P));
     if (st.requests.gasConductivity)
-        st.results.gasConductivity = static_cast<float>(ComputeGasConductivity(st.T, st.P, st.results.v));
+        st.results.gasConductivity = static_cast<float>(ComputeGasConductivity(c, st.T, st.P, st.results.v));
 }
 
 // A transport value that is not positive cannot be a property of the gas: it comes from table data outside
@@ -114,9 +114,8 @@ double transportResult(ModuleState& st, double value, double factor) {
     return 0.0;
 }
 
-double selectedResult(ModuleState& st, int16_t selector) {
+double selectedResult(ModuleState& st, const Component& c, int16_t selector) {
     const Results& r = st.results;
-    const Component& c = mixtureState().current;
     switch (selector) {
         case 0:
             return r.Psat * kPsiaPerPa;
@@ -149,8 +148,7 @@ double selectedResult(ModuleState& st, int16_t selector) {
     }
 }
 
-void setLimits(const ModuleState& st) {
-    const Component& c = mixtureState().current;
+void setLimits(const ModuleState& st, const Component& c) {
     switch (st.status) {
         case StatusTemperatureAboveMaximum:
             moduleState().ChemTempMaxLimit = static_cast<float>(st.mode == kModeSinglePhase ? kSinglePhaseTmax * kRankinePerKelvin
@@ -172,13 +170,25 @@ void setLimits(const ModuleState& st) {
 
 }  // namespace
 
+void InitChemMixture(const std::string& dataFolder, const std::vector<int16_t>& componentNumbers, int16_t n) {
+    InitChemMixture(mixtureState(), dataFolder, componentNumbers, n);
+}
+
+double GetChemProperty(int16_t selector, double& P, double& T, int32_t saturationSwitch, int16_t& status) {
+    return GetChemProperty(mixtureState(), selector, P, T, saturationSwitch, status);
+}
+
+double GetChemComponentValue(int16_t selector, int16_t componentIndex) {
+    return GetChemComponentValue(mixtureState(), selector, componentIndex);
+}
+
 const std::string& LastLoadError() {
     return moduleState().lastError;
 }
 
-void InitChemMixture(const std::string& dataFolder, const std::vector<int16_t>& componentNumbers, int16_t n) {
+void InitChemMixture(MixtureModuleState& mixture, const std::string& dataFolder,
+                     const std::vector<int16_t>& componentNumbers, int16_t n) {
     ModuleState& st = moduleState();
-    MixtureModuleState& mixture = mixtureState();
     st.dataFolder = dataFolder;
     st.lastError.clear();
     const bool tablesLoaded = LoadLibraryTables(std::filesystem::path(dataFolder));
@@ -201,7 +211,7 @@ void InitChemMixture(const std::string& dataFolder, const std::vector<int16_t>& 
         member.callerFraction = 1.0f / static_cast<float>(count);
         member.fraction = {member.callerFraction, member.callerFraction};
         mixture.currentNumber = member.number;
-        if (LoadComponent()) {
+        if (LoadComponent(mixture)) {
             member.loaded = true;
             member.data = mixture.current;
         } else {
@@ -214,17 +224,21 @@ void InitChemMixture(const std::string& dataFolder, const std::vector<int16_t>& 
 
 void UpdateMixtureFromConcentrations(int16_t n, int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch) {
     if (ObjectConcentrations* objects = Link<ObjectConcentrations>::get())
-        UpdateMixtureFromConcentrations(*objects, n, objectIndex, objectKind, trackingSwitch);
+        UpdateMixtureFromConcentrations(mixtureState(), *objects, n, objectIndex, objectKind, trackingSwitch);
 }
 
 void UpdateMixtureFromConcentrations(ObjectConcentrations& objects, int16_t n, int16_t objectIndex,
                                      int16_t objectKind, int16_t trackingSwitch) {
+    UpdateMixtureFromConcentrations(mixtureState(), objects, n, objectIndex, objectKind, trackingSwitch);
+}
+
+void UpdateMixtureFromConcentrations(MixtureModuleState& st, ObjectConcentrations& objects, int16_t n,
+                                     int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch) {
     const SystemSettings* settings = Link<SystemSettings>::get();
     const bool fromLibrary = settings != nullptr && settings->ChemicalLibraryIsSource();
     if (!fromLibrary || trackingSwitch == 0) return;
     if (!objects.ConcentrationChanged(objectIndex, objectKind)) return;
 
-    MixtureModuleState& st = mixtureState();
     const int count = std::min<int>(n, st.componentCount);
     double sum = 0;
     for (int i = 1; i <= count; ++i) {
@@ -234,18 +248,18 @@ void UpdateMixtureFromConcentrations(ObjectConcentrations& objects, int16_t n, i
     }
     if (sum == 0) return;
 
-    if (MakeMixture() != MixtureMade) {
+    if (MakeMixture(st) != MixtureMade) {
         // The previous mixture belongs to another composition: answering from it would be wrong.
         st.currentUsable = false;
         return;
     }
-    LoadMixtureAsCurrent();
+    LoadMixtureAsCurrent(st);
     objects.ComputeStandardDensity(objectIndex, objectKind);
 }
 
-double GetChemProperty(int16_t selector, double& P, double& T, int32_t saturationSwitch, int16_t& status) {
+double GetChemProperty(MixtureModuleState& mixture, int16_t selector, double& P, double& T, int32_t saturationSwitch,
+                       int16_t& status) {
     ModuleState& st = moduleState();
-    MixtureModuleState& mixture = mixtureState();
     const bool saturation = saturationSwitch == -1;
     if (saturation) {
         if (T <= 0) st.temperatureGiven = false;
@@ -273,25 +287,24 @@ double GetChemProperty(int16_t selector, double& P, double& T, int32_t saturatio
     if (!std::isfinite(st.T) || !std::isfinite(st.P)) {
         // An infinite argument cannot be evaluated; it is out of range on the high side.
         st.status = std::isfinite(st.T) ? StatusPressureAboveMaximum : StatusTemperatureAboveMaximum;
-        setLimits(st);
+        setLimits(st, mixture.current);
         status = st.status;
         return 0.0;
     }
 
     setSelectorFlags(selector, st.requests);
     SetDependentPropertyFlags(st.requests);
-    evaluateState(st);
-    evaluateProperties(st);
+    evaluateState(st, mixture.current);
+    evaluateProperties(st, mixture);
 
-    double value = selectedResult(st, selector);
+    double value = selectedResult(st, mixture.current, selector);
     if (!std::isfinite(value)) value = 0.0;
-    setLimits(st);
+    setLimits(st, mixture.current);
     status = st.status;
     return value;
 }
 
-double GetChemComponentValue(int16_t selector, int16_t componentIndex) {
-    const MixtureModuleState& st = mixtureState();
+double GetChemComponentValue(const MixtureModuleState& st, int16_t selector, int16_t componentIndex) {
     if (selector != 9) return 0.0;
     if (componentIndex < 1 || componentIndex > st.componentCount) return 0.0;
     return st.set[componentIndex].data.MW;

@@ -214,12 +214,11 @@ bool LoadLibraryTables(const std::filesystem::path& folder) {
     return true;
 }
 
-void deriveCurrentConstants() {
-    Component& cur = mixtureState().current;
+void deriveCurrentConstants(Component& cur) {
     cur.ROverMW = static_cast<float>(R / cur.MW);
     cur.deltaT = (cur.Tmax - cur.Tmin) / 10.0f;
-    cur.omega = static_cast<float>(-0.434294 * std::log(SaturationPressure(0.7 * cur.Tc) / cur.Pc) - 1.0);
-    cur.liquidDensityAt08Tc = static_cast<float>(SaturatedLiquidDensity(0.8 * cur.Tc));
+    cur.omega = static_cast<float>(-0.434294 * std::log(SaturationPressure(cur, 0.7 * cur.Tc) / cur.Pc) - 1.0);
+    cur.liquidDensityAt08Tc = static_cast<float>(SaturatedLiquidDensity(cur, 0.8 * cur.Tc));
     cur.liquidVolumeAt08Tc = cur.liquidDensityAt08Tc != 0 ? 1.0f / cur.liquidDensityAt08Tc : 0.0f;
     const double zL = cur.Pc * cur.liquidVolumeAt08Tc * cur.MW / (R * cur.Tc);
     const double w = cur.omega;
@@ -237,9 +236,8 @@ void deriveCurrentConstants() {
     cur.Zc = static_cast<float>(cur.Pc * cur.Vc * cur.MW / (R * cur.Tc));
 }
 
-bool LoadComponent() {
+bool LoadComponent(MixtureModuleState& mixture) {
     ModuleState& st = moduleState();
-    MixtureModuleState& mixture = mixtureState();
     const int n = mixture.currentNumber;
     std::string& error = st.lastError;
     if (n < 1 || n > kHighestComponentNumber) {
@@ -327,7 +325,7 @@ bool LoadComponent() {
     // and table routines work on it.
     mixture.current = c;
     Component& cur = mixture.current;
-    deriveCurrentConstants();
+    deriveCurrentConstants(cur);
     if (!std::isfinite(cur.omega) || !std::isfinite(cur.polarParameter)) {
         error = "Error reading CP7.DTR: component " + std::to_string(n) + " has an unusable vapour-pressure table";
         mixture.currentUsable = false;
@@ -339,11 +337,11 @@ bool LoadComponent() {
     // Class codes 14, 15 and above 17 have neither limits nor a reference state of their own in the data's
     // scheme; rather than inherit another component's, they get the limits of the ordinary classes and a
     // computed reference state.
-    if (cur.classCode > 13) SetReferenceState();
+    if (cur.classCode > 13) SetReferenceState(mixture);
     cur.Pmax = 20.0f * cur.Pc;
     cur.Pmin = 100.0f;
     if (cur.Tmin < cur.Tc) {
-        const double psat = SaturationPressure(cur.Tmin);
+        const double psat = SaturationPressure(cur, cur.Tmin);
         if (psat < cur.Pmin) cur.Pmin = static_cast<float>(psat);
     }
     if (cur.classCode == 16) {

@@ -46,14 +46,14 @@ const std::vector<CpucSection>& cpucSections();
 // path in lastError, when a file is missing, short or malformed; the tables then count as not loaded.
 bool LoadLibraryTables(const std::filesystem::path& folder);
 
-// Loads component `currentNumber` of the module state from the data folder into the current component.
+// Loads component `currentNumber` of the mixture handed from the data folder into its current component.
 // False when its data are absent (data-present flag not 1) or a file cannot be read; the current component is
 // then marked unusable, so that no request is answered from another fluid's data.
-bool LoadComponent();
+bool LoadComponent(MixtureModuleState& mixture);
 
 // R/MW, the temperature step, the acentric factor, the saturated-liquid volume at 0.8 Tc, the polar parameter,
-// the weights of the reference fluids and Zc of the current component, from its constants and tables.
-void deriveCurrentConstants();
+// the weights of the reference fluids and Zc of the component handed, from its constants and tables.
+void deriveCurrentConstants(Component& current);
 
 // Byte-level helpers shared with the data generator.
 void appendInteger(std::string& bytes, int16_t value);

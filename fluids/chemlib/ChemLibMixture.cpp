@@ -31,8 +31,7 @@ double wilkePhi(double muI, double muJ, double mwI, double mwJ) {
 
 }  // namespace
 
-int MakeMixture() {
-    MixtureModuleState& st = mixtureState();
+int MakeMixture(MixtureModuleState& st) {
     const int n = st.componentCount;
     int code = MixtureMade;
     if (n <= 0) code = MixtureNoComponents;
@@ -58,13 +57,12 @@ int MakeMixture() {
     const int column = st.fractionBasis - 1;
     for (int i = 1; i <= n; ++i) st.set[i].fraction[column] = static_cast<float>(st.set[i].callerFraction / sum);
 
-    BuildMixture();
+    BuildMixture(st);
     st.mixtureStored = true;
     return MixtureMade;
 }
 
-void ConvertFractions() {
-    MixtureModuleState& st = mixtureState();
+void ConvertFractions(MixtureModuleState& st) {
     const int n = st.componentCount;
     const int from = st.fractionBasis == kMoleBasis ? 1 : 0;
     const int to = 1 - from;
@@ -86,9 +84,8 @@ void ConvertFractions() {
     for (int i = 1; i <= n; ++i) st.set[i].fraction[to] = static_cast<float>(st.set[i].fraction[to] / other);
 }
 
-void BuildMixture() {
-    MixtureModuleState& st = mixtureState();
-    ConvertFractions();
+void BuildMixture(MixtureModuleState& st) {
+    ConvertFractions(st);
     const int n = st.componentCount;
     MixtureRecord m;
     std::vector<double> y(n + 1, 0.0);
@@ -244,8 +241,7 @@ void BuildMixture() {
     st.mixture = std::move(m);
 }
 
-void LoadMixtureAsCurrent() {
-    MixtureModuleState& st = mixtureState();
+void LoadMixtureAsCurrent(MixtureModuleState& st) {
     const MixtureRecord& m = st.mixture;
     Component c;
     c.classCode = m.classCode;
@@ -271,16 +267,16 @@ void LoadMixtureAsCurrent() {
     }
     st.current = c;
     Component& cur = st.current;
-    deriveCurrentConstants();
+    deriveCurrentConstants(cur);
     cur.viscosity = m.viscosity;
     cur.conductivity = m.conductivity;
     cur.Pmax = 20.0f * cur.Pc;
     cur.Pmin = 100.0f;
     if (cur.Tmin < cur.Tc) {
-        const double psat = SaturationPressure(cur.Tmin);
+        const double psat = SaturationPressure(cur, cur.Tmin);
         if (psat < cur.Pmin) cur.Pmin = static_cast<float>(psat);
     }
-    SetReferenceState();
+    SetReferenceState(st);
     st.currentUsable = std::isfinite(cur.omega) && std::isfinite(cur.polarParameter);
 }
 

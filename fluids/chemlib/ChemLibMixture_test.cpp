@@ -31,7 +31,7 @@ protected:
 TEST_F(ChemLibMixtureTest, EqualMolecularWeightsGiveEqualMoleFractions) {
     init({kMethane, kMethane});
     fractions({0.5f, 0.5f});
-    ASSERT_EQ(MakeMixture(), MixtureMade);
+    ASSERT_EQ(MakeMixture(mixtureState()), MixtureMade);
     const MixtureModuleState& st = mixtureState();
     EXPECT_FLOAT_EQ(st.set[1].fraction[1], 0.5f);
     EXPECT_FLOAT_EQ(st.set[2].fraction[1], 0.5f);
@@ -42,7 +42,7 @@ TEST_F(ChemLibMixtureTest, EqualMolecularWeightsGiveEqualMoleFractions) {
 TEST_F(ChemLibMixtureTest, MassFractionsConvertToMoleFractions) {
     init({kMethane, kPropane});
     fractions({0.5f, 0.5f});
-    ASSERT_EQ(MakeMixture(), MixtureMade);
+    ASSERT_EQ(MakeMixture(mixtureState()), MixtureMade);
     const MixtureModuleState& st = mixtureState();
     const double n1 = 0.5 / 16.043, n2 = 0.5 / 44.097;
     EXPECT_NEAR(st.set[1].fraction[1], n1 / (n1 + n2), 1e-6);
@@ -56,32 +56,32 @@ TEST_F(ChemLibMixtureTest, MassFractionsConvertToMoleFractions) {
 TEST_F(ChemLibMixtureTest, AFractionOfExactlyOneTakesThatComponentsConstants) {
     init({kMethane, kEthane});
     fractions({0.0f, 1.0f});
-    ASSERT_EQ(MakeMixture(), MixtureMade);
+    ASSERT_EQ(MakeMixture(mixtureState()), MixtureMade);
     const MixtureModuleState& st = mixtureState();
     EXPECT_EQ(st.mixture.Tc, st.set[2].data.Tc);
     EXPECT_EQ(st.mixture.Pc, st.set[2].data.Pc);
     EXPECT_EQ(st.mixture.Vc, st.set[2].data.Vc);
     fractions({0.0001f, 0.9999f});
-    ASSERT_EQ(MakeMixture(), MixtureMade);
+    ASSERT_EQ(MakeMixture(mixtureState()), MixtureMade);
     EXPECT_NE(st.mixture.Pc, st.set[2].data.Pc);  // the mixing rules with Zc' = 0.2905 - 0.085 omega
 }
 
 TEST_F(ChemLibMixtureTest, RefusedSetsLeaveTheStoredMixture) {
     init({kMethane, kEthane});
     fractions({0.3f, 0.7f});
-    ASSERT_EQ(MakeMixture(), MixtureMade);
+    ASSERT_EQ(MakeMixture(mixtureState()), MixtureMade);
     const float tc = mixtureState().mixture.Tc;
     mixtureState().set[2].number = 650;
-    EXPECT_EQ(MakeMixture(), MixtureComponentNotAllowed);
+    EXPECT_EQ(MakeMixture(mixtureState()), MixtureComponentNotAllowed);
     mixtureState().set[2].number = kEthane;
     fractions({0.3f, -0.7f});
-    EXPECT_EQ(MakeMixture(), MixtureNegativeFraction);
+    EXPECT_EQ(MakeMixture(mixtureState()), MixtureNegativeFraction);
     fractions({0.3f, 0.7f});
     mixtureState().fractionBasis = 3;
-    EXPECT_EQ(MakeMixture(), MixtureUnknownBasis);
+    EXPECT_EQ(MakeMixture(mixtureState()), MixtureUnknownBasis);
     mixtureState().fractionBasis = kMassBasis;
     mixtureState().componentCount = 0;
-    EXPECT_EQ(MakeMixture(), MixtureNoComponents);
+    EXPECT_EQ(MakeMixture(mixtureState()), MixtureNoComponents);
     mixtureState().componentCount = 2;
     EXPECT_EQ(mixtureState().mixture.Tc, tc);
 }
@@ -90,11 +90,11 @@ TEST_F(ChemLibMixtureTest, PolarShareOfExactlyOneTenthIsNotPolar) {
     init({kWater, kNitrogen});
     mixtureState().fractionBasis = kMoleBasis;
     fractions({0.1f, 0.9f});
-    ASSERT_EQ(MakeMixture(), MixtureMade);
+    ASSERT_EQ(MakeMixture(mixtureState()), MixtureMade);
     EXPECT_EQ(mixtureState().mixture.polarFlag, 0);
     EXPECT_EQ(mixtureState().mixture.polarityClass, 1);
     fractions({0.2f, 0.8f});
-    ASSERT_EQ(MakeMixture(), MixtureMade);
+    ASSERT_EQ(MakeMixture(mixtureState()), MixtureMade);
     EXPECT_EQ(mixtureState().mixture.polarFlag, 1);
     EXPECT_EQ(mixtureState().mixture.polarityClass, 2);
 }
@@ -102,9 +102,9 @@ TEST_F(ChemLibMixtureTest, PolarShareOfExactlyOneTenthIsNotPolar) {
 TEST_F(ChemLibMixtureTest, MinimumTemperatureStaysBelowTwoThirdsOfTc) {
     init({kWater, kMethane});
     fractions({0.5f, 0.5f});
-    ASSERT_EQ(MakeMixture(), MixtureMade);
+    ASSERT_EQ(MakeMixture(mixtureState()), MixtureMade);
     EXPECT_LE(mixtureState().mixture.Tmin, 0.68f * mixtureState().mixture.Tc + 1e-3f);
-    LoadMixtureAsCurrent();
+    LoadMixtureAsCurrent(mixtureState());
     EXPECT_TRUE(mixtureState().currentUsable);
     EXPECT_EQ(mixtureState().current.classCode, 16);
     EXPECT_EQ(mixtureState().currentNumber, kMethane);  // the last component loaded, not changed by the mixture
@@ -113,7 +113,7 @@ TEST_F(ChemLibMixtureTest, MinimumTemperatureStaysBelowTwoThirdsOfTc) {
 TEST_F(ChemLibMixtureTest, WilkeViscosityOfTwoSimilarGasesLiesBetweenThem) {
     init({kNitrogen, kCarbonMonoxide});
     fractions({0.5f, 0.5f});
-    ASSERT_EQ(MakeMixture(), MixtureMade);
+    ASSERT_EQ(MakeMixture(mixtureState()), MixtureMade);
     const MixtureModuleState& st = mixtureState();
     for (int k = 0; k < kTablePoints; ++k) {
         const float a = st.set[1].data.CP30[k], b = st.set[2].data.CP30[k];

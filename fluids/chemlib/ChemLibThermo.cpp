@@ -31,24 +31,16 @@ double interpolateTable(const Table11& table, double x, double start, double ste
     return interpolateTable(table, fourPointWeights(x, start, step));
 }
 
-TableWeights SetTableWeights(double T) {
-    const Component& c = mixtureState().current;
-    return fourPointWeights(T, c.Tmin, c.deltaT);
+TableWeights SetTableWeights(const Component& c, double T) { return fourPointWeights(T, c.Tmin, c.deltaT); }
+
+double SaturationPressure(const Component& c, double T) {
+    return c.Pc * std::exp(interpolateTable(c.CP7, SetTableWeights(c, T)));
 }
 
-double SaturationPressure(double T) {
-    const Component& c = mixtureState().current;
-    return c.Pc * std::exp(interpolateTable(c.CP7, SetTableWeights(T)));
-}
+double SaturatedLiquidDensity(const Component& c, double T) { return interpolateTable(c.CP2, SetTableWeights(c, T)); }
 
-double SaturatedLiquidDensity(double T) {
-    return interpolateTable(mixtureState().current.CP2, SetTableWeights(T));
-}
-
-double SaturationTemperature(double Pr) {
+double SaturationTemperature(const Component& cur, double Pr) {
     ModuleState& st = moduleState();
-    MixtureModuleState& mixture = mixtureState();
-    const Component& cur = mixture.current;
     const Table11& t = cur.CP7;
     const double x = Pr > 0 ? std::log(Pr) : -HUGE_VAL;
     double Tsat = 0;
@@ -78,10 +70,8 @@ double SaturationTemperature(double Pr) {
     return Tsat;
 }
 
-void ComputeIdealGasProperties(double T) {
+void ComputeIdealGasProperties(const Component& c, double T) {
     ModuleState& st = moduleState();
-    MixtureModuleState& mixture = mixtureState();
-    const Component& c = mixture.current;
     const TableWeights w = fourPointWeights(T, kFixedGridStart, kFixedGridStep);
     const double cp0 = interpolateTable(c.CP8A, w);
     st.results.Cp0 = static_cast<float>(cp0);
@@ -131,8 +121,7 @@ double generalizedValue(Quantity quantity, int fluid, const GridWeights& tr, con
 namespace {
 
 // Weighted sum over the reference fluids of one quantity.
-double blended(Quantity quantity, const GridWeights& tr, const GridWeights& pr) {
-    const Component& c = mixtureState().current;
+double blended(const Component& c, Quantity quantity, const GridWeights& tr, const GridWeights& pr) {
     double value = c.w0 * generalizedValue(quantity, 1, tr, pr) + c.w1 * generalizedValue(quantity, 2, tr, pr);
     if (c.polarFlag == 1) value += c.w2 * generalizedValue(quantity, 3, tr, pr);
     return value;
@@ -140,10 +129,8 @@ double blended(Quantity quantity, const GridWeights& tr, const GridWeights& pr) 
 
 }  // namespace
 
-void ComputeDepartures(int phase) {
+void ComputeDepartures(const Component& c, int phase) {
     ModuleState& st = moduleState();
-    MixtureModuleState& mixture = mixtureState();
-    const Component& c = mixture.current;
     const LibraryTables& tables = st.tables;
     const GridWeights tr = locateInGrid(tables.reducedTemperatures.data(), kReducedTemperatures, st.Tr, st.accuracy);
     const GridWeights pr = locateInGrid(tables.reducedPressures.data(), kReducedPressures, st.Pr, st.accuracy);
@@ -153,22 +140,22 @@ void ComputeDepartures(int phase) {
     double dh = 0, ds = 0;
     if (phase == kPhaseVapour) {
         if (st.requests.vapourZ) {
-            const double z = blended(Quantity::VZ, tr, pr);
+            const double z = blended(c, Quantity::VZ, tr, pr);
             res.Z = static_cast<float>(z);
             res.v = static_cast<float>(st.Pr > 0 ? (R * c.Tc / (c.MW * c.Pc)) * z * st.Tr / st.Pr : 0.0);
         }
-        if (st.requests.vapourEnthalpy) dh = blended(Quantity::VDH, tr, pr);
-        if (st.requests.vapourEntropy) ds = blended(Quantity::VDS, tr, pr);
+        if (st.requests.vapourEnthalpy) dh = blended(c, Quantity::VDH, tr, pr);
+        if (st.requests.vapourEntropy) ds = blended(c, Quantity::VDS, tr, pr);
         if (st.requests.vapourCpCv) {
-            res.Cp = static_cast<float>(rOverMW * blended(Quantity::VDCP, tr, pr) + res.Cp0);
-            res.Cv = static_cast<float>(rOverMW * blended(Quantity::VDCV, tr, pr) + res.Cv0);
+            res.Cp = static_cast<float>(rOverMW * blended(c, Quantity::VDCP, tr, pr) + res.Cp0);
+            res.Cv = static_cast<float>(rOverMW * blended(c, Quantity::VDCV, tr, pr) + res.Cv0);
         }
     } else {
-        const double vr = blended(Quantity::LV, tr, pr);
+        const double vr = blended(c, Quantity::LV, tr, pr);
         res.v = static_cast<float>(R * c.Tc * vr / (c.MW * c.Pc));
         res.Z = static_cast<float>(st.Tr > 0 ? vr * st.Pr / st.Tr : 0.0);
-        dh = blended(Quantity::LDH, tr, pr);
-        ds = blended(Quantity::LDS, tr, pr);
+        dh = blended(c, Quantity::LDH, tr, pr);
+        ds = blended(c, Quantity::LDS, tr, pr);
     }
     res.sumDH = static_cast<float>(dh);
     res.sumDS = static_cast<float>(ds);
@@ -177,9 +164,8 @@ void ComputeDepartures(int phase) {
     res.s = static_cast<float>(rOverMW * ds + res.S0 + c.reference.sref - rOverMW * std::log(pressureRatio));
 }
 
-void SetReferenceState() {
+void SetReferenceState(MixtureModuleState& mixture) {
     ModuleState& st = moduleState();
-    MixtureModuleState& mixture = mixtureState();
     Component& c = mixture.current;
     st.requests = {true, true, true, true, true, true, true};
     st.accuracy = kAccuracyHigh;
@@ -187,7 +173,7 @@ void SetReferenceState() {
     ReferenceState ref;
     ref.Tref = c.Tmin > 273.15f ? c.Tmin : 273.15f;
     c.reference = ref;  // H0(Tref) and S0(Tref) taken as 0 while they are found
-    ComputeIdealGasProperties(ref.Tref);
+    ComputeIdealGasProperties(c, ref.Tref);
     ref.H0ref = st.results.H0;
     ref.S0ref = st.results.S0;
 
@@ -201,9 +187,9 @@ void SetReferenceState() {
         st.Pr = 101325.0 / c.Pc;
         st.T = ref.Tref;
         st.P = ref.Pref;
-        ComputeDepartures(kPhaseVapour);
+        ComputeDepartures(c, kPhaseVapour);
     } else {
-        ref.Pref = c.Tc > ref.Tref ? static_cast<float>(SaturationPressure(ref.Tref)) : 100.0f;
+        ref.Pref = c.Tc > ref.Tref ? static_cast<float>(SaturationPressure(c, ref.Tref)) : 100.0f;
         c.reference = ref;
         st.results.H0 = 0;
         st.results.S0 = 0;
@@ -211,7 +197,7 @@ void SetReferenceState() {
         st.Pr = ref.Pref / c.Pc;
         st.T = ref.Tref;
         st.P = ref.Pref;
-        ComputeDepartures(kPhaseLiquid);
+        ComputeDepartures(c, kPhaseLiquid);
     }
     ref.href = static_cast<float>(-rOverMW * c.Tc * st.results.sumDH);
     ref.sref = static_cast<float>(-rOverMW * st.results.sumDS);

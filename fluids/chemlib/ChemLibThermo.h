@@ -18,18 +18,18 @@ TableWeights fourPointWeights(double x, double start, double step);
 double interpolateTable(const Table11& table, const TableWeights& weights);
 double interpolateTable(const Table11& table, double x, double start, double step);
 
-// Weights of the current component's own temperature grid (Tmin, deltaT) at T.
-TableWeights SetTableWeights(double T);
+// Weights of the component handed (a mixture's current one)'s own temperature grid (Tmin, deltaT) at T.
+TableWeights SetTableWeights(const Component& c, double T);
 
-// Saturation pressure (Pa) of the current component at T (K).
-double SaturationPressure(double T);
-// Saturated-liquid density (kg/m3) of the current component at T (K).
-double SaturatedLiquidDensity(double T);
-// Saturation temperature (K) of the current component at reduced pressure Pr; also sets the state's Tr.
-double SaturationTemperature(double Pr);
+// Saturation pressure (Pa) of the component handed (a mixture's current one) at T (K).
+double SaturationPressure(const Component& c, double T);
+// Saturated-liquid density (kg/m3) of the component handed (a mixture's current one) at T (K).
+double SaturatedLiquidDensity(const Component& c, double T);
+// Saturation temperature (K) of the component handed (a mixture's current one) at reduced pressure Pr; also sets the state's Tr.
+double SaturationTemperature(const Component& c, double Pr);
 
-// Cp0, Cv0, H0 - H0(Tref), S0 - S0(Tref) of the current component at T, into the results.
-void ComputeIdealGasProperties(double T);
+// Cp0, Cv0, H0 - H0(Tref), S0 - S0(Tref) of the component handed (a mixture's current one) at T, into the results.
+void ComputeIdealGasProperties(const Component& c, double T);
 
 // Points and weights in one generalized grid.
 struct GridWeights {
@@ -43,9 +43,9 @@ GridWeights locateInGrid(const float* grid, int n, double x, int accuracy);
 double generalizedValue(Quantity quantity, int fluid, const GridWeights& tr, const GridWeights& pr);
 
 // Departure functions at the state's (Tr, Pr) for the phase, and Z, v, h, s, Cp, Cv from them.
-void ComputeDepartures(int phase);
+void ComputeDepartures(const Component& c, int phase);
 
-// Tref, Pref, H0(Tref), S0(Tref), href and sref of the current component.
-void SetReferenceState();
+// Tref, Pref, H0(Tref), S0(Tref), href and sref of the mixture's current component.
+void SetReferenceState(MixtureModuleState& mixture);
 
 }  // namespace ChemLib

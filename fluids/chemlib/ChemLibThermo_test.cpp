@@ -88,7 +88,7 @@ protected:
         c.polarFlag = polarFlag;
         c.CP7.fill(static_cast<float>(std::log(std::pow(10.0, -1.0 - omega))));
         c.CP2.fill(static_cast<float>(liquidDensity));
-        deriveCurrentConstants();
+        deriveCurrentConstants(mixtureState().current);
     }
 };
 
@@ -127,11 +127,11 @@ TEST_F(ChemLibComponentTest, PolarParameterFormulaDependsOnTheSizeOfOmega) {
 TEST_F(ChemLibComponentTest, SaturationTemperatureEnds) {
     InitChemMixture(kDataFolder, {3}, 1);  // propane
     const Component& c = mixtureState().current;
-    EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(std::exp(c.CP7[10]))), c.Tc);
-    EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(std::exp(c.CP7[0]) * 0.5)), c.Tmin);
+    EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(mixtureState().current, std::exp(c.CP7[10]))), c.Tc);
+    EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(mixtureState().current, std::exp(c.CP7[0]) * 0.5)), c.Tmin);
     for (double T : {100.0, 231.0, 300.0, 360.0}) {
-        const double psat = SaturationPressure(T);
-        EXPECT_NEAR(SaturationTemperature(psat / c.Pc), T, 1e-3) << T;
+        const double psat = SaturationPressure(mixtureState().current, T);
+        EXPECT_NEAR(SaturationTemperature(mixtureState().current, psat / c.Pc), T, 1e-3) << T;
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(ChemLibComponentTest, CondensableReferenceIsTheSaturatedLiquidAtTref) {
     InitChemMixture(kDataFolder, {3}, 1);  // propane: Tc above 273.15 K
     const Component& c = mixtureState().current;
     EXPECT_FLOAT_EQ(c.reference.Tref, 273.15f);
-    EXPECT_NEAR(c.reference.Pref, SaturationPressure(273.15), 1.0);
+    EXPECT_NEAR(c.reference.Pref, SaturationPressure(mixtureState().current, 273.15), 1.0);
     // The saturated vapour at Tref lies above the liquid by the heat of vaporisation (~375 kJ/kg for propane).
     double p = 0, t = 273.15 * 1.8;
     int16_t status = -1;
@@ -151,7 +151,7 @@ TEST_F(ChemLibComponentTest, ComputedReferenceStateMakesEnthalpyAndEntropyZero) 
     InitChemMixture(kDataFolder, {14}, 1);  // nitrogen
     const ReferenceState stored = mixtureState().current.reference;
     mixtureState().currentNumber = 0;
-    SetReferenceState();
+    SetReferenceState(mixtureState());
     const ReferenceState computed = mixtureState().current.reference;
     EXPECT_FLOAT_EQ(computed.href, stored.href);
     EXPECT_FLOAT_EQ(computed.sref, stored.sref);
@@ -159,7 +159,7 @@ TEST_F(ChemLibComponentTest, ComputedReferenceStateMakesEnthalpyAndEntropyZero) 
     // Component 38's computed reference carries its entropy offset.
     InitChemMixture(kDataFolder, {38}, 1);
     const float sref = mixtureState().current.reference.sref;
-    SetReferenceState();
+    SetReferenceState(mixtureState());
     EXPECT_NEAR(mixtureState().current.reference.sref - sref, 1644.0f, 0.5f);
 }
 

@@ -29,9 +29,8 @@ double saturatedRegionRatio(double Tr, double Pr) {
 
 }  // namespace
 
-double ComputeGasViscosity(double T, double P) {
+double ComputeGasViscosity(const MixtureModuleState& mixture, double T, double P) {
     const ModuleState& st = moduleState();
-    const MixtureModuleState& mixture = mixtureState();
     const Component& c = mixture.current;
     const LibraryTables& k = st.tables;
     const double mu0 = interpolateTable(c.CP30, T, kFixedGridStart, kFixedGridStep);
@@ -75,10 +74,8 @@ double ComputeGasViscosity(double T, double P) {
     return mu0 * y * fp * fq;
 }
 
-double ComputeGasConductivity(double T, double /*P*/, double v) {
+double ComputeGasConductivity(const Component& c, double T, double /*P*/, double v) {
     const ModuleState& st = moduleState();
-    const MixtureModuleState& mixture = mixtureState();
-    const Component& c = mixture.current;
     const LibraryTables& k = st.tables;
     const double lambda0 = interpolateTable(c.CP31, T, kFixedGridStart, kFixedGridStep);
     if (v <= 0.0) return lambda0;

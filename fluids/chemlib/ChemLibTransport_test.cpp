@@ -28,36 +28,36 @@ protected:
 };
 
 TEST_F(ChemLibTransportTest, AtTwoBarOrBelowTheViscosityIsTheTableValue) {
-    EXPECT_DOUBLE_EQ(ComputeGasViscosity(300.0, 200000.0), tableViscosity(300.0));
-    EXPECT_NE(ComputeGasViscosity(300.0, 200001.0), tableViscosity(300.0));
+    EXPECT_DOUBLE_EQ(ComputeGasViscosity(mixtureState(), 300.0, 200000.0), tableViscosity(300.0));
+    EXPECT_NE(ComputeGasViscosity(mixtureState(), 300.0, 200001.0), tableViscosity(300.0));
 }
 
 TEST_F(ChemLibTransportTest, QuantumFactorBelongsToComponentSeventeenBelowTrTwelve) {
     // Helium (Tc 5.19 K) at 50 K has Tr 9.6: the quantum factor applies for number 17 only.
     const double P = 5e6;
-    const double asHelium = ComputeGasViscosity(50.0, P);
+    const double asHelium = ComputeGasViscosity(mixtureState(), 50.0, P);
     mixtureState().currentNumber = 5;
-    const double asOther = ComputeGasViscosity(50.0, P);
+    const double asOther = ComputeGasViscosity(mixtureState(), 50.0, P);
     EXPECT_NE(asHelium, asOther);
     // At Tr >= 12 the factor is 1 and the number no longer matters.
     mixtureState().currentNumber = 17;
-    const double high17 = ComputeGasViscosity(100.0, P);
+    const double high17 = ComputeGasViscosity(mixtureState(), 100.0, P);
     mixtureState().currentNumber = 5;
-    EXPECT_DOUBLE_EQ(ComputeGasViscosity(100.0, P), high17);
+    EXPECT_DOUBLE_EQ(ComputeGasViscosity(mixtureState(), 100.0, P), high17);
 }
 
 TEST_F(ChemLibTransportTest, NonPositiveVolumeGivesTheTableConductivity) {
     const double table = interpolateTable(mixtureState().current.CP31, 300.0, 50.0, 125.0);
-    EXPECT_DOUBLE_EQ(ComputeGasConductivity(300.0, 1e6, 0.0), table);
-    EXPECT_DOUBLE_EQ(ComputeGasConductivity(300.0, 1e6, -1.0), table);
-    EXPECT_GT(ComputeGasConductivity(300.0, 1e6, 0.6), table);  // the dense-gas excess is positive
+    EXPECT_DOUBLE_EQ(ComputeGasConductivity(mixtureState().current, 300.0, 1e6, 0.0), table);
+    EXPECT_DOUBLE_EQ(ComputeGasConductivity(mixtureState().current, 300.0, 1e6, -1.0), table);
+    EXPECT_GT(ComputeGasConductivity(mixtureState().current, 300.0, 1e6, 0.6), table);  // the dense-gas excess is positive
 }
 
 TEST_F(ChemLibTransportTest, DenseGasViscosityOfMethaneAgreesWithLeeGonzalezEakin) {
     InitChemMixture(kDataFolder, {1}, 1);
     const double T = 300.0, P = 20e6;
-    const double low = ComputeGasViscosity(T, 1e5);
-    const double high = ComputeGasViscosity(T, P);
+    const double low = ComputeGasViscosity(mixtureState(), T, 1e5);
+    const double high = ComputeGasViscosity(mixtureState(), T, P);
     EXPECT_NEAR(low, 11.2e-6, 0.03 * 11.2e-6);  // Younglove and Ely (1987) at 1 atm
     // Lee, Gonzalez and Eakin, J. Petrol. Technol. 18 (1966) 997, with the density of the same request:
     // mu (cP) = 1e-4 K exp(X rho^Y), rho in g/cm3, T in deg. R; within 5 %.

@@ -245,6 +245,39 @@ TEST_F(ChemLibTest, MixtureOfIdenticalComponentsEqualsTheComponent) {
     }
 }
 
+// Each mixture is its model's: two models' mixtures loaded side by side answer each from its own components, a
+// mixture made from concentrations is the one handed, and the mixture of the model in use is left as it was.
+// Molecular weights from the component data's sources (methane 16.0428, nitrogen 28.01348); the mixture's is the
+// mole average, 1 / sum(w / MW) for the mass fractions w.
+TEST_F(ChemLibTest, EachMixtureHandedAnswersFromItsOwnComponents) {
+    MixtureModuleState methane, nitrogen, blend;
+    InitChemMixture(methane, kDataFolder, {kMethane}, 1);
+    InitChemMixture(nitrogen, kDataFolder, {kNitrogen}, 1);
+    InitChemMixture(blend, kDataFolder, {kMethane, kNitrogen}, 2);
+    ASSERT_EQ(LastLoadError(), "");
+    above.fluidDatabaseSource = [] { return 2; };
+    above.concentrationChanged = [](int16_t, int16_t) { return true; };
+    above.outputConcentration = [](int16_t, int16_t, int) { return 0.5; };
+    UpdateMixtureFromConcentrations(blend, above, 2, 1, 2, 1);
+
+    const double blendMW = 1.0 / (0.5 / 16.0428 + 0.5 / 28.01348);
+    for (const auto& [mixture, mw] : {std::pair{&methane, 16.0428}, {&nitrogen, 28.01348}, {&blend, blendMW}}) {
+        double p = psia(1.0e5), t = rankine(300.0);
+        int16_t status = -1;
+        EXPECT_NEAR(GetChemProperty(*mixture, 9, p, t, 0, status), mw, 1e-3 * mw);
+        EXPECT_EQ(status, StatusInRange);
+    }
+    EXPECT_NEAR(GetChemComponentValue(blend, 9, 2), 28.01348, 1e-3 * 28.01348);
+    // Methane at 350 K and 0.5 MPa: 2.769 kg/m3 (Setzmann and Wagner), within 2 %.
+    double p = psia(0.5e6), t = rankine(350.0);
+    int16_t status = -1;
+    EXPECT_NEAR(GetChemProperty(methane, 2, p, t, 0, status) / 0.06242796548856326, 2.769, 0.02 * 2.769);
+
+    EXPECT_EQ(mixtureState().componentCount, 0);
+    property(9, 300.0, 1.0e5, &status);
+    EXPECT_EQ(status, StatusNoComponent);
+}
+
 TEST_F(ChemLibTest, ZeroTemperatureAndPressureAreLimitedAndWrittenBack) {
     init({kMethane});
     double p = 0, t = 0;

@@ -11,7 +11,7 @@
 
 #include "fluids/dialogs/SameAsOtherMixture.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
-#include "fluids/dialogs/SystemPropertiesForm_testsupport.h"
+#include "fluids/dialogs/SystemPropertiesFormTestSupport.h"
 #include "foundation/AppGlobals.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
@@ -35,7 +35,7 @@ protected:
     // Opens the System Properties dialog; the action works in it and must close it.
     void properties(std::function<void(SystemPropertiesForm&)> action) {
         script.onModal<SystemPropertiesForm>(std::move(action));
-        SystemPropertiesForm form;
+        SystemPropertiesForm form(FluidsModelState().SystemProperties);
         form.Show(vbModal);
         if (form.isLoaded()) form.Unload();
     }

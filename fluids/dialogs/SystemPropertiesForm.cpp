@@ -38,7 +38,8 @@ void selectOption(ControlArray<T>& group, int index) {
 
 }  // namespace
 
-SystemPropertiesForm::SystemPropertiesForm() : Form("SystemPropertiesForm", "System Properties") {
+SystemPropertiesForm::SystemPropertiesForm(SystemPropertiesRecord& record)
+    : Form("SystemPropertiesForm", "System Properties"), record_(record) {
     TAB_SystemProperties.setTabCaption(0, "&Fluid Data");
     TAB_SystemProperties.setTabCaption(1, "S&ystem Data");
     for (auto& [i, frame] : FRM_TabFolder) frame->setContainer(&TAB_SystemProperties);
@@ -187,7 +188,7 @@ void SystemPropertiesForm::Form_Load() {
     Units::FillTemperatureUnitsList(CMB_STPTemperatureUnits);
     // The backup is the record as the dialog found it: Cancel puts exactly this back, whatever the user
     // copied from the parent scenario meanwhile.
-    backup_ = SystemPropertiesData::DeepCopy(FluidsModelState().SystemProperties);
+    backup_ = SystemPropertiesData::DeepCopy(record_);
     backupTaken_ = true;
     LoadSystemProperties();
     const int scenario = Shell() ? Shell()->CurrentScenarioNumber() : 1;
@@ -216,7 +217,7 @@ void SystemPropertiesForm::loadReferenceValue(NumberWithUnits& field, float valu
 
 void SystemPropertiesForm::LoadSystemProperties() {
     IsLoading = true;
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord& record = record_;
     selectOption(OPT_Database, record.FluidDatabaseSource);
     FillFluidTreeFromRecord();
     if (CommonControls::GetComboItemData(CMB_EquationOfState) == 2 && record.ZUser > 0.0f)
@@ -241,7 +242,7 @@ void SystemPropertiesForm::LoadSystemProperties() {
 }
 
 void SystemPropertiesForm::FillPropertyModelLists() {
-    const std::shared_ptr<CFluid> fluid = FluidsModelState().SystemProperties.Fluid(1);
+    const std::shared_ptr<CFluid> fluid = record_.Fluid(1);
     if (!fluid) return;
     const bool critical = CommonStrings::IsStringDefined(fluid->PcUnits) && CommonStrings::IsStringDefined(fluid->TcUnits);
     auto add = [](ComboBox& combo, int32_t code, bool enthalpy) {
@@ -267,9 +268,9 @@ void SystemPropertiesForm::FillPropertyModelLists() {
     } else {
         add(CMB_EnthalpyModel, 4, true);
     }
-    CommonControls::SelectComboItemByText(CMB_EquationOfState, FLUID::GetEquationOfStateName(FluidsModelState().SystemProperties.StateModel),
+    CommonControls::SelectComboItemByText(CMB_EquationOfState, FLUID::GetEquationOfStateName(record_.StateModel),
                                           false, true, false);
-    CommonControls::SelectComboItemByText(CMB_EnthalpyModel, FLUID::GetEnthalpyModelName(FluidsModelState().SystemProperties.EnthalpyModel),
+    CommonControls::SelectComboItemByText(CMB_EnthalpyModel, FLUID::GetEnthalpyModelName(record_.EnthalpyModel),
                                           false, true, false);
 }
 
@@ -279,7 +280,7 @@ void SystemPropertiesForm::CMB_EquationOfState_Click() {
         CommonControls::SetTextBoxEnabled(TXT_Z, true, true, false);
         if (!IsLoading) {
             TXT_Z.SetFocus();
-            const std::shared_ptr<CFluid> fluid = FluidsModelState().SystemProperties.Fluid(1);
+            const std::shared_ptr<CFluid> fluid = record_.Fluid(1);
             if (fluid && fluid->Z > 0.0f) showNumberIn(TXT_Z, fluid->Z);
         }
     } else {
@@ -369,7 +370,7 @@ void SystemPropertiesForm::BTN_OK_Click() {
     ApplySystemProperties();
     UpdateJunctionFluids();
     if (Shell()) {
-        Shell()->SetCheckListStatus(2, FLUID::IsSystemPropertiesComplete());
+        Shell()->SetCheckListStatus(2, FLUID::IsSystemPropertiesComplete(record_));
         if (Shell()->PrimaryWindowActive() == 2) Shell()->FillModelDataGeneral();
         else Shell()->SetModelDataRefreshPending();
         Shell()->MarkModelChanged();
@@ -381,7 +382,7 @@ void SystemPropertiesForm::BTN_OK_Click() {
 }
 
 void SystemPropertiesForm::ApplySystemProperties() {
-    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord& record = record_;
     ApplyFluidChoice();
 
     if (TXT_AtmosphericPressure.text().empty()) {
@@ -428,7 +429,7 @@ void SystemPropertiesForm::UpdateJunctionFluids() {
         const int type = junctions->JctType(i);
         return type >= 1 && type <= 4;
     };
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord& record = record_;
     bool changed = false;
     std::string modelFluid;
     bool keepOnlyTreeFluids = false;
@@ -487,7 +488,7 @@ void SystemPropertiesForm::UpdateJunctionFluids() {
 }
 
 void SystemPropertiesForm::restoreBackup() {
-    if (backupTaken_) FluidsModelState().SystemProperties = backup_;
+    if (backupTaken_) record_ = backup_;
     backup_ = SystemPropertiesRecord();
     backupTaken_ = false;
 }

@@ -21,7 +21,8 @@
 
 class SystemPropertiesForm : public platform::ui::Form {
 public:
-    SystemPropertiesForm();
+    // Edits the fluid settings handed: the model's whose System Properties the person opened.
+    explicit SystemPropertiesForm(SystemPropertiesRecord& record);
 
     // Tab dialog and the frames of its two tabs ("&Fluid Data", "S&ystem Data").
     platform::ui::TabDialog TAB_SystemProperties{this, "TAB_SystemProperties", 2};
@@ -125,6 +126,7 @@ public:
     int SelectedFractionBasis();
 
 private:
+    SystemPropertiesRecord& record_;
     // System Properties dialog (Form_Load, LoadSystemProperties, validation, OK, Cancel, same as parent).
     void Form_Load();
     void layOutDialog();

@@ -169,7 +169,7 @@ void SystemPropertiesForm::FillAvailableList(int source) {
 }
 
 void SystemPropertiesForm::FillFluidTreeFromRecord() {
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord& record = record_;
     chemFluidCountAtLoad_ = 0;
     if (record.FluidDatabaseSource == FluidSource::ChemicalLibrary) {
         chemFluidCountAtLoad_ = record.NumberOfFluids;
@@ -293,7 +293,7 @@ void SystemPropertiesForm::BTN_Add_Click() {
     ResetToNoFluid();
     const int node = TVW_ProjectFluids.Add("", tvwLast, key, newName);
     TVW_ProjectFluids.setTag(node, tag);
-    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord& record = record_;
     const std::shared_ptr<CFluid> fluid = record.Fluid(1);
     if (SystemPropertiesFormLinks::UserFluidDatabase* database = SystemPropertiesFormLinks::UserFluids()) {
         int16_t status = 0;
@@ -341,7 +341,7 @@ void SystemPropertiesForm::RemoveFluid() {
         BTN_EditMixture.setEnabled(false);
     }
     if (selectedSource() == 1) {
-        SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+        SystemPropertiesRecord& record = record_;
         record.NumberOfFluids = 0;
         auto none = copyOf(record.Fluid(1));
         none->Fluidname = "None";
@@ -409,7 +409,7 @@ void SystemPropertiesForm::BTN_AddToDatabase_Click() {
     if (platform::MsgBox("Do you want to add " + name + " to the fluid database?",
                          platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
-    const std::shared_ptr<CFluid> fluid = FluidsModelState().SystemProperties.Fluid(1);
+    const std::shared_ptr<CFluid> fluid = record_.Fluid(1);
     if (!fluid || !defined(fluid->Fluidname)) {
         COMMON::ShowMessage("Could not find fluid in database.", platform::vbExclamation);
         return;
@@ -428,7 +428,7 @@ void SystemPropertiesForm::BTN_AddToDatabase_Click() {
 // --- writing the choice into the record ---
 
 void SystemPropertiesForm::ResetToNoFluid() {
-    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord& record = record_;
     auto none = std::make_shared<CFluid>();
     none->Fluidname = "None";
     none->StateModel_NOTUSED = 0;
@@ -447,7 +447,7 @@ bool SystemPropertiesForm::WouldLoseChemicalFluids() {
 }
 
 void SystemPropertiesForm::ApplyFluidChoice() {
-    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord& record = record_;
     const int source = selectedSource();
     const std::vector<int>& roots = TVW_ProjectFluids.roots();
     if (source == 2) {
@@ -494,7 +494,7 @@ void SystemPropertiesForm::ApplyFluidChoice() {
 }
 
 void SystemPropertiesForm::ApplyChemicalFluids() {
-    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord& record = record_;
     const std::vector<int> roots = TVW_ProjectFluids.roots();
     if (roots.empty()) {
         ResetToNoFluid();

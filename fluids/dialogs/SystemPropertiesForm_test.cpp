@@ -9,7 +9,7 @@
 #include "fluids/dialogs/CreateMixtureForm.h"
 #include "fluids/dialogs/FluidEditListForm.h"
 #include "fluids/dialogs/NameForm.h"
-#include "fluids/dialogs/SystemPropertiesForm_testsupport.h"
+#include "fluids/dialogs/SystemPropertiesFormTestSupport.h"
 #include "platform/ui/TestScript.h"
 #include "units/ReferenceConditions.h"
 #include "units/UnitPreferences.h"
@@ -39,7 +39,7 @@ protected:
     // Opens the dialog as the main window's fluid command does; the action plays the user.
     void open(std::function<void(SystemPropertiesForm&)> action) {
         script.onModal<SystemPropertiesForm>(std::move(action));
-        SystemPropertiesForm form;
+        SystemPropertiesForm form(FluidsModelState().SystemProperties);
         form.Show(vbModal);
         if (form.isLoaded()) form.Unload();
     }

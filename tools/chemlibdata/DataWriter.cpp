@@ -141,14 +141,14 @@ bool referenceStates(const std::filesystem::path& folder, std::map<int, ChemLib:
     }
     for (const PureComponent& c : pureComponents()) {
         mixture.currentNumber = static_cast<int16_t>(c.number);
-        if (!ChemLib::LoadComponent()) {
+        if (!ChemLib::LoadComponent(mixture)) {
             error = st.lastError;
             return false;
         }
         // The entropy offset that the library adds to computed references of one component number belongs to
         // those computed references, not to the component's own reference state.
         mixture.currentNumber = 0;
-        ChemLib::SetReferenceState();
+        ChemLib::SetReferenceState(mixture);
         states[c.number] = mixture.current.reference;
     }
     ChemLib::ResetChemLib();

@@ -76,7 +76,7 @@ TEST_F(ExampleModelsTest, EveryJunctionAndPipeIsDefinedAndTheFluidComplete) {
     ExampleModels::BuildSession session(kDatabase);
     for (const Example& example : kExamples) {
         example.build(session.model());
-        EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
+        EXPECT_TRUE(FLUID::IsSystemPropertiesComplete(session.model().SystemProperties())) << example.file;
         const std::vector<std::string> undefined = ExampleModels::UndefinedObjects(session.model());
         EXPECT_TRUE(undefined.empty()) << example.file << ": " << ::testing::PrintToString(undefined);
         for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i) EXPECT_TRUE(model.JunctionList().Junctions[static_cast<size_t>(i)]->Defined) << i;
@@ -117,7 +117,7 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
         // The model as read is one the run accepts: every object defined.
         EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList())) << example.file;
-        EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
+        EXPECT_TRUE(FLUID::IsSystemPropertiesComplete(model.SystemProperties())) << example.file;
         // Priced from a cost database, a bundled pipe pays its prices in full, and its service time has a unit.
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
             const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];

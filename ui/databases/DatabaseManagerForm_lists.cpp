@@ -257,13 +257,13 @@ void DatabaseManagerForm::TransferDB() {
             case DatabaseSection::WorkspacePreferences: {
                 // The workspace takes on what the new supplier changed, the grid among it.
                 const WorkspacePreferences previous = model_.WorkspacePrefs();
-                IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
+                IOFILES::ReadWorkspacePreferences(model_.WorkspacePrefs(), IOFILES::kDatabaseFirst);
                 WORKMOD::SnapAllToGrid(model_, false, previous);
                 break;
             }
             case DatabaseSection::ToolboxPreferences: IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst); break;
-            case DatabaseSection::ParameterPreferences: IOFILES::ReadParameterPreferences(IOFILES::kDatabaseFirst); break;
-            case DatabaseSection::UnitPreferences: IOFILES::ReadUnitPreferences(model_.ModelUnits(), IOFILES::kDatabaseFirst); break;
+            case DatabaseSection::ParameterPreferences: IOFILES::ReadParameterPreferences(model_, IOFILES::kDatabaseFirst); break;
+            case DatabaseSection::UnitPreferences: IOFILES::ReadUnitPreferences(model_, IOFILES::kDatabaseFirst); break;
             case DatabaseSection::ModelDataPreferences:
                 if (auto* windows = Link<IOFILES::WindowPreferenceGroups>::get())
                     windows->ReadModelDataPreferences(IOFILES::kDatabaseFirst);

@@ -682,9 +682,9 @@ void ParameterPreferenceForm::BTN_SavePreferences_Click() {
         DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
         file << Version::Texts().AppTitleWithVersion << " Parameter and Unit Preferences\r\n";
         file << "[PARAMETER PREFERENCES]\r\n";
-        if (sectionsOwner) sectionsOwner->WriteParameterPreferences(file);
+        if (sectionsOwner) sectionsOwner->WriteParameterPreferences(model_, file);
         file << " \r\n[UNIT PREFERENCES]\r\n";
-        if (sectionsOwner) sectionsOwner->WriteUnitSystemLines(file);
+        if (sectionsOwner) sectionsOwner->WriteUnitSystemLines(model_, file);
         Units::WriteUnitPreferences(model_.ModelUnits(), file);
         return static_cast<bool>(file);
     });
@@ -723,7 +723,7 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
     }
     int32_t count = 0;
     READMOD::LoadFileSection(file, "[PARAMETER PREFERENCES]", count);
-    if (sectionsOwner) sectionsOwner->ReadParameterPreferences();
+    if (sectionsOwner) sectionsOwner->ReadParameterPreferences(model_);
     file.clear();
     READMOD::FindFileSection(file, "[UNIT PREFERENCES]", status);
     if (status == READMOD::kSectionFound) {
@@ -731,7 +731,7 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
         READMOD::LoadFileSection(file, "[UNIT PREFERENCES]", count);
         std::string message;
         Units::ReadUnitPreferences(model_.ModelUnits(), message);
-        if (sectionsOwner) sectionsOwner->ReadUnitSystemLines();
+        if (sectionsOwner) sectionsOwner->ReadUnitSystemLines(model_);
     }
     setChecked(CHK_DBParam, false);
     setChecked(CHK_DBUnits, false);

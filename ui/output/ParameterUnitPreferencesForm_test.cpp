@@ -111,32 +111,32 @@ public:
 // The settings layer's section lines, reduced to two parameter keys and the unit system.
 class FakeSections : public DIALOG::ModelFileSections {
 public:
-    void WriteToolboxSettings(std::ostream&) override {}
-    void WriteWorkspacePreferences(std::ostream&) override {}
-    void WriteParameterPreferences(std::ostream& file) override {
-        file << "PipeDesign= " << PipesModelState().ParameterPrefs.PipeDesign << "\r\nUseLastPipe= " << PipesModelState().NewObjectPrefs.UseLastPipe << "\r\n";
+    void WriteToolboxSettings(const Model&, std::ostream&) override {}
+    void WriteWorkspacePreferences(const Model&, std::ostream&) override {}
+    void WriteParameterPreferences(const Model& model, std::ostream& file) override {
+        file << "PipeDesign= " << model.ParameterPrefs().PipeDesign << "\r\nUseLastPipe= " << model.NewObjectPrefs().UseLastPipe << "\r\n";
     }
-    void WriteUnitSystemLines(std::ostream& file) override { file << "Unit System= " << PipesModelState().ParameterPrefs.UnitSystem << "\r\n"; }
-    void WriteModelDataPreferences(std::ostream&) override {}
-    void WriteFontPreferences(std::ostream&) override {}
-    std::string ReadToolboxPreferences() override { return {}; }
-    std::string ReadWorkspacePreferences() override { return {}; }
-    std::string ReadParameterPreferences() override {
-        PipesModelState().ParameterPrefs.PipeDesign = std::stof(value("PipeDesign"));
-        PipesModelState().NewObjectPrefs.UseLastPipe = static_cast<int16_t>(std::stoi(value("UseLastPipe")));
+    void WriteUnitSystemLines(const Model& model, std::ostream& file) override { file << "Unit System= " << model.ParameterPrefs().UnitSystem << "\r\n"; }
+    void WriteModelDataPreferences(const Model&, std::ostream&) override {}
+    void WriteFontPreferences(const Model&, std::ostream&) override {}
+    std::string ReadToolboxPreferences(const Model&) override { return {}; }
+    std::string ReadWorkspacePreferences(const Model&) override { return {}; }
+    std::string ReadParameterPreferences(const Model& model) override {
+        model.ParameterPrefs().PipeDesign = std::stof(value("PipeDesign"));
+        model.NewObjectPrefs().UseLastPipe = static_cast<int16_t>(std::stoi(value("UseLastPipe")));
         return {};
     }
-    std::string ReadUnitSystemLines() override {
-        PipesModelState().ParameterPrefs.UnitSystem = static_cast<int16_t>(std::stoi(value("Unit System")));
+    std::string ReadUnitSystemLines(const Model& model) override {
+        model.ParameterPrefs().UnitSystem = static_cast<int16_t>(std::stoi(value("Unit System")));
         return {};
     }
-    std::string ReadModelDataPreferences() override { return {}; }
-    std::string ReadFontPreferences() override { return {}; }
-    void LoadToolboxDefaults() override {}
-    void LoadWorkspaceDefaults() override {}
-    void LoadParameterDefaults() override {}
-    void LoadUnitDefaults() override {}
-    void LoadModelDataDefaults() override {}
+    std::string ReadModelDataPreferences(const Model&) override { return {}; }
+    std::string ReadFontPreferences(const Model&) override { return {}; }
+    void LoadToolboxDefaults(const Model&) override {}
+    void LoadWorkspaceDefaults(const Model&) override {}
+    void LoadParameterDefaults(const Model&) override {}
+    void LoadUnitDefaults(const Model&) override {}
+    void LoadModelDataDefaults(const Model&) override {}
     void InsertReliefValveTool() override {}
 
 private:

@@ -100,7 +100,7 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Calling Read_INI_Database");
     if (databases) IOFILES::Read_INI_Database(model.Scenarios());
     Trace("Calling LoadParamPrefDefaults");
-    COMPDATA::LoadParamPrefDefaults();
+    COMPDATA::LoadParamPrefDefaults(model);
     Trace("Calling LoadOutputPrefDefaults");
     COMPDATA::LoadOutputPrefDefaults(model.Files(), model.Files().OutputControl);
     Trace("Calling LoadMDDefaults");
@@ -123,7 +123,7 @@ void InitializeProjectObjects(const Model& model) {
         Trace("Done with PrintFontName, Err=0  ");
     }
     Trace("Calling Read_INI_File(1)");
-    IOFILES::Read_INI_File(model.ModelUnits(), 1);
+    IOFILES::Read_INI_File(model, 1);
     // The graph helpers draw enabled graphs on the background the graph preferences give.
     CommonControls::State().graphBackgroundColor = IOFILES::SettingsState().GraphPreferences.BackgroundColor;
     Trace("Calling UpdateLanguage");

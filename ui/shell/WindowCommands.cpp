@@ -116,7 +116,7 @@ void MDI_Form::MNU_AnalysisOutput() {
 
 void MDI_Form::MNU_AnalysisFluid() {
     Hourglass hourglass;
-    SystemPropertiesForm properties;
+    SystemPropertiesForm properties(OpenModel().SystemProperties());
     properties.Load();
     showModal(properties);
     if (properties.Cancelled) return;

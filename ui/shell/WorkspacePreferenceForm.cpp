@@ -430,8 +430,8 @@ bool WorkspacePreferenceForm::readPreferenceFile(const std::string& path) {
         return false;
     }
     std::string errorText;
-    IOFILES::ReadWorkspacePreferenceValues(errorText);
-    IOFILES::ReadFlowSymbolPreferences(errorText);
+    IOFILES::ReadWorkspacePreferenceValues(model_.WorkspacePrefs(), errorText);
+    IOFILES::ReadFlowSymbolPreferences(model_.WorkspacePrefs(), errorText);
     return true;
 }
 
@@ -466,7 +466,7 @@ void WorkspacePreferenceForm::LoadPreferences(int index) {
                 loading_ = false;
                 return;
             }
-            IOFILES::ReadWorkspacePreferences(0);
+            IOFILES::ReadWorkspacePreferences(model_.WorkspacePrefs(), 0);
         } else if (!readPreferenceFile(path)) {
             model_.WorkspacePrefs() = copy;
             loading_ = false;
@@ -536,7 +536,7 @@ void WorkspacePreferenceForm::BTN_SetAsDefault_Click() {
         HourglassPointer busy;
         const WorkspacePreferences copy = model_.WorkspacePrefs();
         CollectControls(false, false);
-        IOFILES::WriteWorkspacePreferences();
+        IOFILES::WriteWorkspacePreferences(model_.WorkspacePrefs());
         model_.WorkspacePrefs() = copy;
     }
     focusOK();
@@ -559,10 +559,10 @@ void WorkspacePreferenceForm::BTN_SavePreferences_Click() {
         const WorkspacePreferences copy = model_.WorkspacePrefs();
         CollectControls(false, false);
         std::string failure;
-        const bool written = CommonFiles::RewriteFile(dialog.FileName, [](std::ostream& file) {
+        const bool written = CommonFiles::RewriteFile(dialog.FileName, [this](std::ostream& file) {
             file << Version::Texts().ProductNameWithVersion << " Workspace Preferences\r\n[WORKSPACE PREFERENCES]\r\n";
-            for (const std::string& line : IOFILES::WriteWorkspacePreferenceValues()) file << line << "\r\n";
-            for (const std::string& line : IOFILES::WriteFlowSymbolPreferences()) file << line << "\r\n";
+            for (const std::string& line : IOFILES::WriteWorkspacePreferenceValues(model_.WorkspacePrefs())) file << line << "\r\n";
+            for (const std::string& line : IOFILES::WriteFlowSymbolPreferences(model_.WorkspacePrefs())) file << line << "\r\n";
             return static_cast<bool>(file);
         }, &failure);
         if (!written)

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fluids/dialogs/SystemPropertiesForm.h"
-#include "fluids/dialogs/SystemPropertiesForm_testsupport.h"
+#include "fluids/dialogs/SystemPropertiesFormTestSupport.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "foundation/ModelPieceInUse.h"
@@ -43,7 +43,7 @@ protected:
     }
     void openAndPressOK() {
         script.onModal<SystemPropertiesForm>([](SystemPropertiesForm& form) { form.BTN_OK.user().click(); });
-        SystemPropertiesForm form;
+        SystemPropertiesForm form(FluidsModelState().SystemProperties);
         form.Show(platform::ui::vbModal);
         if (form.isLoaded()) form.Unload();
     }
