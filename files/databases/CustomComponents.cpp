@@ -12,7 +12,6 @@
 #include "model/junctions/JunctionServices.h"
 #include "platform/Prompt.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 
@@ -29,12 +28,12 @@ int16_t currentScenario() {
     return scenarios ? scenarios->CurrentScenarioIndex() : int16_t{1};
 }
 
-void removeReference(const std::string& key, int16_t jctNumber) {
-    if (FoundationModelState().RawDataManager && isDefined(key)) FoundationModelState().RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
+void removeReference(CRawDataManager* rawData, const std::string& key, int16_t jctNumber) {
+    if (rawData && isDefined(key)) rawData->RemoveRawDataReference(key, jctNumber, currentScenario());
 }
 
-void repointReferences(int16_t jctNumber, const std::string& from, const std::string& to) {
-    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->ChangeRawDataRefsOnDataSetChange(jctNumber, kJunctionObject, from, to);
+void repointReferences(CRawDataManager* rawData, int16_t jctNumber, const std::string& from, const std::string& to) {
+    if (rawData) rawData->ChangeRawDataRefsOnDataSetChange(jctNumber, kJunctionObject, from, to);
 }
 
 // The junction takes the scratch junction's type data, keeping its own optimization data.
@@ -44,15 +43,15 @@ void copyTypeData(CJctCommon& jct, CJctCommon& scratch) {
     jct.CopyMeFrom(scratch, 8);
 }
 
-void applyToCompressor(CJctCommon& jct, CJctCommon& scratch, const CCustomJct* component) {
+void applyToCompressor(CRawDataManager* rawData, CJctCommon& jct, CJctCommon& scratch, const CCustomJct* component) {
     const int16_t number = jct.Number();
     const int16_t configs = jct.SpecificJunctionType() ? jct.SpecificJunctionType()->NumJctConfigs() : int16_t{0};
     std::vector<std::string> remembered(static_cast<size_t>(configs) + 1);
     for (int32_t k = 1; k <= configs; ++k) {
         remembered[static_cast<size_t>(k)] = jct.ConfigRawDataFileName(k);
         if (isDefined(remembered[static_cast<size_t>(k)])) {
-            removeReference(remembered[static_cast<size_t>(k)], number);
-            repointReferences(number, remembered[static_cast<size_t>(k)], "None");
+            removeReference(rawData, remembered[static_cast<size_t>(k)], number);
+            repointReferences(rawData, number, remembered[static_cast<size_t>(k)], "None");
         }
     }
     copyTypeData(jct, scratch);
@@ -61,31 +60,31 @@ void applyToCompressor(CJctCommon& jct, CJctCommon& scratch, const CCustomJct* c
     for (int16_t k = 1; component && k <= copiedConfigs; ++k) {
         const auto set = component->RawDataSet(k);
         if (!set) continue;
-        removeReference(jct.ConfigRawDataFileName(k), number);
+        removeReference(rawData, jct.ConfigRawDataFileName(k), number);
         std::string key = set->RefKey;
         jct.SetConfigRawDataFileName(k, key);
-        type->JctUpdateRawDataRefs(key, number);
+        type->JctUpdateRawDataRefs(rawData, key, number);
     }
     for (int16_t k = 1; k <= copiedConfigs; ++k) {
         const std::string from = k <= configs && isDefined(remembered[static_cast<size_t>(k)])
                                      ? remembered[static_cast<size_t>(k)]
                                      : std::string("None");
-        repointReferences(number, from, jct.ConfigRawDataFileName(k));
+        repointReferences(rawData, number, from, jct.ConfigRawDataFileName(k));
     }
 }
 
-void applyToOtherType(CJctCommon& jct, CJctCommon& scratch, const CCustomJct* component) {
+void applyToOtherType(CRawDataManager* rawData, CJctCommon& jct, CJctCommon& scratch, const CCustomJct* component) {
     const int16_t number = jct.Number();
     const std::string remembered = jct.RawDataFileName;
     copyTypeData(jct, scratch);
     jct.UpdatePipeAreaForLoss(kPipeAreaOwnDiameter);
-    removeReference(remembered, number);
+    removeReference(rawData, remembered, number);
     const auto set = component ? component->RawDataSet(1) : nullptr;
     if (!set) return;
     jct.RawDataFileName = set->RefKey;
     if (!isDefined(jct.RawDataFileName) && !isDefined(remembered)) return;
-    if (CJctType* type = jct.SpecificJunctionType()) type->JctUpdateRawDataRefs(jct.RawDataFileName, number);
-    repointReferences(number, isDefined(remembered) ? remembered : std::string("None"), jct.RawDataFileName);
+    if (CJctType* type = jct.SpecificJunctionType()) type->JctUpdateRawDataRefs(rawData, jct.RawDataFileName, number);
+    repointReferences(rawData, number, isDefined(remembered) ? remembered : std::string("None"), jct.RawDataFileName);
 }
 
 }  // namespace
@@ -156,7 +155,7 @@ void ApplyCustomComponentToJunction(const Model& model, int16_t component, const
         scratch->CustomName = entry->CustomName;
         const int16_t sets = jctType == kCompressorFan ? entry->NumRawDataSets() : std::min<int16_t>(1, entry->NumRawDataSets());
         for (int32_t k = 1; k <= sets; ++k)
-            if (auto set = entry->RawDataSet(k)) COMPDATA::ApplyRawDataSetChange(*set, 1);
+            if (auto set = entry->RawDataSet(k)) COMPDATA::ApplyRawDataSetChange(model.RawData(), *set, 1);
         componentName = entry->CustomName;
     }
 
@@ -167,9 +166,9 @@ void ApplyCustomComponentToJunction(const Model& model, int16_t component, const
         if (jct.JctType != jctType) continue;
         if (component >= 0 && !TextBasics::equalsIgnoringCase(jct.CustomName, componentName)) continue;
         if (jctType == kCompressorFan)
-            applyToCompressor(jct, *scratch, entry);
+            applyToCompressor(model.RawData(), jct, *scratch, entry);
         else
-            applyToOtherType(jct, *scratch, entry);
+            applyToOtherType(model.RawData(), jct, *scratch, entry);
         changed = true;
     }
     // The current scenario records the junctions' new data; its children keep only their own differences.

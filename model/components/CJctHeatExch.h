@@ -147,8 +147,8 @@ public:
     CPipe* HexTubeObj() const { return tube_.get(); }
     // Keeps (true) or drops this junction's reference to a data set; the key becomes "None" when dropped or when
     // registering fails.
-    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
-    void UpdateHeatRateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber);
+    void UpdateHeatRateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber);
 
     // --- checks, global edit, pop-up and Model Data cells ---
     JCT_TYPE_CHECK_MEMBERS
@@ -160,8 +160,10 @@ public:
     std::vector<CompressorGridRow> GlobalEditRows(const CJctCommon& Parent) const;
     std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override { return GlobalEditRows(Parent); }
     bool JctSingleElevation() const override { return true; }
-    // Takes the data of every ticked global-edit row (by code, in order) from the template junction's exchanger.
-    int16_t CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedCodes);
+    // Takes the data of every ticked global-edit row (by code, in order) from the template junction's exchanger; a
+    // data set taken is referenced in `rawData`, the junction's model's.
+    int16_t CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                    const std::vector<int16_t>& TickedCodes);
 
     bool Loading() const { return loading_; }
 

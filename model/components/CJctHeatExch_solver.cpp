@@ -25,16 +25,16 @@ int16_t currentScenario() {
 bool goalSeekKind(int32_t solverValueType) { return solverValueType == 0 || solverValueType == 2; }
 
 // Keeps or drops one reference of a junction to a data set.
-void keepOrDropReference(std::string& key, int16_t jctNumber, bool keep) {
+void keepOrDropReference(CRawDataManager* rawData, std::string& key, int16_t jctNumber, bool keep) {
     if (CommonStrings::IsStringUndefined(key)) return;
-    if (!FoundationModelState().RawDataManager) {
+    if (!rawData) {
         if (!keep) key = "None";
         return;
     }
     if (keep) {
-        if (FoundationModelState().RawDataManager->AddRawDataReference(key, jctNumber, currentScenario(), kJunctionObjectType) < 1) key = "None";
+        if (rawData->AddRawDataReference(key, jctNumber, currentScenario(), kJunctionObjectType) < 1) key = "None";
     } else {
-        FoundationModelState().RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
+        rawData->RemoveRawDataReference(key, jctNumber, currentScenario());
         key = "None";
     }
 }
@@ -285,11 +285,11 @@ void CJctHeatExch::SetupHexTubeObj() {
     tube.UpdateAreaAndDependents(DiameterBasis::Own);
 }
 
-void CJctHeatExch::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
-    keepOrDropReference(RawDataKey, JctNumber, LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve);
+void CJctHeatExch::UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
+    keepOrDropReference(rawData, RawDataKey, JctNumber, LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve);
 }
 
-void CJctHeatExch::UpdateHeatRateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
+void CJctHeatExch::UpdateHeatRateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
     // Only the interpolated curve reads the data set.
-    keepOrDropReference(RawDataKey, JctNumber, HeatRateCurveFitType == 2);
+    keepOrDropReference(rawData, RawDataKey, JctNumber, HeatRateCurveFitType == 2);
 }

@@ -442,18 +442,18 @@ TEST_F(HeatExchTest, HeatRateReferenceIsKeptForTheCurveThatReadsTheDataSet) {
     auto hex = loose<CJctHeatExch>();
     hex->HeatRateCurveFitType = 2;
     std::string key = "RDS1";
-    hex->UpdateHeatRateRawDataRefs(key, 4);
+    hex->UpdateHeatRateRawDataRefs(FoundationModelState().RawDataManager.get(), key, 4);
     EXPECT_EQ(key, "RDS1");
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
 
     hex->HeatRateCurveFitType = 1;
-    hex->UpdateHeatRateRawDataRefs(key, 4);
+    hex->UpdateHeatRateRawDataRefs(FoundationModelState().RawDataManager.get(), key, 4);
     EXPECT_EQ(key, "None");
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
 
     std::string lossKey = "RDS1";
     hex->LossType = HexLoss::KConstant;
-    hex->UpdateRawDataRefs(lossKey, 4);
+    hex->UpdateRawDataRefs(FoundationModelState().RawDataManager.get(), lossKey, 4);
     EXPECT_EQ(lossKey, "None");
 }
 

@@ -172,14 +172,15 @@ void CJctCompressor::UpdateRawDataLink(JunctionsModuleState& /*junctions*/, int1
     }
 }
 
-void CJctCompressor::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
+void CJctCompressor::UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
-    const bool added = FoundationModelState().RawDataManager &&
-                       FoundationModelState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), kJunctionObjectKind) != 0;
+    const bool added =
+        rawData && rawData->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), kJunctionObjectKind) != 0;
     if (!added) RawDataKey = "None";
 }
 
-bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctCompressor::CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                             const std::vector<int16_t>& TickedIds) {
     const auto* source = SourceJct.JctType == kTypeCode ? dynamic_cast<const CJctCompressor*>(SourceJct.SpecificJunctionType())
                                                         : nullptr;
     if (!source || source == this) return false;
@@ -220,8 +221,8 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const 
                     configs_.back()->ParseData(record, position, 0, JctTypeVerNum, err);
                     CCompressorConfiguration& copy = *configs_.back();
                     if (CommonStrings::IsStringDefined(copy.RawDataFileName)) {
-                        const bool added = FoundationModelState().RawDataManager && FoundationModelState().RawDataManager->AddRawDataReference(
-                                                                 copy.RawDataFileName, number, currentScenario(), kJunctionObjectKind) != 0;
+                        const bool added = rawData && rawData->AddRawDataReference(copy.RawDataFileName, number,
+                                                                                   currentScenario(), kJunctionObjectKind) != 0;
                         if (!added) copy.RawDataFileName = "None";
                     }
                 }

@@ -363,10 +363,14 @@ public:
     std::vector<JctEditGridRow> EditGridJctCommonRows(const CJctCommon& Parent, bool CommonData) const;
     // Copies every ticked parameter (row numbers in grid order) from the template; the type's own rows only in a
     // type grid. -1 when a row was refused (the reasons are on the error list), else 0.
-    int16_t CopyDataFromGridRows(const CJctCommon& Template, const std::vector<int16_t>& TickedIds, bool CommonDataGrid);
+    // `rawData` is the junction's model's raw data sets, where a data set the type takes is referenced.
+    int16_t CopyDataFromGridRows(CRawDataManager* rawData, const CJctCommon& Template,
+                                 const std::vector<int16_t>& TickedIds, bool CommonDataGrid);
     // Global edit of the type data: the ticked row codes in grid order, taken from the source junction.
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
-        return specific_ && SourceJct.JctType == JctType && specific_->JctCopyTypeDataFromGrid(SourceJct, TickedIds);
+    bool CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                 const std::vector<int16_t>& TickedIds) {
+        return specific_ && SourceJct.JctType == JctType &&
+               specific_->JctCopyTypeDataFromGrid(rawData, SourceJct, TickedIds);
     }
 
     // --- run hand-over (CJctCommon_solver.cpp) ---
@@ -398,9 +402,10 @@ public:
     bool JctUsesGeneralConstraints() const;
     // The type's sizing link at optimization level 5; 0 otherwise.
     int16_t OptLinking() const { return JctOptimizationLevel() == 5 ? specific_->JctLinkData() : int16_t{0}; }
-    // Registers the junction's raw data set with the manager through its type (see CJctType::UpdateRawDataRefs).
-    void UpdateRawDataRefs() {
-        if (specific_) specific_->JctUpdateRawDataRefs(RawDataFileName, Number());
+    // Registers the junction's raw data set with the manager of its model `rawData` through its type (see
+    // CJctType::JctUpdateRawDataRefs).
+    void UpdateRawDataRefs(CRawDataManager* rawData) {
+        if (specific_) specific_->JctUpdateRawDataRefs(rawData, RawDataFileName, Number());
     }
     bool TransientDataExists() const { return false; }
     bool RepeatTransient(int16_t i) const { return event(i).RepeatTransient != 0; }

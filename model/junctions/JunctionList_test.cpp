@@ -222,32 +222,32 @@ TEST_F(JunctionListTest, RawDataChangeChoices) {
     };
     int16_t choice = 9;
     CRawDataSet fresh;
-    COMPDATA::AskRawDataChangeOption(fresh, "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), fresh, "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 0);
     fresh.AddXYData(1, 1, 1, 0);
-    COMPDATA::AskRawDataChangeOption(fresh, "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), fresh, "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 1);
-    COMPDATA::AskRawDataChangeOption(working(shared, false), "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, false), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 0);
     FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 5, 1, 1);
-    COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 2);
     FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 6, 2, 1);
-    COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 1);  // the only user in the current scenario
     FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, 1, 1);
     EXPECT_EQ(question.asked, 0);
     scenarios.scenarios = 2;
     for (auto [answer, expected] : {std::pair<int16_t, int16_t>{1, 1}, {2, 3}, {3, -1}, {0, -1}}) {
         question.answer = answer;
-        COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
+        COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 5);
         EXPECT_EQ(choice, expected) << answer;
     }
     EXPECT_EQ(question.asked, 4);
     EXPECT_EQ(question.message,
               "More than one object is using this pump curve raw data set. Any changes made will affect the current "
               "scenario and any children but not ancestors.");
-    COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 0);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 0);
     EXPECT_EQ(choice, 1);
     FoundationModelState().RawDataManager.reset();
 }
