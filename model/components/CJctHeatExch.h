@@ -140,7 +140,8 @@ public:
     void ConnectThermalLink(JunctionsModuleState& junctions);
     void BreakThermalLink(JunctionsModuleState& junctions);
     // The junction was renumbered: the partner's link and the heat-rate data reference follow the new number.
-    void UpdateRawDataLink(JunctionsModuleState& junctions, int16_t OldNumber, int16_t NewNumber) override;
+    void UpdateRawDataLink(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
+                           int16_t NewNumber) override;
     // The junction leaves the list: its partner there loses the link (and is checked again).
     void ReleaseFromModel(JunctionsModuleState& junctions) override;
     void SetupHexTubeObj();

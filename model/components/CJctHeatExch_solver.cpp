@@ -247,15 +247,15 @@ void CJctHeatExch::ReleaseFromModel(JunctionsModuleState& junctions) {
     BreakThermalLink(junctions);
 }
 
-void CJctHeatExch::UpdateRawDataLink(JunctionsModuleState& junctions, int16_t OldNumber, int16_t NewNumber) {
+void CJctHeatExch::UpdateRawDataLink(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
+                                     int16_t NewNumber) {
     if (LinkThermalToHexNumber > 0) {
         if (CJctHeatExch* partner = linkedPartner(junctions))
             if (partner->LinkThermalToHexNumber == OldNumber) partner->LinkThermalToHexNumber = NewNumber;
     }
-    if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && FoundationModelState().RawDataManager) {
-        FoundationModelState().RawDataManager->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, currentScenario());
-        if (FoundationModelState().RawDataManager->AddRawDataReference(HeatRateRawDataFileName, NewNumber, currentScenario(),
-                                                kJunctionObjectType) < 1)
+    if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && rawData) {
+        rawData->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, currentScenario());
+        if (rawData->AddRawDataReference(HeatRateRawDataFileName, NewNumber, currentScenario(), kJunctionObjectType) < 1)
             HeatRateRawDataFileName = "None";
     }
 }

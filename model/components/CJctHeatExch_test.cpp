@@ -362,7 +362,7 @@ TEST_F(ThermalLinkTest, BreakingClearsThePartnerAndChecksItAgain) {
 
 TEST_F(ThermalLinkTest, RenumberingCarriesThePartnersLink) {
     hexOf(*five).ConnectThermalLink(junctionsInUse);
-    five->Number(junctionsInUse, 9);
+    five->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 9);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 9);
     EXPECT_EQ(hexOf(*five).LinkThermalToHexNumber, 7);
 }
@@ -417,7 +417,7 @@ TEST_F(HeldListThermalLinkTest, SetUpConfirmsTheLinkInTheRunsListOnly) {
 
 TEST_F(HeldListThermalLinkTest, RenumberingThroughTheListHandedCarriesOnlyItsPartnersLink) {
     hexOf(*heldFive).ConnectThermalLink(held);
-    heldFive->Number(held, 9);
+    heldFive->Number(held, nullptr, 9);
     EXPECT_EQ(heldFive->Number(), 9);
     EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, 9);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5) << "the model in use's seven is linked to its own five";

@@ -162,13 +162,14 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
     loading_ = savedLoading;
 }
 
-void CJctCompressor::UpdateRawDataLink(JunctionsModuleState& /*junctions*/, int16_t OldNumber, int16_t NewNumber) {
-    if (!FoundationModelState().RawDataManager) return;
+void CJctCompressor::UpdateRawDataLink(JunctionsModuleState& /*junctions*/, CRawDataManager* rawData,
+                                       int16_t OldNumber, int16_t NewNumber) {
+    if (!rawData) return;
     const int16_t scenario = currentScenario();
     for (const auto& c : configs_) {
         if (CommonStrings::IsStringUndefined(c->RawDataFileName)) continue;
-        FoundationModelState().RawDataManager->RemoveRawDataReference(c->RawDataFileName, OldNumber, scenario);
-        FoundationModelState().RawDataManager->AddRawDataReference(c->RawDataFileName, NewNumber, scenario, kJunctionObjectKind);
+        rawData->RemoveRawDataReference(c->RawDataFileName, OldNumber, scenario);
+        rawData->AddRawDataReference(c->RawDataFileName, NewNumber, scenario, kJunctionObjectKind);
     }
 }
 

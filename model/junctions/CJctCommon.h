@@ -113,8 +113,9 @@ public:
     // --- identity ---
     int16_t Number() const { return number_; }
     // Renumbers the junction and its tag everywhere, through the list that holds it, so that the junctions of that
-    // list linked to the old number follow.
-    void Number(JunctionsModuleState& junctions, int16_t newNumber);
+    // list linked to the old number follow, and the references to its data sets in `rawData` (the raw data sets of
+    // the list's model) with them.
+    void Number(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t newNumber);
     // Numbers a junction being made (its load flag set), which nothing links to yet. Without the flag it throws
     // std::logic_error: a renumbering needs the junction's list.
     void Number(int16_t newNumber);
@@ -475,8 +476,8 @@ private:
     // The event's objects are looked up in the list handed, the run's model's.
     void convertEvent(const JunctionsModuleState& junctions, int16_t i, const JctEventSettings& settings);
     void copyCommonData(const CJctCommon& other, int16_t level);
-    // A copy renumbers while loading, when no linked junction follows: it has no list to hand.
-    void renumber(JunctionsModuleState* junctions, int16_t newNumber);
+    // A copy renumbers while loading, when no linked junction or data set follows: it has no list to hand.
+    void renumber(JunctionsModuleState* junctions, CRawDataManager* rawData, int16_t newNumber);
 
     static std::string listEntry(const std::vector<std::string>& list, int16_t i);
     std::vector<std::string>& costDbList(bool energy) { return energy ? energyCostDBs_ : costDBs_; }

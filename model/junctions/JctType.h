@@ -275,9 +275,10 @@ public:
     // Valve, Control Valve, Check Valve, Relief Valve answer their ValveState, Compressor/Fan its CompressorState.
     virtual int16_t GetJctState() const { return 0; }
     virtual void PutJctState(int16_t /*state*/) {}
-    // The junction was renumbered: data that hold its number (a compressor's raw data link, a heat exchanger's
-    // partner and heat-rate data) follow it.
-    virtual void UpdateRawDataLink(JunctionsModuleState& /*junctions*/, int16_t /*OldNumber*/, int16_t /*NewNumber*/) {}
+    // The junction of `junctions` was renumbered: data that hold its number (a compressor's raw data link, a heat
+    // exchanger's partner and heat-rate data, referenced in `rawData`, the list's model's) follow it.
+    virtual void UpdateRawDataLink(JunctionsModuleState& /*junctions*/, CRawDataManager* /*rawData*/,
+                                   int16_t /*OldNumber*/, int16_t /*NewNumber*/) {}
     // The junction is being deleted from the list handed: a type that other junctions of it refer to releases them.
     virtual void ReleaseFromModel(JunctionsModuleState& /*junctions*/) {}
     // Compressor/Fan: its curve configurations 1..count and the shared data sets they name; none elsewhere.

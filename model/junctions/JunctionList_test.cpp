@@ -274,7 +274,7 @@ TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(held, "", position, jctType, false, status), 0);
         held.NumJcts = position;
         held.Junctions[static_cast<size_t>(position)]->SetLoadFlagForObj(true);
-        held.Junctions[static_cast<size_t>(position)]->Number(held, number);
+        held.Junctions[static_cast<size_t>(position)]->Number(held, nullptr, number);
         held.Junctions[static_cast<size_t>(position)]->SetLoadFlagForObj(false);
     }
     const auto expectAnswers = [&](const char* step) {
@@ -288,13 +288,13 @@ TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
     // Renumbered while the look-up holds the other list.
     ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 40), 1);
     held.Junctions[2]->SetLoadFlagForObj(true);
-    held.Junctions[2]->Number(held, 42);
+    held.Junctions[2]->Number(held, nullptr, 42);
     held.Junctions[2]->SetLoadFlagForObj(false);
     expectAnswers("held junction 50 renumbered 42");
     // Renumbered while the look-up holds its own list.
     ASSERT_EQ(WORKMOD::JctIndexByNumberIn(held, 41), 1);
     held.Junctions[1]->SetLoadFlagForObj(true);
-    held.Junctions[1]->Number(held, 70);
+    held.Junctions[1]->Number(held, nullptr, 70);
     held.Junctions[1]->SetLoadFlagForObj(false);
     expectAnswers("held junction 41 renumbered 70");
     // The last junction moves into the place of the one removed.

@@ -186,7 +186,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
         const int16_t entered = CommonNumbers::ParseInteger(number->text());
         if (entered != j.Number()) {
             OUTPUT::RenumberDeltaObject(dialog.DialogModel().Files(), j.Number(), entered);
-            j.Number(dialog.DialogModel().JunctionList(), entered);
+            j.Number(dialog.DialogModel().JunctionList(), dialog.DialogModel().RawData(), entered);
             CommonDialogsState().LabelsChanged = true;
         }
     }
