@@ -58,8 +58,6 @@ public:
     CUniquePipeManager& UniquePipes() const;
     // The pipes' model-wide piece: the pipe groups, the static-pressure option and the preference records.
     PipesModelModuleState& PipeGroups() const { return *pipeGroups_; }
-    // The foundation's model-wide piece: the flow tolerance type and the raw data sets.
-    FoundationModelModuleState& ModelFoundation() const { return *foundation_; }
     // The preference records in force: the output's units and defaults, the workspace's closed symbols, a new
     // object's defaults.
     ParameterPreferences& ParameterPrefs() const;
