@@ -79,7 +79,7 @@ void generate(const Model& model, int32_t n) {
         junctions.NumJcts = static_cast<int16_t>(i);
         CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(i)];
         jct.JctIndex(static_cast<int16_t>(i));
-        jct.Number(junctions, static_cast<int16_t>(i));
+        jct.Number(junctions, model.RawData(), static_cast<int16_t>(i));
         jct.ShowOnWorkspace = 8;
         jct.ImageLeft(static_cast<float>((i - 1) % kPerRow) * kSpacing + 600);
         jct.ImageTop(static_cast<float>((i - 1) / kPerRow) * kSpacing + 600);

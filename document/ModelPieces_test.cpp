@@ -110,7 +110,7 @@ void addRawDataUsers(ModelPieces& pieces, const std::string& currentScenario) {
     pieces.Junctions.Junctions.resize(1);
     for (int16_t number : {3, 7}) {
         auto jct = std::make_shared<CJctCommon>();
-        jct->Number(pieces.Junctions, number);
+        jct->Number(pieces.Junctions, pieces.Foundation.RawDataManager.get(), number);
         jct->RawDataFileName = "Old";
         pieces.Junctions.Junctions.push_back(jct);
     }

@@ -56,6 +56,8 @@ public:
     CScenarioManager* Scenarios() const;
     // The pipe groups by material, size and type that the costs and the optimizer price.
     CUniquePipeManager& UniquePipes() const;
+    // The pipes' model-wide piece: the pipe groups, the static-pressure option and the preference records.
+    PipesModelModuleState& PipeGroups() const { return *pipeGroups_; }
     // The preference records in force: the output's units and defaults, the workspace's closed symbols, a new
     // object's defaults.
     ParameterPreferences& ParameterPrefs() const;

@@ -308,7 +308,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
         const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
         model.JunctionList().NumJcts = position;
-        model.JunctionList().Junctions[static_cast<size_t>(position)]->Number(model.JunctionList(), number);
+        model.JunctionList().Junctions[static_cast<size_t>(position)]->Number(model.JunctionList(), model.RawData(), number);
     };
     auto addPipe = [this](int16_t number, float length) {
         CPipe& pipe = model.PipeList().Pipes.emplace_back();

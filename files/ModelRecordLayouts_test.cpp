@@ -146,7 +146,7 @@ protected:
     std::shared_ptr<CJctCommon> tank(const std::string& name) {
         auto jct = std::make_shared<CJctCommon>();
         jct->InitializeJctType(code(JctTypeCode::Tank));
-        jct->Number(model.JunctionList(), 3);
+        jct->Number(model.JunctionList(), model.RawData(), 3);
         jct->Name(name);
         return jct;
     }

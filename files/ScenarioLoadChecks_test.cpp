@@ -66,7 +66,7 @@ protected:
         EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
         model.JunctionList().NumJcts = position;
         CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(position)];
-        jct.Number(model.JunctionList(), number);
+        jct.Number(model.JunctionList(), model.RawData(), number);
         jct.Name(name);
         return jct;
     }

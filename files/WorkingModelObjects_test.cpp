@@ -39,7 +39,7 @@ protected:
         const int16_t position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
         model.JunctionList().NumJcts = position;
-        model.JunctionList().Junctions[static_cast<size_t>(position)]->Number(model.JunctionList(), number);
+        model.JunctionList().Junctions[static_cast<size_t>(position)]->Number(model.JunctionList(), model.RawData(), number);
         model.JunctionList().Junctions[static_cast<size_t>(position)]->Name(name);
     }
     void addPipe(int16_t number, const std::string& name, float length) {

@@ -23,18 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t version = static_cast<int16_t>(std::min((selector >> 3) & 3, 2));
     const std::string record(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    auto jct = ValveJunctionForFuzzing(jctType);
+    auto jct = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     int32_t position = 1;
     int16_t error = 0;
     jct->SpecificJunctionType()->ParseJctTypeData(record, position, 0, custom, version, error, 0.0f);
     const std::string written = jct->SpecificJunctionType()->BuildJctTypeData(custom);
 
-    auto again = ValveJunctionForFuzzing(jctType);
+    auto again = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     position = 2;
     again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, 2, error, 0.0f);
     const std::string second = again->SpecificJunctionType()->BuildJctTypeData(custom);
 
-    auto third = ValveJunctionForFuzzing(jctType);
+    auto third = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     position = 2;
     third->SpecificJunctionType()->ParseJctTypeData(second, position, 0, custom, 2, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != second) std::abort();

@@ -19,13 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const float convertFrom = (selector & 16) ? 2.0f : 0.0f;
     const std::string record(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    auto jct = ValveJunctionForFuzzing(jctType);
+    auto jct = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     int32_t position = 1;
     int16_t error = 0;
     jct->SpecificJunctionType()->ParseJctTypeData(record, position, 0, custom, version, error, convertFrom);
     const std::string written = jct->SpecificJunctionType()->BuildJctTypeData(custom);
 
-    auto again = ValveJunctionForFuzzing(jctType);
+    auto again = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     position = 2;
     again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, jct->SpecificJunctionType()->JctTypeVerNum,
                                                     error, 0.0f);

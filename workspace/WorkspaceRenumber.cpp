@@ -160,7 +160,7 @@ private:
 
     void setJctNumber(int16_t jctIndex, int16_t number) {
         CJctCommon& item = *model_.JunctionAt(jctIndex);
-        item.Number(model_.JunctionList(), number);
+        item.Number(model_.JunctionList(), model_.RawData(), number);
         item.SetConnectedPipes(true);
         // A tee or a three-way valve keeps its pipes at fixed positions: their end labels follow directly.
         if (item.JctType == 7 || item.JctType == 27) {
@@ -363,7 +363,7 @@ void IncrementSelectedNumbers(const Model& model, int16_t increment) {
     }
     for (int16_t j : jcts) {
         CJctCommon& item = *model.JunctionAt(j);
-        item.Number(model.JunctionList(), static_cast<int16_t>(item.Number() + increment));
+        item.Number(model.JunctionList(), model.RawData(), static_cast<int16_t>(item.Number() + increment));
     }
 }
 

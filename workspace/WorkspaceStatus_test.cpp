@@ -437,7 +437,7 @@ TEST_F(ObjectStatusOfASecondModel, TheSelectionsLockAndStatusAreThoseOfTheModelH
     junctions.NumJcts = 1;
     CJctCommon& heldJct = *junctions.Junctions[1];
     heldJct.JctType = 1;
-    heldJct.Number(junctions, 5);
+    heldJct.Number(junctions, nullptr, 5);
     heldJct.Locked = true;
     heldJct.SpecialCondition(1);
     WORKMOD::AddJctToSelection(model, 1);

@@ -375,7 +375,7 @@ Entry junction(const char* name, int16_t type) {
                 auto& junctions = model.JunctionList().Junctions;
                 auto added = std::make_shared<CJctCommon>();
                 added->InitializeJctType(type);
-                added->Number(model.JunctionList(), 9999);
+                added->Number(model.JunctionList(), model.RawData(), 9999);
                 junctions.push_back(added);
                 const auto index = static_cast<int16_t>(junctions.size() - 1);
                 const int before = opening.current->visited;

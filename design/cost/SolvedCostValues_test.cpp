@@ -45,7 +45,7 @@ protected:
         model.JunctionList().Junctions.assign(1, nullptr);
         for (int16_t number : {1, 2, 5, 7}) {
             auto jct = std::make_shared<CJctCommon>();
-            jct->Number(model.JunctionList(), number);
+            jct->Number(model.JunctionList(), model.RawData(), number);
             model.JunctionList().Junctions.push_back(jct);
         }
         model.JunctionList().NumJcts = 4;

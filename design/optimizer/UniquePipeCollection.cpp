@@ -11,7 +11,7 @@
 namespace SOLVMOD {
 
 void CollectUniquePipes(const Model& model) {
-    PIPEMod::RebuildUniquePipes(model.PipeList());
+    PIPEMod::RebuildUniquePipes(model.PipeList(), model.UniquePipes());
     // Gathered afresh: a fitting that no pipe of the set holds any more must not be priced for its sizes.
     for (Optimization::PipeSizeRangeSet& set : Optimization::OptimizationState().PipeSizeRanges) set.FittingLossIDs.clear();
     const PipeListModuleState& pipes = model.PipeList();

@@ -12,7 +12,6 @@
 #include "model/junctions/JunctionServices.h"
 #include "platform/Prompt.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 
@@ -65,7 +64,7 @@ void applyToCompressor(CRawDataManager* rawData, CJctCommon& jct, CJctCommon& sc
         removeReference(rawData, jct.ConfigRawDataFileName(k), number);
         std::string key = set->RefKey;
         jct.SetConfigRawDataFileName(k, key);
-        type->JctUpdateRawDataRefs(key, number);
+        type->JctUpdateRawDataRefs(rawData, key, number);
     }
     for (int16_t k = 1; k <= copiedConfigs; ++k) {
         const std::string from = k <= configs && isDefined(remembered[static_cast<size_t>(k)])
@@ -85,7 +84,7 @@ void applyToOtherType(CRawDataManager* rawData, CJctCommon& jct, CJctCommon& scr
     if (!set) return;
     jct.RawDataFileName = set->RefKey;
     if (!isDefined(jct.RawDataFileName) && !isDefined(remembered)) return;
-    if (CJctType* type = jct.SpecificJunctionType()) type->JctUpdateRawDataRefs(jct.RawDataFileName, number);
+    if (CJctType* type = jct.SpecificJunctionType()) type->JctUpdateRawDataRefs(rawData, jct.RawDataFileName, number);
     repointReferences(rawData, number, isDefined(remembered) ? remembered : std::string("None"), jct.RawDataFileName);
 }
 
@@ -157,7 +156,7 @@ void ApplyCustomComponentToJunction(const Model& model, int16_t component, const
         scratch->CustomName = entry->CustomName;
         const int16_t sets = jctType == kCompressorFan ? entry->NumRawDataSets() : std::min<int16_t>(1, entry->NumRawDataSets());
         for (int32_t k = 1; k <= sets; ++k)
-            if (auto set = entry->RawDataSet(k)) COMPDATA::ApplyRawDataSetChange(*set, 1);
+            if (auto set = entry->RawDataSet(k)) COMPDATA::ApplyRawDataSetChange(model.RawData(), *set, 1);
         componentName = entry->CustomName;
     }
 

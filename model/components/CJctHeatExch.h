@@ -140,15 +140,16 @@ public:
     void ConnectThermalLink(JunctionsModuleState& junctions);
     void BreakThermalLink(JunctionsModuleState& junctions);
     // The junction was renumbered: the partner's link and the heat-rate data reference follow the new number.
-    void UpdateRawDataLink(JunctionsModuleState& junctions, int16_t OldNumber, int16_t NewNumber) override;
+    void UpdateRawDataLink(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
+                           int16_t NewNumber) override;
     // The junction leaves the list: its partner there loses the link (and is checked again).
     void ReleaseFromModel(JunctionsModuleState& junctions) override;
     void SetupHexTubeObj();
     CPipe* HexTubeObj() const { return tube_.get(); }
     // Keeps (true) or drops this junction's reference to a data set; the key becomes "None" when dropped or when
     // registering fails.
-    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
-    void UpdateHeatRateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber);
+    void UpdateHeatRateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber);
 
     // --- checks, global edit, pop-up and Model Data cells ---
     JCT_TYPE_CHECK_MEMBERS
@@ -160,8 +161,10 @@ public:
     std::vector<CompressorGridRow> GlobalEditRows(const CJctCommon& Parent) const;
     std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override { return GlobalEditRows(Parent); }
     bool JctSingleElevation() const override { return true; }
-    // Takes the data of every ticked global-edit row (by code, in order) from the template junction's exchanger.
-    int16_t CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedCodes);
+    // Takes the data of every ticked global-edit row (by code, in order) from the template junction's exchanger; a
+    // data set taken is referenced in `rawData`, the junction's model's.
+    int16_t CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                    const std::vector<int16_t>& TickedCodes);
 
     bool Loading() const { return loading_; }
 

@@ -32,12 +32,13 @@ int16_t currentScenario() {
 }
 
 // Moves a junction's reference from its own data set to the template's.
-void takeOverReference(std::string& ownKey, const std::string& templateKey, int16_t jctNumber) {
+void takeOverReference(CRawDataManager* rawData, std::string& ownKey, const std::string& templateKey,
+                       int16_t jctNumber) {
     if (ownKey == templateKey) return;
-    if (FoundationModelState().RawDataManager && IsStringDefined(ownKey)) FoundationModelState().RawDataManager->RemoveRawDataReference(ownKey, jctNumber, currentScenario());
+    if (rawData && IsStringDefined(ownKey)) rawData->RemoveRawDataReference(ownKey, jctNumber, currentScenario());
     ownKey = templateKey;
     if (!IsStringDefined(ownKey)) return;
-    if (!FoundationModelState().RawDataManager || FoundationModelState().RawDataManager->AddRawDataReference(ownKey, jctNumber, currentScenario(), 1) < 1) ownKey = "None";
+    if (!rawData || rawData->AddRawDataReference(ownKey, jctNumber, currentScenario(), 1) < 1) ownKey = "None";
 }
 
 }  // namespace
@@ -167,7 +168,8 @@ int32_t CJctHeatExch::ChangeJctSpecificParams(int32_t PrameterID, int32_t Change
     }
 }
 
-int16_t CJctHeatExch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedCodes) {
+int16_t CJctHeatExch::CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                              const std::vector<int16_t>& TickedCodes) {
     const auto* source = dynamic_cast<const CJctHeatExch*>(SourceJct.SpecificJunctionType());
     if (!source || source == this) return 0;
     const bool savedSuspend = SuspendBaseAreaUpdate;
@@ -180,7 +182,7 @@ int16_t CJctHeatExch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const
             LossType = source->LossType;
             copyLossCurveFrom(*source);
             LossValueUser(source->LossValueUser());
-            if (parent) takeOverReference(parent->RawDataFileName, SourceJct.RawDataFileName, jctNumber);
+            if (parent) takeOverReference(rawData, parent->RawDataFileName, SourceJct.RawDataFileName, jctNumber);
             break;
         case 115:
             ComponentLossData::BaseAreaType(source->ComponentLossData::BaseAreaType());
@@ -197,7 +199,7 @@ int16_t CJctHeatExch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const
             std::string key = HeatRateRawDataFileName;
             copyHeatRateCurve(*source);
             HeatRateRawDataFileName = key;
-            takeOverReference(HeatRateRawDataFileName, source->HeatRateRawDataFileName, jctNumber);
+            takeOverReference(rawData, HeatRateRawDataFileName, source->HeatRateRawDataFileName, jctNumber);
             break;
         }
         case 109: case 110: case 111: case 112: case 113: {

@@ -143,13 +143,13 @@ TEST_F(HeatExchCheckTest, GridCopyOfSecondaryDataBringsTheModel) {
     hexOf(*source).HexType = 4;
     hexOf(*source).SecondFlowRate = 6.0f;
     hexOf(*source).SecondFlowRateUnits = "lbm/sec";
-    EXPECT_EQ(hexOf(*target).CopyJctTypeDataFromGrid(*source, {109}), 0);
+    EXPECT_EQ(hexOf(*target).CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {109}), 0);
     EXPECT_EQ(hexOf(*target).HexType, 4);
     EXPECT_FLOAT_EQ(hexOf(*target).SecondFlowRate, 6.0f);
 
     // A model that has secondary data keeps its own code.
     hexOf(*target).HexType = 2;
-    EXPECT_EQ(hexOf(*target).CopyJctTypeDataFromGrid(*source, {110}), 0);
+    EXPECT_EQ(hexOf(*target).CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {110}), 0);
     EXPECT_EQ(hexOf(*target).HexType, 2);
 }
 
@@ -194,7 +194,7 @@ TEST_F(HeatExchCheckTest, GridCopyOfCurvesMovesTheDataSetReferences) {
     s.HeatRateCurveUnits = "Btu/hr";
 
     CJctHeatExch& t = hexOf(*target);
-    EXPECT_EQ(t.CopyJctTypeDataFromGrid(*source, {102, 129}), 0);
+    EXPECT_EQ(t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {102, 129}), 0);
     EXPECT_EQ(t.LossType, HexLoss::ResistanceCurve);
     EXPECT_EQ(target->RawDataFileName, "RDS1");
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 2));
@@ -204,7 +204,7 @@ TEST_F(HeatExchCheckTest, GridCopyOfCurvesMovesTheDataSetReferences) {
 
     // A name the manager does not hold cannot be referenced.
     source->RawDataFileName = "RDS9";
-    t.CopyJctTypeDataFromGrid(*source, {103});
+    t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {103});
     EXPECT_EQ(target->RawDataFileName, "None");
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 2));
 }

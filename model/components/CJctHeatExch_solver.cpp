@@ -25,16 +25,16 @@ int16_t currentScenario() {
 bool goalSeekKind(int32_t solverValueType) { return solverValueType == 0 || solverValueType == 2; }
 
 // Keeps or drops one reference of a junction to a data set.
-void keepOrDropReference(std::string& key, int16_t jctNumber, bool keep) {
+void keepOrDropReference(CRawDataManager* rawData, std::string& key, int16_t jctNumber, bool keep) {
     if (CommonStrings::IsStringUndefined(key)) return;
-    if (!FoundationModelState().RawDataManager) {
+    if (!rawData) {
         if (!keep) key = "None";
         return;
     }
     if (keep) {
-        if (FoundationModelState().RawDataManager->AddRawDataReference(key, jctNumber, currentScenario(), kJunctionObjectType) < 1) key = "None";
+        if (rawData->AddRawDataReference(key, jctNumber, currentScenario(), kJunctionObjectType) < 1) key = "None";
     } else {
-        FoundationModelState().RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
+        rawData->RemoveRawDataReference(key, jctNumber, currentScenario());
         key = "None";
     }
 }
@@ -247,15 +247,15 @@ void CJctHeatExch::ReleaseFromModel(JunctionsModuleState& junctions) {
     BreakThermalLink(junctions);
 }
 
-void CJctHeatExch::UpdateRawDataLink(JunctionsModuleState& junctions, int16_t OldNumber, int16_t NewNumber) {
+void CJctHeatExch::UpdateRawDataLink(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
+                                     int16_t NewNumber) {
     if (LinkThermalToHexNumber > 0) {
         if (CJctHeatExch* partner = linkedPartner(junctions))
             if (partner->LinkThermalToHexNumber == OldNumber) partner->LinkThermalToHexNumber = NewNumber;
     }
-    if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && FoundationModelState().RawDataManager) {
-        FoundationModelState().RawDataManager->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, currentScenario());
-        if (FoundationModelState().RawDataManager->AddRawDataReference(HeatRateRawDataFileName, NewNumber, currentScenario(),
-                                                kJunctionObjectType) < 1)
+    if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && rawData) {
+        rawData->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, currentScenario());
+        if (rawData->AddRawDataReference(HeatRateRawDataFileName, NewNumber, currentScenario(), kJunctionObjectType) < 1)
             HeatRateRawDataFileName = "None";
     }
 }
@@ -285,11 +285,11 @@ void CJctHeatExch::SetupHexTubeObj() {
     tube.UpdateAreaAndDependents(DiameterBasis::Own);
 }
 
-void CJctHeatExch::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
-    keepOrDropReference(RawDataKey, JctNumber, LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve);
+void CJctHeatExch::UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
+    keepOrDropReference(rawData, RawDataKey, JctNumber, LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve);
 }
 
-void CJctHeatExch::UpdateHeatRateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
+void CJctHeatExch::UpdateHeatRateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
     // Only the interpolated curve reads the data set.
-    keepOrDropReference(RawDataKey, JctNumber, HeatRateCurveFitType == 2);
+    keepOrDropReference(rawData, RawDataKey, JctNumber, HeatRateCurveFitType == 2);
 }

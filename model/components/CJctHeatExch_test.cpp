@@ -362,7 +362,7 @@ TEST_F(ThermalLinkTest, BreakingClearsThePartnerAndChecksItAgain) {
 
 TEST_F(ThermalLinkTest, RenumberingCarriesThePartnersLink) {
     hexOf(*five).ConnectThermalLink(junctionsInUse);
-    five->Number(junctionsInUse, 9);
+    five->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 9);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 9);
     EXPECT_EQ(hexOf(*five).LinkThermalToHexNumber, 7);
 }
@@ -417,7 +417,7 @@ TEST_F(HeldListThermalLinkTest, SetUpConfirmsTheLinkInTheRunsListOnly) {
 
 TEST_F(HeldListThermalLinkTest, RenumberingThroughTheListHandedCarriesOnlyItsPartnersLink) {
     hexOf(*heldFive).ConnectThermalLink(held);
-    heldFive->Number(held, 9);
+    heldFive->Number(held, nullptr, 9);
     EXPECT_EQ(heldFive->Number(), 9);
     EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, 9);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5) << "the model in use's seven is linked to its own five";
@@ -442,18 +442,18 @@ TEST_F(HeatExchTest, HeatRateReferenceIsKeptForTheCurveThatReadsTheDataSet) {
     auto hex = loose<CJctHeatExch>();
     hex->HeatRateCurveFitType = 2;
     std::string key = "RDS1";
-    hex->UpdateHeatRateRawDataRefs(key, 4);
+    hex->UpdateHeatRateRawDataRefs(FoundationModelState().RawDataManager.get(), key, 4);
     EXPECT_EQ(key, "RDS1");
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
 
     hex->HeatRateCurveFitType = 1;
-    hex->UpdateHeatRateRawDataRefs(key, 4);
+    hex->UpdateHeatRateRawDataRefs(FoundationModelState().RawDataManager.get(), key, 4);
     EXPECT_EQ(key, "None");
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
 
     std::string lossKey = "RDS1";
     hex->LossType = HexLoss::KConstant;
-    hex->UpdateRawDataRefs(lossKey, 4);
+    hex->UpdateRawDataRefs(FoundationModelState().RawDataManager.get(), lossKey, 4);
     EXPECT_EQ(lossKey, "None");
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/FoundationState.h"
 #include "model/components/LossComponentTestSupport.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/pipes/CPipe.h"
@@ -445,7 +446,7 @@ TEST_F(OrificeTest, GlobalEditCopyOfTypeDimensionAndExit) {
     ASSERT_EQ(o.OrificeType, OrificeKind::UserSpecified);
 
     // A standard type copied in takes the constant-K model back; the dimension comes with its kind.
-    o.CopyJctTypeDataFromGrid(*source, {106, 108});
+    o.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {106, 108});
     EXPECT_EQ(o.OrificeType, OrificeKind::SharpEdged);
     EXPECT_EQ(o.LossType, ComponentLossModel::KConstant);
     EXPECT_EQ(o.FlowAreaType(), 1);
@@ -455,11 +456,11 @@ TEST_F(OrificeTest, GlobalEditCopyOfTypeDimensionAndExit) {
     EXPECT_NEAR(o.LossValueUser(), sharpEdgedK(0.19635, 0.19635), 1e-2);
     EXPECT_EQ(o.ExitType(), 0);
 
-    o.CopyJctTypeDataFromGrid(*source, {116});
+    o.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {116});
     EXPECT_EQ(o.ExitType(), -1);
     EXPECT_FLOAT_EQ(o.BackPressure, 20.0f);
     EXPECT_EQ(o.BackTemperatureUnits, "None");
-    o.CopyJctTypeDataFromGrid(*source, {117});
+    o.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {117});
     EXPECT_FLOAT_EQ(o.BackTemperature, 90.0f);
 }
 

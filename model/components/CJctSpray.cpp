@@ -342,17 +342,17 @@ void CJctSpray::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
     UpdateLossFactor(0);
 }
 
-void CJctSpray::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
+void CJctSpray::UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
     const bool keep = LossType == SprayLoss::VariableK || LossType == SprayLoss::ResistanceCurve;
-    if (!FoundationModelState().RawDataManager) {
+    if (!rawData) {
         if (!keep) RawDataKey = "None";
         return;
     }
     if (keep) {
-        if (FoundationModelState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), 1) < 1) RawDataKey = "None";
+        if (rawData->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), 1) < 1) RawDataKey = "None";
     } else {
-        FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
+        rawData->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
         RawDataKey = "None";
     }
 }

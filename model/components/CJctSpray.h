@@ -88,7 +88,7 @@ public:
     void CopyOptimizationData(const CJctType& other) override;
     int16_t NumConstraints() const override { return ConstraintCount(); }
     std::vector<int16_t> DefaultMDParams() const override { return {102, 109, 107, 103, 104, 105, 106, 112, 113}; }
-    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber);
 
     // --- discharge and solver hand-over ---
     // Cd x flow area in ft2, times the holes of a sparger.
@@ -113,9 +113,10 @@ public:
     std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override { return GlobalEditRows(Parent); }
     bool JctSingleElevation() const override { return true; }
     // Takes the data of every ticked global-edit row from the template junction's spray; the action of the
-    // constraint row (116) is given as a code. True when a transient data set was refused for its units.
-    bool CopyJctTypeDataFromGrid(CJctCommon& Parent, const CJctCommon& SourceJct, const std::vector<int16_t>& TickedCodes,
-                                 int16_t ConstraintAction = 0);
+    // constraint row (116) is given as a code; a data set taken is referenced in `rawData`, the junction's model's.
+    // True when a transient data set was refused for its units.
+    bool CopyJctTypeDataFromGrid(CRawDataManager* rawData, CJctCommon& Parent, const CJctCommon& SourceJct,
+                                 const std::vector<int16_t>& TickedCodes, int16_t ConstraintAction = 0);
     std::vector<std::string> MDCells(int16_t ParamNum, const CJctCommon* Parent = nullptr) const;
     void FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipString, const CJctCommon* Parent = nullptr) const;
 

@@ -309,7 +309,7 @@ std::vector<CompressorGridRow> CJctSpray::GlobalEditRows(const CJctCommon& Paren
     return rows;
 }
 
-bool CJctSpray::CopyJctTypeDataFromGrid(CJctCommon& Parent, const CJctCommon& SourceJct,
+bool CJctSpray::CopyJctTypeDataFromGrid(CRawDataManager* rawData, CJctCommon& Parent, const CJctCommon& SourceJct,
                                         const std::vector<int16_t>& TickedCodes, int16_t ConstraintAction) {
     const auto* source = dynamic_cast<const CJctSpray*>(SourceJct.SpecificJunctionType());
     if (!source || source == this) return false;
@@ -332,12 +332,11 @@ bool CJctSpray::CopyJctTypeDataFromGrid(CJctCommon& Parent, const CJctCommon& So
                     const JctScenarios* s = Link<JctScenarios>::get();
                     return s ? s->CurrentScenarioIndex() : int16_t{0};
                 }();
-                if (FoundationModelState().RawDataManager && IsStringDefined(Parent.RawDataFileName))
-                    FoundationModelState().RawDataManager->RemoveRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario);
+                if (rawData && IsStringDefined(Parent.RawDataFileName))
+                    rawData->RemoveRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario);
                 Parent.RawDataFileName = SourceJct.RawDataFileName;
                 if (IsStringDefined(Parent.RawDataFileName) &&
-                    (!FoundationModelState().RawDataManager ||
-                     FoundationModelState().RawDataManager->AddRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario, 1) < 1))
+                    (!rawData || rawData->AddRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario, 1) < 1))
                     Parent.RawDataFileName = "None";
             }
             break;

@@ -1,5 +1,6 @@
 #include "model/components/CJctSpray.h"
 
+#include "foundation/FoundationState.h"
 #include "model/components/HeatExchSprayTestSupport.h"
 #include "model/junctions/JctRunData.h"
 #include "model/junctions/JctRunSettings.h"
@@ -424,12 +425,12 @@ TEST_F(SprayTest, GridCopyOfTransientDataChecksTheirUnits) {
     s.AddTransientData(0, 5.0f, 80.0f);
     s.TransientData(0)->SetYUnits(1, "Percent");
     s.PctDependentValues = 1;
-    EXPECT_FALSE(t.CopyJctTypeDataFromGrid(*target, *source, {118}));
+    EXPECT_FALSE(t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {118}));
     EXPECT_EQ(t.TransientData(0)->NumDataPoints(), 2);
 
     s.TransientData(1)->SetYUnits(1, "cm2");
     s.AddTransientData(1, 0.0f, 1.0f);
-    EXPECT_TRUE(t.CopyJctTypeDataFromGrid(*target, *source, {119}));
+    EXPECT_TRUE(t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {119}));
     ASSERT_EQ(target->GetNumErrorArray(), 3);
     EXPECT_EQ(target->GetErrorArray(1), "Junction J2 - New transient data units (cm2) do not match original Flow Area units (inches2).");
     EXPECT_EQ(target->GetErrorArray(3), "  -- on the Loss Model tab, or by applying changes to the J2 Flow Area.");
@@ -439,11 +440,11 @@ TEST_F(SprayTest, GridCopyOfTransientDataChecksTheirUnits) {
     s.AddConstraint("B");
     t.AddConstraint("B");
     t.AddConstraint("C");
-    t.CopyJctTypeDataFromGrid(*target, *source, {116}, 2);
+    t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {116}, 2);
     EXPECT_EQ(t.ConstraintNames(), (std::vector<std::string>{"B", "C", "A"}));
-    t.CopyJctTypeDataFromGrid(*target, *source, {116}, 4);
+    t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {116}, 4);
     EXPECT_EQ(t.ConstraintNames(), (std::vector<std::string>{"C"}));
-    t.CopyJctTypeDataFromGrid(*target, *source, {116}, 0);
+    t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {116}, 0);
     EXPECT_EQ(t.ConstraintNames(), (std::vector<std::string>{"A", "B"}));
 }
 

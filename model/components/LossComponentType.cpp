@@ -96,15 +96,15 @@ void LossComponentType::CopyOptimizationData(const CJctType& other) {
         for (const std::string& name : o->ConstraintNames()) AddConstraint(name);
 }
 
-void LossComponentType::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
+void LossComponentType::UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
     if (LossType == ComponentLossModel::KVariable || LossType == ComponentLossModel::ResistanceCurve) {
-        const bool registered = FoundationModelState().RawDataManager && FoundationModelState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(),
-                                                                                     kJunctionObjectKind) != 0;
+        const bool registered =
+            rawData && rawData->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), kJunctionObjectKind) != 0;
         if (!registered) RawDataKey = "None";
         return;
     }
-    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
+    if (rawData) rawData->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
     RawDataKey = "None";
 }
 
@@ -220,7 +220,8 @@ int32_t LossComponentType::ChangeJctSpecificParams(int32_t PrameterID, int32_t C
     return ComponentCommon::kApplied;
 }
 
-void LossComponentType::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds,
+void LossComponentType::CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                                const std::vector<int16_t>& TickedIds,
                                                 const std::string& ConstraintAction) {
     const LossComponentType* other = sameTypeIn(SourceJct);
     if (!other) return;
@@ -230,7 +231,7 @@ void LossComponentType::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, con
     for (int16_t id : TickedIds) {
         if (id == 102 || id == 103 || id == 105) {
             if (!lossDone) {
-                copyGridLossModelFrom(*other, SourceJct);
+                copyGridLossModelFrom(rawData, *other, SourceJct);
                 SetLossType(other->LossType);
             }
             lossDone = true;
@@ -400,18 +401,19 @@ void LossComponentType::copyBaseAreaFrom(const LossComponentType& other) {
     ComponentLossData::BaseAreaUnits(other.BaseAreaUnits());
 }
 
-void LossComponentType::copyGridLossModelFrom(const LossComponentType& other, const CJctCommon& SourceJct) {
+void LossComponentType::copyGridLossModelFrom(CRawDataManager* rawData, const LossComponentType& other,
+                                              const CJctCommon& SourceJct) {
     LossType = other.LossType;
     copyLossCurveFrom(other);
     LossValueUser(other.LossValueUser());
     CJctCommon* parent = parentJunction();
     if (!parent || parent->RawDataFileName == SourceJct.RawDataFileName) return;
-    if (CommonStrings::IsStringDefined(parent->RawDataFileName) && FoundationModelState().RawDataManager)
-        FoundationModelState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(), currentScenario());
+    if (CommonStrings::IsStringDefined(parent->RawDataFileName) && rawData)
+        rawData->RemoveRawDataReference(parent->RawDataFileName, parent->Number(), currentScenario());
     parent->RawDataFileName = SourceJct.RawDataFileName;
     if (CommonStrings::IsStringDefined(parent->RawDataFileName)) {
-        const bool added = FoundationModelState().RawDataManager && FoundationModelState().RawDataManager->AddRawDataReference(parent->RawDataFileName, parent->Number(),
-                                                                                currentScenario(), kJunctionObjectKind) != 0;
+        const bool added = rawData && rawData->AddRawDataReference(parent->RawDataFileName, parent->Number(),
+                                                                   currentScenario(), kJunctionObjectKind) != 0;
         if (!added) parent->RawDataFileName = "None";
     }
 }

@@ -72,7 +72,7 @@ public:
     void CopyOptimizationData(const CJctType& other) override;
     // Registers the junction's use of its curve table for the curve models; drops it otherwise. The key becomes
     // "None" when it is dropped or refused.
-    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
+    void UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber);
     // The loss value the solver uses (the constant-K model's, unless a type says otherwise).
     virtual void SetSolverLossValue(float NewValue);
     // The orifice and screen also become user specified under a loss model above a constant K.
@@ -116,8 +116,10 @@ public:
     std::vector<JctEditGridRow> JctTypeGridRows(const CJctCommon& Parent) const override { return GlobalEditRows(Parent); }
     bool JctSingleElevation() const override { return true; }
     // Takes the data behind every ticked row (by id, in order) from the template junction's object of the same
-    // type; ConstraintAction is the constraint row's action text ("Replace With", "Add", "Remove", ...).
-    void CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds,
+    // type; ConstraintAction is the constraint row's action text ("Replace With", "Add", "Remove", ...). A data set
+    // taken is referenced in `rawData`, the junction's model's.
+    void CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                 const std::vector<int16_t>& TickedIds,
                                  const std::string& ConstraintAction = "Replace With");
 
     // The constants in use joined by "," (":" where the decimal separator is ","); "Unspecified" for none.
@@ -180,7 +182,7 @@ protected:
     void copyRestrictedAreaFrom(const LossComponentType& other);
     void copyBaseAreaFrom(const LossComponentType& other);
     // The loss model, curve and user value of a global-edit copy, with the junction's curve-table reference.
-    void copyGridLossModelFrom(const LossComponentType& other, const CJctCommon& SourceJct);
+    void copyGridLossModelFrom(CRawDataManager* rawData, const LossComponentType& other, const CJctCommon& SourceJct);
     void copyGridConstraints(const LossComponentType& other, const std::string& action);
     // A loss model 0 left by a copy becomes a constant K with an unset value.
     void noCdModel();

@@ -162,24 +162,26 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
     loading_ = savedLoading;
 }
 
-void CJctCompressor::UpdateRawDataLink(JunctionsModuleState& /*junctions*/, int16_t OldNumber, int16_t NewNumber) {
-    if (!FoundationModelState().RawDataManager) return;
+void CJctCompressor::UpdateRawDataLink(JunctionsModuleState& /*junctions*/, CRawDataManager* rawData,
+                                       int16_t OldNumber, int16_t NewNumber) {
+    if (!rawData) return;
     const int16_t scenario = currentScenario();
     for (const auto& c : configs_) {
         if (CommonStrings::IsStringUndefined(c->RawDataFileName)) continue;
-        FoundationModelState().RawDataManager->RemoveRawDataReference(c->RawDataFileName, OldNumber, scenario);
-        FoundationModelState().RawDataManager->AddRawDataReference(c->RawDataFileName, NewNumber, scenario, kJunctionObjectKind);
+        rawData->RemoveRawDataReference(c->RawDataFileName, OldNumber, scenario);
+        rawData->AddRawDataReference(c->RawDataFileName, NewNumber, scenario, kJunctionObjectKind);
     }
 }
 
-void CJctCompressor::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
+void CJctCompressor::UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
-    const bool added = FoundationModelState().RawDataManager &&
-                       FoundationModelState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), kJunctionObjectKind) != 0;
+    const bool added =
+        rawData && rawData->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), kJunctionObjectKind) != 0;
     if (!added) RawDataKey = "None";
 }
 
-bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctCompressor::CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                             const std::vector<int16_t>& TickedIds) {
     const auto* source = SourceJct.JctType == kTypeCode ? dynamic_cast<const CJctCompressor*>(SourceJct.SpecificJunctionType())
                                                         : nullptr;
     if (!source || source == this) return false;
@@ -220,8 +222,8 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const 
                     configs_.back()->ParseData(record, position, 0, JctTypeVerNum, err);
                     CCompressorConfiguration& copy = *configs_.back();
                     if (CommonStrings::IsStringDefined(copy.RawDataFileName)) {
-                        const bool added = FoundationModelState().RawDataManager && FoundationModelState().RawDataManager->AddRawDataReference(
-                                                                 copy.RawDataFileName, number, currentScenario(), kJunctionObjectKind) != 0;
+                        const bool added = rawData && rawData->AddRawDataReference(copy.RawDataFileName, number,
+                                                                                   currentScenario(), kJunctionObjectKind) != 0;
                         if (!added) copy.RawDataFileName = "None";
                     }
                 }

@@ -447,10 +447,10 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     compressorOf(*to).CopyJctTypeFrom(*from, 0);
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     EXPECT_EQ(compressorOf(*to).CompConfig(2)->RawDataFileName, "None");
-    compressorOf(*to).UpdateRawDataLink(junctionsInUse, 9, 11);
+    compressorOf(*to).UpdateRawDataLink(junctionsInUse, FoundationModelState().RawDataManager.get(), 9, 11);
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 11));
-    to->Number(junctionsInUse, 11);
+    to->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 11);
     compressorOf(*to).ClearConfigs();
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 11));
     EXPECT_EQ(compressorOf(*to).CurrentConfig, 0);

@@ -85,15 +85,17 @@ void CJctCommon::JctIndex(int16_t value) {
     if (specific_) specific_->ParentJctIndex = value;
 }
 
-void CJctCommon::Number(JunctionsModuleState& junctions, int16_t newNumber) { renumber(&junctions, newNumber); }
+void CJctCommon::Number(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t newNumber) {
+    renumber(&junctions, rawData, newNumber);
+}
 
 void CJctCommon::Number(int16_t newNumber) {
     if (!loadFlag_ && newNumber != number_)
         throw std::logic_error("Junction " + std::to_string(number_) + " renumbered without its list");
-    renumber(nullptr, newNumber);
+    renumber(nullptr, nullptr, newNumber);
 }
 
-void CJctCommon::renumber(JunctionsModuleState* junctions, int16_t newNumber) {
+void CJctCommon::renumber(JunctionsModuleState* junctions, CRawDataManager* rawData, int16_t newNumber) {
     if (newNumber == number_) return;
     const int16_t oldNumber = number_;
     if (!loadFlag_) {
@@ -111,12 +113,12 @@ void CJctCommon::renumber(JunctionsModuleState* junctions, int16_t newNumber) {
         if (!usedInParents)
             if (auto* goalSeek = GoalSeekTagsLink::get())
                 goalSeek->ChangeObjTag(ModelObjectType::Junction, oldNumber, newNumber);
-        if (CommonStrings::IsStringDefined(RawDataFileName) && FoundationModelState().RawDataManager) {
+        if (CommonStrings::IsStringDefined(RawDataFileName) && rawData) {
             const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
-            FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);
-            FoundationModelState().RawDataManager->AddRawDataReference(RawDataFileName, newNumber, scenario, kJunctionObjectKind);
+            rawData->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);
+            rawData->AddRawDataReference(RawDataFileName, newNumber, scenario, kJunctionObjectKind);
         }
-        if (specific_ && junctions) specific_->UpdateRawDataLink(*junctions, oldNumber, newNumber);
+        if (specific_ && junctions) specific_->UpdateRawDataLink(*junctions, rawData, oldNumber, newNumber);
     }
     JctWorkspace* workspace = Link<JctWorkspace>::get();
     if (workspace && WSLabelIndex > 0) workspace->SetLabelTag(WSLabelIndex, newNumber);

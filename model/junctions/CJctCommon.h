@@ -113,8 +113,9 @@ public:
     // --- identity ---
     int16_t Number() const { return number_; }
     // Renumbers the junction and its tag everywhere, through the list that holds it, so that the junctions of that
-    // list linked to the old number follow.
-    void Number(JunctionsModuleState& junctions, int16_t newNumber);
+    // list linked to the old number follow, and the references to its data sets in `rawData` (the raw data sets of
+    // the list's model) with them.
+    void Number(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t newNumber);
     // Numbers a junction being made (its load flag set), which nothing links to yet. Without the flag it throws
     // std::logic_error: a renumbering needs the junction's list.
     void Number(int16_t newNumber);
@@ -363,10 +364,14 @@ public:
     std::vector<JctEditGridRow> EditGridJctCommonRows(const CJctCommon& Parent, bool CommonData) const;
     // Copies every ticked parameter (row numbers in grid order) from the template; the type's own rows only in a
     // type grid. -1 when a row was refused (the reasons are on the error list), else 0.
-    int16_t CopyDataFromGridRows(const CJctCommon& Template, const std::vector<int16_t>& TickedIds, bool CommonDataGrid);
+    // `rawData` is the junction's model's raw data sets, where a data set the type takes is referenced.
+    int16_t CopyDataFromGridRows(CRawDataManager* rawData, const CJctCommon& Template,
+                                 const std::vector<int16_t>& TickedIds, bool CommonDataGrid);
     // Global edit of the type data: the ticked row codes in grid order, taken from the source junction.
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
-        return specific_ && SourceJct.JctType == JctType && specific_->JctCopyTypeDataFromGrid(SourceJct, TickedIds);
+    bool CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                 const std::vector<int16_t>& TickedIds) {
+        return specific_ && SourceJct.JctType == JctType &&
+               specific_->JctCopyTypeDataFromGrid(rawData, SourceJct, TickedIds);
     }
 
     // --- run hand-over (CJctCommon_solver.cpp) ---
@@ -398,9 +403,10 @@ public:
     bool JctUsesGeneralConstraints() const;
     // The type's sizing link at optimization level 5; 0 otherwise.
     int16_t OptLinking() const { return JctOptimizationLevel() == 5 ? specific_->JctLinkData() : int16_t{0}; }
-    // Registers the junction's raw data set with the manager through its type (see CJctType::UpdateRawDataRefs).
-    void UpdateRawDataRefs() {
-        if (specific_) specific_->JctUpdateRawDataRefs(RawDataFileName, Number());
+    // Registers the junction's raw data set with the manager of its model `rawData` through its type (see
+    // CJctType::JctUpdateRawDataRefs).
+    void UpdateRawDataRefs(CRawDataManager* rawData) {
+        if (specific_) specific_->JctUpdateRawDataRefs(rawData, RawDataFileName, Number());
     }
     bool TransientDataExists() const { return false; }
     bool RepeatTransient(int16_t i) const { return event(i).RepeatTransient != 0; }
@@ -470,8 +476,8 @@ private:
     // The event's objects are looked up in the list handed, the run's model's.
     void convertEvent(const JunctionsModuleState& junctions, int16_t i, const JctEventSettings& settings);
     void copyCommonData(const CJctCommon& other, int16_t level);
-    // A copy renumbers while loading, when no linked junction follows: it has no list to hand.
-    void renumber(JunctionsModuleState* junctions, int16_t newNumber);
+    // A copy renumbers while loading, when no linked junction or data set follows: it has no list to hand.
+    void renumber(JunctionsModuleState* junctions, CRawDataManager* rawData, int16_t newNumber);
 
     static std::string listEntry(const std::vector<std::string>& list, int16_t i);
     std::vector<std::string>& costDbList(bool energy) { return energy ? energyCostDBs_ : costDBs_; }

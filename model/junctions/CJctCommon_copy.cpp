@@ -95,7 +95,7 @@ void CJctCommon::CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
     }
     if (CopyLevel == 9) {
         JctType = OtherJct.JctType;
-        renumber(nullptr, OtherJct.Number());
+        renumber(nullptr, nullptr, OtherJct.Number());
         Name(OtherJct.Name());
         CopyCostSettings(OtherJct);
         loadFlag_ = false;
@@ -111,7 +111,7 @@ void CJctCommon::copyCommonData(const CJctCommon& other, int16_t level) {
     if (level != 4) JctType = other.JctType;
     JctDataAppNum = other.JctDataAppNum;
     JctDataVersion = other.JctDataVersion;
-    if (level >= 0 && level <= 2) renumber(nullptr, other.Number());
+    if (level >= 0 && level <= 2) renumber(nullptr, nullptr, other.Number());
     Name(other.Name());
 
     if (level == 0 || level == 1) {

@@ -174,8 +174,8 @@ std::vector<JctEditGridRow> CJctCommon::EditGridRows() const {
     return rows;
 }
 
-int16_t CJctCommon::CopyDataFromGridRows(const CJctCommon& T, const std::vector<int16_t>& TickedIds,
-                                         bool CommonDataGrid) {
+int16_t CJctCommon::CopyDataFromGridRows(CRawDataManager* rawData, const CJctCommon& T,
+                                         const std::vector<int16_t>& TickedIds, bool CommonDataGrid) {
     const auto ticked = [&](int16_t id) { return std::find(TickedIds.begin(), TickedIds.end(), id) != TickedIds.end(); };
     if (ticked(3)) {
         const int16_t component = CUSTOM::FindCustomJunctionByName(T.CustomName);
@@ -314,6 +314,6 @@ int16_t CJctCommon::CopyDataFromGridRows(const CJctCommon& T, const std::vector<
     }
     const bool refused = GetNumErrorArray() > 0;
     if (CommonDataGrid) return refused ? -1 : 0;
-    const bool typeRefused = CopyJctTypeDataFromGrid(T, TickedIds);
+    const bool typeRefused = CopyJctTypeDataFromGrid(rawData, T, TickedIds);
     return typeRefused || GetNumErrorArray() > 0 ? -1 : 0;
 }

@@ -286,10 +286,10 @@ TEST_F(CJctCommonTest, RenumberingTellsEveryRegisterInOrder) {
     jct->AddPipe(-12, false, false);
     journal.calls.clear();
 
-    jct->Number(junctionsInUse, 7);
+    jct->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 7);
     EXPECT_TRUE(journal.calls.empty());
 
-    jct->Number(junctionsInUse, 9);
+    jct->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 9);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"tags 7->9 Base 1", "scenario 1 7->9 Inlet 1",
                                                        "children Base 1 7->9", "bookmarks 1 7->9", "groups 1 7->9",
                                                        "goalseek 1 7->9", "label tag 4 9", "icons 7->9",
@@ -348,12 +348,34 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
     auto jct = junction(8, 7);
     jct->RawDataFileName = "RDS1";
-    jct->Number(junctionsInUse, 9);
+    jct->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 9);
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
     jct->SetLoadFlagForObj(true);
     jct->Number(11);
     EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    FoundationModelState().RawDataManager.reset();
+}
+
+// The reference moves in the raw data sets handed, those of the junction's model, and nowhere else.
+TEST_F(CJctCommonTest, RenumberingMovesTheReferenceInTheSetsHanded) {
+    LinkJournal journal;
+    FakeScenarios scenarios(journal);
+    Link<JctScenarios>::Scoped scope(&scenarios);
+    const int16_t scenario = scenarios.CurrentScenarioIndex();
+    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, scenario, kJunctionObjectKind);
+    CRawDataManager held;
+    held.CreateRawDataSet("RDS1");
+    held.AddRawDataReference("RDS1", 7, scenario, kJunctionObjectKind);
+    auto jct = junction(8, 7);
+    jct->RawDataFileName = "RDS1";
+    jct->Number(junctionsInUse, &held, 9);
+    EXPECT_TRUE(held.IsObjectReferenced("RDS1", 9));
+    EXPECT_FALSE(held.IsObjectReferenced("RDS1", 7));
+    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
+    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
     FoundationModelState().RawDataManager.reset();
 }
 

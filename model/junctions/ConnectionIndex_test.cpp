@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/junctions/JctTestSupport.h"
+#include "foundation/FoundationState.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
@@ -226,7 +227,7 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
              int16_t status = 0, type = 1;
              COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", 4, type, false, status);
              junctionsInUse.Junctions[4]->SetLoadFlagForObj(true);
-             junctionsInUse.Junctions[4]->Number(junctionsInUse, 65);
+             junctionsInUse.Junctions[4]->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 65);
              junctionsInUse.Junctions[4]->SetLoadFlagForObj(false);
          }},
         {"pipes appended", [&] {

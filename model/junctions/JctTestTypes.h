@@ -152,7 +152,7 @@ public:
     std::string JctHeatRateRawDataFileName() const override { return HeatRateKey; }
     void SetJctHeatRateRawDataFileName(const std::string& key) override { HeatRateKey = key; }
     int16_t JctLinkData() const override { return Link; }
-    void JctUpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override {
+    void JctUpdateRawDataRefs(CRawDataManager* /*rawData*/, std::string& RawDataKey, int16_t JctNumber) override {
         rawDataRefCalls.push_back(RawDataKey + " " + std::to_string(JctNumber));
     }
     std::vector<std::string> rawDataRefCalls;

@@ -12,6 +12,7 @@
 
 class CJctCommon;
 class CCustomJct;
+class CRawDataManager;
 struct JunctionsModuleState;
 struct JctEditGridRow;
 
@@ -174,9 +175,11 @@ public:
     // A type that keeps data outside the library entry hands it to the entry the junction takes over.
     virtual void TransferNonCustomJctType(CCustomJct& /*CustJct*/) {}
     // Global edit: copies from the source junction's object of the same type what each ticked row (by its row
-    // code, in grid order) names. True when a row was refused (its messages are on the junction's error list).
+    // code, in grid order) names; a data set it takes is referenced in `rawData`, the junction's model's. True when
+    // a row was refused (its messages are on the junction's error list).
     // (Each type's own CopyJctTypeDataFromGrid does the work; this is how the junction reaches it.)
-    virtual bool JctCopyTypeDataFromGrid(const CJctCommon& /*SourceJct*/, const std::vector<int16_t>& /*TickedIds*/) {
+    virtual bool JctCopyTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& /*SourceJct*/,
+                                         const std::vector<int16_t>& /*TickedIds*/) {
         return false;
     }
     // The type's global-edit rows, appended after the junction's general rows (see JctTypeGridPattern).
@@ -272,9 +275,10 @@ public:
     // Valve, Control Valve, Check Valve, Relief Valve answer their ValveState, Compressor/Fan its CompressorState.
     virtual int16_t GetJctState() const { return 0; }
     virtual void PutJctState(int16_t /*state*/) {}
-    // The junction was renumbered: data that hold its number (a compressor's raw data link, a heat exchanger's
-    // partner and heat-rate data) follow it.
-    virtual void UpdateRawDataLink(JunctionsModuleState& /*junctions*/, int16_t /*OldNumber*/, int16_t /*NewNumber*/) {}
+    // The junction of `junctions` was renumbered: data that hold its number (a compressor's raw data link, a heat
+    // exchanger's partner and heat-rate data, referenced in `rawData`, the list's model's) follow it.
+    virtual void UpdateRawDataLink(JunctionsModuleState& /*junctions*/, CRawDataManager* /*rawData*/,
+                                   int16_t /*OldNumber*/, int16_t /*NewNumber*/) {}
     // The junction is being deleted from the list handed: a type that other junctions of it refer to releases them.
     virtual void ReleaseFromModel(JunctionsModuleState& /*junctions*/) {}
     // Compressor/Fan: its curve configurations 1..count and the shared data sets they name; none elsewhere.
@@ -282,10 +286,10 @@ public:
     virtual std::string JctConfigRawDataFileName(int16_t /*config*/) const { return {}; }
     virtual void SetJctConfigRawDataFileName(int16_t /*config*/, const std::string& /*key*/) {}
     virtual int16_t JctRawDataConfigIndex(const std::string& /*key*/) const { return 0; }
-    // Types that read raw data register the junction's set as used (a name the manager does not know, or a set the
-    // type's current model no longer reads, becomes "None"); other types read none.
-    // (Each type's own UpdateRawDataRefs does the work; this is how the junction reaches it.)
-    virtual void JctUpdateRawDataRefs(std::string& /*RawDataKey*/, int16_t /*JctNumber*/) {}
+    // Types that read raw data register the junction's set as used with `rawData`, the manager of the junction's
+    // model (a name the manager does not know, or a set the type's current model no longer reads, becomes "None");
+    // other types read none. (Each type's own UpdateRawDataRefs does the work; this is how the junction reaches it.)
+    virtual void JctUpdateRawDataRefs(CRawDataManager* /*rawData*/, std::string& /*RawDataKey*/, int16_t /*JctNumber*/) {}
     // Heat Exchanger: the data set of its heat rate; none elsewhere.
     virtual std::string JctHeatRateRawDataFileName() const { return {}; }
     virtual void SetJctHeatRateRawDataFileName(const std::string& /*key*/) {}
@@ -337,9 +341,11 @@ private:
 // A global-edit copy done by the type's own CopyJctTypeDataFromGrid (true when a ticked row was refused), and the
 // junction's way to it.
 #define JCT_TYPE_GRID_COPY_MEMBERS                                                                                     \
-    bool CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds);               \
-    bool JctCopyTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) override {     \
-        return CopyJctTypeDataFromGrid(SourceJct, TickedIds);                                                        \
+    bool CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,                            \
+                                 const std::vector<int16_t>& TickedIds);                                             \
+    bool JctCopyTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,                            \
+                                 const std::vector<int16_t>& TickedIds) override {                                   \
+        return CopyJctTypeDataFromGrid(rawData, SourceJct, TickedIds);                                               \
     }
 
 // The type's checks: its pipe connections and its properties, each with its lines on the defined-item list.

@@ -39,7 +39,8 @@ int16_t copiedPositions(int16_t ownPipes, const CJctCommon& SourceJct, const CJc
 
 }  // namespace
 
-bool CJctTeeWye::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctTeeWye::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                         const std::vector<int16_t>& TickedIds) {
     const auto* source = sourceOf<CJctTeeWye>(SourceJct, *this);
     if (!source) return false;
     for (const int16_t id : TickedIds) {
@@ -54,7 +55,8 @@ bool CJctTeeWye::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std:
     return false;
 }
 
-bool CJctSeparator::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctSeparator::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                            const std::vector<int16_t>& TickedIds) {
     const auto* source = sourceOf<CJctSeparator>(SourceJct, *this);
     if (!source) return false;
     for (const int16_t id : TickedIds) {
@@ -72,7 +74,8 @@ bool CJctSeparator::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const s
     return false;
 }
 
-bool CJctDeadEnd::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctDeadEnd::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                          const std::vector<int16_t>& TickedIds) {
     const auto* source = sourceOf<CJctDeadEnd>(SourceJct, *this);
     if (!source) return false;
     for (const int16_t id : TickedIds)
@@ -80,7 +83,8 @@ bool CJctDeadEnd::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std
     return false;
 }
 
-bool CJctAreaChange::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctAreaChange::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                             const std::vector<int16_t>& TickedIds) {
     const auto* source = sourceOf<CJctAreaChange>(SourceJct, *this);
     if (!source) return false;
     const bool saved = parsing_;
@@ -113,7 +117,8 @@ bool CJctAreaChange::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const 
     return false;
 }
 
-bool CJctElbow::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctElbow::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                        const std::vector<int16_t>& TickedIds) {
     const auto* source = sourceOf<CJctElbow>(SourceJct, *this);
     if (!source) return false;
     const bool saved = parsing_;
@@ -153,7 +158,8 @@ bool CJctElbow::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::
     return false;
 }
 
-bool CJctTank::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctTank::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                       const std::vector<int16_t>& TickedIds) {
     const auto* source = sourceOf<CJctTank>(SourceJct, *this);
     if (!source) return false;
     bool refused = false;
@@ -196,7 +202,8 @@ bool CJctTank::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::v
     return refused;
 }
 
-bool CJctPressureKnown::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctPressureKnown::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                                const std::vector<int16_t>& TickedIds) {
     const auto* source = sourceOf<CJctPressureKnown>(SourceJct, *this);
     if (!source) return false;
     bool refused = false;
@@ -240,7 +247,8 @@ bool CJctPressureKnown::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, con
     return refused;
 }
 
-bool CJctBranch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctBranch::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                         const std::vector<int16_t>& TickedIds) {
     const auto* source = sourceOf<CJctBranch>(SourceJct, *this);
     if (!source) return false;
     // The units the branch's flow will have after the edit.
@@ -286,7 +294,8 @@ bool CJctBranch::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std:
     return refused;
 }
 
-bool CJctFlowKnown::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctFlowKnown::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                            const std::vector<int16_t>& TickedIds) {
     const auto* source = sourceOf<CJctFlowKnown>(SourceJct, *this);
     if (!source) return false;
     bool refused = false;

@@ -14,7 +14,6 @@
 #include "platform/Prompt.h"
 #include "platform/SingleSizePool.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 
 #include <cstddef>
 #include <memory_resource>
@@ -174,10 +173,10 @@ void ClearJunctionTypeArrays(JunctionsModuleState& junctions) {
     junctions.NumJcts = 0;
 }
 
-void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& description, int16_t& choice,
-                            int16_t objectNumber) {
+void AskRawDataChangeOption(CRawDataManager* rawData, const CRawDataSet& tempRawData, const std::string& description,
+                            int16_t& choice, int16_t objectNumber) {
     const int32_t k = tempRawData.TempObjIndex;
-    std::shared_ptr<CRawDataSet> stored = (k > 0 && FoundationModelState().RawDataManager) ? FoundationModelState().RawDataManager->RawDataSet(k) : nullptr;
+    std::shared_ptr<CRawDataSet> stored = (k > 0 && rawData) ? rawData->RawDataSet(k) : nullptr;
     if (k == 0 || !stored) {
         choice = tempRawData.NumDataPoints() >= 1 ? kRawDataNewSet : kRawDataNothing;
         return;
@@ -187,7 +186,7 @@ void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& d
         return;
     }
     const bool refers = objectNumber < 1 || CommonStrings::IsStringUndefined(tempRawData.RefKey) ||
-                        FoundationModelState().RawDataManager->IsObjectReferenced(tempRawData.RefKey, objectNumber);
+                        rawData->IsObjectReferenced(tempRawData.RefKey, objectNumber);
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     const int16_t currentScenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
     if (refers && stored->NumRefObjects() <= 1) {

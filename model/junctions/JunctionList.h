@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CRawDataManager;
 class CRawDataSet;
 
 // Makes TemplateJct afresh with an object of every class the factory knows.
@@ -35,8 +36,9 @@ inline constexpr int16_t kRawDataNothing = 0;
 inline constexpr int16_t kRawDataNewSet = 1;
 inline constexpr int16_t kRawDataOverwrite = 2;
 inline constexpr int16_t kRawDataOverwriteForAll = 3;
-void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& description, int16_t& choice,
-                            int16_t objectNumber);
+// What to do with an edited working copy of one of the model's raw data sets `rawData`.
+void AskRawDataChangeOption(CRawDataManager* rawData, const CRawDataSet& tempRawData, const std::string& description,
+                            int16_t& choice, int16_t objectNumber);
 
 }  // namespace COMPDATA
 

@@ -222,32 +222,32 @@ TEST_F(JunctionListTest, RawDataChangeChoices) {
     };
     int16_t choice = 9;
     CRawDataSet fresh;
-    COMPDATA::AskRawDataChangeOption(fresh, "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), fresh, "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 0);
     fresh.AddXYData(1, 1, 1, 0);
-    COMPDATA::AskRawDataChangeOption(fresh, "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), fresh, "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 1);
-    COMPDATA::AskRawDataChangeOption(working(shared, false), "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, false), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 0);
     FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 5, 1, 1);
-    COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 2);
     FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 6, 2, 1);
-    COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 1);  // the only user in the current scenario
     FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, 1, 1);
     EXPECT_EQ(question.asked, 0);
     scenarios.scenarios = 2;
     for (auto [answer, expected] : {std::pair<int16_t, int16_t>{1, 1}, {2, 3}, {3, -1}, {0, -1}}) {
         question.answer = answer;
-        COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
+        COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 5);
         EXPECT_EQ(choice, expected) << answer;
     }
     EXPECT_EQ(question.asked, 4);
     EXPECT_EQ(question.message,
               "More than one object is using this pump curve raw data set. Any changes made will affect the current "
               "scenario and any children but not ancestors.");
-    COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 0);
+    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 0);
     EXPECT_EQ(choice, 1);
     FoundationModelState().RawDataManager.reset();
 }
@@ -274,7 +274,7 @@ TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(held, "", position, jctType, false, status), 0);
         held.NumJcts = position;
         held.Junctions[static_cast<size_t>(position)]->SetLoadFlagForObj(true);
-        held.Junctions[static_cast<size_t>(position)]->Number(held, number);
+        held.Junctions[static_cast<size_t>(position)]->Number(held, nullptr, number);
         held.Junctions[static_cast<size_t>(position)]->SetLoadFlagForObj(false);
     }
     const auto expectAnswers = [&](const char* step) {
@@ -288,13 +288,13 @@ TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
     // Renumbered while the look-up holds the other list.
     ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 40), 1);
     held.Junctions[2]->SetLoadFlagForObj(true);
-    held.Junctions[2]->Number(held, 42);
+    held.Junctions[2]->Number(held, nullptr, 42);
     held.Junctions[2]->SetLoadFlagForObj(false);
     expectAnswers("held junction 50 renumbered 42");
     // Renumbered while the look-up holds its own list.
     ASSERT_EQ(WORKMOD::JctIndexByNumberIn(held, 41), 1);
     held.Junctions[1]->SetLoadFlagForObj(true);
-    held.Junctions[1]->Number(held, 70);
+    held.Junctions[1]->Number(held, nullptr, 70);
     held.Junctions[1]->SetLoadFlagForObj(false);
     expectAnswers("held junction 41 renumbered 70");
     // The last junction moves into the place of the one removed.

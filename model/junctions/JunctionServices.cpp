@@ -18,7 +18,6 @@
 #include "units/Units.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -297,15 +296,15 @@ std::string ConvertOldPipeRecord(const std::string& line) {
     return pipe.BuildData();
 }
 
-void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite) {
-    if (!FoundationModelState().RawDataManager || TempRawDataOverwrite < 1 || TempRawDataOverwrite > 3) return;
-    const int32_t sourceIndex = FoundationModelState().RawDataManager->WorkingCopySourceIndex(TempRawDataObj);
-    std::shared_ptr<CRawDataSet> shared = sourceIndex > 0 ? FoundationModelState().RawDataManager->RawDataSet(sourceIndex) : nullptr;
+void ApplyRawDataSetChange(CRawDataManager* rawData, CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite) {
+    if (!rawData || TempRawDataOverwrite < 1 || TempRawDataOverwrite > 3) return;
+    const int32_t sourceIndex = rawData->WorkingCopySourceIndex(TempRawDataObj);
+    std::shared_ptr<CRawDataSet> shared = sourceIndex > 0 ? rawData->RawDataSet(sourceIndex) : nullptr;
 
     bool overwrite = TempRawDataOverwrite == 2;
     if (TempRawDataOverwrite == 3) {
         overwrite = true;
-        const ScenarioModel* scenarios = FoundationModelState().RawDataManager->Scenarios();
+        const ScenarioModel* scenarios = rawData->Scenarios();
         if (scenarios && scenarios->CurrentNumber() != 1 && shared) {
             const std::string current = scenarios->CurrentPathName();
             for (int32_t i = 1; i <= shared->NumRefObjects(); ++i) {
@@ -322,17 +321,17 @@ void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverw
         return;
     }
     // A shared set that is gone cannot be overwritten: the edit becomes a set of its own rather than being lost.
-    const std::string key = FoundationModelState().RawDataManager->GetNextRawDataRef();
-    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet(key);
+    const std::string key = rawData->GetNextRawDataRef();
+    const int32_t index = rawData->CreateRawDataSet(key);
     TempRawDataObj.RefKey = key;
-    if (auto created = FoundationModelState().RawDataManager->RawDataSet(index)) parseInto(*created, TempRawDataObj, key);
+    if (auto created = rawData->RawDataSet(index)) parseInto(*created, TempRawDataObj, key);
 }
 
-void UpdateJunctionRawDataReferences(JunctionsModuleState& junctions, int16_t jctIndex) {
-    if (!FoundationModelState().RawDataManager) return;
+void UpdateJunctionRawDataReferences(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t jctIndex) {
+    if (!rawData) return;
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 1;
-    if (jctIndex == 0) FoundationModelState().RawDataManager->ClearAllReferences(scenario);
+    if (jctIndex == 0) rawData->ClearAllReferences(scenario);
     const int16_t first = jctIndex > 0 ? jctIndex : 1;
     const int16_t last = jctIndex > 0 ? jctIndex : junctions.NumJcts;
     for (int16_t i = first; i <= last && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
@@ -341,8 +340,8 @@ void UpdateJunctionRawDataReferences(JunctionsModuleState& junctions, int16_t jc
         // Registers one name; a name the manager knows no set of is dropped.
         auto reference = [&](const std::string& key) {
             if (!CommonStrings::IsStringDefined(key)) return key;
-            FoundationModelState().RawDataManager->AddRawDataReference(key, jct->Number(), scenario, kJunctionObjectKind);
-            return FoundationModelState().RawDataManager->GetDataSetIndex(key) > 0 ? key : std::string{"None"};
+            rawData->AddRawDataReference(key, jct->Number(), scenario, kJunctionObjectKind);
+            return rawData->GetDataSetIndex(key) > 0 ? key : std::string{"None"};
         };
         jct->RawDataFileName = reference(jct->RawDataFileName);
         if (jct->JctType == code(JctTypeCode::CompressorFan))

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class CRawDataManager;
 class CRawDataSet;
 struct JunctionsModuleState;
 struct PipeListModuleState;
@@ -68,12 +69,14 @@ std::string ConvertOldJunctionRecord(const std::string& line);
 // A pipe line of an older file ("True"/"False" booleans, file version 2) written afresh in the current form.
 std::string ConvertOldPipeRecord(const std::string& line);
 
-// Option 1 new shared set, 2 overwrite, 3 overwrite unless another scenario's object refers to the set.
-void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite);
+// Stores an edited working copy into the model's raw data sets `rawData` (nothing without them): option 1 new shared
+// set, 2 overwrite, 3 overwrite unless another scenario's object refers to the set.
+void ApplyRawDataSetChange(CRawDataManager* rawData, CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite);
 
-// Registers a junction's raw data references with the manager (index 0: every junction of the list, after the
-// current scenario's references were cleared); a name the manager does not know becomes "None".
-void UpdateJunctionRawDataReferences(JunctionsModuleState& junctions, int16_t jctIndex);
+// Registers a junction's raw data references with the manager of the junctions' model `rawData` (index 0: every
+// junction of the list, after the current scenario's references were cleared); a name the manager does not know
+// becomes "None". Nothing without a manager.
+void UpdateJunctionRawDataReferences(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t jctIndex);
 
 // The user's preferred units: flow type 0 volumetric, 1 mass, 2 velocity, 3 "None"; pressure type 0 as head
 // (length), 1 pressure (or pressure differential).

@@ -232,7 +232,7 @@ TEST_F(JunctionServicesTest, RawDataReferencesAreRegisteredAgain) {
     addJunction(2, 4);
     junctionsInUse.Junctions[1]->RawDataFileName = "RDS1";
     junctionsInUse.Junctions[2]->RawDataFileName = "RDS9";
-    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, 0);
+    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, FoundationModelState().RawDataManager.get(), 0);
     auto set = FoundationModelState().RawDataManager->RawDataSet(index);
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 3);
@@ -286,22 +286,36 @@ private:
 };
 
 TEST_F(RawDataChangeTest, OptionsOneTwoAndOthers) {
-    COMPDATA::ApplyRawDataSetChange(edit, 4);
+    COMPDATA::ApplyRawDataSetChange(FoundationModelState().RawDataManager.get(), edit, 4);
     EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
     EXPECT_EQ(shared->NumDataPoints(), 1);
-    COMPDATA::ApplyRawDataSetChange(edit, 2);
+    COMPDATA::ApplyRawDataSetChange(FoundationModelState().RawDataManager.get(), edit, 2);
     EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
     EXPECT_EQ(shared->NumDataPoints(), 2);
     EXPECT_EQ(shared->RefKey, "RDS1");
     EXPECT_EQ(shared->NumRefObjects(), 1);
     edit.AddXYData(3.0f, 4.0f, 1, 0);
-    COMPDATA::ApplyRawDataSetChange(edit, 1);
+    COMPDATA::ApplyRawDataSetChange(FoundationModelState().RawDataManager.get(), edit, 1);
     ASSERT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 2);
     EXPECT_NE(edit.RefKey, "RDS1");
     auto created = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(edit.RefKey));
     ASSERT_TRUE(created);
     EXPECT_EQ(created->NumDataPoints(), 3);
     EXPECT_EQ(shared->NumDataPoints(), 2);
+}
+
+// The edit is stored in the raw data sets handed, another model's: the model in use's keep their one set, and with
+// no sets handed nothing is stored.
+TEST_F(RawDataChangeTest, TheEditGoesIntoTheSetsHanded) {
+    CRawDataManager held;
+    COMPDATA::ApplyRawDataSetChange(&held, edit, 1);
+    ASSERT_EQ(held.NumRawDataSets(), 1);
+    EXPECT_EQ(held.RawDataSet(held.GetDataSetIndex(edit.RefKey))->NumDataPoints(), 2);
+    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
+    EXPECT_EQ(shared->NumDataPoints(), 1);
+    COMPDATA::ApplyRawDataSetChange(nullptr, edit, 1);
+    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
+    EXPECT_EQ(held.NumRawDataSets(), 1);
 }
 
 TEST_F(RawDataChangeTest, OptionThreeByTheScenarioTree) {
@@ -326,7 +340,7 @@ TEST_F(RawDataChangeTest, OptionThreeByTheScenarioTree) {
         copy.TempObjIndex = static_cast<int16_t>(index);
         copy.AddXYData(2.0f, 2.0f, 1, 0);
         scenarios.current = c.current;
-        COMPDATA::ApplyRawDataSetChange(copy, 3);
+        COMPDATA::ApplyRawDataSetChange(FoundationModelState().RawDataManager.get(), copy, 3);
         EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), c.overwrites ? 1 : 2);
         EXPECT_EQ(set->NumDataPoints(), c.overwrites ? 2 : 1);
     }
@@ -426,7 +440,7 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
     typeOf(*junctionsInUse.Junctions[2]).HeatRateKey = "RDS2";
     typeOf(*junctionsInUse.Junctions[3]).ConfigKeys = {"RDS1"};
     typeOf(*junctionsInUse.Junctions[3]).HeatRateKey = "RDS2";
-    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, 0);
+    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, FoundationModelState().RawDataManager.get(), 0);
 
     EXPECT_EQ(typeOf(*junctionsInUse.Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
     EXPECT_EQ(typeOf(*junctionsInUse.Junctions[2]).HeatRateKey, "RDS2");
@@ -454,9 +468,9 @@ TEST_F(JunctionServicesTest, SizingLinkAndRawDataRefsPassToTheType) {
         EXPECT_EQ(valve.OptLinking(), expected) << level;
     }
     valve.RawDataFileName = "RDS3";
-    valve.UpdateRawDataRefs();
+    valve.UpdateRawDataRefs(FoundationModelState().RawDataManager.get());
     EXPECT_EQ(typeOf(valve).rawDataRefCalls, std::vector<std::string>{"RDS3 6"});
     CJctCommon untyped;
     EXPECT_EQ(untyped.OptLinking(), 0);
-    untyped.UpdateRawDataRefs();
+    untyped.UpdateRawDataRefs(FoundationModelState().RawDataManager.get());
 }

@@ -52,6 +52,7 @@ inline constexpr int32_t SolverReduced = 3;
 
 class SquareGrid;
 struct PipeListModuleState;
+struct PipesModelModuleState;
 
 class CPipe {
 public:
@@ -603,8 +604,10 @@ public:
 
     // --- workspace pop-up ---
     // The summary lines at positions 1..40 (0 unused); TypeFlag below 1 brief, 1 full, 2 full with the catalogue
-    // pipe's dimensions. A link names its pipe from `pipes`, the pipe's model's list. Sets NumPopUpLines.
-    std::vector<std::string> FillPopUp(const PipeListModuleState& pipes, int16_t TypeFlag);
+    // pipe's dimensions. A link names its pipe from `pipes`, the pipe's model's list; `pipeGroups` is the same
+    // model's (its static-pressure option). Sets NumPopUpLines.
+    std::vector<std::string> FillPopUp(const PipeListModuleState& pipes, const PipesModelModuleState& pipeGroups,
+                                       int16_t TypeFlag);
     int16_t NumPopUpLines = 0;
 
     // --- parameter change by code (spreadsheet import) ---

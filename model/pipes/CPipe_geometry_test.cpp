@@ -246,20 +246,20 @@ TEST_F(PipeGeometryTest, TheModelDiameterRangeFollowsThePipes) {
     pipesInUse.Pipes[2].ID(3);  // the largest shrinks: the range waits for a rescan over all pipes
     EXPECT_TRUE(PipesModelState().WorkspacePrefs.PipeDiameterRangeStale);
     pipesInUse.Pipes[1].ID(2);  // a change while it waits is taken by the rescan
-    PIPEMod::RefreshPipeDiameterRange(pipesInUse);
+    PIPEMod::RefreshPipeDiameterRange(pipesInUse, PipesModelState().WorkspacePrefs);
     EXPECT_FALSE(PipesModelState().WorkspacePrefs.PipeDiameterRangeStale);
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.25f);
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 1.0f / 6);
-    PIPEMod::UpdatePipeDiameterRange(pipesInUse);
+    PIPEMod::UpdatePipeDiameterRange(pipesInUse, PipesModelState().WorkspacePrefs);
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.25f);
     pipesInUse.NumPipes = 0;
-    PIPEMod::UpdatePipeDiameterRange(pipesInUse);
+    PIPEMod::UpdatePipeDiameterRange(pipesInUse, PipesModelState().WorkspacePrefs);
     EXPECT_EQ(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet, -9999999);
     EXPECT_EQ(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet, 9999999);
 }
 
-// The range is taken over the list handed: a held list of a 24- and a 3-inch pipe beside the model in use's one
-// 6-inch pipe.
+// The range is taken over the list handed into the preferences handed: a held list of a 24- and a 3-inch pipe
+// beside the model in use's one 6-inch pipe.
 TEST_F(PipeGeometryTest, TheDiameterRangeIsTakenOverTheListHanded) {
     CPipe& inUse = addPipe(1);
     inUse.ID(6);
@@ -274,10 +274,11 @@ TEST_F(PipeGeometryTest, TheDiameterRangeIsTakenOverTheListHanded) {
         pipe.IDUnits("inches");
         pipe.SuspendUpdates(was);
     }
-    PIPEMod::UpdatePipeDiameterRange(held);
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 2.0f);
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.25f);
-    PIPEMod::UpdatePipeDiameterRange(pipesInUse);
+    PIPEMod::UpdatePipeDiameterRange(pipesInUse, PipesModelState().WorkspacePrefs);
+    WorkspacePreferences heldRange;
+    PIPEMod::UpdatePipeDiameterRange(held, heldRange);
+    EXPECT_FLOAT_EQ(f(heldRange.MaxPipeDiameterFeet), 2.0f);
+    EXPECT_FLOAT_EQ(f(heldRange.MinPipeDiameterFeet), 0.25f);
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
     EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.5f);
 }

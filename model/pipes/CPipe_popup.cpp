@@ -28,7 +28,8 @@ std::string labelItems(int16_t showNameNum) {
 
 }  // namespace
 
-std::vector<std::string> CPipe::FillPopUp(const PipeListModuleState& pipes, int16_t TypeFlag) {
+std::vector<std::string> CPipe::FillPopUp(const PipeListModuleState& pipes, const PipesModelModuleState& pipeGroups,
+                                         int16_t TypeFlag) {
     const bool full = TypeFlag >= 1;
     std::vector<std::string> lines;
     const auto add = [&](std::string line) { lines.push_back(std::move(line)); };
@@ -136,7 +137,7 @@ std::vector<std::string> CPipe::FillPopUp(const PipeListModuleState& pipes, int1
         add(NumDesignLimits() > 0 ? "Design Alerts (" + std::to_string(NumDesignLimits()) + " defined)"
                                   : std::string("Design Alerts (none)"));
         if (defined(Notes)) add("Notes");
-        if (PipesModelState().StaticPressureOption) add("Static Pressure Boundary Data");
+        if (pipeGroups.StaticPressureOption) add("Static Pressure Boundary Data");
     }
     if (PipesState().StopAtEveryError && !PipeClosedBy.empty()) add(PipeClosedBy);
 

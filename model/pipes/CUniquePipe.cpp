@@ -174,8 +174,8 @@ int16_t CUniquePipeManager::AddPipe(const PipeListModuleState& pipes, const std:
     return group;
 }
 
-void PIPEMod::RebuildUniquePipes(PipeListModuleState& pipes) {
-    PipesModelState().UniquePipeManager = CUniquePipeManager{};
+void PIPEMod::RebuildUniquePipes(PipeListModuleState& pipes, CUniquePipeManager& groups) {
+    groups = CUniquePipeManager{};
     PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
     const auto rangeSetOf = [&](const CPipe& pipe) -> int16_t {
         if (!sets || !pipe.IsPipeDiscreteOrDependent()) return 0;
@@ -208,9 +208,9 @@ void PIPEMod::RebuildUniquePipes(PipeListModuleState& pipes) {
             for (int16_t m = 1; m <= sets->NumMembers(set); ++m) {
                 const PipeSizeRangeMember member = sets->Member(set, m);
                 const int16_t group =
-                    PipesModelState().UniquePipeManager.AddPipe(pipes, material, member.Size, member.Type, static_cast<int16_t>(-set), 0);
+                    groups.AddPipe(pipes, material, member.Size, member.Type, static_cast<int16_t>(-set), 0);
                 sets->UniquePipeIndex(set, m, group);
-                for (int32_t id : setFittings[set]) PipesModelState().UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);
+                for (int32_t id : setFittings[set]) groups.UniquePipe(group)->AddNewAddLossID(id);
             }
         }
         if (!CommonStrings::IsStringDefined(pipe.Material)) {
@@ -218,8 +218,8 @@ void PIPEMod::RebuildUniquePipes(PipeListModuleState& pipes) {
             pipe.UniquePipeIndex = 0;
             continue;
         }
-        const int16_t group = PipesModelState().UniquePipeManager.AddPipe(pipes, pipe.Material, pipe.Size, pipe.MaterialType, pipe.Number(), j);
+        const int16_t group = groups.AddPipe(pipes, pipe.Material, pipe.Size, pipe.MaterialType, pipe.Number(), j);
         pipe.UniquePipeIndex = group;
-        for (int32_t id : fittingIDs(pipe)) PipesModelState().UniquePipeManager.UniquePipe(group)->AddNewAddLossID(id);
+        for (int32_t id : fittingIDs(pipe)) groups.UniquePipe(group)->AddNewAddLossID(id);
     }
 }

@@ -86,9 +86,9 @@ private:
 
 
 namespace PIPEMod {
-// Rebuilds UniquePipeManager from the pipes handed (the model's list) and the optimizer's size range sets; each
+// Rebuilds the pipe groups handed (the model's) from its pipes and the optimizer's size range sets; each
 // pipe with a material keeps its group's position in UniquePipeIndex, and each pipe without one gets 0. The
 // fittings of a set's pipes are gathered afresh on every rebuild, so a fitting removed from them prices none of the
 // set's sizes.
-void RebuildUniquePipes(PipeListModuleState& pipes);
+void RebuildUniquePipes(PipeListModuleState& pipes, CUniquePipeManager& groups);
 }  // namespace PIPEMod

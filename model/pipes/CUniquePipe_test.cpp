@@ -196,7 +196,7 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     plain.AddNewLossToPipe(1300, 2, 1, 0, 0);
     addPipe(12).Material = "None";
 
-    PIPEMod::RebuildUniquePipes(pipesInUse);
+    PIPEMod::RebuildUniquePipes(pipesInUse, PipesModelState().UniquePipeManager);
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
     const CUniquePipe& six = *PipesModelState().UniquePipeManager.UniquePipe(1);
     const CUniquePipe& eight = *PipesModelState().UniquePipeManager.UniquePipe(2);
@@ -229,21 +229,21 @@ TEST_F(UniquePipes, ARebuildForgetsRemovedFittingsAndStaleGroups) {
     sized.PipeSizeRangeName = "Steel Set";
     sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
     CPipe& plain = steelPipe(11, {}, "8 inch");
-    PIPEMod::RebuildUniquePipes(pipesInUse);
+    PIPEMod::RebuildUniquePipes(pipesInUse, PipesModelState().UniquePipeManager);
     ASSERT_EQ(PipesModelState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 1);
     EXPECT_EQ(plain.UniquePipeIndex, 2);
 
     pipesInUse.Pipes[1].SetPipeLossString("");
     pipesInUse.Pipes[2].Material = "";
-    PIPEMod::RebuildUniquePipes(pipesInUse);
+    PIPEMod::RebuildUniquePipes(pipesInUse, PipesModelState().UniquePipeManager);
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 0);
     EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 0);
     EXPECT_EQ(pipesInUse.Pipes[2].UniquePipeIndex, 0);
 }
 
-// A rebuild groups the pipes of the list it is handed: another model's pipe joins with its own cost databases and
-// takes its group, and the model in use's pipes keep theirs.
+// A rebuild groups the pipes of the list it is handed into the groups handed: another model's pipe joins with its
+// own cost databases and takes its group, and the model in use's pipes and groups keep theirs.
 TEST_F(UniquePipes, ARebuildOfAnotherModelsPipesGroupsThoseAndLeavesTheModelInUse) {
     CPipe& inUse = steelPipe(1, {"In Use Costs"});
     inUse.UniquePipeIndex = 7;
@@ -258,9 +258,14 @@ TEST_F(UniquePipes, ARebuildOfAnotherModelsPipesGroupsThoseAndLeavesTheModelInUs
     held.MaterialType = "Sch 40";
     held.CostDatabases = {"Held Costs"};
 
-    PIPEMod::RebuildUniquePipes(other);
+    PIPEMod::RebuildUniquePipes(pipesInUse, PipesModelState().UniquePipeManager);
     ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
-    const CUniquePipe& group = *PipesModelState().UniquePipeManager.UniquePipe(1);
+    inUse.UniquePipeIndex = 7;
+    CUniquePipeManager otherGroups;
+    PIPEMod::RebuildUniquePipes(other, otherGroups);
+    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->MaterialSize, "6 inch");
+    ASSERT_EQ(otherGroups.NumUniquePipes(), 1);
+    const CUniquePipe& group = *otherGroups.UniquePipe(1);
     EXPECT_EQ(group.MaterialSize, "8 inch");
     ASSERT_EQ(group.NumPipes(), 1);
     EXPECT_EQ(group.PipeNumber(1), 20);

@@ -159,7 +159,7 @@ bool IsInsulationNameKnown(const std::string& name) {
     return insulations && insulations->FindInsulationByName(name) > 0;
 }
 
-void UpdatePipeDiameterRange(const PipeListModuleState& pipes) {
+void UpdatePipeDiameterRange(const PipeListModuleState& pipes, WorkspacePreferences& range) {
     double largest = -9999999;
     double smallest = 9999999;
     const int last = std::min<int>(pipes.NumPipes, static_cast<int>(pipes.Pipes.size()) - 1);
@@ -170,13 +170,13 @@ void UpdatePipeDiameterRange(const PipeListModuleState& pipes) {
         largest = std::max(largest, feet);
         smallest = std::min(smallest, feet);
     }
-    PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet = largest;
-    PipesModelState().WorkspacePrefs.MinPipeDiameterFeet = smallest;
-    PipesModelState().WorkspacePrefs.PipeDiameterRangeStale = false;
+    range.MaxPipeDiameterFeet = largest;
+    range.MinPipeDiameterFeet = smallest;
+    range.PipeDiameterRangeStale = false;
 }
 
-void RefreshPipeDiameterRange(const PipeListModuleState& pipes) {
-    if (PipesModelState().WorkspacePrefs.PipeDiameterRangeStale) UpdatePipeDiameterRange(pipes);
+void RefreshPipeDiameterRange(const PipeListModuleState& pipes, WorkspacePreferences& range) {
+    if (range.PipeDiameterRangeStale) UpdatePipeDiameterRange(pipes, range);
 }
 
 }  // namespace PIPEMod

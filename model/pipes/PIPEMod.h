@@ -11,6 +11,7 @@
 
 class CPipeMaterial;
 struct PipeListModuleState;
+struct WorkspacePreferences;
 
 // The insulation library as the name check sees it; the insulation code registers it.
 class InsulationLibraryNames {
@@ -60,10 +61,11 @@ std::string UpgradeFittingsTextToV5(std::string_view text);
 int32_t MapOldFittingCode(int32_t oldCode, int16_t angleCode);
 std::string UpgradeFittingsTextToV6(std::string_view text);
 
-// Recomputes the largest and smallest inner diameter in feet of the pipes handed into the workspace preferences.
-void UpdatePipeDiameterRange(const PipeListModuleState& pipes);
+// Recomputes the largest and smallest inner diameter in feet of the pipes handed into their model's workspace
+// preferences `range`.
+void UpdatePipeDiameterRange(const PipeListModuleState& pipes, WorkspacePreferences& range);
 // Recomputes it only where a pipe's diameter left a bound inwards since (the pipe's setter knows no list, so it
 // marks the range for its reader to rescan).
-void RefreshPipeDiameterRange(const PipeListModuleState& pipes);
+void RefreshPipeDiameterRange(const PipeListModuleState& pipes, WorkspacePreferences& range);
 
 }  // namespace PIPEMod

@@ -106,18 +106,18 @@ void DeleteZeroLengthPipes(const PipeListModuleState& pipes) {
     workspace->SetSelectionCount(0);
 }
 
-int16_t GetPipeDiameterDrawWidth(const PipeListModuleState& pipes, int16_t pipeIndex, float zoom) {
+int16_t GetPipeDiameterDrawWidth(const PipeListModuleState& pipes, WorkspacePreferences& prefs, int16_t pipeIndex,
+                                 float zoom) {
     if (pipeIndex < 1 || pipeIndex > lastPipe(pipes)) return 1;
     const CPipe& pipe = pipes.Pipes[pipeIndex];
     if (pipe.PipeThickness >= 0) return roundWidth(pipe.PipeThickness * static_cast<double>(zoom));
-    const WorkspacePreferences& prefs = PipesModelState().WorkspacePrefs;
     const double defaultWidth = prefs.PipeThickness;
     const int16_t mode = prefs.VaryThickness;
     double width = defaultWidth * zoom;
     if (mode != 0 && !equalsIgnoringCase(pipe.IDUnits(), "None")) {
         double step = 0, lower = 0;
         if (mode == 1) {
-            RefreshPipeDiameterRange(pipes);
+            RefreshPipeDiameterRange(pipes, prefs);
             step = defaultWidth != 0 ? (prefs.MaxPipeDiameterFeet - prefs.MinPipeDiameterFeet) / defaultWidth : 0;
             lower = prefs.MinPipeDiameterFeet;
         } else {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 struct PipeListModuleState;
+struct WorkspacePreferences;
 
 namespace PIPEMod {
 
@@ -16,7 +17,10 @@ int16_t GetAdjacentPipeIndex(const PipeListModuleState& pipes, int16_t signedCur
 bool IsPipeInSelection(int16_t pipeIndex);
 // Deletes, with undo, every pipe whose drawn start and end coincide.
 void DeleteZeroLengthPipes(const PipeListModuleState& pipes);
-int16_t GetPipeDiameterDrawWidth(const PipeListModuleState& pipes, int16_t pipeIndex, float zoom);
+// The pixel width the workspace draws a pipe with, by the pipes' model's workspace preferences `prefs` (a width
+// that varies with the diameter refreshes their diameter range first).
+int16_t GetPipeDiameterDrawWidth(const PipeListModuleState& pipes, WorkspacePreferences& prefs, int16_t pipeIndex,
+                                 float zoom);
 int16_t CountPipesToOptimize(const PipeListModuleState& pipes);
 bool PipeHasLosses(const PipeListModuleState& pipes, int16_t pipeIndex);
 

@@ -55,7 +55,7 @@ TEST_F(PipeListRoutines, NextStopsAtTheFollowingNumberAndHighNumbersOnlyThen) {
 TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
     CPipe& own = addPipe(1);
     own.PipeThickness = 4;
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, 1, 0.5f), 2);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, 1, 0.5f), 2);
 
     // The model's range follows its pipes: 0.5 ft to 1.5 ft.
     for (auto [number, inches] : {std::pair<int16_t, float>{3, 6}, {4, 18}}) {
@@ -78,10 +78,10 @@ TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
     } cases[] = {{12, 1, 3}, {12, 2, 6}, {6, 1, 1}, {18, 1, 5}, {12, 0.1f, 1}};
     for (const auto& c : cases) {
         pipe.ID(c.inches);
-        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, index, c.zoom), c.width) << c.inches << " at " << c.zoom;
+        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, index, c.zoom), c.width) << c.inches << " at " << c.zoom;
     }
     pipe.IDUnits("None");
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, index, 1), 5);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, index, 1), 5);
 }
 
 TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
@@ -98,10 +98,10 @@ TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
     // step 0.5 ft: 1.2 ft is band Int(2.4) + 1 = 3; beyond the range clamps to 6, below to 2.
     for (auto [id, width] : {std::pair{1.2, 3}, {10.0, 6}, {0.1, 2}}) {
         pipe.ID(static_cast<float>(12 * id));
-        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, 1, 1), width) << id;
+        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, 1, 1), width) << id;
     }
     PipesModelState().WorkspacePrefs.ThicknessMaxWidth = 2;  // no span: the default width
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, 1, 1), 3);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, 1, 1), 3);
 }
 
 TEST(PipeListTexts, AreaRatioAngleAndQuantity) {
@@ -169,7 +169,7 @@ TEST_F(PipeListRoutines, RoutinesReadTheListHandedNotTheModelInUse) {
     EXPECT_EQ(PIPEMod::CountPipesToOptimize(other), 2);
     EXPECT_TRUE(PIPEMod::PipeHasLosses(other, 1));
     EXPECT_FALSE(PIPEMod::PipeHasLosses(pipesInUse, 1));
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(other, 2, 1), 7);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(other, PipesModelState().WorkspacePrefs, 2, 1), 7);
 
     FakeSelection selection;
     Link<PipeSelectionWorkspace>::Scoped scope(&selection);

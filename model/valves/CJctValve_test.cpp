@@ -389,12 +389,12 @@ TEST_F(ValveTest, RawDataReferenceIsKeptOnlyForLossModelsThatReadIt) {
     auto& valve = *dynamic_cast<CJctValve*>(jct->SpecificJunctionType());
     valve.LossType = ValveLossModel::VariableK;
     jct->RawDataFileName = "RDS4";
-    jct->UpdateRawDataRefs();
+    jct->UpdateRawDataRefs(FoundationModelState().RawDataManager.get());
     EXPECT_EQ(jct->RawDataFileName, "RDS4");
     EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(index)->NumRefObjects(), 1);
     // A constant loss reads no set: the reference goes.
     valve.LossType = ValveLossModel::ConstantK;
-    jct->UpdateRawDataRefs();
+    jct->UpdateRawDataRefs(FoundationModelState().RawDataManager.get());
     EXPECT_EQ(jct->RawDataFileName, "None");
     FoundationModelState().RawDataManager.reset();
 }

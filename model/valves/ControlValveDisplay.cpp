@@ -83,7 +83,8 @@ std::vector<JctEditGridRow> CJctControlValve::JctTypeGridRows(const CJctCommon& 
     return rows;
 }
 
-bool CJctControlValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctControlValve::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                               const std::vector<int16_t>& TickedIds) {
     const auto* source = SourceJct.JctType == TypeCode()
                              ? dynamic_cast<const CJctControlValve*>(SourceJct.SpecificJunctionType())
                              : nullptr;

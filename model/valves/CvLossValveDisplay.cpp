@@ -218,7 +218,8 @@ std::string ConstraintsLine(const CvLossValveType& valve) {
     return "# Constraints= " + std::to_string(count) + (count == 1 ? " (" + valve.ConstraintName(1) + ")" : std::string());
 }
 
-void CopyLossModel(CvLossValveType& valve, const CvLossValveType& source, const CJctCommon& SourceJct) {
+void CopyLossModel(CRawDataManager* rawData, CvLossValveType& valve, const CvLossValveType& source,
+                   const CJctCommon& SourceJct) {
     valve.LossType = source.LossType;
     valve.PressureType = source.PressureType;
     valve.FlowType = source.FlowType;
@@ -233,11 +234,11 @@ void CopyLossModel(CvLossValveType& valve, const CvLossValveType& source, const 
     if (!parent || parent == &SourceJct || parent->RawDataFileName == SourceJct.RawDataFileName) return;
     // The junction lets go of its own curve data set before it takes the source's.
     const JctScenarios* scenarios = Link<JctScenarios>::get();
-    if (FoundationModelState().RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
-        FoundationModelState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
-                                               scenarios ? scenarios->CurrentScenarioIndex() : 0);
+    if (rawData && CommonStrings::IsStringDefined(parent->RawDataFileName))
+        rawData->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
+                                        scenarios ? scenarios->CurrentScenarioIndex() : 0);
     parent->RawDataFileName = SourceJct.RawDataFileName;
-    valve.UpdateRawDataRefs(parent->RawDataFileName, parent->Number());
+    valve.UpdateRawDataRefs(rawData, parent->RawDataFileName, parent->Number());
 }
 
 void CopyConstraints(CvLossValveType& valve, const CvLossValveType& source) {

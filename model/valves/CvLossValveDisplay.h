@@ -10,6 +10,7 @@
 #include <vector>
 
 class CJctCommon;
+class CRawDataManager;
 
 namespace CvLossValveDisplay {
 
@@ -42,9 +43,10 @@ std::vector<std::string> BaseAreaCells(const CvLossValveType& valve);
 void AppendLossLines(std::vector<std::string>& lines, const CvLossValveType& valve, bool full, const std::string& between);
 std::string ConstraintsLine(const CvLossValveType& valve);
 
-// A global edit: the loss model and curve with the junction's curve data set; the constraint sets by the action
-// the window chose.
-void CopyLossModel(CvLossValveType& valve, const CvLossValveType& source, const CJctCommon& SourceJct);
+// A global edit: the loss model and curve with the junction's curve data set (referenced in `rawData`, the
+// junction's model's); the constraint sets by the action the window chose.
+void CopyLossModel(CRawDataManager* rawData, CvLossValveType& valve, const CvLossValveType& source,
+                   const CJctCommon& SourceJct);
 void CopyConstraints(CvLossValveType& valve, const CvLossValveType& source);
 
 }  // namespace CvLossValveDisplay

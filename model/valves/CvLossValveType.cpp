@@ -84,7 +84,8 @@ void CvLossValveType::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLe
     SuppressBaseAreaUpdate = savedSuppress;
 }
 
-bool CvLossValveType::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CvLossValveType::CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                              const std::vector<int16_t>& TickedIds) {
     const CvLossValveType* source = sameTypeIn(SourceJct);
     if (!source) return false;
     const bool savedSuppress = SuppressBaseAreaUpdate;
@@ -92,7 +93,7 @@ bool CvLossValveType::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const
     const CvLossGridIds ids = gridIds();
     for (const int16_t id : TickedIds) {
         if (id == 102 || id == 103 || (id == 105 && ids.curveConstantsCopied)) {
-            CvLossValveDisplay::CopyLossModel(*this, *source, SourceJct);
+            CvLossValveDisplay::CopyLossModel(rawData, *this, *source, SourceJct);
         } else if (id == ids.baseArea) {
             BaseAreaType(source->BaseAreaType());
             BaseAreaValue(source->BaseAreaValue());

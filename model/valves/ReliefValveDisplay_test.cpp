@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JctGlobalEdit.h"
+#include "foundation/FoundationState.h"
 #include "model/valves/ValveTypesTestSupport.h"
 
 #include <algorithm>
@@ -77,12 +78,12 @@ TEST_F(ReliefDisplayTest, TickingConstantsCopiesTheWholeLossModel) {
     from.CurveFitConstant(0, 4);
     from.CurveFitConstant(1, 5);
     from.ValveType = ReliefValveKind::AtExit;
-    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(*source, {105}));
+    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {105}));
     EXPECT_EQ(to.LossType, 2);
     EXPECT_EQ(to.NumCurveFitConsts(), 2);
     EXPECT_EQ(to.CurveFitConstant(1), 5.0f);
     EXPECT_NE(to.ValveType, ReliefValveKind::AtExit);
-    target->CopyJctTypeDataFromGrid(*source, {107});
+    target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {107});
     EXPECT_EQ(to.ValveType, ReliefValveKind::AtExit);
 }
 

@@ -57,7 +57,8 @@ std::vector<JctEditGridRow> CJctThreeWayValve::JctTypeGridRows(const CJctCommon&
     return rows;
 }
 
-bool CJctThreeWayValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctThreeWayValve::CopyJctTypeDataFromGrid(CRawDataManager* /*rawData*/, const CJctCommon& SourceJct,
+                                                const std::vector<int16_t>& TickedIds) {
     const auto* source = SourceJct.JctType == TypeCode()
                              ? dynamic_cast<const CJctThreeWayValve*>(SourceJct.SpecificJunctionType())
                              : nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JctGlobalEdit.h"
+#include "foundation/FoundationState.h"
 #include "model/valves/ValveTypesTestSupport.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ TEST_F(ThreeWayDisplayTest, GridCopyOfTheOpeningSetsCvsAndCondition) {
         to.AddOpenPct(100, 50, 2, 0, 0);
         from.PctOpen = opening;
         target->SpecialCondition(4);
-        EXPECT_FALSE(target->CopyJctTypeDataFromGrid(*source, {102}));
+        EXPECT_FALSE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {102}));
         EXPECT_EQ(to.PctOpen, opening);
         EXPECT_EQ(to.Cv1(), cv1);
         EXPECT_EQ(to.Cv2(), cv2);

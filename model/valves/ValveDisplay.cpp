@@ -312,7 +312,8 @@ std::string ownModelText(int16_t loss) {
 
 }  // namespace
 
-bool CJctValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::vector<int16_t>& TickedIds) {
+bool CJctValve::CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJctCommon& SourceJct,
+                                        const std::vector<int16_t>& TickedIds) {
     const auto* source = SourceJct.JctType == TypeCode() ? dynamic_cast<const CJctValve*>(SourceJct.SpecificJunctionType())
                                                          : nullptr;
     if (!source || source == this) return false;
@@ -342,11 +343,11 @@ bool CJctValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::
             if (parent && parent != &SourceJct && parent->RawDataFileName != SourceJct.RawDataFileName) {
                 // The junction lets go of its own curve data set before it takes the source's.
                 const JctScenarios* scenarios = Link<JctScenarios>::get();
-                if (FoundationModelState().RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
-                    FoundationModelState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
-                                                           scenarios ? scenarios->CurrentScenarioIndex() : 0);
+                if (rawData && CommonStrings::IsStringDefined(parent->RawDataFileName))
+                    rawData->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
+                                                    scenarios ? scenarios->CurrentScenarioIndex() : 0);
                 parent->RawDataFileName = SourceJct.RawDataFileName;
-                UpdateRawDataRefs(parent->RawDataFileName, parent->Number());
+                UpdateRawDataRefs(rawData, parent->RawDataFileName, parent->Number());
             }
             break;
         case 125:

@@ -1,11 +1,10 @@
 // What the valve record fuzz harnesses share: a fresh junction of one valve type, set up as junction 1 of the
-// model so that its type part can read and write records that refer to the junction's pipes.
+// model's list handed so that its type part can read and write records that refer to the junction's pipes.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctCheckValve.h"
@@ -17,7 +16,7 @@
 #include "model/junctions/JunctionsState.h"
 
 // The junction list holds only the new junction afterwards; every valve type's maker is registered once.
-inline std::shared_ptr<CJctCommon> ValveJunctionForFuzzing(int16_t jctType) {
+inline std::shared_ptr<CJctCommon> ValveJunctionForFuzzing(JunctionsModuleState& junctions, int16_t jctType) {
     static const bool ready = [] {
         Units::BuildUnitFamilies();
         JctTypeFactory::set(code(JctTypeCode::Valve), &MakeJctValve);
@@ -33,8 +32,7 @@ inline std::shared_ptr<CJctCommon> ValveJunctionForFuzzing(int16_t jctType) {
     jct->InitializeJctType(jctType);
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
-    // With no document, the list that stands in for the model in use's: the type part reads its junction there.
-    JunctionsModuleState& junctions = ModelPieceInUse<JunctionsModuleState>::get();
+    // The type part finds its junction at position 1 of the list: the harness hands the open model's.
     junctions.Junctions.assign(2, nullptr);
     junctions.Junctions[1] = jct;
     return jct;

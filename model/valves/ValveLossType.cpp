@@ -75,17 +75,17 @@ bool ValveLossType::usesRawDataCurve() const {
     return LossType == ValveLossModel::VariableK || LossType == ValveLossModel::ResistanceCurve;
 }
 
-void ValveLossType::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
+void ValveLossType::UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
     if (usesRawDataCurve()) {
         const bool registered =
-            FoundationModelState().RawDataManager && FoundationModelState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, scenario, kJunctionObjectKind) != 0;
+            rawData && rawData->AddRawDataReference(RawDataKey, JctNumber, scenario, kJunctionObjectKind) != 0;
         if (!registered) RawDataKey = "None";
         return;
     }
-    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, scenario);
+    if (rawData) rawData->RemoveRawDataReference(RawDataKey, JctNumber, scenario);
     RawDataKey = "None";
 }
 

@@ -114,9 +114,9 @@ public:
     }
     void CopyOptimizationData(const CJctType& other) override;
     // Registers or drops the junction's use of its curve's raw data set; the key becomes "None" when it fails.
-    void UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber);
-    void JctUpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) override {
-        UpdateRawDataRefs(RawDataKey, JctNumber);
+    void UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber);
+    void JctUpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) override {
+        UpdateRawDataRefs(rawData, RawDataKey, JctNumber);
     }
     void UpdateBaseArea();
 

@@ -735,7 +735,7 @@ TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
     junctions.Junctions.assign(3, nullptr);
     for (int16_t j : {1, 2}) {
         junctions.Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        junctions.Junctions[static_cast<size_t>(j)]->Number(junctions, j);
+        junctions.Junctions[static_cast<size_t>(j)]->Number(junctions, nullptr, j);
     }
     junctions.NumJcts = 2;
     FilesModuleState files;
@@ -957,7 +957,7 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     pipes.NumPipes = 2;
     JunctionsModuleState junctions;
     junctions.Junctions[1] = std::make_shared<CJctCommon>();
-    junctions.Junctions[1]->Number(junctions, 30);
+    junctions.Junctions[1]->Number(junctions, nullptr, 30);
     junctions.NumJcts = 1;
     FilesModuleState files;
     files.TransientControl.TimeStepSeconds = 0.25f;

@@ -79,7 +79,7 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     pipes.NumPipes = 2;
     junctions.Junctions.assign(2, nullptr);
     junctions.Junctions[1] = std::make_shared<CJctCommon>();
-    junctions.Junctions[1]->Number(junctions, 30);
+    junctions.Junctions[1]->Number(junctions, nullptr, 30);
     junctions.Junctions[1]->JctType = kTankJctType;
     junctions.NumJcts = 1;
     files.TransientControl.TotalSteps = 10;

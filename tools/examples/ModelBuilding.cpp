@@ -69,7 +69,7 @@ CJctCommon& AddJunction(const Model& model, JctTypeCode type, int16_t number, co
         throw std::runtime_error("No junction of type " + COMPDATA::GetJunctionTypeName(code(type)) + " can be made");
     junctions.NumJcts = position;
     CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(position)];
-    jct.Number(junctions, number);
+    jct.Number(junctions, model.RawData(), number);
     if (!name.empty()) jct.Name(name);
     // One cell of margin keeps every icon clear of the workspace's edge.
     jct.ImageLeft((column + 1) * kCell);

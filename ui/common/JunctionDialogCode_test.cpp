@@ -518,7 +518,7 @@ TEST_F(JctDialogCode, JunctionListsAreSortedByNumber) {
     Junction::FillJunctionList(OpenModel(), list, 0, false, 7, true, false, true, false);
     EXPECT_EQ(texts(list), (std::vector<std::string>{"2\tValve", "10\tValve"}));
     EXPECT_EQ(list.itemData(1), 10);  // the number
-    model.JunctionList().Junctions[1]->Number(model.JunctionList(), 12);
+    model.JunctionList().Junctions[1]->Number(model.JunctionList(), model.RawData(), 12);
     Junction::FillJunctionList(OpenModel(), combo, 8, false, 0, false, false, true, true);
     EXPECT_EQ(texts(combo), (std::vector<std::string>{"2   (Valve)", "12   (Valve)"}));
     model.JunctionList().Junctions[2]->Name("Feed");

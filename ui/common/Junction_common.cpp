@@ -186,7 +186,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
         const int16_t entered = CommonNumbers::ParseInteger(number->text());
         if (entered != j.Number()) {
             OUTPUT::RenumberDeltaObject(dialog.DialogModel().Files(), j.Number(), entered);
-            j.Number(dialog.DialogModel().JunctionList(), entered);
+            j.Number(dialog.DialogModel().JunctionList(), dialog.DialogModel().RawData(), entered);
             CommonDialogsState().LabelsChanged = true;
         }
     }
@@ -316,7 +316,7 @@ void UpdateJctAfterEdit(const Model& model, int16_t jctIndex) {
     if (j->SpecialCondition() != -1 && j->JctType != 11 && j->ModelStatus != 0)
         DialogLinks::workspace().UpdateJctModelStatus(jctIndex);
     if (auto* pictures = Link<JctIconPictures>::get()) pictures->RefreshJctIcon(*j);
-    if (CommonStrings::IsStringDefined(j->RawDataFileName)) j->UpdateRawDataRefs();
+    if (CommonStrings::IsStringDefined(j->RawDataFileName)) j->UpdateRawDataRefs(model.RawData());
     const bool defined = j->IsJctDefined(false, true) != 0;
     DialogLinks::shell().MarkModelChanged(model, defined);
     if (CommonDialogsState().LabelsChanged) {

@@ -212,7 +212,7 @@ void PipeSameAsForm::BTN_OK_Click() {
     case FromJunction:
     case FromParentJunction: {
         const CJctCommon* source = mode_ == FromJunction ? model_.JunctionAt(OtherObjIndex) : parentJct_.get();
-        if (source) CopyDataFromGrid(receivingJct(), *source, GRD_SpecificPipeChanges);
+        if (source) CopyDataFromGrid(model_.RawData(), receivingJct(), *source, GRD_SpecificPipeChanges);
         break;
     }
     default: break;

@@ -215,7 +215,7 @@ TEST_F(CopyDataFrom, ParentJunctionVariantCopiesTheParentRecordOverItsDialog) {
     jct(here).Name("Working");
     CJctCommon parent;
     parent.InitializeJctType(1);
-    parent.Number(model.JunctionList(), 5);
+    parent.Number(model.JunctionList(), model.RawData(), 5);
     parent.Name("Parent header");
     parent.ElevationUnits("feet");
     parent.Elevation(250);

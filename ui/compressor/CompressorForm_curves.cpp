@@ -384,7 +384,7 @@ bool CompressorForm::ValidateTempRawData() {
             continue;
         }
         if (!slot.set) continue;
-        COMPDATA::AskRawDataChangeOption(*slot.set, "pump curve raw data set", slot.action, number);
+        COMPDATA::AskRawDataChangeOption(model_.RawData(), *slot.set, "pump curve raw data set", slot.action, number);
         if (slot.action == COMPDATA::kRawDataDeclined) return false;
     }
     return true;
@@ -396,7 +396,7 @@ void CompressorForm::CollectTempRawData() {
         if (!slot.set) continue;
         CCompressorConfiguration* config = slot.configIndex > 0 ? c.CompConfig(slot.configIndex) : nullptr;
         if (slot.action >= 1) {
-            COMPDATA::ApplyRawDataSetChange(*slot.set, slot.action);
+            COMPDATA::ApplyRawDataSetChange(model_.RawData(), *slot.set, slot.action);
             if (!config) continue;
             if (slot.action == COMPDATA::kRawDataOverwriteForAll && FoundationModelState().RawDataManager) {
                 JctRawDataView view(*FormJctObj);
@@ -411,7 +411,7 @@ void CompressorForm::CollectTempRawData() {
             } else if (CommonStrings::IsStringUndefined(slot.set->RefKey) && slot.set->NumDataPoints() > 0) {
                 // Only points make a set worth sharing: an empty one would leave a set no one can use.
                 slot.action = COMPDATA::kRawDataNewSet;
-                COMPDATA::ApplyRawDataSetChange(*slot.set, slot.action);
+                COMPDATA::ApplyRawDataSetChange(model_.RawData(), *slot.set, slot.action);
                 config->RawDataFileName = slot.set->RefKey;
             }
         }
@@ -432,7 +432,7 @@ void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
         }
         CCompressorConfiguration* config = mc->CompConfig(slot.configIndex);
         if (!config) continue;
-        mc->UpdateRawDataRefs(config->RawDataFileName, number);
+        mc->UpdateRawDataRefs(model_.RawData(), config->RawDataFileName, number);
         if (!TextBasics::equalsIgnoringCase(config->RawDataFileName, slot.openingKey))
             model_.RawData()->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, config->RawDataFileName);
     }
@@ -471,7 +471,7 @@ void CompressorForm::ApplyCustomJct(int16_t component) {
             slot.openingKey = "None";
             slot.set->CopyMeFrom(*entry.RawDataSet(k));
             slot.set->RefKey = "None";
-            COMPDATA::ApplyRawDataSetChange(*slot.set, COMPDATA::kRawDataNewSet);
+            COMPDATA::ApplyRawDataSetChange(model_.RawData(), *slot.set, COMPDATA::kRawDataNewSet);
             if (model_.RawData()) slot.set->TempObjIndex = model_.RawData()->NumRawDataSets();
         }
         tempRawData_.push_back(std::move(slot));

@@ -344,7 +344,7 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
     platform::ui::Grid& branches = *window.GRD_JctInputGrid(code(JctTypeCode::Branch));
     ASSERT_EQ(branches.textMatrix(1, 0), "7");
     shell.dialog = [&window, this] {
-        model.JunctionList().Junctions[3]->Number(model.JunctionList(), 40);
+        model.JunctionList().Junctions[3]->Number(model.JunctionList(), model.RawData(), 40);
         window.JumpToJctIndex = 3;
     };
     grid.user().doubleClick(1, 1);

@@ -232,7 +232,7 @@ TEST_F(ModelDataListsTest, GoalSeekListNamesObjectsSidesOperatorsAndUnits) {
     for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << "line " << i;
 
     // A goal whose junction is gone from this scenario names its tag only.
-    model.JunctionList().Junctions[1]->Number(model.JunctionList(), 50);
+    model.JunctionList().Junctions[1]->Number(model.JunctionList(), model.RawData(), 50);
     INPUTMOD::FillGoalSeekModelDataTab(OpenModel(), tabs, list);
     EXPECT_EQ(list.list(25), "Object Type and ID: Branch, 5 (not in this scenario)");
 }

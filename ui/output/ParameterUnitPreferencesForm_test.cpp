@@ -768,7 +768,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
         COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status);
         model.JunctionList().NumJcts = position;
         CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(position)];
-        jct.Number(model.JunctionList(), number);
+        jct.Number(model.JunctionList(), model.RawData(), number);
         return jct;
     };
     CJctCommon& branch = addJunction(JctTypeCode::Branch, 12);
@@ -903,7 +903,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
         int16_t jctType = code(c.type), status = 0;
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", 1, jctType, false, status), 0);
         model.JunctionList().NumJcts = 1;
-        model.JunctionList().Junctions[1]->Number(model.JunctionList(), 20);
+        model.JunctionList().Junctions[1]->Number(model.JunctionList(), model.RawData(), 20);
         c.set(*model.JunctionList().Junctions[1]->SpecificJunctionType());
         const int16_t at = positionOf(c.family, c.unit);
         ASSERT_GT(at, 0) << c.unit;

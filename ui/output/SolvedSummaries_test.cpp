@@ -109,7 +109,7 @@ protected:
         for (int16_t j = 1; j <= net().NumJcts(); ++j) {
             auto jct = std::make_shared<CJctCommon>();
             jct->InitializeJctType(net().Jct(j).JctType);
-            jct->Number(model.JunctionList(), net().Jct(j).Number);
+            jct->Number(model.JunctionList(), model.RawData(), net().Jct(j).Number);
             jct->Name(names[net().Jct(j).Number]);
             model.JunctionList().Junctions[static_cast<size_t>(j)] = jct;
         }

@@ -76,7 +76,7 @@ protected:
         COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status);
         model.JunctionList().NumJcts = position;
         CJctCommon& j = *model.JunctionList().Junctions[static_cast<size_t>(position)];
-        j.Number(model.JunctionList(), static_cast<int16_t>(100 + position));
+        j.Number(model.JunctionList(), model.RawData(), static_cast<int16_t>(100 + position));
         j.AddPipe(pipeNumber, false, true);
         j.CustomName = customName;
         return j;

@@ -293,7 +293,7 @@ private:
         c_.PenColor = colour(wanted);
         const bool closed = pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4;
         const bool closedStyle = closed && (window_ == kVisualReport ? model_.Files().VisualReportControl.usesClosedObjectStyle() : model_.WorkspacePrefs().UseClosedSymbols);
-        const double width = PIPEMod::GetPipeDiameterDrawWidth(model_.PipeList(), p, 1.0f) * kScreenTwipsPerPixel * t_.s;
+        const double width = PIPEMod::GetPipeDiameterDrawWidth(model_.PipeList(), model_.WorkspacePrefs(), p, 1.0f) * kScreenTwipsPerPixel * t_.s;
         c_.PenStyle = closedStyle ? static_cast<int>(model_.WorkspacePrefs().ClosedPipeStyle) : static_cast<int>(platform::canvas::kPenSolid);
         c_.PenWidth = closedStyle ? (window_ == kWorkspace ? 0.0 : (model_.WorkspacePrefs().ClosedPipeStyle != 0 ? 1.0 : width)) : width;
         for (int16_t v = 1; v < pipe.NumVerticies(); ++v)

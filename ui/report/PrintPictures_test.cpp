@@ -247,7 +247,7 @@ TEST_F(PicturePrintTest, LinkedHeatExchangersGetARedAndABlueLineOrTwoBlackOnes) 
         COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, type, false, status);
         model.JunctionList().NumJcts = k;
         CJctCommon& hex = *model.JunctionList().Junctions[static_cast<size_t>(k)];
-        hex.Number(model.JunctionList(), k);
+        hex.Number(model.JunctionList(), model.RawData(), k);
         hex.ImageLeft(1000.0f + 4000.0f * (k - 1));
         hex.ImageTop(1000.0f);
     }

@@ -628,7 +628,7 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
     const auto penOf = [&](int16_t p, const CPipe& pipe) {
         PipePen pen;
         const bool thick = static_cast<int32_t>(model.WorkspacePrefs().PipeThickness * form.Zoom) > 0;
-        pen.diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(model.PipeList(), p, form.Zoom);
+        pen.diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(model.PipeList(), model.WorkspacePrefs(), p, form.Zoom);
         const bool closed = closedStyleApplies && (pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4);
         pen.width = thick ? pen.diameterWidth : 1;
         if (closed) {

@@ -161,7 +161,7 @@ TEST_F(ToolboxWindow, ApplyingToTheWorkspaceIconsIsTheBoxsChoice) {
     model.JunctionList().Junctions.assign(3, nullptr);
     for (int16_t j = 1; j <= 2; ++j) {
         model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        model.JunctionList().Junctions[static_cast<size_t>(j)]->Number(model.JunctionList(), static_cast<int16_t>(10 + j));
+        model.JunctionList().Junctions[static_cast<size_t>(j)]->Number(model.JunctionList(), model.RawData(), static_cast<int16_t>(10 + j));
         model.JunctionList().Junctions[static_cast<size_t>(j)]->JctType = static_cast<int16_t>(j);
         model.JunctionList().Junctions[static_cast<size_t>(j)]->IconIndex = 1;
         model.JunctionList().Junctions[static_cast<size_t>(j)]->IconRotation = 2;
@@ -298,7 +298,7 @@ TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhile
     model.JunctionList().Junctions.assign(3, nullptr);
     for (int16_t j = 1; j <= 2; ++j) {
         model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        model.JunctionList().Junctions[static_cast<size_t>(j)]->Number(model.JunctionList(), static_cast<int16_t>(30 + j));
+        model.JunctionList().Junctions[static_cast<size_t>(j)]->Number(model.JunctionList(), model.RawData(), static_cast<int16_t>(30 + j));
         model.JunctionList().Junctions[static_cast<size_t>(j)]->JctType = 1;
         workspace->IMG_Junction.load(j).setVisible(true);
     }

@@ -261,20 +261,21 @@ void MDI_Form::MNU_ViewFlowTotal() {
 
 void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     Hourglass hourglass;
-    PIPEMod::DeleteZeroLengthPipes(OpenModel().PipeList());
-    GRAPHICS::ResetLabelLocations(OpenModel());
-    COMPDATA::UpdateAllConnections(OpenModel().PipeList(), OpenModel().JunctionList(), false);
-    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(OpenModel(), false);
-    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(OpenModel(), false);
+    const Model model = OpenModel();
+    PIPEMod::DeleteZeroLengthPipes(model.PipeList());
+    GRAPHICS::ResetLabelLocations(model);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
+    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model, false);
+    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(model, false);
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
-    COMPDATA::UpdateJunctionRawDataReferences(OpenModel().JunctionList(), 0);
-    COMPDATA::UpdateAllConnections(OpenModel().PipeList(), OpenModel().JunctionList(), false);
-    WORKMOD::AreAllObjectsDefined(OpenModel(), -1);
+    COMPDATA::UpdateJunctionRawDataReferences(model.JunctionList(), model.RawData(), 0);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
+    WORKMOD::AreAllObjectsDefined(model, -1);
     if (WorkspaceForm* window = SHELL::WorkspaceWindow()) window->ReloadAllJctIcons();
     ResetUndo();
     bool cancelled = false;
-    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(OpenModel(), false, false, cancelled);
-    else Document().ModelSavedFlag = 0;
+    if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(model, false, false, cancelled);
+    else model.Document().ModelSavedFlag = 0;
     if (WorkspaceActions* actions = workspace()) actions->UpdateModelStatus();
     RedrawWorkspace();
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);

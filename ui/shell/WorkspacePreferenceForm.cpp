@@ -385,9 +385,9 @@ void WorkspacePreferenceForm::CollectControls(bool withDatabase, bool live) {
 
     r.VaryThickness = static_cast<int16_t>(selectedOption(OPT_PipeThickness));
     if (r.VaryThickness == 1) {
-        PIPEMod::UpdatePipeDiameterRange(model_.PipeList());
+        PIPEMod::UpdatePipeDiameterRange(model_.PipeList(), model_.WorkspacePrefs());
     } else if (r.VaryThickness == 2) {
-        PIPEMod::UpdatePipeDiameterRange(model_.PipeList());
+        PIPEMod::UpdatePipeDiameterRange(model_.PipeList(), model_.WorkspacePrefs());
         r.ThickUnits = CMB_Units.text();
         r.ThicknessMinDiameter = static_cast<float>(minDiameter.toSolverUnit(numberOf(TXT_MinDia.text())));
         r.ThicknessMaxDiameter = static_cast<float>(maxDiameter.toSolverUnit(numberOf(TXT_MaxDia.text())));

@@ -224,7 +224,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         if (!keepNumbers) {
             const int16_t number = jct.Number();
             jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model_, number) ? number : WORKMOD::GetNextFreeJctNumber(model_, -1));
-            COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), j);
+            COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), model_.RawData(), j);
             if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex))
                 form_.IMG_Junction[jct.ImageIndex].setTag(std::to_string(jct.Number()));
             if (jct.WSLabelIndex > 0 && form_.LBL_Objects.exists(jct.WSLabelIndex))

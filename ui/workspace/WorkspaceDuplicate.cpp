@@ -181,7 +181,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             copy.ScenarioName = scenario;
             sourceJctNumbers.push_back(source->Number());
             copy.UpdateTagOnly(number);
-            COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), n);
+            COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), model_.RawData(), n);
             const float half = copy.JctIconSize() / 2;
             const float stepX = S + 12 * static_cast<float>(platform::ui::screen().twipsPerPixelX());
             const float stepY = S + 12 * static_cast<float>(platform::ui::screen().twipsPerPixelY());

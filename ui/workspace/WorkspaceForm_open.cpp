@@ -265,7 +265,7 @@ void WorkspaceForm::printPopupLines(const std::string& title, const std::string&
 void WorkspaceForm::ShowPipePopupData(int16_t pipeNumber) {
     const int16_t p = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), pipeNumber);
     std::vector<std::string> lines;
-    if (p > 0) lines = model_.PipeList().Pipes[static_cast<size_t>(p)].FillPopUp(model_.PipeList(), 0);
+    if (p > 0) lines = model_.PipeList().Pipes[static_cast<size_t>(p)].FillPopUp(model_.PipeList(), model_.PipeGroups(), 0);
     printPopupLines(" Pipe " + std::to_string(pipeNumber), "", lines, false, false);
 }
 

@@ -167,8 +167,8 @@ void WorkspaceForm::RenumberJct(int16_t j) {
         }
         const int16_t oldNumber = jct->Number();
         CJctCommon* other = model_.JunctionAt(holder);
-        if (other) other->Number(model_.JunctionList(), kTemporaryNumber);
-        jct->Number(model_.JunctionList(), n);
+        if (other) other->Number(model_.JunctionList(), model_.RawData(), kTemporaryNumber);
+        jct->Number(model_.JunctionList(), model_.RawData(), n);
         if (jct->ImageIndex > 0 && IMG_Junction.exists(jct->ImageIndex)) IMG_Junction[jct->ImageIndex].setTag(std::to_string(n));
         if (jct->JctType == 7 || jct->JctType == 27)
             for (int16_t k = 1; k <= std::min<int16_t>(3, jct->NumberOfPipes()); ++k) {
@@ -181,7 +181,7 @@ void WorkspaceForm::RenumberJct(int16_t j) {
         jct->UpdateJctLabel(false);
         if (auto* a = actions()) a->UpdateWorkspaceGraphics(-1, 1, j, false, false);
         if (other) {
-            other->Number(model_.JunctionList(), oldNumber);
+            other->Number(model_.JunctionList(), model_.RawData(), oldNumber);
             if (other->ImageIndex > 0 && IMG_Junction.exists(other->ImageIndex)) IMG_Junction[other->ImageIndex].setTag(std::to_string(oldNumber));
             other->UpdateJctLabel(false);
             if (auto* a = actions()) a->UpdateWorkspaceGraphics(-1, 1, holder, false, false);

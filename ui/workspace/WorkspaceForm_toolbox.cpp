@@ -303,7 +303,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     if (model_.JunctionList().Junctions.size() <= static_cast<size_t>(index)) model_.JunctionList().Junctions.resize(static_cast<size_t>(index) + 1);
     model_.JunctionList().Junctions[static_cast<size_t>(index)] = jct;
     model_.JunctionList().NumJcts = index;
-    jct->Number(model_.JunctionList(), number);
+    jct->Number(model_.JunctionList(), model_.RawData(), number);
 
     const float half = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) / 2;
     jct->ImageLeft(WORKMOD::SnapToGridX(x, 0) - half);
@@ -429,7 +429,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
         moved->ImageTop(oldTop);
         RefreshJctIcon(now);
         if (answer == 1) {
-            moved->Number(model_.JunctionList(), oldNumber);
+            moved->Number(model_.JunctionList(), model_.RawData(), oldNumber);
             if (moved->ImageIndex > 0) IMG_Junction[moved->ImageIndex].setTag(std::to_string(oldNumber));
         } else {
             platform::MsgBox("The parent scenario for junction " + std::to_string(oldNumber) + " is still a " + oldTypeName +

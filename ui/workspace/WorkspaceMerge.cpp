@@ -229,7 +229,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             pipe.UpdateLabel(true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown, this);
         }
-        PIPEMod::UpdatePipeDiameterRange(model_.PipeList());
+        PIPEMod::UpdatePipeDiameterRange(model_.PipeList(), model_.WorkspacePrefs());
     } catch (const std::exception&) {
         discardAppended(oldJcts, oldPipes);
         form_.Surface.Cls();
@@ -313,7 +313,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
                 else jct.RawDataFileName = name;
                 resolvedAny = true;
             }
-            if (resolvedAny) COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), j);
+            if (resolvedAny) COMPDATA::UpdateJunctionRawDataReferences(model_.JunctionList(), model_.RawData(), j);
         }
     }
 

@@ -361,7 +361,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         pipeCorners.push_back({pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY(),
                                !pipeSymbol.empty() && (pipe.SpecialCondition() == 1 || pipe.SpecialCondition() == 2),
                                !goalSymbol.empty() && goalSeek && pipe.IsVQKGoal});
-        const int diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(model_.PipeList(), p, f.Zoom());
+        const int diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(model_.PipeList(), model_.WorkspacePrefs(), p, f.Zoom());
         int width = diameterWidth, style = 0;
         if (closedState(pipe.ModelStatus)) {
             style = model_.WorkspacePrefs().ClosedPipeStyle;

@@ -53,7 +53,8 @@ int16_t FillEditGridJctCommon(const CJctCommon& Jct, platform::ui::Grid& GEGrid,
     return 0;
 }
 
-int16_t CopyDataFromGrid(CJctCommon& Jct, const CJctCommon& Template, const platform::ui::Grid& GEGrid) {
+int16_t CopyDataFromGrid(CRawDataManager* rawData, CJctCommon& Jct, const CJctCommon& Template,
+                         const platform::ui::Grid& GEGrid) {
     const bool commonData = GEGrid.rows() > 0 && GEGrid.cols() > 0 && GEGrid.textMatrix(0, 0) == "Common Data";
-    return Jct.CopyDataFromGridRows(Template, TickedGlobalEditRows(GEGrid), commonData);
+    return Jct.CopyDataFromGridRows(rawData, Template, TickedGlobalEditRows(GEGrid), commonData);
 }

@@ -16,5 +16,7 @@ int16_t FillEditGrid(const CJctCommon& Jct, platform::ui::Grid& GEGrid);
 // CommonData -1: clears the grid and fills the "Common Data" rows; 0: appends the optional common rows.
 int16_t FillEditGridJctCommon(const CJctCommon& Jct, platform::ui::Grid& GEGrid, const CJctCommon& Parent,
                               int16_t CommonData);
-// Copies every ticked row from the template into the junction; -1 when a row was refused, else 0.
-int16_t CopyDataFromGrid(CJctCommon& Jct, const CJctCommon& Template, const platform::ui::Grid& GEGrid);
+// Copies every ticked row from the template into the junction, referencing a data set it takes in `rawData`, the
+// junction's model's; -1 when a row was refused, else 0.
+int16_t CopyDataFromGrid(CRawDataManager* rawData, CJctCommon& Jct, const CJctCommon& Template,
+                         const platform::ui::Grid& GEGrid);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/FoundationState.h"
 #include "model/junctions/BoundaryTestSupport.h"
 #include "model/junctions/JctGlobalEdit.h"
 #include "platform/ui/Form.h"
@@ -48,7 +49,7 @@ TEST_F(JctEditGridTest, TypeGridStartsWithGeneralDataAndCopiesOnlyTickedRows) {
 
     tick(2);
     tick(8);
-    EXPECT_EQ(CopyDataFromGrid(*target, *source, grid), 0);
+    EXPECT_EQ(CopyDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, grid), 0);
     EXPECT_EQ(target->Name(), "Source");
     EXPECT_EQ(target->Notes, "N");
     EXPECT_EQ(target->DesignFactor, 1.0f);
@@ -68,7 +69,7 @@ TEST_F(JctEditGridTest, CommonDataGridClearsAndSkipsTheTypeStep) {
     tick(14);
     tick(5);
     auto target = placed(code(JctTypeCode::Branch), 1, 1);
-    EXPECT_EQ(CopyDataFromGrid(*target, *source, grid), 0);
+    EXPECT_EQ(CopyDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, grid), 0);
     EXPECT_EQ(target->DesignFactor, 4);
     EXPECT_EQ(target->Elevation(), 8);
     EXPECT_EQ(target->ElevationUnits(), "feet");

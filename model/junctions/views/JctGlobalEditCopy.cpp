@@ -8,6 +8,7 @@ std::vector<int16_t> TickedGlobalEditRows(const platform::ui::Grid& GEGrid) {
     return codes;
 }
 
-bool CopyJctTypeDataFromGrid(CJctCommon& Jct, const CJctCommon& SourceJct, const platform::ui::Grid& GEGrid) {
-    return Jct.CopyJctTypeDataFromGrid(SourceJct, TickedGlobalEditRows(GEGrid));
+bool CopyJctTypeDataFromGrid(CRawDataManager* rawData, CJctCommon& Jct, const CJctCommon& SourceJct,
+                             const platform::ui::Grid& GEGrid) {
+    return Jct.CopyJctTypeDataFromGrid(rawData, SourceJct, TickedGlobalEditRows(GEGrid));
 }

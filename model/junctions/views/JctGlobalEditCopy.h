@@ -9,5 +9,7 @@
 
 // The row data of every row below the headings whose tick box (column 1) is checked.
 std::vector<int16_t> TickedGlobalEditRows(const platform::ui::Grid& GEGrid);
-// The junction's type takes the ticked rows' data from the source junction; true when a row was refused.
-bool CopyJctTypeDataFromGrid(CJctCommon& Jct, const CJctCommon& SourceJct, const platform::ui::Grid& GEGrid);
+// The junction's type takes the ticked rows' data from the source junction, referencing a data set it takes in
+// `rawData`, the junction's model's; true when a row was refused.
+bool CopyJctTypeDataFromGrid(CRawDataManager* rawData, CJctCommon& Jct, const CJctCommon& SourceJct,
+                             const platform::ui::Grid& GEGrid);

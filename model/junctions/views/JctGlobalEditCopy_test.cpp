@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/FoundationState.h"
 #include "model/junctions/BoundaryTestSupport.h"
 #include "platform/ui/Form.h"
 
@@ -30,7 +31,7 @@ TEST_F(JctGlobalEditCopyTest, OnlyTickedRowsReachTheType) {
     as<CJctTeeWye>(*source).TYType = 2;
     as<CJctTeeWye>(*source).Angle = 60;
     as<CJctTeeWye>(*source).LossType = 0;
-    EXPECT_FALSE(CopyJctTypeDataFromGrid(*target, *source, grid));
+    EXPECT_FALSE(CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, grid));
     EXPECT_EQ(as<CJctTeeWye>(*target).TYType, 2);
     EXPECT_EQ(as<CJctTeeWye>(*target).LossType, 0);
     EXPECT_EQ(as<CJctTeeWye>(*target).Angle, 90);

@@ -655,7 +655,7 @@ bool HexForm::ValidateForm() {
     if (!AskCurveSetAnswer(TempRawData.get(), rawDataChoice_)) entriesValid_ = false;
     heatRawDataChoice_ = 0;
     if (TempHeatRawData) {
-        COMPDATA::AskRawDataChangeOption(*TempHeatRawData, "variable heat rate raw data set", heatRawDataChoice_, number);
+        COMPDATA::AskRawDataChangeOption(model_.RawData(), *TempHeatRawData, "variable heat rate raw data set", heatRawDataChoice_, number);
         if (heatRawDataChoice_ == COMPDATA::kRawDataDeclined) {
             heatRawDataChoice_ = 0;
             entriesValid_ = false;
@@ -698,7 +698,7 @@ void HexForm::CollectJctData() {
     CollectOptimizeFlag();
     CollectCurveSet(TempRawData.get(), rawDataChoice_);
     if (TempHeatRawData && heatRawDataChoice_ >= 1) {
-        COMPDATA::ApplyRawDataSetChange(*TempHeatRawData, heatRawDataChoice_);
+        COMPDATA::ApplyRawDataSetChange(model_.RawData(), *TempHeatRawData, heatRawDataChoice_);
         h.HeatRateRawDataFileName = TempHeatRawData->RefKey;
     }
     DetachChangedCustomData();
@@ -725,7 +725,7 @@ void HexForm::AfterWriteBack(CJctCommon& target) {
     if (written->LinkThermalToHexNumber >= 1) written->ConnectThermalLink(model_.JunctionList());
     if (CommonStrings::IsStringDefined(written->HeatRateRawDataFileName)) {
         std::string key = written->HeatRateRawDataFileName;
-        written->UpdateHeatRateRawDataRefs(key, target.Number());
+        written->UpdateHeatRateRawDataRefs(model_.RawData(), key, target.Number());
     }
 }
 

@@ -324,7 +324,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
         if (fromComponent) before = jct->BuildData(false);
         // Every changed junction is listed when the change fails, in both modes: a partial failure must not look
         // like success.
-        if (CopyDataFromGrid(*jct, templateJct, GRD_SpecificJctChanges) != 0)
+        if (CopyDataFromGrid(model_.RawData(), *jct, templateJct, GRD_SpecificJctChanges) != 0)
             for (int16_t k = 1; k <= jct->GetNumErrorArray(); ++k) problems.push_back(jct->GetErrorArray(k));
         jct->UpdateJctLabel(true);
         if (actions) actions->UpdateObjectLabels(j, 1);

@@ -793,7 +793,7 @@ bool JunctionForm::AskCurveSetAnswer(const CRawDataSet* edited, int16_t& rawData
     rawDataAnswer = 0;
     if (!edited) return true;
     const CJctCommon* model = ModelJunction();
-    COMPDATA::AskRawDataChangeOption(*edited, "variable loss raw data set", rawDataAnswer,
+    COMPDATA::AskRawDataChangeOption(model_.RawData(), *edited, "variable loss raw data set", rawDataAnswer,
                                      model ? model->Number() : int16_t{0});
     if (rawDataAnswer != COMPDATA::kRawDataDeclined) return true;
     rawDataAnswer = 0;
@@ -808,6 +808,6 @@ void JunctionForm::CollectCurveSet(CRawDataSet* edited, int16_t& rawDataAnswer) 
             rawDataAnswer = 4;
         return;
     }
-    COMPDATA::ApplyRawDataSetChange(*edited, rawDataAnswer);
+    COMPDATA::ApplyRawDataSetChange(model_.RawData(), *edited, rawDataAnswer);
     FormJctObj->RawDataFileName = edited->RefKey;
 }
