@@ -17,20 +17,6 @@ namespace {
 
 bool isDigitPlace(char c) { return c == '0' || c == '#'; }
 
-// The value's 15 significant digits in the exponent form "d.dddddddddddddde+XX", as printf's "%.14e" writes them
-// (to_chars rounds the exact binary value to nearest, ties to even, as printf does, without printf's format
-// parsing and locale): the number formats of a large model's output text spent most of their time there.
-// Returns the position of the 'e' in buffer.
-const char* scientific15(double magnitude, char (&buffer)[64]) {
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
-    if (error != std::errc()) {
-        std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-        return std::strchr(buffer, 'e');
-    }
-    *end = '\0';
-    return std::strchr(buffer, 'e');
-}
-
 // The value's digits rounded half away from zero at `decimals` places after the point, taken from its
 // 15-significant-digit decimal form. With `fixedIntegerDigits` the point stands after that many digits
 // (an exponent's mantissa), else where the value has it. One text holds the whole digits and the fraction,
@@ -64,13 +50,13 @@ private:
 
 RoundedDigits::RoundedDigits(double magnitude, int decimals, int fixedIntegerDigits)
     : decimals_(static_cast<std::size_t>(decimals)) {
-    char buffer[64];
+    char buffer[24];
     std::string_view significant = "0";
     if (magnitude != 0.0) {
-        const char* e = scientific15(magnitude, buffer);
-        // "d.dddddddddddddde+XX": the point is left out below.
-        significant = std::string_view(buffer, static_cast<std::size_t>(e - buffer));
-        exponent_ = std::atoi(e + 1);
+        const SignificantDigits15 rounded = significantDigits15(magnitude);
+        significant = std::string_view(buffer, static_cast<std::size_t>(
+                                                   std::to_chars(buffer, buffer + sizeof buffer, rounded.Digits).ptr - buffer));
+        exponent_ = rounded.Exponent;
     }
     pointPosition_ = fixedIntegerDigits >= 0 ? fixedIntegerDigits : exponent_ + 1;
     int point = pointPosition_;
