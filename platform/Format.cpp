@@ -90,15 +90,6 @@ RoundedDigits::RoundedDigits(double magnitude, int decimals, int fixedIntegerDig
     point_ = static_cast<std::size_t>(point);
 }
 
-struct NumberPattern {
-    int minimumIntegerDigits = 0;
-    int integerPlaces = 0;
-    bool grouping = false;
-    bool hasPoint = false;
-    int minimumDecimals = 0;
-    int decimals = 0;
-};
-
 NumberPattern patternOf(std::string_view mask) {
     NumberPattern pattern;
     const auto point = mask.find('.');
@@ -190,8 +181,7 @@ std::string_view shownFraction(std::string_view fraction, const NumberPattern& p
     return fraction;
 }
 
-std::string formatFixed(double value, std::string_view mask) {
-    const NumberPattern pattern = patternOf(mask);
+std::string formatFixed(double value, const NumberPattern& pattern) {
     const RoundedDigits digits(std::fabs(value), pattern.decimals);
     const std::string_view integer = digits.integerDigits();
     const std::string_view fraction = digits.fractionDigits();
@@ -211,15 +201,7 @@ std::string formatFixed(double value, std::string_view mask) {
     return text.take();
 }
 
-std::string formatExponent(double value, std::string_view mask, std::size_t exponentAt) {
-    const std::string_view mantissaMask = mask.substr(0, exponentAt);
-    const char letter = mask[exponentAt];
-    const bool alwaysSign = mask[exponentAt + 1] == '+';
-    int exponentDigits = 0;
-    for (const char c : mask.substr(exponentAt + 2))
-        if (c == '0') ++exponentDigits;
-
-    const NumberPattern pattern = patternOf(mantissaMask);
+std::string formatExponent(double value, const NumberPattern& pattern, char letter, bool alwaysSign, int exponentDigits) {
     const int integerDigits = std::max(pattern.integerPlaces, 1);
     const double magnitude = std::fabs(value);
     RoundedDigits digits(magnitude, pattern.decimals, integerDigits);
@@ -266,38 +248,59 @@ std::string generalText(double value) {
     return generalNumberText(value, 15, localeSeparators().decimal);
 }
 
-std::string formatNumberPart(double value, std::string_view mask) {
-    for (std::size_t i = 0; i + 1 < mask.size(); ++i) {
-        if ((mask[i] == 'E' || mask[i] == 'e') && (mask[i + 1] == '+' || mask[i + 1] == '-'))
-            return formatExponent(value, mask, i);
-    }
-    return formatFixed(value, mask);
-}
-
 }  // namespace
 
-std::string formatWithMask(double value, std::string_view mask) {
-    if (!std::isfinite(value)) return value != value ? "NaN" : (value > 0 ? "Inf" : "-Inf");
-    if (mask.empty()) return generalText(value);
-    if (mask == "Standard") return formatWithMask(value, "#,##0.00");
-    if (mask == "Scientific") return formatWithMask(value, "0.00E+00");
-    if (mask == "Fixed") return formatWithMask(value, "0.00");
+NumberMask::NumberMask(std::string_view mask) {
+    if (mask.empty()) {
+        form_ = Form::General;
+        return;
+    }
+    if (mask == "Standard") mask = "#,##0.00";
+    else if (mask == "Scientific") mask = "0.00E+00";
+    else if (mask == "Fixed") mask = "0.00";
     // Literal text around the places; the sign goes before it all.
     const auto first = std::find_if(mask.begin(), mask.end(), isPlaceCharacter) - mask.begin();
-    if (first == static_cast<std::ptrdiff_t>(mask.size())) return std::string(mask);
+    if (first == static_cast<std::ptrdiff_t>(mask.size())) {
+        form_ = Form::Literal;
+        prefix_ = mask;
+        return;
+    }
     std::size_t last = mask.size();
     while (!isPlaceCharacter(mask[last - 1])) --last;  // an exponent's digits are places too
-    const std::string_view prefix = mask.substr(0, static_cast<std::size_t>(first));
-    const std::string_view suffix = mask.substr(last);
-    std::string number = formatNumberPart(value, mask.substr(static_cast<std::size_t>(first), last - static_cast<std::size_t>(first)));
-    if (prefix.empty() && suffix.empty()) return number;
+    prefix_ = mask.substr(0, static_cast<std::size_t>(first));
+    suffix_ = mask.substr(last);
+    const std::string_view number = mask.substr(static_cast<std::size_t>(first), last - static_cast<std::size_t>(first));
+    form_ = Form::Fixed;
+    for (std::size_t i = 0; i + 1 < number.size(); ++i) {
+        if ((number[i] == 'E' || number[i] == 'e') && (number[i + 1] == '+' || number[i + 1] == '-')) {
+            form_ = Form::Exponent;
+            letter_ = number[i];
+            alwaysSign_ = number[i + 1] == '+';
+            for (const char c : number.substr(i + 2))
+                if (c == '0') ++exponentDigits_;
+            pattern_ = patternOf(number.substr(0, i));
+            return;
+        }
+    }
+    pattern_ = patternOf(number);
+}
+
+std::string NumberMask::format(double value) const {
+    if (!std::isfinite(value)) return value != value ? "NaN" : (value > 0 ? "Inf" : "-Inf");
+    if (form_ == Form::General) return generalText(value);
+    if (form_ == Form::Literal) return prefix_;
+    std::string number = form_ == Form::Exponent ? formatExponent(value, pattern_, letter_, alwaysSign_, exponentDigits_)
+                                                 : formatFixed(value, pattern_);
+    if (prefix_.empty() && suffix_.empty()) return number;
     const bool negative = !number.empty() && number.front() == '-';
     if (negative) number.erase(0, 1);
     std::string text;
-    text.reserve(1 + prefix.size() + number.size() + suffix.size());
+    text.reserve(1 + prefix_.size() + number.size() + suffix_.size());
     if (negative) text += '-';
-    text.append(prefix).append(number).append(suffix);
+    text.append(prefix_).append(number).append(suffix_);
     return text;
 }
+
+std::string formatWithMask(double value, std::string_view mask) { return NumberMask(mask).format(value); }
 
 }  // namespace platform

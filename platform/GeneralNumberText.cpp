@@ -2,6 +2,8 @@
 #include "platform/GeneralNumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,11 +22,17 @@ constexpr uint64_t kPast15 = 1000000000000000;    // 10^15
 // Past this power a scaled value need not fit 128 bits: such values take to_chars.
 constexpr int kLargestScale = 22;
 
-Wide powerOfTen(int k) {
+constexpr std::array<Wide, kLargestScale + 1> kPowersOfTen = [] {
+    std::array<Wide, kLargestScale + 1> powers{};
     Wide p = 1;
-    for (int i = 0; i < k; ++i) p *= 10;
-    return p;
-}
+    for (Wide& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+Wide powerOfTen(int k) { return kPowersOfTen[static_cast<std::size_t>(k)]; }
 
 // f·2^e·10^k, its whole part and that rounded to nearest with ties to even, in exact integer arithmetic; false
 // where a term would not fit 128 bits or the result 64.
@@ -69,15 +77,21 @@ bool scaledExactly(uint64_t f, int e, int k, uint64_t& whole, uint64_t& rounded)
 SignificantDigits15 significantDigits15(double magnitude) {
     // A large model's output formats several hundred thousand numbers at 15 digits: the exact scaling of the
     // binary value costs a small part of to_chars' general precision path, and gives its digits.
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto f = static_cast<uint64_t>(std::ldexp(fraction, 53));
-    const int e = binaryExponent - 53;
-    int x = static_cast<int>(std::floor(std::log10(magnitude)));
+    // magnitude = f·2^e with f of 53 bits (a subnormal's fewer); its decade from the binary exponent, one
+    // short at most, then the check against the power of ten above it.
+    const auto bits = std::bit_cast<uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    const uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    const uint64_t f = biased == 0 ? mantissa : mantissa | (uint64_t{1} << 52);
+    const int e = (biased == 0 ? 1 : biased) - 1075;
+    const int binaryExponent = (biased == 0 ? 1 : biased) - 1023;
+    // floor(b·log10 2) for |b| up to 1100: 78913 / 2^18 is log10 2 to seven digits.
+    int x = (binaryExponent * 78913) >> 18;
+    if (x + 1 >= 0 && x + 1 <= kLargestScale && magnitude >= static_cast<double>(powerOfTen(x + 1))) ++x;
     for (int tries = 0; tries < 3; ++tries) {
         uint64_t whole = 0, rounded = 0;
         if (!scaledExactly(f, e, 14 - x, whole, rounded)) break;
-        // log10 can miss the decade by one next to a power of ten.
+        // The decade can still be one off next to a power of ten.
         if (whole < kLowest15) {
             --x;
             continue;
