@@ -34,6 +34,17 @@ constexpr std::array<Wide, kLargestScale + 1> kPowersOfTen = [] {
 
 Wide powerOfTen(int k) { return kPowersOfTen[static_cast<std::size_t>(k)]; }
 
+// The same powers as doubles (exact up to 10^22).
+constexpr std::array<double, kLargestScale + 1> kPowersOfTenAsDoubles = [] {
+    std::array<double, kLargestScale + 1> powers{};
+    double p = 1;
+    for (double& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
 // f·2^e·10^k, its whole part and that rounded to nearest with ties to even, in exact integer arithmetic; false
 // where a term would not fit 128 bits or the result 64.
 bool scaledExactly(uint64_t f, int e, int k, uint64_t& whole, uint64_t& rounded) {
@@ -87,7 +98,7 @@ SignificantDigits15 significantDigits15(double magnitude) {
     const int binaryExponent = (biased == 0 ? 1 : biased) - 1023;
     // floor(b·log10 2) for |b| up to 1100: 78913 / 2^18 is log10 2 to seven digits.
     int x = (binaryExponent * 78913) >> 18;
-    if (x + 1 >= 0 && x + 1 <= kLargestScale && magnitude >= static_cast<double>(powerOfTen(x + 1))) ++x;
+    if (x + 1 >= 0 && x + 1 <= kLargestScale && magnitude >= kPowersOfTenAsDoubles[static_cast<std::size_t>(x + 1)]) ++x;
     for (int tries = 0; tries < 3; ++tries) {
         uint64_t whole = 0, rounded = 0;
         if (!scaledExactly(f, e, 14 - x, whole, rounded)) break;
