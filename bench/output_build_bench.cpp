@@ -9,20 +9,16 @@
 //   e.g. output_build_bench /tmp/models/drawn_100x100.svx /tmp/models/tree_10000.svx --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
+#include "bench/BatchModelBench.h"
 #include "app/batch/BatchCommandLine.h"
 #include "app/batch/BatchOutputShell.h"
 #include "app/batch/HeldModel.h"
-#include "foundation/Version.h"
-#include "platform/HugePages.h"
 #include "platform/Link.h"
 #include "solver/run/RunServices.h"
 
@@ -30,11 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
+using bench::processCpuSeconds;
 
 // What one batch run spent on its output, CPU seconds.
 struct OutputSeconds {
@@ -45,8 +37,8 @@ OutputSeconds spent;
 
 class Timed {
 public:
-    explicit Timed(double& into) : into_(into), start_(cpuSeconds()) {}
-    ~Timed() { into_ += cpuSeconds() - start_; }
+    explicit Timed(double& into) : into_(into), start_(processCpuSeconds()) {}
+    ~Timed() { into_ += processCpuSeconds() - start_; }
 
 private:
     double& into_;
@@ -111,12 +103,7 @@ private:
 };
 
 void BM_Output(benchmark::State& state, const fs::path& model) {
-    // The run writes its output beside the model: a copy in a folder of its own.
-    const fs::path work = fs::temp_directory_path() / "stravo_output_build_bench";
-    fs::create_directories(work);
-    const fs::path copy = work / model.filename();
-    fs::copy_file(model, copy, fs::copy_options::overwrite_existing);
-    fs::current_path(work);
+    const fs::path copy = bench::ModelCopyInWorkFolder(model, "stravo_output_build_bench");
     SOLVMOD::RunResultsFile* realFile = Link<SOLVMOD::RunResultsFile>::get();
     if (realFile == nullptr) {
         state.SkipWithError("the results file is not connected");
@@ -135,9 +122,9 @@ void BM_Output(benchmark::State& state, const fs::path& model) {
     for (auto _ : state) {
         spent = OutputSeconds{};
         std::ostringstream out, err;
-        const double start = cpuSeconds();
+        const double start = processCpuSeconds();
         const int status = StartUp::RunBatchCommandLine({copy.string()}, out, err);
-        batchSeconds = cpuSeconds() - start;
+        batchSeconds = processCpuSeconds() - start;
         if (status != 0 || spent.builds == 0 || spent.texts == 0) {
             state.SkipWithError(("the run wrote no output (batch status " + std::to_string(status) + ") " + err.str())
                                     .c_str());
@@ -158,27 +145,10 @@ void BM_Output(benchmark::State& state, const fs::path& model) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    std::vector<fs::path> models;
-    for (int i = 1; i < argc; ++i) models.push_back(fs::absolute(argv[i]));
-    if (models.empty()) {
-        std::cerr << "usage: output_build_bench <model.svx>... [benchmark options]\n";
+    if (bench::RegisterModelBenchmarks(argc, argv, "Output", "output_build_bench <model.svx>... [benchmark options]", BM_Output)
+            .empty())
         return 2;
-    }
-    // The heap, the version and the connections as the program sets them up at its start.
-    platform::ReserveHugePageHeap(std::size_t{1} << 30);
-    Version::SetVersionInfo();
-    StartUp::ConnectLayers();
-    for (const fs::path& model : models) {
-        if (!fs::exists(model)) {
-            std::cerr << "missing " << model << "\n";
-            return 1;
-        }
-        benchmark::RegisterBenchmark(("Output/" + model.filename().string()).c_str(),
-                                     [model](benchmark::State& state) { BM_Output(state, model); })
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    }
+    bench::StartAsTheProgram();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -22,28 +22,22 @@ constexpr uint64_t kPast15 = 1000000000000000;    // 10^15
 // Past this power a scaled value need not fit 128 bits: such values take to_chars.
 constexpr int kLargestScale = 22;
 
-constexpr std::array<Wide, kLargestScale + 1> kPowersOfTen = [] {
-    std::array<Wide, kLargestScale + 1> powers{};
-    Wide p = 1;
-    for (Wide& power : powers) {
+template <class Number>
+constexpr std::array<Number, kLargestScale + 1> powersOfTen() {
+    std::array<Number, kLargestScale + 1> powers{};
+    Number p = 1;
+    for (Number& power : powers) {
         power = p;
         p *= 10;
     }
     return powers;
-}();
+}
+
+constexpr auto kPowersOfTen = powersOfTen<Wide>();
+// The same powers as doubles (exact up to 10^22), for the decade's check.
+constexpr auto kPowersOfTenAsDoubles = powersOfTen<double>();
 
 Wide powerOfTen(int k) { return kPowersOfTen[static_cast<std::size_t>(k)]; }
-
-// The same powers as doubles (exact up to 10^22).
-constexpr std::array<double, kLargestScale + 1> kPowersOfTenAsDoubles = [] {
-    std::array<double, kLargestScale + 1> powers{};
-    double p = 1;
-    for (double& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
 
 // f·2^e·10^k, its whole part and that rounded to nearest with ties to even, in exact integer arithmetic; false
 // where a term would not fit 128 bits or the result 64.

@@ -43,13 +43,22 @@ TEST(GeneralNumberText, FormsOfPrintfsGeneralText) {
 }
 
 // Over values of every size, bit patterns and scaled integers, the text is printf's to the character.
-TEST(GeneralNumberText, SameAsPrintfOverEveryMagnitude) {
-    std::mt19937_64 bits(20261219);
+// Values of every size: random bit patterns and scaled 53-bit integers, alternately.
+std::vector<double> valuesOfEveryMagnitude(uint64_t seed) {
+    std::mt19937_64 bits(seed);
+    std::vector<double> values;
     for (int n = 0; n < 200000; ++n) {
         const uint64_t b = bits();
         double value = 0;
         if (n % 2 == 0) std::memcpy(&value, &b, sizeof value);
         else value = std::ldexp(static_cast<double>(b >> 11), static_cast<int>(b % 120) - 90);
+        values.push_back(value);
+    }
+    return values;
+}
+
+TEST(GeneralNumberText, SameAsPrintfOverEveryMagnitude) {
+    for (const double value : valuesOfEveryMagnitude(20261219)) {
         if (!std::isfinite(value) || value == 0.0) continue;
         for (const int digits : {15, 7, 1, 17}) {
             char expected[64];
@@ -96,14 +105,7 @@ TEST(GeneralNumberText, SameAsPrintfAtHalves) {
 // The digits and exponent of printf's "%.14e", over every magnitude and at the halves.
 TEST(GeneralNumberText, SignificantDigitsAsPrintfsExponentForm) {
     std::vector<double> values = valuesAtHalves();
-    std::mt19937_64 bits(20261230);
-    for (int n = 0; n < 200000; ++n) {
-        const uint64_t b = bits();
-        double value = 0;
-        if (n % 2 == 0) std::memcpy(&value, &b, sizeof value);
-        else value = std::ldexp(static_cast<double>(b >> 11), static_cast<int>(b % 120) - 90);
-        values.push_back(std::fabs(value));
-    }
+    for (const double value : valuesOfEveryMagnitude(20261230)) values.push_back(std::fabs(value));
     for (const double value : values) {
         if (!std::isfinite(value) || value == 0.0) continue;
         char printed[64];
