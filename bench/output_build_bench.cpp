@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BatchModelBench.h"
+#include "bench/TimedResultsFile.h"
 #include "app/batch/BatchCommandLine.h"
 #include "app/batch/BatchOutputShell.h"
 #include "app/batch/HeldModel.h"
@@ -88,20 +89,6 @@ private:
     StartUp::BatchOutputShell& real_;
 };
 
-class TimedResultsFile : public SOLVMOD::RunResultsFile {
-public:
-    explicit TimedResultsFile(SOLVMOD::RunResultsFile& real) : real_(real) {}
-    bool CreateAndOpenFile(const SOLVMOD::NetworkRun& run) override { Timed t(spent.results); return real_.CreateAndOpenFile(run); }
-    bool WriteCurrentOutput(const SOLVMOD::NetworkRun& run) override { Timed t(spent.results); return real_.WriteCurrentOutput(run); }
-    void UpdateReservoirOutput(const SOLVMOD::NetworkRun& run, int32_t step) override { Timed t(spent.results); real_.UpdateReservoirOutput(run, step); }
-    void CloseFile() override { Timed t(spent.results); real_.CloseFile(); }
-    void CloseAndDeleteFile() override { Timed t(spent.results); real_.CloseAndDeleteFile(); }
-    std::string FailureReason() const override { return real_.FailureReason(); }
-
-private:
-    SOLVMOD::RunResultsFile& real_;
-};
-
 void BM_Output(benchmark::State& state, const fs::path& model) {
     const fs::path copy = bench::ModelCopyInWorkFolder(model, "stravo_output_build_bench");
     SOLVMOD::RunResultsFile* realFile = Link<SOLVMOD::RunResultsFile>::get();
@@ -113,7 +100,7 @@ void BM_Output(benchmark::State& state, const fs::path& model) {
     StartUp::WindowlessBatchLinks windowless;
     StartUp::BatchOutputShell output;
     TimedOutputShell timedOutput(output);
-    TimedResultsFile timedFile(*realFile);
+    bench::TimedResultsFile<Timed> timedFile(*realFile, spent.results);
     Link<SOLVMOD::RunShell>::Scoped outputLink(&timedOutput);
     Link<StartUp::BatchRunSummaries>::Scoped summariesLink(&output);
     Link<SOLVMOD::RunResultsFile>::Scoped fileLink(&timedFile);
