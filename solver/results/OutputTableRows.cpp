@@ -145,8 +145,8 @@ void KeptColumnTable::RowPart(int row, int first, int last, std::vector<std::str
 std::vector<std::string> KeptColumnTable::ColumnTexts(int column) const {
     std::vector<std::string> texts;
     if (column < 0 || column >= Cols()) return texts;
-    texts.reserve(labels_.size());
     if (column == 0) return labels_;
+    texts.reserve(labels_.size());
     const Column& kept = columns_[static_cast<size_t>(column - 1)];
     if (kept.Slot > 0 || kept.Words) {
         for (size_t r = 0; r < labels_.size(); ++r) texts.push_back(cellOf(kept, r));
