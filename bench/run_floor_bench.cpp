@@ -11,8 +11,6 @@
 //   A compressed model is read after `zcat model.svx.gz > model.svx`: the program reads plain files.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -20,11 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
+#include "bench/BatchModelBench.h"
 #include "bench/ForwardingNetworkSolver.h"
 #include "app/batch/BatchCommandLine.h"
-#include "foundation/Version.h"
-#include "platform/HugePages.h"
 #include "platform/Link.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/NetworkSolve.h"
@@ -34,11 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
+using bench::processCpuSeconds;
 
 constexpr int kSteps = 10;
 
@@ -66,7 +58,7 @@ void measurePressureSteps(const SOLVMOD::NetworkRun& run) {
     std::vector<std::vector<double>> A;
     std::vector<double> b;
     std::string message;
-    const double start = cpuSeconds();
+    const double start = processCpuSeconds();
     for (int step = 0; step < kSteps; ++step) {
         if (SOLVMOD::SolvePressureStep(run, run.solve.Settings.MatrixMethod, A, b, message) != 0) {
             floorOfRun.failure = "the pressure matrix did not solve: " + message;
@@ -74,7 +66,7 @@ void measurePressureSteps(const SOLVMOD::NetworkRun& run) {
         }
         benchmark::DoNotOptimize(b.data());
     }
-    floorOfRun.factorSeconds = cpuSeconds() - start;
+    floorOfRun.factorSeconds = processCpuSeconds() - start;
     floorOfRun.ldlt = run.solve.SymmetricFactorizations - ldltBefore;
     floorOfRun.sparse = A.empty();
     floorOfRun.equations = run.net.NumJctEqns;
@@ -87,7 +79,7 @@ void measurePipeEvaluations(const SOLVMOD::NetworkRun& run) {
     const int64_t calls = run.flow.propertyCalls;
     const int32_t n = run.net.NumPipes();
     double sum = 0.0;
-    const double start = cpuSeconds();
+    const double start = processCpuSeconds();
     for (int step = 0; step < kSteps; ++step)
         for (int32_t p = 1; p <= n; ++p) {
             const SOLVMOD::SolverPipe& pipe = run.flow.pipe(p);
@@ -99,7 +91,7 @@ void measurePipeEvaluations(const SOLVMOD::NetworkRun& run) {
                                         false);
             sum += SOLVMOD::ComputeFrictionFactor(run, p, reynolds) + Z + k;
         }
-    floorOfRun.pipeSeconds = cpuSeconds() - start;
+    floorOfRun.pipeSeconds = processCpuSeconds() - start;
     benchmark::DoNotOptimize(sum);
     floorOfRun.pipes = n;
     run.flow.propertyCalls = calls;
@@ -111,9 +103,9 @@ public:
     using ForwardingNetworkSolver::ForwardingNetworkSolver;
     int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step,
                          int16_t& special) override {
-        const double start = cpuSeconds();
+        const double start = processCpuSeconds();
         const int16_t answer = real_.SolveNetwork(run, mode, quiet, text, step, special);
-        floorOfRun.solveSeconds += cpuSeconds() - start;
+        floorOfRun.solveSeconds += processCpuSeconds() - start;
         floorOfRun.outer = run.solve.TotalIterations;
         floorOfRun.newton = run.solve.TotalPressureIterations;
         if (!floorOfRun.measured && run.flow.SolverStatus == 0) {
@@ -128,21 +120,16 @@ public:
 FloorSolver* floorSolver = nullptr;
 
 void BM_RunFloor(benchmark::State& state, const fs::path& model) {
-    // The run writes its output beside the model: a copy in a folder of its own.
-    const fs::path work = fs::temp_directory_path() / "stravo_run_floor_bench";
-    fs::create_directories(work);
-    const fs::path copy = work / model.filename();
-    fs::copy_file(model, copy, fs::copy_options::overwrite_existing);
-    fs::current_path(work);
+    const fs::path copy = bench::ModelCopyInWorkFolder(model, "stravo_run_floor_bench");
     Link<SOLVMOD::NetworkSolver>::Scoped solverLink(floorSolver);
     RunFloor last;
     double batchSeconds = 0.0;
     for (auto _ : state) {
         floorOfRun = RunFloor{};
         std::ostringstream out, err;
-        const double start = cpuSeconds();
+        const double start = processCpuSeconds();
         const int status = StartUp::RunBatchCommandLine({copy.string()}, out, err);
-        batchSeconds = cpuSeconds() - start;
+        batchSeconds = processCpuSeconds() - start;
         if (status != 0 || !floorOfRun.measured || !floorOfRun.failure.empty()) {
             state.SkipWithError(("the run gave no floor (batch status " + std::to_string(status) + ") " +
                                  floorOfRun.failure + " " + err.str())
@@ -172,16 +159,11 @@ void BM_RunFloor(benchmark::State& state, const fs::path& model) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    std::vector<fs::path> models;
-    for (int i = 1; i < argc; ++i) models.push_back(fs::absolute(argv[i]));
-    if (models.empty()) {
-        std::cerr << "usage: run_floor_bench <model.svx>... [benchmark options]\n";
+    if (bench::RegisterModelBenchmarks(argc, argv, "RunFloor", "run_floor_bench <model.svx>... [benchmark options]",
+                                       BM_RunFloor)
+            .empty())
         return 2;
-    }
-    // The heap, the version and the connections as the program sets them up at its start.
-    platform::ReserveHugePageHeap(std::size_t{1} << 30);
-    Version::SetVersionInfo();
-    StartUp::ConnectLayers();
+    bench::StartAsTheProgram();
     SOLVMOD::NetworkSolver* real = Link<SOLVMOD::NetworkSolver>::get();
     if (real == nullptr) {
         std::cerr << "the network solver is not connected\n";
@@ -189,17 +171,6 @@ int main(int argc, char** argv) {
     }
     FloorSolver solver(*real);
     floorSolver = &solver;
-    for (const fs::path& model : models) {
-        if (!fs::exists(model)) {
-            std::cerr << "missing " << model << "\n";
-            return 1;
-        }
-        benchmark::RegisterBenchmark(("RunFloor/" + model.filename().string()).c_str(),
-                                     [model](benchmark::State& state) { BM_RunFloor(state, model); })
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

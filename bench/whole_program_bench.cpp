@@ -39,6 +39,7 @@
 #include "app/Startup.h"
 #include "app/batch/WindowlessBatchShell.h"
 #include "bench/ForwardingNetworkSolver.h"
+#include "bench/TimedResultsFile.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/Model.h"
@@ -195,19 +196,6 @@ public:
     void ExtendedModelCheck(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.ExtendedModelCheck(run); }
 };
 
-class TimedResultsFile : public SOLVMOD::RunResultsFile {
-public:
-    explicit TimedResultsFile(SOLVMOD::RunResultsFile& real) : real_(real) {}
-    bool CreateAndOpenFile(const SOLVMOD::NetworkRun& run) override { Timed t(phases.resultsFile); return real_.CreateAndOpenFile(run); }
-    bool WriteCurrentOutput(const SOLVMOD::NetworkRun& run) override { Timed t(phases.resultsFile); return real_.WriteCurrentOutput(run); }
-    void UpdateReservoirOutput(const SOLVMOD::NetworkRun& run, int32_t step) override { Timed t(phases.resultsFile); real_.UpdateReservoirOutput(run, step); }
-    void CloseFile() override { Timed t(phases.resultsFile); real_.CloseFile(); }
-    void CloseAndDeleteFile() override { Timed t(phases.resultsFile); real_.CloseAndDeleteFile(); }
-
-private:
-    SOLVMOD::RunResultsFile& real_;
-};
-
 // The batch's opening of a model, as the program's own batch shell does it, with the read and the load timed.
 class TimedBatchShell : public StartUp::ModelFileBatchShell {
 public:
@@ -302,7 +290,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     TimedSolver timedSolver(*realSolver);
-    TimedResultsFile timedFile(*realFile);
+    bench::TimedResultsFile<Timed> timedFile(*realFile, phases.resultsFile);
     TimedBatchShell shell;
     Link<SOLVMOD::NetworkSolver>::Scoped solverLink(&timedSolver);
     Link<SOLVMOD::RunResultsFile>::Scoped fileLink(&timedFile);

@@ -2,6 +2,7 @@
 #include "foundation/SignificantRange.h"
 
 #include "foundation/NumberFormat.h"
+#include "platform/Format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +18,18 @@ SignificantRange SignificantRangeOf(double largest, double smallest) {
     return range;
 }
 
-std::string FormatNumberSignificant(double value, const SignificantRange& range, int16_t digits) {
-    if (!std::isfinite(value)) return formatWithMask(value, "0");
+namespace {
+
+// The mask of a value within the range; `byItself` false where the mask does not depend on the value (the
+// column's decades alone decide it), in which case `value` is not read.
+std::string significantMask(double value, const SignificantRange& range, int16_t digits, bool& byItselfUsed) {
     const OutputFormatSettings& settings = range.Format;
     int32_t d = digits < 0 ? settings.Digits : digits;
     bool exponentForm = settings.UseExponential == 1;
     int32_t n = 0, g = 0, h = d;
+    byItselfUsed = false;
     const auto byItself = [&] {
+        byItselfUsed = true;
         n = value == 0.0 ? 0 : decimalExponent(value);
         g = 0;
         h = d;
@@ -76,7 +82,27 @@ std::string FormatNumberSignificant(double value, const SignificantRange& range,
         exponentMask();
     }
     if (!mask.empty() && mask.back() == '.') mask.pop_back();
-    return formatWithMask(value, mask);
+    return mask;
+}
+
+}  // namespace
+
+std::string FormatNumberSignificant(double value, const SignificantRange& range, int16_t digits) {
+    if (!std::isfinite(value)) return formatWithMask(value, "0");
+    bool byItself = false;
+    return formatWithMask(value, significantMask(value, range, digits, byItself));
+}
+
+SignificantColumnFormat::SignificantColumnFormat(const SignificantRange& range, int16_t digits)
+    : range_(range), digits_(digits) {
+    bool byItself = false;
+    const std::string mask = significantMask(0.0, range, digits, byItself);
+    if (!byItself) columnMask_.emplace(mask);
+}
+
+std::string SignificantColumnFormat::format(double value) const {
+    if (!columnMask_ || !std::isfinite(value)) return FormatNumberSignificant(value, range_, digits_);
+    return columnMask_->format(value);
 }
 
 }  // namespace CommonNumbers

@@ -3,7 +3,10 @@
 
 #include "foundation/NumberFormat.h"
 
+#include "platform/Format.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace CommonNumbers {
@@ -19,5 +22,18 @@ struct SignificantRange {
 SignificantRange SignificantRangeOf(double largest, double smallest);
 // FormatNumberSignificant(value, largest, smallest, digits) with the range of that largest and smallest.
 std::string FormatNumberSignificant(double value, const SignificantRange& range, int16_t digits);
+
+// FormatNumberSignificant over one column's values: where the column's decades alone decide the mask (every
+// alignment but each value by itself), the mask is made and read once for the column.
+class SignificantColumnFormat {
+public:
+    SignificantColumnFormat(const SignificantRange& range, int16_t digits);
+    std::string format(double value) const;
+
+private:
+    SignificantRange range_;
+    int16_t digits_;
+    std::optional<platform::NumberMask> columnMask_;
+};
 
 }  // namespace CommonNumbers

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -52,6 +53,29 @@ TEST(SignificantRange, ColumnCellsAsFormattedOneByOne) {
                 EXPECT_EQ(CommonNumbers::FormatNumberSignificant(v, column, digits),
                           CommonNumbers::FormatNumberSignificant(v, largest, smallest, digits))
                     << v << " " << digits;
+        }
+    }
+}
+
+// A column formatted with its mask made once writes what each cell formatted by itself writes, under every
+// alignment (the ones that take each value by itself included) and for markers of no number.
+TEST(SignificantRange, ColumnFormatAsEachCellAlone) {
+    platform::ScopedLocale locale({'.', ','});
+    const OutputFormatSettings settings[] = {{4, 0, 0, 6}, {4, 0, 1, 6}, {4, 0, 2, 3}, {4, 0, 2, 9},
+                                             {4, 0, 3, 3}, {3, 1, 0, 6}, {6, 0, 0, 6}};
+    const double columns[][2] = {{1234, 0.5}, {0, 0}, {25, 0}, {9.9996, 9.9996}, {1e9, 1e-4}, {0.00123, 0.00012}};
+    const double values[] = {12.5, 0.0, -0.0625, 1e-7, -987654.321, 3.0, 0.000999, 9.9996, 999.95, 1e12, 2.675,
+                             std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    for (const OutputFormatSettings& s : settings) {
+        const CommonNumbers::OutputFormatInForce format(s);
+        for (const auto& column : columns) {
+            const CommonNumbers::SignificantRange range = CommonNumbers::SignificantRangeOf(column[0], column[1]);
+            for (const int16_t digits : {int16_t{-1}, int16_t{1}, int16_t{4}, int16_t{7}}) {
+                const CommonNumbers::SignificantColumnFormat columnFormat(range, digits);
+                for (const double v : values)
+                    EXPECT_EQ(columnFormat.format(v), CommonNumbers::FormatNumberSignificant(v, range, digits))
+                        << v << " alignment " << s.ColumnAlignment << " digits " << digits;
+            }
         }
     }
 }

@@ -17,20 +17,6 @@ namespace {
 
 bool isDigitPlace(char c) { return c == '0' || c == '#'; }
 
-// The value's 15 significant digits in the exponent form "d.dddddddddddddde+XX", as printf's "%.14e" writes them
-// (to_chars rounds the exact binary value to nearest, ties to even, as printf does, without printf's format
-// parsing and locale): the number formats of a large model's output text spent most of their time there.
-// Returns the position of the 'e' in buffer.
-const char* scientific15(double magnitude, char (&buffer)[64]) {
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
-    if (error != std::errc()) {
-        std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-        return std::strchr(buffer, 'e');
-    }
-    *end = '\0';
-    return std::strchr(buffer, 'e');
-}
-
 // The value's digits rounded half away from zero at `decimals` places after the point, taken from its
 // 15-significant-digit decimal form. With `fixedIntegerDigits` the point stands after that many digits
 // (an exponent's mantissa), else where the value has it. One text holds the whole digits and the fraction,
@@ -64,13 +50,13 @@ private:
 
 RoundedDigits::RoundedDigits(double magnitude, int decimals, int fixedIntegerDigits)
     : decimals_(static_cast<std::size_t>(decimals)) {
-    char buffer[64];
+    char buffer[24];
     std::string_view significant = "0";
     if (magnitude != 0.0) {
-        const char* e = scientific15(magnitude, buffer);
-        // "d.dddddddddddddde+XX": the point is left out below.
-        significant = std::string_view(buffer, static_cast<std::size_t>(e - buffer));
-        exponent_ = std::atoi(e + 1);
+        const SignificantDigits15 rounded = significantDigits15(magnitude);
+        significant = std::string_view(buffer, static_cast<std::size_t>(
+                                                   std::to_chars(buffer, buffer + sizeof buffer, rounded.Digits).ptr - buffer));
+        exponent_ = rounded.Exponent;
     }
     pointPosition_ = fixedIntegerDigits >= 0 ? fixedIntegerDigits : exponent_ + 1;
     int point = pointPosition_;
@@ -103,15 +89,6 @@ RoundedDigits::RoundedDigits(double magnitude, int decimals, int fixedIntegerDig
     }
     point_ = static_cast<std::size_t>(point);
 }
-
-struct NumberPattern {
-    int minimumIntegerDigits = 0;
-    int integerPlaces = 0;
-    bool grouping = false;
-    bool hasPoint = false;
-    int minimumDecimals = 0;
-    int decimals = 0;
-};
 
 NumberPattern patternOf(std::string_view mask) {
     NumberPattern pattern;
@@ -204,8 +181,7 @@ std::string_view shownFraction(std::string_view fraction, const NumberPattern& p
     return fraction;
 }
 
-std::string formatFixed(double value, std::string_view mask) {
-    const NumberPattern pattern = patternOf(mask);
+std::string formatFixed(double value, const NumberPattern& pattern) {
     const RoundedDigits digits(std::fabs(value), pattern.decimals);
     const std::string_view integer = digits.integerDigits();
     const std::string_view fraction = digits.fractionDigits();
@@ -225,15 +201,7 @@ std::string formatFixed(double value, std::string_view mask) {
     return text.take();
 }
 
-std::string formatExponent(double value, std::string_view mask, std::size_t exponentAt) {
-    const std::string_view mantissaMask = mask.substr(0, exponentAt);
-    const char letter = mask[exponentAt];
-    const bool alwaysSign = mask[exponentAt + 1] == '+';
-    int exponentDigits = 0;
-    for (const char c : mask.substr(exponentAt + 2))
-        if (c == '0') ++exponentDigits;
-
-    const NumberPattern pattern = patternOf(mantissaMask);
+std::string formatExponent(double value, const NumberPattern& pattern, char letter, bool alwaysSign, int exponentDigits) {
     const int integerDigits = std::max(pattern.integerPlaces, 1);
     const double magnitude = std::fabs(value);
     RoundedDigits digits(magnitude, pattern.decimals, integerDigits);
@@ -280,38 +248,59 @@ std::string generalText(double value) {
     return generalNumberText(value, 15, localeSeparators().decimal);
 }
 
-std::string formatNumberPart(double value, std::string_view mask) {
-    for (std::size_t i = 0; i + 1 < mask.size(); ++i) {
-        if ((mask[i] == 'E' || mask[i] == 'e') && (mask[i + 1] == '+' || mask[i + 1] == '-'))
-            return formatExponent(value, mask, i);
-    }
-    return formatFixed(value, mask);
-}
-
 }  // namespace
 
-std::string formatWithMask(double value, std::string_view mask) {
-    if (!std::isfinite(value)) return value != value ? "NaN" : (value > 0 ? "Inf" : "-Inf");
-    if (mask.empty()) return generalText(value);
-    if (mask == "Standard") return formatWithMask(value, "#,##0.00");
-    if (mask == "Scientific") return formatWithMask(value, "0.00E+00");
-    if (mask == "Fixed") return formatWithMask(value, "0.00");
+NumberMask::NumberMask(std::string_view mask) {
+    if (mask.empty()) {
+        form_ = Form::General;
+        return;
+    }
+    if (mask == "Standard") mask = "#,##0.00";
+    else if (mask == "Scientific") mask = "0.00E+00";
+    else if (mask == "Fixed") mask = "0.00";
     // Literal text around the places; the sign goes before it all.
     const auto first = std::find_if(mask.begin(), mask.end(), isPlaceCharacter) - mask.begin();
-    if (first == static_cast<std::ptrdiff_t>(mask.size())) return std::string(mask);
+    if (first == static_cast<std::ptrdiff_t>(mask.size())) {
+        form_ = Form::Literal;
+        prefix_ = mask;
+        return;
+    }
     std::size_t last = mask.size();
     while (!isPlaceCharacter(mask[last - 1])) --last;  // an exponent's digits are places too
-    const std::string_view prefix = mask.substr(0, static_cast<std::size_t>(first));
-    const std::string_view suffix = mask.substr(last);
-    std::string number = formatNumberPart(value, mask.substr(static_cast<std::size_t>(first), last - static_cast<std::size_t>(first)));
-    if (prefix.empty() && suffix.empty()) return number;
+    prefix_ = mask.substr(0, static_cast<std::size_t>(first));
+    suffix_ = mask.substr(last);
+    const std::string_view number = mask.substr(static_cast<std::size_t>(first), last - static_cast<std::size_t>(first));
+    form_ = Form::Fixed;
+    for (std::size_t i = 0; i + 1 < number.size(); ++i) {
+        if ((number[i] == 'E' || number[i] == 'e') && (number[i + 1] == '+' || number[i + 1] == '-')) {
+            form_ = Form::Exponent;
+            letter_ = number[i];
+            alwaysSign_ = number[i + 1] == '+';
+            for (const char c : number.substr(i + 2))
+                if (c == '0') ++exponentDigits_;
+            pattern_ = patternOf(number.substr(0, i));
+            return;
+        }
+    }
+    pattern_ = patternOf(number);
+}
+
+std::string NumberMask::format(double value) const {
+    if (!std::isfinite(value)) return value != value ? "NaN" : (value > 0 ? "Inf" : "-Inf");
+    if (form_ == Form::General) return generalText(value);
+    if (form_ == Form::Literal) return prefix_;
+    std::string number = form_ == Form::Exponent ? formatExponent(value, pattern_, letter_, alwaysSign_, exponentDigits_)
+                                                 : formatFixed(value, pattern_);
+    if (prefix_.empty() && suffix_.empty()) return number;
     const bool negative = !number.empty() && number.front() == '-';
     if (negative) number.erase(0, 1);
     std::string text;
-    text.reserve(1 + prefix.size() + number.size() + suffix.size());
+    text.reserve(1 + prefix_.size() + number.size() + suffix_.size());
     if (negative) text += '-';
-    text.append(prefix).append(number).append(suffix);
+    text.append(prefix_).append(number).append(suffix_);
     return text;
 }
+
+std::string formatWithMask(double value, std::string_view mask) { return NumberMask(mask).format(value); }
 
 }  // namespace platform

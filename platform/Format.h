@@ -17,4 +17,30 @@ namespace platform {
 // "NaN", "Inf" and "-Inf".
 std::string formatWithMask(double value, std::string_view mask);
 
+// What a number mask's digit places ask for.
+struct NumberPattern {
+    int minimumIntegerDigits = 0;
+    int integerPlaces = 0;
+    bool grouping = false;
+    bool hasPoint = false;
+    int minimumDecimals = 0;
+    int decimals = 0;
+};
+
+// A mask read once for many values (a table column's cells), each formatted as formatWithMask formats it.
+class NumberMask {
+public:
+    explicit NumberMask(std::string_view mask);
+    std::string format(double value) const;
+
+private:
+    enum class Form { General, Literal, Fixed, Exponent };
+    Form form_ = Form::General;
+    std::string prefix_, suffix_;  // a literal mask's text is its prefix
+    NumberPattern pattern_;        // an exponent form's of its mantissa
+    char letter_ = 'E';
+    bool alwaysSign_ = false;
+    int exponentDigits_ = 0;
+};
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,19 +43,79 @@ TEST(GeneralNumberText, FormsOfPrintfsGeneralText) {
 }
 
 // Over values of every size, bit patterns and scaled integers, the text is printf's to the character.
-TEST(GeneralNumberText, SameAsPrintfOverEveryMagnitude) {
-    std::mt19937_64 bits(20261219);
+// Values of every size: random bit patterns and scaled 53-bit integers, alternately.
+std::vector<double> valuesOfEveryMagnitude(uint64_t seed) {
+    std::mt19937_64 bits(seed);
+    std::vector<double> values;
     for (int n = 0; n < 200000; ++n) {
         const uint64_t b = bits();
         double value = 0;
         if (n % 2 == 0) std::memcpy(&value, &b, sizeof value);
         else value = std::ldexp(static_cast<double>(b >> 11), static_cast<int>(b % 120) - 90);
+        values.push_back(value);
+    }
+    return values;
+}
+
+TEST(GeneralNumberText, SameAsPrintfOverEveryMagnitude) {
+    for (const double value : valuesOfEveryMagnitude(20261219)) {
         if (!std::isfinite(value) || value == 0.0) continue;
         for (const int digits : {15, 7, 1, 17}) {
             char expected[64];
             std::snprintf(expected, sizeof expected, "%.*G", digits, value);
             ASSERT_EQ(generalNumberText(value, digits, '.'), expected) << digits;
         }
+    }
+}
+
+// Values whose 15-digit rounding is a tie or next to one, and decimals of few digits whose binary value lies just
+// either side of a half: printf rounds the exact binary value to nearest, ties to even.
+std::vector<double> valuesAtHalves() {
+    std::vector<double> values;
+    std::mt19937_64 bits(20261231);
+    for (int n = 0; n < 20000; ++n) {
+        const uint64_t b = bits();
+        // 16-digit integers (exact below 2^53) end in a 5 half the time: a tie at the 15th digit.
+        const double integer = static_cast<double>(1000000000000000 + b % 8000000000000000);
+        values.push_back(integer);
+        values.push_back(std::nextafter(integer, 0.0));
+        // x.5 with 15 digits before it: a tie at the point.
+        values.push_back(static_cast<double>(100000000000000 + b % 900000000000000) + 0.5);
+        // A few decimals scaled through the decades, as a table's values are.
+        const double decimal = static_cast<double>(b % 100000) / 1000.0 * std::pow(10.0, static_cast<int>(b % 30) - 15);
+        values.push_back(decimal);
+        values.push_back(std::nextafter(decimal, 1e300));
+    }
+    for (double v : {1.0, 10.0, 1e14, 1e15, 999999999999999.5, 99999999999999.95, 0.1, 1e-5, 9.999999999999995})
+        values.push_back(v);
+    return values;
+}
+
+TEST(GeneralNumberText, SameAsPrintfAtHalves) {
+    for (const double value : valuesAtHalves()) {
+        if (value == 0.0) continue;
+        for (const double signedValue : {value, -value}) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.15G", signedValue);
+            ASSERT_EQ(generalNumberText(signedValue, 15, '.'), expected) << signedValue;
+        }
+    }
+}
+
+// The digits and exponent of printf's "%.14e", over every magnitude and at the halves.
+TEST(GeneralNumberText, SignificantDigitsAsPrintfsExponentForm) {
+    std::vector<double> values = valuesAtHalves();
+    for (const double value : valuesOfEveryMagnitude(20261230)) values.push_back(std::fabs(value));
+    for (const double value : values) {
+        if (!std::isfinite(value) || value == 0.0) continue;
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "%.14e", value);
+        const platform::SignificantDigits15 digits = platform::significantDigits15(value);
+        char made[64];
+        std::snprintf(made, sizeof made, "%c.%se%+03d", static_cast<char>('0' + digits.Digits / 100000000000000),
+                      std::to_string(digits.Digits % 100000000000000 + 100000000000000).substr(1).c_str(),
+                      digits.Exponent);
+        ASSERT_STREQ(made, printed) << value;
     }
 }
 

@@ -252,6 +252,33 @@ bool RecordFile::write(int64_t record, float value) {
     return writeBytes(record, bytes.data(), 4, '\0');
 }
 
+bool RecordFile::writeRecords(int64_t first, std::span<const float> values) {
+    const int64_t count = static_cast<int64_t>(values.size());
+    if (count == 0) return true;
+    // Where the offsets could overflow, record by record, so the first one that cannot be written says so.
+    if (!isOpen() || !writable_ || first < 1 || length_ < 4 ||
+        first + count - 2 > std::numeric_limits<std::streamoff>::max() / length_ - 1) {
+        for (const float value : values)
+            if (!write(first++, value)) return false;
+        return true;
+    }
+    const int64_t next = pendingFirst_ + static_cast<int64_t>(pending_.size()) / length_;
+    if (!pending_.empty() && first != next && !writePending()) return false;
+    const auto padding = static_cast<std::size_t>(length_ - 4);
+    int64_t record = first;
+    for (const float value : values) {
+        if (pending_.empty()) pendingFirst_ = record;
+        const auto bits = std::bit_cast<uint32_t>(value);
+        const char bytes[4] = {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
+                               static_cast<char>((bits >> 16) & 0xFF), static_cast<char>(bits >> 24)};
+        pending_.append(bytes, 4);
+        if (padding > 0) pending_.append(padding, '\0');
+        position_ = ++record;
+        if (pending_.size() >= kPendingLimit && !writePending()) return false;
+    }
+    return true;
+}
+
 bool RecordFile::write(int64_t record, std::string_view text) {
     if (text.size() > static_cast<std::size_t>(length_)) return false;
     return writeBytes(record, text.data(), static_cast<int>(text.size()), ' ');

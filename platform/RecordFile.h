@@ -63,6 +63,9 @@ public:
     bool write(int64_t record, int32_t value);
     bool write(int64_t record, float value);
     bool write(int64_t record, std::string_view text);
+    // The values in the records from `first` on, each as write(record, value) writes it: a results file writes
+    // every object's value of a parameter in a row. False as soon as one of those writes would fail.
+    bool writeRecords(int64_t first, std::span<const float> values);
     template <class T>
     bool writeNext(const T& value) { return write(position_, value); }
     // Pushes written records to the disk.

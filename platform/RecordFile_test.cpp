@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -223,8 +224,33 @@ TEST_F(RecordFileTest, GatheredWritesGiveTheBytesOfSingleWrites) {
     EXPECT_EQ(records.recordCount(), 30011);
     ASSERT_TRUE(records.write(2, 9.0f));
     put(2, floatBytes(9.0f));
+    // A row of values, past the gathering's limit, after a write elsewhere and over records already written.
+    std::vector<float> row;
+    for (int i = 0; i < 20000; ++i) row.push_back(-0.25f * static_cast<float>(i));
+    ASSERT_TRUE(records.writeRecords(29000, row));
+    for (int i = 0; i < 20000; ++i) put(29000 + i, floatBytes(row[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(records.position(), 49000);
+    ASSERT_TRUE(records.writeRecords(49000, std::vector<float>{1.5f, 2.5f}));
+    put(49000, floatBytes(1.5f)), put(49001, floatBytes(2.5f));
     records.close();
     EXPECT_EQ(bytesOf(file("gathered.dat")), image);
+}
+
+// Rows of values in records wider than a value: each padded with zeros; a row to a closed file is refused.
+TEST_F(RecordFileTest, RowsOfValuesFillTheirRecords) {
+    RecordFile records;
+    ASSERT_EQ(records.open(file("wide.dat"), 6), platform::kFileOk);
+    ASSERT_TRUE(records.writeRecords(2, std::vector<float>{1.0f, -2.0f}));
+    EXPECT_EQ(records.position(), 4);
+    records.close();
+    std::string expected(6, '\0');
+    for (float value : {1.0f, -2.0f}) {
+        platform::appendLittleEndian(expected, value);
+        expected.append(2, '\0');
+    }
+    EXPECT_EQ(bytesOf(file("wide.dat")), expected);
+    EXPECT_FALSE(records.writeRecords(1, std::vector<float>{1.0f}));
+    EXPECT_TRUE(records.writeRecords(1, std::vector<float>{}));
 }
 
 // The destructor writes what is still gathered.

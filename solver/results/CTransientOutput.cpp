@@ -382,9 +382,10 @@ bool CTransientOutput::writeValues(const SOLVMOD::NetworkRun& run, TransientObje
     std::vector<double> values = from ? from->Values(run, table, id, indexes) : std::vector<double>{};
     // A short answer must not shift the rest of the data set.
     values.resize(expected, COMMON::GetSentinelValue(3, false));
-    for (double value : values)
-        if (!file->write(LastRecord++, static_cast<float>(value))) return false;
-    return true;
+    const std::vector<float> singles(values.begin(), values.end());
+    const bool written = file->writeRecords(LastRecord, singles);
+    LastRecord += static_cast<int32_t>(singles.size());
+    return written;
 }
 
 int32_t CTransientOutput::CreateAndOpenFile(const SOLVMOD::NetworkRun& solved) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -144,9 +145,32 @@ void KeptColumnTable::RowPart(int row, int first, int last, std::vector<std::str
 std::vector<std::string> KeptColumnTable::ColumnTexts(int column) const {
     std::vector<std::string> texts;
     if (column < 0 || column >= Cols()) return texts;
+    if (column == 0) return labels_;
     texts.reserve(labels_.size());
-    for (size_t r = 0; r < labels_.size(); ++r)
-        texts.push_back(column == 0 ? labels_[r] : cellOf(columns_[static_cast<size_t>(column - 1)], r));
+    const Column& kept = columns_[static_cast<size_t>(column - 1)];
+    if (kept.Slot > 0 || kept.Words) {
+        for (size_t r = 0; r < labels_.size(); ++r) texts.push_back(cellOf(kept, r));
+        return texts;
+    }
+    // A numeric column's mask is read once for all its rows, as cellOf would format each.
+    const std::optional<platform::NumberMask> mask =
+        kept.Mask.empty() ? std::nullopt : std::optional<platform::NumberMask>(kept.Mask);
+    const CommonNumbers::SignificantColumnFormat significant(kept.Range.Significant, kept.Digits);
+    auto own = kept.Own.begin();
+    for (size_t r = 0; r < labels_.size(); ++r) {
+        while (own != kept.Own.end() && own->first < static_cast<int32_t>(r)) ++own;
+        if (own != kept.Own.end() && own->first == static_cast<int32_t>(r)) {
+            texts.push_back(own->second);
+            continue;
+        }
+        if (r >= kept.Values.size()) {
+            texts.push_back(COMMON::GetNotApplicableText());
+            continue;
+        }
+        const double v = kept.Values[r];
+        if (!(v > kSetThreshold)) texts.push_back(COMMON::GetOutputCellText(v));
+        else texts.push_back(mask ? mask->format(v) : significant.format(v));
+    }
     return texts;
 }
 

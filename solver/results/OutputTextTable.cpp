@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace SOLVMOD {
 
@@ -21,10 +22,16 @@ float measured(const std::string& text, const OutputTextMeasure& measure, float 
 
 float MeasuredCellWidth(const std::string& cell, const OutputTextMeasure& measure) {
     static const std::string kCrLf = "\r\n";
-    const float pad = 2.0f * static_cast<float>(measure.TextWidth("A"));
-    const std::string text = TextBasics::trimmed(cell);
+    static const std::string kLetter = "A";
+    const float pad = 2.0f * static_cast<float>(measure.TextWidth(kLetter));
+    // A large table measures every cell: one of one line with nothing to trim is measured as it stands.
+    const std::string_view view = TextBasics::trimmedView(cell);
+    if (view.find(kCrLf) == std::string_view::npos) {
+        const double width = measure.TextWidth(view.size() == cell.size() ? cell : std::string(view)) + double{pad};
+        return static_cast<float>(std::max(0.0, std::nearbyint(width)));
+    }
+    const std::string text(view);
     const size_t breakAt = text.find(kCrLf);
-    if (breakAt == std::string::npos) return measured(text, measure, pad);
     float widest = measured(text.substr(0, breakAt), measure, pad);
     std::string rest = text.substr(breakAt + kCrLf.size());
     for (size_t from = 0;;) {
