@@ -476,7 +476,7 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     const std::string legLine = run.ArchiveLine(ArchiveTable::Leg, 1, 1);
     EXPECT_FALSE(legLine.empty());
     const std::string generalData = run.Archive.GeneralData[0];
-    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText(OpenModel(), (folder_ / "run.txt").string()));
     const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
 
     EXPECT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
@@ -495,7 +495,7 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     EXPECT_EQ(model.JunctionList().Junctions[1]->ArchiveOutput(), jctLines[0]);
     EXPECT_EQ(model.JunctionList().Junctions[2]->ArchiveOutput(), jctLines[1]);
     EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
-    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText(OpenModel(), (folder_ / "reopened.txt").string()));
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
 }
 
@@ -760,7 +760,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     ASSERT_TRUE(outcome.OutputExists);
     const std::string resultsFile = model.Files().ScenarioManager->ActiveScenario()->TransientOutputFileNameFullPath();
     ASSERT_TRUE(fs::exists(resultsFile)) << resultsFile;
-    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText(OpenModel(), (folder_ / "run.txt").string()));
     const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
     EXPECT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
 
@@ -776,7 +776,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
     EXPECT_EQ(reopened.TransientOutputFileNameFullPath(), resultsFile);
     EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
-    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText(OpenModel(), (folder_ / "reopened.txt").string()));
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
     CTransientOutput results;
     results.OpenFile(model, true, 0, true);
