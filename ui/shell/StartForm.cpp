@@ -485,7 +485,7 @@ StartupOutcome StartForm::RunStartup() {
     HideGraphicsServer();
     Trace("Back from HideGraphicsServer");
     // 26 to 30
-    SHELL::RunCommonObjectSteps();
+    SHELL::RunCommonObjectSteps(model);
     recordPointer(30);
     // 31
     if (TextBasics::equalsIgnoringCase(model.Document().ModelName, FoundationState().UntitledName)) {
