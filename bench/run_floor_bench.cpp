@@ -141,7 +141,7 @@ void BM_RunFloor(benchmark::State& state, const fs::path& model) {
         floorOfRun = RunFloor{};
         std::ostringstream out, err;
         const double start = cpuSeconds();
-        const int status = StartUp::RunBatchCommandLine({copy.string()}, out, err);
+        const int status = StartUp::RunBatchCommandLine(OpenModel(), {copy.string()}, out, err);
         batchSeconds = cpuSeconds() - start;
         if (status != 0 || !floorOfRun.measured || !floorOfRun.failure.empty()) {
             state.SkipWithError(("the run gave no floor (batch status " + std::to_string(status) + ") " +

@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
         std::ostringstream out, err;
         const auto start = Clock::now();
         const double cpuStart = cpuSeconds();
-        const int status = StartUp::RunBatchCommandLine({copy.string()}, out, err);
+        const int status = StartUp::RunBatchCommandLine(OpenModel(), {copy.string()}, out, err);
         const double total = cpuSeconds() - cpuStart;
         const double wall = secondsSince(start);
         if (status != 0) std::cerr << name << ": batch status " << status << "\n" << err.str();

@@ -208,7 +208,8 @@ SOLVMOD::BatchShell& CommandLineBatch() {
     return shell;
 }
 
-int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunBatchCommandLine(const Model& model, const std::vector<std::string>& arguments, std::ostream& out,
+                        std::ostream& err) {
     // A model file and a list: the list names scenarios of that model.
     const bool scenarioMode = arguments.size() == 2 && isModelFile(arguments.front());
     if ((arguments.size() != 1 && !scenarioMode) || arguments.front().empty() || arguments.back().empty())
@@ -224,7 +225,7 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
                                        " '" + path + "': " + reason);
     }
     SOLVMOD::BatchRequest batch;
-    batch.ItemModel = OpenModel();
+    batch.ItemModel = model;
     batch.RunType = scenarioMode ? SOLVMOD::BatchRunKind::Scenarios : SOLVMOD::BatchRunKind::ModelFiles;
     batch.Outputs.ToFile = true;
     // Each item's run is the document's while it runs and after: the output and the links installed for the
@@ -268,10 +269,10 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
     return allRan ? kBatchSucceeded : kBatchItemFailed;
 }
 
-int RunBatchProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunBatchProgram(const Model& model, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     // The windows the program links are for its interactive runs; a batch waits for no one and shows nothing.
     WindowlessBatchLinks windowless;
-    return RunBatchCommandLine(arguments, out, err);
+    return RunBatchCommandLine(model, arguments, out, err);
 }
 
 }  // namespace StartUp

@@ -31,7 +31,7 @@ protected:
         fs::current_path(folder_.path());
     }
     void TearDown() override { fs::current_path(previousFolder_); }
-    int run(const std::vector<std::string>& arguments) { return RunBatchCommandLine(arguments, out, err); }
+    int run(const std::vector<std::string>& arguments) { return RunBatchCommandLine(OpenModel(), arguments, out, err); }
     std::string log() const { return testsupport::readWholeFile(folder_ / "BATCH.LOG"); }
 
     std::ostringstream out, err;
