@@ -262,7 +262,7 @@ TEST_F(BatchSolve, AListAndAModelSavedWithAByteOrderMarkRun) {
     const std::string mark = "\xEF\xBB\xBF";
     folder_.write("tiny.svx", mark + testsupport::readWholeFile(modelFile));
     const fs::path list = folder_.write("runs.lst", mark + modelFile.string() + "\r\n");
-    EXPECT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    EXPECT_EQ(RunBatchCommandLine(OpenModel(), {list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     EXPECT_THAT(out.str(), HasSubstr("Run Completed Successfully"));
 }
 
@@ -290,7 +290,7 @@ TEST_F(BatchSolve, AnUnusableOrUnreadablePipeLengthIsNamedAndNotSolved) {
         folder_.write("tiny.svx", text);
         out.str("");
         err.str("");
-        EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchItemFailed) << c.lengthText;
+        EXPECT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err), kBatchItemFailed) << c.lengthText;
         for (const std::string& reason : c.reasons) {
             EXPECT_THAT(err.str(), HasSubstr(reason)) << c.lengthText;
             EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr(reason)) << c.lengthText;
@@ -302,7 +302,7 @@ TEST_F(BatchSolve, AnUnusableOrUnreadablePipeLengthIsNamedAndNotSolved) {
 // What the check list misses goes to the batch log and standard error, object by object.
 TEST_F(BatchSolve, AModelThatIsNotDefinedNamesWhatItsCheckListMisses) {
     const fs::path modelFile = writeTinyModel(true, [](CPipe& pipe) { pipe.IDUnits("None"); });
-    EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchItemFailed);
+    EXPECT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err), kBatchItemFailed);
     const std::string reason = modelFile.string() + ": Pipe 1 is not defined: Pipe Inner Diameter";
     EXPECT_THAT(err.str(), HasSubstr(reason));
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr(reason));
@@ -312,7 +312,7 @@ TEST_F(BatchSolve, AModelThatIsNotDefinedNamesWhatItsCheckListMisses) {
 TEST_F(BatchSolve, TankPipeOutflowModelSolvesToTheHandCalculation) {
     const fs::path modelFile = writeTinyModel();
     ASSERT_TRUE(fs::exists(modelFile));
-    const int status = RunBatchCommandLine({modelFile.string()}, out, err);
+    const int status = RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err);
     EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     EXPECT_THAT(out.str(), HasSubstr("Run Completed Successfully")) << err.str();
     const auto& messages = DocumentRun().solveParts().report->Messages;
@@ -331,7 +331,7 @@ TEST_F(BatchSolve, ABatchRunsIterationWindowClosesItselfWithViewOutputAfterOneSe
     const fs::path modelFile = writeTinyModel();
     IterateForm& window = iterationWindow();
     const int64_t before = platform::ui::virtualClock().now();
-    ASSERT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    ASSERT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     EXPECT_EQ(platform::ui::virtualClock().now() - before, 1000);
     EXPECT_FALSE(window.isLoaded());
     EXPECT_TRUE(window.ViewOutputChosen());
@@ -476,7 +476,7 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     const std::string legLine = run.ArchiveLine(ArchiveTable::Leg, 1, 1);
     EXPECT_FALSE(legLine.empty());
     const std::string generalData = run.Archive.GeneralData[0];
-    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText(OpenModel(), (folder_ / "run.txt").string()));
     const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
 
     EXPECT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
@@ -495,7 +495,7 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     EXPECT_EQ(model.JunctionList().Junctions[1]->ArchiveOutput(), jctLines[0]);
     EXPECT_EQ(model.JunctionList().Junctions[2]->ArchiveOutput(), jctLines[1]);
     EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
-    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText(OpenModel(), (folder_ / "reopened.txt").string()));
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
 }
 
@@ -686,7 +686,7 @@ TEST_F(BatchSolve, ContinueAfterRaisingTheIterationLimitInSolutionControlConverg
 
 TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
     const fs::path modelFile = writeTinyModel();
-    ASSERT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    ASSERT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     // The printed summary tells the run's status and its overall results.
     EXPECT_THAT(out.str(), HasSubstr(modelFile.string() + ": Calculations converged.\n  Overall Delta Pressure = "));
     EXPECT_THAT(out.str(), HasSubstr("\n  Total Inflow= 1.000 lbm/sec\n  Total Outflow= 1.000 lbm/sec\n"));
@@ -760,7 +760,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     ASSERT_TRUE(outcome.OutputExists);
     const std::string resultsFile = model.Files().ScenarioManager->ActiveScenario()->TransientOutputFileNameFullPath();
     ASSERT_TRUE(fs::exists(resultsFile)) << resultsFile;
-    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText(OpenModel(), (folder_ / "run.txt").string()));
     const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
     EXPECT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
 
@@ -776,7 +776,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
     EXPECT_EQ(reopened.TransientOutputFileNameFullPath(), resultsFile);
     EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
-    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText(OpenModel(), (folder_ / "reopened.txt").string()));
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
     CTransientOutput results;
     results.OpenFile(model, true, 0, true);
@@ -817,7 +817,7 @@ TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) 
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
 
     const fs::path list = folder_.write("scenarios.lst", "Base Scenario/High\r\nBase Scenario\r\nBase Scenario/Low\r\n");
-    ASSERT_EQ(RunBatchCommandLine({modelFile.string(), list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    ASSERT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string(), list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     // The status lines name the output of each item in list order.
     std::vector<std::string> outputs;
     for (const std::string& line : linesOf(out.str()))
@@ -843,7 +843,7 @@ TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) 
 TEST_F(BatchSolve, AScenarioTheModelDoesNotHaveFailsItsItemOnly) {
     const fs::path modelFile = writeTinyModel();
     const fs::path list = folder_.write("scenarios.lst", "Base Scenario/Missing\nBase Scenario\n");
-    EXPECT_EQ(RunBatchCommandLine({modelFile.string(), list.string()}, out, err), kBatchItemFailed) << out.str();
+    EXPECT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string(), list.string()}, out, err), kBatchItemFailed) << out.str();
     EXPECT_THAT(err.str(), HasSubstr("The model has no scenario \"Base Scenario/Missing\"."));
     EXPECT_THAT(out.str(), HasSubstr("Base Scenario/Missing\n  - Model could not be run because it is not defined.\n"));
     EXPECT_THAT(out.str(), HasSubstr("\nBase Scenario\n  - Output sent to file "));
@@ -852,7 +852,7 @@ TEST_F(BatchSolve, AScenarioTheModelDoesNotHaveFailsItsItemOnly) {
 
 TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog) {
     const fs::path modelFile = writeTinyModel(false);
-    EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchItemFailed) << out.str() << err.str();
+    EXPECT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err), kBatchItemFailed) << out.str() << err.str();
     EXPECT_THAT(out.str(), Not(HasSubstr("Run Completed Successfully")));
     EXPECT_THAT(out.str(), Not(HasSubstr("Total Inflow=")));
     EXPECT_THAT(out.str(), HasSubstr("Errors encountered during batch runs..."));
@@ -885,7 +885,7 @@ TEST_F(BatchSolve, CostsOfAModelWithoutCostDataRunWithoutAUnitComplaint) {
     const fs::path modelFile = writeTinyModel();
     model.Files().CostSettings = saved;
     model.Files().OptimizationControl = savedControl;
-    const int status = RunBatchCommandLine({modelFile.string()}, out, err);
+    const int status = RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err);
     EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
     EXPECT_THAT(log, Not(HasSubstr("incorrect set of units"))) << log;
@@ -899,7 +899,7 @@ TEST_F(BatchSolve, AModelWithGoalSeekInUseButNothingAppliedSolvesAsSet) {
     model.Files().VqkAccess = 1;
     const fs::path modelFile = writeTinyModel();
     model.Files().VqkAccess = 2;  // the batch must take the setting from the file
-    const int status = RunBatchCommandLine({modelFile.string()}, out, err);
+    const int status = RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err);
     model.Files().VqkAccess = saved;
     EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
@@ -918,7 +918,7 @@ TEST_F(BatchSolve, EachModelOfAListGetsItsOwnOutputText) {
         std::ofstream file(list, std::ios::binary);
         file << first.string() << "\r\n" << second.string() << "\r\n";
     }
-    ASSERT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    ASSERT_EQ(RunBatchCommandLine(OpenModel(), {list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     for (const fs::path& dat : {folder_ / "tiny_1.dat", folder_ / "other_1.dat"}) {
         ASSERT_TRUE(fs::exists(dat)) << dat << "\n" << out.str();
         EXPECT_EQ(lineStarting(linesOf(testsupport::readWholeFile(dat)), "Total Inflow= "), "Total Inflow= 1.000 lbm/sec");
@@ -932,7 +932,7 @@ TEST_F(BatchSolve, AnExportLineMakesTheNextModelsWriteTheirOutputAsCommaSeparate
         std::ofstream file(list, std::ios::binary);
         file << " export \r\n" << modelFile.string() << "\r\n";
     }
-    ASSERT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    ASSERT_EQ(RunBatchCommandLine(OpenModel(), {list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
     const fs::path exported = folder_ / "tiny.TXT";
     ASSERT_TRUE(fs::exists(exported)) << out.str();
     const std::vector<std::string> lines = linesOf(testsupport::readWholeFile(exported));
@@ -1115,7 +1115,7 @@ TEST_F(BatchSolve, ADamagedModelNamesEachObjectThatIsNotDefinedAndWhy) {
         fs::remove(folder_ / "BATCH.LOG");
         out.str("");
         err.str("");
-        EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchItemFailed) << c.what << "\n" << out.str();
+        EXPECT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err), kBatchItemFailed) << c.what << "\n" << out.str();
         EXPECT_THAT(out.str(), HasSubstr("  - Model could not be run because it is not defined.")) << c.what;
         const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
         for (const std::string& reason : c.reasons) {
@@ -1127,7 +1127,7 @@ TEST_F(BatchSolve, ADamagedModelNamesEachObjectThatIsNotDefinedAndWhy) {
     // The intact copy runs: what failed above is the damage, not the copy.
     const fs::path modelFile = folder_.write("steam.svx", original);
     err.str("");
-    EXPECT_EQ(RunBatchCommandLine({modelFile.string()}, out, err), kBatchSucceeded) << err.str();
+    EXPECT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string()}, out, err), kBatchSucceeded) << err.str();
     EXPECT_THAT(err.str(), Not(HasSubstr("is not defined")));
 }
 
@@ -1173,7 +1173,7 @@ TEST_F(BatchSolve, WithoutAnOutputShellTheCoreWritesTheOutputTheOutputWindowWrit
         const fs::path path = folder_.write(folder + "/" + name + ".svx", model);
         const fs::path list = folder_.write(folder + "/models.lst", "EXPORT\r\n" + path.string() + "\r\n");
         std::ostringstream out, err;
-        EXPECT_EQ(RunBatchCommandLine({list.string()}, out, err), kBatchSucceeded) << name << "\n" << out.str() << err.str();
+        EXPECT_EQ(RunBatchCommandLine(OpenModel(), {list.string()}, out, err), kBatchSucceeded) << name << "\n" << out.str() << err.str();
         Written written;
         written.text = testsupport::readWholeFile(folder_ / folder / (name + "_1.dat"));
         written.exported = testsupport::readWholeFile(folder_ / folder / (name + ".TXT"));

@@ -117,8 +117,8 @@ public:
 // objective's unit and for an energy cost kept in an older cost database.
 class CostSettingsConnection final : public CostSettingsServices {
 public:
-    void SetCostTableUnits() override { Optimization::SetCostTableUnits(OpenModel()); }
-    void ReadEnergyCostFromDatabases() override { Optimization::ReadEnergyCostFromDatabases(OpenModel()); }
+    void SetCostTableUnits(const Model& model) override { Optimization::SetCostTableUnits(model); }
+    void ReadEnergyCostFromDatabases(const Model& model) override { Optimization::ReadEnergyCostFromDatabases(model); }
     void SetObjectiveUnits(const Model& model) override {
         Optimization::SetObjectiveUnits(model, Optimization::kCostSettingsObjective, 0);
     }

@@ -27,7 +27,7 @@ ModelRunShell& ModelRunShell::Instance() {
     return shell;
 }
 
-std::string ModelRunShell::ModelName() { return Document().ModelName; }
+std::string ModelRunShell::ModelName(const Model& model) { return model.Document().ModelName; }
 
 void ModelRunShell::PrepareModelForRun() {
     // The output of an earlier run must not pass for this one's.
@@ -54,7 +54,7 @@ bool ModelRunShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(model, run, afterRun);
     form_.Show();
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
-    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, run, settings.Units);
+    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, model, run, settings.Units);
     if (built && !FoundationState().BatchMode) {
         // The output-exists flag is set by its owner from this build's result only when the build returns: the
         // windows shown now are handed the results just built. The Output window was activated when the run's
@@ -79,9 +79,11 @@ void ModelRunShell::ClearOutput() {
     form_.ClearOutputFormCtrls(OpenModel(), 0);
 }
 
-bool ModelRunShell::ExportOutputToFile(const std::string& path) { return files_.ExportOutputToFile(OpenModel(), path); }
+bool ModelRunShell::ExportOutputToFile(const Model& model, const std::string& path) {
+    return files_.ExportOutputToFile(model, path);
+}
 
-bool ModelRunShell::SaveOutputText(const std::string& path) { return files_.SaveOutputText(OpenModel(), path); }
+bool ModelRunShell::SaveOutputText(const Model& model, const std::string& path) { return files_.SaveOutputText(model, path); }
 
 // Every PDF of the output is the printed Output window's document.
 bool ModelRunShell::SaveOutputPdf(const std::string& path) { return PrintOutputWindow(path); }
@@ -138,7 +140,8 @@ void ModelRunShell::DocumentChanged(DocumentChange change) {
 }
 
 bool OutputWindowText::SaveWindowTextToFile(const std::string& path, PrimaryWindow window) {
-    return window == PrimaryWindow::Output && ModelRunShell::Instance().SaveOutputText(path);
+    // The Output window shows the open model's output.
+    return window == PrimaryWindow::Output && ModelRunShell::Instance().SaveOutputText(OpenModel(), path);
 }
 
 }  // namespace StartUp

@@ -28,7 +28,7 @@ public:
     // document.
     static ModelRunShell& Instance();
 
-    std::string ModelName() override;
+    std::string ModelName(const Model& model) override;
     // A new model is named in the Save As dialog before it runs; a batch has no one to ask and does not run it.
     bool SaveModelAs() override;
     void PrepareModelForRun() override;
@@ -36,10 +36,10 @@ public:
     bool GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) override;
     void ClearOutput() override;
     void ArrangeOutputWindow() override;
-    bool ExportOutputToFile(const std::string& path) override;
+    bool ExportOutputToFile(const Model& model, const std::string& path) override;
     // The Output window printed without a dialog.
     bool PrintOutput() override;
-    bool SaveOutputText(const std::string& path) override;
+    bool SaveOutputText(const Model& model, const std::string& path) override;
     bool SaveOutputPdf(const std::string& path) override;
     std::string ScenarioOutputFileName(const Model& model) override;
     void SetScenarioOutputFileName(const Model& model, const std::string& name) override;

@@ -81,7 +81,7 @@ protected:
     // The Output window's text as Save Output writes it, without the lines that tell when and where.
     std::string outputText(const std::string& name) const {
         const std::filesystem::path file = temp.path() / name;
-        EXPECT_TRUE(StartUp::ModelRunShell::Instance().SaveOutputText(file.string()));
+        EXPECT_TRUE(StartUp::ModelRunShell::Instance().SaveOutputText(OpenModel(), file.string()));
         return StartUp::batchtest::maskedLines(testsupport::readWholeFile(file),
                                                {"Analysis run on:", "Input File:", "Output File:", "Execution Time="});
     }

@@ -167,7 +167,7 @@ void OutputControlWindowSurroundings::SetModelDataTitleLine(const std::string& l
     if (window != nullptr && window->LST_GeneralInput.listCount() > 0) window->LST_GeneralInput.setList(0, line);
 }
 
-void OutputControlWindowSurroundings::SetCostTableUnits() { Optimization::SetCostTableUnits(OpenModel()); }
+void OutputControlWindowSurroundings::SetCostTableUnits(const Model& model) { Optimization::SetCostTableUnits(model); }
 
 void OutputControlWindowSurroundings::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
 

@@ -25,7 +25,7 @@ public:
     std::vector<OutputObject> OutputObjects(const Model& model, int16_t kind) override;
     void SetShowInOutput(const Model& model, int16_t kind, int32_t index, bool on) override;
     void SetModelDataTitleLine(const std::string& line) override;
-    void SetCostTableUnits() override;
+    void SetCostTableUnits(const Model& model) override;
     void ShowHelpTopic(int32_t contextId) override;
     void ShowCalculator() override;
     int16_t PreferenceDatabase(int16_t& index) override;

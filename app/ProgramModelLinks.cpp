@@ -31,7 +31,7 @@ public:
           optimizationSections_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
           goalSeekOutput_(model), optimizerResults_(model), rangeEndCautions_(model), optimizationLines_(model),
           goalSeek_(model), objective_(model), scenarioGoalSeekRecords_(model), scenarioCosts_(model),
-          referenceConditions_(&model.SystemProperties()), parameterPrefs_(&PipesModelState().ParameterPrefs) {}
+          referenceConditions_(&model.SystemProperties()), parameterPrefs_(&model.ParameterPrefs()) {}
 
     std::unique_ptr<ServedModelLinks> Serve() override { return std::make_unique<Served>(*this); }
 

@@ -439,9 +439,11 @@ void ConnectLayers() {
     // the unit families, and for each family the preferences leave open its default unit, so that output
     // columns have units to show
     Units::BuildUnitFamilies();
+    const Model model = OpenModel();
+    ParameterPreferences& parameterPrefs = model.ParameterPrefs();
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
-        std::string& unit = PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
-        if (!CommonStrings::IsStringDefined(unit)) unit = Units::GetDefaultUnit(family, PipesModelState().ParameterPrefs.UnitSystem);
+        std::string& unit = parameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+        if (!CommonStrings::IsStringDefined(unit)) unit = Units::GetDefaultUnit(family, parameterPrefs.UnitSystem);
     }
     // fluids
     Link<ChemLib::SystemSettings>::set(&chemLibSettings);
@@ -493,7 +495,6 @@ void ConnectLayers() {
     CreateTemplateJct();
     JunctionsProgramState().TemplateJct->SetMDDefaults();
     // files: the scenario manager
-    const Model model = OpenModel();
     if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     // each model's raw-data manager reads its own model's scenarios and junctions; one made for pieces without a
     // link of their own (the stand-ins that run when there is no document) reads the model open at the start

@@ -182,7 +182,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
 
     // The batch reads the same model: what it keeps is what a save writes.
     std::ostringstream out, err;
-    RunBatchCommandLine({model_.string()}, out, err);
+    RunBatchCommandLine(OpenModel(), {model_.string()}, out, err);
     expectSame(snapshot(), written);
     Document().ModelFilePath = (folder_ / "after-batch.svx").string();
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));

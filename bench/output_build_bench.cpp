@@ -18,6 +18,7 @@
 #include "bench/BatchModelBench.h"
 #include "bench/TimedResultsFile.h"
 #include "app/batch/BatchCommandLine.h"
+#include "files/Model.h"
 #include "app/batch/BatchOutputShell.h"
 #include "app/batch/HeldModel.h"
 #include "platform/Link.h"
@@ -110,7 +111,7 @@ void BM_Output(benchmark::State& state, const fs::path& model) {
         spent = OutputSeconds{};
         std::ostringstream out, err;
         const double start = processCpuSeconds();
-        const int status = StartUp::RunBatchCommandLine({copy.string()}, out, err);
+        const int status = StartUp::RunBatchCommandLine(OpenModel(), {copy.string()}, out, err);
         batchSeconds = processCpuSeconds() - start;
         if (status != 0 || spent.builds == 0 || spent.texts == 0) {
             state.SkipWithError(("the run wrote no output (batch status " + std::to_string(status) + ") " + err.str())

@@ -70,7 +70,7 @@ void BM_RepeatedRuns(benchmark::State& state) {
         std::ostringstream out, err;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = processSeconds();
-        const int status = StartUp::RunBatchCommandLine({model.string()}, out, err);
+        const int status = StartUp::RunBatchCommandLine(OpenModel(), {model.string()}, out, err);
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         cpuSeconds.push_back(processSeconds() - cpuStart);
         megabytes.push_back(residentMegabytes());

@@ -21,6 +21,7 @@
 #include "bench/BatchModelBench.h"
 #include "bench/ForwardingNetworkSolver.h"
 #include "app/batch/BatchCommandLine.h"
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/NetworkSolve.h"
@@ -128,7 +129,7 @@ void BM_RunFloor(benchmark::State& state, const fs::path& model) {
         floorOfRun = RunFloor{};
         std::ostringstream out, err;
         const double start = processCpuSeconds();
-        const int status = StartUp::RunBatchCommandLine({copy.string()}, out, err);
+        const int status = StartUp::RunBatchCommandLine(OpenModel(), {copy.string()}, out, err);
         batchSeconds = processCpuSeconds() - start;
         if (status != 0 || !floorOfRun.measured || !floorOfRun.failure.empty()) {
             state.SkipWithError(("the run gave no floor (batch status " + std::to_string(status) + ") " +

@@ -199,27 +199,27 @@ public:
 // The batch's opening of a model, as the program's own batch shell does it, with the read and the load timed.
 class TimedBatchShell : public StartUp::ModelFileBatchShell {
 public:
-    bool OpenStartupProject(const std::string& path) override {
-        releaseModel();
+    bool OpenStartupProject(const Model& model, const std::string& path) override {
+        releaseModel(model);
         if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
-        Document().ModelFilePath = path;
+        model.Document().ModelFilePath = path;
         {
             Timed t(phases.read);
-            if (DIALOG::ReadModelFile(model(), Document().ModelFilePath) != 0) return false;
+            if (DIALOG::ReadModelFile(model, model.Document().ModelFilePath) != 0) return false;
         }
-        Document().ModelName = path;
+        model.Document().ModelName = path;
         Timed t(phases.setUp);
-        FilesModuleState& files = model().Files();
+        FilesModuleState& files = model.Files();
         if (files.ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
             std::string scenario = files.ScenarioManager->CurrentPathName();
-            files.ScenarioManager->LoadNewScenario(model(), scenario, false);
+            files.ScenarioManager->LoadNewScenario(model, scenario, false);
         }
         return true;
     }
-    bool ModelReady() override {
+    bool ModelReady(const Model& model) override {
         Timed t(phases.setUp);
-        PipeListModuleState& pipes = model().PipeList();
-        JunctionsModuleState& junctions = model().JunctionList();
+        PipeListModuleState& pipes = model.PipeList();
+        JunctionsModuleState& junctions = model.JunctionList();
         modelObjects = static_cast<double>(pipes.NumPipes) + static_cast<double>(junctions.NumJcts);
         for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
             pipes.Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
@@ -331,7 +331,7 @@ int main(int argc, char** argv) {
         std::ostringstream out, err;
         const auto start = Clock::now();
         const double cpuStart = cpuSeconds();
-        const int status = StartUp::RunBatchCommandLine({copy.string()}, out, err);
+        const int status = StartUp::RunBatchCommandLine(OpenModel(), {copy.string()}, out, err);
         const double total = cpuSeconds() - cpuStart;
         const double wall = secondsSince(start);
         if (status != 0) std::cerr << name << ": batch status " << status << "\n" << err.str();

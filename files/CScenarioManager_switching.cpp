@@ -75,7 +75,7 @@ std::string CScenario::LoadScenario(const Model& model, bool DoObjcts) {
     model.Files().OutputControl.OutputExists = 0;
     model.Files().OutputFromArchive = -1;
     // An energy cost kept in an older cost database becomes the scenario's fixed energy cost.
-    if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->ReadEnergyCostFromDatabases();
+    if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->ReadEnergyCostFromDatabases(model);
     if (!DoObjcts) return {};
     int16_t nJ = 0, nP = 0;
     SetFullDataStrings(nJ, nP, false, 0, 0);
@@ -108,7 +108,7 @@ std::string CScenarioManager::SetScenario(const Model& model, const std::string&
     ScenarioSolverServices* services = solver();
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     if (services) services->SetConnectionData();
-    if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
+    if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits(model);
     generation_ = static_cast<int16_t>(std::count(currentPathName_.begin(), currentPathName_.end(), '/'));
     bool haveResults = false;
     if (!FoundationState().BatchMode && services) {

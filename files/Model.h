@@ -65,6 +65,9 @@ public:
     NewObjectPreferences& NewObjectPrefs() const;
     // The model's raw data sets; null before the model's objects are made.
     CRawDataManager* RawData() const;
+    // The piece that owns the raw data sets (made with the model's objects, released with them) and the flow
+    // tolerance type.
+    FoundationModelModuleState& FoundationPiece() const { return *foundation_; }
     // The model's unit families (with its own units) and the densities of the gas being converted.
     Units::UnitsModelModuleState& ModelUnits() const { return *units_; }
 

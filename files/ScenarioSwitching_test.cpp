@@ -314,9 +314,10 @@ class FakeCostSettings : public CostSettingsServices {
 public:
     explicit FakeCostSettings(Model model) : model_(model) {}
     std::vector<std::string> calls;
-    void SetCostTableUnits() override { calls.push_back("units"); }
-    void ReadEnergyCostFromDatabases() override {
-        calls.push_back("energy at level " + std::to_string(model_.Files().CostSettings.CostLevel));
+    void SetCostTableUnits(const Model& model) override { calls.push_back(model == model_ ? "units" : "units of another model"); }
+    void ReadEnergyCostFromDatabases(const Model& model) override {
+        calls.push_back("energy at level " + std::to_string(model.Files().CostSettings.CostLevel) +
+                        (model == model_ ? "" : " of another model"));
     }
     void SetObjectiveUnits(const Model&) override { calls.push_back("objective units"); }
 

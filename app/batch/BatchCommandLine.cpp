@@ -89,21 +89,21 @@ std::vector<std::string> checkListProblems(const Model& model) {
 // Opens model files through the model-file reader.
 class CommandLineBatchShell : public ModelFileBatchShell {
 public:
-    bool OpenStartupProject(const std::string& path) override {
-        releaseModel();
+    bool OpenStartupProject(const Model& model, const std::string& path) override {
+        releaseModel(model);
         // Each model's output gets a name of its own, not the one the model before it was given.
         if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
         // The document is named before the read: the read keeps the scenarios' results files named after it.
-        Document().ModelFilePath = path;
-        if (DIALOG::ReadModelFile(model(), path) == 0) {
-            if (DIALOG::LastReadChoseSvxName()) DIALOG::GiveDocumentSvxName(Document());
-            Document().ModelName = path;
+        model.Document().ModelFilePath = path;
+        if (DIALOG::ReadModelFile(model, path) == 0) {
+            if (DIALOG::LastReadChoseSvxName()) DIALOG::GiveDocumentSvxName(model.Document());
+            model.Document().ModelName = path;
             // Reading stores the scenarios and loads the current one as the working model; only a read that did
             // not (a file without scenarios) leaves the load, and its messages, to be made here.
-            FilesModuleState& files = model().Files();
+            FilesModuleState& files = model.Files();
             if (files.ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
                 std::string scenario = files.ScenarioManager->CurrentPathName();
-                files.ScenarioManager->LoadNewScenario(model(), scenario, false);
+                files.ScenarioManager->LoadNewScenario(model, scenario, false);
             }
             // Numbers that did not read were replaced by their fallbacks: the user must learn which.
             for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
@@ -111,15 +111,15 @@ public:
             return true;
         }
         // Why it could not be read is in the batch log and on standard error already.
-        Document().ModelName = FoundationState().UntitledName;
+        model.Document().ModelName = FoundationState().UntitledName;
         return false;
     }
-    bool ModelReady() override {
+    bool ModelReady(const Model& model) override {
         // Nothing marks the objects read from a file as defined before they are asked, so each is checked here;
         // what is missing goes to the batch log and standard error, object by object.
-        const std::vector<std::string> problems = checkListProblems(model());
+        const std::vector<std::string> problems = checkListProblems(model);
         for (const std::string& line : problems) COMMON::ShowMessage(line);
-        return problems.empty() && COMPDATA::AreAllObjectsDefined(model().PipeList(), model().JunctionList());
+        return problems.empty() && COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList());
     }
 };
 
@@ -185,9 +185,9 @@ int usageError(std::ostream& err, const std::string& problem) {
 
 // The model whose scenarios the batch runs, opened as the batch opens a model file, its messages on standard error
 // and in the batch log.
-bool openScenarioModel(const std::string& path, std::ostream& err) {
+bool openScenarioModel(const Model& model, const std::string& path, std::ostream& err) {
     SOLVMOD::BatchShell* shell = Link<SOLVMOD::BatchShell>::get();
-    Document().ModelFilePath = path;  // the batch log names the model being opened
+    model.Document().ModelFilePath = path;  // the batch log names the model being opened
     bool opened = false;
     {
         struct BatchModeOn {
@@ -195,7 +195,7 @@ bool openScenarioModel(const std::string& path, std::ostream& err) {
             BatchModeOn(std::ostream& err) : answers(std::make_shared<LoggingAnswerer>(err)) { FoundationState().BatchMode = true; }
             ~BatchModeOn() { FoundationState().BatchMode = false; }
         } batchMode(err);
-        opened = shell != nullptr && shell->OpenStartupProject(path);
+        opened = shell != nullptr && shell->OpenStartupProject(model, path);
     }
     if (!opened) err << "stravo: the model file '" << path << "' could not be read; no scenario was run\n";
     return opened;
@@ -208,7 +208,8 @@ SOLVMOD::BatchShell& CommandLineBatch() {
     return shell;
 }
 
-int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunBatchCommandLine(const Model& model, const std::vector<std::string>& arguments, std::ostream& out,
+                        std::ostream& err) {
     // A model file and a list: the list names scenarios of that model.
     const bool scenarioMode = arguments.size() == 2 && isModelFile(arguments.front());
     if ((arguments.size() != 1 && !scenarioMode) || arguments.front().empty() || arguments.back().empty())
@@ -224,7 +225,7 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
                                        " '" + path + "': " + reason);
     }
     SOLVMOD::BatchRequest batch;
-    batch.ItemModel = OpenModel();
+    batch.ItemModel = model;
     batch.RunType = scenarioMode ? SOLVMOD::BatchRunKind::Scenarios : SOLVMOD::BatchRunKind::ModelFiles;
     batch.Outputs.ToFile = true;
     // Each item's run is the document's while it runs and after: the output and the links installed for the
@@ -263,15 +264,15 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
         }
     } summary{Link<BatchRunSummaries>::get(),
               Link<BatchRunSummaries>::get() ? Link<BatchRunSummaries>::get()->SummaryStream(&out) : nullptr};
-    if (scenarioMode && !openScenarioModel(arguments.front(), err)) return kBatchItemFailed;
+    if (scenarioMode && !openScenarioModel(*batch.ItemModel, arguments.front(), err)) return kBatchItemFailed;
     const bool allRan = SOLVMOD::RunBatch(batch, std::make_shared<LoggingAnswerer>(err));
     return allRan ? kBatchSucceeded : kBatchItemFailed;
 }
 
-int RunBatchProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunBatchProgram(const Model& model, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     // The windows the program links are for its interactive runs; a batch waits for no one and shows nothing.
     WindowlessBatchLinks windowless;
-    return RunBatchCommandLine(arguments, out, err);
+    return RunBatchCommandLine(model, arguments, out, err);
 }
 
 }  // namespace StartUp

@@ -3,6 +3,8 @@
 // core (BatchOutputShell) unless an output shell is linked (SOLVMOD::RunShell, with the summaries below).
 #pragma once
 
+#include "files/Model.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -35,12 +37,15 @@ public:
 // in the batch log. The program's shell opens the models itself and asks this one about their readiness.
 SOLVMOD::BatchShell& CommandLineBatch();
 
-int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// The batch opens its model files (or the model whose scenarios it runs) into the model handed: the program hands
+// its document's.
+int RunBatchCommandLine(const Model& model, const std::vector<std::string>& arguments, std::ostream& out,
+                        std::ostream& err);
 
 // `stravo --batch` as the program runs it: the core's start-up (settings read, never written), then the batch of
 // RunBatchCommandLine with every run solved in the core's windowless iteration window, its messages and progress
 // kept in the run's record, and the output built and written by the core. No form is made or loaded, whatever
 // windows the program's links name. The links are as they were when it returns.
-int RunBatchProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunBatchProgram(const Model& model, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace StartUp

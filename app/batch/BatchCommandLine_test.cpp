@@ -31,7 +31,7 @@ protected:
         fs::current_path(folder_.path());
     }
     void TearDown() override { fs::current_path(previousFolder_); }
-    int run(const std::vector<std::string>& arguments) { return RunBatchCommandLine(arguments, out, err); }
+    int run(const std::vector<std::string>& arguments) { return RunBatchCommandLine(OpenModel(), arguments, out, err); }
     std::string log() const { return testsupport::readWholeFile(folder_ / "BATCH.LOG"); }
 
     std::ostringstream out, err;
@@ -119,13 +119,13 @@ TEST_F(BatchCommandLine, MalformedModelFailsAndTheNextListItemStillRuns) {
 
 TEST_F(BatchCommandLine, EveryItemRunExitsWithZeroAndPrintsTheStatusLines) {
     struct ReadyModels : WindowlessBatchShell {
-        bool OpenStartupProject(const std::string& path) override {
-            Document().ModelFilePath = path;
+        bool OpenStartupProject(const Model& model, const std::string& path) override {
+            model.Document().ModelFilePath = path;
             return true;
         }
-        bool ModelReady() override { return true; }
-        std::string ModelName() override { return Document().ModelFilePath; }
-        void NewUntitledModel() override {}
+        bool ModelReady(const Model&) override { return true; }
+        std::string ModelName(const Model& model) override { return model.Document().ModelFilePath; }
+        void NewUntitledModel(const Model&) override {}
     } models;
     SOLVMOD::testing::ScriptedNetwork net;
     Link<SOLVMOD::BatchShell>::Scoped shellLink(&models);

@@ -18,7 +18,7 @@
 
 namespace StartUp {
 
-std::string BatchOutputShell::ModelName() { return Document().ModelName; }
+std::string BatchOutputShell::ModelName(const Model& model) { return model.Document().ModelName; }
 
 bool BatchOutputShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
     const Model model = SOLVMOD::ModelOf(run.net);
@@ -26,11 +26,11 @@ bool BatchOutputShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun)
     text_ = std::make_unique<SOLVMOD::SolvedOutputText>(format_, model.Files().OutputControl.AnalysisReference);
     const bool built = SOLVMOD::BuildSolvedOutputText(run, *text_, settings);
     if (!built) text_.reset();
-    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, run, settings.Units);
+    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, model, run, settings.Units);
     return built;
 }
 
-bool BatchOutputShell::SaveOutputText(const std::string& path) {
+bool BatchOutputShell::SaveOutputText(const Model&, const std::string& path) {
     if (!text_) return false;
     SOLVMOD::OutputTextFileParts parts;
     parts.Output = text_.get();
@@ -38,7 +38,7 @@ bool BatchOutputShell::SaveOutputText(const std::string& path) {
     return SOLVMOD::WriteOutputTextFile(path, parts);
 }
 
-bool BatchOutputShell::ExportOutputToFile(const std::string& path) {
+bool BatchOutputShell::ExportOutputToFile(const Model&, const std::string& path) {
     if (!text_) return false;
     SOLVMOD::OutputTextFileParts parts;
     parts.Output = text_.get();

@@ -16,16 +16,16 @@ namespace StartUp {
 
 class BatchOutputShell final : public SOLVMOD::RunShell, public BatchRunSummaries {
 public:
-    std::string ModelName() override;
+    std::string ModelName(const Model& model) override;
     // No window to ask for a name: an untitled model is not run.
     bool SaveModelAs() override { return false; }
     void PrepareModelForRun() override { ClearOutput(); }
     bool GenerateOutput(const SOLVMOD::SolvedRun& run) override { return buildOutput(run, true); }
     bool GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) override { return buildOutput(run, false); }
     void ClearOutput() override { text_.reset(); }
-    bool ExportOutputToFile(const std::string& path) override;
+    bool ExportOutputToFile(const Model& model, const std::string& path) override;
     bool PrintOutput() override { return false; }
-    bool SaveOutputText(const std::string& path) override;
+    bool SaveOutputText(const Model& model, const std::string& path) override;
     bool SaveOutputPdf(const std::string&) override { return false; }
     std::string ScenarioOutputFileName(const Model& model) override;
     void SetScenarioOutputFileName(const Model& model, const std::string& name) override;

@@ -70,7 +70,7 @@ TEST_F(BatchProgram, TheExamplesSolveWithoutAFormAndWriteWhatTheIterationWindows
 
     std::ostringstream out, err;
     const platform::ui::FormCounts before = platform::ui::formCounts();
-    ASSERT_EQ(RunBatchProgram({list_}, out, err), kBatchSucceeded) << out.str() << err.str();
+    ASSERT_EQ(RunBatchProgram(OpenModel(), {list_}, out, err), kBatchSucceeded) << out.str() << err.str();
     const platform::ui::FormCounts after = platform::ui::formCounts();
     EXPECT_EQ(after.constructed - before.constructed, 0) << "forms made during the batch";
     EXPECT_EQ(after.loaded - before.loaded, 0) << "forms loaded during the batch";
@@ -87,7 +87,7 @@ TEST_F(BatchProgram, TheExamplesSolveWithoutAFormAndWriteWhatTheIterationWindows
     // The same batch solved inside the program's iteration window (which the counter sees loaded) writes the same.
     std::ostringstream windowOut, windowErr;
     Link<SOLVMOD::RunShell>::Scoped coreOutput{nullptr};
-    ASSERT_EQ(RunBatchCommandLine({list_}, windowOut, windowErr), kBatchSucceeded) << windowOut.str() << windowErr.str();
+    ASSERT_EQ(RunBatchCommandLine(OpenModel(), {list_}, windowOut, windowErr), kBatchSucceeded) << windowOut.str() << windowErr.str();
     EXPECT_GT(platform::ui::formCounts().loaded, after.loaded) << "the iteration window is a form";
     EXPECT_EQ(takeOutputTexts(), windowless);
 }
@@ -99,7 +99,7 @@ TEST_F(BatchProgram, FailingItemsGoToTheLogWithoutAForm) {
     const std::string list = writeList("failing.lst", {"absent.svx", "broken.svx", "steam_line.svx"});
     std::ostringstream out, err;
     const platform::ui::FormCounts before = platform::ui::formCounts();
-    EXPECT_EQ(RunBatchProgram({list}, out, err), kBatchItemFailed) << out.str() << err.str();
+    EXPECT_EQ(RunBatchProgram(OpenModel(), {list}, out, err), kBatchItemFailed) << out.str() << err.str();
     EXPECT_EQ(platform::ui::formCounts().constructed, before.constructed);
     EXPECT_EQ(platform::ui::formCounts().loaded, before.loaded);
     EXPECT_THAT(out.str(), HasSubstr("Errors encountered during batch runs..."));

@@ -52,7 +52,7 @@ class HeldModel::Step {
 public:
     explicit Step(HeldModel& model)
         : pieces_(*model.pieces_), links_(model.links_ ? model.links_->Serve() : nullptr), run_(model.run_),
-          output_(&model.output_), window_(&model.window_), resultsFile_(model.resultsFile_.get()), shell_(&CommandLineBatch()),
+          output_(&model.output_), window_(&model.window_), shell_(&CommandLineBatch()),
           answers_(std::make_shared<platform::DefaultAnswerer>()), batchModeBefore_(FoundationState().BatchMode) {
         FoundationState().BatchMode = true;
     }
@@ -68,7 +68,6 @@ private:
     ShowDocumentRun run_;
     Link<SOLVMOD::RunShell>::Scoped output_;
     Link<SOLVMOD::IterationWindow>::Scoped window_;
-    Link<SOLVMOD::RunResultsFile>::Scoped resultsFile_;
     Link<SOLVMOD::BatchShell>::Scoped shell_;
     platform::ScopedAnswerer answers_;
     bool batchModeBefore_;
@@ -80,30 +79,34 @@ HeldModel::HeldModel(std::string path)
     StartAsModelInUse(*pieces_);
     // The output control starts as the open model's (its preferences are the settings file's), but output exists
     // only for a model that ran.
-    ModelPiecesInUse use(*pieces_);
     pieces_->Files.OutputControl.OutputExists = 0;
-    if (ModelLinksMaker* maker = Link<ModelLinksMaker>::get()) links_ = maker->MakeFor(OpenModel());
-    // The held run is of the held model, whose pieces are the ones in use while a step uses them: what the
-    // opening does on the run the document shows (a scenario loaded, the model status) reads it through the run.
-    run_.network().Source = OpenModel();
+    if (ModelLinksMaker* maker = Link<ModelLinksMaker>::get()) links_ = maker->MakeFor(model());
+    // The held run is of the held model: what the opening does on the run the document shows (a scenario loaded,
+    // the model status) reads it through the run.
+    run_.network().Source = model();
     // Its output builds fill its own scenario output lists, whichever model is open beside it.
     run_.network().ScenarioOutputs = &pieces_->Results;
 }
 
 HeldModel::~HeldModel() = default;
 
+Model HeldModel::model() const { return ModelFromPieces(*pieces_); }
+
 bool HeldModel::open() {
     Step step(*this);
     SOLVMOD::BatchShell& shell = *Link<SOLVMOD::BatchShell>::get();
+    const Model held = model();
     // What the opening logs names this model.
-    Document().ModelFilePath = path_;
-    return shell.OpenStartupProject(path_) && shell.ModelReady();
+    held.Document().ModelFilePath = path_;
+    return shell.OpenStartupProject(held, path_) && shell.ModelReady(held);
 }
 
 bool HeldModel::setUp() {
     Step step(*this);
     outputExists_ = false;
-    steps_ = std::make_unique<SOLVMOD::RunInSteps>(run_, OpenModel(), SOLVMOD::RunRequest{.Batch = true});
+    // The run writes through the held results file, handed with the request.
+    steps_ = std::make_unique<SOLVMOD::RunInSteps>(
+        run_, model(), SOLVMOD::RunRequest{.Batch = true, .ResultsFile = resultsFile_.get()});
     return steps_->setUp();
 }
 
@@ -125,8 +128,7 @@ bool HeldModel::write(const SOLVMOD::BatchOutputs& outputs) {
     Step step(*this);
     // Built now, from this model and its run, whatever ran since.
     if (!outputExists_ || !output_.GenerateOutput(run_.solvedParts())) return false;
-    return SOLVMOD::SendBatchOutput(ModelFromPieces(*pieces_),
-                                    outputs);
+    return SOLVMOD::SendBatchOutput(model(), outputs);
 }
 
 }  // namespace StartUp

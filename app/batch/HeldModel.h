@@ -4,6 +4,7 @@
 
 #include "app/batch/BatchOutputShell.h"
 #include "app/batch/ModelLinks.h"
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "platform/Prompt.h"
 #include "solver/run/IterationWindow.h"
@@ -37,8 +38,10 @@ private:
 };
 
 // One model file with its own model pieces, its own run (with its iteration window and its results-file object)
-// and its own output. Each step makes them the model in use, the document's run and the output for its length, in
-// batch mode, so nothing of another model's steps reaches it, even between its run's set-up and its solve.
+// and its own output. Each step hands the held model to what it calls, and the run its results file with its
+// request; for the step's length it also makes the pieces the model in use, the run the document's and the output
+// and the iteration window the linked ones, in batch mode, for what below still reads those rather than what it is
+// handed. Nothing of another model's steps reaches it, even between its run's set-up and its solve.
 class HeldModel {
 public:
     explicit HeldModel(std::string path);
@@ -59,12 +62,14 @@ public:
     // false when the model has not run to an output or it could not be written.
     bool write(const SOLVMOD::BatchOutputs& outputs);
 
+    // The held model, which each step hands to what it calls.
+    Model model() const;
+
 private:
     class Step;
 
     std::string path_;
-    // The model's own pieces (the program's libraries, templates and windows stay shared). The results-file object
-    // a run writes through is the program's: a held model's run writes through one of its own.
+    // The model's own pieces (the program's libraries, templates and windows stay shared).
     std::unique_ptr<ModelPieces> pieces_;
     // The objects behind the links that read the model (its results source, run settings, optimizer, goal seek),
     // made with it when the program installed a maker.
@@ -72,6 +77,8 @@ private:
     SOLVMOD::RunState run_;
     BatchOutputShell output_;
     SOLVMOD::HeadlessIterationWindow window_;
+    // The results file the held run writes through, not the program's: another held model's run may have its own
+    // open at the same time.
     std::unique_ptr<SOLVMOD::RunResultsFile> resultsFile_;
     // The run between its set-up and its solve.
     std::unique_ptr<SOLVMOD::RunInSteps> steps_;

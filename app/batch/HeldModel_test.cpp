@@ -127,7 +127,7 @@ TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
     const fs::path alone = copies("alone");
     for (const ModelCopy& model : models) {
         std::ostringstream out, err;
-        ASSERT_EQ(RunBatchProgram({(alone / (std::string(model.name) + ".svx")).string()}, out, err), kBatchSucceeded)
+        ASSERT_EQ(RunBatchProgram(OpenModel(), {(alone / (std::string(model.name) + ".svx")).string()}, out, err), kBatchSucceeded)
             << out.str() << err.str();
     }
 

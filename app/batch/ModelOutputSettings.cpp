@@ -59,7 +59,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLV
     FilesModuleState& files = model.Files();
     SOLVMOD::SolvedRunDescription& run = settings.Run;
     run.AnalysisTitle = files.OutputControl.AnalysisTitle;
-    run.ModelFilePath = Document().ModelFilePath;
+    run.ModelFilePath = model.Document().ModelFilePath;
     if (files.ScenarioManager) run.ScenarioFullPath = files.ScenarioManager->CurrentPathName();
     if (const CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr)
         run.ResultsFilePath = active->TransientOutputFileNameFullPath();
@@ -103,7 +103,8 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLV
     return settings;
 }
 
-void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::SolvedRun& run, const SOLVMOD::OverallUnits& units) {
+void WriteBatchRunSummary(std::ostream& out, const Model& model, const SOLVMOD::SolvedRun& run,
+                          const SOLVMOD::OverallUnits& units) {
     // The run's last word in its message list is its status ("Calculations converged." or the like); a failed
     // run is told by its error text.
     const int32_t solverStatus = run.flow.SolverStatus;
@@ -117,7 +118,7 @@ void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::SolvedRun& run, cons
         status = last != messages.rend() ? *last : std::string("Calculations converged.");
         overallLines = SOLVMOD::WriteOverallResults(SOLVMOD::OverallDataFromSolvedModel(run), units);
     }
-    out << Document().ModelFilePath << ": " << status << '\n';
+    out << model.Document().ModelFilePath << ": " << status << '\n';
     for (const std::string& line : overallLines) out << "  " << line << '\n';
     out.flush();
 }

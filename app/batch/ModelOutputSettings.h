@@ -28,7 +28,8 @@ std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, Output
 // otherwise the figures restored with the archive are shown.
 SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLVMOD::SolvedRun& run, bool afterRun);
 
-// The model, the run's status text and, for a converged run, its overall results in the units given.
-void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::SolvedRun& run, const SOLVMOD::OverallUnits& units);
+// The model's file, the run's status text and, for a converged run, its overall results in the units given.
+void WriteBatchRunSummary(std::ostream& out, const Model& model, const SOLVMOD::SolvedRun& run,
+                          const SOLVMOD::OverallUnits& units);
 
 }  // namespace StartUp

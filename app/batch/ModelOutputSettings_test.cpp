@@ -98,13 +98,17 @@ TEST_F(HandedRunOutput, TheSummaryTellsTheHandedRunsLastWord) {
         {"failed", SOLVMOD::code(SOLVMOD::RunStatusCode::GeneralError), {"The item's run converged."},
          SOLVMOD::GetSolverErrorText(SOLVMOD::code(SOLVMOD::RunStatusCode::GeneralError))},
     };
+    // The line names the file of the model handed, not the open one's.
+    ModelPieces itemPieces;
+    StartAsModelInUse(itemPieces);
+    itemPieces.Document.ModelFilePath = "item.svx";
     for (const auto& c : cases) {
         item.flow().SolverStatus = c.status;
         item.solveParts().report->Messages = c.messages;
         std::ostringstream out;
-        WriteBatchRunSummary(out, item.solvedParts(), SOLVMOD::OverallUnits{});
+        WriteBatchRunSummary(out, ModelFromPieces(itemPieces), item.solvedParts(), SOLVMOD::OverallUnits{});
         const std::string firstLine = out.str().substr(0, out.str().find('\n'));
-        EXPECT_NE(firstLine.find(": " + c.told), std::string::npos) << c.name << ": " << firstLine;
+        EXPECT_EQ(firstLine, "item.svx: " + c.told) << c.name;
         EXPECT_EQ(out.str().find("document"), std::string::npos) << c.name << ": " << out.str();
     }
 }

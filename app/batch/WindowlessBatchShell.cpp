@@ -10,17 +10,17 @@
 
 namespace StartUp {
 
-std::string ModelFileBatchShell::ModelName() { return Document().ModelName; }
+std::string ModelFileBatchShell::ModelName(const Model& model) { return model.Document().ModelName; }
 
-void ModelFileBatchShell::NewUntitledModel() {
-    releaseModel();
-    Document().ModelName = FoundationState().UntitledName;
-    Document().ModelFilePath = FoundationState().UntitledName;
+void ModelFileBatchShell::NewUntitledModel(const Model& model) {
+    releaseModel(model);
+    model.Document().ModelName = FoundationState().UntitledName;
+    model.Document().ModelFilePath = FoundationState().UntitledName;
 }
 
-void ModelFileBatchShell::releaseModel() {
-    COMPDATA::ClearJunctionTypeArrays(model().JunctionList());
-    PipeListModuleState& pipes = model().PipeList();
+void ModelFileBatchShell::releaseModel(const Model& model) {
+    COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
+    PipeListModuleState& pipes = model.PipeList();
     pipes.Pipes.resize(1);
     pipes.NumPipes = 0;
 }

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         std::cerr << program << ": " << options.problem << '\n' << StartUp::UsageText(program);
         return StartUp::kUsageExitStatus;
     case StartUp::ProgramRequest::Batch:
-        return StartUp::RunBatchProgram(options.rest, std::cout, std::cerr);
+        return StartUp::RunBatchProgram(ModelFromPieces(DocumentPieces()), options.rest, std::cout, std::cerr);
     case StartUp::ProgramRequest::Run: break;
     }
     const std::vector<std::string> arguments = StartUp::CommandLineArguments(options.rest);

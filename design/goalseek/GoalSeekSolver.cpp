@@ -46,6 +46,7 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "design/goalseek/CvqkManager.h"
+#include "units/UnitCatalogue.h"
 #include "units/UnitsState.h"
 
 #include <cmath>
@@ -65,9 +66,10 @@ constexpr int kTemperatureDifferenceFamily = 26;
 
 bool isPressureFamily(int f) { return f == 6 || f == 11 || f == 12; }
 
+// The base unit is the catalogue's: no model changes it.
 std::string baseUnit(int family) {
-    if (family < 0 || static_cast<size_t>(family) >= Units::UnitsModelState().UnitFamilies.size()) return "";
-    return Units::UnitsModelState().UnitFamilies[static_cast<size_t>(family)].BaseUnit;
+    if (family < 0 || family >= UnitCatalogue::NumberOfFamilies) return "";
+    return UnitCatalogue::Families()[static_cast<size_t>(family)].BaseUnit;
 }
 
 // A value in the units text into solver units.

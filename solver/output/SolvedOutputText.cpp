@@ -871,7 +871,7 @@ void SolvedOutputTextBuild::ShowPipeHeatTransfer(const std::vector<COutputParam*
                                                  const std::vector<PipeHeatTransferRow>& pipes, int16_t digits) {
     if (!text_) return;
     SharedTableRows table =
-        BuildPipeHeatTransferRows(columns, pipes, digits, model_.Files().OutputControl.WrapHeaders == 1, measure());
+        BuildPipeHeatTransferRows(columns, pipes, model_.WorkspacePrefs().ClosedSymbolPipes, digits, model_.Files().OutputControl.WrapHeaders == 1, measure());
     if (table && table->Rows() > 1) text_->PipeTables["Pipe Heat Transfer Table"] = std::move(table);
 }
 

@@ -20,6 +20,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "units/UnitCatalogue.h"
 #include "units/UnitsState.h"
 #include "files/FilesState.h"
 #include "solver/network/NetworkSolveData.h"
@@ -94,8 +95,9 @@ bool wholeNumber(float stored, int32_t& value) {
 float ConvertFromBaseUnits(float value, const std::string& units) {
     if (!CommonStrings::IsStringDefined(units) || isMarker(value)) return value;
     const int family = Units::FindUnitFamilyOfUnit(units);
-    if (family < 0 || static_cast<size_t>(family) >= Units::UnitsModelState().UnitFamilies.size()) return value;
-    const std::string& base = Units::UnitsModelState().UnitFamilies[static_cast<size_t>(family)].BaseUnit;
+    // The base unit is the catalogue's: no model changes it.
+    if (family < 0 || family >= UnitCatalogue::NumberOfFamilies) return value;
+    const std::string base = UnitCatalogue::Families()[static_cast<size_t>(family)].BaseUnit;
     // Pressures, pressure differences and pressure rates carry gauge units; temperatures carry scales.
     if (family == 6 || family == 11 || family == 12) return Units::ConvertPressure(value, base, units);
     if (family == 7) return Units::ConvertTemperature(value, base, units);

@@ -124,8 +124,8 @@ TEST(OutputTableRows, EachRowEqualsTheWholeTableBuildsRow) {
          BuildJunctionTypeRows(allJunctionRows, jctRows, 2, jctSettings)},
         {"junction type without rows", BuildJunctionTypeTable(allJunctions, jctRows, 5, jctSettings),
          BuildJunctionTypeRows(allJunctionRows, jctRows, 5, jctSettings)},
-        {"heat transfer", BuildPipeHeatTransferText(heatColumns, heatPipes, 4, true, measure).Text,
-         BuildPipeHeatTransferRows(heatColumns, heatPipes, 4, true, measure)},
+        {"heat transfer", BuildPipeHeatTransferText(heatColumns, heatPipes, " # ", 4, true, measure).Text,
+         BuildPipeHeatTransferRows(heatColumns, heatPipes, " # ", 4, true, measure)},
         {"texts, a short row", ragged, std::make_shared<TextTableRows>(ragged)},
         {"texts with blanks around them", padded, std::make_shared<TextTableRows>(padded)},
     };

@@ -13,7 +13,6 @@
 #include "solver/results/OutputTableHeadings.h"
 #include "solver/results/OutputTableRows.h"
 #include "solver/setup/SetupNetwork.h"
-#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <numeric>
@@ -31,10 +30,11 @@ constexpr int16_t kHeatTransferThroughWall = 2;
 // The table's columns over the pipes shown: results within the column's magnitude range; a marker of a pipe
 // without a full solution reads "No Solution", whatever kind it is.
 KeptColumnTable keptHeatTransferColumns(const std::vector<COutputParam*>& columns,
-                                        const std::vector<const PipeHeatTransferRow*>& shown, int16_t digits) {
+                                        const std::vector<const PipeHeatTransferRow*>& shown,
+                                        const std::string& closedMarker, int16_t digits) {
     std::vector<std::string> labels;
     labels.reserve(shown.size());
-    for (const PipeHeatTransferRow* pipe : shown) labels.push_back(PipeHeatTransferRowLabel(*pipe));
+    for (const PipeHeatTransferRow* pipe : shown) labels.push_back(PipeHeatTransferRowLabel(*pipe, closedMarker));
     return KeepOutputColumns(
         std::move(labels), columns,
         [&](int16_t id) {
@@ -65,14 +65,14 @@ std::vector<const PipeHeatTransferRow*> shownPipes(const std::vector<PipeHeatTra
 
 }  // namespace
 
-std::string PipeHeatTransferRowLabel(const PipeHeatTransferRow& pipe) {
-    const std::string marker =
-        pipe.SpecialConditionSolver == kClosedByUser ? TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolPipes) : "";
+std::string PipeHeatTransferRowLabel(const PipeHeatTransferRow& pipe, const std::string& closedMarker) {
+    const std::string marker = pipe.SpecialConditionSolver == kClosedByUser ? TextBasics::trimmed(closedMarker) : "";
     return marker + platform::formatWithMask(pipe.Number, "###0");
 }
 
 PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>& order,
-                                               const std::vector<PipeHeatTransferRow>& pipes, int16_t digits,
+                                               const std::vector<PipeHeatTransferRow>& pipes,
+                                               const std::string& closedMarker, int16_t digits,
                                                bool wrapHeaders, const OutputTextMeasure& measure) {
     PipeHeatTransferText table;
     for (COutputParam* param : order) {
@@ -82,7 +82,7 @@ PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>&
     if (table.Columns.empty()) return table;
     const std::vector<const PipeHeatTransferRow*> shown = shownPipes(pipes);
     for (const PipeHeatTransferRow* pipe : shown) table.RowPipes.push_back(pipe->PipeIndex);
-    table.Text = TableTextOf(keptHeatTransferColumns(order, shown, digits));
+    table.Text = TableTextOf(keptHeatTransferColumns(order, shown, closedMarker, digits));
     table.ColumnWidths = HeadOutputTableColumns(table.Text, table.Columns, wrapHeaders, measure);
     table.Text.Cells[0][0] = OutputLanguage::text(2, "Pipe");
     table.ColumnWidths[0] = static_cast<int>(MeasuredColumnWidth(table.Text, 0, false, measure));
@@ -91,11 +91,11 @@ PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>&
 
 std::shared_ptr<const OutputTableRows> BuildPipeHeatTransferRows(const std::vector<COutputParam*>& order,
                                                                  const std::vector<PipeHeatTransferRow>& pipes,
-                                                                 int16_t digits, bool wrapHeaders,
+                                                                 const std::string& closedMarker, int16_t digits, bool wrapHeaders,
                                                                  const OutputTextMeasure& measure) {
     if (order.empty()) return nullptr;
     for (size_t k = 0; k < order.size(); ++k) order[k]->GridColumn = static_cast<int16_t>(k + 1);
-    auto kept = std::make_shared<KeptColumnTable>(keptHeatTransferColumns(order, shownPipes(pipes), digits));
+    auto kept = std::make_shared<KeptColumnTable>(keptHeatTransferColumns(order, shownPipes(pipes), closedMarker, digits));
     OutputColumnHeadings headings;
     headings.Wrap = wrapHeaders;
     headings.NameWithoutUnits = true;

@@ -29,8 +29,9 @@ struct PipeHeatTransferRow {
     PipeWallTemperatures Wall;
 };
 
-// The pipe's number, after the trimmed closed-pipe marker of the workspace preferences when the user closed it.
-std::string PipeHeatTransferRowLabel(const PipeHeatTransferRow& pipe);
+// The pipe's number, after the trimmed closed-pipe marker (the model's workspace preferences give it) when the user
+// closed it.
+std::string PipeHeatTransferRowLabel(const PipeHeatTransferRow& pipe, const std::string& closedMarker);
 
 // The table over the pipes shown in output: row 0 the headings, column 0 the pipe labels; RowPipes the pipe index
 // of each data row. Columns holds the chosen parameters (each told its column); without any the table has no
@@ -42,14 +43,15 @@ struct PipeHeatTransferText {
     std::vector<int32_t> RowPipes;
 };
 PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>& order,
-                                               const std::vector<PipeHeatTransferRow>& pipes, int16_t digits,
+                                               const std::vector<PipeHeatTransferRow>& pipes,
+                                               const std::string& closedMarker, int16_t digits,
                                                bool wrapHeaders, const OutputTextMeasure& measure);
 
 // The same table kept as its columns' numbers and words, each row's texts made when it is read; null without
 // columns, only the heading row with every pipe hidden.
 std::shared_ptr<const OutputTableRows> BuildPipeHeatTransferRows(const std::vector<COutputParam*>& order,
                                                                  const std::vector<PipeHeatTransferRow>& pipes,
-                                                                 int16_t digits, bool wrapHeaders,
+                                                                 const std::string& closedMarker, int16_t digits, bool wrapHeaders,
                                                                  const OutputTextMeasure& measure);
 
 // The wall temperature profile of every pipe of the solved network, in ascending pipe number.

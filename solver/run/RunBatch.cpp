@@ -107,7 +107,7 @@ bool SendBatchOutput(const Model& model, const BatchOutputs& outputs) {
         const std::string name = shell->ScenarioOutputFileName(model);
         if (!name.empty()) {
             textFile = folder + name + ".dat";
-            textSaved = shell->SaveOutputText(textFile);
+            textSaved = shell->SaveOutputText(model, textFile);
         }
         if (!textSaved) {
             // Output that cannot be saved under the scenario's name goes under a default name.
@@ -115,7 +115,7 @@ bool SendBatchOutput(const Model& model, const BatchOutputs& outputs) {
             shell->SetScenarioOutputFileName(model, withoutExtension(title));
             shell->SetProgramOutputFileName(title);
             textFile = folder + title;
-            textSaved = shell->SaveOutputText(textFile);
+            textSaved = shell->SaveOutputText(model, textFile);
         }
     }
     std::string pdfFile;
@@ -168,7 +168,7 @@ void SendAutomaticOutput(const Model& model, bool toPrinter, bool toFile) {
             name = shell->DefaultOutputFileName(model, "dat");
             shell->SetProgramOutputFileName(name);
         }
-        saved = shell->SaveOutputText(name);
+        saved = shell->SaveOutputText(model, name);
     }
     if (toPrinter == printed && toFile == saved) {
         if (toPrinter && toFile) COMMON::ShowMessage("Output sent to printer and to file " + name + " .", platform::vbInformation);
@@ -224,15 +224,15 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     // batch log read it between runs); it is the item's before the shell opens it, so that what
                     // the opening logs names this model, not the last one.
                     itemModel.Document().ModelFilePath = modelName;
-                    opened = shell->OpenStartupProject(modelName);
+                    opened = shell->OpenStartupProject(itemModel, modelName);
                 }
                 else opened = shell->LoadScenario(itemModel, item);
                 if (exportCsv) shell->SwitchOffAutomaticOutput(itemModel);
                 if (font) shell->RestorePrinterFont(*font);
 
                 bool itemFailed = false;
-                const std::string name = TextBasics::trimmed(shell->ModelName());
-                if (!opened || !shell->ModelReady() || TextBasics::equalsIgnoringCase(name, "Untitled") ||
+                const std::string name = TextBasics::trimmed(shell->ModelName(itemModel));
+                if (!opened || !shell->ModelReady(itemModel) || TextBasics::equalsIgnoringCase(name, "Untitled") ||
                     !TransientControlDefinedFor(itemModel)) {
                     AddInfoLine(TextBasics::equalsIgnoringCase(name, "Untitled") && opened
                                     ? "  - Model must be saved before running in Batch Mode - unable to run model."
@@ -261,7 +261,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                             if (!refused.empty()) {
                                 COMMON::ShowMessage("Output could not be exported to file " + exportFile + ": " + refused);
                                 itemFailed = true;
-                            } else if (!output->ExportOutputToFile(exportFile)) {
+                            } else if (!output->ExportOutputToFile(itemModel, exportFile)) {
                                 COMMON::ShowMessage("Output could not be exported to file " + exportFile + ".");
                                 itemFailed = true;
                             }
@@ -281,7 +281,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
             // The summary is always shown.
             failed = true;
         }
-        if (fileMode && shell) shell->NewUntitledModel();
+        if (fileMode && shell) shell->NewUntitledModel(itemModel);
         AddInfoLine(" ");
         AddInfoLine(failed ? "Errors encountered during batch runs..." : "All batch runs completed without errors!");
     }

@@ -41,18 +41,19 @@ struct PrinterFont {
     bool Italic = false;
 };
 
-// The shell's side of a batch: opening a model as at start-up, loading scenarios, the empty model at the end. The
-// steps on a model's scenarios and output control work on the model handed, the one the batch opens its items into.
+// The shell's side of a batch: opening a model as at start-up, loading scenarios, the empty model at the end. Every
+// step works on the model handed, the one the batch opens its items into.
 class BatchShell {
 public:
     virtual ~BatchShell() = default;
-    // Opens the model file as at start-up; false when it could not be read (its message went to the batch log).
-    virtual bool OpenStartupProject(const std::string& path) = 0;
+    // Opens the model file into the model as at start-up; false when it could not be read (its message went to the
+    // batch log).
+    virtual bool OpenStartupProject(const Model& model, const std::string& path) = 0;
     // The model can be run: system properties complete, at least one pipe, every object defined.
-    virtual bool ModelReady() = 0;
-    virtual std::string ModelName() = 0;
-    // Releases all model objects, clears results and sets up a new empty "Untitled" model.
-    virtual void NewUntitledModel() = 0;
+    virtual bool ModelReady(const Model& model) = 0;
+    virtual std::string ModelName(const Model& model) = 0;
+    // Releases all the model's objects, clears results and makes it a new empty "Untitled" model.
+    virtual void NewUntitledModel(const Model& model) = 0;
     virtual void ClearBatchFlags(const Model& model) = 0;
     // Makes the scenario current (the workspace's stored view cleared) and marks it as included in the batch;
     // false when the model has no such scenario or it could not be loaded.

@@ -50,7 +50,8 @@ public:
     // Status of the run of each model, given to the network when it is opened.
     std::map<std::string, int16_t> runStatus;
 
-    bool OpenStartupProject(const std::string& path) override {
+    bool OpenStartupProject(const ::Model& model, const std::string& path) override {
+        fileStepModels.push_back(model);
         opened.push_back(path);
         const auto found = models.find(path);
         if (found == models.end() || !found->second.readable) {
@@ -58,13 +59,22 @@ public:
             return false;
         }
         current = path;
-        Document().ModelFilePath = path;
+        model.Document().ModelFilePath = path;
         if (network && runStatus.count(path)) network->solveStatuses = {runStatus[path]};
         return true;
     }
-    bool ModelReady() override { return models.count(current) && models[current].ready; }
-    std::string ModelName() override { return models.count(current) ? models[current].name : "Untitled"; }
-    void NewUntitledModel() override { ++newModels; }
+    bool ModelReady(const ::Model& model) override {
+        fileStepModels.push_back(model);
+        return models.count(current) && models[current].ready;
+    }
+    std::string ModelName(const ::Model& model) override {
+        fileStepModels.push_back(model);
+        return models.count(current) ? models[current].name : "Untitled";
+    }
+    void NewUntitledModel(const ::Model& model) override {
+        fileStepModels.push_back(model);
+        ++newModels;
+    }
     void ClearBatchFlags(const ::Model& model) override {
         stepModels.push_back(model);
         ++flagClears;
@@ -85,6 +95,8 @@ public:
     }
     // The model each step on a model's scenarios or output control was handed.
     std::vector<::Model> stepModels;
+    // The models the steps on an item were handed: opening, its name, readiness, the empty model at the end.
+    std::vector<::Model> fileStepModels;
     std::optional<PrinterFont> printerFont;
     std::vector<std::string> restoredFonts;
     std::optional<PrinterFont> ReadPrinterFont() override { return printerFont; }
@@ -398,6 +410,19 @@ TEST_F(BatchRunTest, TheShellsStepsWorkOnTheRequestsModelAndARequestWithoutOneIs
     // Clearing the flags, loading the scenario, switching the output off and storing the settings.
     ASSERT_EQ(batch.stepModels.size(), 4u);
     for (const ::Model& stepped : batch.stepModels) EXPECT_TRUE(stepped == own.model);
+
+    // A scenario is named and judged from that model too.
+    ASSERT_EQ(batch.fileStepModels.size(), 2u);
+    for (const ::Model& stepped : batch.fileStepModels) EXPECT_TRUE(stepped == own.model);
+
+    // A model file is opened into that model, named and judged from it, and emptied at the end.
+    batch.fileStepModels.clear();
+    request.RunType = BatchRunKind::ModelFiles;
+    request.Items = {"C:\\m\\a.svx"};
+    RunBatch(request);
+    ASSERT_EQ(batch.fileStepModels.size(), 4u);
+    for (const ::Model& stepped : batch.fileStepModels) EXPECT_TRUE(stepped == own.model);
+    EXPECT_EQ(own.model.Document().ModelFilePath, "C:\\m\\a.svx");
 
     request.ItemModel.reset();
     EXPECT_THROW(RunBatch(request), ModelMissingError);

@@ -117,7 +117,9 @@ public:
           // A silent solve (a system curve's) is nobody's batch item, whatever run it finds current.
           batch_(mode != static_cast<int32_t>(RunMode::Silent) && parts.record.Batch) {
         static NoResultsFile noFile;
-        file_ = Link<RunResultsFile>::get() ? Link<RunResultsFile>::get() : &noFile;
+        file_ = parts.record.ResultsFile ? parts.record.ResultsFile
+                : Link<RunResultsFile>::get() ? Link<RunResultsFile>::get()
+                                              : &noFile;
         steps_ = Link<StepJunctions>::get();
         trials_ = Link<RunTrials>::get();
         optimizer_ = Link<RunOptimizer>::get();
@@ -915,7 +917,7 @@ namespace {
 
 // False for an untitled model whose Save As was cancelled: nothing runs.
 bool modelNamed(const Model& model, RunShell* shell) {
-    const std::string name = shell ? shell->ModelName() : model.Document().ModelFilePath;
+    const std::string name = shell ? shell->ModelName(model) : model.Document().ModelFilePath;
     if (TextBasics::upperCased(TextBasics::trimmed(name)) != "UNTITLED") return true;
     return shell != nullptr && shell->SaveModelAs();
 }
@@ -930,6 +932,7 @@ public:
         // The set-up loads the network from the model it records here.
         run.network().Source = model;
         run.driver().Batch = request.Batch;
+        run.driver().ResultsFile = request.ResultsFile;
         if (shell_) shell_->PrepareModelForRun();
         if (network_) network_->AllocateIterationHistory(connection_);
         window_.Load(run);

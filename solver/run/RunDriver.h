@@ -11,6 +11,7 @@
 namespace SOLVMOD {
 
 class RunState;
+class RunResultsFile;
 
 // Driver modes.
 enum class RunMode : int32_t { Resume = 0, Fresh = 1, RebuildLegs = 2, Silent = 3 };
@@ -38,6 +39,9 @@ struct RunRequest {
     // A batch item's run waits for no one: its iteration window closes itself, a failure closes it too, and it
     // sends no output of its own (the batch driver sends the item's).
     bool Batch = false;
+    // The results file of a caller that holds one per run (a held model's run, open from its set-up to the end of
+    // its solve while other runs open theirs); null: the program's results file (Link<RunResultsFile>).
+    RunResultsFile* ResultsFile = nullptr;
 };
 
 // The run driver on the run the caller hands it (called by the iteration window on its first activation with

@@ -226,6 +226,26 @@ TEST_F(RunDriverTest, AResultsFileThatCannotBeWrittenFailsTheRun) {
     }
 }
 
+// A caller that holds a results file of its own hands it with the request: the run opens, writes and closes that one
+// and leaves the program's alone; the next run without one writes through the program's again, as much.
+TEST_F(RunDriverTest, ARunWritesThroughTheResultsFileItsRequestHands) {
+    extendedTime(4, 1);
+    RecordingResultsFile own;
+    ASSERT_EQ(runModel(RunRequest{.Batch = true, .ResultsFile = &own}).Status, 0);
+    EXPECT_EQ(own.creates, 1);
+    EXPECT_GT(own.writes, 1);
+    EXPECT_EQ(own.closes, 1);
+    EXPECT_EQ(file.creates + file.writes + file.closes + file.deletes, 0);
+
+    const RecordingResultsFile handed = own;
+    ASSERT_EQ(runModel(RunRequest{.Batch = true}).Status, 0);
+    EXPECT_EQ(file.creates, 1);
+    EXPECT_EQ(file.writes, handed.writes);
+    EXPECT_EQ(file.closes, 1);
+    EXPECT_EQ(own.creates, handed.creates);
+    EXPECT_EQ(own.writes, handed.writes);
+}
+
 // Input the dialogs refuse at entry stops the run before anything is solved, naming the object.
 TEST_F(RunDriverTest, InputTheDialogsRefuseStopsTheRunBeforeTheSolve) {
     CheckPipe pipe;

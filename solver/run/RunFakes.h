@@ -247,7 +247,7 @@ public:
     bool pdfSaveWorks = true;
     bool printerWorks = true;
 
-    std::string ModelName() override { return modelName; }
+    std::string ModelName(const Model&) override { return modelName; }
     bool SaveModelAs() override {
         ++saveAsAsked;
         return saveAsAccepted;
@@ -259,7 +259,7 @@ public:
         return true;
     }
     void ClearOutput() override { ++cleared; }
-    bool ExportOutputToFile(const std::string& path) override {
+    bool ExportOutputToFile(const Model&, const std::string& path) override {
         exported.push_back(path);
         return true;
     }
@@ -267,7 +267,7 @@ public:
         ++printed;
         return printerWorks;
     }
-    bool SaveOutputText(const std::string& path) override {
+    bool SaveOutputText(const Model&, const std::string& path) override {
         savedText.push_back(path);
         return textSaveWorks && std::find(unwritable.begin(), unwritable.end(), path) == unwritable.end();
     }

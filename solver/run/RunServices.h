@@ -208,7 +208,8 @@ public:
 class RunShell {
 public:
     virtual ~RunShell() = default;
-    virtual std::string ModelName() = 0;
+    // The name of the model handed (the one the run is of).
+    virtual std::string ModelName(const Model& model) = 0;
     // The Save As dialog; false when the user cancelled.
     virtual bool SaveModelAs() = 0;
     // Undo and redo cleared, results cleared, unused tags dropped.
@@ -222,12 +223,13 @@ public:
     virtual void ClearOutput() = 0;
     // Shows the output window's grids by its saved layout; a shell without a window has nothing to arrange.
     virtual void ArrangeOutputWindow() {}
-    // Exports the output as comma-separated text to the file; false when it could not be written.
-    virtual bool ExportOutputToFile(const std::string& path) = 0;
+    // Exports the output of the model handed as comma-separated text to the file; false when it could not be
+    // written.
+    virtual bool ExportOutputToFile(const Model& model, const std::string& path) = 0;
     // False when nothing could be printed.
     virtual bool PrintOutput() = 0;
-    // Saves the Output window's text (or its PDF); false when it could not be saved.
-    virtual bool SaveOutputText(const std::string& path) = 0;
+    // Saves the Output window's text of the model handed (or its PDF); false when it could not be saved.
+    virtual bool SaveOutputText(const Model& model, const std::string& path) = 0;
     virtual bool SaveOutputPdf(const std::string& path) = 0;
     // The model's active scenario's output file name ("" none), and a default name with the extension.
     virtual std::string ScenarioOutputFileName(const Model& model) = 0;

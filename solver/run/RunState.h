@@ -8,6 +8,8 @@
 
 namespace SOLVMOD {
 
+class RunResultsFile;
+
 // Where an interrupted or failed run stands, and where Continue resumes.
 enum class RunPhaseCode : int16_t { SolverLoop = 0, ContinuousOptimization = 1, DiscreteOptimization = 2 };
 
@@ -40,6 +42,8 @@ struct RunDriverRecord {
     int16_t KeepIterationHistory = 0;
     // The run was requested as a batch item (RunRequest).
     bool Batch = false;
+    // The results file the run writes through, as its request handed it; null: the program's.
+    RunResultsFile* ResultsFile = nullptr;
 };
 
 struct SetupNetwork;

@@ -42,14 +42,16 @@ public:
 class OpenEverything : public SOLVMOD::BatchShell {
 public:
     std::vector<std::string> opened, scenarios;
-    bool OpenStartupProject(const std::string& path) override {
+    bool OpenStartupProject(const Model& model, const std::string& path) override {
         opened.push_back(path);
-        Document().ModelFilePath = path;
+        model.Document().ModelFilePath = path;
         return true;
     }
-    bool ModelReady() override { return true; }
-    std::string ModelName() override { return Document().ModelFilePath.empty() ? "model.svx" : Document().ModelFilePath; }
-    void NewUntitledModel() override {}
+    bool ModelReady(const Model&) override { return true; }
+    std::string ModelName(const Model& model) override {
+        return model.Document().ModelFilePath.empty() ? "model.svx" : model.Document().ModelFilePath;
+    }
+    void NewUntitledModel(const Model&) override {}
     void ClearBatchFlags(const Model&) override {}
     bool LoadScenario(const Model&, const std::string& pathName) override {
         scenarios.push_back(pathName);

@@ -1024,7 +1024,7 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
     r.UnitStyle = CMB_UnitStyle.listIndex() >= 0 ? static_cast<int16_t>(CMB_UnitStyle.itemData(CMB_UnitStyle.listIndex())) : int16_t{0};
     r.SubtotalNumDecimal = static_cast<int16_t>(std::max(CMB_NumDecPlaces0.listIndex(), 0));
     r.ItemsNumDecimal = static_cast<int16_t>(std::max(CMB_NumDecPlaces1.listIndex(), 0));
-    if (around) around->SetCostTableUnits();
+    if (around) around->SetCostTableUnits(model_);
 
     for (size_t flag = 1; flag < r.GeneralSection.size(); ++flag) r.GeneralSection[flag] = -1;
     for (int row : {0, 1, 2, 3, 4, 5, 11, 12, 13, 14})

@@ -53,8 +53,8 @@ public:
     virtual void SetShowInOutput(const Model& model, int16_t kind, int32_t index, bool on) = 0;
     // The first line of the Model Data window's general list, "Title: " and the title.
     virtual void SetModelDataTitleLine(const std::string& line) = 0;
-    // The cost tables take the unit of the shown cost parameters.
-    virtual void SetCostTableUnits() = 0;
+    // The model's cost tables take the unit of its shown cost parameters.
+    virtual void SetCostTableUnits(const Model& model) = 0;
     virtual void ShowHelpTopic(int32_t contextId) = 0;
     virtual void ShowCalculator() = 0;
     // The connected database that supplies output preferences: its section flag (1 in use, 2 available but

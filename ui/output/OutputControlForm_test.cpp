@@ -495,7 +495,7 @@ public:
     void MarkModelChanged(const Model&) override { calls.push_back("changed"); }
     std::vector<OutputObject> OutputObjects(const Model&, int16_t kind) override { return kind == 2 ? pipes : jcts; }
     void SetModelDataTitleLine(const std::string& line) override { titleLine = line; }
-    void SetCostTableUnits() override { calls.push_back("cost units"); }
+    void SetCostTableUnits(const Model&) override { calls.push_back("cost units"); }
     void ShowHelpTopic(int32_t id) override { calls.push_back("help " + std::to_string(id)); }
     void ShowCalculator() override { calls.push_back("calculator"); }
     int16_t PreferenceDatabase(int16_t& index) override {

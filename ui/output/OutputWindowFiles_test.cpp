@@ -27,8 +27,10 @@ namespace {
 class FileWritingShell : public SOLVMOD::testing::RecordingRunShell {
 public:
     explicit FileWritingShell(OutputWindowFiles& files) : files_(files) {}
-    bool SaveOutputText(const std::string& path) override { return files_.SaveOutputText(OpenModel(), path); }
-    bool ExportOutputToFile(const std::string& path) override { return files_.ExportOutputToFile(OpenModel(), path); }
+    bool SaveOutputText(const Model& model, const std::string& path) override { return files_.SaveOutputText(model, path); }
+    bool ExportOutputToFile(const Model& model, const std::string& path) override {
+        return files_.ExportOutputToFile(model, path);
+    }
 
 private:
     OutputWindowFiles& files_;

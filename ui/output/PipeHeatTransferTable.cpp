@@ -3,6 +3,7 @@
 
 #include "files/Model.h"
 #include "files/OutputControl.h"
+#include "model/pipes/Preferences.h"
 #include "foundation/OutputLanguage.h"
 #include "ui/output/OutputColumns.h"
 #include "ui/output/OutputGridLayout.h"
@@ -19,10 +20,11 @@ void WritePipeHeatTransferTable(const Model& model, OutputForm& form, const std:
                                 const std::vector<PipeHeatTransferRow>& pipes, bool addTab, int16_t digits) {
     platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
     const bool wrap = model.Files().OutputControl.WrapHeaders == 1;
+    const std::string& closedMarker = model.WorkspacePrefs().ClosedSymbolPipes;
     const OUTPUT::GridTextMeasure measure(grid.font());
     // The headings and widths come from the table's texts, made once and dropped; the grid keeps the rows as the
     // run's numbers and makes the texts of the rows it shows.
-    const PipeHeatTransferText table = BuildPipeHeatTransferText(order, pipes, digits, wrap, measure);
+    const PipeHeatTransferText table = BuildPipeHeatTransferText(order, pipes, closedMarker, digits, wrap, measure);
     if (table.Columns.empty()) return;
 
     grid.setVisible(false);
@@ -32,7 +34,7 @@ void WritePipeHeatTransferTable(const Model& model, OutputForm& form, const std:
         grid.setEnabled(false);
         return;
     }
-    const SharedTableRows shown = BuildPipeHeatTransferRows(order, pipes, digits, wrap, measure);
+    const SharedTableRows shown = BuildPipeHeatTransferRows(order, pipes, closedMarker, digits, wrap, measure);
     if (!shown) return;
     grid.setRowSource(std::make_shared<OUTPUT::OutputGridRows>(shown));
     grid.setEnabled(true);

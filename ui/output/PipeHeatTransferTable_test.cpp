@@ -27,7 +27,7 @@ protected:
     PipeHeatTransferTable() {
         form.Show();
         model.Files().OutputControl.WrapHeaders = 0;
-        PipesModelState().WorkspacePrefs.ClosedSymbolPipes = " X ";
+        model.WorkspacePrefs().ClosedSymbolPipes = " X ";
         auto make = [](COutputParam& p, int16_t id, int16_t textOnly, const char* header) {
             p.ID = id;
             p.TextOnlyOutput = textOnly;
@@ -98,6 +98,17 @@ TEST_F(PipeHeatTransferTable, HeadersWrapAsTheModelHandedSays) {
     EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(0, 2), "Temperature Fluid Inlet\r\n(deg. R)");
 }
 
+// A pipe the user closed carries the closed-pipe marker of the model handed, not the model in use's.
+TEST_F(PipeHeatTransferTable, ClosedPipeCarriesTheMarkerOfTheModelHanded) {
+    ModelPieces other;
+    StartAsModelInUse(other);
+    other.Pipes.WorkspacePrefs.ClosedSymbolPipes = " Z ";
+    SOLVMOD::WritePipeHeatTransferTable(ModelFromPieces(other), form, {&name, &fluidIn}, pipes, false, 4);
+    EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(3, 0), "Z3");
+    SOLVMOD::WritePipeHeatTransferTable(OpenModel(), form, {&name, &fluidIn}, pipes, false, 4);
+    EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(3, 0), "X3");
+}
+
 TEST_F(PipeHeatTransferTable, UnitsOfTheColumnAndNoTabUnlessAsked) {
     fluidIn.Units = "deg. F";
     SOLVMOD::WritePipeHeatTransferTable(OpenModel(), form, {&fluidIn}, pipes, false, 4);
@@ -121,14 +132,13 @@ TEST_F(PipeHeatTransferTable, NoColumnLeavesTheGridAndNoShownPipeCollapsesIt) {
 }
 
 TEST(PipeHeatTransferRowLabel, ClosedByTheUserCarriesTheMarker) {
-    PipesModelState().WorkspacePrefs.ClosedSymbolPipes = " # ";
     PipeHeatTransferRow pipe;
     pipe.Number = 1207;
-    EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe), "1207");
+    EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe, " # "), "1207");
     pipe.SpecialConditionSolver = 1;
-    EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe), "#1207");
+    EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe, " # "), "#1207");
     pipe.SpecialConditionSolver = 2;
-    EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe), "1207");
+    EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe, " # "), "1207");
 }
 
 }  // namespace

@@ -611,7 +611,7 @@ void IterateForm::ShowSolutionControlSummary(const Model& model) {
         TXT_Cost.setText("");
         TXT_BestCost.setText("");
         if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) {
-            if (settings.OptimizationType > 1) costs->SetCostTableUnits();
+            if (settings.OptimizationType > 1) costs->SetCostTableUnits(model);
             // The window names the objective's unit before the run's objective set-up chooses it, and a model read
             // from its file holds none (it is never stored): chosen here the same way, it is the unit the run's
             // messages and output price the designs in.

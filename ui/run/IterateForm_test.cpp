@@ -716,8 +716,8 @@ namespace {
 class CountingCostSettings : public CostSettingsServices {
 public:
     int units = 0, objectiveUnits = 0;
-    void SetCostTableUnits() override { ++units; }
-    void ReadEnergyCostFromDatabases() override {}
+    void SetCostTableUnits(const Model&) override { ++units; }
+    void ReadEnergyCostFromDatabases(const Model&) override {}
     void SetObjectiveUnits(const Model&) override { ++objectiveUnits; }
 };
 

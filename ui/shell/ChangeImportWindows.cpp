@@ -76,10 +76,11 @@ std::string ChangeImportWindows::ScenarioPath() {
 }
 
 void ChangeImportWindows::ModelChanged() {
-    COMPDATA::MarkModelChanged(OpenModel(), false);
+    const Model model = OpenModel();
+    COMPDATA::MarkModelChanged(model, false);
     SOLVMOD::UpdateModelStatusOfModel(DocumentRun().network(), false, false, false);
     MenuSteps::RedrawWorkspace();
-    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(OpenModel().PipeList(), OpenModel().JunctionList(), true);
+    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
 }
 
 }  // namespace SHELL

@@ -62,8 +62,9 @@ void MDI_Form::MNU_EditUndo() {
 }
 
 void MDI_Form::MNU_EditCut() {
-    if (ClearResultsCancelled(OpenModel())) return;
-    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteWithUndo(OpenModel());
+    const Model model = OpenModel();
+    if (ClearResultsCancelled(model)) return;
+    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteWithUndo(model);
 }
 
 void MDI_Form::MNU_EditCopy() {
@@ -93,8 +94,9 @@ void MDI_Form::MNU_EditPaste() {
 }
 
 void MDI_Form::MNU_EditDelete() {
-    if (ClearResultsCancelled(OpenModel())) return;
-    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteSelection(OpenModel());
+    const Model model = OpenModel();
+    if (ClearResultsCancelled(model)) return;
+    if (PrimaryWindowActive == kWorkspace) WORKMOD::DeleteSelection(model);
 }
 
 void MDI_Form::MNU_EditDuplicate() {
@@ -188,7 +190,7 @@ void MDI_Form::MNU_EditGroupCreate() {
         Warn("There are no pipes or junctions for a group.");
         return;
     }
-    GroupManagerForm form(OpenModel());
+    GroupManagerForm form(model);
     form.Load();
     form.DoCreateFromMenu();
     if (form.CancelledFlag) {
@@ -361,7 +363,7 @@ void MDI_Form::MNU_EditRenumberWizard() {
     if (on) {
         if (window != nullptr) window->SwitchAllToolsOff();
         WORKMOD::DeselectAllObjects(model, 0);
-        Document().ModelSavedFlag = 0;
+        model.Document().ModelSavedFlag = 0;
         ResetUndo();
     }
     // The instructions switch the workspace to renumbering by clicking (with its pointer) and back.

@@ -126,8 +126,8 @@ void MDI_Form::RunProcedure(const std::string& procedure, int32_t argument, int3
 }
 
 bool MDI_Form::offerToSaveBeforeReplacing(const Model& model) {
-    if (Document().ModelSavedFlag != 0) return true;
-    const platform::MsgBoxResult answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
+    if (model.Document().ModelSavedFlag != 0) return true;
+    const platform::MsgBoxResult answer = platform::MsgBox("Save changes to '" + model.Document().ModelName + "'?",
                                                            platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
     if (answer == platform::vbCancel) return false;
     if (answer == platform::vbYes) {
@@ -167,9 +167,9 @@ void MDI_Form::MNU_FilePrevious(int16_t entry) {
     }
     if (!offerToSaveBeforeReplacing(model)) return;
     platform::ScopedAnswerer replaying(std::make_shared<platform::ReplayingAnswerer>(platform::answerer(), answers));
-    Document().ModelFilePath = path;
-    Document().ModelName = path;
-    const std::filesystem::path folder = std::filesystem::path(Document().ModelName).parent_path();
+    model.Document().ModelFilePath = path;
+    model.Document().ModelName = path;
+    const std::filesystem::path folder = std::filesystem::path(model.Document().ModelName).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::current_path(folder, error);
     WORKMOD::OpenStartupProject(model);
@@ -243,11 +243,12 @@ void MDI_Form::MNU_FileExportPicture() {
 }
 
 void MDI_Form::MNU_FileLoadBackgroundPicture() {
+    const Model model = OpenModel();
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     // The picture is part of the model: the model changes when one is removed or loaded, never by a cancelled dialog.
     if (!windows.BackgroundPicturePath().empty()) {
         windows.SetBackgroundPicturePath("");
-        Document().ModelSavedFlag = 0;
+        model.Document().ModelSavedFlag = 0;
         return;
     }
     const std::string file = askFileName(
@@ -258,7 +259,7 @@ void MDI_Form::MNU_FileLoadBackgroundPicture() {
         "", "*.bmp;*.emf;*.gif;*.jpg;*.rle;*.wmf", 577, "The following error occurred while opening the file:");
     if (file.empty()) return;
     windows.SetBackgroundPicturePath(file);
-    Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag = 0;
 }
 
 void MDI_Form::MNU_FileSuperfile() { DIALOG::CreateSuperfile(OpenModel()); }

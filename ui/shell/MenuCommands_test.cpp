@@ -644,7 +644,7 @@ TEST_F(MenuCommands, HelpDocumentsFollowTheLastHelpToolEnteredAndTheUnitsChosen)
 class RunInProgressProbe : public SOLVMOD::RunShell {
 public:
     std::vector<int16_t> seen;
-    std::string ModelName() override { return "Untitled"; }
+    std::string ModelName(const Model&) override { return "Untitled"; }
     bool SaveModelAs() override {
         seen.push_back(SHELL::ShellState().RunInProgress);
         return false;
@@ -652,9 +652,9 @@ public:
     void PrepareModelForRun() override {}
     bool GenerateOutput(const SOLVMOD::SolvedRun&) override { return false; }
     void ClearOutput() override {}
-    bool ExportOutputToFile(const std::string&) override { return false; }
+    bool ExportOutputToFile(const Model&, const std::string&) override { return false; }
     bool PrintOutput() override { return false; }
-    bool SaveOutputText(const std::string&) override { return false; }
+    bool SaveOutputText(const Model&, const std::string&) override { return false; }
     bool SaveOutputPdf(const std::string&) override { return false; }
     std::string ScenarioOutputFileName(const Model&) override { return {}; }
     void SetScenarioOutputFileName(const Model&, const std::string&) override {}

@@ -91,22 +91,23 @@ void openWebAddress(const std::string& address) { SHELL::ProgramHelp::OpenWebPag
 
 void MDI_Form::MNU_OptionsSnapTo() {
     const Model model = OpenModel();
-    auto switchSnapping = [](bool on) {
+    auto switchSnapping = [&model](bool on) {
         WORKMOD::SetSnapToGridState(on);
-        PRIMARY::SetToolCheck(kSnapToGridTool, PipesModelState().WorkspacePrefs.GridOn ? -1 : 0);
+        PRIMARY::SetToolCheck(kSnapToGridTool, model.WorkspacePrefs().GridOn ? -1 : 0);
     };
     if (PRIMARY::IsToolChecked(kSnapToGridTool) != 0) {
         switchSnapping(false);
         return;
     }
     bool gridSwitchedOn = false;
-    if (PipesModelState().WorkspacePrefs.GridSize == 0) {
+    WorkspacePreferences& prefs = model.WorkspacePrefs();
+    if (prefs.GridSize == 0) {
         if (platform::MsgBox("Grid not enabled. Do you want to enabled the grid?", platform::vbOKCancel, Version::Texts().AppTitle) ==
             platform::vbCancel)
             return;
-        PipesModelState().WorkspacePrefs.GridSize = 2;
-        PipesModelState().WorkspacePrefs.ShowGridLines = true;
-        PipesModelState().WorkspacePrefs.GridLineStyle = 0;
+        prefs.GridSize = 2;
+        prefs.ShowGridLines = true;
+        prefs.GridLineStyle = 0;
         gridSwitchedOn = true;
         Inform("In the future, the grid properties can be changed in the Workspace Preferences window.");
     }
@@ -117,7 +118,7 @@ void MDI_Form::MNU_OptionsSnapTo() {
                                                                platform::vbYesNoCancel, Version::Texts().AppTitle);
         if (answer == platform::vbYes) {
             switchSnapping(true);
-            WORKMOD::SnapSelectionToGrid(OpenModel(), true, false);
+            WORKMOD::SnapSelectionToGrid(model, true, false);
             snapped = switchedOn = true;
         } else if (answer == platform::vbNo) {
             switchSnapping(true);
@@ -164,11 +165,12 @@ void MDI_Form::MNU_OptionsToolbox() {
 }
 
 void MDI_Form::MNU_OptionsWorkspace() {
-    const WorkspacePreferences before = PipesModelState().WorkspacePrefs;
+    const Model model = OpenModel();
+    const WorkspacePreferences before = model.WorkspacePrefs();
     const bool hadWindow = Link<WorkspacePreferenceSurroundings>::get() != nullptr;
-    WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, before);
+    WORKMOD::ApplyWorkspacePreferences(model, true, before);
     // A cancelled window leaves nothing to snap or redraw.
-    if (hadWindow && !(PipesModelState().WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(OpenModel(), false, before);
+    if (hadWindow && !(model.WorkspacePrefs() == before)) WORKMOD::SnapAllToGrid(model, false, before);
     SHELL::MenuSteps::ResetUndo();
 }
 
@@ -261,7 +263,7 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
         if (model.Files().ScenarioManager) model.Files().ScenarioManager->ClearCurrentArchive(false, false);
         break;
     case 2023: {
-        DupSpecialForm increments(OpenModel());
+        DupSpecialForm increments(model);
         increments.Load();
         increments.ShowIncrPipeJct();
         if (increments.isLoaded()) increments.Unload();

@@ -80,7 +80,7 @@ void MDI_Form::MNU_ViewVisualReport() {
     }
     VisualForm* report = visualReport();
     if (report == nullptr) return;
-    VisualOptionsForm options(OpenModel(), *report);
+    VisualOptionsForm options(model, *report);
     showModal(options);
     if (options.isLoaded()) options.Unload();
 }

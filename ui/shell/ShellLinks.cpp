@@ -323,16 +323,14 @@ void ModelFileShell::SetWindowCaption(const std::string& caption) {
     if (MDI_Form* main = MainWindow()) main->setCaption(ShownText::withReplacementCharacters(caption));
 }
 
-bool BatchShell::OpenStartupProject(const std::string& path) {
-    // The model in use now: a held model's steps open their file into the held model.
-    const Model model = OpenModel();
+bool BatchShell::OpenStartupProject(const Model& model, const std::string& path) {
     // Each model's output gets a name of its own, not the one the model before it was given.
     if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
     if (!WORKMOD::OpenProjectFile(model, path)) {
-        Document().ModelName = FoundationState().UntitledName;
+        model.Document().ModelName = FoundationState().UntitledName;
         return false;
     }
-    Document().ModelName = path;
+    model.Document().ModelName = path;
     // Reading stores the scenarios and loads the current one as the working model; only a read that did not (a file
     // without scenarios) leaves the load to be made here.
     if (model.Files().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
@@ -355,10 +353,9 @@ void ModelChecklistItems::UpdateChecklistStatus(int16_t mode, bool flag) {
     checking_ = false;
 }
 
-bool BatchShell::ModelReady() {
-    const Model model = OpenModel();
+bool BatchShell::ModelReady(const Model& model) {
     // The batch's listing names what each object lacks; the decision is the main window's rule.
-    const bool listedNothing = Readiness == nullptr || Readiness->ModelReady();
+    const bool listedNothing = Readiness == nullptr || Readiness->ModelReady(model);
     std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses(model);
     // The run driver runs a transient control whose stop time was never set as its start time alone, and a batch
     // has always run such models.
@@ -368,19 +365,19 @@ bool BatchShell::ModelReady() {
     return ModelReadyFor(statuses, model.Files().AnalysisType) == -1 && listedNothing;
 }
 
-std::string BatchShell::ModelName() { return Document().ModelName; }
+std::string BatchShell::ModelName(const Model& model) { return model.Document().ModelName; }
 
 bool BatchShell::LoadScenario(const Model& model, const std::string& pathName) {
     if (WorkspaceForm* workspace = WorkspaceWindow()) workspace->ClearLastView();
     return OpenModelBatchShell::LoadScenario(model, pathName);
 }
 
-void BatchShell::NewUntitledModel() {
+void BatchShell::NewUntitledModel(const Model& model) {
     // The pipes and junctions go; the scenario tree of the last model stays readable (its results file among it)
     // until the next model or project replaces it.
-    WORKMOD::ResetWorkspaceState(OpenModel());
-    Document().ModelName = FoundationState().UntitledName;
-    Document().ModelFilePath = FoundationState().UntitledName;
+    WORKMOD::ResetWorkspaceState(model);
+    model.Document().ModelName = FoundationState().UntitledName;
+    model.Document().ModelFilePath = FoundationState().UntitledName;
 }
 
 int16_t ScenarioLoadWindows::ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,

@@ -169,10 +169,10 @@ public:
 // check list the model stored, with the system properties and the objects checked afresh.
 class BatchShell : public SOLVMOD::OpenModelBatchShell {
 public:
-    bool OpenStartupProject(const std::string& path) override;
-    bool ModelReady() override;
-    std::string ModelName() override;
-    void NewUntitledModel() override;
+    bool OpenStartupProject(const Model& model, const std::string& path) override;
+    bool ModelReady(const Model& model) override;
+    std::string ModelName(const Model& model) override;
+    void NewUntitledModel(const Model& model) override;
     // The workspace's stored view is not the next scenario's.
     bool LoadScenario(const Model& model, const std::string& pathName) override;
     // The batch's own listing of what an unready model lacks (for its log); null lists nothing.

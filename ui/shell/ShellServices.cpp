@@ -66,8 +66,8 @@ void RenewAutoSave() { autoSaveSlot() = std::make_unique<CAutoSave>(); }
 
 void ReleaseAutoSave() { autoSaveSlot().reset(); }
 
-void RunCommonObjectSteps() {
-    IOFILES::BuildCommonObjects(OpenModel(), false);
+void RunCommonObjectSteps(const Model& model) {
+    IOFILES::BuildCommonObjects(model, false);
     ShellState().GlobalObjectsMade = true;
 }
 

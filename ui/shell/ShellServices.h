@@ -47,7 +47,7 @@ void ReleaseAutoSave();
 
 // Units, the output parameters, the constraints, the global objects and the settings file's application
 // sections, with their traces (IOFILES::BuildCommonObjects), the global objects then counted as made.
-void RunCommonObjectSteps();
+void RunCommonObjectSteps(const Model& model);
 // True once the global objects exist (the template junction among them).
 bool GlobalObjectsMade();
 void ForgetGlobalObjects();

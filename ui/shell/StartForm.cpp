@@ -353,10 +353,10 @@ void StartForm::InitialInfo(const Model& model) {
 
     const std::vector<std::string>& arguments = Arguments;
     if (arguments.size() == 1) {
-        Document().ModelName = arguments.front();
+        model.Document().ModelName = arguments.front();
         SHELL::ShellState().KbaseValidationMode = 0;
     } else {
-        Document().ModelName = FoundationState().UntitledName;
+        model.Document().ModelName = FoundationState().UntitledName;
         SHELL::ShellState().KbaseValidationMode = arguments.size() >= 2 ? int16_t{-1} : int16_t{0};
     }
 
@@ -378,6 +378,7 @@ void StartForm::InitialInfo(const Model& model) {
 }
 
 StartupOutcome StartForm::RunStartup() {
+    const Model model = OpenModel();
     Load();
     platform::ui::Screen& screen = platform::ui::screen();
     // 1
@@ -410,7 +411,7 @@ StartupOutcome StartForm::RunStartup() {
     if (!CheckGraphicsServer()) return ended();
     // 10
     Trace("Setting parameters");
-    Document().ModelSavedFlag = -1;
+    model.Document().ModelSavedFlag = -1;
     // 11
     Trace("Calling CheckVGA");
     if (!CheckVGA()) return ended();
@@ -453,7 +454,7 @@ StartupOutcome StartForm::RunStartup() {
     SetForeground();
     // 19
     Trace("Calling InitialInfo");
-    InitialInfo(OpenModel());
+    InitialInfo(model);
     recordPointer(19);
     // 21
     Trace("Resetting toolbars");
@@ -484,21 +485,21 @@ StartupOutcome StartForm::RunStartup() {
     HideGraphicsServer();
     Trace("Back from HideGraphicsServer");
     // 26 to 30
-    SHELL::RunCommonObjectSteps();
+    SHELL::RunCommonObjectSteps(model);
     recordPointer(30);
     // 31
-    if (TextBasics::equalsIgnoringCase(Document().ModelName, FoundationState().UntitledName)) {
+    if (TextBasics::equalsIgnoringCase(model.Document().ModelName, FoundationState().UntitledName)) {
         Trace("Calling InitializeProjectObjects");
-        WORKMOD::InitializeProjectObjects(OpenModel());
+        WORKMOD::InitializeProjectObjects(model);
         Trace("Calling SetupNewProject");
-        WORKMOD::SetupNewProject(OpenModel());
+        WORKMOD::SetupNewProject(model);
     } else {
         Trace("Hiding splash screen");
         Hide();
         Trace("Calling ReadUserDataFile");
         ReadUserDataFile();
-        Trace("Reading project file: " + Document().ModelName);
-        WORKMOD::OpenStartupProject(OpenModel());
+        Trace("Reading project file: " + model.Document().ModelName);
+        WORKMOD::OpenStartupProject(model);
     }
     recordPointer(31);
     // 32

@@ -103,6 +103,7 @@ int32_t MDI_Form::ActiveZoomPercent() const {
 }
 
 void MDI_Form::MNU_ViewZoom(int16_t entry) {
+    const Model model = OpenModel();
     if (entry < 0 || entry > kZoomCustom) return;
     const int16_t checked = checkedZoomEntry(PrimaryWindowActive);
     if (checked < 0) return;
@@ -118,7 +119,7 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
     if (entry <= 3) {
         newZoom = kPresetPercents[entry];
     } else if (entry == kZoomFit) {
-        newZoom = PrimaryWindowActive == kVisualReport ? WORKMOD::GetZoomToFitVisualReport(OpenModel()) : WORKMOD::GetZoomToFitWorkspace(OpenModel());
+        newZoom = PrimaryWindowActive == kVisualReport ? WORKMOD::GetZoomToFitVisualReport(model) : WORKMOD::GetZoomToFitWorkspace(model);
     } else {
         ZoomForm zoom;
         zoom.SourceFormFlag = PrimaryWindowActive == kVisualReport ? kVisualReport : kWorkspace;
@@ -139,8 +140,8 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
             actions->StoreLastView();
             actions->SetSaveLastViewFlag(false);
         }
-        WORKMOD::SetWorkspaceZoom(OpenModel(), oldZoom, newZoom);
-        if (entry == kZoomFit) WORKMOD::CenterViewOnObjects(OpenModel(), 5);
+        WORKMOD::SetWorkspaceZoom(model, oldZoom, newZoom);
+        if (entry == kZoomFit) WORKMOD::CenterViewOnObjects(model, 5);
         if (WorkspaceActions* actions = workspace()) actions->SetSaveLastViewFlag(true);
         WORKMOD::UpdateEditMenus();
         SetToolComboIndex(MainTools::kWorkspaceZoomCombo, entry);
@@ -148,8 +149,8 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
     } else if (PrimaryWindowActive == kVisualReport) {
         Hourglass hourglass;
         if (VisualForm* report = visualReport()) {
-            WORKMOD::RefreshVisualReport(OpenModel(), *report, oldZoom, newZoom);
-            if (entry == kZoomFit) SHELL::CenterVisualReportOnObjects(OpenModel(), *report, 6);
+            WORKMOD::RefreshVisualReport(model, *report, oldZoom, newZoom);
+            if (entry == kZoomFit) SHELL::CenterVisualReportOnObjects(model, *report, 6);
         }
         WORKMOD::WorkspaceState().VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
         SetToolComboIndex(MainTools::kVisualReportZoomCombo, entry);
@@ -159,20 +160,21 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
 }
 
 void MDI_Form::applyZoomDirectly(int32_t oldZoom, int32_t newZoom) {
+    const Model model = OpenModel();
     if (PrimaryWindowActive == kWorkspace) {
         Hourglass hourglass;
         if (WorkspaceActions* actions = workspace()) {
             actions->StoreLastView();
             actions->SetSaveLastViewFlag(false);
         }
-        WORKMOD::SetWorkspaceZoom(OpenModel(), oldZoom, newZoom);
+        WORKMOD::SetWorkspaceZoom(model, oldZoom, newZoom);
         WORKMOD::UpdateWorkspaceZoomCombo();
         SetToolbarText(kWorkspace, static_cast<int16_t>(newZoom));
         WORKMOD::UpdateEditMenus();
         if (WorkspaceActions* actions = workspace()) actions->SetSaveLastViewFlag(true);
     } else if (PrimaryWindowActive == kVisualReport) {
         Hourglass hourglass;
-        if (VisualForm* report = visualReport()) WORKMOD::RefreshVisualReport(OpenModel(), *report, oldZoom, newZoom);
+        if (VisualForm* report = visualReport()) WORKMOD::RefreshVisualReport(model, *report, oldZoom, newZoom);
         WORKMOD::WorkspaceState().VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
         updateVisualReportZoomTools(WORKMOD::WorkspaceState().VisualReportView.Zoom);
         SetToolbarText(kVisualReport, static_cast<int16_t>(newZoom));
@@ -221,8 +223,8 @@ void MDI_Form::MNU_ViewZoomOut() {
 
 void MDI_Form::MNU_ViewFlowTotal() {
     const Model model = OpenModel();
-    const float density = unitDefined(FluidsModelState().SystemProperties.FluidDensityUnits)
-                              ? FluidsModelState().SystemProperties.FluidDensity * Units::GetDensityFactorToLbmPerCubicFoot(FluidsModelState().SystemProperties.FluidDensityUnits)
+    const float density = unitDefined(model.SystemProperties().FluidDensityUnits)
+                              ? model.SystemProperties().FluidDensity * Units::GetDensityFactorToLbmPerCubicFoot(model.SystemProperties().FluidDensityUnits)
                               : 0.0f;
     double total = 0;
     int count = 0;
@@ -250,7 +252,7 @@ void MDI_Form::MNU_ViewFlowTotal() {
                "or a Branch with a flow source or sink specified.");
         return;
     }
-    const int16_t flowType = PipesModelState().ParameterPrefs.DefaultFlowType != 0 ? int16_t{1} : int16_t{0};
+    const int16_t flowType = model.ParameterPrefs().DefaultFlowType != 0 ? int16_t{1} : int16_t{0};
     const std::string unit = COMPDATA::GetPreferredFlowUnit(flowType);
     const double shown = flowType != 0 ? total * Units::GetMassFlowFactorFromLbmPerSec(unit)
                                        : (density != 0 ? total / density : 0.0) * Units::GetVolumetricFlowFactorFromCubicFeetPerSec(unit);
@@ -260,8 +262,8 @@ void MDI_Form::MNU_ViewFlowTotal() {
 }
 
 void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
-    Hourglass hourglass;
     const Model model = OpenModel();
+    Hourglass hourglass;
     PIPEMod::DeleteZeroLengthPipes(model.PipeList());
     GRAPHICS::ResetLabelLocations(model);
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
@@ -368,7 +370,7 @@ void MDI_Form::MNU_ViewUndefined() {
         return;
     }
     if (!COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList())) {
-        UndefinedObjectsForm undefined(OpenModel());
+        UndefinedObjectsForm undefined(model);
         showModal(undefined);
         if (undefined.isLoaded()) undefined.Unload();
         return;

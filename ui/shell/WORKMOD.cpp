@@ -135,7 +135,7 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Calling Set ScenarioMgr");
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
     Trace("Calling Set RawDataManager");
-    FoundationModelState().MakeRawDataManager();
+    model.FoundationPiece().MakeRawDataManager();
     Trace("Calling Set AnnotationMgr");
     Trace("Calling Set Bookmarks");
     Trace("Calling Set WkspGroups");
@@ -222,7 +222,7 @@ bool OpenProjectFile(const Model& model, const std::string& path) {
 void ClearAllModelObjects(const Model& model) {
     ResetWorkspaceState(model);
     if (model.Files().ScenarioManager) model.Files().ScenarioManager.reset();
-    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager.reset();
+    model.FoundationPiece().RawDataManager.reset();
     ClearOptimizationSets();
 }
 

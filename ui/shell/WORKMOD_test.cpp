@@ -102,7 +102,7 @@ TEST_F(ProjectLifeCycle, ReleaseBeforeTheGlobalObjectsExistReleasesOnlyThePathOb
     EXPECT_NE(SHELL::MatrixLibrary(), nullptr);
 
     IOFILES::SetupGlobalPaths();
-    SHELL::RunCommonObjectSteps();
+    SHELL::RunCommonObjectSteps(OpenModel());
     ASSERT_TRUE(SHELL::GlobalObjectsMade());
     WORKMOD::ReleaseAllObjects(OpenModel());
     EXPECT_TRUE(IOFILES::SettingsState().PathObjs.empty());
@@ -218,7 +218,7 @@ TEST_F(ProjectLifeCycle, CancelAtTheSaveQuestionKeepsTheProgram) {
 TEST_F(ProjectLifeCycle, AnUnchangedModelEndsWithTheShutdownSettingsAndTheBackups) {
     const std::filesystem::path backups = temp.path() / "backups";
     std::filesystem::create_directories(backups);
-    SHELL::RunCommonObjectSteps();
+    SHELL::RunCommonObjectSteps(OpenModel());
     IOFILES::SettingsState().GeneralPreferences.NumBackupLocations = 1;
     IOFILES::SettingsState().GeneralPreferences.BackupLocations = {"", backups.string()};
     IOFILES::SettingsState().RecentFiles[1] = (workFolder() / "Plant.svx").string();

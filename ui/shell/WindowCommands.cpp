@@ -70,7 +70,7 @@ void MDI_Form::MNU_ViewScenarioManager() {
     // The manager lists the model's scenarios: before a model exists there is nothing to manage.
     if (!model.Files().ScenarioManager) return;
     Hourglass hourglass;
-    ScenarioMgrForm manager(OpenModel());
+    ScenarioMgrForm manager(model);
     showModal(manager);
     if (manager.isLoaded()) manager.Unload();
 }
@@ -232,7 +232,7 @@ void MDI_Form::MNU_ArrangeSort() {
         return;
     }
     if (auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(3))) {
-        SortOutputForm sort(OpenModel(), *output);
+        SortOutputForm sort(model, *output);
         showModal(sort);
         if (sort.isLoaded()) sort.Unload();
     }
@@ -261,11 +261,11 @@ void MDI_Form::MNU_ArrangeRotateIcons(int16_t direction) {
         CJctCommon* junction = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(s)]);
         if (junction == nullptr || window == nullptr) continue;
         // Pictures shared per look are let go before the look changes.
-        if (PipesModelState().WorkspacePrefs.IconSource == 2)
+        if (model.WorkspacePrefs().IconSource == 2)
             window->RemoveJctIcon(junction->Number(), junction->JctType, junction->IconIndex, junction->IconRotation, false);
         window->UpdateJctIcon(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(s)], direction);
     }
-    Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag = 0;
 }
 
 void MDI_Form::MNU_EditSelectSpecial() { WORKMOD::ShowSelectSpecialWindow(OpenModel()); }
