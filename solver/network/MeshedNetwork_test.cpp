@@ -125,6 +125,34 @@ protected:
             }
         return m;
     }
+    // A binary tree of the given junctions in heap order (junction i feeds 2i + 1 and 2i + 2) with supplies at the
+    // given nodes (psia), every other junction a delivery of its own, (0.02 + 0.002 i) times the scale in lbm/s:
+    // a leaf's by a junction of set flow, an inner junction's as a branch's own flow.
+    Mesh heapTree(int nodes, const std::vector<std::pair<int, double>>& supplies, double deliveryScale) {
+        Mesh m;
+        m.knownPressure.assign(static_cast<size_t>(nodes), 0.0);
+        m.outflow.assign(static_cast<size_t>(nodes), 0.0);
+        for (auto [node, P] : supplies) m.knownPressure[static_cast<size_t>(node)] = P;
+        for (int i = 0; i < nodes; ++i) {
+            const auto at = static_cast<size_t>(i);
+            const auto number = static_cast<int16_t>(i + 1);
+            if (m.knownPressure[at] > 0) {
+                junction_.push_back(tank(number, m.knownPressure[at], isothermalT));
+                continue;
+            }
+            m.outflow[at] = deliveryScale * (0.02 + 0.002 * i);
+            if (2 * i + 1 >= nodes) {
+                junction_.push_back(outflow(number, m.outflow[at]));
+                continue;
+            }
+            const int16_t j = branch(number);
+            net().Jct(j).IsThereBoundaryFlow = true;
+            net().Jct(j).FlowJct = -m.outflow[at];
+            junction_.push_back(j);
+        }
+        for (int child = 1; child < nodes; ++child) addPipe(m, static_cast<int16_t>(child), (child - 1) / 2, child);
+        return m;
+    }
     void addPipe(Mesh& m, int16_t number, int from, int to) {
         pipe_.push_back(pipe(number, junction_[static_cast<size_t>(from)], junction_[static_cast<size_t>(to)], D, L, lambda));
         m.pipes.push_back({from, to});
@@ -206,30 +234,7 @@ TEST_F(MeshedNetwork, ATreeWithThreeSuppliesConvergesInNewtonsSteps) {
             SetUp();
             junction_.clear(), pipe_.clear();
             beforeInitialize = [&] { solveData().OneStepPerMarchWithoutLoops = stepPerMarch; };
-            Mesh m;
-            m.knownPressure.assign(nodes, 0.0);
-            m.outflow.assign(nodes, 0.0);
-            for (auto [node, P] : c.supplies) m.knownPressure[static_cast<size_t>(node)] = P;
-            for (int i = 0; i < nodes; ++i) {
-                const auto at = static_cast<size_t>(i);
-                const auto number = static_cast<int16_t>(i + 1);
-                if (m.knownPressure[at] > 0) {
-                    junction_.push_back(tank(number, m.knownPressure[at], isothermalT));
-                    continue;
-                }
-                // Deliveries of 0.02 to 0.08 lbm/s, each its own: a leaf's by a junction of set flow, an inner
-                // junction's as a branch's own flow.
-                m.outflow[at] = 0.02 + 0.002 * i;
-                if (2 * i + 1 >= nodes) {
-                    junction_.push_back(outflow(number, m.outflow[at]));
-                    continue;
-                }
-                const int16_t j = branch(number);
-                net().Jct(j).IsThereBoundaryFlow = true;
-                net().Jct(j).FlowJct = -m.outflow[at];
-                junction_.push_back(j);
-            }
-            for (int child = 1; child < nodes; ++child) addPipe(m, static_cast<int16_t>(child), (child - 1) / 2, child);
+            const Mesh m = heapTree(nodes, c.supplies, 1.0);
             ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
             expectAnswer(m);
             if (!stepPerMarch) {
@@ -246,6 +251,74 @@ TEST_F(MeshedNetwork, ATreeWithThreeSuppliesConvergesInNewtonsSteps) {
                 EXPECT_NEAR(pipeFlow(pipe_[i]), loopsFlow[i], 1e-5 * std::fabs(loopsFlow[i])) << "pipe " << i + 1;
         }
     }
+}
+
+// A tree of 255 junctions in heap order fed from its root and two leaves, every branch given the root's pressure
+// as its start, as a person starting a network from its supply would, or no start at all; and the same tree fed
+// from its root alone. From one pressure everywhere the legs between the supplies have no pressure difference to
+// carry their flows by, and each Newton step of the square law took the pressures little more than halfway to
+// the answer in their logarithms: 10 pressure steps in 10 outer iterations, against 6 in 6 from no start, before
+// the starting estimate replaced such a start. The answer is held against the square law solved here on its own,
+// the balance of every junction, and the pipe into a delivering leaf, whose flow the leaf sets and whose drop
+// follows by hand from p1^2 - p2^2 = k w^2.
+TEST_F(MeshedNetwork, ATreeStartedAtOnePressureConvergesInNewtonsSteps) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, double>> supplies;
+        double start;  // every branch's starting pressure (psia), none at 0
+        double startOfJunction4 = 0.0;  // one of its own on the path to the supply at 141, when above 0
+    };
+    const int nodes = 255;
+    const std::vector<std::pair<int, double>> three = {{0, 100.0}, {140, 99.0}, {254, 99.5}};
+    const std::vector<Case> cases = {{"three supplies from no start", three, 0.0},
+                                     {"three supplies from one pressure", three, 100.0},
+                                     {"three supplies from one pressure but at junction 4", three, 100.0, 99.9},
+                                     {"one supply from one pressure", {{0, 100.0}}, 100.0}};
+    const double k = nettest::squareLossPerFlowSquared(D, L, lambda, isothermalT);
+    // A start at one pressure says nothing of the answer: it takes no more steps than no start at all. One that
+    // differs at a junction on a path between the supplies stands as the user gave it.
+    int32_t coldSteps = 0, coldPasses = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nextModel();
+        SetUp();
+        junction_.clear(), pipe_.clear();
+        initialPressure = c.start;
+        const Mesh m = heapTree(nodes, c.supplies, 0.05);
+        beforeInitialize = [&] {
+            if (c.startOfJunction4 > 0.0) sj(junction_[3]).InitialPressure = c.startOfJunction4;
+        };
+        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+        EXPECT_LE(solveData().TotalPressureIterations, 10);
+        if (c.start == 0.0) {
+            coldSteps = solveData().TotalPressureIterations, coldPasses = solveData().TotalIterations;
+        } else if (c.supplies.size() == three.size() && c.startOfJunction4 == 0.0) {
+            EXPECT_LE(solveData().TotalPressureIterations, coldSteps);
+            EXPECT_LE(solveData().TotalIterations, coldPasses);
+        }
+        expectAnswer(m);
+        // Every junction but a supply passes on what reaches it, less its own delivery.
+        std::vector<double> inflow(static_cast<size_t>(nodes), 0.0), through(static_cast<size_t>(nodes), 0.0);
+        for (size_t i = 0; i < m.pipes.size(); ++i) {
+            const double w = pipeFlow(pipe_[i]);
+            const auto from = static_cast<size_t>(m.pipes[i].from), to = static_cast<size_t>(m.pipes[i].to);
+            inflow[from] -= w, inflow[to] += w;
+            through[from] = std::max(through[from], std::fabs(w)), through[to] = std::max(through[to], std::fabs(w));
+        }
+        for (size_t i = 0; i < m.knownPressure.size(); ++i)
+            if (m.knownPressure[i] == 0.0) {
+                EXPECT_NEAR(inflow[i], m.outflow[i], 1e-6 * through[i]) << "node " << i + 1;
+            }
+        // Leaf 200 delivers its own 0.0209 lbm/s through the pipe from its parent, junction 100.
+        const size_t leaf = 199, parent = 99;
+        ASSERT_EQ(m.pipes[leaf - 1].to, static_cast<int>(leaf));
+        EXPECT_NEAR(pipeFlow(pipe_[leaf - 1]), m.outflow[leaf], 1e-9);
+        const double P1 = net().Jct(junction_[parent]).OutputPressureStag;
+        const double handDrop = P1 - std::sqrt(P1 * P1 - k * m.outflow[leaf] * m.outflow[leaf]);
+        EXPECT_NEAR(P1 - net().Jct(junction_[leaf]).OutputPressureStag, handDrop, 1e-3 * handDrop);
+    }
+    initialPressure = 0.0;
+    beforeInitialize = nullptr;
 }
 
 }  // namespace meshed

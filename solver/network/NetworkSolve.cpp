@@ -171,11 +171,9 @@ struct OuterIterations {
     int32_t iter = 0, retries = 0, balanceStalled = 0;
     double leastImbalance = 1e300;
     bool balancePressures = false;
-    // Without loops each march of the legs is followed by one pressure step once the energy has settled (see
-    // solvePressures).
+    // Without loops each march of the legs is followed by one pressure step (see solvePressures).
     bool oneStepPerMarch = false;
     bool withoutLoops = false;  // no open leg closes a loop
-    bool energySettled = true;  // the last outer iteration's energy balance passed (none yet: true)
     bool allOk() const { return pressureOk && flowOk && concOk && energyOk; }
 };
 
@@ -330,13 +328,12 @@ bool solvePressures(SolveContext& c, OuterIterations& o, int32_t& k) {
         // pressure boundaries, a few unknowns nearly linear in the pressures; what holds the answer back is the
         // legs' laws, which move with every march (a gas's loss with its upstream density). Pressures converged
         // under laws about to be marched again are pressure steps spent for nothing: a step per march is Newton's
-        // method on the marched network, and the outer iterations end once a step passes the pressure test.
-        // While the last pass left the junctions' energy out of balance the loop still converges: the laws then
-        // move with the temperatures as well, and pressures a step behind them let the flows wander with the
-        // half-settled temperatures (a tree fed from two deep leaves took 20 outer iterations instead of 15). A
-        // mesh keeps converging each loop: there, pressures ended short of Newton's leave its lines of next to no
-        // flow failing the flow test pass after pass.
-        if (o.oneStepPerMarch && o.energySettled && !o.pressureOk) break;
+        // method on the marched network, and the outer iterations end once a step passes the pressure test. So
+        // from the first outer iteration: while the energy still moved the temperatures each loop converged
+        // under its laws, and a tree fed from two deep leaves took 7 pressure steps in 4 outer iterations where
+        // it now takes 4 in 4. A mesh keeps converging each loop: there, pressures ended short of Newton's leave
+        // its lines of next to no flow failing the flow test pass after pass.
+        if (o.oneStepPerMarch && !o.pressureOk) break;
     }
     if (c.s.Exhaustive) CheckExhaustivePressureChange(run, o.pressureOk, true);
     d.TotalPressureIterations += k;
@@ -438,7 +435,6 @@ bool iterateToConvergence(SolveContext& c, OuterIterations& o) {
         if (!updateFlows(c, o, R, k)) return false;
         if (!balanceConcentrations(c, o)) return false;
         if (!balanceEnergy(c, o)) return false;
-        o.energySettled = o.energyOk;
         if (countJunctionsOfType(c.run.net, T::CompressorFan) > 0) UpdateCompressorLegPressureRise(c.run);
         if (o.iter == 1) o.flowOk = false;
         retryFailedLocalIterations(c, o);

@@ -175,9 +175,12 @@ struct NetworkSolveCarried {
     // march for a resistance keeps that march's law; false marches it again unless only rounding moved them, as
     // before, for comparison.
     bool KeepLawsWithinTheFlowTolerance = true;
-    // In a network without loops each march of the legs is followed by one pressure step once the junctions'
-    // energy has settled; false converges every pressure loop, as before, for comparison.
+    // In a network without loops each march of the legs is followed by one pressure step; false converges every
+    // pressure loop, as before, for comparison.
     bool OneStepPerMarchWithoutLoops = true;
+    // A start the user gave at one pressure to every junction of an equation is replaced by the starting estimate
+    // as a start without pressures is (see EstimateStartingState); false keeps it, as before, for comparison.
+    bool EstimateOverAStartAtOnePressure = true;
     // In a network without loops every energy pass that fails carries its changes on through the network from the
     // first outer iteration; false waits, as in a mesh, until the flows have passed their test or stopped closing
     // in, as before, for comparison.

@@ -166,12 +166,35 @@ double MarchAtNominalFlow(const NetworkRun& run, int32_t legIndex, bool forward,
     return 0.0;
 }
 
+namespace {
+
+// Every junction of an equation has a starting pressure of the user's, and all of them the same one.
+bool givenPressuresAreOne(const NetworkRun& run) {
+    double first = 0.0;
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
+        const SolverJct& s = run.solve.Jcts[static_cast<size_t>(run.net.EqnJctIndex[static_cast<size_t>(e)])];
+        if (!s.InitialPressureDefined) return false;
+        if (e == 1) first = s.InitialPressure;
+        else if (s.InitialPressure != first) return false;
+    }
+    return run.net.NumJctEqns > 0;
+}
+
+}  // namespace
+
 bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std::vector<double>* squareLoss) {
     if (run.net.NumJctEqns <= 0 || !(meanKnownPressure > 0.0)) return false;
+    // A start at one pressure everywhere (the supply's, as a person gives it to every junction at once) leaves
+    // the legs between the junctions no pressure difference to carry their flows by: it says nothing of the
+    // answer, and the estimate replaces it as it replaces the spread guesses. Starting from it, each Newton step
+    // of the square law took the pressures little more than halfway to the answer in their logarithms.
+    const bool onePressure = run.solve.EstimateOverAStartAtOnePressure && givenPressuresAreOne(run);
+    const auto given = [&run, onePressure](int32_t J) {
+        return !onePressure && run.solve.Jcts[static_cast<size_t>(J)].InitialPressureDefined;
+    };
     bool anyUnknown = false;
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e)
-        if (!run.solve.Jcts[static_cast<size_t>(run.net.EqnJctIndex[static_cast<size_t>(e)])].InitialPressureDefined)
-            anyUnknown = true;
+        if (!given(run.net.EqnJctIndex[static_cast<size_t>(e)])) anyUnknown = true;
     if (!anyUnknown) return false;
     const SavedState before = save(run.net);
     auto giveUp = [&]() {
@@ -182,8 +205,7 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std:
     };
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
         const int32_t J = run.net.EqnJctIndex[static_cast<size_t>(e)];
-        if (!run.solve.Jcts[static_cast<size_t>(J)].InitialPressureDefined)
-            run.net.Jct(J).OutputPressureStag = meanKnownPressure;
+        if (!given(J)) run.net.Jct(J).OutputPressureStag = meanKnownPressure;
     }
     // Each variable leg first follows the linear law through its nominal point, which has an answer from any
     // start in one step, then the square law through the same point.
@@ -213,8 +235,7 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std:
     // a starting flow.
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
         const int32_t J = run.net.EqnJctIndex[static_cast<size_t>(e)];
-        if (run.solve.Jcts[static_cast<size_t>(J)].InitialPressureDefined)
-            run.net.Jct(J).OutputPressureStag = before.pressure[static_cast<size_t>(J)];
+        if (given(J)) run.net.Jct(J).OutputPressureStag = before.pressure[static_cast<size_t>(J)];
     }
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         CLegObject& L = run.net.Leg(Li);
