@@ -140,7 +140,12 @@ protected:
         fs::create_directories(appdata / "Corvane" / "Corvane Stravo" / "4.0");
         std::ofstream(appdata / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini", std::ios::binary)
             << "CORVANE STRAVO 4.0 INI FILE\r\n[TRANSIENT CONTROL]\r\nStop Time= 2\r\nTime Step= 1\r\n";
-        const std::string command = "cd '" + folder.string() + "' && XDG_DATA_HOME='" + appdata.string() + "' '" +
+        // A configuration folder of its own: a settings file there would be read instead of the one above, and the
+        // account's own may hold anything.
+        const fs::path config = folder_ / "config";
+        fs::create_directories(config);
+        const std::string command = "cd '" + folder.string() + "' && XDG_DATA_HOME='" + appdata.string() +
+                                    "' XDG_CONFIG_HOME='" + config.string() + "' '" +
                                     STRAVO_PROGRAM + "' --batch models.lst > printed.txt 2>&1";
         const int status = std::system(command.c_str());
         (void)status;  // a list with a failing model fails the batch: the records tell each model's outcome
