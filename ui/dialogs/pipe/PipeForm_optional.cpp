@@ -119,16 +119,16 @@ void PipeForm::OPT_SizeDefaults_Click(int index) {
     CMB_PipeThickness.setEnabled(custom);
     LIN_Sample.setEnabled(custom);
     if (!custom || loading_) return;
-    const int at = PipesModelState().WorkspacePrefs.PipeThickness - 1;
+    const int at = model_.WorkspacePrefs().PipeThickness - 1;
     if (at >= 0 && at < CMB_PipeThickness.listCount()) CMB_PipeThickness.setListIndex(at);
-    LIN_Sample.borderWidth = PipesModelState().WorkspacePrefs.PipeThickness;
+    LIN_Sample.borderWidth = model_.WorkspacePrefs().PipeThickness;
 }
 
 void PipeForm::OPT_ColorDefaults_Click(int index) {
     const bool custom = index == 1;
     LBL_PipeColor.setEnabled(custom);
     BTN_SetColors.setEnabled(custom);
-    if (custom && !loading_) LBL_PipeColor.setBackColor(PipesModelState().WorkspacePrefs.PipeColor);
+    if (custom && !loading_) LBL_PipeColor.setBackColor(model_.WorkspacePrefs().PipeColor);
 }
 
 void PipeForm::BTN_SetColors_Click() {
