@@ -48,7 +48,7 @@ void PipeForm::ShowOptionalData() {
         loading_ = was;
     }
     // The static-pressure boundary options are offered only while they are switched on.
-    const bool special = PipesModelState().StaticPressureOption;
+    const bool special = model_.StaticPressureOption();
     for (Control* c : std::initializer_list<Control*>{&FRM_SpecialLosses, &TXT_AngleUpstream, &LBL_AngleUpstream,
                                                        &CHK_UseStaticDownstream, &TXT_AngleDownstream,
                                                        &LBL_AngleDownstream})
@@ -101,7 +101,7 @@ void PipeForm::CollectOptionalData() {
 
     w.StaticBoundaryAngle = -1;
     w.StaticBoundaryAngleDownstream = -1;
-    if (PipesModelState().StaticPressureOption) {
+    if (model_.StaticPressureOption()) {
         const float upstream = CommonNumbers::ParseSingle(TXT_AngleUpstream.text());
         if (OPT_UpstreamSpecialLoss[1].value() || OPT_UpstreamSpecialLoss[2].value()) {
             w.StaticBoundaryAngle = upstream;
