@@ -127,8 +127,8 @@ public:
 // The dialogs' cost application buttons open the Cost Application Manager, a fresh window each time.
 class CostApplicationManager final : public CostApplication {
 public:
-    void SetupForm(int32_t objectType, int16_t objectIndex) override {
-        CostApplyMgrForm manager(OpenModel());
+    void SetupForm(const Model& model, int32_t objectType, int16_t objectIndex) override {
+        CostApplyMgrForm manager(model);
         manager.SetupForm(objectType, objectIndex);
     }
 };

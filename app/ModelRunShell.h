@@ -66,7 +66,7 @@ private:
     // figures restored with the archive are shown.
     bool buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun);
 
-    OutputForm form_;
+    OutputForm form_{OpenModel()};
     OutputPrintFormat& format_ = ProgramPrintFormat();
     OutputWindowFiles files_{form_, format_};
     std::string programOutputFileName_;

@@ -137,7 +137,7 @@ bool PrimaryWindowStateAnswers::SavePicture(int16_t windowCode, const std::strin
     };
     const std::string vectorCopy = fileName + ".svg";
     const auto before = stamp(fileName), vectorBefore = stamp(vectorCopy);
-    PrinterMod::CopyOrSaveVisualReportPicture(windowCode, 3, fileName);
+    PrinterMod::CopyOrSaveVisualReportPicture(OpenModel(), windowCode, 3, fileName);
     return stamp(fileName) > before || stamp(vectorCopy) > vectorBefore;
 }
 

@@ -77,7 +77,7 @@ TEST_F(WindowStateAnswers, TheGraphIsDrawnUntilItIsCleared) {
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = nullptr;
     EXPECT_FALSE(states.GraphDrawn());
 
-    GraphForm graphWindow;
+    GraphForm graphWindow{OpenModel()};
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = &graphWindow;
     EXPECT_FALSE(states.GraphDrawn()) << "never drawn";
     graphWindow.GRA_Data.DrawMode(platform::graph::kDrawDraw);
@@ -98,7 +98,7 @@ TEST_F(WindowStateAnswers, ZoomAndReportStateComeFromTheirWindows) {
     EXPECT_EQ(states.VisualReportLabels(), 0);
     states.ClearVisualReport();  // nothing to clear, nothing breaks
 
-    VisualForm report;
+    VisualForm report{OpenModel()};
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = &report;
     report.Zoom = 1.5f;
     report.ContentExists(true);
@@ -116,8 +116,8 @@ TEST_F(WindowStateAnswers, ZoomAndReportStateComeFromTheirWindows) {
 // Clearing results empties the graph and the report and the workspace is drawn again without them.
 TEST_F(WindowStateAnswers, ResetOutputDisplaysEmptiesTheGraphAndTheReport) {
     StartUp::PrimaryWindowStateAnswers states;
-    GraphForm graphWindow;
-    VisualForm report;
+    GraphForm graphWindow{OpenModel()};
+    VisualForm report{OpenModel()};
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = &graphWindow;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = &report;
     graphWindow.GRA_Data.DrawMode(platform::graph::kDrawDraw);

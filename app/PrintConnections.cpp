@@ -309,14 +309,14 @@ private:
 // The print window behind the file dialogs' print commands.
 class ProgramPrintWindow final : public PrintWindowLink {
 public:
-    void LoadPrintWindow() override { PrinterMod::LoadPrinterForm(); }
+    void LoadPrintWindow() override { preview(); }
     void UnloadPrintWindow() override { PrinterMod::UnloadPrinterForm(); }
     PrintWindowOptions& Options() override { return options_; }
     void SetMainActivePrimaryWindow(PrimaryWindow window) override {
         SHELL::OutputWindowMain().SetPrimaryWindowActive(static_cast<int16_t>(window));
     }
     void SetPrintPrimaryWindow(PrimaryWindow window) override {
-        PrinterMod::LoadPrinterForm().Options.PrimaryWindow = static_cast<int16_t>(window);
+        preview().Options.PrimaryWindow = static_cast<int16_t>(window);
     }
     PictureWindowPrintSettings PictureWindowSettings(PrimaryWindow window) override {
         const PrinterMod::WindowPrintSetup& s = PrinterMod::WindowSetup(static_cast<int16_t>(window));
@@ -330,13 +330,13 @@ public:
         return p;
     }
     void SetExport(const std::string& fileName, int16_t sendTo) override {
-        PrinterForm& form = PrinterMod::LoadPrinterForm();
+        PrinterForm& form = preview();
         form.Options.ExportFileName = fileName;
         form.SendTo(sendTo);
     }
-    void SetPdfProperties() override { PrinterMod::LoadPrinterForm().SetPDFProperties(); }
+    void SetPdfProperties() override { preview().SetPDFProperties(); }
     void PrintPrimaryWindow(bool showDialog) override {
-        PrinterMod::PrintJobOptions& o = PrinterMod::LoadPrinterForm().Options;
+        PrinterMod::PrintJobOptions& o = preview().Options;
         o.Preview = options_.Preview;
         o.FitToPage = options_.FitToPage;
         o.FitPages = options_.FitPages;
@@ -347,7 +347,7 @@ public:
         o.PrintHiddenObjects = options_.HiddenObjects;
         o.PrintBackgroundPicture = options_.BackgroundPicture;
         o.PrintGrid = options_.Grid;
-        PrinterMod::PrintPrimaryWindow(showDialog);
+        PrinterMod::PrintPrimaryWindow(OpenModel(), showDialog);
     }
     platform::ui::Font PrinterFont() override {
         platform::ui::Font font;
@@ -374,19 +374,22 @@ public:
     }
 
 private:
+    // The file dialogs' print commands print the open model.
+    static PrinterForm& preview() { return PrinterMod::LoadPrinterForm(OpenModel()); }
     PrintWindowOptions options_;
 };
 
 // The compressor, fluid and quick graph windows' Print buttons.
 class ProgramGraphPrinter final : public platform::graph::GraphPrinter {
 public:
-    bool Print(const platform::canvas::DisplayList& picture) override { return PrinterMod::PrintGraphPicture(picture); }
+    bool Print(const platform::canvas::DisplayList& picture) override { return PrinterMod::PrintGraphPicture(OpenModel(), picture); }
 };
 
 }  // namespace
 
 bool PrintOutputWindow(const std::string& pdfFile) {
-    PrinterForm& form = PrinterMod::LoadPrinterForm();
+    const Model model = OpenModel();
+    PrinterForm& form = PrinterMod::LoadPrinterForm(model);
     form.Options = PrinterMod::PrintJobOptions{};
     form.Options.PrimaryWindow = PrinterMod::kOutput;
     form.SendTo(pdfFile.empty() ? int16_t{0} : int16_t{1});
@@ -394,7 +397,7 @@ bool PrintOutputWindow(const std::string& pdfFile) {
     form.SetPDFProperties();
     std::error_code error;
     if (!pdfFile.empty()) std::filesystem::remove(pdfFile, error);
-    const bool done = PrinterMod::PrintPrimaryWindow(false);
+    const bool done = PrinterMod::PrintPrimaryWindow(model, false);
     return done && (pdfFile.empty() || std::filesystem::exists(pdfFile, error));
 }
 

@@ -89,7 +89,7 @@ TEST_F(PrintConnectionsTest, TheOutputPdfIsThePrintedOutputWindow) {
     EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
     // Printing goes to the printer's spool folder under the document's name.
     ASSERT_TRUE(ModelRunShell::Instance().PrintOutput());
-    EXPECT_TRUE(std::filesystem::exists(folder / (PrinterMod::GetPrintDocumentName(PrinterMod::kOutput) + ".pdf")));
+    EXPECT_TRUE(std::filesystem::exists(folder / (PrinterMod::GetPrintDocumentName(OpenModel(), PrinterMod::kOutput) + ".pdf")));
 }
 
 TEST_F(PrintConnectionsTest, TheFileDialogsExportPrintsTheOutputWindowIntoTheFile) {
@@ -209,7 +209,7 @@ TEST_F(PrintConnectionsTest, PrimaryPrintLinesRoundTripAndMissingOrBadFieldsKeep
 }
 
 TEST_F(PrintConnectionsTest, ModelDataSectionsAreRebuiltBeforePrintingOnlyAfterAModelChange) {
-    InputForm window;
+    InputForm window{OpenModel()};
     window.Load();
     ModelDataSections sections(model, window);
     ModelDataState().ModelDataRefreshNeeded = true;
@@ -235,7 +235,7 @@ TEST_F(PrintConnectionsTest, ModelDataSectionsOfAnotherModelPrintThatModel) {
     otherModel.Files().OutputControl.AnalysisTitle = "Pumping Station";
     otherModel.Files().OutputControl.AnalysisReference = "Job 42";
     const std::string reference = model.Files().OutputControl.AnalysisReference;
-    InputForm window;
+    InputForm window{OpenModel()};
     window.Load();
     ModelDataSections sections(otherModel, window);
     EXPECT_EQ(sections.referenceText(), "Job 42");

@@ -103,7 +103,7 @@ protected:
         EXPECT_TRUE(graph.LBL_Directions.visible()) << after;
     }
 
-    GraphForm graph;
+    GraphForm graph{OpenModel()};
     platform::ui::TestScript script;
     platform::ui::Form* savedGraph_ = PRIMARY::PrimaryWindowForms()[graphSlot()];
     VisualReportControlRecord savedReport_ = model.Files().VisualReportControl;

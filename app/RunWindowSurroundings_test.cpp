@@ -212,10 +212,10 @@ public:
     void UpdatePrimaryWindowTools() override {}
     void SetUndoState(int16_t, int16_t) override {}
     void UpdateEditMenus() override {}
-    void ShowObjectSpecifications(bool, int16_t) override {}
+    void ShowObjectSpecifications(const Model&, bool, int16_t) override {}
     void UpdateWorkspaceGraphics() override {}
     void HidePipeHandles() override {}
-    platform::ui::ListBox* OptimizationSummaryList(int16_t) override { return nullptr; }
+    platform::ui::ListBox* OptimizationSummaryList(const Model&, int16_t) override { return nullptr; }
     int16_t active = 0;
 };
 
@@ -249,7 +249,7 @@ protected:
     Link<DialogLinks::Shell>::Scoped dialogShell_{&noMainWindow_};
     ModelDataInFront shell_;
     Link<ModelDataWindowShell>::Scoped shellLink_{&shell_};
-    InputForm window_;
+    InputForm window_{OpenModel()};
     platform::ui::TestScript script_;
     SolutionControlRecord savedControl_;
     std::string savedTitle_;

@@ -721,7 +721,7 @@ void ConnectShell() {
     batchShell.Readiness = &CommandLineBatch();
     Link<SOLVMOD::BatchShell>::set(&batchShell);
     // the primary windows that exist: the Output window the runs build into and the Model Data window
-    static InputForm modelDataWindow;
+    static InputForm modelDataWindow(OpenModel());
     SolutionControlScenario::Instance().ModelDataWindow = &modelDataWindow;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::ModelData)] = &modelDataWindow;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Output)] = &ModelRunShell::Instance().Window();
@@ -741,7 +741,7 @@ void ConnectGraphWindows() {
     static GraphSetsFileSection graphSetsSection;
     Link<DIALOG::ModelGraphSections>::set(&graphSetsSection);
     // the Graph Results window, fourth of the primary windows, whose graph the file dialogs' graph commands use
-    static GraphForm graphWindow;
+    static GraphForm graphWindow(OpenModel());
     static GraphResultsConnection graphResults(graphWindow);
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = &graphWindow;
     Link<GraphResultsWindow>::set(&graphResults);
@@ -862,7 +862,7 @@ public:
     }
     void OpenObject(bool isPipe, int16_t index) override {
         constexpr int32_t kOpenedFromGoalSeek = 5;
-        WORKMOD::OpenObjectSpecifications(isPipe, index, kOpenedFromGoalSeek);
+        WORKMOD::OpenObjectSpecifications(OpenModel(), isPipe, index, kOpenedFromGoalSeek);
     }
 };
 

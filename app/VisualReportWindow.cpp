@@ -32,7 +32,7 @@ void MainWindowVisualReport::Warn(const std::string& text) {
 }
 
 VisualForm& VisualReportWindow() {
-    static VisualForm window;
+    static VisualForm window(OpenModel());
     return window;
 }
 

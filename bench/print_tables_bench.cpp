@@ -77,13 +77,13 @@ void BM_PrintOutputTable(benchmark::State& state) {
     const std::string pdf = (std::filesystem::temp_directory_path() / "stravo_print_tables_bench.pdf").string();
     int pages = 0;
     for (auto _ : state) {
-        PrinterForm& form = PrinterMod::LoadPrinterForm();
+        PrinterForm& form = PrinterMod::LoadPrinterForm(OpenModel());
         form.Options.PrimaryWindow = PrinterMod::kOutput;
         form.SendTo(1);
         form.Options.ExportFileName = pdf;
-        PrinterMod::PrintPrimaryWindow(false);
+        PrinterMod::PrintPrimaryWindow(OpenModel(), false);
         state.PauseTiming();
-        PrinterForm& count = PrinterMod::LoadPrinterForm();
+        PrinterForm& count = PrinterMod::LoadPrinterForm(OpenModel());
         count.Options.PrimaryWindow = PrinterMod::kOutput;
         PrinterMod::RebuildDocument(count);
         pages = count.vsPrinter.PageCount();

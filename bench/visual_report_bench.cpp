@@ -77,7 +77,7 @@ void BuildVisualReport(benchmark::State& state) {
     ModelPipeAccess junctionPipes{model.PipeList()};
     Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     generateModel(model, n);
-    VisualForm form;
+    VisualForm form{OpenModel()};
     form.setWidth(15000);
     form.setHeight(11000);
     for (auto _ : state) {
@@ -97,7 +97,7 @@ void ScrollVisualReport(benchmark::State& state) {
     ModelPipeAccess junctionPipes{model.PipeList()};
     Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     generateModel(model, n);
-    VisualForm form;
+    VisualForm form{OpenModel()};
     form.setWidth(15000);
     form.setHeight(11000);
     GRAPHICS::BuildVisualReportLabels(model, form, false, -1);

@@ -175,7 +175,7 @@ int16_t CScenario::CheckCustomJunctions(const Model& model) {
     bool cancelled = false;
     if (!counted.empty())
         if (ScenarioLoadCheckWindows* windows = Link<ScenarioLoadCheckWindows>::get())
-            cancelled = windows->VerifyCustomJunctions(counted);
+            cancelled = windows->VerifyCustomJunctions(model, counted);
     for (int16_t index : loaded) JunctionsProgramState().CustomJcts[static_cast<size_t>(index)]->UnloadCustomData();
     return cancelled ? -1 : 0;
 }

@@ -25,6 +25,8 @@ WorkspacePreferences& Model::WorkspacePrefs() const { return pipeGroups_->Worksp
 
 NewObjectPreferences& Model::NewObjectPrefs() const { return pipeGroups_->NewObjectPrefs; }
 
+bool& Model::StaticPressureOption() const { return pipeGroups_->StaticPressureOption; }
+
 CRawDataManager* Model::RawData() const { return foundation_->RawDataManager.get(); }
 
 CPipe* Model::PipeAt(int32_t index) const { return ::PipeAt(*pipes_, index); }

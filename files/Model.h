@@ -63,6 +63,9 @@ public:
     ParameterPreferences& ParameterPrefs() const;
     WorkspacePreferences& WorkspacePrefs() const;
     NewObjectPreferences& NewObjectPrefs() const;
+    // Whether the static-pressure and momentum-mixing boundary options are offered; reading a pipe that uses them
+    // switches them on.
+    bool& StaticPressureOption() const;
     // The model's raw data sets; null before the model's objects are made.
     CRawDataManager* RawData() const;
     // The piece that owns the raw data sets (made with the model's objects, released with them) and the flow

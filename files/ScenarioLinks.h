@@ -192,9 +192,9 @@ public:
     // The information window with Yes, No and Cancel over the lines; 6 Yes, 7 No, 0 Cancel.
     virtual int16_t ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
                                              const std::string& lowerLabel, const std::vector<std::string>& lines) = 0;
-    // The database verification window over the junctions (positions in the working model) whose user
-    // component differs from or is missing in the databases; true when the user chose to stop the load.
-    virtual bool VerifyCustomJunctions(const std::vector<int16_t>& jctIndexes) = 0;
+    // The database verification window over the model's junctions (positions in it) whose user component
+    // differs from or is missing in the databases; true when the user chose to stop the load.
+    virtual bool VerifyCustomJunctions(const Model& model, const std::vector<int16_t>& jctIndexes) = 0;
 };
 
 // The goal seek variables and goals as the scenarios switch them on, by ID (the records themselves belong to the

@@ -33,7 +33,7 @@ public:
         if (!answers.empty()) answers.erase(answers.begin());
         return answer;
     }
-    bool VerifyCustomJunctions(const std::vector<int16_t>& jctIndexes) override {
+    bool VerifyCustomJunctions(const Model&, const std::vector<int16_t>& jctIndexes) override {
         verified = jctIndexes;
         return cancelVerification;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "foundation/CRawDataManager.h"
 #include "workspace/WorkspaceEdit.h"
 #include "foundation/FoundationState.h"
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> newNames;
     std::vector<int16_t> resolved;
     int32_t position = 0;
-    WORKMOD::ResolvePastedRawDataSet("RDS1", 1, lines, names, newNames, resolved, position);
+    WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS1", 1, lines, names, newNames, resolved, position);
     FoundationModelState().RawDataManager->ClearAllRawDataSets();
     return 0;
 }

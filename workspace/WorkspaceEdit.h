@@ -84,10 +84,11 @@ bool ParseJctPositionRecord(const std::string& record, int16_t& index, int16_t& 
                             float& imageTop, int16_t& jctType);
 bool ParsePipePositionRecord(const std::string& record, int16_t& index, int16_t& number, int16_t& count,
                              std::vector<float>& x, std::vector<float>& y);
-// Arrays 1..count (element 0 unused); position out, 0 when the name is none of the pasted sets.
-void ResolvePastedRawDataSet(const std::string& name, int16_t count, const std::vector<std::string>& dataLines,
-                             const std::vector<std::string>& setNames, std::vector<std::string>& newNames,
-                             std::vector<int16_t>& resolved, int32_t& position);
+// Arrays 1..count (element 0 unused); position out, 0 when the name is none of the pasted sets. A pasted set
+// equal to the model's set of that name keeps the name; any other becomes a new set of the model.
+void ResolvePastedRawDataSet(const Model& model, const std::string& name, int16_t count,
+                             const std::vector<std::string>& dataLines, const std::vector<std::string>& setNames,
+                             std::vector<std::string>& newNames, std::vector<int16_t>& resolved, int32_t& position);
 
 // --- commands ---
 

@@ -379,8 +379,7 @@ void ClampJctToWorkspace(const Model& model, int16_t jctIndex) {
 
 std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, float x2, float y2, int16_t window,
                                                           int16_t style, float sizeFactor) {
-    const int16_t used = window == -1 ? style : PipesModelState().WorkspacePrefs.FlowDirectionSymbol;
-    if (used == 0 && window != -1) return {};
+    if (style == 0 && window != -1) return {};
     if (sizeFactor < 1) sizeFactor = 1;
     double theta = 0;
     if (y1 != y2) {
@@ -393,10 +392,10 @@ std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, fl
     const WindowView* view = window == kVisualReportWindow ? &WORKMOD::WorkspaceState().VisualReportView : &WORKMOD::WorkspaceState().WorkspaceView;
     const double g = window == -1 ? 1.0 / kTwipsPerPixel : view->Zoom / kTwipsPerPixel;
     static constexpr double kLengths[] = {0, 90, 120, 150, 120, 150, 180};
-    const double tableLength = used >= 1 && used <= 6 ? kLengths[used] : 0;
+    const double tableLength = style >= 1 && style <= 6 ? kLengths[style] : 0;
     double length = tableLength * g * sizeFactor;
     if (x1 > x2) length = -length;
-    const double width = used >= 1 && used <= 3 ? length : used >= 4 && used <= 6 ? length * 2.0 / 3.0 : 0;
+    const double width = style >= 1 && style <= 3 ? length : style >= 4 && style <= 6 ? length * 2.0 / 3.0 : 0;
     const double scaleLeft = window == -1 ? 0 : view->ScaleLeft;
     const double scaleTop = window == -1 ? 0 : view->ScaleTop;
     const double h = ((static_cast<double>(x1) + x2) / 2 - scaleLeft) * g;

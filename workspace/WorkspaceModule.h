@@ -100,8 +100,9 @@ std::array<float, 4> GetJctOutlineRect(const Model& model, int16_t jctIndex, flo
 // Two parallel lines between two icon centres: ax1, ay1, ax2, ay2, bx1, by1, bx2, by2.
 std::array<float, 8> GetJctLinkLine(const Model& model, int16_t jct1, int16_t jct2);
 void ClampJctToWorkspace(const Model& model, int16_t jctIndex);
-// The three corners (tip first) of the flow direction triangle in pixels from the visible corner; empty when
-// none is drawn. Window 1 workspace, 5 visual report, -1 the preference sample (its style given).
+// The three corners (tip first) of the flow direction triangle of a style (the model's workspace preference, or
+// the preference sample's) in pixels from the visible corner; empty when none is drawn. Window 1 workspace, 5
+// visual report, -1 the preference sample.
 std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, float x2, float y2, int16_t window,
                                                           int16_t style, float sizeFactor);
 

@@ -274,9 +274,9 @@ bool ParsePipePositionRecord(const std::string& record, int16_t& index, int16_t&
     return true;
 }
 
-void ResolvePastedRawDataSet(const std::string& name, int16_t count, const std::vector<std::string>& dataLines,
-                             const std::vector<std::string>& setNames, std::vector<std::string>& newNames,
-                             std::vector<int16_t>& resolved, int32_t& position) {
+void ResolvePastedRawDataSet(const Model& model, const std::string& name, int16_t count,
+                             const std::vector<std::string>& dataLines, const std::vector<std::string>& setNames,
+                             std::vector<std::string>& newNames, std::vector<int16_t>& resolved, int32_t& position) {
     position = 0;
     const auto lower = [](std::string text) {
         for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -292,20 +292,21 @@ void ResolvePastedRawDataSet(const std::string& name, int16_t count, const std::
     if (newNames.size() <= at) newNames.resize(at + 1);
     if (resolved.size() <= at) resolved.resize(at + 1, 0);
     if (resolved[at] == -1) return;
-    if (!FoundationModelState().RawDataManager) return;
+    CRawDataManager* const sets = model.RawData();
+    if (!sets) return;
     CRawDataSet pasted;
     int32_t pos = 1;
     pasted.ParseDataSetData(dataLines[at], pos, true);
-    const int32_t existing = FoundationModelState().RawDataManager->GetDataSetIndex(name);
-    if (existing > 0 && !FoundationModelState().RawDataManager->RawDataSet(existing)->HasDataChanged(pasted)) {
+    const int32_t existing = sets->GetDataSetIndex(name);
+    if (existing > 0 && !sets->RawDataSet(existing)->HasDataChanged(pasted)) {
         newNames[at] = name;
     } else {
-        newNames[at] = FoundationModelState().RawDataManager->GetNextRawDataRef();
-        const int32_t created = FoundationModelState().RawDataManager->CreateRawDataSet(newNames[at]);
+        newNames[at] = sets->GetNextRawDataRef();
+        const int32_t created = sets->CreateRawDataSet(newNames[at]);
         if (created > 0) {
             int32_t from = 1;
-            FoundationModelState().RawDataManager->RawDataSet(created)->ParseDataSetData(dataLines[at], from, true);
-            FoundationModelState().RawDataManager->RawDataSet(created)->RefKey = newNames[at];
+            sets->RawDataSet(created)->ParseDataSetData(dataLines[at], from, true);
+            sets->RawDataSet(created)->RefKey = newNames[at];
         }
     }
     resolved[at] = -1;

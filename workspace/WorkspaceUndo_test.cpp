@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
 #include "foundation/CRawDataSet.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "platform/system/Clipboard.h"
@@ -111,21 +112,21 @@ TEST_F(UndoText, APastedSetUnchangedKeepsItsNameAChangedOneGetsANewSetOnce) {
     std::vector<std::string> lines{"", same, changed}, names{"", "RDS1", "rds5"}, newNames;
     std::vector<int16_t> resolved;
     int32_t position = -1;
-    WORKMOD::ResolvePastedRawDataSet("RDS1", 2, lines, names, newNames, resolved, position);
+    WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS1", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(position, 1);
     EXPECT_EQ(newNames[1], "RDS1");
     const int16_t setsBefore = FoundationModelState().RawDataManager->NumRawDataSets();
-    WORKMOD::ResolvePastedRawDataSet("RDS5", 2, lines, names, newNames, resolved, position);
+    WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS5", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(position, 2);
     EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), setsBefore + 1);
     const std::string made = newNames[2];
     EXPECT_NE(made, "RDS5");
     EXPECT_GT(FoundationModelState().RawDataManager->GetDataSetIndex(made), 0);
     // A second reference to the same pasted set makes no further copy.
-    WORKMOD::ResolvePastedRawDataSet("RDS5", 2, lines, names, newNames, resolved, position);
+    WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS5", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(newNames[2], made);
     EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), setsBefore + 1);
-    WORKMOD::ResolvePastedRawDataSet("RDS7", 2, lines, names, newNames, resolved, position);
+    WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS7", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(position, 0);
 }
 

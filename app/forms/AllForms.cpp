@@ -380,7 +380,7 @@ Entry junction(const char* name, int16_t type) {
                 const auto index = static_cast<int16_t>(junctions.size() - 1);
                 const int before = opening.current->visited;
                 try {
-                    WORKMOD::OpenObjectSpecifications(false, index, 0);
+                    WORKMOD::OpenObjectSpecifications(OpenModel(), false, index, 0);
                 } catch (...) {
                     junctions.pop_back();
                     throw;
@@ -420,7 +420,7 @@ std::vector<Entry> buildList() {
     list.push_back(primary("VisualForm", 5));
 
     // The object dialogs: the first pipe of the scratch model, and every junction type.
-    list.push_back({"PipeForm", [](const Visit&) { WORKMOD::OpenObjectSpecifications(true, 1, 0); }});
+    list.push_back({"PipeForm", [](const Visit&) { WORKMOD::OpenObjectSpecifications(OpenModel(), true, 1, 0); }});
     const struct {
         const char* name;
         int16_t type;

@@ -6,10 +6,13 @@
 
 #include "platform/Link.h"
 
+class Model;
+
 class CostApplication {
 public:
     virtual ~CostApplication() = default;
     // objectType 0 all pipes and junctions (index -1), 2 a pipe, 1 a junction (index 0: the scratch element of a
-    // dialog's working object), 37 a pipe size range set (index from 1). Returns when the manager closes.
-    virtual void SetupForm(int32_t objectType, int16_t objectIndex) = 0;
+    // dialog's working object), 37 a pipe size range set (index from 1), of the model. Returns when the manager
+    // closes.
+    virtual void SetupForm(const Model& model, int32_t objectType, int16_t objectIndex) = 0;
 };

@@ -54,7 +54,9 @@ public:
     virtual void UpdateScenarioJct(int16_t jctIndex) { (void)jctIndex; }
     // The cost application manager over a dialog for an object (type 1 a junction) held in the scratch object;
     // what the user sets there stays in it.
-    virtual void ShowCostApplication(platform::ui::Form& over, int16_t objectType, CJctCommon& scratch) {
+    virtual void ShowCostApplication(const Model& model, platform::ui::Form& over, int16_t objectType,
+                                     CJctCommon& scratch) {
+        (void)model;
         (void)over;
         (void)objectType;
         (void)scratch;
@@ -75,6 +77,12 @@ public:
         return false;
     }
     virtual void SetModelDataRefreshPending() {}
+    // Whether the check list and the Model Data window show the model (the open document's); a shell that cannot
+    // tell treats every model as shown.
+    virtual bool ShowsModel(const Model& model) {
+        (void)model;
+        return true;
+    }
     // The main window's command bar and its active primary window (1 the Workspace); none without a main window.
     virtual platform::ui::CommandBar* MainCommandBar() { return nullptr; }
     virtual int16_t PrimaryWindowActive() { return 0; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CJctCommon;
+class Model;
 
 namespace platform::ui {
 class Form;
@@ -18,9 +19,9 @@ namespace Junction {
 class JctSameAsChooser {
 public:
     virtual ~JctSameAsChooser() = default;
-    // False when the user cancels.
-    virtual bool ShowJctSameAs(platform::ui::Form& dialog, int16_t otherIndex, int16_t otherNumber, bool fromParent,
-                               CJctCommon& scratch) = 0;
+    // Among the model's junctions, which the dialog edits. False when the user cancels.
+    virtual bool ShowJctSameAs(const Model& model, platform::ui::Form& dialog, int16_t otherIndex, int16_t otherNumber,
+                               bool fromParent, CJctCommon& scratch) = 0;
 };
 
 }  // namespace Junction

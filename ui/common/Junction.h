@@ -103,7 +103,7 @@ struct ComponentCurve {
 };
 // What 0 draws the equation, graph and constants grid; what 2 only the graph. Units left "None" take the preferred ones,
 // which are handed back in the curve.
-void ShowComponentCurve(platform::ui::Form& dialog, ComponentCurve& curve, int16_t what);
+void ShowComponentCurve(const Model& model, platform::ui::Form& dialog, ComponentCurve& curve, int16_t what);
 // Marks the drop-down cells (column 1 of rows whose row data is 1 to 4) of a constants grid with cell data 1.
 void MarkConstantsGridListCells(platform::ui::Grid& grid);
 void ApplyCurveGraphDefaults(platform::graph::GraphControl& graph);
@@ -133,7 +133,8 @@ void FillCostInfoList(platform::ui::ListControl& list, const CJctCommon& jct);
 // The junction with the next higher number (positive index) or next lower number (negated index), wrapping.
 int16_t GetNextJctIndexByNumber(const Model& model, int16_t signedJctIndex);
 void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel);
-void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::TextBox& elevation);
+// The model's default elevation, in its default unit, where its preferences ask for one.
+void ApplyDefaultElevationUnits(const Model& model, platform::ui::ComboBox& units, platform::ui::TextBox& elevation);
 int16_t CountJctsWithOptimizeFlag(const Model& model);
 
 // --- junction lists, icons and library components ---
@@ -201,15 +202,17 @@ void SetupTransientEventPanel(const Model& model, platform::ui::Form& dialog, in
 // Asks for a time offset and adds it to the times of the table, down to its first empty time.
 void AskTimeOffset(platform::ui::Grid& grid, platform::ui::Form* owner);
 
-// The "Graph Parameter" window that shows a transient table: its points, titled by the table's two headings.
+// The "Graph Parameter" window that shows a transient table of a model's junction: its points, titled by the
+// table's two headings.
 class QuickGraphWindow {
 public:
     virtual ~QuickGraphWindow() = default;
-    virtual void ShowTransientData(platform::ui::Form& over, const CRawDataSet& data, const std::string& xTitle,
-                                   const std::string& yTitle) = 0;
+    virtual void ShowTransientData(const Model& model, platform::ui::Form& over, const CRawDataSet& data,
+                                   const std::string& xTitle, const std::string& yTitle) = 0;
 };
 // Shows a junction's transient set (the table's data) over the dialog, titled by the grid's headings.
-void ShowTransientDataGraph(platform::ui::Form& dialog, const CRawDataSet* data, const platform::ui::Grid& grid);
+void ShowTransientDataGraph(const Model& model, platform::ui::Form& dialog, const CRawDataSet* data,
+                            const platform::ui::Grid& grid);
 
 // --- data tables ---
 

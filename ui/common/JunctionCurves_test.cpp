@@ -52,7 +52,7 @@ TEST_F(CurveDisplay, AnAllZeroPolynomialDrawsNothingButListsItsConstants) {
     curve.PressureType = 1;
     curve.PressureUnits = "psid";
     dialog.BTN_UpdateGraph.setEnabled(true);
-    Junction::ShowComponentCurve(dialog, curve, 0);
+    Junction::ShowComponentCurve(OpenModel(), dialog, curve, 0);
     EXPECT_EQ(dialog.GRA_Curve.NumPoints(), 1);
     EXPECT_FALSE(dialog.BTN_UpdateGraph.enabled());
     EXPECT_EQ(dialog.TXT_MaxAxisValue.text(), "");
@@ -67,7 +67,7 @@ TEST_F(CurveDisplay, AnAllZeroPolynomialDrawsNothingButListsItsConstants) {
     // With a curve the graph holds the table's points from 0 to the axis maximum.
     curve.Constants = {10, 0, -1};
     curve.MaxGraphX = 3;
-    Junction::ShowComponentCurve(dialog, curve, 2);
+    Junction::ShowComponentCurve(OpenModel(), dialog, curve, 2);
     EXPECT_EQ(dialog.GRA_Curve.NumPoints(), FoundationState().MaxDataPointsInTables + 1);
     EXPECT_EQ(dialog.TXT_MaxAxisValue.text(), "3");
 }
@@ -76,7 +76,7 @@ TEST_F(CurveDisplay, PressureRatioAndReynoldsTitles) {
     Junction::ComponentCurve ratio;
     ratio.CurveFitType = -4;
     ratio.Constants = {1, 0.5f};
-    Junction::ShowComponentCurve(dialog, ratio, 0);
+    Junction::ShowComponentCurve(OpenModel(), dialog, ratio, 0);
     EXPECT_FALSE(dialog.IMG_Equation.visible());
     EXPECT_EQ(dialog.GRA_Curve.LeftTitle, "Pressure Ratio");
     EXPECT_EQ(dialog.GRA_Curve.BottomTitle, "Flow (lbm-R^0.5/s-psia)");
@@ -87,10 +87,10 @@ TEST_F(CurveDisplay, PressureRatioAndReynoldsTitles) {
     reynolds.FlowType = 3;
     reynolds.FlowUnits = "None";
     reynolds.PressureUnits = "psid";
-    Junction::ShowComponentCurve(dialog, reynolds, 0);  // no units: the preferred flow type and unit are taken
+    Junction::ShowComponentCurve(OpenModel(), dialog, reynolds, 0);  // no units: the preferred flow type and unit are taken
     EXPECT_EQ(reynolds.FlowType, PipesModelState().ParameterPrefs.DefaultFlowType);
     reynolds.FlowType = 3;
-    Junction::ShowComponentCurve(dialog, reynolds, 0);
+    Junction::ShowComponentCurve(OpenModel(), dialog, reynolds, 0);
     EXPECT_EQ(dialog.GRA_Curve.BottomTitle, "Re");
     EXPECT_EQ(dialog.GRA_Curve.LeftTitle, "K");
     EXPECT_EQ(column(1)[1], "None");
@@ -103,7 +103,7 @@ TEST_F(CurveDisplay, PressureRatioAndReynoldsTitles) {
     table.FlowType = 1;
     table.PressureUnits = "feet";
     table.PressureType = 0;
-    Junction::ShowComponentCurve(dialog, table, 0);
+    Junction::ShowComponentCurve(OpenModel(), dialog, table, 0);
     EXPECT_EQ(dialog.GRA_Curve.NumPoints(), 1);
     EXPECT_EQ(dialog.GRD_Constants.rows(), 4);
     EXPECT_EQ(dialog.GRA_Curve.LeftTitle, "dH (feet)");

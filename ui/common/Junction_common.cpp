@@ -145,7 +145,7 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
         LoadJctIconPicture(*icon, 0, j.Number(), j.JctType, index, rotation);
         icon->setTag(std::to_string(GetJctIconKey(j.JctType, index, 0, "s")));
     }
-    if (PipesModelState().WorkspacePrefs.IconSource == 1)
+    if (dialog.DialogModel().WorkspacePrefs().IconSource == 1)
         if (auto* frame = named<platform::ui::Frame>(form, "FRM_Icon"))
             for (platform::ui::Control* child : frame->children()) child->setEnabled(false);
 
@@ -444,11 +444,10 @@ void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel) {
     if (baseAreaLabel) UpdateBaseAreaLabel(dialog);
 }
 
-void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::TextBox& elevation) {
-    if (PipesModelState().ParameterPrefs.ElevationSpecified != 2 || !CommonStrings::IsStringDefined(PipesModelState().ParameterPrefs.DefaultElevationUnits))
-        return;
-    if (SelectListedUnit(units, PipesModelState().ParameterPrefs.DefaultElevationUnits))
-        elevation.setText(numberText(PipesModelState().ParameterPrefs.DefaultElevation));
+void ApplyDefaultElevationUnits(const Model& model, platform::ui::ComboBox& units, platform::ui::TextBox& elevation) {
+    const ParameterPreferences& prefs = model.ParameterPrefs();
+    if (prefs.ElevationSpecified != 2 || !CommonStrings::IsStringDefined(prefs.DefaultElevationUnits)) return;
+    if (SelectListedUnit(units, prefs.DefaultElevationUnits)) elevation.setText(numberText(prefs.DefaultElevation));
 }
 
 int16_t CountJctsWithOptimizeFlag(const Model& model) {

@@ -38,7 +38,7 @@ void addRow(platform::ui::Grid& grid, const std::string& name, const std::string
 
 }  // namespace
 
-void ShowComponentCurve(platform::ui::Form& dialog, ComponentCurve& curve, int16_t part) {
+void ShowComponentCurve(const Model& model, platform::ui::Form& dialog, ComponentCurve& curve, int16_t part) {
     const int16_t t = curve.CurveFitType;
     bool present = false;
     std::vector<float> constants(5, 0.0f);
@@ -52,7 +52,7 @@ void ShowComponentCurve(platform::ui::Form& dialog, ComponentCurve& curve, int16
     float maxX = curve.MaxGraphX;
     if (t != -4) {
         if (curve.FlowUnits == "None") {
-            curve.FlowType = PipesModelState().ParameterPrefs.DefaultFlowType;
+            curve.FlowType = model.ParameterPrefs().DefaultFlowType;
             curve.FlowUnits = COMPDATA::GetPreferredFlowUnit(curve.FlowType);
         }
         if (curve.PressureUnits == "None") {

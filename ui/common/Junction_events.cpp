@@ -260,10 +260,11 @@ void AskTimeOffset(platform::ui::Grid& grid, platform::ui::Form* owner) {
     }
 }
 
-void ShowTransientDataGraph(platform::ui::Form& dialog, const CRawDataSet* data, const platform::ui::Grid& grid) {
+void ShowTransientDataGraph(const Model& model, platform::ui::Form& dialog, const CRawDataSet* data,
+                            const platform::ui::Grid& grid) {
     if (!data || grid.cols() < 3 || grid.rows() < 1) return;
     auto title = [&](int col) { return CommonStrings::ReplaceLineBreaksWithSpaces(grid.textMatrix(0, col)); };
-    if (auto* window = Link<QuickGraphWindow>::get()) window->ShowTransientData(dialog, *data, title(1), title(2));
+    if (auto* window = Link<QuickGraphWindow>::get()) window->ShowTransientData(model, dialog, *data, title(1), title(2));
 }
 
 }  // namespace Junction

@@ -262,12 +262,12 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
     if (pipe) {
         if (select(picker.CMB_Material, pipe->Material) && select(picker.CMB_Size, pipe->Size))
             select(picker.CMB_Type, pipe->MaterialType);
-    } else if (fromLastPipe && PipesModelState().NewObjectPrefs.UseLastPipe != 0 &&
-               CommonStrings::IsStringDefined(PipesModelState().NewObjectPrefs.LastMaterial)) {
+    } else if (const NewObjectPreferences& last = dialog.DialogModel().NewObjectPrefs();
+               fromLastPipe && last.UseLastPipe != 0 && CommonStrings::IsStringDefined(last.LastMaterial)) {
         // Without an upstream pipe the pipe entered last is the likeliest size.
-        if (select(picker.CMB_Material, PipesModelState().NewObjectPrefs.LastMaterial) && select(picker.CMB_Size, PipesModelState().NewObjectPrefs.LastSize)) {
+        if (select(picker.CMB_Material, last.LastMaterial) && select(picker.CMB_Size, last.LastSize)) {
             picker.CMB_Type.setListIndex(-1);
-            lastPipe = select(picker.CMB_Type, PipesModelState().NewObjectPrefs.LastType);
+            lastPipe = select(picker.CMB_Type, last.LastType);
         }
     }
     if (!pipe && !lastPipe && !select(picker.CMB_Material, "Steel") && picker.CMB_Material.listCount() > 1)

@@ -26,7 +26,7 @@ void MarkModelChanged(const Model& model, bool resetCheckList, bool ask, bool& c
     model.Document().ModelSavedFlag = 0;
     // The check list and the Model Data window show the open document; a model a dialog was handed beside it
     // is not what they show, so its change leaves them as they are.
-    if (!(model == OpenModel())) return;
+    if (!shell.ShowsModel(model)) return;
     if (resetCheckList) shell.SetCheckListStatus(kDefineAllItem, false);
     shell.SetModelDataRefreshPending();
 }

@@ -32,6 +32,8 @@ public:
         calls.push_back("check list " + std::to_string(item) + (done ? " done" : " open"));
     }
     void SetModelDataRefreshPending() override { calls.push_back("model data refresh"); }
+    // The main window shows the open document.
+    bool ShowsModel(const Model& model) override { return model == OpenModel(); }
 };
 
 class ModelChange : public ::testing::Test {

@@ -28,15 +28,26 @@ public:
         std::string text;
         int16_t number = 0;
     };
-    // The link choices of the object dialogs: pipes marked as a link basis; pipes sized by the optimizer other
-    // than the one numbered leaveOut (-1: none); compressors and control valves marked as a link basis.
-    virtual std::vector<LinkChoice> LinkToPipes() const { return {}; }
-    virtual std::vector<LinkChoice> DependentToPipes(int16_t leaveOut) const {
+    // The link choices of the object dialogs among the model's objects: pipes marked as a link basis; pipes sized
+    // by the optimizer other than the one numbered leaveOut (-1: none); compressors and control valves marked as a
+    // link basis.
+    virtual std::vector<LinkChoice> LinkToPipes(const Model& model) const {
+        (void)model;
+        return {};
+    }
+    virtual std::vector<LinkChoice> DependentToPipes(const Model& model, int16_t leaveOut) const {
+        (void)model;
         (void)leaveOut;
         return {};
     }
-    virtual std::vector<LinkChoice> LinkToCompressors() const { return {}; }
-    virtual std::vector<LinkChoice> LinkToControlValves() const { return {}; }
+    virtual std::vector<LinkChoice> LinkToCompressors(const Model& model) const {
+        (void)model;
+        return {};
+    }
+    virtual std::vector<LinkChoice> LinkToControlValves(const Model& model) const {
+        (void)model;
+        return {};
+    }
     // The compressor lists of the model, in their order.
     virtual std::vector<std::string> CompressorListNames() const { return {}; }
     // The constraint sets of a junction type's manager (17 compressors, 9 control valves, any other the general
@@ -45,22 +56,26 @@ public:
         (void)jctType;
         return {};
     }
-    // The optimization parameter dialogs, shown modally over a dialog: the pipe dialog showing the named range
-    // set, or the constraint sets of a junction type (17 compressors, 9 control valves, any other the general
+    // The model's optimization parameter dialogs, shown modally over a dialog: the pipe dialog showing the named
+    // range set, or the constraint sets of a junction type (17 compressors, 9 control valves, any other the general
     // junctions) showing the named set. Without an implementation nothing opens.
-    virtual void ShowPipeOptimizationParameters(platform::ui::Form& over, const std::string& rangeSet) {
+    virtual void ShowPipeOptimizationParameters(const Model& model, platform::ui::Form& over, const std::string& rangeSet) {
+        (void)model;
         (void)over;
         (void)rangeSet;
     }
-    virtual void ShowJunctionOptimizationParameters(platform::ui::Form& over, int16_t jctType,
+    virtual void ShowJunctionOptimizationParameters(const Model& model, platform::ui::Form& over, int16_t jctType,
                                                     const std::string& constraintSet) {
+        (void)model;
         (void)over;
         (void)jctType;
         (void)constraintSet;
     }
     // The main window's Optimization commands by tool id: 1401 pipe, 1402 compressor, 1403 control valve and 1404
-    // general junction parameters, 1406 Link Selected Pipes; shown modally with the main window as owner.
-    virtual void RunOptimizationCommand(int32_t toolId, platform::ui::Form* owner) {
+    // general junction parameters, 1406 Link Selected Pipes; shown modally with the main window as owner, on the model
+    // the command acts on.
+    virtual void RunOptimizationCommand(const Model& model, int32_t toolId, platform::ui::Form* owner) {
+        (void)model;
         (void)toolId;
         (void)owner;
     }
@@ -70,11 +85,12 @@ public:
 class OptimizationSummary {
 public:
     virtual ~OptimizationSummary() = default;
-    virtual void ShowOptimizationSummary(platform::ui::Form& over) = 0;
+    virtual void ShowOptimizationSummary(const Model& model, platform::ui::Form& over) = 0;
     // The indented text of summary tree 0 (constraint sets), 1 (range sets), 2 (links) or 3 (cost databases), built
     // afresh from the model, for the print and export of special sections; null for any other index. The list
     // holds until the next call.
-    virtual platform::ui::ListBox* SummaryList(int16_t index) {
+    virtual platform::ui::ListBox* SummaryList(const Model& model, int16_t index) {
+        (void)model;
         (void)index;
         return nullptr;
     }

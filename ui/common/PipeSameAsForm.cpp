@@ -234,11 +234,10 @@ void PipeSameAsForm::releaseTemporaries() {
     parentJct_.reset();
 }
 
-bool CopyDataFromChooser::ShowJctSameAs(Form& dialog, int16_t otherIndex, int16_t otherNumber, bool fromParent,
-                                        CJctCommon& scratch) {
+bool CopyDataFromChooser::ShowJctSameAs(const Model& model, Form& dialog, int16_t otherIndex, int16_t otherNumber,
+                                        bool fromParent, CJctCommon& scratch) {
     (void)otherNumber;
-    // Junction dialogs are not handed a model yet: the chooser works on the model they edit, the open one.
-    PipeSameAsForm form(OpenModel());
+    PipeSameAsForm form(model);
     form.Load();
     form.OtherObjIndex = otherIndex;
     form.ReceivingJct = &scratch;

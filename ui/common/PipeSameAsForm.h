@@ -86,6 +86,6 @@ private:
 // The junction dialogs' copy-data chooser carried out by the window above; installed at start-up.
 class CopyDataFromChooser : public Junction::JctSameAsChooser {
 public:
-    bool ShowJctSameAs(platform::ui::Form& dialog, int16_t otherIndex, int16_t otherNumber, bool fromParent,
-                       CJctCommon& scratch) override;
+    bool ShowJctSameAs(const Model& model, platform::ui::Form& dialog, int16_t otherIndex, int16_t otherNumber,
+                       bool fromParent, CJctCommon& scratch) override;
 };

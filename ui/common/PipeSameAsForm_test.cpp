@@ -176,14 +176,14 @@ TEST_F(CopyDataFrom, JunctionModeOpensOverItsDialogAndCopiesIntoTheScratchJuncti
         f.GRD_SpecificPipeChanges.user().toggleCheck(rowOf(f, "Name"), 1);
         f.BTN_OK.user().click();
     });
-    EXPECT_TRUE(chooser.ShowJctSameAs(owner, source, 5, false, *scratch));
+    EXPECT_TRUE(chooser.ShowJctSameAs(OpenModel(), owner, source, 5, false, *scratch));
     EXPECT_EQ(scratch->Name(), "Header");
     script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
         f.GRD_SpecificPipeChanges.user().toggleCheck(rowOf(f, "Name"), 1);
         f.user().close();
     });
     scratch->Name("Kept");
-    EXPECT_FALSE(chooser.ShowJctSameAs(owner, source, 5, false, *scratch));
+    EXPECT_FALSE(chooser.ShowJctSameAs(OpenModel(), owner, source, 5, false, *scratch));
     EXPECT_EQ(scratch->Name(), "Kept");
 }
 
@@ -234,7 +234,7 @@ TEST_F(CopyDataFrom, ParentJunctionVariantCopiesTheParentRecordOverItsDialog) {
         f.BTN_Select[0].user().click();
         f.BTN_Cancel.user().click();
     });
-    EXPECT_FALSE(chooser.ShowJctSameAs(owner, 1, 5, true, *scratch));
+    EXPECT_FALSE(chooser.ShowJctSameAs(OpenModel(), owner, 1, 5, true, *scratch));
     EXPECT_EQ(scratch->BuildData(false), working);
 
     script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
@@ -246,7 +246,7 @@ TEST_F(CopyDataFrom, ParentJunctionVariantCopiesTheParentRecordOverItsDialog) {
         f.GRD_SpecificPipeChanges.user().toggleCheck(rowOf(f, "Name"), 1);
         f.BTN_OK.user().click();
     });
-    EXPECT_TRUE(chooser.ShowJctSameAs(owner, 1, 5, true, *scratch));
+    EXPECT_TRUE(chooser.ShowJctSameAs(OpenModel(), owner, 1, 5, true, *scratch));
     EXPECT_TRUE(script.done());
     EXPECT_EQ(scratch->Name(), "Parent header");
     EXPECT_NE(scratch->Elevation(), 250.0f);  // its row was not ticked

@@ -156,7 +156,7 @@ CompressorForm::CompressorForm(Model model) : JunctionForm(model, kLayout) {
     BTN_OptSummary.setCaption("Opt. Summar&y...");
     BTN_OptSummary.on(platform::ui::Event::Click, [this](platform::ui::EventArgs&) {
         if (OptimizationSummary* summary = OptimizationSummaryLink::get())
-            summary->ShowOptimizationSummary(platform::ui::mainForm() ? *platform::ui::mainForm() : *this);
+            summary->ShowOptimizationSummary(model_, platform::ui::mainForm() ? *platform::ui::mainForm() : *this);
     });
 
     OPT_Type[0].setCaption("Comp&ressor/Fan Curve");
@@ -1102,7 +1102,7 @@ void CompressorForm::ShowOptimizationData() {
     for (int i : OPT_Linking.indexes()) OPT_Linking[i].setValue(false);
     CMB_LinkToPump.Clear();
     if (const OptimizerSets* sets = OptimizerSetsLink::get()) {
-        for (const OptimizerSets::LinkChoice& choice : sets->LinkToCompressors()) {
+        for (const OptimizerSets::LinkChoice& choice : sets->LinkToCompressors(model_)) {
             CMB_LinkToPump.AddItem(choice.text);
             CMB_LinkToPump.setItemData(CMB_LinkToPump.newIndex(), choice.number);
         }
@@ -1174,7 +1174,7 @@ void CompressorForm::ShowTransientGraph(int16_t set) {
             c.AddTransientData(set, number(g.textMatrix(r, 1)), number(g.textMatrix(r, 2)));
     const CRawDataSet* data = c.TransientData(set);
     if (!data || data->NumDataPoints() == 0) return;
-    Junction::ShowTransientDataGraph(*this, data, g);
+    Junction::ShowTransientDataGraph(model_, *this, data, g);
 }
 
 void CompressorForm::CollectOptimizationData() {
@@ -1217,7 +1217,7 @@ void CompressorForm::BTN_Constraints_Click() {
     std::vector<std::string> chosen;
     for (int i = 0; i < LST_Constraints.listCount(); ++i)
         if (LST_Constraints.selected(i)) chosen.push_back(LST_Constraints.list(i));
-    sets->ShowJunctionOptimizationParameters(*this, 17, chosen.empty() ? std::string() : chosen.front());
+    sets->ShowJunctionOptimizationParameters(model_, *this, 17, chosen.empty() ? std::string() : chosen.front());
     FillOptimizationLists(list, chosen);
     if (!list.empty() && LST_PumpList.listCount() > 0 && LST_PumpList.listIndex() < 0)
         platform::MsgBox("Compressor List " + list + " was deleted. No List is currently specified for this pump.",

@@ -316,7 +316,7 @@ void CompressorForm::BuildTempRawData() {
         slot.set->ResetNumYGroups(2);
         slot.configIndex = k;
         slot.openingKey = c.CompConfig(k)->RawDataFileName;
-        const int32_t index = CommonStrings::IsStringDefined(slot.openingKey) && FoundationModelState().RawDataManager
+        const int32_t index = CommonStrings::IsStringDefined(slot.openingKey) && model_.RawData()
                                   ? model_.RawData()->GetDataSetIndex(slot.openingKey)
                                   : 0;
         if (index > 0) {
@@ -398,7 +398,7 @@ void CompressorForm::CollectTempRawData() {
         if (slot.action >= 1) {
             COMPDATA::ApplyRawDataSetChange(model_.RawData(), *slot.set, slot.action);
             if (!config) continue;
-            if (slot.action == COMPDATA::kRawDataOverwriteForAll && FoundationModelState().RawDataManager) {
+            if (slot.action == COMPDATA::kRawDataOverwriteForAll && model_.RawData()) {
                 JctRawDataView view(*FormJctObj);
                 model_.RawData()->UpdateDataForAllReferences(view, 1, config->RawDataFileName, slot.set->RefKey, 7);
             }
@@ -406,7 +406,7 @@ void CompressorForm::CollectTempRawData() {
             FormJctObj->CustomName = "None";
         } else if (slot.action == 0 && config) {
             if (slot.set->TempObjIndex >= 1) {
-                auto shared = FoundationModelState().RawDataManager ? model_.RawData()->RawDataSet(slot.set->TempObjIndex) : nullptr;
+                auto shared = model_.RawData() ? model_.RawData()->RawDataSet(slot.set->TempObjIndex) : nullptr;
                 if (shared && shared->NumRefObjects() == 0) config->RawDataFileName = slot.set->RefKey;
             } else if (CommonStrings::IsStringUndefined(slot.set->RefKey) && slot.set->NumDataPoints() > 0) {
                 // Only points make a set worth sharing: an empty one would leave a set no one can use.
@@ -500,7 +500,7 @@ void CompressorForm::CopyDataFromJct(int16_t otherIndex, int16_t otherNumber, bo
     CollectJctData();
     CJctCommon& scratch = *model_.JunctionList().Junctions[0];
     scratch.CopyMeFrom(*FormJctObj, 5);
-    const bool chosen = chooser->ShowJctSameAs(*this, otherIndex, otherNumber, fromParent, scratch);
+    const bool chosen = chooser->ShowJctSameAs(model_, *this, otherIndex, otherNumber, fromParent, scratch);
     if (!chosen) {
         if (editingModel) model_.JunctionList().Junctions[0].reset();
         return;

@@ -889,7 +889,7 @@ class RecordingSameAs : public Junction::JctSameAsChooser {
 public:
     std::vector<std::string> calls;
     bool cancelCopy = false;
-    bool ShowJctSameAs(Form&, int16_t otherIndex, int16_t otherNumber, bool fromParent, CJctCommon& scratch) override {
+    bool ShowJctSameAs(const Model&, Form&, int16_t otherIndex, int16_t otherNumber, bool fromParent, CJctCommon& scratch) override {
         calls.push_back("same as " + std::to_string(otherIndex) + " " + std::to_string(otherNumber) +
                         (fromParent ? " parent" : ""));
         if (cancelCopy) return false;
@@ -901,7 +901,7 @@ public:
 class RecordingGraph : public Junction::QuickGraphWindow {
 public:
     std::vector<std::string> calls;
-    void ShowTransientData(Form&, const CRawDataSet& data, const std::string& x, const std::string& y) override {
+    void ShowTransientData(const Model&, Form&, const CRawDataSet& data, const std::string& x, const std::string& y) override {
         calls.push_back(x + " " + y + " " + std::to_string(data.NumDataPoints()));
     }
 };
@@ -1411,12 +1411,12 @@ struct FakeOptimizer : OptimizerSets {
     std::vector<std::string> PipeSizeRangeNames() const override { return {}; }
     std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
     bool DependentDesignCasesEnabled(const Model&) const override { return false; }
-    std::vector<LinkChoice> LinkToCompressors() const override { return {{"4", 4}}; }
+    std::vector<LinkChoice> LinkToCompressors(const Model&) const override { return {{"4", 4}}; }
     std::vector<std::string> CompressorListNames() const override { return lists; }
     std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const override {
         return jctType == 17 ? sets : std::vector<std::string>{};
     }
-    void ShowJunctionOptimizationParameters(platform::ui::Form&, int16_t jctType, const std::string&) override {
+    void ShowJunctionOptimizationParameters(const Model&, platform::ui::Form&, int16_t jctType, const std::string&) override {
         EXPECT_EQ(jctType, 17);
         ++opened;
         lists = listsAfter;
@@ -1455,7 +1455,7 @@ TEST_F(CompressorOptimizationTab, OpenAndOkKeepTheListAndTheLink) {
 TEST_F(CompressorOptimizationTab, OptSummaryButtonOpensTheSummary) {
     struct CountingSummary : OptimizationSummary {
         int shown = 0;
-        void ShowOptimizationSummary(platform::ui::Form&) override { ++shown; }
+        void ShowOptimizationSummary(const Model&, platform::ui::Form&) override { ++shown; }
     } summary;
     Link<OptimizationSummary>::Scoped summaryLink{&summary};
     open();
@@ -1511,7 +1511,7 @@ public:
     bool handedTheModel = false;
     std::string modelWhileOpen;
     std::string scratchName;
-    void ShowCostApplication(platform::ui::Form&, int16_t type, CJctCommon& scratch) override {
+    void ShowCostApplication(const Model&, platform::ui::Form&, int16_t type, CJctCommon& scratch) override {
         ++opened;
         objectType = type;
         handedTheModel = &scratch == &model_;

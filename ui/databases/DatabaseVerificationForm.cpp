@@ -234,9 +234,7 @@ int16_t DatabaseLoadCheckWindows::ShowYesNoCancelWithArray(const std::string& ca
     return answer;
 }
 
-bool DatabaseLoadCheckWindows::VerifyCustomJunctions(const std::vector<int16_t>& jctIndexes) {
-    // The database load checks the open model's junctions and hands no model up.
-    const Model model = OpenModel();
+bool DatabaseLoadCheckWindows::VerifyCustomJunctions(const Model& model, const std::vector<int16_t>& jctIndexes) {
     if (FoundationState().BatchMode) {
         for (int16_t index : jctIndexes) {
             const CJctCommon* jct = junctionAt(model, index);

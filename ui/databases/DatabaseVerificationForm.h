@@ -58,5 +58,5 @@ class DatabaseLoadCheckWindows final : public ScenarioLoadCheckWindows {
 public:
     int16_t ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
                                      const std::string& lowerLabel, const std::vector<std::string>& lines) override;
-    bool VerifyCustomJunctions(const std::vector<int16_t>& jctIndexes) override;
+    bool VerifyCustomJunctions(const Model& model, const std::vector<int16_t>& jctIndexes) override;
 };

@@ -223,14 +223,14 @@ TEST_F(Verification, CancelLoadStopsTheLoadAndChangesNothing) {
         f.BTN_Cancel.user().click();
     });
     DatabaseLoadCheckWindows windows;
-    EXPECT_TRUE(windows.VerifyCustomJunctions({changed}));
+    EXPECT_TRUE(windows.VerifyCustomJunctions(OpenModel(), {changed}));
     EXPECT_EQ(jct(changed).CustomName, "Gate A");
     EXPECT_EQ(data(changed), "own data");
     EXPECT_EQ(shell.changes + shell.clears, 0);
 
     // Performing the actions lets the load go on.
     script.onModal<DatabaseVerificationForm>([](DatabaseVerificationForm& f) { f.BTN_OK.user().click(); });
-    EXPECT_FALSE(windows.VerifyCustomJunctions({changed}));
+    EXPECT_FALSE(windows.VerifyCustomJunctions(OpenModel(), {changed}));
     EXPECT_EQ(data(changed), "Plant Cost");
     EXPECT_TRUE(script.done());
 }
@@ -242,7 +242,7 @@ TEST_F(Verification, BatchRunLogsEachMarkedJunctionAndChangesNothing) {
     std::filesystem::current_path(folder.path());
     FoundationState().BatchMode = true;
     DatabaseLoadCheckWindows windows;
-    const bool cancelled = windows.VerifyCustomJunctions({changed, missing});
+    const bool cancelled = windows.VerifyCustomJunctions(OpenModel(), {changed, missing});
     FoundationState().BatchMode = false;
     std::filesystem::current_path(before);
     EXPECT_FALSE(cancelled);

@@ -244,7 +244,7 @@ void BatchManagerForm::BTN_Start_Click() {
     BTN_Cancel.setCaption("&Close");
     BatchScenarios* scenarios = Link<BatchScenarios>::get();
     const bool scenarioRun = runType() == 0;
-    if (scenarioRun && scenarios && scenarios->ModelName() == "Untitled") {
+    if (scenarioRun && scenarios && scenarios->ModelName(model_) == "Untitled") {
         const auto answer = platform::MsgBox(
             "The model must be saved before running in Batch Mode. Do you want to save the model now?",
             platform::vbYesNo + platform::vbExclamation, Version::Texts().AppTitle);

@@ -31,7 +31,8 @@ public:
     virtual std::string CurrentPathName(const Model& model) = 0;
     // Forgets the stored workspace view and loads the scenario as the current one.
     virtual void ReloadScenario(const Model& model, const std::string& pathName) = 0;
-    virtual std::string ModelName() = 0;
+    // The name of the model's file, "Untitled" before it is saved.
+    virtual std::string ModelName(const Model& model) = 0;
     // The model file's Save As dialog; false when cancelled.
     virtual bool SaveModelAs() = 0;
 };

@@ -34,7 +34,7 @@ public:
     }
     std::string CurrentPathName(const Model&) override { return current; }
     void ReloadScenario(const Model&, const std::string& pathName) override { reloaded.push_back(pathName); }
-    std::string ModelName() override { return modelName; }
+    std::string ModelName(const Model&) override { return modelName; }
     bool SaveModelAs() override { return saveAs; }
 };
 

@@ -50,7 +50,7 @@ void ScenarioBatchLink::ReloadScenario(const Model& model, const std::string& pa
     model.Files().ScenarioManager->LoadNewScenario(model, path, false);
 }
 
-std::string ScenarioBatchLink::ModelName() { return Document().ModelName; }
+std::string ScenarioBatchLink::ModelName(const Model& model) { return model.Document().ModelName; }
 
 bool ScenarioBatchLink::SaveModelAs() {
     int16_t flag = 0;

@@ -12,6 +12,6 @@ public:
                                                             const std::vector<std::string>& listed) override;
     std::string CurrentPathName(const Model& model) override;
     void ReloadScenario(const Model& model, const std::string& pathName) override;
-    std::string ModelName() override;
+    std::string ModelName(const Model& model) override;
     bool SaveModelAs() override;
 };

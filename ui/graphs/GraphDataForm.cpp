@@ -1291,9 +1291,8 @@ void GraphDataForm::BTN_ChangeSetName_Click() {
     model_.Document().ModelSavedFlag = 0;
 }
 
-void GraphDataSelectionConnection::ShowSelectGraphData() {
+void GraphDataSelectionConnection::ShowSelectGraphData(const Model& model) {
     // The window is kept between uses for its choices, which belong to the model it was made for.
-    const Model model = OpenModel();
     if (window_ && !(window_->ShownModel() == model)) window_.reset();
     if (!window_) {
         window_ = std::make_unique<GraphDataForm>(model, graphWindow_.GRA_Data);

@@ -243,7 +243,7 @@ private:
 class GraphDataSelectionConnection : public GraphDataSelection {
 public:
     explicit GraphDataSelectionConnection(GraphForm& graphWindow) : graphWindow_(graphWindow) {}
-    void ShowSelectGraphData() override;
+    void ShowSelectGraphData(const Model& model) override;
 
 private:
     GraphForm& graphWindow_;

@@ -764,9 +764,9 @@ namespace graphdatatest {
 TEST_F(GraphDataTest, TheGraphWindowOpensTheSelectionAndItKeepsItsChoices) {
     jcts({1, 2});
     pipeOf(10, 1, 2, 1.0);
-    GraphForm graphWindow;
+    GraphForm graphWindow{OpenModel()};
     GraphDataSelectionConnection connection(graphWindow);
-    connection.ShowSelectGraphData();
+    connection.ShowSelectGraphData(OpenModel());
     GraphDataForm* shown = nullptr;
     for (platform::ui::Form* f : platform::ui::loadedForms())
         if (auto* g = dynamic_cast<GraphDataForm*>(f); g && g->visible()) shown = g;
@@ -774,7 +774,7 @@ TEST_F(GraphDataTest, TheGraphWindowOpensTheSelectionAndItKeepsItsChoices) {
     shown->LST_PipesProfile.user().choose(0);
     shown->BTN_Cancel.user().click();
     EXPECT_FALSE(shown->visible());
-    connection.ShowSelectGraphData();
+    connection.ShowSelectGraphData(OpenModel());
     EXPECT_TRUE(shown->visible());
     EXPECT_TRUE(shown->LST_PipesProfile.selected(0));
 }
@@ -790,21 +790,21 @@ TEST_F(GraphDataTest, TheGraphWindowsSelectionIsMadeAgainForAnotherOpenModel) {
     other.PipeList.Pipes[1].Number(30);
     other.PipeList.Pipes[2].Number(31);
     other.PipeList.NumPipes = 2;
-    GraphForm graphWindow;
+    GraphForm graphWindow{OpenModel()};
     GraphDataSelectionConnection connection(graphWindow);
     const auto shownPipes = [] {
         for (platform::ui::Form* f : platform::ui::loadedForms())
             if (auto* g = dynamic_cast<GraphDataForm*>(f); g && g->visible()) return g->LST_PipesProfile.listCount();
         return -1;
     };
-    connection.ShowSelectGraphData();
+    connection.ShowSelectGraphData(OpenModel());
     EXPECT_EQ(shownPipes(), 1);
     {
         ModelPiecesInUse use(other);
-        connection.ShowSelectGraphData();
+        connection.ShowSelectGraphData(OpenModel());
         EXPECT_EQ(shownPipes(), 2);
     }
-    connection.ShowSelectGraphData();
+    connection.ShowSelectGraphData(OpenModel());
     EXPECT_EQ(shownPipes(), 1);
 }
 
@@ -962,7 +962,7 @@ TEST_F(SystemCurveTab, ACurveOfAnExtendedTimeModelWarnsItComesFromTheFirstStep) 
 namespace graphdatatest {
 
 TEST_F(SystemCurveTab, ShowStopsTheAnimationAndTheGraphWindowKnowsWhileTheCurveIsSolved) {
-    GraphForm graphWindow;
+    GraphForm graphWindow{OpenModel()};
     graphWindow.AnimationMode(3);
     CountingCurveModel model;
     model.running = &graphWindow.RunningSolverForSystemCurve;

@@ -44,8 +44,8 @@ bool selectGraphDataEnabled() {
     return shell && shell->IsToolEnabled(GraphForm::kSelectGraphDataTool);
 }
 
-void showSelectGraphData() {
-    if (GraphDataSelection* selection = Link<GraphDataSelection>::get()) selection->ShowSelectGraphData();
+void showSelectGraphData(const Model& model) {
+    if (GraphDataSelection* selection = Link<GraphDataSelection>::get()) selection->ShowSelectGraphData(model);
 }
 
 // Speed slider positions 11 to 20 skip this many data sets per frame (and move one more); 10 and below none.
@@ -115,7 +115,7 @@ void GRAPHICS::CopyGraphDataToClipboard(platform::graph::GraphControl& graph) {
 
 // --- the window ---
 
-GraphForm::GraphForm() : Form("GraphForm", "Graph Results") {
+GraphForm::GraphForm(Model model) : Form("GraphForm", "Graph Results"), model_(model) {
     setMDIChild(true);
     LBL_Directions.setCaption(kDirectionsText);
     FRM_Animation.setVisible(false);
@@ -227,12 +227,12 @@ void GraphForm::Form_KeyDown(EventArgs& args) {
             return;
         }
     }
-    if (args.keyCode == kKeyEnter && selectGraphDataEnabled()) showSelectGraphData();
+    if (args.keyCode == kKeyEnter && selectGraphDataEnabled()) showSelectGraphData(model_);
 }
 
 void GraphForm::GRA_Data_DblClick() {
     if (selectGraphDataEnabled())
-        showSelectGraphData();
+        showSelectGraphData(model_);
     else
         platform::MsgBox(kNoOutputText, platform::vbInformation, Version::Texts().ProductName);
 }
@@ -296,8 +296,7 @@ void GraphForm::AnimationMode(int32_t mode) {
         TimerAnimation(false);
         return;
     case 1: {
-        // The window graphs the open model's extended-time results.
-        const Model model = OpenModel();
+        const Model& model = model_;
         animationMode_ = mode;
         GRA_Data.setTop(kGraphTopWithPanel);
         FRM_Animation.setVisible(true);
@@ -316,7 +315,7 @@ void GraphForm::AnimationMode(int32_t mode) {
         BTN_StepBack.setEnabled(false);
         BTN_StepForward.setEnabled(false);
         SLD_AnimateTime.setEnabled(false);
-        if (ownFile) ResultsState().TransientOutput.OpenFile(OpenModel(), false, 0, false);
+        if (ownFile) ResultsState().TransientOutput.OpenFile(model_, false, 0, false);
         finished_ = stopRequested_ = pauseRequested_ = false;
         TimerAnimation(true);
         return;

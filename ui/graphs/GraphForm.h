@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "platform/Link.h"
 #include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
@@ -14,14 +15,13 @@
 #include "platform/ui/TextBox.h"
 #include "ui/filedialogs/FileDialogs.h"
 
-class Model;
-
 // The Select Graph Data window, which draws every results graph: Link<GraphDataSelection>. Without one Enter
 // and a double click on the graph do nothing but the message of an empty graph.
 class GraphDataSelection {
 public:
     virtual ~GraphDataSelection() = default;
-    virtual void ShowSelectGraphData() = 0;
+    // The window over the model's results.
+    virtual void ShowSelectGraphData(const Model& model) = 0;
 };
 
 namespace GRAPHICS {
@@ -40,7 +40,9 @@ void CopyGraphDataToClipboard(platform::graph::GraphControl& graph);
 
 class GraphForm : public platform::ui::Form {
 public:
-    GraphForm();
+    // The window graphs the results of the model it is made with: the document's, whichever file it holds.
+    explicit GraphForm(Model model);
+    const Model& model() const { return model_; }
 
     static constexpr int16_t kWindowCode = static_cast<int16_t>(PrimaryWindow::Graph);
     // "Select &Graph Data..." of the View menu.
@@ -108,6 +110,7 @@ public:
     static const char* const kDirectionsText;
 
 private:
+    Model model_;
     void readSpeedSlider();
     int32_t animationMode_ = 0;
     bool timerAnimation_ = false;

@@ -35,7 +35,7 @@ public:
 
 class Selection : public GraphDataSelection {
 public:
-    void ShowSelectGraphData() override { ++shown; }
+    void ShowSelectGraphData(const Model&) override { ++shown; }
     int shown = 0;
 };
 
@@ -53,7 +53,7 @@ protected:
     Link<OutputWindowShell>::Scoped mainLink{&main};
     Selection selection;
     Link<GraphDataSelection>::Scoped selectionLink{&selection};
-    GraphForm form;
+    GraphForm form{model};
 };
 
 TEST_F(GraphWindowTest, SpeedSliderSetsTheDataSetsPerFrame) {

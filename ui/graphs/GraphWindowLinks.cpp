@@ -8,25 +8,26 @@ platform::graph::GraphControl* GraphResultsConnection::Graph() { return &form_.G
 
 void GraphResultsConnection::AddCurveName(const std::string& name) { form_.CurveNames.push_back(name); }
 
-void QuickGraphConnection::ShowGridData(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
-                                        const std::string& title) {
-    QuickGraphForm form(OpenModel());
+void QuickGraphConnection::ShowGridData(const Model& model, platform::ui::Grid& grid, int firstRow, int lastRow,
+                                        int xCol, int yCol, const std::string& title) {
+    QuickGraphForm form(model);
     form.Load();
     form.ShowGridData(grid, firstRow, lastRow, xCol, yCol, title);
     if (form.isLoaded()) form.Unload();
 }
 
-void QuickGraphConnection::ShowInternalResults(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol,
-                                               int yCol, const std::string& title) {
-    QuickGraphForm form(OpenModel());
+void QuickGraphConnection::ShowInternalResults(const Model& model, platform::ui::Grid& grid, int firstRow,
+                                               int lastRow, int xCol, int yCol, const std::string& title) {
+    QuickGraphForm form(model);
     form.Load();
     form.ShowInternalResults(grid, firstRow, lastRow, xCol, yCol, title);
     if (form.isLoaded()) form.Unload();
 }
 
-void TransientDataGraphConnection::ShowTransientData(platform::ui::Form& over, const CRawDataSet& data,
-                                                     const std::string& xTitle, const std::string& yTitle) {
-    QuickGraphForm form(OpenModel());
+void TransientDataGraphConnection::ShowTransientData(const Model& model, platform::ui::Form& over,
+                                                     const CRawDataSet& data, const std::string& xTitle,
+                                                     const std::string& yTitle) {
+    QuickGraphForm form(model);
     form.Load();
     form.ShowTransientData(over, data, xTitle, yTitle);
     if (form.isLoaded()) form.Unload();

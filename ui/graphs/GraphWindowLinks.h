@@ -23,15 +23,15 @@ private:
 // Each call loads a fresh quick graph window, shows it modally and releases it when it closes.
 class QuickGraphConnection : public OutputQuickGraph {
 public:
-    void ShowGridData(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
+    void ShowGridData(const Model& model, platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
                       const std::string& title) override;
-    void ShowInternalResults(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
-                             const std::string& title) override;
+    void ShowInternalResults(const Model& model, platform::ui::Grid& grid, int firstRow, int lastRow, int xCol,
+                             int yCol, const std::string& title) override;
 };
 
 // The junction dialogs' graph of a transient table, in a fresh quick graph window each time.
 class TransientDataGraphConnection : public Junction::QuickGraphWindow {
 public:
-    void ShowTransientData(platform::ui::Form& over, const CRawDataSet& data, const std::string& xTitle,
-                           const std::string& yTitle) override;
+    void ShowTransientData(const Model& model, platform::ui::Form& over, const CRawDataSet& data,
+                           const std::string& xTitle, const std::string& yTitle) override;
 };

@@ -105,7 +105,7 @@ TEST_F(QuickGraphTest, ClockTimesAreReadIntoTheChosenUnit) {
         form.BTN_Close.user().click();
     });
     QuickGraphConnection link;
-    link.ShowGridData(holder.GRD_Data, 1, 3, 0, 1, "Pipe 4");
+    link.ShowGridData(OpenModel(), holder.GRD_Data, 1, 3, 0, 1, "Pipe 4");
     EXPECT_TRUE(script.done());
     EXPECT_EQ(platform::system::clipboard().GetText(), "0\t2.5\r\n1.5\t3\r\n60\t4");
 }
@@ -135,7 +135,7 @@ TEST_F(QuickGraphTest, AJunctionsTransientTableIsGraphedOverItsDialog) {
         EXPECT_EQ(form.GRA_Curve.LeftTitle, "Pressure (psia)");
         form.BTN_Close.user().click();
     });
-    Junction::ShowTransientDataGraph(holder, &data, holder.GRD_Data);
+    Junction::ShowTransientDataGraph(OpenModel(), holder, &data, holder.GRD_Data);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(script.done());
 }
@@ -168,7 +168,7 @@ TEST_F(QuickGraphTest, OneInternalResultsRowIsOnePoint) {
         form.BTN_Close.user().click();
     });
     QuickGraphConnection link;
-    link.ShowInternalResults(holder.GRD_Data, 2, 2, 0, 2, "");
+    link.ShowInternalResults(OpenModel(), holder.GRD_Data, 2, 2, 0, 2, "");
     EXPECT_TRUE(script.done());
 }
 

@@ -35,7 +35,7 @@ TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
         COMPDATA::LoadMDDefaults();
         for (const int16_t display : {0, 1}) {
             ModelDataState().ModelDataPrefs.MDDisplayType = display;
-            InputForm window;
+            InputForm window{OpenModel()};
             window.Load();
             window.Show();
             INPUTMOD::RefreshModelDataWindow(OpenModel(), window);

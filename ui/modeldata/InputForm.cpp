@@ -64,7 +64,7 @@ int tabTag(const TabStrip& strip) {
 
 }  // namespace
 
-InputForm::InputForm() : Form("InputForm", "Model Data") {
+InputForm::InputForm(Model model) : Form("InputForm", "Model Data"), model_(model) {
     setMDIChild(true);
     general_ = {{{"Model Reference Information", true, 0},
                  {"General", true, 1},
@@ -145,7 +145,7 @@ void InputForm::GetInputControl(int sectionType, int index, ListBox*& list, Grid
         break;
     case 3:
         if (ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get())
-            list = shell->OptimizationSummaryList(static_cast<int16_t>(index));
+            list = shell->OptimizationSummaryList(model_, static_cast<int16_t>(index));
         break;
     default: break;
     }
@@ -201,7 +201,7 @@ void InputForm::Form_KeyDown(EventArgs& args) {
 }
 
 void InputForm::Form_Activate() {
-    const Model model = OpenModel();
+    const Model& model = model_;
     ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     if (shell) shell->SetPrimaryWindowActive(kModelDataWindowCode);
     {
@@ -219,7 +219,7 @@ void InputForm::Form_Activate() {
 }
 
 void InputForm::Form_Resize() {
-    const Model model = OpenModel();
+    const Model& model = model_;
     if (IsLoading || windowState() == vbMinimized) return;
     ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     if (shell && !shell->IsToolEnabled(kModelDataLayoutTool)) return;
@@ -248,7 +248,7 @@ void InputForm::LST_GeneralInput_LostFocus() {
 }
 
 void InputForm::GridDoubleClick(Grid& grid, int16_t jctType) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     const bool isPipe = jctType == 0;
     const int row = grid.currentRow();
     if (row < 0 || row >= grid.rows()) return;
@@ -259,7 +259,7 @@ void InputForm::GridDoubleClick(Grid& grid, int16_t jctType) {
     ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
     JumpToPipeIndex = 0;
     JumpToJctIndex = 0;
-    if (shell) shell->ShowObjectSpecifications(isPipe, index);
+    if (shell) shell->ShowObjectSpecifications(model, isPipe, index);
     INPUTMOD::BuildSortedObjectLists(model);
 
     if (JumpToPipeIndex > 0 || JumpToJctIndex > 0) {

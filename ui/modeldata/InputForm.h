@@ -48,13 +48,13 @@ public:
     // The workspace's undo and redo states (redo -1 leaves it), then the Edit menu.
     virtual void SetUndoState(int16_t undo, int16_t redo) = 0;
     virtual void UpdateEditMenus() = 0;
-    // Picks the object on the workspace (the other kind's index 0) and opens its dialog at its default
+    // Picks the model's object on the workspace (the other kind's index 0) and opens its dialog at its default
     // position, following the dialogs' Jump requests.
-    virtual void ShowObjectSpecifications(bool isPipe, int16_t index) = 0;
+    virtual void ShowObjectSpecifications(const Model& model, bool isPipe, int16_t index) = 0;
     virtual void UpdateWorkspaceGraphics() = 0;
     virtual void HidePipeHandles() = 0;
-    // The optimization summary window fills its list of one special section (0 to 3) and returns it.
-    virtual platform::ui::ListBox* OptimizationSummaryList(int16_t index) = 0;
+    // The optimization summary window fills its list of one special section (0 to 3) of the model and returns it.
+    virtual platform::ui::ListBox* OptimizationSummaryList(const Model& model, int16_t index) = 0;
     // The main window's command bar, which sees every key of the window first; null when there is none.
     virtual platform::ui::CommandBar* MainCommandBar() { return nullptr; }
     // The program's folder, with its trailing separator.
@@ -82,7 +82,9 @@ struct PrintFormatSection {
 
 class InputForm : public platform::ui::Form {
 public:
-    InputForm();
+    // The window shows the model it is made with: the document's, whichever file it holds.
+    explicit InputForm(Model model);
+    const Model& model() const { return model_; }
 
     platform::ui::TabStrip TBS_MDGeneral{this, "TBS_MDGeneral"};
     platform::ui::ListBox LST_GeneralInput{this, "LST_GeneralInput"};
@@ -140,6 +142,7 @@ public:
                          platform::ui::TabStrip*& tabStrip, bool& special) const;
 
 private:
+    Model model_;
     void Form_Load();
     void Form_Activate();
     void Form_Resize();

@@ -46,13 +46,13 @@ public:
         calls.push_back("undo " + std::to_string(undo) + " " + std::to_string(redo));
     }
     void UpdateEditMenus() override { calls.push_back("edit menu"); }
-    void ShowObjectSpecifications(bool isPipe, int16_t index) override {
+    void ShowObjectSpecifications(const Model&, bool isPipe, int16_t index) override {
         calls.push_back(std::string(isPipe ? "pipe " : "junction ") + std::to_string(index));
         if (dialog) dialog();
     }
     void UpdateWorkspaceGraphics() override { calls.push_back("redraw"); }
     void HidePipeHandles() override { calls.push_back("hide handles"); }
-    platform::ui::ListBox* OptimizationSummaryList(int16_t index) override {
+    platform::ui::ListBox* OptimizationSummaryList(const Model&, int16_t index) override {
         calls.push_back("summary " + std::to_string(index));
         return &summaryList;
     }
@@ -122,7 +122,7 @@ protected:
     }
     // The window as the program has it after start-up and a first activation.
     InputForm& shownForm() {
-        form = std::make_unique<InputForm>();
+        form = std::make_unique<InputForm>(OpenModel());
         form->Show();
         if (!ModelDataState().ModelDataRefreshNeeded) return *form;
         INPUTMOD::RefreshModelDataWindow(OpenModel(), *form);
@@ -190,7 +190,7 @@ TEST_F(InputFormTest, PrintSectionsAndTheControlOfEach) {
 }
 
 TEST_F(InputFormTest, JunctionGridsAreCreatedForOfferedTypesTaggedAndHidden) {
-    form = std::make_unique<InputForm>();
+    form = std::make_unique<InputForm>(OpenModel());
     InputForm& window = *form;
     window.Load();
     ASSERT_NE(window.GRD_JctInputGrid(1), nullptr);
@@ -204,7 +204,7 @@ TEST_F(InputFormTest, JunctionGridsAreCreatedForOfferedTypesTaggedAndHidden) {
 
 TEST_F(InputFormTest, ActivationRebuildsOnlyWhenTheModelChanged) {
     ModelDataState().ModelDataRefreshNeeded = true;
-    form = std::make_unique<InputForm>();
+    form = std::make_unique<InputForm>(OpenModel());
     form->Show();
     form->raise(platform::ui::Event::Activate);
     EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded);
@@ -462,7 +462,7 @@ public:
 TEST_F(InputFormTest, ATableThatFailsLeavesTheOthersBuilt) {
     BrokenGoalSeek broken;
     Link<GoalSeekManager>::Scoped scope(&broken);
-    form = std::make_unique<InputForm>();
+    form = std::make_unique<InputForm>(OpenModel());
     form->Load();
     EXPECT_NO_THROW(INPUTMOD::RefreshModelDataWindow(OpenModel(), *form));
     EXPECT_EQ(form->GRD_PipeInput.rows(), 4);

@@ -30,7 +30,7 @@ protected:
         drop.Units = "psid";
         drop.HeaderText("dP Stag.");
     }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     COutputParam type, drop;
     ValveResults source;
     const std::vector<SummaryRow> rows = {{"3", 3, -1}, {"5", 5, -1}, {"*9", 9, -1}};

@@ -50,7 +50,7 @@ protected:
         state.UnitType = -1;
         state.HeaderText("Valve State");
     }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     COutputParam flow, state;
     ArchivedRun run;
     SOLVMOD::SavedStepLayout layout{10, 3};

@@ -13,7 +13,7 @@ using SOLVMOD::GoalTableEntry;
 class GoalSeekGoalsTable : public UnitsTest {
 protected:
     GoalSeekGoalsTable() { form.Show(); }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     SOLVMOD::GoalTableSettings settings{true, true, 4, ""};
 
     std::vector<std::string> header() const {

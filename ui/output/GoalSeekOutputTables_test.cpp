@@ -101,7 +101,7 @@ protected:
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
     ScriptedGoalSeekOutput goalSeek;
     Link<GoalSeekOutputSource>::Scoped goalSeekLink_{&goalSeek};
-    OutputForm form;
+    OutputForm form{OpenModel()};
     SolvedOutputSettings settings;
 };
 

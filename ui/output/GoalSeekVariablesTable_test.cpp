@@ -13,7 +13,7 @@ using SOLVMOD::GoalVariableEntry;
 class GoalSeekVariablesTable : public UnitsTest {
 protected:
     GoalSeekVariablesTable() { form.Show(); }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     std::vector<GoalVariableEntry> variables = {
         {true, "Control Valve", "J4  (Regulator)", "Pressure Setpoint", 85.25, "psig"},
         {false, "Assigned Flow", "J6", "Flow", 1.0, "lbm/sec"},

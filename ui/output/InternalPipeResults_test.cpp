@@ -209,7 +209,7 @@ TEST_F(InternalPipeResultsTest, TheWindowShowsTheDocumentsRun) {
     other.flow().PipeSectionResults.resize(2);
     other.flow().PipeSectionResults[1].resize(2);
     other.flow().PipeSectionCount.assign(2, 1);
-    OutputForm form;
+    OutputForm form{OpenModel()};
     form.Show();
     form.CMB_PipeInternal.AddItem("1");
     form.CMB_PipeInternal.setItemData(0, 1);
@@ -225,7 +225,7 @@ TEST_F(InternalPipeResultsTest, TheWindowShowsTheDocumentsRun) {
 
 TEST_F(InternalPipeResultsTest, TableOfASolvedPipe) {
     chooseColumns({{102, "meters"}, {87, ""}, {9, "psia"}, {18, "psid"}});
-    OutputForm form;
+    OutputForm form{OpenModel()};
     form.Show();
     form.CMB_PipeInternal.AddItem("1");
     form.CMB_PipeInternal.setItemData(0, 1);
@@ -255,7 +255,7 @@ TEST_F(InternalPipeResultsTest, TableOfASolvedPipe) {
 
 TEST_F(InternalPipeResultsTest, UnsolvedPipeShowsNoSolutionAndNegativeItemDataPicksThePipe) {
     chooseColumns({{83, ""}, {8, "psia"}});
-    OutputForm form;
+    OutputForm form{OpenModel()};
     form.Show();
     form.CMB_PipeInternal.AddItem("2");
     form.CMB_PipeInternal.setItemData(0, -2);
@@ -273,7 +273,7 @@ TEST_F(InternalPipeResultsTest, UnsolvedPipeShowsNoSolutionAndNegativeItemDataPi
 
 TEST_F(InternalPipeResultsTest, ChoosingAPipeInTheComboFillsTheTable) {
     chooseColumns({{8, "psia"}});
-    OutputForm form;
+    OutputForm form{OpenModel()};
     form.Show();
     form.FillPipeNumbers(form.CMB_PipeInternal, {{2, 20, "Second", true}, {1, 10, "First", true}});
     form.CMB_PipeInternal.setVisible(true);

@@ -20,7 +20,7 @@ constexpr int kCentred = 4;  // flexAlignCenterCenter
 
 void BuildJunctionDeltasTable(OutputForm& form, const JctDeltaList& deltas, const JunctionDeltaValues& values) {
     platform::ui::Grid& grid = *form.GRD_Summary(kDeltaGrid);
-    const JunctionDeltasText table = BuildJunctionDeltasText(OpenModel(), deltas, values, OUTPUT::GridTextMeasure(grid.font()));
+    const JunctionDeltasText table = BuildJunctionDeltasText(form.model(), deltas, values, OUTPUT::GridTextMeasure(grid.font()));
     if (table.Text.Rows() == 0) return;
 
     const std::string key = "Junction Deltas";

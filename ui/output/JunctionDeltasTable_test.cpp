@@ -33,7 +33,7 @@ protected:
     JunctionDeltasTable() { form.Show(); }
     ~JunctionDeltasTable() override { model.Files().OutputControl = saved; }
     OutputControlRecord saved = model.Files().OutputControl;
-    OutputForm form;
+    OutputForm form{OpenModel()};
     SolvedJunctions solved;
 };
 

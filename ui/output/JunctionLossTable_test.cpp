@@ -45,7 +45,7 @@ TEST(JunctionLossTableRules, WhichJunctionsAreListed) {
 class JunctionLossTable : public UnitsTest {
 protected:
     JunctionLossTable() { form.Show(); }
-    OutputForm form;
+    OutputForm form{OpenModel()};
 };
 
 TEST_F(JunctionLossTable, OneRowPerConnectedPipe) {

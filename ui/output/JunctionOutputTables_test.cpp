@@ -34,7 +34,7 @@ protected:
         concentration.ID = 31;
         concentration.GridColumn = 7;
     }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     COutputParam pressure, name, concentration;
     Solved source;
 };
@@ -107,7 +107,7 @@ TEST_F(JunctionOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables)
         Link<SOLVMOD::JunctionConstraintAndCostTables>::Scoped link(&tables);
         SOLVMOD::JunctionTableSettings settings;
         settings.JctOrder = {2, 1};
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         SOLVMOD::BuildJunctionOutputTables(shown, {&pressure}, rows, source, settings);
         const platform::ui::TabStrip& tabs = shown.TBS_OutputJunctions;
@@ -201,7 +201,7 @@ TEST_F(JunctionOutputTables, NoCompositionForOneSpeciesButOnlyConcentrationsStil
     EXPECT_LT(form.TBS_OutputJunctions.findKey("Composition"), 1);
     EXPECT_EQ(concentration.GridColumn, 0);
     settings.Components = {"air", "water"};
-    OutputForm fresh;
+    OutputForm fresh{OpenModel()};
     fresh.Show();
     SOLVMOD::BuildJunctionOutputTables(fresh, {&concentration}, rows, mixture, settings);
     EXPECT_NE(fresh.GRD_JunctionOutput(0)->tag(), OutputForm::GridTagJct());  // no column for the main table
@@ -217,7 +217,7 @@ TEST_F(JunctionOutputTables, TabsForAllJunctionsLossesAndEachShownTypeInNameOrde
     const std::vector<JunctionOutputRow> rows = {{1, 7, "1"}, {2, 1, "2"}, {3, 27, "5"}, {4, 7, "6"}};
     struct Case { std::vector<COutputParam*> order; bool lossTab; };
     for (const Case& c : {Case{{&pressure}, false}, Case{{&pressure, &loss}, true}}) {
-        OutputForm fresh;
+        OutputForm fresh{OpenModel()};
         fresh.Show();
         SOLVMOD::BuildJunctionOutputTables(fresh, c.order, rows, source, {});
         const platform::ui::TabStrip& strip = fresh.TBS_OutputJunctions;

@@ -33,7 +33,7 @@ protected:
         material.TextOnlyOutput = -1;
         material.UnitType = -1;
     }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     COutputParam flow, reynolds, material;
     SavedPipes source;
     const std::vector<TransientObject> pipes = {{1, 3, true, 0, 0}, {2, 12, true, 1, 8}, {3, 20, false, 0, 0}};

@@ -73,7 +73,7 @@ protected:
     RunSettings run;
     Link<OutputWindowShell>::Scoped shellLink{&shell};
     Link<JctRunSettings>::Scoped runLink{&run};
-    OutputForm form;
+    OutputForm form{OpenModel()};
 };
 
 TEST_F(OutputArrangementTest, PipesOnlyTakeTheWholeHeightOfASteadyModel) {
@@ -181,7 +181,7 @@ TEST_F(OutputArrangementTest, EventListsJoinTheGeneralSectionOnlyWhenTagged) {
 TEST_F(OutputArrangementTest, TheWindowLoadsInsideTheMainWindow) {
     shell.mainWidth = 15000;
     shell.mainHeight = 10000;
-    OutputForm loaded;
+    OutputForm loaded{OpenModel()};
     loaded.Load();
     EXPECT_EQ(box(loaded), (Box{120, 120, 15000 - 240, 10000 - 1200}));
 }

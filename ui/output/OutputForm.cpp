@@ -50,7 +50,7 @@ void hideAndCutToHeader(Grid& grid) {
 
 }  // namespace
 
-OutputForm::OutputForm() : Form("OutputForm", "Output") {
+OutputForm::OutputForm(Model model) : Form("OutputForm", "Output"), model_(model) {
     setMDIChild(true);
     for (int i = 1; i <= kSummaryCount; ++i) summaries_[i] = std::make_unique<Grid>(this, "GRD_Summary", i);
     junctionGrids_[0] = std::make_unique<Grid>(this, "GRD_JunctionOutput", 0);
@@ -121,11 +121,11 @@ void OutputForm::Form_Load() {
     jctConstraints9_ = std::make_unique<Grid>(this, "GRD_JctConstraints", 9);
     jctConstraints9_->setTag("-309");
     jctConstraints9_->setVisible(false);
-    ClearOutputFormCtrls(OpenModel(), 0);
+    ClearOutputFormCtrls(model_, 0);
 }
 
 void OutputForm::Form_Activate() {
-    const Model model = OpenModel();
+    const Model& model = model_;
     activate(model, model.Files().OutputControl.OutputExists == -1);
 }
 
@@ -147,7 +147,7 @@ void OutputForm::activate(const Model& model, bool withResults) {
 }
 
 void OutputForm::Form_Resize() {
-    const Model model = OpenModel();
+    const Model& model = model_;
     resize(model, model.Files().OutputControl.OutputExists == -1);
 }
 
@@ -281,7 +281,7 @@ void OutputForm::ClearOutputTables(int16_t areaCode) {
 }
 
 std::string OutputForm::CurrentTimeText(int32_t localTimeStep, bool showTimeUnits) const {
-    return SOLVMOD::OutputStepTimeText(OpenModel(), localTimeStep, showTimeUnits);
+    return SOLVMOD::OutputStepTimeText(model_, localTimeStep, showTimeUnits);
 }
 
 int32_t OutputForm::MeasureLabelText(const std::string& text) {
@@ -322,7 +322,7 @@ void OutputForm::CMB_PipeInternal_Click() {
     for (const OutputPipeEntry& pipe : listedPipes_)
         if (pipe.Index == pipeIndex)
             CMB_PipeInternal.setToolTipText("Pipe: " + std::to_string(pipe.Number) + " (" + pipe.Name + ")");
-    OUTPUT::FillPipeInternalGrid(OpenModel(), *this);
+    OUTPUT::FillPipeInternalGrid(model_, *this);
 }
 
 void OutputForm::MarkDesignAlertCells(const std::vector<SOLVMOD::MarkedCell>& cells) {

@@ -84,14 +84,14 @@ public:
     virtual void ClearResultsAfterChange() {}
 };
 
-// The quick graph window: plots a block of rows of a grid, or the internal results of one pipe.
+// The quick graph window of a model's results: plots a block of rows of a grid, or the internal results of one pipe.
 class OutputQuickGraph {
 public:
     virtual ~OutputQuickGraph() = default;
-    virtual void ShowGridData(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
+    virtual void ShowGridData(const Model& model, platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
                               const std::string& title) = 0;
-    virtual void ShowInternalResults(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
-                                     const std::string& title) = 0;
+    virtual void ShowInternalResults(const Model& model, platform::ui::Grid& grid, int firstRow, int lastRow, int xCol,
+                                     int yCol, const std::string& title) = 0;
 };
 
 // The goal seek and control optimizer's relative finite-difference step size.
@@ -116,8 +116,10 @@ inline constexpr int32_t kWarningsHelpContext = 588;
 
 class OutputForm : public platform::ui::Form, public OUTPUT::TimeStepLabelWindow {
 public:
-    OutputForm();
+    // The window shows the results of the model it is made with: the document's, whichever file it holds.
+    explicit OutputForm(Model model);
     ~OutputForm() override;
+    const Model& model() const { return model_; }
 
     platform::ui::TabStrip TBS_OutputGeneral{this, "TBS_OutputGeneral"};
     platform::ui::ListBox LST_GeneralOutput{this, "LST_GeneralOutput"};
@@ -247,6 +249,7 @@ public:
     bool ColourWarnings(int16_t sectionLayout);
 
 private:
+    Model model_;
     void Form_Load();
     void Form_Activate();
     void Form_Resize();
@@ -303,6 +306,7 @@ public:
     int16_t NumberFormatSetting() const override;
     bool TracksConcentrations() const override;
     int16_t NumberOfTableFluids() const override;
+    int16_t FluidDatabaseSource() const override;
 
 private:
     OutputForm& form_;

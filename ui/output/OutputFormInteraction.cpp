@@ -7,6 +7,7 @@
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "fluids/SystemProperties.h"
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtilities.h"
 #include "foundation/controls/CommonControls.h"
@@ -221,7 +222,7 @@ void OutputForm::DoubleClickHeaderOnly(const Model& model, Grid& grid, float slo
 
 void OutputForm::Grid_DblClick(Grid& grid) {
     if (grid.rows() < 1) return;
-    const Model model = OpenModel();
+    const Model& model = model_;
     const float header = static_cast<float>(grid.rowHeight(0));
     const int jctType = JunctionTypeOf(grid);
     if (&grid == &GRD_PipeOutput || jctType >= 0) {
@@ -261,7 +262,7 @@ void OutputForm::ShowGridMenu(Grid& grid, float x, float y, bool quickGraphShown
 
 void OutputForm::Grid_MouseDown(Grid& grid, EventArgs& args) {
     if (args.button != vbRightButton) return;
-    const Model model = OpenModel();
+    const Model& model = model_;
     const int jctType = JunctionTypeOf(grid);
     const float header = grid.rows() > 0 ? static_cast<float>(grid.rowHeight(0)) : 0.0f;
     const int mouseRow = grid.mouseRow();
@@ -333,10 +334,10 @@ void OutputForm::ABR_QuickGraph_Click(int toolId) {
     if (toolId == kQuickGraphTool) {
         if (OutputQuickGraph* graph = Link<OutputQuickGraph>::get()) {
             if (grid->tag() == GridTagPipeInternal())
-                graph->ShowInternalResults(*grid, graph_.FirstRow, graph_.LastRow, graph_.XColumn, graph_.YColumn,
+                graph->ShowInternalResults(model_, *grid, graph_.FirstRow, graph_.LastRow, graph_.XColumn, graph_.YColumn,
                                            graph_.Title);
             else
-                graph->ShowGridData(*grid, graph_.FirstRow, graph_.LastRow, graph_.XColumn, graph_.YColumn,
+                graph->ShowGridData(model_, *grid, graph_.FirstRow, graph_.LastRow, graph_.XColumn, graph_.YColumn,
                                     graph_.Title);
         }
     } else if (toolId == kChangeUnitsTool) {
@@ -359,7 +360,7 @@ void OutputForm::ABR_QuickGraph_Click(int toolId) {
 
 void OutputForm::PipeOutput_AfterMoveColumn(int col, int position) {
     if (col == position) return;
-    FilesModuleState& files = OpenModel().Files();
+    FilesModuleState& files = model_.Files();
     const int step = position < col ? -1 : 1;
     std::vector<int16_t> ids = files.OutputControl.PipeTableParams.ids();
     int b = -1, c = -1;
@@ -406,7 +407,7 @@ void OutputForm::Form_KeyDown(EventArgs& args) {
         }
     constexpr int kF10 = 121;
     if (args.keyCode == vbKeyF2) {
-        if (shell && shell->VqkAccess() == 1 && VQKWarning != 0) AdjustVQKParameters(OpenModel());
+        if (shell && shell->VqkAccess() == 1 && VQKWarning != 0) AdjustVQKParameters(model_);
     } else if (args.keyCode == kF10 && shell) {
         const std::string path = shell->ProgramFolder() + "DEVELOPER.TB";
         std::error_code error;
@@ -543,3 +544,5 @@ int16_t OutputUnitsWindow::NumberFormatSetting() const { return model_.Files().O
 bool OutputUnitsWindow::TracksConcentrations() const { return model_.Files().SolutionControl.ConcentrationBalance; }
 
 int16_t OutputUnitsWindow::NumberOfTableFluids() const { return form_.NumberOfTableFluids(); }
+
+int16_t OutputUnitsWindow::FluidDatabaseSource() const { return model_.SystemProperties().FluidDatabaseSource; }

@@ -73,10 +73,10 @@ public:
 class Graphs : public OutputQuickGraph {
 public:
     struct Call { std::string kind; int first, last, x, y; std::string title; };
-    void ShowGridData(Grid&, int first, int last, int x, int y, const std::string& title) override {
+    void ShowGridData(const Model&, Grid&, int first, int last, int x, int y, const std::string& title) override {
         calls.push_back({"grid", first, last, x, y, title});
     }
-    void ShowInternalResults(Grid&, int first, int last, int x, int y, const std::string& title) override {
+    void ShowInternalResults(const Model&, Grid&, int first, int last, int x, int y, const std::string& title) override {
         calls.push_back({"internal", first, last, x, y, title});
     }
     std::vector<Call> calls;
@@ -126,7 +126,7 @@ protected:
     Link<OutputWindowShell>::Scoped shellLink{&shell};
     Link<GoalSeekFiniteDifference>::Scoped stepLink{&finiteDifference};
     Link<DialogLinks::Workspace>::Scoped workspaceLink{&workspace};
-    OutputForm form;
+    OutputForm form{OpenModel()};
 };
 
 TEST_F(OutputInteractionTest, ParameterAtAGridColumn) {

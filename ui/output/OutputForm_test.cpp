@@ -28,7 +28,7 @@ protected:
     }
     TransientControlRecord savedTransient = model.Files().TransientControl;
     OutputControlRecord savedOutput = model.Files().OutputControl;
-    OutputForm form;
+    OutputForm form{OpenModel()};
 };
 
 TEST_F(OutputFormTest, JunctionGridsExistOnlyForOfferedTypes) {

@@ -58,7 +58,7 @@ SectionControls GetOutputControl(OutputForm& form, int16_t SectionType, int16_t 
         break;
     case 3:
         if (OptimizationSummary* summary = OptimizationSummaryLink::get())
-            c.List1 = summary->SummaryList(Index);
+            c.List1 = summary->SummaryList(form.model(), Index);
         break;
     default: break;
     }

@@ -13,7 +13,7 @@ namespace {
 class OutputPrintSectionsTest : public UnitsTest {
 protected:
     OutputPrintSectionsTest() { form.Show(); }
-    OutputForm form;
+    OutputForm form{OpenModel()};
 };
 
 TEST_F(OutputPrintSectionsTest, ControlBehindEachSection) {
@@ -128,8 +128,8 @@ TEST_F(OutputPrintSectionsTest, SpecialSectionsAreTheOptimizationSummarysLists) 
     struct SummaryLists : OptimizationSummary {
         platform::ui::ListBox list{nullptr, "LST_Summary"};
         std::vector<int16_t> asked;
-        void ShowOptimizationSummary(platform::ui::Form&) override {}
-        platform::ui::ListBox* SummaryList(int16_t index) override {
+        void ShowOptimizationSummary(const Model&, platform::ui::Form&) override {}
+        platform::ui::ListBox* SummaryList(const Model&, int16_t index) override {
             asked.push_back(index);
             return index <= 3 ? &list : nullptr;
         }

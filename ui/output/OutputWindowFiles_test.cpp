@@ -56,7 +56,7 @@ protected:
     }
     OutputControlRecord savedOutput = model.Files().OutputControl;
     std::string savedPath = Document().ModelFilePath;
-    OutputForm form;
+    OutputForm form{OpenModel()};
     OutputPrintFormat format;
     OutputWindowFiles files{form, format};
     testsupport::TempFolder folder;

@@ -103,7 +103,7 @@ protected:
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
     OutputControlRecord savedOutput_ = model.Files().OutputControl;
     SOLVMOD::SolvedOutputSettings settings_;
-    OutputForm form;
+    OutputForm form{OpenModel()};
 };
 
 TEST_F(SolvedOutputWindow, ArrangedSortedConvertedAndExported) {

@@ -53,7 +53,7 @@ protected:
         pipes[3].Wall.SolutionStatus = 10;    // P4 without solution at its inlet
         pipes[4].ShowInOutput = false;        // P5 hidden
     }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     COutputParam name, fluidIn, fluidOut, insulation2In;
     std::vector<PipeHeatTransferRow> pipes;
 };

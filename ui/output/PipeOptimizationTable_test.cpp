@@ -50,7 +50,7 @@ protected:
         rows = {{{"4", 1, -1}, {&sized}}, {{"9", 2, -1}, {&dependent}}};
         settings.Level = 5;
     }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     OptimizedPipe sized, dependent;
     COutputParam material, diameter, cost, link, steps;
     std::vector<PipeOptimizationTableRow> rows;
@@ -92,7 +92,7 @@ TEST_F(PipeOptimizationTable, NoTableWithoutOptimizationColumnsRowsOrAfterAGoalS
         {"no sized pipe", 5, false, true, false},
     };
     for (const Case& c : cases) {
-        OutputForm fresh;
+        OutputForm fresh{OpenModel()};
         settings.Level = c.level;
         settings.GoalSeekActive = c.goalSeek;
         SOLVMOD::WritePipeOptimizationTable(OpenModel(), fresh, c.columns ? std::vector<COutputParam*>{&material} : std::vector<COutputParam*>{},

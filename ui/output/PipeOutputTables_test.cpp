@@ -41,7 +41,7 @@ protected:
         make(fraction, 56, 0, "Mass Fraction");
         fraction.Units = "percent";
     }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     COutputParam flow, reynolds, reynoldsInlet, name, fraction;
     SolvedPipes source;
     const std::vector<PipeOutputRow> rows = {{"1", 1, -1}, {"2", 0, -1}};
@@ -135,7 +135,7 @@ TEST_F(PipeOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables) {
         Link<SOLVMOD::PipeConstraintAndCostTables>::Scoped link(&tables);
         SOLVMOD::PipeTableSettings settings;
         settings.PipeOrder = {2, 1, 3};
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         SOLVMOD::FillPipeOutputTables(shown, {&flow}, rows, source, settings);
         const platform::ui::TabStrip& tabs = shown.TBS_OutputPipes;

@@ -11,7 +11,7 @@ using SOLVMOD::BalanceJunction;
 class SolutionBalanceSummary : public UnitsTest {
 protected:
     SolutionBalanceSummary() { form.Show(); }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     const platform::ui::Grid& grid() const { return *form.GRD_Summary(11); }
     std::vector<std::string> row(int r) const {
         std::vector<std::string> cells;

@@ -172,7 +172,7 @@ protected:
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
     COutputParam pipeFlow_, pipeJcts_, jctPressure_, jctType_, heatFluidIn_;
-    OutputForm form;
+    OutputForm form{OpenModel()};
     SolvedOutputSettings settings;
 };
 
@@ -265,7 +265,7 @@ TEST_F(SolvedOutput, TheTablesShowTheDocumentsRunWhileAnotherExists) {
     ASSERT_GT(otherFlow, 1.1 * documentFlow);
 
     const auto shownFlow = [this] {
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         EXPECT_TRUE(GenerateSolvedOutput(shown, settings));
         return shown.GRD_PipeOutput.rows() > 1 ? shown.GRD_PipeOutput.textMatrix(1, 2) : std::string();
@@ -557,7 +557,7 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
         buildOneLeg();
         ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         c.spoil(*this);
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
         const std::string warnings = joined(shown.LST_GeneralWarnings);
@@ -848,7 +848,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         c.spoil(*this);
         settings.SystemProperties = &flow().SystemProperties;
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
         const std::string text = allLines(shown);
@@ -915,7 +915,7 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
         control.ConcentrationBalance = true;
         settings.SolutionControl = &control;
         settings.SystemProperties = &flow().SystemProperties;
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
         const std::string warnings = joined(shown.LST_GeneralWarnings);
@@ -986,7 +986,7 @@ TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
     const Case cases[] = {{0, false, "", ""}, {3, true, "2,500", "N/A"}, {5, true, "2,500", "Basis pipe"}};
     for (const Case& c : cases) {
         model.Files().OptimizationControl.Level = c.level;
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
         const platform::ui::Grid& grid = shown.GRD_PipeOptOutput;
@@ -1047,7 +1047,7 @@ TEST_F(SolvedOutput, LossTableListsEachPipeOfAJunctionWithSeveralLosses) {
     EXPECT_GE(form.TBS_OutputJunctions.findKey("Junction Loss Table"), 1);
 
     // Without the loss columns there is neither table nor tab.
-    OutputForm plain;
+    OutputForm plain{OpenModel()};
     plain.Show();
     settings.JunctionColumns = {&jctType_};
     ASSERT_TRUE(GenerateSolvedOutput(plain, settings));
@@ -1286,7 +1286,7 @@ TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
         model.Files().CostSettings.CostLevel = c.costLevel;
         model.Files().CostSettings.SystemLife = c.life;
         model.Files().CostSettings.SystemLifeUnits = c.units;
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
         const std::string warnings = joined(shown.LST_GeneralWarnings);

@@ -128,7 +128,7 @@ protected:
     OutputControlRecord savedOutput_ = model.Files().OutputControl;
     WorkspacePreferences savedWorkspace_ = PipesModelState().WorkspacePrefs;
     COutputParam pipeFlow_, valveType_, valveFlow_, tankName_, tankFlow_;
-    OutputForm form;
+    OutputForm form{OpenModel()};
     SolvedOutputSettings settings;
 };
 
@@ -205,7 +205,7 @@ TEST_F(SolvedSummaries, ABranchBoundaryOutflowLeavesTheSystemWithItsEnthalpyWhen
     for (const bool unitDefined : {true, false}) {
         SCOPED_TRACE(unitDefined);
         net().Jct(b).BoundaryFlowUnitsDefined = unitDefined;
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
         const platform::ui::Grid& balance = *shown.GRD_Summary(kBalanceGrid);
@@ -235,7 +235,7 @@ TEST_F(SolvedSummaries, TheGeneralSectionOptionsChooseWhichSummariesAreBuilt) {
     solveValveLine();
     for (const Case& c : cases) {
         model.Files().OutputControl.GeneralSection[static_cast<size_t>(c.off)] = 0;
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
         for (const std::string& key : c.absent) EXPECT_FALSE(hasTab(shown.TBS_OutputGeneral, key)) << c.off << " " << key;
@@ -275,7 +275,7 @@ TEST_F(SolvedSummaries, EachKindOfComponentFillsItsOwnSummaryWithItsName) {
         SolvedOutputSettings shownSettings = settings;
         shownSettings.CompressorSummaryColumns = shownSettings.ValveSummaryColumns =
             shownSettings.HeatExchangerSummaryColumns = {&name};
-        OutputForm shown;
+        OutputForm shown{OpenModel()};
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, shownSettings));
         for (const Case& other : cases)

@@ -112,7 +112,7 @@ protected:
     Link<DialogLinks::Workspace>::Scoped workspaceLink{&workspace};
     Link<PipeOutputRows>::Scoped rowLink{&tracker};
     Link<SortProgressWindow>::Scoped progressLink{&progress};
-    OutputForm form;
+    OutputForm form{OpenModel()};
 };
 
 TEST_F(SortTablesTest, SortIsEnabledUnlessBothFramesDoNotSort) {

@@ -26,7 +26,7 @@ struct SectionedWindow {
         format.PrintFormatGeneralUse(index, -1);
         if (index > 0) form.TBS_OutputGeneral.Add(-1, format.PrintFormatGeneralName(index), "");
     }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     OutputPrintFormat format;
     OutputWindowSections sections{form, format, "Ref A\r\nRef B"};
 };

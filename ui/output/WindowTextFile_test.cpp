@@ -27,7 +27,7 @@ struct TextSectionedWindow {
         format.PrintFormatGeneralUse(index, -1);
         if (index > 0) form.TBS_OutputGeneral.Add(-1, format.PrintFormatGeneralName(index), "");
     }
-    OutputForm form;
+    OutputForm form{OpenModel()};
     OutputPrintFormat format;
     OutputWindowSections sections{form, format, "Reference"};
 };

@@ -475,7 +475,7 @@ void BillForm::BTN_Print_Click() {
         Hide();
         lines = BILL::BuildBill(model_);
     }
-    PrinterForm& preview = PrinterMod::LoadPrinterForm();
+    PrinterForm& preview = PrinterMod::LoadPrinterForm(model_);
     platform::print::PrintControl& c = preview.vsPrinter;
     c.Preview = false;
     c.DocName = kDocumentName;
@@ -517,9 +517,9 @@ void BillForm::BTN_Print_Click() {
 
 namespace MAINCOMMANDS {
 
-void ShowBillOfMaterials() {
+void ShowBillOfMaterials(const Model& model) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    BillForm bill(OpenModel());
+    BillForm bill(model);
     bill.Show(platform::ui::vbModal, platform::ui::mainForm());
 }
 

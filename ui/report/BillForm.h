@@ -59,5 +59,5 @@ private:
 
 namespace MAINCOMMANDS {
 // The main window's bill-of-materials command: the bill window, modal over the main window.
-void ShowBillOfMaterials();
+void ShowBillOfMaterials(const Model& model);
 }  // namespace MAINCOMMANDS

@@ -64,7 +64,8 @@ int pagesOf(const std::string& text) {
 
 // ---- print options ----
 
-PrintSpecialForm::PrintSpecialForm() : platform::ui::Form("PrintSpecialForm", "Print Preview/Special") {
+PrintSpecialForm::PrintSpecialForm(Model model)
+    : platform::ui::Form("PrintSpecialForm", "Print Preview/Special"), model_(model) {
     FRM_Orientation.setCaption("Orientation");
     OPT_Orient[0].setCaption("P&ortrait");
     OPT_Orient[1].setCaption("&Landscape");
@@ -113,7 +114,7 @@ PrintSpecialForm::PrintSpecialForm() : platform::ui::Form("PrintSpecialForm", "P
     BTN_Preview.on(Event::Click, [this](EventArgs&) {
         platform::ui::HourglassPointer hourglass;
         ApplyChoices();
-        PrinterMod::LoadPrinterForm().Options.Preview = true;
+        PrinterMod::LoadPrinterForm(model_).Options.Preview = true;
         Hide();
     });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) {
@@ -212,8 +213,9 @@ void PrintSpecialForm::Prepare(int16_t mode) {
             const bool background = workspaceHasBackground();
             CHK_BackgroundPicture.setEnabled(background);
             CHK_BackgroundPicture.setValue(background && setup.PrintBackgroundPicture ? vbChecked : vbUnchecked);
-            CHK_PrintGrid.setEnabled(PipesModelState().WorkspacePrefs.ShowGridLines);
-            CHK_PrintGrid.setValue(PipesModelState().WorkspacePrefs.ShowGridLines && setup.PrintGrid ? vbChecked : vbUnchecked);
+            const bool gridShown = model_.WorkspacePrefs().ShowGridLines;
+            CHK_PrintGrid.setEnabled(gridShown);
+            CHK_PrintGrid.setValue(gridShown && setup.PrintGrid ? vbChecked : vbUnchecked);
         } else {
             OPT_PrintIcons[0].setValue(true);
             OPT_PrintIcons[1].setEnabled(false);
@@ -299,7 +301,7 @@ void PrintSpecialForm::orientationClicked(int16_t index) {
 
 void PrintSpecialForm::ApplyChoices() {
     PrimaryWindow = activeWindow();
-    PrinterForm& job = PrinterMod::LoadPrinterForm();
+    PrinterForm& job = PrinterMod::LoadPrinterForm(model_);
     PrinterMod::PrintJobOptions& o = job.Options;
     PrinterMod::WindowPrintSetup& setup = PrinterMod::WindowSetup(PrimaryWindow);
     if (pictureWindow(PrimaryWindow)) {

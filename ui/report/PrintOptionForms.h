@@ -20,7 +20,8 @@ class PrintSectionWindow;
 
 class PrintSpecialForm : public platform::ui::Form {
 public:
-    PrintSpecialForm();
+    // The choices for printing the model (its workspace grid, its preview).
+    explicit PrintSpecialForm(Model model);
     ~PrintSpecialForm() override;
 
     platform::ui::Frame FRM_Orientation{this, "FRM_Orientation"};
@@ -60,6 +61,7 @@ public:
     void Prepare(int16_t mode);
 
 private:
+    Model model_;
     void layoutClicked(int16_t index);
     void pagesChanged();
     void monochromeClicked();

@@ -31,7 +31,7 @@ protected:
     }
     printtest::FakeSurroundings around;
     Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
-    PrintSpecialForm dialog;
+    PrintSpecialForm dialog{OpenModel()};
 };
 
 TEST_F(PrintOptionsTest, AStoredFitToThreePagesOpensOnMultiplePagesAndFitOnOneStoresOne) {
@@ -47,7 +47,7 @@ TEST_F(PrintOptionsTest, AStoredFitToThreePagesOpensOnMultiplePagesAndFitOnOneSt
     dialog.BTN_Print.user().click();
     EXPECT_FALSE(dialog.Cancelled);
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kWorkspace).FitToPage, 1);
-    const PrinterMod::PrintJobOptions& job = PrinterMod::LoadPrinterForm().Options;
+    const PrinterMod::PrintJobOptions& job = PrinterMod::LoadPrinterForm(OpenModel()).Options;
     EXPECT_TRUE(job.FitToPage);
     EXPECT_EQ(job.FitPages, 1);
     EXPECT_EQ(job.PrimaryWindow, PrinterMod::kWorkspace);
@@ -66,7 +66,7 @@ TEST_F(PrintOptionsTest, TypedPageCountsBelowOneOrNotNumbersBecomeOne) {
         dialog.CMB_Pages.user().type(c.typed);
         EXPECT_EQ(dialog.LBL_Pages.caption(), c.label) << c.typed;
         dialog.BTN_Print.user().click();
-        EXPECT_EQ(PrinterMod::LoadPrinterForm().Options.FitPages, c.pages) << c.typed;
+        EXPECT_EQ(PrinterMod::LoadPrinterForm(OpenModel()).Options.FitPages, c.pages) << c.typed;
         EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kWorkspace).FitToPage, c.pages) << c.typed;
     }
 }
@@ -79,7 +79,7 @@ TEST_F(PrintOptionsTest, AllBlackAndWhiteForcesBlackAndWhiteIconsWhichTheNextOpe
     dialog.BTN_Print.user().click();
     EXPECT_TRUE(PrinterMod::WindowSetup(PrinterMod::kVisualReport).PrintBWIcons);
     EXPECT_TRUE(PrinterMod::WindowSetup(PrinterMod::kVisualReport).AllBW);
-    PrintSpecialForm again;
+    PrintSpecialForm again{OpenModel()};
     again.Prepare(0);
     EXPECT_TRUE(again.OPT_PrintIcons[1].value());
 }
@@ -95,9 +95,9 @@ TEST_F(PrintOptionsTest, TheGraphWindowChoosesOnlyItsOrientation) {
     dialog.OPT_Orient[1].user().click();
     dialog.BTN_Print.user().click();
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kGraphResults).Orientation, 1);
-    EXPECT_EQ(PrinterMod::LoadPrinterForm().vsPrinter.Orientation(), 1);
+    EXPECT_EQ(PrinterMod::LoadPrinterForm(OpenModel()).vsPrinter.Orientation(), 1);
     // The Output window offers its content choice.
-    PrintSpecialForm output;
+    PrintSpecialForm output{OpenModel()};
     around.active = PrinterMod::kOutput;
     output.Prepare(0);
     EXPECT_TRUE(output.BTN_PrintFormat.visible());
@@ -109,7 +109,7 @@ TEST_F(PrintOptionsTest, CopyingTheVisualReportCannotBeLimitedToTheSelection) {
     EXPECT_FALSE(dialog.CHK_Selected.enabled());
     EXPECT_NE(dialog.CHK_Selected.value(), vbChecked);
     EXPECT_EQ(dialog.BTN_Print.caption(), "OK");
-    PrintSpecialForm workspace;
+    PrintSpecialForm workspace{OpenModel()};
     around.active = PrinterMod::kWorkspace;
     workspace.Prepare(1);
     EXPECT_TRUE(workspace.CHK_Selected.enabled());

@@ -155,7 +155,7 @@ Rect pictureExtent(const Model& model, const Objects& list, int16_t window, cons
         const double widest = widestLine(measure, workspaceJunctionLines(jct));
         const double count = jct.ShowNameNum == 3 ? 2 : 1;
         const WORKMOD::LabelCorner at =
-            WORKMOD::JunctionLabelPlace(jct, static_cast<float>(widest), static_cast<float>(count * h));
+            WORKMOD::JunctionLabelPlace(model, jct, static_cast<float>(widest), static_cast<float>(count * h));
         if (widest > 0) widen(r, any, at.x, at.y, at.x + widest, at.y + count * h);
     }
     if (window == kVisualReport && report != nullptr) {
@@ -408,7 +408,7 @@ private:
         for (const std::string& part : lines) widest = std::max(widest, c_.TextWidth(part));
         // The label's place is in workspace units; the print's measures are in its own, t_.s of them a unit.
         const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelPlace(
-            jct, static_cast<float>(widest / t_.s), static_cast<float>(static_cast<double>(lines.size()) * h / t_.s));
+            model_, jct, static_cast<float>(widest / t_.s), static_cast<float>(static_cast<double>(lines.size()) * h / t_.s));
         const double x = t_.x(at.x), y = t_.y(at.y);
         double line = y;
         for (const std::string& part : lines) {
@@ -476,7 +476,7 @@ private:
             y = top;
             for (const GRAPHICS::VisualReportLegendLine& line : lines) {
                 const bool heading = line.kind == GRAPHICS::VisualReportLegendLine::Heading;
-                SetVisualReportPrintFont(c_, font, heading ? 1.2 * t_.s : t_.s);
+                SetVisualReportPrintFont(model_, c_, font, heading ? 1.2 * t_.s : t_.s);
                 if (heading) c_.FontBold(true);
                 c_.TextColor = colour(report_->Title.ForeColor);
                 const double h = c_.TextHeight("A");
@@ -550,12 +550,12 @@ private:
 
 }  // namespace
 
-void SetVisualReportPrintFont(PrintControl& control, const VisualReportFont& font, double factor) {
-    if (font.Name.empty() || !control.FontName(font.Name)) control.FontName(PipesModelState().WorkspacePrefs.LabelFontName);
+void SetVisualReportPrintFont(const Model& model, PrintControl& control, const VisualReportFont& font, double factor) {
+    if (font.Name.empty() || !control.FontName(font.Name)) control.FontName(model.WorkspacePrefs().LabelFontName);
     control.FontSize(std::max(1.0, font.Size * factor));
     control.FontBold(font.Bold != 0);
     control.FontItalic(font.Italic != 0);
-    control.PenColor = static_cast<Color>(PipesModelState().WorkspacePrefs.LabelColor);
+    control.PenColor = static_cast<Color>(model.WorkspacePrefs().LabelColor);
 }
 
 void PrintLegendLine(PrintControl& control, const std::string& text, bool printing, double left, double& width,
@@ -692,13 +692,13 @@ int16_t NetworkPicturePrinter::PrintPictureWindow(const Model& model, PrinterFor
     }
 }
 
-void CopyOrSaveVisualReportPicture(int16_t window, int16_t mode, const std::string& path) {
+void CopyOrSaveVisualReportPicture(const Model& model, int16_t window, int16_t mode, const std::string& path) {
     int16_t status = kBuildRetry;
     PrintJobOptions options;
     if (PrinterForm* loaded = LoadedPrinterForm()) options = loaded->Options;
     while (status == kBuildRetry) {
         platform::ui::HourglassPointer hourglass;
-        PrinterForm& form = LoadPrinterForm();
+        PrinterForm& form = LoadPrinterForm(model);
         form.Options = options;
         form.Options.PrimaryWindow = window;
         form.vsPrinter.Preview = true;

@@ -38,9 +38,10 @@ PictureLayout ComputePictureLayout(const platform::canvas::Rect& extent, const P
 // to 6 at scale s; its tip points to the second vertex.
 std::string FlowDirectionMarkPolygon(double x1, double y1, double x2, double y2, int16_t style, double scale);
 
-// The control's font from a visual report font at `factor` times its size (the workspace label font's name when
-// the control refuses the font's), and the pen in the junction label colour.
-void SetVisualReportPrintFont(platform::print::PrintControl& control, const VisualReportFont& font, double factor);
+// The control's font from a visual report font at `factor` times its size (the model's workspace label font's
+// name when the control refuses the font's), and the pen in the model's junction label colour.
+void SetVisualReportPrintFont(const Model& model, platform::print::PrintControl& control, const VisualReportFont& font,
+                              double factor);
 // A line of the legend: centred in the measured width when printing, else the width widened to hold the line
 // and an indent each side.
 void PrintLegendLine(platform::print::PrintControl& control, const std::string& text, bool printing, double left,

@@ -108,7 +108,7 @@ protected:
 
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
-        form = &PrinterMod::LoadPrinterForm();
+        form = &PrinterMod::LoadPrinterForm(OpenModel());
         form->vsPrinter.MarginLeft(1120);
         form->vsPrinter.MarginRight(1120);
         form->Options.PrimaryWindow = PrinterMod::kWorkspace;
@@ -310,12 +310,12 @@ TEST_F(PicturePrintTest, APictureSavedAsAMetafileIsWrittenAsSvgBesideIt) {
     platform::ScopedAnswerer answering{answers};
     PrinterMod::UnloadPrinterForm();
     const std::string path = (temp / "network.emf").string();
-    PrinterMod::CopyOrSaveVisualReportPicture(PrinterMod::kWorkspace, 3, path);
+    PrinterMod::CopyOrSaveVisualReportPicture(OpenModel(), PrinterMod::kWorkspace, 3, path);
     EXPECT_TRUE(std::filesystem::exists(path + ".svg"));
     EXPECT_NE(testsupport::readWholeFile(path + ".svg").find("<svg"), std::string::npos);
     EXPECT_NE(answers->lastMessage().find("svg"), std::string::npos);
     EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
-    form = &PrinterMod::LoadPrinterForm();
+    form = &PrinterMod::LoadPrinterForm(OpenModel());
 }
 
 // The printed texts of a page with their places, in order.

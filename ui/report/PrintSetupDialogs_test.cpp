@@ -151,10 +151,10 @@ protected:
         PrinterMod::ResetWindowSetups();
     }
     PrinterForm& preview() {
-        PrinterForm& form = PrinterMod::LoadPrinterForm();
+        PrinterForm& form = PrinterMod::LoadPrinterForm(OpenModel());
         form.Options.PrimaryWindow = PrinterMod::kOutput;
         form.Options.Preview = true;
-        PrinterMod::PrintPrimaryWindow(false);
+        PrinterMod::PrintPrimaryWindow(OpenModel(), false);
         return form;
     }
     // Where page 1 prints its first line of the table ("Line 1").

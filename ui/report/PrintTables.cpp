@@ -503,9 +503,9 @@ int16_t PrintGraphWindow(PrinterForm& form) {
     }
 }
 
-bool PrintGraphPicture(const platform::canvas::DisplayList& picture) {
+bool PrintGraphPicture(const Model& model, const platform::canvas::DisplayList& picture) {
     // A window of its own: a preview the user has open elsewhere stays as it is.
-    PrinterForm form(OpenModel());
+    PrinterForm form(model);
     form.Load();
     PrintControl& c = form.vsPrinter;
     bool ok = false;

@@ -369,7 +369,7 @@ void PrinterForm::PrintMenu(int tool) {
         if (pdf && (file = pdfName()).empty()) return;
         {
             platform::ui::HourglassPointer hourglass;
-            vsPrinter.DocName = PrinterMod::GetPrintDocumentName(Options.PrimaryWindow);
+            vsPrinter.DocName = PrinterMod::GetPrintDocumentName(model_, Options.PrimaryWindow);
             if (pdf)
                 VSPDF.ConvertDocument(vsPrinter, file);
             else
@@ -409,7 +409,7 @@ void PrinterForm::PrintMenu(int tool) {
             return;
         }
         platform::ui::HourglassPointer hourglass;
-        vsPrinter.DocName = PrinterMod::GetPrintDocumentName(Options.PrimaryWindow);
+        vsPrinter.DocName = PrinterMod::GetPrintDocumentName(model_, Options.PrimaryWindow);
         vsPrinter.PrintDoc(vsPrinter.PreviewPage(), vsPrinter.PreviewPage());
         return;
     }
@@ -482,9 +482,10 @@ namespace PrinterMod {
 
 PrinterForm* LoadedPrinterForm() { return loadedForm().get(); }
 
-PrinterForm& LoadPrinterForm() {
+PrinterForm& LoadPrinterForm(const Model& model) {
+    if (loadedForm() && !(loadedForm()->PrintedModel() == model)) UnloadPrinterForm();
     if (!loadedForm()) {
-        loadedForm() = std::make_unique<PrinterForm>(OpenModel());
+        loadedForm() = std::make_unique<PrinterForm>(model);
         loadedForm()->Load();
     }
     return *loadedForm();
@@ -521,25 +522,25 @@ int16_t build(PrinterForm& form) {
 int16_t RebuildDocument(PrinterForm& form) {
     ApplyOrStorePrintSettings(form.vsPrinter, form.Options.PrimaryWindow);
     form.vsPrinter.Preview = true;
-    form.vsPrinter.DocName = GetPrintDocumentName(form.Options.PrimaryWindow);
+    form.vsPrinter.DocName = GetPrintDocumentName(form.PrintedModel(), form.Options.PrimaryWindow);
     return build(form);
 }
 
-bool PrintPrimaryWindow(bool showDialog) {
+bool PrintPrimaryWindow(const Model& model, bool showDialog) {
     platform::ui::HourglassPointer hourglass;
     int16_t status;
     while (true) {
-        PrinterForm& form = LoadPrinterForm();
+        PrinterForm& form = LoadPrinterForm(model);
         status = RebuildDocument(form);
         if (status != kBuildRetry) break;
         // The repeated job prints the same window to the same place: its options survive the new window.
         const PrintJobOptions options = form.Options;
         UnloadPrinterForm();
-        PrinterForm& again = LoadPrinterForm();
+        PrinterForm& again = LoadPrinterForm(model);
         again.Options = options;
         again.SendTo(options.SendTo);
     }
-    PrinterForm& form = LoadPrinterForm();
+    PrinterForm& form = LoadPrinterForm(model);
     if (status != kBuildDone) {
         showMain(true);
         UnloadPrinterForm();

@@ -63,10 +63,10 @@ protected:
     // A preview of the workspace picture with `pages` pages.
     PrinterForm& preview(int pages) {
         picture.pages = pages;
-        PrinterForm& form = PrinterMod::LoadPrinterForm();
+        PrinterForm& form = PrinterMod::LoadPrinterForm(OpenModel());
         form.Options.PrimaryWindow = PrinterMod::kWorkspace;
         form.Options.Preview = true;
-        PrinterMod::PrintPrimaryWindow(false);
+        PrinterMod::PrintPrimaryWindow(OpenModel(), false);
         EXPECT_EQ(PrinterMod::LoadedPrinterForm(), &form);
         return form;
     }
@@ -241,12 +241,12 @@ TEST_F(PrinterFormTest, TheShownPageGoesToAPdfFileNamedInTheDialog) {
 }
 
 TEST_F(PrinterFormTest, APdfJobWithoutDialogWritesTheFileAndNeverShowsThePreview) {
-    PrinterForm& form = PrinterMod::LoadPrinterForm();
+    PrinterForm& form = PrinterMod::LoadPrinterForm(OpenModel());
     form.Options.PrimaryWindow = PrinterMod::kWorkspace;
     form.SendTo(1);
     form.Options.ExportFileName = (temp / "job.pdf").string();
     picture.pages = 2;
-    PrinterMod::PrintPrimaryWindow(false);
+    PrinterMod::PrintPrimaryWindow(OpenModel(), false);
     EXPECT_EQ(pdfPageCount((temp / "job.pdf").string()), 2);
     EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
     EXPECT_TRUE(around.mainShown);
@@ -254,7 +254,7 @@ TEST_F(PrinterFormTest, APdfJobWithoutDialogWritesTheFileAndNeverShowsThePreview
 }
 
 TEST_F(PrinterFormTest, ARetriedBuildKeepsTheJobsWindowDestinationAndPictureOptions) {
-    PrinterForm& form = PrinterMod::LoadPrinterForm();
+    PrinterForm& form = PrinterMod::LoadPrinterForm(OpenModel());
     form.Options.PrimaryWindow = PrinterMod::kVisualReport;
     form.SendTo(1);
     form.Options.ExportFileName = (temp / "retry.pdf").string();
@@ -262,7 +262,7 @@ TEST_F(PrinterFormTest, ARetriedBuildKeepsTheJobsWindowDestinationAndPictureOpti
     form.Options.FitPages = 2;
     form.Options.Monochrome = true;
     picture.retries = 1;
-    PrinterMod::PrintPrimaryWindow(false);
+    PrinterMod::PrintPrimaryWindow(OpenModel(), false);
     ASSERT_EQ(picture.calls.size(), 2u);
     const PrinterMod::PrintJobOptions& again = picture.calls[1].options;
     EXPECT_EQ(picture.calls[1].window, PrinterMod::kVisualReport);

@@ -163,10 +163,10 @@ bool RunSetupDialog(PrintControl& control, int16_t window, bool pageSetup) {
     return true;
 }
 
-std::string GetPrintDocumentName(int16_t window) {
+std::string GetPrintDocumentName(const Model& model, int16_t window) {
     static const char* const kNames[] = {" Workspace", " Model Data", " Output", " Graph Results", " Visual Results"};
     if (window < 1 || window > 5) return {};
-    return Document().ModelName + kNames[window - 1];
+    return model.Document().ModelName + kNames[window - 1];
 }
 
 std::string GetPrintErrorText(int32_t code) {

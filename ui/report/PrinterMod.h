@@ -136,7 +136,8 @@ void ApplyOrStorePrintSettings(platform::print::PrintControl& control, int16_t w
 // control's new values are stored into the window and true is returned.
 bool RunSetupDialog(platform::print::PrintControl& control, int16_t window, bool pageSetup);
 
-std::string GetPrintDocumentName(int16_t window);
+// The model's name and the window's, as the print job is named.
+std::string GetPrintDocumentName(const Model& model, int16_t window);
 std::string GetPrintErrorText(int32_t code);
 // The warning after a set-up dialog when the control reports an error.
 std::string SetupErrorMessage(bool pageSetup, int32_t code);
@@ -167,25 +168,26 @@ int16_t PrintTableWindow(PrinterForm& form);
 // The Graph Results window's graph on one page.
 int16_t PrintGraphWindow(PrinterForm& form);
 // A graph's picture on one page in a document of its own, printed at once.
-bool PrintGraphPicture(const platform::canvas::DisplayList& picture);
+bool PrintGraphPicture(const Model& model, const platform::canvas::DisplayList& picture);
 
 // ---- the print job ----
 
 // The preview window of the job in progress, loaded and unloaded by the job; null when none.
 PrinterForm* LoadedPrinterForm();
-PrinterForm& LoadPrinterForm();
+// The loaded preview window when it prints that model, else a new one for it.
+PrinterForm& LoadPrinterForm(const Model& model);
 void UnloadPrinterForm();
 
 // The print job driver: builds the document of the job's window and previews, prints or writes it. False when
 // the build failed or was cancelled, or nothing was printed or written.
-bool PrintPrimaryWindow(bool showDialog);
+bool PrintPrimaryWindow(const Model& model, bool showDialog);
 // The job's window set-up applied (or stored) and its document built again into the form's control.
 int16_t RebuildDocument(PrinterForm& form);
 // Asks for a PDF file name; empty when cancelled or the dialog failed.
 std::string GetExportFileName();
 
 // The picture of the current page on the clipboard (mode 2) or in a file (mode 3, ".emf" written as SVG).
-void CopyOrSaveVisualReportPicture(int16_t window, int16_t mode, const std::string& path);
+void CopyOrSaveVisualReportPicture(const Model& model, int16_t window, int16_t mode, const std::string& path);
 
 // The system printer's font, kept in the settings' printer font: a name or size that a print control refuses
 // leaves the font it had, so the settings read back what the printer really uses.

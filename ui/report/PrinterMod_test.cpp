@@ -81,7 +81,7 @@ protected:
 
     // Builds the window's document into the preview window without showing or printing it.
     PrinterForm& build(int16_t window) {
-        PrinterForm& form = PrinterMod::LoadPrinterForm();
+        PrinterForm& form = PrinterMod::LoadPrinterForm(OpenModel());
         form.Options.PrimaryWindow = window;
         EXPECT_EQ(PrinterMod::RebuildDocument(form), PrinterMod::kBuildDone);
         return form;
@@ -152,9 +152,9 @@ TEST_F(PrinterModTest, SetUpDialogsRebuildOnlyOnAChange) {
 
 TEST_F(PrinterModTest, DocumentNamesAndErrorTexts) {
     Document().ModelName = "Plant";
-    EXPECT_EQ(PrinterMod::GetPrintDocumentName(1), "Plant Workspace");
-    EXPECT_EQ(PrinterMod::GetPrintDocumentName(5), "Plant Visual Results");
-    EXPECT_EQ(PrinterMod::GetPrintDocumentName(6), "");
+    EXPECT_EQ(PrinterMod::GetPrintDocumentName(OpenModel(), 1), "Plant Workspace");
+    EXPECT_EQ(PrinterMod::GetPrintDocumentName(OpenModel(), 5), "Plant Visual Results");
+    EXPECT_EQ(PrinterMod::GetPrintDocumentName(OpenModel(), 6), "");
     EXPECT_EQ(PrinterMod::GetPrintErrorText(3), "Can't Access Printer");
     EXPECT_EQ(PrinterMod::GetPrintErrorText(7), "Device Incapable");
     EXPECT_EQ(PrinterMod::GetPrintErrorText(9), "");

@@ -43,7 +43,7 @@ constexpr float kHandleTwips = 90.0f;
 
 }  // namespace
 
-VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
+VisualForm::VisualForm(Model model) : platform::ui::Form("VisualForm", "Visual Report"), model_(model) {
     setMDIChild(true);
     // The report's drawing is what the drawing area shows, on screen as in the headless picture.
     platform::canvas::paintBoxWith(PIC_VisualReport, &Surface);
@@ -58,7 +58,7 @@ VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
     for (int i = 0; i < 4; ++i) BTN_TimeStep[i].setContainer(&PIC_TimeStep);
     ContentExists(false);
     AnnotationCreationEnabled(false);
-    OpenModel().Files().VisualReportControl.DisplayMode = kVisualReportNoMode;
+    model_.Files().VisualReportControl.DisplayMode = kVisualReportNoMode;
     on(platform::ui::Event::Activate, [this](platform::ui::EventArgs&) { Form_Activate(); });
     on(platform::ui::Event::Resize, [this](platform::ui::EventArgs&) { Form_Resize(); });
     on(platform::ui::Event::QueryUnload, [this](platform::ui::EventArgs& e) {
@@ -100,7 +100,7 @@ void VisualForm::AnnotationCreationEnabled(bool value) {
 float VisualForm::ScrollFactor() const { return WORKMOD::WorkspaceState().ScrollScale; }
 
 void VisualForm::Form_Activate() {
-    const Model model = OpenModel();
+    const Model& model = model_;
     VisualReportSurroundings* shell = surroundings();
     if (shell) shell->SetPrimaryWindowActive(kVisualReportWindow);
     if (shell && shell->PrimaryWindowActive() != kVisualReportWindow) return;
@@ -111,7 +111,7 @@ void VisualForm::Form_Activate() {
 }
 
 void VisualForm::Form_Resize() {
-    const Model model = OpenModel();
+    const Model& model = model_;
     if (!ContentExists()) {
         ArrangeEmpty();
     } else if (PIC_VisualReport.visible()) {
@@ -178,7 +178,7 @@ void VisualForm::LayoutTimePanel() {
 }
 
 void VisualForm::SLD_TimeStep_Change() {
-    const Model model = OpenModel();
+    const Model& model = model_;
     platform::ui::HourglassPointer hourglass;
     const TransientControlRecord& transient = model.Files().TransientControl;
     const int32_t frequency = transient.SavedStepFrequency();
@@ -197,7 +197,7 @@ void VisualForm::SLD_TimeStep_Change() {
 }
 
 void VisualForm::ScrollBar_Change(bool horizontal) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     const float factor = ScrollFactor();
     if (horizontal) Surface.ScaleLeft(HSC_VisualReport.value() / factor);
     else Surface.ScaleTop(VSC_VisualReport.value() / factor);
@@ -205,7 +205,7 @@ void VisualForm::ScrollBar_Change(bool horizontal) {
 }
 
 void VisualForm::LBL_Text_MouseDown(int16_t labelNumber, float x, float y) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     if (labelNumber < 1 || static_cast<size_t>(labelNumber) >= TextLabels.size()) return;
     AnnotationCreationEnabled(false);
     dragging_ = true;
@@ -217,7 +217,7 @@ void VisualForm::LBL_Text_MouseDown(int16_t labelNumber, float x, float y) {
 }
 
 void VisualForm::LBL_Text_MouseUp(int16_t labelNumber) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     if (labelNumber < 1 || static_cast<size_t>(labelNumber) >= TextLabels.size()) return;
     dragging_ = false;
     ActiveObject = 0;
@@ -239,7 +239,7 @@ void VisualForm::PIC_Legend_MouseDown(float x, float y) {
 }
 
 void VisualForm::PIC_VisualReport_DragDrop(float x, float y) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     if (!dragging_) return;
     dragging_ = false;
     storeDroppedPosition(model, x - grabX_, y - grabY_);
@@ -326,7 +326,7 @@ void VisualForm::IMG_Handle_MouseDown(int16_t index, float x, float y) {
 }
 
 void VisualForm::IMG_Handle_MouseMove(int16_t index, float x, float y, int16_t shift) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_ || escape_) return;
     float dx = 0, dy = 0;
@@ -351,7 +351,7 @@ void VisualForm::stretchOffset(const Model& model, const CAnnotation& a, int16_t
 }
 
 void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shift) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_) return;
     if (outlineDrawn_) drawStretchOutline(model, *a, index, outlineDX_, outlineDY_);
@@ -389,7 +389,7 @@ void VisualForm::restoreDrawing() {
 }
 
 void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a) return;
     escape_ = false;
@@ -406,7 +406,7 @@ void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
 }
 
 void VisualForm::VSDraw_MouseMove(int16_t annotationNumber, float x, float y) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a || VisualReportMode != 1 || escape_) return;
     const float dx = x + a->TrueX1(model) - pressX_, dy = y + a->TrueY1(model) - pressY_;
@@ -428,7 +428,7 @@ void VisualForm::drawMoveOutline(const Model& model, const CAnnotation& a, float
 }
 
 void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a || VisualReportMode != 1) return;
     const float dx = x + a->TrueX1(model) - pressX_, dy = y + a->TrueY1(model) - pressY_;
@@ -468,7 +468,7 @@ void VisualForm::drawRubberBand(float x1, float y1, float x2, float y2) {
 }
 
 void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     HideHandles();
     if (VisualReportMode == 2) {
         anchorX_ = x, anchorY_ = y;
@@ -498,7 +498,7 @@ void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
 }
 
 void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     if (VisualReportMode == 1) {
         CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
         if (a == nullptr || escape_) return;
@@ -517,7 +517,7 @@ void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
 }
 
 void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
-    const Model model = OpenModel();
+    const Model& model = model_;
     if (VisualReportMode == 1) {
         if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_)) {
             const float dx = x - pressX_, dy = y - pressY_;

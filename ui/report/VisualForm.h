@@ -51,8 +51,10 @@ class CAnnotation;
 
 class VisualForm : public platform::ui::Form {
 public:
-    VisualForm();
+    // The window shows the model it is made with: the document's, whichever file it holds.
+    explicit VisualForm(Model model);
     ~VisualForm() override;
+    const Model& model() const { return model_; }
 
     // --- controls ---
     platform::ui::PictureBox PIC_VisualReport{this, "PIC_VisualReport"};
@@ -167,6 +169,7 @@ public:
     void IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shift = 0);
 
 private:
+    Model model_;
     void storeDroppedPosition(const Model& model, float left, float top);
 
     bool contentExists_ = true;  // made false with its effects by the constructor

@@ -103,7 +103,7 @@ protected:
     std::shared_ptr<PickedDialogs> dialogs = std::make_shared<PickedDialogs>();
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answerer{answers};
-    VisualForm report;
+    VisualForm report{OpenModel()};
 
 private:
     VisualReportControlRecord saved_;

@@ -444,7 +444,7 @@ void fillTextBlocks(const Model& model, VisualForm& form, int32_t timeStep, cons
     ShowVRText(model, form, false);
     ReportTextLabel& templateLabel = form.TextLabels[0];
     templateLabel.ForeColor = model.WorkspacePrefs().PipeLabelColor;
-    templateLabel.Font = DataTextFont(s, form.Zoom);
+    templateLabel.Font = DataTextFont(model, s, form.Zoom);
     const VisualReportTextContext context = contextOf(model, form, values);
     const bool colourLabels = s.hasColorMapOption(kColorMapColorPipeLabels);
     for (size_t i = 1; i < form.TextLabels.size(); ++i) {
@@ -454,7 +454,7 @@ void fillTextBlocks(const Model& model, VisualForm& form, int32_t timeStep, cons
         const int16_t index = static_cast<int16_t>(pipe ? -label.Tag : label.Tag);
         const std::vector<std::string> lines = pipe ? BuildVRPipeText(index, step, context) : BuildVRJunctionText(index, step, context);
         label.ForeColor = pipe ? model.WorkspacePrefs().PipeLabelColor : model.WorkspacePrefs().LabelColor;
-        label.Font = DataTextFont(s, form.Zoom);
+        label.Font = DataTextFont(model, s, form.Zoom);
         if (pipe && colourLabels) label.ForeColor = GetVRPipeMapColor(index, -1, context);
         label.Caption = joinedLines(lines);
         sizeToCaption(label, form.Zoom);

@@ -67,10 +67,10 @@ std::string outputUnits(const COutputParam& p) {
 
 int16_t modeOf(const VisualReportControlRecord& s) { return s.DisplayMode == 0 ? int16_t{0} : int16_t{1}; }
 
-platform::ui::Font labelFont(const std::string& name, float size, bool bold, bool italic) {
+platform::ui::Font labelFont(const Model& model, const std::string& name, float size, bool bold, bool italic) {
     platform::ui::Font font;
-    font.name = name.empty() ? PipesModelState().WorkspacePrefs.LabelFontName : name;
-    font.size = size > 0 ? size : PipesModelState().WorkspacePrefs.LabelFontSize;
+    font.name = name.empty() ? model.WorkspacePrefs().LabelFontName : name;
+    font.size = size > 0 ? size : model.WorkspacePrefs().LabelFontSize;
     font.bold = bold;
     font.italic = italic;
     return font;
@@ -90,12 +90,12 @@ float widestLine(const std::vector<std::string>& lines, const platform::ui::Font
 }
 
 void setPipeDefaultLocation(CPipe& pipe, const std::vector<std::string>& lines, const VisualReportTextContext& c) {
-    const platform::ui::Font font = DataTextFont(*c.settings, 1.0f);
+    const platform::ui::Font font = DataTextFont(c.model, *c.settings, 1.0f);
     const float zoom = c.zoom;
     const float H = static_cast<float>(lines.size()) * textHeight("A", font) * zoom;
     const float W = widestLine(lines, font) * zoom;
     const platform::ui::Font wsFont =
-        labelFont(pipe.WSLabelFontName, pipe.WSLabelFontSize, pipe.WSLabelFontBold, pipe.WSLabelFontItalic);
+        labelFont(c.model, pipe.WSLabelFontName, pipe.WSLabelFontSize, pipe.WSLabelFontBold, pipe.WSLabelFontItalic);
     const float labelWidth = textWidth(pipe.LabelText, wsFont);
     const float labelHeight = textHeight(pipe.LabelText, wsFont);
     const float x1 = pipe.Xwksp(1), y1 = pipe.Ywksp(1), xe = pipe.XEnd(), ye = pipe.YEnd();
@@ -142,10 +142,10 @@ void setPipeDefaultLocation(CPipe& pipe, const std::vector<std::string>& lines, 
 }
 
 void setJunctionDefaultLocation(CJctCommon& jct, const std::vector<std::string>& lines, const VisualReportTextContext& c) {
-    const platform::ui::Font font = DataTextFont(*c.settings, 1.0f);
+    const platform::ui::Font font = DataTextFont(c.model, *c.settings, 1.0f);
     const float H = static_cast<float>(lines.size()) * textHeight("A", font);
     const float W = widestLine(lines, font);
-    const platform::ui::Font wsFont = labelFont(jct.WSLabelFontName, jct.WSLabelFontSize, false, false);
+    const platform::ui::Font wsFont = labelFont(c.model, jct.WSLabelFontName, jct.WSLabelFontSize, false, false);
     float a = 0, e = 0;
     switch (jct.ShowNameNum) {
     case 1:
@@ -175,13 +175,13 @@ void setJunctionDefaultLocation(CJctCommon& jct, const std::vector<std::string>&
         constexpr float kGap = 3 * 15;
         const float side = WORKMOD::GetJctIconSize(jct, WORKMOD::kVisualReportWindow, false);
         const WORKMOD::LabelCorner at =
-            WORKMOD::LabelBesideIcon(0, 0, side, W, H, kGap, PipesModelState().WorkspacePrefs.JunctionLabelLocation);
+            WORKMOD::LabelBesideIcon(0, 0, side, W, H, kGap, c.model.WorkspacePrefs().JunctionLabelLocation);
         jct.VRLabelX = at.x, jct.VRLabelY = at.y;
         return;
     }
     const float centredX = LX + a / 2 - W / 2, rightX = LX + a - W;
     const float aboveY = LY + e * h - H, middleY = LY + e * h / 2 - H / 2;
-    switch (PipesModelState().WorkspacePrefs.JunctionLabelLocation) {
+    switch (c.model.WorkspacePrefs().JunctionLabelLocation) {
     case 0: jct.VRLabelX = centredX, jct.VRLabelY = aboveY; break;
     case 1: jct.VRLabelX = LX, jct.VRLabelY = aboveY; break;
     case 2: jct.VRLabelX = LX, jct.VRLabelY = middleY; break;
@@ -194,7 +194,7 @@ void setJunctionDefaultLocation(CJctCommon& jct, const std::vector<std::string>&
     }
 }
 
-std::string closedSymbol() { return TextBasics::trimmed(PipesModelState().WorkspacePrefs.ClosedSymbolPipes); }
+std::string closedSymbol(const Model& model) { return TextBasics::trimmed(model.WorkspacePrefs().ClosedSymbolPipes); }
 
 }  // namespace
 
@@ -259,9 +259,9 @@ bool HasVRTextBlock(const Model& model, int16_t signedIndex) {
     return (show & (kShowVRData | kShowVRNumber | kShowVRName)) != 0;
 }
 
-platform::ui::Font DataTextFont(const VisualReportControlRecord& settings, float scale) {
+platform::ui::Font DataTextFont(const Model& model, const VisualReportControlRecord& settings, float scale) {
     platform::ui::Font font;
-    font.name = settings.DataFont.Name.empty() ? PipesModelState().WorkspacePrefs.LabelFontName : settings.DataFont.Name;
+    font.name = settings.DataFont.Name.empty() ? model.WorkspacePrefs().LabelFontName : settings.DataFont.Name;
     font.size = settings.DataFont.Size * scale;
     font.bold = settings.DataFont.Bold != 0;
     font.italic = settings.DataFont.Italic != 0;
@@ -292,7 +292,7 @@ std::vector<std::string> BuildVRPipeText(int16_t pipeIndex, int32_t step, const 
     const int16_t mode = modeOf(s);
     if (pipe->ShowOnVR & kShowVRNumber) lines.push_back(TextBasics::trimmed(pipe->LabelText));
     if (pipe->ShowOnVR & kShowVRName) lines.push_back(pipe->Name());
-    if (s.showsClosedSymbols() && !lines.empty() && pipe->SpecialCondition() == 1) lines[0] = closedSymbol() + lines[0];
+    if (s.showsClosedSymbols() && !lines.empty() && pipe->SpecialCondition() == 1) lines[0] = closedSymbol(c.model) + lines[0];
     if (pipe->ShowOnVR & kShowVRData) {
         const bool outputExists = c.values->OutputExists(c.model);
         const ParameterIdList& params = s.PipeParams(mode);

@@ -68,8 +68,9 @@ inline constexpr float kVRLabelNotSet = -999999.0f;
 // The object (-n pipe n, +n junction n) shows a text block: its ShowOnVR has the data, number or name bit.
 bool HasVRTextBlock(const Model& model, int16_t signedIndex);
 
-// The text font of the drawing area: the settings' text font, at the zoom when asked.
-platform::ui::Font DataTextFont(const VisualReportControlRecord& settings, float scale);
+// The text font of the drawing area: the settings' text font (the model's label font when it names none), at the
+// zoom when asked.
+platform::ui::Font DataTextFont(const Model& model, const VisualReportControlRecord& settings, float scale);
 
 // A value as a text block line writes it after the abbreviation.
 std::string FormatVRValue(double value, int16_t paramId, bool usesUnits, const std::string& units, bool outputExists,

@@ -139,7 +139,7 @@ protected:
     Link<VisualReportSurroundings>::Scoped shellLink{&shell};
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answerer{answers};
-    VisualForm form;
+    VisualForm form{OpenModel()};
 
 private:
     VisualReportControlRecord savedSettings_;
@@ -820,7 +820,7 @@ TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     ASSERT_TRUE(form.Legend.Visible);
     PrinterMod::ResetWindowSetups();
-    PrinterForm& printForm = PrinterMod::LoadPrinterForm();
+    PrinterForm& printForm = PrinterMod::LoadPrinterForm(OpenModel());
     printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
     PrinterMod::NetworkPicturePrinter printer;
     printer.Report = &form;
@@ -943,7 +943,7 @@ TEST_F(VisualReport, APrintedExtendedTimeReportTellsTheTimeUnderItsTitle) {
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     model.Files().OutputControl.AnalysisTitle = analysisTitle;
     ASSERT_TRUE(form.Title.Visible);
-    PrinterForm& printForm = PrinterMod::LoadPrinterForm();
+    PrinterForm& printForm = PrinterMod::LoadPrinterForm(OpenModel());
     printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
     PrinterMod::NetworkPicturePrinter printer;
     printer.Report = &form;
@@ -1270,7 +1270,7 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
     testsupport::TempFolder spool("stravo-report-results-print");
     platform::print::ScopedPrintSystem printers{{}, spool.path().string()};
     PrinterMod::ResetWindowSetups();
-    PrinterForm& printForm = PrinterMod::LoadPrinterForm();
+    PrinterForm& printForm = PrinterMod::LoadPrinterForm(OpenModel());
     printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
     PrinterMod::NetworkPicturePrinter printer;
     printer.Report = &form;
@@ -1353,7 +1353,8 @@ TEST_F(VisualReport, AReportBuiltForAModelBesideTheOpenOneShowsThatModelsObjects
     EXPECT_EQ(model.PipeAt(p)->VRIndex, 5);
 }
 
-// A report of a model beside the open one is drawn in that model's workspace colours and on its grid.
+// A report of a model beside the open one is drawn in that model's workspace colours, on its grid and with its
+// flow direction arrows.
 TEST_F(VisualReport, AReportOfAModelBesideTheOpenOneIsDrawnInThatModelsColoursAndGrid) {
     const int16_t p = horizontalPipe(1, 1000);
     model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject;
@@ -1371,13 +1372,16 @@ TEST_F(VisualReport, AReportOfAModelBesideTheOpenOneIsDrawnInThatModelsColoursAn
     constexpr uint32_t secondPipe = 0x00C000, secondGrid = 0x808000, openPipe = 0x0000FF, openGrid = 0x008080;
     WorkspacePreferences& prefs = second.model.WorkspacePrefs();
     prefs.PipeColor = secondPipe, prefs.WorkspaceGridColor = secondGrid, prefs.GridSize = 2;
+    prefs.FlowDirectionSymbol = 2;
     const WorkspacePreferences openPrefs = model.WorkspacePrefs();
     model.WorkspacePrefs().PipeColor = openPipe, model.WorkspacePrefs().WorkspaceGridColor = openGrid;
     model.WorkspacePrefs().GridSize = 0;
+    model.WorkspacePrefs().FlowDirectionSymbol = 0;
 
     GRAPHICS::BuildVisualReportLabels(second.model, form, false, -1);
-    int pipeLines = 0, gridLines = 0, openColoured = 0;
+    int pipeLines = 0, gridLines = 0, openColoured = 0, arrows = 0;
     for (const auto& item : form.Surface.items()) {
+        arrows += item.kind == PrimitiveKind::Polygon && item.brush.color == secondPipe;
         if (item.kind != PrimitiveKind::Line) continue;
         pipeLines += item.pen.color == secondPipe;
         gridLines += item.pen.color == secondGrid;
@@ -1388,6 +1392,8 @@ TEST_F(VisualReport, AReportOfAModelBesideTheOpenOneIsDrawnInThatModelsColoursAn
     // The open model has no grid; the second's spacing of 480 twips crosses the window both ways.
     EXPECT_GE(gridLines, 2);
     EXPECT_EQ(openColoured, 0);
+    // The open model draws no arrows; the second's mark the pipe's one segment.
+    EXPECT_EQ(arrows, 1);
 }
 
 // The solved values answer for the model they are asked about: its output control and report digits.

@@ -122,7 +122,7 @@ void MDI_Form::MNU_AnalysisOptimization() {
 }
 
 void MDI_Form::MNU_OptimizationSummary() {
-    if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(*this);
+    if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(OpenModel(), *this);
 }
 
 void MDI_Form::MNU_OptimizationColorLinkedPipes() {

@@ -77,7 +77,7 @@ void MDI_Form::MNU_EditCopy() {
         if (const platform::ui::Form* window = PRIMARY::GetPrimaryWindowForm(3)) OUTPUT::CopySelectionToClipboard(*window);
         break;
     case 4: GRAPHICS::CopyGraphToClipboard(); break;
-    case 5: PrinterMod::CopyOrSaveVisualReportPicture(5, 2, ""); break;
+    case 5: PrinterMod::CopyOrSaveVisualReportPicture(OpenModel(), 5, 2, ""); break;
     default: break;
     }
 }

@@ -37,7 +37,7 @@ bool showPrintFormat(MDI_Form& main, int16_t formatType) {
 
 // The picture dialog in copy (true) or file mode; false when cancelled.
 bool choosePictureOptions(MDI_Form& main, bool copy) {
-    PrintSpecialForm form;
+    PrintSpecialForm form{OpenModel()};
     form.PrimaryWindow = main.PrimaryWindowActive;
     try {
         if (copy) form.ShowCopy();
@@ -95,7 +95,7 @@ void MDI_Form::MNU_ViewOutputPrintContent() { showPrintFormat(*this, -1); }
 void MDI_Form::MNU_EditCopyGraphics() {
     if (!choosePictureOptions(*this, true)) return;
     Hourglass hourglass;
-    PrinterMod::CopyOrSaveVisualReportPicture(PrimaryWindowActive, 2, "");
+    PrinterMod::CopyOrSaveVisualReportPicture(OpenModel(), PrimaryWindowActive, 2, "");
 }
 
 bool SHELL::ChoosePictureFileOptions(MDI_Form& main) { return choosePictureOptions(main, false); }

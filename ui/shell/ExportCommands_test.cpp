@@ -363,7 +363,7 @@ TEST_F(TeeConversion, TheNewBranchKeepsThePipesConnectedToTheTee) {
 }
 
 TEST_F(ExportCommands, FitOnTheVisualReportCentresTheObjectsInItsView) {
-    VisualForm report;
+    VisualForm report{OpenModel()};
     report.Show();
     PRIMARY::PrimaryWindowForms()[5] = &report;
     model.PipeList().Pipes.assign(2, CPipe());

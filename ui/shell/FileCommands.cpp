@@ -42,7 +42,7 @@ using Procedure = void (*)(MDI_Form&, int32_t);
 
 // The optimization parameter dialogs and Link Selected Pipes, reached through the optimizer's link.
 void runOptimizationCommand(MDI_Form& main, int32_t toolId) {
-    if (OptimizerSets* sets = OptimizerSetsLink::get()) sets->RunOptimizationCommand(toolId, &main);
+    if (OptimizerSets* sets = OptimizerSetsLink::get()) sets->RunOptimizationCommand(OpenModel(), toolId, &main);
 }
 
 // The procedures written so far; every other name of the command table runs nothing until its family exists.

@@ -60,7 +60,7 @@ const std::map<std::string, Procedure>& menuProcedures() {
              COMPDATA::ImportExcelChanges(model.PipeList(), model.JunctionList());
          }},
         {"MNU_ViewSelectGraph", [](MDI_Form&, int32_t) {
-             if (GraphDataSelection* selection = Link<GraphDataSelection>::get()) selection->ShowSelectGraphData();
+             if (GraphDataSelection* selection = Link<GraphDataSelection>::get()) selection->ShowSelectGraphData(OpenModel());
          }},
         {"MNU_ViewScenarioManager", [](MDI_Form& m, int32_t) { m.MNU_ViewScenarioManager(); }},
         {"MNU_ViewModelData", [](MDI_Form& m, int32_t) { m.MNU_ViewModelData(); }},

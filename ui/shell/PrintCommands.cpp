@@ -23,7 +23,7 @@ void clearWorkspaceUndo() {
 }  // namespace
 
 void MDI_Form::MNU_FilePrintSpecial() {
-    PrintSpecialForm form;
+    PrintSpecialForm form{OpenModel()};
     form.PrimaryWindow = PrimaryWindowActive;
     try {
         form.ShowPrint();
@@ -33,12 +33,12 @@ void MDI_Form::MNU_FilePrintSpecial() {
     const bool cancelled = form.Cancelled;
     if (form.isLoaded()) form.Unload();
     if (cancelled) return;
-    PrinterMod::PrintPrimaryWindow(false);
+    PrinterMod::PrintPrimaryWindow(OpenModel(), false);
     if (PrimaryWindowActive == PrinterMod::kWorkspace) clearWorkspaceUndo();
 }
 
 void MDI_Form::MNU_FilePrintSetup() {
-    PrinterForm& preview = PrinterMod::LoadPrinterForm();
+    PrinterForm& preview = PrinterMod::LoadPrinterForm(OpenModel());
     PrinterMod::ApplyPrintSettings(preview.vsPrinter, PrimaryWindowActive, false);
     if (preview.vsPrinter.ShowSetupDialog(platform::print::SetupDialog::Printer)) {
         PrinterMod::StorePrintSettings(preview.vsPrinter, PrimaryWindowActive, false);
@@ -49,7 +49,7 @@ void MDI_Form::MNU_FilePrintSetup() {
 
 void MDI_Form::MNU_FileBill() {
     try {
-        MAINCOMMANDS::ShowBillOfMaterials();
+        MAINCOMMANDS::ShowBillOfMaterials(OpenModel());
     } catch (const platform::ui::ModalError&) {
         // No one is there to read the bill.
     }

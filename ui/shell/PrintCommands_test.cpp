@@ -84,7 +84,7 @@ TEST_F(PrintCommands, PrintPreviewSpecialPrintsTheActiveWindowAfterItsDialog) {
         form.BTN_Print.user().click();
     });
     main->ABR_Main_Click(1013);
-    const std::string spooled = (temp.path() / (PrinterMod::GetPrintDocumentName(3) + ".pdf")).string();
+    const std::string spooled = (temp.path() / (PrinterMod::GetPrintDocumentName(OpenModel(), 3) + ".pdf")).string();
     EXPECT_NE(printtest::pdfText(spooled).find("Special print line"), std::string::npos);
     EXPECT_NE(printtest::pdfInfo(spooled).find("792 x 612"), std::string::npos);  // landscape letter
     // Cancelled, nothing is printed.

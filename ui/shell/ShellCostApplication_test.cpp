@@ -11,7 +11,7 @@ namespace shellcostapplication {
 class RecordedOpenings : public CostApplication {
 public:
     std::vector<std::pair<int32_t, int16_t>> openings;
-    void SetupForm(int32_t objectType, int16_t objectIndex) override { openings.emplace_back(objectType, objectIndex); }
+    void SetupForm(const Model&, int32_t objectType, int16_t objectIndex) override { openings.emplace_back(objectType, objectIndex); }
 };
 
 // A junction dialog's Cost Application button opens the manager for the scratch junction; without a manager nothing
@@ -20,10 +20,10 @@ TEST(ShellCostApplication, AJunctionDialogOpensTheManagerForTheScratchJunction) 
     SHELL::DialogServices services;
     platform::ui::Form dialog("JunctionForm");
     CJctCommon scratch;
-    services.ShowCostApplication(dialog, 1, scratch);
+    services.ShowCostApplication(OpenModel(), dialog, 1, scratch);
     RecordedOpenings manager;
     Link<CostApplication>::Scoped link(&manager);
-    services.ShowCostApplication(dialog, 1, scratch);
+    services.ShowCostApplication(OpenModel(), dialog, 1, scratch);
     EXPECT_EQ(manager.openings, (std::vector<std::pair<int32_t, int16_t>>{{1, 0}}));
 }
 

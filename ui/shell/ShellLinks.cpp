@@ -97,8 +97,8 @@ bool DialogServices::ShowCompressorFormat(const std::string& fileName, const std
 
 void DialogServices::ShowWindowsCalculator() { WORKMOD::ShowWindowsCalculator(); }
 
-void DialogServices::ShowCostApplication(platform::ui::Form&, int16_t objectType, CJctCommon&) {
-    if (CostApplication* manager = Link<CostApplication>::get()) manager->SetupForm(objectType, 0);
+void DialogServices::ShowCostApplication(const Model& model, platform::ui::Form&, int16_t objectType, CJctCommon&) {
+    if (CostApplication* manager = Link<CostApplication>::get()) manager->SetupForm(model, objectType, 0);
 }
 
 platform::ui::CommonDialog* DialogServices::CMDialog() {
@@ -113,6 +113,8 @@ void DialogServices::SetCheckListStatus(int item, bool done) { ApplicationShell(
 bool DialogServices::CheckListStatus(int item) { return ApplicationShell().CheckListStatus(item); }
 
 void DialogServices::SetModelDataRefreshPending() { ModelDataState().ModelDataRefreshNeeded = true; }
+
+bool DialogServices::ShowsModel(const Model& model) { return model == OpenModel(); }
 
 platform::ui::CommandBar* DialogServices::MainCommandBar() {
     MDI_Form* main = MainWindow();

@@ -46,11 +46,13 @@ public:
     void SetCheckListStatus(int item, bool done) override;
     bool CheckListStatus(int item) override;
     void SetModelDataRefreshPending() override;
+    bool ShowsModel(const Model& model) override;
     platform::ui::CommandBar* MainCommandBar() override;
     int16_t PrimaryWindowActive() override;
     // The Cost Application Manager over the dialog's working object, which the dialog has put into the scratch
     // element 0.
-    void ShowCostApplication(platform::ui::Form& over, int16_t objectType, CJctCommon& scratch) override;
+    void ShowCostApplication(const Model& model, platform::ui::Form& over, int16_t objectType,
+                             CJctCommon& scratch) override;
 };
 
 class ApplicationShell : public SystemPropertiesFormLinks::ApplicationShell {
@@ -108,8 +110,8 @@ public:
     // The workspace's undo state and the Undo tool; its object dialogs and its drawing are the workspace's.
     void SetUndoState(int16_t undo, int16_t redo) override;
     void UpdateEditMenus() override;
-    void ShowObjectSpecifications(bool isPipe, int16_t index) override {
-        WORKMOD::OpenObjectSpecifications(isPipe, index, 0);
+    void ShowObjectSpecifications(const Model& model, bool isPipe, int16_t index) override {
+        WORKMOD::OpenObjectSpecifications(model, isPipe, index, 0);
     }
     void UpdateWorkspaceGraphics() override {
         if (auto* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
@@ -117,9 +119,9 @@ public:
     void HidePipeHandles() override {
         if (auto* actions = Link<WorkspaceActions>::get()) actions->HidePipeHandles();
     }
-    platform::ui::ListBox* OptimizationSummaryList(int16_t index) override {
+    platform::ui::ListBox* OptimizationSummaryList(const Model& model, int16_t index) override {
         OptimizationSummary* summary = OptimizationSummaryLink::get();
-        return summary ? summary->SummaryList(index) : nullptr;
+        return summary ? summary->SummaryList(model, index) : nullptr;
     }
     platform::ui::CommandBar* MainCommandBar() override;
     std::string ProgramFolder() const override;
@@ -185,7 +187,7 @@ class ScenarioLoadWindows : public ScenarioLoadCheckWindows {
 public:
     int16_t ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
                                      const std::string& lowerLabel, const std::vector<std::string>& lines) override;
-    bool VerifyCustomJunctions(const std::vector<int16_t>&) override { return false; }
+    bool VerifyCustomJunctions(const Model&, const std::vector<int16_t>&) override { return false; }
 };
 
 // A scenario whose stored results could not be put back shows none: the one clearing, without a question.

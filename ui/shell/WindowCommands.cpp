@@ -89,7 +89,7 @@ void MDI_Form::MNU_ViewModelData() {
 void MDI_Form::MNU_ViewShowDefine() { WORKMOD::RefreshObjectStatus(OpenModel(), 0); }
 
 void MDI_Form::MNU_ViewCostApplication() {
-    if (CostApplication* manager = Link<CostApplication>::get()) manager->SetupForm(0, -1);
+    if (CostApplication* manager = Link<CostApplication>::get()) manager->SetupForm(OpenModel(), 0, -1);
 }
 
 void MDI_Form::MNU_AnalysisSolution() {

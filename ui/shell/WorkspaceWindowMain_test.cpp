@@ -156,7 +156,7 @@ protected:
                 grid.setTextMatrix(row, static_cast<int>(c), rows[r].second[c]);
         }
     }
-    OutputForm output;
+    OutputForm output{OpenModel()};
     SHELL::WorkspaceWindowMain shell;
 
 private:

@@ -26,20 +26,18 @@ DialogPlacement atPlace(float left, float top) {
 
 }  // namespace
 
-void ShowObjectSpecifications(float formPositionLeft, float formPositionTop, int32_t formUsage) {
-    ShowObjectSpecifications(atPlace(formPositionLeft, formPositionTop), formUsage);
+void ShowObjectSpecifications(const Model& model, float formPositionLeft, float formPositionTop, int32_t formUsage) {
+    ShowObjectSpecifications(model, atPlace(formPositionLeft, formPositionTop), formUsage);
 }
 
-void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t formUsage) {
-    // Opened from the workspace or the Model Data window, which show the open model.
-    const Model model = OpenModel();
+void ShowObjectSpecifications(const Model& model, const DialogPlacement& placePipeDialog, int32_t formUsage) {
     DialogLinks::Workspace& workspace = DialogLinks::workspace();
     WorkspaceWindowShell* shell = Link<WorkspaceWindowShell>::get();
     const bool workspaceActive = !shell || shell->WorkspaceIsActive();
     while (workspace.WorkspaceJctIndex() + workspace.WorkspacePipeIndex() > 0) {
         platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
         if (workspace.WorkspaceJctIndex() > 0) {
-            if (workspaceActive) SelectSingleObject(OpenModel(), workspace.WorkspaceJctIndex(), 0);
+            if (workspaceActive) SelectSingleObject(model, workspace.WorkspaceJctIndex(), 0);
             bool cancelled = false;
             ShowJctSpecForm(model, workspaceActive ? 0 : 1, cancelled, formUsage, 0);
             if (cancelled) {
@@ -56,7 +54,7 @@ void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t fo
         auto dialog = std::make_unique<PipeForm>(model);
         dialog->FormUsage(formUsage);
         dialog->CurrentPipeIndex = pipeIndex;
-        if (workspaceActive) SelectSingleObject(OpenModel(), static_cast<int16_t>(-pipeIndex), 0);
+        if (workspaceActive) SelectSingleObject(model, static_cast<int16_t>(-pipeIndex), 0);
         workspace.SetOpeningSpecWindow(true);
         dialog->Load();
         const auto [left, top] = placePipeDialog(static_cast<float>(dialog->width()), static_cast<float>(dialog->height()));
@@ -125,18 +123,18 @@ private:
 
 }  // namespace
 
-void ShowObjectSpecificationsFrom(int16_t& jctIndex, int16_t& pipeIndex, float formPositionLeft, float formPositionTop,
-                                   int32_t formUsage) {
-    ShowObjectSpecificationsFrom(jctIndex, pipeIndex, atPlace(formPositionLeft, formPositionTop), formUsage);
+void ShowObjectSpecificationsFrom(const Model& model, int16_t& jctIndex, int16_t& pipeIndex, float formPositionLeft,
+                                  float formPositionTop, int32_t formUsage) {
+    ShowObjectSpecificationsFrom(model, jctIndex, pipeIndex, atPlace(formPositionLeft, formPositionTop), formUsage);
 }
 
-void ShowObjectSpecificationsFrom(int16_t& jctIndex, int16_t& pipeIndex, const DialogPlacement& placePipeDialog,
-                                   int32_t formUsage) {
+void ShowObjectSpecificationsFrom(const Model& model, int16_t& jctIndex, int16_t& pipeIndex,
+                                  const DialogPlacement& placePipeDialog, int32_t formUsage) {
     DialogLinks::Workspace& workspace = DialogLinks::workspace();
     workspace.SetWorkspaceJctIndex(jctIndex);
     workspace.SetWorkspacePipeIndex(pipeIndex);
     if (workspace.WorkspaceJctIndex() == jctIndex && workspace.WorkspacePipeIndex() == pipeIndex) {
-        ShowObjectSpecifications(placePipeDialog, formUsage);
+        ShowObjectSpecifications(model, placePipeDialog, formUsage);
         jctIndex = workspace.WorkspaceJctIndex();
         pipeIndex = workspace.WorkspacePipeIndex();
         return;
@@ -146,16 +144,16 @@ void ShowObjectSpecificationsFrom(int16_t& jctIndex, int16_t& pipeIndex, const D
     keeper.SetWorkspacePipeIndex(pipeIndex);
     {
         Link<DialogLinks::Workspace>::Scoped scope(&keeper);
-        ShowObjectSpecifications(placePipeDialog, formUsage);
+        ShowObjectSpecifications(model, placePipeDialog, formUsage);
     }
     jctIndex = keeper.WorkspaceJctIndex();
     pipeIndex = keeper.WorkspacePipeIndex();
 }
 
-void OpenObjectSpecifications(bool isPipe, int16_t index, int32_t formUsage) {
+void OpenObjectSpecifications(const Model& model, bool isPipe, int16_t index, int32_t formUsage) {
     if (index < 1) return;
     int16_t jct = isPipe ? int16_t{0} : index, pipe = isPipe ? index : int16_t{0};
-    ShowObjectSpecificationsFrom(jct, pipe, -1, -1, formUsage);
+    ShowObjectSpecificationsFrom(model, jct, pipe, -1, -1, formUsage);
 }
 
 }  // namespace WORKMOD

@@ -94,7 +94,7 @@ TEST_F(ObjectOpenerTest, APipeDialogThatJumpsToItsJunctionOpensTheJunctionNextAn
         EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 0);
         f.BTN_Cancel.user().click();
     });
-    WORKMOD::ShowObjectSpecifications(-1, -1, 0);
+    WORKMOD::ShowObjectSpecifications(OpenModel(), -1, -1, 0);
     EXPECT_EQ(opened, (std::vector<std::string>{"pipe 1 usage 0", "junction 1"}));
     EXPECT_EQ(workspace.jct, 0);
     EXPECT_EQ(workspace.pipe, 0);
@@ -110,7 +110,7 @@ TEST_F(ObjectOpenerTest, UsagesReachThePipeDialogAndTheModelDataWindowLeavesTheS
             seen = f.FormUsage();
             f.BTN_Cancel.user().click();
         });
-        WORKMOD::ShowObjectSpecifications(-1, -1, usage);
+        WORKMOD::ShowObjectSpecifications(OpenModel(), -1, -1, usage);
         EXPECT_EQ(seen, usage);
         EXPECT_EQ(workspace.pipe, 0);
         EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 0) << "a dialog opened from another window keeps the workspace selection";
@@ -118,9 +118,9 @@ TEST_F(ObjectOpenerTest, UsagesReachThePipeDialogAndTheModelDataWindowLeavesTheS
 }
 
 TEST_F(ObjectOpenerTest, NothingNamedOpensNothingAndAPipeOutsideTheListIsDropped) {
-    WORKMOD::ShowObjectSpecifications(-1, -1, 0);
+    WORKMOD::ShowObjectSpecifications(OpenModel(), -1, -1, 0);
     workspace.pipe = 9;
-    WORKMOD::ShowObjectSpecifications(-1, -1, 0);
+    WORKMOD::ShowObjectSpecifications(OpenModel(), -1, -1, 0);
     EXPECT_EQ(workspace.pipe, 0);
     EXPECT_TRUE(script.done());
 }
@@ -147,7 +147,7 @@ TEST_F(ObjectOpenerTest, TheModelDataWindowOpensAPipeEvenWhenTheServicesKeepNoIn
         seen = f.CurrentPipeIndex;
         f.BTN_Cancel.user().click();
     });
-    WORKMOD::OpenObjectSpecifications(true, 1, 0);
+    WORKMOD::OpenObjectSpecifications(OpenModel(), true, 1, 0);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(DialogLinks::workspace().WorkspacePipeIndex(), 0);
 }

@@ -179,7 +179,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             for (size_t k = 0; k < names.size(); ++k) {
                 if (!CommonStrings::IsStringDefined(names[k])) continue;
                 int32_t position = 0;
-                WORKMOD::ResolvePastedRawDataSet(names[k], count, dataLines, setNames, newNames, resolved, position);
+                WORKMOD::ResolvePastedRawDataSet(model_, names[k], count, dataLines, setNames, newNames, resolved, position);
                 const std::string name = position > 0 ? newNames[static_cast<size_t>(position)] : std::string("None");
                 if (jct.JctType == 17) jct.SetConfigRawDataFileName(static_cast<int16_t>(k + 1), name);
                 else jct.RawDataFileName = name;

@@ -86,7 +86,7 @@ void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
     moved = false;
     if (WORKMOD::WorkspaceState().NumSelectedJcts == 0) return;
     const float size = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false);
-    const float g = std::max(size, static_cast<float>(WORKMOD::GetGridSpacing()));
+    const float g = std::max(size, static_cast<float>(WORKMOD::GetGridSpacing(model_)));
     if (!groupOverlaps(model_, 0, 0, onlyUnselected)) return;
     // Each search ends: a shift past the workspace is disqualified below anyway.
     const float limit = 2 * std::max(WORKMOD::WorkspaceState().MaxWorkspaceWidth, WORKMOD::WorkspaceState().MaxWorkspaceHeight);

@@ -248,7 +248,7 @@ void WorkspaceForm::scrollBarChanged(bool horizontal) {
     // Nothing of the network depends on where the view stands but the grid, which is drawn over the view alone: the
     // drawing moves with the view instead of being made again, when the surface can move it as it is. A bar's step is
     // a fraction of a pixel, so the view stops at the nearest whole pixel, where the drawing can be moved.
-    const bool gridShown = WORKMOD::GetGridSpacing() > 0 && model_.WorkspacePrefs().GridLineStyle >= 0;
+    const bool gridShown = WORKMOD::GetGridSpacing(model_) > 0 && model_.WorkspacePrefs().GridLineStyle >= 0;
     const bool movable = ReadyToUpdate && !PipesState().WorkspaceRedrawNeeded && !gridShown;
     const auto [left, top] = movable ? Surface.nearestWholePixelOrigin(horizontal ? origin : Surface.ScaleLeft(),
                                                                        horizontal ? Surface.ScaleTop() : origin)
@@ -616,7 +616,7 @@ void WorkspaceForm::OpenObjectDialog(bool isPipe, int16_t index) {
         WorkspacePipeIndexValue = 0;
         WorkspaceJctIndexValue = index;
     }
-    WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, -1, -1, 0);
+    WORKMOD::ShowObjectSpecificationsFrom(model_, WorkspaceJctIndexValue, WorkspacePipeIndexValue, -1, -1, 0);
 }
 
 void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(model_, jctIndex, 0); }

@@ -112,8 +112,8 @@ void WorkspaceForm::wireSurfaceObjects() {
     on(Event::MouseMove, [this](EventArgs&) {
         if (mode_ == 9) ToolboxState(0);
     });
-    on(Event::MouseDown, [](EventArgs& e) {
-        if (e.button != vbRightButton || !PipesModelState().WorkspacePrefs.Popup) return;
+    on(Event::MouseDown, [this](EventArgs& e) {
+        if (e.button != vbRightButton || !model_.WorkspacePrefs().Popup) return;
         auto* shell = Link<WorkspaceWindowShell>::get();
         if (shell && shell->WorkspaceIsActive()) shell->ShowPopupBand(e.x, e.y);
     });
@@ -350,7 +350,7 @@ void WorkspaceForm::iconMouseDown(EventArgs& e) {
         }
     } else if (mode_ == 1) {
         float px = x, py = y;
-        if (PipesModelState().WorkspacePrefs.AutoAdjust) {
+        if (model_.WorkspacePrefs().AutoAdjust) {
             px = jct->ImageCenterX();
             py = jct->ImageCenterY();
         }
@@ -410,7 +410,7 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
     float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
     if (mode_ == 1 || mode_ == 2) {
         const float side = WORKMOD::GetJctIconSize(model_, jctOfIcon(e.index), WORKMOD::kWorkspaceWindow, false);
-        if (PipesModelState().WorkspacePrefs.AutoAdjust)
+        if (model_.WorkspacePrefs().AutoAdjust)
             for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
                 CJctCommon* under = model_.JunctionAt(j);
                 if (under && x >= under->ImageLeft() && x <= under->ImageLeft() + side && y >= under->ImageTop() &&
@@ -493,7 +493,7 @@ void WorkspaceForm::labelMouseDown(EventArgs& e) {
         return;
     }
     const bool shift = (e.shift & vbShiftMask) != 0;
-    const bool taken = PipesModelState().WorkspacePrefs.UseShiftForLabels ? shift : !shift;
+    const bool taken = model_.WorkspacePrefs().UseShiftForLabels ? shift : !shift;
     EventArgs press = e;
     press.x = e.x / Zoom() + WORKMOD::WorkspaceUnitsX(static_cast<float>(label.left()));
     press.y = e.y / Zoom() + WORKMOD::WorkspaceUnitsY(static_cast<float>(label.top()));

@@ -66,7 +66,7 @@ void WorkspaceForm::iconDblClick(int index) {
     if (index > 0) WorkspaceJctIndexValue = jctOfIcon(index);
     WorkspacePipeIndexValue = 0;
     WORKMOD::WindowState().SpecDialogChanged = false;
-    WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, 0, 0, 0);
+    WORKMOD::ShowObjectSpecificationsFrom(model_, WorkspaceJctIndexValue, WorkspacePipeIndexValue, 0, 0, 0);
     if (WORKMOD::WindowState().SpecDialogChanged) redrawAll();
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;
@@ -123,7 +123,7 @@ void WorkspaceForm::LIN_Pipe_DblClick(float x, float y, int16_t currentPipe) {
         if (formTop + height > 0.95f * screenHeight) formTop = 0.95f * screenHeight - height;
         return std::pair{formLeft, formTop};
     };
-    WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, nearThePipe, 0);
+    WORKMOD::ShowObjectSpecificationsFrom(model_, WorkspaceJctIndexValue, WorkspacePipeIndexValue, nearThePipe, 0);
 }
 
 void WorkspaceForm::labelDblClick(int index) {
@@ -141,7 +141,7 @@ void WorkspaceForm::labelDblClick(int index) {
             WorkspacePipeIndexValue = 0;
             WorkspaceJctIndexValue = object;
         }
-        WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, -1, -1, 0);
+        WORKMOD::ShowObjectSpecificationsFrom(model_, WorkspaceJctIndexValue, WorkspacePipeIndexValue, -1, -1, 0);
     };
     if (atDefault) {
         AnchorX = WORKMOD::WorkspaceUnitsX(static_cast<float>(LBL_Objects[index].left())) + labelGrabX_;

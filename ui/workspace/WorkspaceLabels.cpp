@@ -42,9 +42,10 @@ float zoomOfView() {
     return zoom > 0 ? zoom : 1.0f;
 }
 
-int32_t colourFor(bool isPipe, bool defined, bool showObjectStatus) {
-    if (showObjectStatus && !defined) return PipesModelState().WorkspacePrefs.UndefinedColor;
-    return isPipe ? PipesModelState().WorkspacePrefs.PipeLabelColor : PipesModelState().WorkspacePrefs.LabelColor;
+int32_t colourFor(const Model& model, bool isPipe, bool defined, bool showObjectStatus) {
+    const WorkspacePreferences& prefs = model.WorkspacePrefs();
+    if (showObjectStatus && !defined) return prefs.UndefinedColor;
+    return isPipe ? prefs.PipeLabelColor : prefs.LabelColor;
 }
 
 }  // namespace
@@ -82,20 +83,20 @@ bool JunctionLabelMoved(const CJctCommon& jct) {
     return !jct.WSLabelDefaultLocation && jct.LabelX > kNoPlace && jct.LabelY > kNoPlace;
 }
 
-LabelCorner JunctionLabelPlace(const CJctCommon& jct, float width, float height) {
+LabelCorner JunctionLabelPlace(const Model& model, const CJctCommon& jct, float width, float height) {
     if (JunctionLabelMoved(jct)) return {jct.AbsoluteLabelX(), jct.AbsoluteLabelY()};
     constexpr float kGap = 3 * 15;
     return LabelBesideIcon(jct.ImageLeft(), jct.ImageTop(), GetJctIconSize(jct, kWorkspaceWindow, false), width, height, kGap,
-                           PipesModelState().WorkspacePrefs.JunctionLabelLocation);
+                           model.WorkspacePrefs().JunctionLabelLocation);
 }
 
-LabelCorner JunctionLabelTwips(const CJctCommon& jct, float width, float height) {
+LabelCorner JunctionLabelTwips(const Model& model, const CJctCommon& jct, float width, float height) {
     if (JunctionLabelMoved(jct))
         return {static_cast<float>(ControlTwipsX(jct.AbsoluteLabelX())), static_cast<float>(ControlTwipsY(jct.AbsoluteLabelY()))};
     const float side = GetJctIconSize(jct, kWorkspaceWindow, true);
     constexpr float kGapTwips = 3 * 15;
     return LabelBesideIcon(static_cast<float>(ControlTwipsX(jct.ImageLeft())), static_cast<float>(ControlTwipsY(jct.ImageTop())),
-                           side, width, height, kGapTwips, PipesModelState().WorkspacePrefs.JunctionLabelLocation);
+                           side, width, height, kGapTwips, model.WorkspacePrefs().JunctionLabelLocation);
 }
 
 bool PipeLabelReadable(const CPipe& pipe, float width) {
@@ -125,7 +126,7 @@ void UpdateObjectLabelControl(const Model& model, LabelArray& labels, int16_t ob
     if (WorkspaceWindowState().NumObjectLabels >= std::numeric_limits<int16_t>::max()) return;
     ++WorkspaceWindowState().NumObjectLabels;
     platform::ui::Label& label = labels.load(WorkspaceWindowState().NumObjectLabels);
-    label.setForeColor(colourFor(pipe != nullptr, pipe ? pipe->Defined : jct->Defined, showObjectStatus));
+    label.setForeColor(colourFor(model, pipe != nullptr, pipe ? pipe->Defined : jct->Defined, showObjectStatus));
     label.setTag(std::to_string(pipe ? -pipe->Number() : jct->Number()));
     owned = WorkspaceWindowState().NumObjectLabels;
     if (window) window->UpdateObjectLabels(object, 1);
@@ -185,14 +186,14 @@ void SetObjectStatusColors(const Model& model, LabelArray& labels, int16_t eleme
         if (!tagNumber(labels[i].tag(), number) || number == 0) continue;
         if (number < 0) {
             if (const CPipe* owner = model.PipeAt(PipeIndexByNumberIn(model.PipeList(), static_cast<int16_t>(-number))))
-                labels[i].setForeColor(colourFor(true, owner->Defined, showObjectStatus));
+                labels[i].setForeColor(colourFor(model, true, owner->Defined, showObjectStatus));
         } else if (const CJctCommon* owner = model.JunctionAt(JctIndexByNumberIn(model.JunctionList(), static_cast<int16_t>(number)))) {
-            labels[i].setForeColor(colourFor(false, owner->Defined, showObjectStatus));
+            labels[i].setForeColor(colourFor(model, false, owner->Defined, showObjectStatus));
         }
     }
 }
 
-int32_t GetJunctionLabelColor() { return PipesModelState().WorkspacePrefs.LabelColor; }
+int32_t GetJunctionLabelColor(const Model& model) { return model.WorkspacePrefs().LabelColor; }
 
 void UpdateAllPipeLabels(const Model& model) {
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);

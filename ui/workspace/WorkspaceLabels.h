@@ -37,9 +37,10 @@ LabelCorner LabelBesideIcon(float left, float top, float side, float width, floa
 // its icon at the preferred place until the user moves it, then where it was put. The default place is worked out
 // here, for the zoom in use, and never kept in the model: kept, it changed the bytes of a model opened and saved,
 // and a place worked out at one zoom stood over the icon at another.
-LabelCorner JunctionLabelTwips(const CJctCommon& jct, float width, float height);
+// The preferred place is the model's workspace preference.
+LabelCorner JunctionLabelTwips(const Model& model, const CJctCommon& jct, float width, float height);
 // The same in workspace units, for a picture drawn at one scale (a print): beside the icon as at 100 %.
-LabelCorner JunctionLabelPlace(const CJctCommon& jct, float width, float height);
+LabelCorner JunctionLabelPlace(const Model& model, const CJctCommon& jct, float width, float height);
 // Whether a junction's label has a place of the user's own (moved from its default place).
 bool JunctionLabelMoved(const CJctCommon& jct);
 // Whether a pipe's label of `width` twips is shown in the view as it is: the label keeps its size on the screen, so
@@ -61,7 +62,7 @@ void SetObjectLabelsVisible(LabelArray& labels, bool visible);
 void ApplyWorkspaceFontToLabels(LabelArray& labels, const platform::ui::Font& font);
 // element 0: every label.
 void SetObjectStatusColors(const Model& model, LabelArray& labels, int16_t element, bool showObjectStatus);
-int32_t GetJunctionLabelColor();
+int32_t GetJunctionLabelColor(const Model& model);
 // Every pipe's label with its position.
 void UpdateAllPipeLabels(const Model& model);
 // The vertex handles stand centred on the vertices, in the view as it is (its corner and zoom).

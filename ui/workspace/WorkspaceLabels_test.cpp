@@ -108,7 +108,7 @@ TEST_F(LabelsAndHandles, AnUndefinedObjectIsRedOnlyWhileObjectStatusIsShown) {
     labels[1].setTag("x");                     // not a number: skipped
     WORKMOD::SetObjectStatusColors(model, labels, 0, true);
     EXPECT_EQ(labels[1].foreColor(), 4210752);
-    EXPECT_EQ(WORKMOD::GetJunctionLabelColor(), 4210752);
+    EXPECT_EQ(WORKMOD::GetJunctionLabelColor(model), 4210752);
 }
 
 // The label procedures find a label's owner by its number in the model they are handed: a model beside the one
@@ -252,7 +252,7 @@ TEST_F(LabelsAndHandles, AJunctionLabelsDefaultPlaceFollowsTheZoomAndAMovedOneSt
     for (const float zoom : {1.0f, 0.5f}) {
         view.Zoom = zoom;
         const float side = WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, true);
-        const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelTwips(j, 300, 200);
+        const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelTwips(model, j, 300, 200);
         // Centred above the icon as drawn at this zoom, 3 pixels clear of it.
         EXPECT_FLOAT_EQ(at.x, static_cast<float>(std::lround(j.ImageLeft() * zoom)) + side / 2 - 150) << zoom;
         EXPECT_FLOAT_EQ(at.y, static_cast<float>(std::lround(j.ImageTop() * zoom)) - 200 - 45) << zoom;
@@ -261,7 +261,7 @@ TEST_F(LabelsAndHandles, AJunctionLabelsDefaultPlaceFollowsTheZoomAndAMovedOneSt
     EXPECT_EQ(j.LabelY, storedY);
     j.WSLabelDefaultLocation = false;
     j.LabelX = 40, j.LabelY = 60;
-    const WORKMOD::LabelCorner moved = WORKMOD::JunctionLabelTwips(j, 300, 200);
+    const WORKMOD::LabelCorner moved = WORKMOD::JunctionLabelTwips(model, j, 300, 200);
     EXPECT_FLOAT_EQ(moved.x, static_cast<float>(std::lround((j.ImageLeft() + 40) * 0.5f)));
     EXPECT_FLOAT_EQ(moved.y, static_cast<float>(std::lround((j.ImageTop() + 60) * 0.5f)));
     view.Zoom = zoomBefore, view.ScaleLeft = leftBefore, view.ScaleTop = topBefore;

@@ -73,7 +73,7 @@ void ApplyWorkspacePreferences(const Model& model, bool showWindow, const Worksp
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
         if (actions) actions->UpdateObjectLabels(-1, 0);
     }
-    SnapAllToGrid(OpenModel(), false, oldPreferences);
+    SnapAllToGrid(model, false, oldPreferences);
 }
 
 }  // namespace WORKMOD

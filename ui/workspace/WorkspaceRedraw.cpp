@@ -73,22 +73,25 @@ void printSymbol(platform::canvas::Canvas& surface, const std::string& symbol) {
     surface.CurrentX(x);
 }
 
-void drawGrid(platform::canvas::Canvas& surface) {
-    const int16_t spacing = WORKMOD::GetGridSpacing();
-    if (spacing <= 0 || PipesModelState().WorkspacePrefs.GridLineStyle < 0) return;
+void drawGrid(const Model& model, platform::canvas::Canvas& surface) {
+    const WorkspacePreferences& prefs = model.WorkspacePrefs();
+    const int16_t spacing = WORKMOD::GetGridSpacing(model);
+    if (spacing <= 0 || prefs.GridLineStyle < 0) return;
     const double left = surface.ScaleLeft(), top = surface.ScaleTop();
     const double right = left + surface.ScaleWidth(), bottom = top + surface.ScaleHeight();
     surface.DrawWidth(1);
-    surface.DrawStyle(PipesModelState().WorkspacePrefs.GridLineStyle);
-    const Color colour = static_cast<Color>(PipesModelState().WorkspacePrefs.WorkspaceGridColor);
+    surface.DrawStyle(prefs.GridLineStyle);
+    const Color colour = static_cast<Color>(prefs.WorkspaceGridColor);
     for (double x = std::ceil(left / spacing) * spacing; x <= right; x += spacing) surface.Line(x, top, x, bottom, colour);
     for (double y = std::ceil(top / spacing) * spacing; y <= bottom; y += spacing) surface.Line(left, y, right, y, colour);
     surface.DrawStyle(0);
 }
 
 // A filled arrow at the middle of a segment, from the model's triangle in pixels from the visible corner.
-void drawFlowArrow(platform::canvas::Canvas& surface, float x1, float y1, float x2, float y2, float sizeFactor, Color colour) {
-    const auto corners = WORKMOD::FlowDirectionTriangle(x1, y1, x2, y2, WORKMOD::kWorkspaceWindow, 0, sizeFactor);
+void drawFlowArrow(const Model& model, platform::canvas::Canvas& surface, float x1, float y1, float x2, float y2,
+                   float sizeFactor, Color colour) {
+    const auto corners = WORKMOD::FlowDirectionTriangle(x1, y1, x2, y2, WORKMOD::kWorkspaceWindow,
+                                                        model.WorkspacePrefs().FlowDirectionSymbol, sizeFactor);
     if (corners.size() != 3) return;
     const float zoom = WORKMOD::WorkspaceState().WorkspaceView.Zoom;
     std::vector<platform::canvas::Point> points;
@@ -194,7 +197,7 @@ public:
         }
         if (platform::ui::Label* label = write(jct.WSLabelIndex)) {
             const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelTwips(
-                jct, static_cast<float>(label->width()), static_cast<float>(label->height()));
+                model_, jct, static_cast<float>(label->width()), static_cast<float>(label->height()));
             label->Move(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
         }
         if (hideWhileChanging_) setShown(jct.WSLabelIndex, true);
@@ -256,10 +259,10 @@ private:
     Model model_;
 };
 
-Color pipeColour(const CPipe& pipe) {
-    if (pipe.Selected) return static_cast<Color>(PipesModelState().WorkspacePrefs.SelectColor);
+Color pipeColour(const Model& model, const CPipe& pipe) {
+    if (pipe.Selected) return static_cast<Color>(model.WorkspacePrefs().SelectColor);
     const int32_t own = WORKMOD::WorkspaceState().LinkDisplayMode == 1 ? pipe.WkspLinkPipeColor : pipe.PipeColor;
-    return static_cast<Color>(own < 0 ? PipesModelState().WorkspacePrefs.PipeColor : own);
+    return static_cast<Color>(own < 0 ? model.WorkspacePrefs().PipeColor : own);
 }
 
 }  // namespace
@@ -290,7 +293,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         surface.BackColor(back);
         f.PIC_Workspace.setBackColor(back);
         trace("Update all - Drawing grid");
-        drawGrid(surface);
+        drawGrid(model_, surface);
         trace("Update all - ChangeWorkspaceJctVisible");
         f.SetJunctionImagesVisible(false);
         if (model_.PipeList().NumPipes > 0) firstPipe = 1, lastPipe = model_.PipeList().NumPipes;
@@ -369,13 +372,13 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         }
         surface.DrawWidth(width);
         surface.DrawStyle(style);
-        const Color colour = pipeColour(pipe);
+        const Color colour = pipeColour(model_, pipe);
         for (int16_t v = 1; v < pipe.NumVerticies(); ++v) {
             const float x1 = pipe.Xwksp(v), y1 = pipe.Ywksp(v);
             const float x2 = pipe.Xwksp(static_cast<int16_t>(v + 1)), y2 = pipe.Ywksp(static_cast<int16_t>(v + 1));
             surface.Line(x1, y1, x2, y2, colour);
             if (model_.WorkspacePrefs().FlowDirectionSymbol > 0)
-                drawFlowArrow(surface, x1, y1, x2, y2, std::max(1.0f, static_cast<float>(diameterWidth) / 4.0f), colour);
+                drawFlowArrow(model_, surface, x1, y1, x2, y2, std::max(1.0f, static_cast<float>(diameterWidth) / 4.0f), colour);
         }
         surface.DrawStyle(0);
         if (LockMark::Spot at{}; pipe.Locked == CPipe::kPipeLocked && LockMark::onPipe(LockMark::pipeVertices(pipe), pixel, at))
@@ -415,7 +418,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         if (marks.closedMark || marks.variableMark || marks.goalMark) {
             const bool labelled = jct.WSLabelIndex > 0 && f.LBL_Objects.exists(jct.WSLabelIndex);
             const WORKMOD::LabelCorner at = WORKMOD::JunctionLabelTwips(
-                jct, labelled ? static_cast<float>(f.LBL_Objects[jct.WSLabelIndex].width()) : 0.0f,
+                model_, jct, labelled ? static_cast<float>(f.LBL_Objects[jct.WSLabelIndex].width()) : 0.0f,
                 labelled ? static_cast<float>(f.LBL_Objects[jct.WSLabelIndex].height()) : 0.0f);
             marks.labelX = WORKMOD::WorkspaceUnitsX(at.x);
             marks.labelY = WORKMOD::WorkspaceUnitsY(at.y);

@@ -174,7 +174,7 @@ TEST_F(Redraw, AWindowOfAModelBesideTheOneInUsePlacesTheLabelsItGivesItself) {
         const platform::ui::Label& label = window.LBL_Objects[jct.WSLabelIndex];
         EXPECT_EQ(label.caption(), jct.LabelText);
         const WORKMOD::LabelCorner at =
-            WORKMOD::JunctionLabelTwips(jct, static_cast<float>(label.width()), static_cast<float>(label.height()));
+            WORKMOD::JunctionLabelTwips(second.held, jct, static_cast<float>(label.width()), static_cast<float>(label.height()));
         EXPECT_EQ(label.left(), std::lround(at.x)) << jct.LabelText;
         EXPECT_EQ(label.top(), std::lround(at.y)) << jct.LabelText;
     }
@@ -507,7 +507,7 @@ TEST_F(Redraw, IconsLabelsAndHandlesStandWhereTheViewsCornerAndZoomPutThem) {
             // The label at its default place, worked out for this view: above the icon, clear of it.
             const platform::ui::Label& label = form->LBL_Objects[jct(j).WSLabelIndex];
             const WORKMOD::LabelCorner beside = WORKMOD::JunctionLabelTwips(
-                jct(j), static_cast<float>(label.width()), static_cast<float>(label.height()));
+                form->model(), jct(j), static_cast<float>(label.width()), static_cast<float>(label.height()));
             EXPECT_NEAR(label.left(), beside.x, 1.0f) << "label, " << step << ", " << at;
             EXPECT_NEAR(label.top(), beside.y, 1.0f) << "label, " << step << ", " << at;
             EXPECT_LE(label.top() + label.height(), form->IMG_Junction[jct(j).ImageIndex].top()) << "label, " << step << ", " << at;

@@ -428,9 +428,9 @@ bool WorkspaceAtWork::WorkspaceKeyDown(int16_t keyCode, int16_t shift) {
         }
     }
     // A nudge is a normal move of the selection from the origin, with its undo text.
-    const float stepX = model_.WorkspacePrefs().GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
+    const float stepX = model_.WorkspacePrefs().GridOn && WORKMOD::GetGridSpacing(model_) > 0 ? static_cast<float>(WORKMOD::GetGridSpacing(model_))
                                                                                : static_cast<float>(screen().twipsPerPixelX());
-    const float stepY = model_.WorkspacePrefs().GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
+    const float stepY = model_.WorkspacePrefs().GridOn && WORKMOD::GetGridSpacing(model_) > 0 ? static_cast<float>(WORKMOD::GetGridSpacing(model_))
                                                                                : static_cast<float>(screen().twipsPerPixelY());
     const float dirX = keyCode == vbKeyLeft ? -1.0f : keyCode == vbKeyRight ? 1.0f : 0.0f;
     const float dirY = keyCode == vbKeyUp ? -1.0f : keyCode == vbKeyDown ? 1.0f : 0.0f;

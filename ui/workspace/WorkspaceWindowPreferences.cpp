@@ -14,10 +14,11 @@ void WorkspaceWindowPreferences::ApplyWorkspaceFont() {
     WorkspaceForm* form = window_ ? window_() : nullptr;
     if (!form) return;
     platform::ui::Font font = form->PIC_Workspace.font();
-    font.name = PipesModelState().WorkspacePrefs.LabelFontName;
-    font.size = PipesModelState().WorkspacePrefs.LabelFontSize * form->Zoom();
-    font.bold = PipesModelState().WorkspacePrefs.LabelFontBold;
-    font.italic = PipesModelState().WorkspacePrefs.LabelFontItalic;
+    const WorkspacePreferences& prefs = form->model().WorkspacePrefs();
+    font.name = prefs.LabelFontName;
+    font.size = prefs.LabelFontSize * form->Zoom();
+    font.bold = prefs.LabelFontBold;
+    font.italic = prefs.LabelFontItalic;
     form->PIC_Workspace.setFont(font);
     WORKMOD::ApplyWorkspaceFontToLabels(form->LBL_Objects, font);
 }

@@ -3,7 +3,7 @@
 #include "files/Model.h"
 #include "ui/dialogs/cost/CostApplyMgrForm.h"
 
-void CostApplicationWindow::SetupForm(int32_t objectType, int16_t objectIndex) {
-    CostApplyMgrForm manager(OpenModel());
+void CostApplicationWindow::SetupForm(const Model& model, int32_t objectType, int16_t objectIndex) {
+    CostApplyMgrForm manager(model);
     manager.SetupForm(objectType, objectIndex);
 }

@@ -8,5 +8,5 @@
 
 class CostApplicationWindow : public CostApplication {
 public:
-    void SetupForm(int32_t objectType, int16_t objectIndex) override;
+    void SetupForm(const Model& model, int32_t objectType, int16_t objectIndex) override;
 };

@@ -532,8 +532,8 @@ TEST_F(CostApplyMgrTest, TheLinkOpensTheManagerForTheObjectNamed) {
             EXPECT_EQ(form.CMB_ExpandCollapse.listIndex(), 4);
             form.BTN_Cancel.user().click();
         });
-    Link<CostApplication>::get()->SetupForm(2, 1);
-    Link<CostApplication>::get()->SetupForm(1, 2);
+    Link<CostApplication>::get()->SetupForm(model, 2, 1);
+    Link<CostApplication>::get()->SetupForm(model, 1, 2);
     EXPECT_EQ(firstRows, (std::vector<std::string>{model.PipeList().Pipes[1].NumberAndName(true, 1, true),
                                                    model.JunctionList().Junctions[2]->NumberAndName(true, 1, true)}));
     EXPECT_TRUE(script.done());

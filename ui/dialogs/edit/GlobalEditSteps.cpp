@@ -41,7 +41,7 @@ void ListChangeProblems(const std::vector<std::string>& problems, const std::str
 bool AcceptChanges(const Model& model) {
     if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) {
         bool cancelled = false;
-        shell->MarkModelChanged(OpenModel(), false, true, cancelled);
+        shell->MarkModelChanged(model, false, true, cancelled);
         if (cancelled) return false;
         if (shell->IsToolChecked(WORKMOD::kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
     }
@@ -52,8 +52,8 @@ bool AcceptChanges(const Model& model) {
     return true;
 }
 
-void SelectSpecial(platform::ui::ListBox& list, int16_t objectType, platform::ui::Form& owner) {
-    auto special = std::make_unique<SelectSpecialForm>(OpenModel());
+void SelectSpecial(const Model& model, platform::ui::ListBox& list, int16_t objectType, platform::ui::Form& owner) {
+    auto special = std::make_unique<SelectSpecialForm>(model);
     platform::ui::ListBox& shown = objectType == 2 ? special->LST_ShowPipes : special->LST_ShowJcts;
     {
         platform::ui::HourglassPointer hourglass;

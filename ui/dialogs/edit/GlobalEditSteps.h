@@ -18,7 +18,7 @@ namespace GlobalEdit {
 
 // The select special window for one kind of object (1 junctions, 2 pipes), opened over the owner on the list's
 // selection; unless the user cancels, its choice becomes the list's selection.
-void SelectSpecial(platform::ui::ListBox& list, int16_t objectType, platform::ui::Form& owner);
+void SelectSpecial(const Model& model, platform::ui::ListBox& list, int16_t objectType, platform::ui::Form& owner);
 
 // The problem lines, each once, in the information window under its caption and header; nothing when none.
 void ListChangeProblems(const std::vector<std::string>& problems, const std::string& caption, const std::string& header,

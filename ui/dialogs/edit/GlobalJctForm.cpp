@@ -234,7 +234,7 @@ void GlobalJctForm::BTN_Select_Click(int index) {
     } else if (index == 3) {
         CommonControls::SetListBoxSelection(3, LST_Junctions, true);
     } else if (index == 4) {
-        GlobalEdit::SelectSpecial(LST_Junctions, 1, *this);
+        GlobalEdit::SelectSpecial(model_, LST_Junctions, 1, *this);
     }
     updateCount();
 }

@@ -137,7 +137,7 @@ void GlobalPipeForm::BTN_Select_Click(int index) {
     if (index >= 0 && index <= 3) {
         CommonControls::SetListBoxSelection(index == 0 ? -1 : index - 1, LST_Pipes, true);
     } else if (index == 4) {
-        GlobalEdit::SelectSpecial(LST_Pipes, 2, *this);
+        GlobalEdit::SelectSpecial(model_, LST_Pipes, 2, *this);
     }
     updateCount();
 }

@@ -99,7 +99,7 @@ void BranchForm::LoadForm() {
 void BranchForm::FillUnitLists() {
     Units::FillTemperatureUnitsList(CMB_BoundaryTemperatureUnits);
     Units::FillMassFlowUnitsList(CMB_FlowUnits);
-    FillFluidCombo(CMB_Fluid);
+    FillFluidCombo(model_, CMB_Fluid);
 }
 
 void BranchForm::OPT_Temperature_Click(int index) {

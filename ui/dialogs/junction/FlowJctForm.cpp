@@ -82,7 +82,7 @@ std::string FlowJctForm::TransientYUnits() {
 void FlowJctForm::FillUnitLists() {
     Units::FillMassFlowUnitsList(CMB_FlowUnits);
     Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
-    FillFluidCombo(CMB_Fluid);
+    FillFluidCombo(model_, CMB_Fluid);
 }
 
 void FlowJctForm::ShowConnectedPipes() {
@@ -181,7 +181,7 @@ void FlowJctForm::CollectJctData() {
     f.Fluidname = CMB_Fluid.text().empty() ? std::string("None") : CMB_Fluid.text();
     f.PositionCode = static_cast<int16_t>(location);
     if (TXT_Flow.text().empty()) {
-        f.FlowType = PipesModelState().ParameterPrefs.DefaultFlowType;
+        f.FlowType = model_.ParameterPrefs().DefaultFlowType;
         f.FlowUnits = "None";
     } else {
         f.FlowValue = entered;

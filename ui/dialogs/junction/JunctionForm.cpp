@@ -323,7 +323,7 @@ void JunctionForm::LoadForm() {
     PressF2();
     loading_ = false;
     if (jctType_ != 11 && TXT_Elevation.text().empty())
-        Junction::ApplyDefaultElevationUnits(CMB_ElevationUnits, TXT_Elevation);
+        Junction::ApplyDefaultElevationUnits(model_, CMB_ElevationUnits, TXT_Elevation);
 }
 
 void JunctionForm::FillCustomList() {
@@ -620,7 +620,7 @@ void JunctionForm::CopyDataFromJct(int16_t otherIndex, int16_t otherTag, bool fr
     CollectJctData();
     CJctCommon& scratch = *model_.JunctionList().Junctions[0];
     scratch.CopyMeFrom(*FormJctObj, CopyFromScratchLevel());
-    const bool chosen = chooser->ShowJctSameAs(*this, otherIndex, otherTag, fromParent, scratch);
+    const bool chosen = chooser->ShowJctSameAs(model_, *this, otherIndex, otherTag, fromParent, scratch);
     if (chosen) {
         FormJctObj->CopyMeFrom(scratch, 5);
         const bool wasLoading = loading_;
@@ -722,7 +722,7 @@ void JunctionForm::BTN_SetJctCost_Click() {
     }
     CJctCommon& scratch = *model_.JunctionList().Junctions[0];
     if (model) scratch.CopyMeFrom(*FormJctObj, 9);
-    DialogLinks::shell().ShowCostApplication(*this, 1, scratch);
+    DialogLinks::shell().ShowCostApplication(model_, *this, 1, scratch);
     FormJctObj->CopyMeFrom(scratch, 9);
     Junction::FillCostInfoList(LST_CostsInfo, *FormJctObj);
     if (model) model_.JunctionList().Junctions[0].reset();
@@ -771,7 +771,7 @@ void JunctionForm::ReadValue(const TextBox& box, const ComboBox& units, float& v
 
 void JunctionForm::ReleaseReplacedCurveSetReference(const CJctCommon* model) {
     curveSetBeforeOk_ = model ? model->RawDataFileName : std::string("None");
-    if (model && FoundationModelState().RawDataManager && CommonStrings::IsStringDefined(curveSetBeforeOk_) &&
+    if (model && model_.RawData() && CommonStrings::IsStringDefined(curveSetBeforeOk_) &&
         !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, curveSetBeforeOk_)) {
         const JctScenarios* scenarios = Link<JctScenarios>::get();
         model_.RawData()->RemoveRawDataReference(curveSetBeforeOk_, model->Number(),

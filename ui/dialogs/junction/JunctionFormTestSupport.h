@@ -30,7 +30,7 @@ public:
         return clearAnswer;
     }
     void UpdateScenarioJct(int16_t jctIndex) override { scenarioJcts.push_back(jctIndex); }
-    void ShowCostApplication(platform::ui::Form&, int16_t objectType, CJctCommon& scratch) override {
+    void ShowCostApplication(const Model&, platform::ui::Form&, int16_t objectType, CJctCommon& scratch) override {
         ++costApplications;
         EXPECT_EQ(objectType, 1);
         scratch.ServiceStart = 5;

@@ -285,7 +285,7 @@ void LossModelPanel::ShowCurve(int16_t part) {
     curve.DataIsTemporary = TempRawData != nullptr;
     curve.MaxGraphX = type.MaxGraphX;
     // The shown units are the preferred ones while the curve has none; the stored curve keeps its own.
-    Junction::ShowComponentCurve(frame_, curve, part);
+    Junction::ShowComponentCurve(frame_.DialogModel(), frame_, curve, part);
     BTN_UpdateGraph.setEnabled(false);
 }
 

@@ -34,7 +34,7 @@ OptimizationPanel::OptimizationPanel(JunctionForm& frame, int page)
     BTN_Constraints.on(Event::Click, [this](EventArgs&) { BTN_Constraints_Click(); });
     // Until the optimizer registers its summary window the button does nothing.
     BTN_OptSummary.on(Event::Click, [this](EventArgs&) {
-        if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(frame_);
+        if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(frame_.DialogModel(), frame_);
     });
 }
 
@@ -85,7 +85,7 @@ void OptimizationPanel::BTN_Constraints_Click() {
     std::vector<std::string> chosen;
     for (int i = 0; i < LST_Constraints.listCount(); ++i)
         if (LST_Constraints.selected(i)) chosen.push_back(LST_Constraints.list(i));
-    sets->ShowJunctionOptimizationParameters(frame_, OptimizationJctType(), shown);
+    sets->ShowJunctionOptimizationParameters(frame_.DialogModel(), frame_, OptimizationJctType(), shown);
     // Sets may have been created, renamed or deleted meanwhile.
     listConstraintSets(chosen);
     UpdateOptimizeTabIcon(CostOptionShown());

@@ -26,10 +26,11 @@ const JunctionFormLayout kPressureLayout{"PressureJctForm",
 
 }  // namespace
 
-void FillFluidCombo(ComboBox& combo) {
+void FillFluidCombo(const Model& model, ComboBox& combo) {
     combo.Clear();
-    for (size_t i = 1; i < FluidsModelState().SystemProperties.Fluids.size(); ++i)
-        if (const auto& fluid = FluidsModelState().SystemProperties.Fluids[i]; fluid && CommonStrings::IsStringDefined(fluid->Fluidname))
+    const auto& fluids = model.SystemProperties().Fluids;
+    for (size_t i = 1; i < fluids.size(); ++i)
+        if (const auto& fluid = fluids[i]; fluid && CommonStrings::IsStringDefined(fluid->Fluidname))
             combo.AddItem(fluid->Fluidname);
 }
 
@@ -103,7 +104,7 @@ void PressureJctForm::FillUnitLists() {
     Units::FillPressureUnitsList(CMB_PressureUnits);
     Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
     Units::FillAreaUnitsList(CMB_CdAUnits);
-    FillFluidCombo(CMB_Fluid);
+    FillFluidCombo(model_, CMB_Fluid);
 }
 
 void PressureJctForm::ShowJctData() {

@@ -61,7 +61,7 @@ private:
 };
 
 // The fluids of the model, by name.
-void FillFluidCombo(platform::ui::ComboBox& combo);
+void FillFluidCombo(const Model& model, platform::ui::ComboBox& combo);
 // In the global-edit template the scratch junction and the working copy get one pipe numbered 0, the position
 // the template row's factors are stored for.
 void AddTemplatePipe(const Model& model, JunctionForm& form, CJctCommon& working);

@@ -408,7 +408,7 @@ TEST_F(PressureJctFormTest, CopyFromAnotherJunctionGoesThroughTheChooser) {
         int16_t index = 0;
         bool parent = false;
         bool answer = true;
-        bool ShowJctSameAs(platform::ui::Form&, int16_t otherIndex, int16_t, bool fromParent, CJctCommon& scratch) override {
+        bool ShowJctSameAs(const Model&, platform::ui::Form&, int16_t otherIndex, int16_t, bool fromParent, CJctCommon& scratch) override {
             index = otherIndex;
             parent = fromParent;
             if (answer) as<CJctPressureKnown>(scratch).Pressure = 99;

@@ -77,7 +77,7 @@ void TankForm::LoadForm() {
 void TankForm::FillUnitLists() {
     Units::FillPressureUnitsList(CMB_PressureUnits);
     Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
-    FillFluidCombo(CMB_Fluid);
+    FillFluidCombo(model_, CMB_Fluid);
 }
 
 void TankForm::ShowJctData() {

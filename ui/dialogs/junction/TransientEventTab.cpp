@@ -365,7 +365,7 @@ void TransientEventTab::ShowTransientGraph(int table) {
     readTable(GRD_TransientData[table], block, set);
     const CRawDataSet* data = block.TransientData(set);
     if (!data || data->NumDataPoints() == 0) return;
-    Junction::ShowTransientDataGraph(frame_, data, GRD_TransientData[table]);
+    Junction::ShowTransientDataGraph(frame_.DialogModel(), frame_, data, GRD_TransientData[table]);
 }
 
 void TransientEventTab::BTN_EditTransGrid_Click(int table) {

@@ -26,6 +26,8 @@ public:
     int16_t ConfirmClearResults(const Model&) override { return answer; }
     void ClearResultsAfterChange(const Model&) override { ++cleared; }
     void SetModelDataRefreshPending() override { ++refreshes; }
+    // The main window shows the open document.
+    bool ShowsModel(const Model& model) override { return model == OpenModel(); }
 };
 
 class LinkPipes : public pipetest::PipeModelTest {

@@ -296,7 +296,7 @@ void OptSummaryForm::FillLinkTree() {
     tree.Clear();
     tree.Add("", tvwLast, "Root", "Pipe Links", "1");
     int16_t optimized = 0, linked = 0;
-    auto linkText = [](const CPipe& p) { return linkCountText(Optimization::CountLinkedPipes(OpenModel(), p.Number(), false)); };
+    auto linkText = [this](const CPipe& p) { return linkCountText(Optimization::CountLinkedPipes(model_, p.Number(), false)); };
     auto key = [](const char* kind, const CPipe& p) { return std::string(kind) + std::to_string(p.Number()); };
     auto parentOr = [&tree](const std::string& wanted) {
         if (tree.find(wanted) >= 0) return wanted;
@@ -570,16 +570,16 @@ namespace {
 
 class SummaryWindow : public OptimizationSummary {
 public:
-    void ShowOptimizationSummary(Form& over) override {
-        OptSummaryForm form(OpenModel());
+    void ShowOptimizationSummary(const Model& model, Form& over) override {
+        OptSummaryForm form(model);
         form.Show(vbModal, &over);
         if (form.isLoaded()) form.Unload();
     }
-    ListBox* SummaryList(int16_t index) override {
+    ListBox* SummaryList(const Model& model, int16_t index) override {
         if (index < 0 || index > 3) return nullptr;
         // Loaded hidden, so that the trees show the model as it is now.
         if (hidden_ && hidden_->isLoaded()) hidden_->Unload();
-        hidden_ = std::make_unique<OptSummaryForm>(OpenModel());
+        hidden_ = std::make_unique<OptSummaryForm>(model);
         hidden_->Load();
         hidden_->FillList(index);
         return &hidden_->LST_Summary;

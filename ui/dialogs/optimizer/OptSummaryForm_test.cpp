@@ -74,7 +74,7 @@ TEST_F(OptSummary, EmptyModelShowsOnlyTheLinkRoot) {
     EXPECT_EQ(form.SSTab.currentTab(), 0);
 }
 
-// A summary made on a model other than the one in use lists and counts that model's pipes.
+// A summary made on a model other than the one in use lists and counts that model's pipes and links.
 TEST_F(OptSummary, ASummaryOnAnotherModelShowsThatModelsPipes) {
     pipe(1);
     ModelPieces other;
@@ -90,7 +90,7 @@ TEST_F(OptSummary, ASummaryOnAnotherModelShowsThatModelsPipes) {
     onOther.FillList(2);
     std::vector<std::string> shown;
     for (int i = 0; i < onOther.LST_Summary.listCount(); ++i) shown.push_back(onOther.LST_Summary.list(i));
-    EXPECT_EQ(shown, (std::vector<std::string>{"Pipe Links", "     P4 -- Link Basis", "          P5"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Pipe Links", "     P4 -- Link Basis [1 link]", "          P5"}));
     EXPECT_EQ(onOther.LBL_NumberUnoptimizedPipes.caption(), "1");
     if (onOther.isLoaded()) onOther.Unload();
 }
@@ -180,7 +180,7 @@ TEST_F(OptSummary, TheLinkOpensTheWindowOverTheDialog) {
         shown = f.caption() == "Optimization Summary";
         f.BTN_Close.user().click();
     });
-    OptimizationSummaryLink::get()->ShowOptimizationSummary(owner);
+    OptimizationSummaryLink::get()->ShowOptimizationSummary(OpenModel(), owner);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(script.done());
     Link<OptimizationSummary>::set(nullptr);
@@ -197,12 +197,12 @@ TEST_F(OptSummary, SpecialPrintSectionsGetTheSummaryLinesAfresh) {
         for (int i = 0; list && i < list->listCount(); ++i) out.push_back(list->list(i));
         return out;
     };
-    EXPECT_EQ(text(summary.SummaryList(0)),
+    EXPECT_EQ(text(summary.SummaryList(OpenModel(), 0)),
               (std::vector<std::string>{"Pipe Constraint Sets", "     Velocity", "     Pressure (1 pipe)", "          P3"}));
     pipe(4).AddConstraint("Velocity");  // a later call sees the model as it is then
-    EXPECT_EQ(text(summary.SummaryList(0))[1], "     Velocity (1 pipe)");
-    EXPECT_EQ(text(summary.SummaryList(2)), (std::vector<std::string>{"Pipe Links"}));
-    EXPECT_EQ(summary.SummaryList(4), nullptr);
+    EXPECT_EQ(text(summary.SummaryList(OpenModel(), 0))[1], "     Velocity (1 pipe)");
+    EXPECT_EQ(text(summary.SummaryList(OpenModel(), 2)), (std::vector<std::string>{"Pipe Links"}));
+    EXPECT_EQ(summary.SummaryList(OpenModel(), 4), nullptr);
     Link<OptimizationSummary>::set(nullptr);
 }
 

@@ -58,20 +58,20 @@ bool OptimizerSetsService::DependentDesignCasesEnabled(const Model& model) const
     return model.Files().OptimizationControl.DependentDesign != 0;
 }
 
-std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToPipes() const {
-    return choices(Optimization::LinkToPipeEntries(OpenModel()));
+std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToPipes(const Model& model) const {
+    return choices(Optimization::LinkToPipeEntries(model));
 }
 
-std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::DependentToPipes(int16_t leaveOut) const {
-    return choices(Optimization::DependentToPipeEntries(OpenModel(), leaveOut));
+std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::DependentToPipes(const Model& model, int16_t leaveOut) const {
+    return choices(Optimization::DependentToPipeEntries(model, leaveOut));
 }
 
-std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToCompressors() const {
-    return choices(Optimization::LinkToCompressorEntries(OpenModel()));
+std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToCompressors(const Model& model) const {
+    return choices(Optimization::LinkToCompressorEntries(model));
 }
 
-std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToControlValves() const {
-    return choices(Optimization::LinkToControlValveEntries(OpenModel()));
+std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToControlValves(const Model& model) const {
+    return choices(Optimization::LinkToControlValveEntries(model));
 }
 
 std::vector<std::string> OptimizerSetsService::CompressorListNames() const {
@@ -86,34 +86,34 @@ std::vector<std::string> OptimizerSetsService::JunctionConstraintSetNames(int16_
     return setNames(Optimization::OptimizationState().JctConstraintMgr);
 }
 
-void OptimizerSetsService::ShowPipeOptimizationParameters(Form& over, const std::string& rangeSet) {
-    PipeOptimizationForm dialog(OpenModel());
+void OptimizerSetsService::ShowPipeOptimizationParameters(const Model& model, Form& over, const std::string& rangeSet) {
+    PipeOptimizationForm dialog(model);
     dialog.Load();
     const int entry = dialog.LST_PipeSizeRangeDataSets.indexOf(rangeSet);
     if (!rangeSet.empty() && entry >= 0) dialog.LST_PipeSizeRangeDataSets.setListIndex(entry);
     showOver(dialog, over);
 }
 
-void OptimizerSetsService::ShowJunctionOptimizationParameters(Form& over, int16_t jctType,
+void OptimizerSetsService::ShowJunctionOptimizationParameters(const Model& model, Form& over, int16_t jctType,
                                                               const std::string& constraintSet) {
     std::unique_ptr<ConstraintSetsDialog> dialog;
-    if (jctType == 17) dialog = std::make_unique<CompressorOptimizationForm>(OpenModel());
-    else if (jctType == 9) dialog = std::make_unique<ControlValveOptimizationForm>(OpenModel());
-    else dialog = std::make_unique<GeneralJunctionOptimizationForm>(OpenModel());
+    if (jctType == 17) dialog = std::make_unique<CompressorOptimizationForm>(model);
+    else if (jctType == 9) dialog = std::make_unique<ControlValveOptimizationForm>(model);
+    else dialog = std::make_unique<GeneralJunctionOptimizationForm>(model);
     dialog->Load();
     const int entry = dialog->LST_ConstraintDataSets.indexOf(constraintSet);
     if (!constraintSet.empty() && entry >= 0) dialog->LST_ConstraintDataSets.setListIndex(entry);
     showOver(*dialog, over);
 }
 
-void OptimizerSetsService::RunOptimizationCommand(int32_t toolId, Form* owner) {
+void OptimizerSetsService::RunOptimizationCommand(const Model& model, int32_t toolId, Form* owner) {
     std::unique_ptr<Form> dialog;
     switch (toolId) {
-    case 1401: dialog = std::make_unique<PipeOptimizationForm>(OpenModel()); break;
-    case 1402: dialog = std::make_unique<CompressorOptimizationForm>(OpenModel()); break;
-    case 1403: dialog = std::make_unique<ControlValveOptimizationForm>(OpenModel()); break;
-    case 1404: dialog = std::make_unique<GeneralJunctionOptimizationForm>(OpenModel()); break;
-    case 1406: ShowLinkSelectedPipes(OpenModel(), owner); return;
+    case 1401: dialog = std::make_unique<PipeOptimizationForm>(model); break;
+    case 1402: dialog = std::make_unique<CompressorOptimizationForm>(model); break;
+    case 1403: dialog = std::make_unique<ControlValveOptimizationForm>(model); break;
+    case 1404: dialog = std::make_unique<GeneralJunctionOptimizationForm>(model); break;
+    case 1406: ShowLinkSelectedPipes(model, owner); return;
     default: return;
     }
     dialog->Show(vbModal, owner);

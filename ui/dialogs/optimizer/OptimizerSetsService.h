@@ -10,16 +10,16 @@ public:
     std::vector<std::string> PipeSizeRangeNames() const override;
     std::vector<std::string> PipeConstraintSetNames() const override;
     bool DependentDesignCasesEnabled(const Model& model) const override;
-    std::vector<LinkChoice> LinkToPipes() const override;
-    std::vector<LinkChoice> DependentToPipes(int16_t leaveOut) const override;
-    std::vector<LinkChoice> LinkToCompressors() const override;
-    std::vector<LinkChoice> LinkToControlValves() const override;
+    std::vector<LinkChoice> LinkToPipes(const Model& model) const override;
+    std::vector<LinkChoice> DependentToPipes(const Model& model, int16_t leaveOut) const override;
+    std::vector<LinkChoice> LinkToCompressors(const Model& model) const override;
+    std::vector<LinkChoice> LinkToControlValves(const Model& model) const override;
     std::vector<std::string> CompressorListNames() const override;
     std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const override;
-    void ShowPipeOptimizationParameters(platform::ui::Form& over, const std::string& rangeSet) override;
-    void ShowJunctionOptimizationParameters(platform::ui::Form& over, int16_t jctType,
+    void ShowPipeOptimizationParameters(const Model& model, platform::ui::Form& over, const std::string& rangeSet) override;
+    void ShowJunctionOptimizationParameters(const Model& model, platform::ui::Form& over, int16_t jctType,
                                             const std::string& constraintSet) override;
-    void RunOptimizationCommand(int32_t toolId, platform::ui::Form* owner) override;
+    void RunOptimizationCommand(const Model& model, int32_t toolId, platform::ui::Form* owner) override;
 };
 
 }  // namespace OptimizerDialogs

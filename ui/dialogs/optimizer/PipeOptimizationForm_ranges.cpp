@@ -276,7 +276,7 @@ void PipeOptimizationForm::BTN_SelectPipes_Click() {
 void PipeOptimizationForm::BTN_SetPipeCost_Click() {
     if (ShownRangeSetIndex <= 0) return;
     if (CostApplication* manager = Link<CostApplication>::get())
-        manager->SetupForm(37, static_cast<int16_t>(ShownRangeSetIndex));
+        manager->SetupForm(model_, 37, static_cast<int16_t>(ShownRangeSetIndex));
     ShowRangeSetCostInfo(LST_CostsInfo, ShownRangeSetIndex);
 }
 

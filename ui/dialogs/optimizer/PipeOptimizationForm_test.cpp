@@ -38,6 +38,8 @@ public:
     int16_t ConfirmClearResults(const Model&) override { return answer; }
     void ClearResultsAfterChange(const Model&) override { ++cleared; }
     void SetModelDataRefreshPending() override { ++refreshes; }
+    // The main window shows the open document.
+    bool ShowsModel(const Model& model) override { return model == OpenModel(); }
 };
 
 std::vector<std::string> texts(const ListControl& list) {
@@ -405,7 +407,7 @@ TEST_F(PipeOptimizationDialog, OpenedFromThePipeDialogItShowsThatDialogsRangeSet
         f.BTN_Cancel.user().click();
     });
     OptimizerDialogs::OptimizerSetsService service;
-    service.ShowPipeOptimizationParameters(owner, "B");
+    service.ShowPipeOptimizationParameters(OpenModel(), owner, "B");
     EXPECT_EQ(service.PipeSizeRangeNames(), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(script.done());
 }
@@ -438,7 +440,7 @@ TEST_F(PipeOptimizationDialog, TheMainWindowCommandsOpenTheirDialogs) {
             shown = f.caption();
             f.BTN_Cancel.user().click();
         });
-        service.RunOptimizationCommand(c.tool, nullptr);
+        service.RunOptimizationCommand(OpenModel(), c.tool, nullptr);
         EXPECT_EQ(shown, c.caption);
     }
     EXPECT_TRUE(script.done());

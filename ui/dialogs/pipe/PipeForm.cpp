@@ -248,7 +248,7 @@ PipeForm::PipeForm(Model model) : Form("PipeForm", "Pipe Specifications"), model
         });
     BTN_SetPipeCost.on(Event::Click, [this](EventArgs&) { BTN_SetPipeCost_Click(); });
     BTN_OptSummary.on(Event::Click, [this](EventArgs&) {
-        if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(*this);
+        if (OptimizationSummary* summary = OptimizationSummaryLink::get()) summary->ShowOptimizationSummary(model_, *this);
     });
     BTN_OptParameters.setContainer(&FRM_TabFolder[5]);
     BTN_OptParameters.setCaption("Opt. &Parameters...");

@@ -29,12 +29,12 @@ struct FakeOptimizerSets : OptimizerSets {
     std::vector<std::string> PipeConstraintSetNames() const override { return constraints; }
     bool DependentDesignCasesEnabled(const Model&) const override { return dependent; }
     // As the optimizer offers pipes 2 (a link basis) and 3 (optimized).
-    std::vector<LinkChoice> LinkToPipes() const override { return {{"2", 2}}; }
-    std::vector<LinkChoice> DependentToPipes(int16_t) const override { return {{"2", 2}, {"3", 3}}; }
+    std::vector<LinkChoice> LinkToPipes(const Model&) const override { return {{"2", 2}}; }
+    std::vector<LinkChoice> DependentToPipes(const Model&, int16_t) const override { return {{"2", 2}, {"3", 3}}; }
     std::string shownRange;
     int shown = 0;
     std::vector<std::string> rangesAfter;
-    void ShowPipeOptimizationParameters(platform::ui::Form&, const std::string& rangeSet) override {
+    void ShowPipeOptimizationParameters(const Model&, platform::ui::Form&, const std::string& rangeSet) override {
         ++shown;
         shownRange = rangeSet;
         if (!rangesAfter.empty()) ranges = rangesAfter;
@@ -147,8 +147,7 @@ TEST_F(PipeFormOptimizationTest, ANonMonetaryObjectiveGreysTheCostControlsAndASi
 
 struct FakeCostApplication : CostApplication {
     std::vector<std::string> calls;
-    void SetupForm(int32_t objectType, int16_t objectIndex) override {
-        const Model model = OpenModel();
+    void SetupForm(const Model& model, int32_t objectType, int16_t objectIndex) override {
         calls.push_back(std::to_string(objectType) + "," + std::to_string(objectIndex) + "," + model.PipeList().Pipes[0].Name() + "," +
                         std::to_string(model.PipeList().Pipes[0].OptimizeFlag));
     }

@@ -97,7 +97,7 @@ void PipeForm::SetInsulationThicknessEnabled(bool on) {
 }
 
 void PipeForm::SelectPreferredInsulationUnits() {
-    const std::string& preferred = PipesModelState().ParameterPrefs.PreferredUnits[Units::DiameterUnits];
+    const std::string& preferred = model_.ParameterPrefs().PreferredUnits[Units::DiameterUnits];
     if (CMB_InsulationThicknessUnits.listCount() == 0) Units::FillDiameterUnitsList(CMB_InsulationThicknessUnits);
     if (!CommonControls::SelectComboItemByText(CMB_InsulationThicknessUnits, preferred, false, true, false) &&
         CMB_InsulationThicknessUnits.listIndex() < 0 && CMB_InsulationThicknessUnits.listCount() > 0)

@@ -225,7 +225,7 @@ void PipeForm::LoadPipeModelData() {
 
 void PipeForm::ApplyDefaultPipeMaterial() {
     const bool was = loading_;
-    const NewObjectPreferences& prefs = PipesModelState().NewObjectPrefs;
+    const NewObjectPreferences& prefs = model_.NewObjectPrefs();
     if (prefs.UseLastPipe != 0 && CommonStrings::IsStringDefined(prefs.LastMaterial)) {
         loading_ = true;
         if (CommonControls::SelectComboItemByText(CMB_Material, prefs.LastMaterial, false, true, false)) {

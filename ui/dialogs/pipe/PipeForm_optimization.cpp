@@ -68,11 +68,11 @@ void PipeForm::ShowOptimizationData() {
     CMB_LinkToPipe.Clear();
     CMB_LinkDependentToPipe.Clear();
     if (sets) {
-        for (const OptimizerSets::LinkChoice& choice : sets->LinkToPipes()) {
+        for (const OptimizerSets::LinkChoice& choice : sets->LinkToPipes(model_)) {
             CMB_LinkToPipe.AddItem(choice.text);
             CMB_LinkToPipe.setItemData(CMB_LinkToPipe.newIndex(), choice.number);
         }
-        for (const OptimizerSets::LinkChoice& choice : sets->DependentToPipes(-1)) {
+        for (const OptimizerSets::LinkChoice& choice : sets->DependentToPipes(model_, -1)) {
             CMB_LinkDependentToPipe.AddItem(choice.text);
             CMB_LinkDependentToPipe.setItemData(CMB_LinkDependentToPipe.newIndex(), choice.number);
         }
@@ -248,7 +248,7 @@ void PipeForm::BTN_SetPipeCost_Click() {
         optimizationChanged_ = true;
         scratch.CopyMeFrom(*FormPipeObj, 2);
     }
-    manager->SetupForm(2, 0);
+    manager->SetupForm(model_, 2, 0);
     FormPipeObj->CopyMeFrom(scratch, 2);
     PIPEMod::BuildPipeCostReport(LST_CostsInfo, *FormPipeObj);
 }
@@ -257,7 +257,7 @@ void PipeForm::BTN_OptParameters_Click() {
     OptimizerSets* sets = OptimizerSetsLink::get();
     if (!sets) return;
     const int range = LST_SizeRanges.listIndex();
-    sets->ShowPipeOptimizationParameters(*this, range >= 0 ? LST_SizeRanges.list(range) : std::string());
+    sets->ShowPipeOptimizationParameters(model_, *this, range >= 0 ? LST_SizeRanges.list(range) : std::string());
     // Sets may have been created, renamed or deleted: the lists are read again and keep what they had chosen.
     const std::string chosenRange = LST_SizeRanges.listIndex() >= 0 ? LST_SizeRanges.list(LST_SizeRanges.listIndex())
                                                                      : std::string();

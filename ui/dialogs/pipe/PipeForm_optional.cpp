@@ -48,7 +48,7 @@ void PipeForm::ShowOptionalData() {
         loading_ = was;
     }
     // The static-pressure boundary options are offered only while they are switched on.
-    const bool special = PipesModelState().StaticPressureOption;
+    const bool special = model_.StaticPressureOption();
     for (Control* c : std::initializer_list<Control*>{&FRM_SpecialLosses, &TXT_AngleUpstream, &LBL_AngleUpstream,
                                                        &CHK_UseStaticDownstream, &TXT_AngleDownstream,
                                                        &LBL_AngleDownstream})
@@ -101,7 +101,7 @@ void PipeForm::CollectOptionalData() {
 
     w.StaticBoundaryAngle = -1;
     w.StaticBoundaryAngleDownstream = -1;
-    if (PipesModelState().StaticPressureOption) {
+    if (model_.StaticPressureOption()) {
         const float upstream = CommonNumbers::ParseSingle(TXT_AngleUpstream.text());
         if (OPT_UpstreamSpecialLoss[1].value() || OPT_UpstreamSpecialLoss[2].value()) {
             w.StaticBoundaryAngle = upstream;
@@ -119,16 +119,16 @@ void PipeForm::OPT_SizeDefaults_Click(int index) {
     CMB_PipeThickness.setEnabled(custom);
     LIN_Sample.setEnabled(custom);
     if (!custom || loading_) return;
-    const int at = PipesModelState().WorkspacePrefs.PipeThickness - 1;
+    const int at = model_.WorkspacePrefs().PipeThickness - 1;
     if (at >= 0 && at < CMB_PipeThickness.listCount()) CMB_PipeThickness.setListIndex(at);
-    LIN_Sample.borderWidth = PipesModelState().WorkspacePrefs.PipeThickness;
+    LIN_Sample.borderWidth = model_.WorkspacePrefs().PipeThickness;
 }
 
 void PipeForm::OPT_ColorDefaults_Click(int index) {
     const bool custom = index == 1;
     LBL_PipeColor.setEnabled(custom);
     BTN_SetColors.setEnabled(custom);
-    if (custom && !loading_) LBL_PipeColor.setBackColor(PipesModelState().WorkspacePrefs.PipeColor);
+    if (custom && !loading_) LBL_PipeColor.setBackColor(model_.WorkspacePrefs().PipeColor);
 }
 
 void PipeForm::BTN_SetColors_Click() {

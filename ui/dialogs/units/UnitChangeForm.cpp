@@ -22,7 +22,6 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "foundation/controls/DialogShell.h"
-#include "fluids/FluidsState.h"
 
 using namespace platform::ui;
 
@@ -180,7 +179,7 @@ void UnitChangeForm::ConvertJunctionTables(OutputParamUnits& param, const std::s
 void UnitChangeForm::ConvertColumn(Grid& grid, int col, OutputParamUnits& param, const std::string& oldUnit,
                                    const std::string& newUnit, int rowObjectKind, bool headingFromHeaderText) {
     const int family = param.UnitType();
-    const int source = FluidsModelState().SystemProperties.FluidDatabaseSource;
+    const int source = output_.FluidDatabaseSource();
     const bool tableFluids = source == FluidSource::ChemicalLibrary || source == FluidSource::ChemicalLibraryOther;
     const bool mixturePerRow = family == Units::MassFlowRateUnits && rowObjectKind != OutputRowKind::None && tableFluids &&
                                output_.TracksConcentrations() &&

@@ -76,7 +76,9 @@ public:
     int16_t NumberFormatSetting() const override { return 4; }
     bool TracksConcentrations() const override { return tracking; }
     int16_t NumberOfTableFluids() const override { return tracking ? 2 : 0; }
+    int16_t FluidDatabaseSource() const override { return fluidSource; }
     bool tracking = false;
+    int16_t fluidSource = FluidSource::FluidDatabase;
 };
 
 void fillColumn(Grid& grid, int col, const std::vector<std::string>& cells) {
@@ -264,8 +266,7 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
     FakeParam flow{"Mass Flow Rate", Units::MassFlowRateUnits, "lbm/sec"};
     output.params[{2, 9}] = &flow;
     output.tracking = true;
-    const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
-    FluidsModelState().SystemProperties.FluidDatabaseSource = 2;
+    output.fluidSource = FluidSource::ChemicalLibrary;
     ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 14}, 2);  // methane, nitrogen
     std::vector<std::pair<int, int>> densityCalls;
     // The system properties name the library; pipe 1 carries methane, pipe 2 nitrogen (mass fractions).
@@ -295,7 +296,6 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
     objectsLink.reset();
     settingsLink.reset();
     ChemLib::ResetChemLib();
-    FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
 
     EXPECT_EQ(densityCalls, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
     EXPECT_NEAR(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(1, 1)), 60 / 0.0424, 60 / 0.0424 * 1e-3);

@@ -65,4 +65,6 @@ public:
     // The solution control's concentration tracking and the number of fluids of the run.
     virtual bool TracksConcentrations() const = 0;
     virtual int16_t NumberOfTableFluids() const = 0;
+    // Where the model's fluid properties come from (a FluidSource code): a library's mixture converts each row.
+    virtual int16_t FluidDatabaseSource() const = 0;
 };

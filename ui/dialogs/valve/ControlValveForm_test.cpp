@@ -358,7 +358,7 @@ struct RecordingOptimizerSets : OptimizerSets {
     std::vector<std::string> JunctionConstraintSetNames(int16_t type) const override {
         return type == 9 ? sets : std::vector<std::string>{};
     }
-    void ShowJunctionOptimizationParameters(platform::ui::Form&, int16_t type, const std::string& shown) override {
+    void ShowJunctionOptimizationParameters(const Model&, platform::ui::Form&, int16_t type, const std::string& shown) override {
         jctType = type;
         set = shown;
         sets = {"New", "Min Drop"};

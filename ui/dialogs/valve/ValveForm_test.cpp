@@ -463,7 +463,7 @@ TEST_F(ValveFormTest, TheConstraintListSelectsAllOnInvertAndMarksTheTab) {
 // Records the summary window's openings and the dialog it was shown over.
 class RecordingOptimizationSummary : public OptimizationSummary {
 public:
-    void ShowOptimizationSummary(platform::ui::Form& over) override { shownOver.push_back(&over); }
+    void ShowOptimizationSummary(const Model&, platform::ui::Form& over) override { shownOver.push_back(&over); }
     std::vector<const platform::ui::Form*> shownOver;
 };
 
