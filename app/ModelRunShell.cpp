@@ -17,6 +17,7 @@
 #include "ui/output/SolvedOutputTables.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 #include <ostream>
 

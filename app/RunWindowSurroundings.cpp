@@ -29,6 +29,7 @@
 #include "units/Units.h"
 #include "ui/common/ModelChange.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/CScenario.h"
 
 namespace StartUp {
 

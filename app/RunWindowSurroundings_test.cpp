@@ -31,6 +31,7 @@
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "files/CScenario.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // settings inherited by every scenario below it.
 #include "app/OpenedModelTest.h"
 #include "files/CScenarioManager_fixtures.h"
+#include "files/CScenario.h"
 
 #include <gtest/gtest.h>
 

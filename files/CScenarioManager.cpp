@@ -7,6 +7,7 @@
 #include "platform/Prompt.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 #include <algorithm>
 

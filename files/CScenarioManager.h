@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "files/CScenario.h"
 #include "files/OutputControl.h"
 #include "foundation/ScenarioModel.h"
+#include "model/pipes/PipeSection.h"
 
+// Declared only: the manager owns its scenarios, and most of what reaches the manager never opens one.
+class CScenario;
+struct ScenarioListItem;
 class CRawDataManager;
+struct JunctionsModuleState;
 class Model;
 struct FilesModuleState;
 

@@ -14,6 +14,7 @@
 #include "model/junctions/JctType.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 #include <algorithm>
 #include <map>

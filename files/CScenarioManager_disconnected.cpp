@@ -11,6 +11,7 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/CScenario.h"
 
 namespace {
 

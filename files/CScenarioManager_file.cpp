@@ -24,6 +24,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/CScenario.h"
 
 namespace SD = ScenarioDifferences;
 using TextBasics::trimmed;

@@ -11,6 +11,7 @@
 #include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "platform/FileOperations.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/Link.h"
 #include "files/ScenarioTestNames.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace {
 

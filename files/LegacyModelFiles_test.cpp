@@ -15,6 +15,7 @@
 #include "files/ScenarioTestFixture.h"
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
+#include "files/CScenario.h"
 
 namespace {
 

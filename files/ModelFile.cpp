@@ -34,6 +34,7 @@
 #include "platform/Prompt.h"
 #include "units/UnitPreferences.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 using TextBasics::trimmed;
 

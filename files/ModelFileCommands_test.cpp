@@ -12,6 +12,7 @@
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "units/CUnitFamily.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "files/CScenario.h"
 
 namespace {
 

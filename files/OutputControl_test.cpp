@@ -7,6 +7,7 @@
 #include "files/FilesState.h"
 #include "foundation/ModelPieceInUse.h"
 #include "platform/Link.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace OUTPUT {
 

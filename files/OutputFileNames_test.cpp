@@ -7,6 +7,7 @@
 #include "foundation/ModelDocument.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace {
 

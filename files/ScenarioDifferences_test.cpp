@@ -16,6 +16,7 @@
 #include "platform/Link.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/CScenario.h"
 
 namespace {
 

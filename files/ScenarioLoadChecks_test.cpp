@@ -16,6 +16,7 @@
 #include "model/valves/CJctValve.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "files/CScenarioManager.h"
 #include "foundation/Fields.h"
+#include "model/junctions/JctRawDataView.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "platform/HugePages.h"
@@ -95,6 +96,10 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
     }
     return {};
 }
+
+WorkingJunctionRawData::WorkingJunctionRawData(JunctionsModuleState& junctions) : junctions_(&junctions) {}
+
+WorkingJunctionRawData::~WorkingJunctionRawData() = default;
 
 RawDataJunction* WorkingJunctionRawData::LoadTemplateJct(const std::string& completeRecord) {
     // A record begins with its junction type.

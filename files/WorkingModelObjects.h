@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "files/CScenarioManager.h"
-#include "files/FilesState.h"
 #include "files/ScenarioLinks.h"
-#include "model/junctions/JctRawDataView.h"
 #include "model/junctions/JctScenarioWalk.h"
-#include "model/junctions/JunctionsState.h"
 
 #include <memory>
+
+// Declared only: the model's pieces hold these links, and what reads the pieces rarely reads through them.
+class JctRawDataView;
+struct FilesModuleState;
+struct JunctionsModuleState;
 
 class WorkingModelObjects : public ScenarioWorkingObjects {
 public:
@@ -30,7 +32,11 @@ public:
 // until the next call of its kind.
 class WorkingJunctionRawData final : public RawDataJunctionSource {
 public:
-    explicit WorkingJunctionRawData(JunctionsModuleState& junctions) : junctions_(&junctions) {}
+    // Out of line, where the views' type is complete.
+    explicit WorkingJunctionRawData(JunctionsModuleState& junctions);
+    ~WorkingJunctionRawData() override;
+    WorkingJunctionRawData(const WorkingJunctionRawData&) = delete;
+    WorkingJunctionRawData& operator=(const WorkingJunctionRawData&) = delete;
 
     RawDataJunction* LoadTemplateJct(const std::string& completeRecord) override;
     RawDataJunction* JunctionByNumber(int16_t number) override;

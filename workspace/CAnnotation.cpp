@@ -14,6 +14,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 

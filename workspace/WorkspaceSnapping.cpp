@@ -9,6 +9,7 @@
 #include "platform/Prompt.h"
 #include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace WORKMOD {
 

@@ -30,6 +30,7 @@
 #include "files/FilesState.h"
 #include "foundation/FoundationState.h"
 #include "units/UnitsState.h"
+#include "fluids/SystemProperties.h"
 
 namespace workspacetest {
 

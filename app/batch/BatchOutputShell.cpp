@@ -15,6 +15,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace StartUp {
 

@@ -29,6 +29,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/RunReport.h"
 #include "testsupport/TempFolder.h"
+#include "files/CScenario.h"
 
 #include <gtest/gtest.h>
 

@@ -23,6 +23,7 @@
 #include "solver/run/SolvedRun.h"
 #include "solver/setup/RunReport.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 #include <algorithm>
 #include <ostream>

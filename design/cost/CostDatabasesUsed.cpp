@@ -13,6 +13,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "files/databases/DatabasesState.h"
 #include "files/Model.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 

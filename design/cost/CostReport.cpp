@@ -31,6 +31,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "files/Model.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 

@@ -35,6 +35,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "files/databases/DatabasesState.h"
 #include "files/Model.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 

@@ -17,6 +17,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/run/RunState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 

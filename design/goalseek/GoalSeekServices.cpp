@@ -14,6 +14,7 @@
 #include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 

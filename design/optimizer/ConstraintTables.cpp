@@ -21,6 +21,7 @@
 #include "model/pipes/Preferences.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -23,6 +23,7 @@
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 

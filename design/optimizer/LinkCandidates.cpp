@@ -5,6 +5,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 

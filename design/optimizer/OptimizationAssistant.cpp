@@ -12,6 +12,7 @@
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 

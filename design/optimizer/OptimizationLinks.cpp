@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionList.h"
 #include "files/SettingsRecords.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 

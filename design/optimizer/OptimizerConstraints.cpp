@@ -24,6 +24,7 @@
 #include "design/optimizer/OptimizationState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cmath>

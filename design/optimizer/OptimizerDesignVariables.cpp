@@ -3,6 +3,7 @@
 #include "design/optimizer/OptimizerEngine.h"
 
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/SettingsRecords.h"
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"

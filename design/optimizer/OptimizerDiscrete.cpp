@@ -5,6 +5,7 @@
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizationTables.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/SettingsRecords.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumericUtilities.h"

@@ -5,6 +5,7 @@
 #include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizationTables.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/SettingsRecords.h"
 #include "solver/run/IterationWindow.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"

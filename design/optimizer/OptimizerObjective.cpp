@@ -5,6 +5,7 @@
 #include "design/cost/ModelCosts.h"
 #include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/SettingsRecords.h"
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/OptimizationState.h"
 #include "solver/network/NetworkSolveData.h"

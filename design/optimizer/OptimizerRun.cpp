@@ -29,6 +29,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cstdio>

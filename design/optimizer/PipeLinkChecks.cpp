@@ -16,6 +16,7 @@
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 

@@ -21,6 +21,7 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "solver/run/InfoWindow.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 

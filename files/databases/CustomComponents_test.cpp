@@ -12,6 +12,7 @@
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 #include "files/databases/DatabasesState.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "foundation/Version.h"
 #include "files/databases/DatabasesState.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace {
 

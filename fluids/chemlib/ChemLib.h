@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "fluids/chemlib/ChemLibState.h"
-
 namespace ChemLib {
 
 // What the library asks of the system properties above it, installed as Link<ChemLib::SystemSettings>.

@@ -1,5 +1,6 @@
 #include "model/junctions/CBackup.h"
 
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
@@ -10,6 +11,9 @@ namespace {
 constexpr int16_t kSnapshotCopyLevel = 2;
 
 }  // namespace
+
+CBackup::CBackup() = default;
+CBackup::~CBackup() = default;
 
 void CBackup::SaveObjects(const PipeListModuleState& pipes, const JunctionsModuleState& junctions, int32_t backupType) {
     if (pipesToo(backupType)) {

@@ -2,17 +2,24 @@
 // many objects, put back when the dialog is cancelled and dropped when it is confirmed.
 #pragma once
 
-#include "model/junctions/CJctCommon.h"
-#include "model/pipes/CPipe.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+// Declared only: the junction state holds a backup, and most of what reads that state never looks inside a copy.
+class CJctCommon;
+class CPipe;
 struct JunctionsModuleState;
+struct PipeListModuleState;
 
 class CBackup {
 public:
+    // Out of line, where the copies' types are complete.
+    CBackup();
+    ~CBackup();
+    CBackup(const CBackup&) = delete;
+    CBackup& operator=(const CBackup&) = delete;
+
     // Backup types: 0 pipes, 1 junctions, 2 both; any other value does nothing. Restored into the lists handed,
     // which are the model's the copy was taken from.
     void SaveObjects(const PipeListModuleState& pipes, const JunctionsModuleState& junctions, int32_t backupType);

@@ -18,6 +18,7 @@
 #include "units/UnitsTestFixture.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 // Pipes by array index 1..n with their numbers, end points, areas, closures and end junctions.
 class FakePipes : public JctPipeAccess {

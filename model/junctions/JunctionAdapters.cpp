@@ -5,6 +5,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cstdlib>
 

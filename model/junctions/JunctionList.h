@@ -3,7 +3,6 @@
 #pragma once
 
 #include "model/junctions/CJctCommon.h"
-#include "model/junctions/JunctionsState.h"
 
 #include <array>
 #include <cstdint>
@@ -13,6 +12,7 @@
 
 class CRawDataManager;
 class CRawDataSet;
+struct JunctionsModuleState;
 
 // Makes TemplateJct afresh with an object of every class the factory knows.
 void CreateTemplateJct();

@@ -12,7 +12,6 @@
 
 #include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CAddLossMgr.h"
-#include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/NewObjectPreferences.h"

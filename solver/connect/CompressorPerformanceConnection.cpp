@@ -8,6 +8,7 @@
 #include "units/UnitsConversion.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 

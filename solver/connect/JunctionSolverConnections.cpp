@@ -13,6 +13,7 @@
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 #include <cstdlib>

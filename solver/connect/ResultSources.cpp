@@ -7,6 +7,7 @@
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 

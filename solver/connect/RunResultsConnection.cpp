@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/ResultsState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 

@@ -22,6 +22,8 @@
 #include "solver/run/RunStatus.h"
 #include "solver/run/SolvedRun.h"
 #include "solver/setup/ModelNetwork.h"
+#include "files/CScenario.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 

@@ -18,6 +18,7 @@
 #include "files/FilesState.h"
 #include "model/pipes/CPipe.h"
 #include "fluids/FluidsState.h"
+#include "files/CScenario.h"
 
 #include <gtest/gtest.h>
 

@@ -44,6 +44,7 @@
 #include "model/pipes/Preferences.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
+#include "files/CScenario.h"
 
 #include <algorithm>
 #include <cmath>

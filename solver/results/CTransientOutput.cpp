@@ -25,6 +25,7 @@
 #include "files/FilesState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "files/CScenario.h"
 
 using SOLVMOD::TransientObjectType;
 

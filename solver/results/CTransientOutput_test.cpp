@@ -28,6 +28,7 @@
 #include "units/Units.h"
 #include "files/FilesState.h"
 #include "fluids/FluidsState.h"
+#include "files/CScenario.h"
 
 namespace {
 

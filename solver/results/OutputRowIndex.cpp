@@ -17,6 +17,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
+#include "files/CScenario.h"
 
 namespace SOLVMOD {
 

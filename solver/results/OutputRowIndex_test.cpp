@@ -28,6 +28,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 #include "fluids/FluidsState.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
+#include "fluids/chemlib/ChemLibState.h"
 
 namespace {
 

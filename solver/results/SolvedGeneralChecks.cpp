@@ -45,6 +45,7 @@
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "fluids/chemlib/ChemLibState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "solver/run/RunServices.h"
+#include "files/CScenario.h"
 
 namespace SOLVMOD {
 

@@ -3,6 +3,7 @@
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JunctionList.h"
 #include "files/Model.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <memory>
 

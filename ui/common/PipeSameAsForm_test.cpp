@@ -15,6 +15,7 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "files/CScenario.h"
 
 namespace pipe_same_as_test {
 

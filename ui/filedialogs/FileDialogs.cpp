@@ -27,6 +27,7 @@
 #include "ui/common/DialogLinks.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 using namespace platform::ui;
 

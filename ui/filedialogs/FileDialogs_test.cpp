@@ -21,6 +21,7 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
+#include "files/CScenario.h"
 
 namespace fs = std::filesystem;
 using namespace platform::ui;

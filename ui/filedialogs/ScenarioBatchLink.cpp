@@ -8,6 +8,7 @@
 #include "ui/filedialogs/SelectScenarioForm.h"
 #include "platform/ui/Form.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 void ScenarioBatchLink::UpdateCurrentScenario(const Model& model) {
     if (model.Files().ScenarioManager) model.Files().ScenarioManager->UpdateCurrentScenario(model, true);

@@ -7,6 +7,7 @@
 #include "ui/filedialogs/SelectScenarioForm.h"
 #include "platform/ui/TestScript.h"
 #include "files/ScenarioTestNames.h"
+#include "files/CScenario.h"
 
 using namespace platform::ui;
 

@@ -24,6 +24,7 @@
 #include "files/ScenarioTestNames.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 using namespace platform::ui;
 

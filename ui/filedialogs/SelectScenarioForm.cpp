@@ -4,6 +4,7 @@
 #include "files/CScenarioManager.h"
 #include "foundation/controls/CommonControls.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 using namespace platform::ui;
 

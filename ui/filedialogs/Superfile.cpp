@@ -29,6 +29,7 @@
 #include "ui/common/DialogLinks.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 namespace fs = std::filesystem;
 using namespace platform::ui;

@@ -23,6 +23,7 @@
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 namespace fs = std::filesystem;
 using namespace platform::ui;

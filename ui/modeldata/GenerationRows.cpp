@@ -10,6 +10,7 @@
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 namespace INPUTMOD {
 

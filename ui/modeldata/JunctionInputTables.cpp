@@ -18,6 +18,7 @@
 #include "ui/modeldata/PipeInputTable.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 namespace INPUTMOD {
 

@@ -22,6 +22,7 @@
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "fluids/FluidsState.h"
+#include "files/CScenario.h"
 
 namespace INPUTMOD {
 

@@ -20,6 +20,7 @@
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 namespace INPUTMOD {
 

@@ -24,6 +24,7 @@
 #include "ui/output/OutputColumns.h"
 #include "units/controls/UnitLists.h"
 #include "units/ParameterUnitPreferences.h"
+#include "files/CScenario.h"
 
 using namespace platform::ui;
 

@@ -27,6 +27,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/dialogs/units/ApplyUnitsForm.h"
 #include "units/UnitsTestFixture.h"
+#include "files/CScenario.h"
 
 namespace {
 

@@ -48,6 +48,8 @@
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/run/SolvedRun.h"
+#include "files/CScenario.h"
+#include "fluids/chemlib/ChemLibState.h"
 
 #include <functional>
 #include <optional>

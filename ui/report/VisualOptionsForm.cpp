@@ -28,6 +28,7 @@
 #include "files/databases/DatabasesState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/CScenario.h"
 
 namespace {
 

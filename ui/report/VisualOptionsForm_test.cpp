@@ -27,6 +27,7 @@
 #include "files/databases/DatabasesState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "files/CScenario.h"
 
 namespace visual_options_test {
 namespace {

@@ -27,6 +27,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "files/SettingsRecords.h"
 #include "solver/results/ResultsState.h"
 #include "solver/network/NetworkSolveData.h"
 #include "document/DocumentRun.h"
@@ -244,6 +245,8 @@ VisualReportValues& SolvedValues() {
     static VisualReportValues values;
     return values;
 }
+
+const VisualReportControlRecord* ModelVRSettings(const Model& model) { return &model.Files().VisualReportControl; }
 
 bool HasVRTextBlock(const Model& model, int16_t signedIndex) {
     int16_t show = 0;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "files/FilesState.h"
 #include "files/Model.h"
-#include "files/SettingsRecords.h"
 
 class CJctCommon;
+struct VisualReportColorMap;
+struct VisualReportControlRecord;
 
 namespace platform::ui {
 struct Font;
@@ -39,6 +39,9 @@ public:
 // The values the report reads when no other source is given.
 VisualReportValues& SolvedValues();
 
+// The visual report settings of the model's current scenario.
+const VisualReportControlRecord* ModelVRSettings(const Model& model);
+
 // The solved values of results a build has just shown, which their owner marks as existing only once that build
 // has returned: a report built with them at once shows them.
 class JustBuiltValues final : public VisualReportValues {
@@ -50,7 +53,7 @@ public:
 // text font of the drawing area and the values. The settings are the model's current scenario's.
 struct VisualReportTextContext {
     Model model;
-    const VisualReportControlRecord* settings = &model.Files().VisualReportControl;
+    const VisualReportControlRecord* settings = ModelVRSettings(model);
     const VisualReportValues* values = &SolvedValues();
     float zoom = 1.0f;
 };

@@ -43,6 +43,7 @@
 #include "fluids/SystemProperties.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/ResultsState.h"
+#include "files/CScenario.h"
 
 namespace visual_report_test {
 namespace {

@@ -41,6 +41,7 @@
 #include "files/FilesState.h"
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
+#include "files/CScenario.h"
 
 namespace {
 

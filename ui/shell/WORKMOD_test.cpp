@@ -19,6 +19,7 @@
 #include "ui/shell/ShellTestFixture.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/CScenario.h"
 
 namespace shell_test {
 namespace {

@@ -26,6 +26,7 @@
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/NumberText.h"
 
 #include <algorithm>
 #include <stdexcept>

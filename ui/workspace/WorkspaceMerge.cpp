@@ -31,6 +31,7 @@
 #include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "foundation/NumberText.h"
 
 #include <cstdio>
 #include <fstream>

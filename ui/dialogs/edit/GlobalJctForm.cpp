@@ -30,6 +30,7 @@
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "foundation/NumberText.h"
 
 using namespace platform::ui;
 

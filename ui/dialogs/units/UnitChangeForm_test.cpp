@@ -15,6 +15,7 @@
 #include "units/UnitsTestFixture.h"
 #include "units/UnitsState.h"
 #include "fluids/FluidsState.h"
+#include "fluids/chemlib/ChemLibState.h"
 
 using namespace platform::ui;
 

@@ -30,6 +30,7 @@
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/CScenario.h"
 
 using namespace platform::ui;
 

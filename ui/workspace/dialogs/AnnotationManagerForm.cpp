@@ -13,6 +13,7 @@
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 
 using namespace platform::ui;
 
