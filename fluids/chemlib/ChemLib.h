@@ -7,6 +7,9 @@
 
 namespace ChemLib {
 
+// A model's loaded mixture: the operations take it by reference, so its header is left to the sources that read it.
+struct MixtureModuleState;
+
 // What the library asks of the system properties above it, installed as Link<ChemLib::SystemSettings>.
 // Without one: the library is not the fluid source and the accuracy is "Standard".
 class SystemSettings {
