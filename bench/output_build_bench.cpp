@@ -51,7 +51,7 @@ private:
 class TimedOutputShell : public SOLVMOD::RunShell {
 public:
     explicit TimedOutputShell(StartUp::BatchOutputShell& real) : real_(real) {}
-    std::string ModelName() override { return real_.ModelName(); }
+    std::string ModelName(const Model& model) override { return real_.ModelName(model); }
     bool SaveModelAs() override { return real_.SaveModelAs(); }
     void PrepareModelForRun() override { real_.PrepareModelForRun(); }
     bool GenerateOutput(const SOLVMOD::SolvedRun& run) override {
@@ -65,15 +65,15 @@ public:
         return real_.GenerateRestoredOutput(run);
     }
     void ClearOutput() override { real_.ClearOutput(); }
-    bool ExportOutputToFile(const std::string& path) override {
+    bool ExportOutputToFile(const Model& model, const std::string& path) override {
         Timed t(spent.text);
-        return real_.ExportOutputToFile(path);
+        return real_.ExportOutputToFile(model, path);
     }
     bool PrintOutput() override { return real_.PrintOutput(); }
-    bool SaveOutputText(const std::string& path) override {
+    bool SaveOutputText(const Model& model, const std::string& path) override {
         Timed t(spent.text);
         ++spent.texts;
-        return real_.SaveOutputText(path);
+        return real_.SaveOutputText(model, path);
     }
     bool SaveOutputPdf(const std::string& path) override { return real_.SaveOutputPdf(path); }
     std::string ScenarioOutputFileName(const Model& model) override { return real_.ScenarioOutputFileName(model); }

@@ -6,6 +6,7 @@
 #include "files/CScenarioManager.h"
 #include "files/CScenarioManager_fixtures.h"
 #include "files/FilesState.h"
+#include "files/CScenario.h"
 #include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"

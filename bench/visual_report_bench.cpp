@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "files/CScenarioManager.h"
+#include "files/CScenario.h"
 #include "files/Model.h"
 #include "foundation/AppGlobals.h"
 #include "files/SettingsRecords.h"

@@ -225,7 +225,7 @@ public:
             pipes.Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
         for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j)
             if (junctions.Junctions[static_cast<size_t>(j)]) junctions.Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
-        return FLUID::IsSystemPropertiesComplete(model().SystemProperties()) && pipes.NumPipes > 0 && COMPDATA::AreAllObjectsDefined(pipes, junctions);
+        return FLUID::IsSystemPropertiesComplete(model.SystemProperties()) && pipes.NumPipes > 0 && COMPDATA::AreAllObjectsDefined(pipes, junctions);
     }
 };
 
