@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
 #include "files/ModelFile.h"

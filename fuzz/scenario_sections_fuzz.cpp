@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
