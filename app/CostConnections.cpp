@@ -15,8 +15,6 @@
 #include "files/CostSettingsLink.h"
 #include "files/Model.h"
 #include "platform/ui/Grid.h"
-#include "ui/common/CostApplicationLink.h"
-#include "ui/dialogs/cost/CostApplyMgrForm.h"
 #include "ui/output/CostReportTable.h"
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/OutputForm.h"
@@ -124,15 +122,6 @@ public:
     }
 };
 
-// The dialogs' cost application buttons open the Cost Application Manager, a fresh window each time.
-class CostApplicationManager final : public CostApplication {
-public:
-    void SetupForm(const Model& model, int32_t objectType, int16_t objectIndex) override {
-        CostApplyMgrForm manager(model);
-        manager.SetupForm(objectType, objectIndex);
-    }
-};
-
 }  // namespace
 
 void ConnectCostLayer() {
@@ -141,8 +130,6 @@ void ConnectCostLayer() {
     Link<CostDatabaseReaders>::set(&costReaders);
     static CostSettingsConnection costSettings;
     Link<CostSettingsServices>::set(&costSettings);
-    static CostApplicationManager costApplication;
-    Link<CostApplication>::set(&costApplication);
     // the Output window's cost report and cost-source tables
     static CostReportGrid costReport;
     static PipeCostSourceGrid pipeCostSources;

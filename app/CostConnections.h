@@ -1,6 +1,6 @@
 // The cost layer's part of the program's connections: the connected cost databases' readers, and the cost report
-// and cost-source tables of the Output window and of output built without it, the cost settings' services and the
-// Cost Application Manager that the dialogs open.
+// and cost-source tables of the Output window and of output built without it, and the cost settings' services. The
+// Cost Application Manager the dialogs open is connected by the start-up (`ConnectCostApplication`).
 #pragma once
 
 namespace Optimization {
