@@ -206,6 +206,8 @@ def declared_name(statement):
         if not m.group(2):
             return None
         s = "T " + m.group(2)
+    # GCC's `__extension__` only quiets a pedantic warning on what follows (a 128-bit typedef, say).
+    s = re.sub(r"^__extension__\s+", "", s)
     if s.startswith(SKIPPED_STARTS) or s.startswith("inline namespace"):
         return None
     parts = split_top(s, ",")

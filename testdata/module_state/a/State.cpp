@@ -41,5 +41,6 @@ std::vector<std::string> Lines(const std::string& text, std::vector<int*> marks)
 bool Write(std::ostream* out, int16_t from, bool children);
 // stands alone: one table for the whole process, filled once.
 std::vector<int> Table(4, 0);
+__extension__ typedef unsigned __int128 Wide;
 
 }  // namespace A
