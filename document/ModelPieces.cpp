@@ -35,47 +35,12 @@ ModelPieces& DocumentPieces() {
 }
 
 void StartAsModelInUse(ModelPieces& pieces) {
-    const PipesModelModuleState& pipes = PipesModelState();
-    pieces.Pipes.StaticPressureOption = pipes.StaticPressureOption;
-    pieces.Pipes.ParameterPrefs = pipes.ParameterPrefs;
-    pieces.Pipes.WorkspacePrefs = pipes.WorkspacePrefs;
-    pieces.Pipes.NewObjectPrefs = pipes.NewObjectPrefs;
-
-    const FilesModuleState& from = OpenModel().Files();
+    // Each piece's settings are copied whole, so a setting added to one cannot be forgotten here.
+    static_cast<PipesModelSettings&>(pieces.Pipes) = PipesModelState();
     FilesModuleState& files = pieces.Files;
-    files.OutputConverted = from.OutputConverted;
-    files.OutputFromArchive = from.OutputFromArchive;
-    files.AnalysisType = from.AnalysisType;
-    files.VqkAccess = from.VqkAccess;
-    // The model's output control chooses from the catalogues the settings file filled: each model keeps its own.
-    files.InternalColumnOrder = from.InternalColumnOrder;
-    files.NumInternalColumns = from.NumInternalColumns;
-    files.PipeOutputParams = from.PipeOutputParams;
-    files.PipeTransientOutputParams = from.PipeTransientOutputParams;
-    files.JctOutputParams = from.JctOutputParams;
-    files.JctTransientOutputParams = from.JctTransientOutputParams;
-    files.CompressorOutputParams = from.CompressorOutputParams;
-    files.CompressorTransientOutputParams = from.CompressorTransientOutputParams;
-    files.ValveOutputParams = from.ValveOutputParams;
-    files.ValveTransientOutputParams = from.ValveTransientOutputParams;
-    files.HeatExchOutputParams = from.HeatExchOutputParams;
-    files.HeatExchTransientOutputParams = from.HeatExchTransientOutputParams;
-    files.TankOutputParams = from.TankOutputParams;
-    files.TankTransientOutputParams = from.TankTransientOutputParams;
-    files.OptPipeOutputParams = from.OptPipeOutputParams;
-    files.CostReportOutputParams = from.CostReportOutputParams;
-    files.PipeHeatTransferOutputParams = from.PipeHeatTransferOutputParams;
-    files.PipeSectionOutputParams = from.PipeSectionOutputParams;
-    files.OutputControl = from.OutputControl;
-    files.SolutionControl = from.SolutionControl;
-    files.TransientControl = from.TransientControl;
-    files.CostSettings = from.CostSettings;
-    files.OptimizationControl = from.OptimizationControl;
-    files.VqkControl = from.VqkControl;
-    files.VisualReportControl = from.VisualReportControl;
+    static_cast<FilesModelSettings&>(files) = OpenModel().Files();
     files.ScenarioManager = std::make_unique<CScenarioManager>(files);
-
-    pieces.Foundation.FlowTolType = FoundationModelState().FlowTolType;
+    static_cast<FoundationModelSettings&>(pieces.Foundation) = FoundationModelState();
     pieces.Foundation.MakeRawDataManager();
     pieces.Fluids = FluidsModelState();
     pieces.Mixture = ChemLib::mixtureState();

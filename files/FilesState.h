@@ -24,7 +24,9 @@ inline FilesProgramModuleState& FilesProgramState() {
     return state;
 }
 
-struct FilesModuleState {
+// The file module's settings in a model: what the start-up and the settings file put there, and what a new model
+// takes whole from the model in use. A setting added here cannot be left out of that copy.
+struct FilesModelSettings {
     // Kept beside the output control record rather than in it: loading a scenario replaces the record, but neither
     // flag belongs to a scenario. Set (-1) when the open model file was of another version or product and was
     // converted: the next clearing resets the object states even though no output exists.
@@ -35,8 +37,6 @@ struct FilesModuleState {
     int16_t AnalysisType = 1;
     // The model's goal seek and control use: 1 in use, 2 ignored. A run goal-seeks only when it is 1.
     int16_t VqkAccess = 2;
-    // The working list of junction differences of the current scenario.
-    JctDeltaList JctDeltas;
     // Column order of the internal table: ids 1..NumInternalColumns (element 0 unused); the first is always Length.
     std::vector<int16_t> InternalColumnOrder = std::vector<int16_t>(OUTPUT::kNumInternalParams + 1, 0);
     int16_t NumInternalColumns = 1;
@@ -66,7 +66,14 @@ struct FilesModuleState {
     OptimizationControlRecord OptimizationControl;
     OptimizationControlRecord VqkControl;
     VisualReportControlRecord VisualReportControl;
-    // The one scenario manager of the program: the open model's scenario tree, null before a model.
+};
+
+// The file module's piece of a model: its settings, and what a model has of its own (its scenario tree and the
+// current scenario's junction differences).
+struct FilesModuleState : FilesModelSettings {
+    // The working list of junction differences of the current scenario.
+    JctDeltaList JctDeltas;
+    // The model's scenario tree, null before a model.
     std::unique_ptr<CScenarioManager> ScenarioManager;
 
     // Goal seek and control's name for its record: the same record.

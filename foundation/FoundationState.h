@@ -1,6 +1,6 @@
 // The foundation's program-wide state in one place: the debug level, the help file, the general preferences the
 // foundation reads, the error-tolerance switch and the run's program-wide switches. The start-up and the settings
-// file fill it; assigning a fresh FoundationModuleState resets it. Apart from it the model's flow tolerance type
+// file fill it; assigning a fresh FoundationProgramModuleState resets it. Apart from it the model's flow tolerance type
 // and raw data sets, a piece of the model.
 #pragma once
 
@@ -13,7 +13,7 @@
 #include "foundation/ModelPieceInUse.h"
 #include "foundation/ScenarioModel.h"
 
-struct FoundationModuleState {
+struct FoundationProgramModuleState {
     // program-wide: the program's mode and the settings file's general preferences.
     // 0 normally; 4 turns the debug trace on; 6 also traces the single-copy check.
     int16_t DebugLevel = 0;
@@ -32,14 +32,18 @@ struct FoundationModuleState {
     bool BatchMode = false;
 };
 // Inline: the run reads these switches in its loops.
-inline FoundationModuleState& FoundationState() {
-    static FoundationModuleState state;
+inline FoundationProgramModuleState& FoundationState() {
+    static FoundationProgramModuleState state;
     return state;
 }
 
-struct FoundationModelModuleState {
+// The foundation's settings in a model, which a new model takes whole from the model in use.
+struct FoundationModelSettings {
     // The solution control's flow tolerance type ("FlowTolType= "): 1 relative change, otherwise absolute.
     int16_t FlowTolType = 0;
+};
+
+struct FoundationModelModuleState : FoundationModelSettings {
     // The model's one raw-data manager; created with the model's project objects, null before, released with them.
     std::unique_ptr<CRawDataManager> RawDataManager;
     // The model's scenario tree and junctions as its raw-data manager reads them, set by the owner of the model's

@@ -8,8 +8,8 @@
 
 namespace Units {
 
-UnitsModuleState& UnitsState() {
-    static UnitsModuleState state;
+UnitsProgramModuleState& UnitsState() {
+    static UnitsProgramModuleState state;
     return state;
 }
 

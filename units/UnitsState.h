@@ -24,12 +24,12 @@ struct UnitsModelModuleState {
 // The model in use's. Inline: every conversion reads the families.
 inline UnitsModelModuleState& UnitsModelState() { return ModelPieceInUse<UnitsModelModuleState>::get(); }
 
-struct UnitsModuleState {
+struct UnitsProgramModuleState {
     // program-wide: the records that stand in until the program installs its own.
     // Read while no record is installed through Link<ReferenceConditions> or Link<ParameterUnitPreferences>.
     ReferenceConditions ownConditions;
     ParameterUnitPreferences ownPreferences;
 };
-UnitsModuleState& UnitsState();
+UnitsProgramModuleState& UnitsState();
 
 }  // namespace Units

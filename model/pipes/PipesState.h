@@ -1,7 +1,8 @@
 // The pipe model's state: the program's catalogues read from the databases, the switches of the
 // "[Advanced Features]" settings and what the pipe edits remember between dialogs (assigning a fresh
-// PipesModuleState resets them; the settings file and the database readers fill it again); and apart from them the
-// model's pipe groups, its static-pressure option and the preference records in force (a piece of the model).
+// PipesProgramModuleState resets them; the settings file and the database readers fill it again); and apart from
+// them the model's pipe groups, its static-pressure option and the preference records in force (a piece of the
+// model). A name with "Program" in it is the program-wide half; the others are pieces of a model.
 #pragma once
 
 #include <array>
@@ -18,9 +19,8 @@
 #include "model/pipes/Preferences.h"
 #include "model/pipes/ThermalProperties.h"
 
-struct PipesModelModuleState {
-    // The pipe groups by material, size and type, rebuilt from the model's pipes and the size range sets.
-    CUniquePipeManager UniquePipeManager;
+// The pipes' settings in a model, which a new model takes whole from the model in use.
+struct PipesModelSettings {
     // "StaticPressure": the static-pressure and momentum-mixing boundary options are offered. Reading a pipe that
     // uses them switches it on, so a model that needs them shows them.
     bool StaticPressureOption = false;
@@ -30,10 +30,16 @@ struct PipesModelModuleState {
     WorkspacePreferences WorkspacePrefs;
     NewObjectPreferences NewObjectPrefs;
 };
+
+// The pipes' model-wide piece: its settings and the pipe groups its pipes make.
+struct PipesModelModuleState : PipesModelSettings {
+    // The pipe groups by material, size and type, rebuilt from the model's pipes and the size range sets.
+    CUniquePipeManager UniquePipeManager;
+};
 // The model in use's. Inline: the pipes read their preferences in the run's loops.
 inline PipesModelModuleState& PipesModelState() { return ModelPieceInUse<PipesModelModuleState>::get(); }
 
-struct PipesModuleState {
+struct PipesProgramModuleState {
     // program-wide: the connected databases' materials, fittings and insulations.
     // The pipe material library: materials at positions 1..NumPipeMaterials; position 0 holds none.
     std::vector<CPipeMaterial> PipeMaterials = std::vector<CPipeMaterial>(1);
@@ -59,7 +65,7 @@ struct PipesModuleState {
                                                       "Replace All",  "Replace With"};
 };
 // Inline: the pipes read their libraries in the run's loops.
-inline PipesModuleState& PipesState() {
-    static PipesModuleState state;
+inline PipesProgramModuleState& PipesState() {
+    static PipesProgramModuleState state;
     return state;
 }
