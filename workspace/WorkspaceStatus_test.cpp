@@ -409,7 +409,7 @@ TEST_F(HeldModel, PipeAndIconProceduresReadTheModelHandedAtThePositionAsked) {
     ASSERT_GT(base, 0);
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(held, heldJct, WORKMOD::kWorkspaceWindow, false), 2 * base);
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, false), base);
-    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(*junctions.Junctions[static_cast<size_t>(heldJct)], WORKMOD::kWorkspaceWindow, false), 2 * base);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(held, *junctions.Junctions[static_cast<size_t>(heldJct)], WORKMOD::kWorkspaceWindow, false), 2 * base);
 
     // A flow path's common pipe and its reversed pipes are found in the model handed.
     workspacetest::appendPipe(pipes, 4, {{500, 0}, {900, 0}});
