@@ -148,7 +148,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), newNumber);
     EXPECT_FALSE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model, newNumber));
 
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.ShowText = note.ShowLine = true;
     note.Text = std::string("Compressor, station") + '\x14' + "north";
     note.X1 = 100;
@@ -157,7 +157,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     note.Y2 = 500;
     note.AnchorType = 2;
     note.AnchorObjTag = newNumber;
-    CAnnotation& onlyInA = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& onlyInA = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     onlyInA.ShowInAllScenarios = false;
     onlyInA.AddScenario(base + "/Case A");
     onlyInA.ShowTextBox = true;
@@ -192,7 +192,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
 TEST_F(WorkspaceFileSections, AModelWithoutTheSectionsLeavesNoneAndWritesNone) {
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);  // left over from another model
     WORKMOD::WorkspaceState().GroupManager.AddGroup("Old");
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     open(model_);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);

@@ -361,7 +361,7 @@ void WorkspaceModelLinks::WriteGroups(std::ostream& file) { WORKMOD::WorkspaceSt
 
 std::string WorkspaceModelLinks::ReadAnnotations() {
     std::string error;
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(LinkedModel(), error);
     return error;
 }
 

@@ -22,7 +22,7 @@ TEST_F(ModelLinks, ScenarioChangesReachBothRegistersAndTheAnnotations) {
     const std::string child = kBase + "/Case A";
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(1, kBase, 0);
     WORKMOD::WorkspaceState().PipeTagRegister.AddTag(2, kBase, 0);
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.ShowInAllScenarios = false;
     note.AddScenario(kBase);
     links.DuplicateScenarioTags(kBase, child);

@@ -78,7 +78,7 @@ TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
 
 TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     buildChain({1, 2}, {10});
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::AddAnnotationToSelection(1);
@@ -280,7 +280,7 @@ TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
 }
 
 TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.X1 = note.X2 = 1000;
     note.Y1 = 500;
     note.Y2 = 2000;
@@ -295,7 +295,7 @@ TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
 }
 
 TEST_F(Colours, ShiftMakesADraggedLineEndHorizontalOrVertical) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.LineX1 = 100;
     note.LineY1 = 100;
     note.LineX2 = 900;

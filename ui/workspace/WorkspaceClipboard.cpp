@@ -157,7 +157,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         for (int32_t i = 0; i < annotationCount; ++i) {
             if (lines.empty()) throw std::runtime_error("The annotation records end early");
             const std::string record = lines.take();
-            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
             made.ParseData(record);
             made.Selected = true;
             WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());

@@ -241,7 +241,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         for (int16_t i = 1; i <= selectedAnnotations; ++i) {
             CAnnotation* source = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationSources[static_cast<size_t>(i)]);
             if (!source) throw std::runtime_error("A selected annotation no longer exists.");
-            CAnnotation& copy = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+            CAnnotation& copy = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
             copy.CopyMeFrom(*source);
             copy.X1 += 12 * kPixel, copy.X2 += 12 * kPixel, copy.Y1 += 12 * kPixel, copy.Y2 += 12 * kPixel;
             if (copy.TrueX2(model_) > WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
