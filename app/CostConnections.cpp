@@ -88,8 +88,8 @@ public:
     void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         ShowConstraintTable(grid, Optimization::BuildPipeConstraintTable(DocumentRun().solveParts(), order), rowLabelGrid(grid, true));
     }
-    void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
-        const Optimization::CostTable table = Optimization::FillPipeCostTable(OpenModel(), order);
+    void FillPipeCostTable(const Model& model, platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+        const Optimization::CostTable table = Optimization::FillPipeCostTable(model, order);
         ShowCostTable(grid, table);
         grid.setTag(OutputForm::GridTagPipeDatabaseSource());
     }
@@ -106,8 +106,8 @@ public:
     void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t kind, const std::vector<int32_t>& order) override {
         ShowConstraintTable(grid, Optimization::BuildJunctionConstraintTable(DocumentRun().solveParts(), kind, order), rowLabelGrid(grid, false));
     }
-    void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
-        ShowCostTable(grid, Optimization::FillJunctionCostTable(OpenModel(), order));
+    void FillJunctionCostTable(const Model& model, platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+        ShowCostTable(grid, Optimization::FillJunctionCostTable(model, order));
     }
 };
 

@@ -70,7 +70,7 @@ const std::vector<Trace>& traces() {
          [](const Model& model) { return model.Files().JctDeltas.NumJctDeltas >= 1 && model.Files().JctDeltas.Entries[1].UpstreamJct == 2; }},
         {"a solution control setting", [](const Model& model) { model.Files().SolutionControl.MachSize = 0.375f; },
          [](const Model& model) { return model.Files().SolutionControl.MachSize == 0.375f; }},
-        {"an annotation", [](const Model&) { WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Left behind"; },
+        {"an annotation", [](const Model& model) { WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Text = "Left behind"; },
          [](const Model&) { return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() != 0; }},
         {"a bookmark", [](const Model&) { WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1); },
          [](const Model&) { return WORKMOD::WorkspaceState().Bookmarks.NumBookmarks() != 0; }},

@@ -76,8 +76,8 @@ std::ostream* ModelRunShell::SummaryStream(std::ostream* out) {
 
 void ModelRunShell::ClearOutput() {
     form_.ClearWarningLevel();
-    // The shell lives for the whole program and is told to clear with no model named: the open one's output goes.
-    form_.ClearOutputFormCtrls(OpenModel(), 0);
+    // The shell lives for the whole program and is told to clear with no model named: its window's model's output goes.
+    form_.ClearOutputFormCtrls(form_.model(), 0);
 }
 
 bool ModelRunShell::ExportOutputToFile(const Model& model, const std::string& path) {
@@ -127,7 +127,8 @@ void ModelRunShell::ShowResultsAgain(const Model& model) {
 }
 
 void ModelRunShell::DocumentChanged(DocumentChange change) {
-    // The document tells of its own model's changes.
+    // The document tells of its own model's changes, or a held model's while one of its steps runs (the model in
+    // use, which the views follow).
     const Model model = OpenModel();
     switch (change) {
     case DocumentChange::ScenarioLoaded:
@@ -141,8 +142,9 @@ void ModelRunShell::DocumentChanged(DocumentChange change) {
 }
 
 bool OutputWindowText::SaveWindowTextToFile(const std::string& path, PrimaryWindow window) {
-    // The Output window shows the open model's output.
-    return window == PrimaryWindow::Output && ModelRunShell::Instance().SaveOutputText(OpenModel(), path);
+    if (window != PrimaryWindow::Output) return false;
+    ModelRunShell& shell = ModelRunShell::Instance();
+    return shell.SaveOutputText(shell.Window().model(), path);
 }
 
 }  // namespace StartUp

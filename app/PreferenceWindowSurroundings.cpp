@@ -124,10 +124,10 @@ void OutputControlWindowSurroundings::SetOutputControlChecklistItem(bool complet
 
 void OutputControlWindowSurroundings::RebuildOutput(const Model& model) { ModelRunShell::Instance().ShowResultsAgain(model); }
 
-void OutputControlWindowSurroundings::ClearResultsAfterChange() {
+void OutputControlWindowSurroundings::ClearResultsAfterChange(const Model& model) {
     // Other output settings: the results go, the archives stay, the object states are brought up to date.
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(OpenModel(), 0, 0, 0, cancelled, -1);
+    GRAPHICS::ClearResultsAfterChange(model, 0, 0, 0, cancelled, -1);
 }
 
 void OutputControlWindowSurroundings::MarkModelChanged(const Model& model) { markModelChanged(model); }
@@ -213,16 +213,16 @@ bool OutputControlWindowSurroundings::ReadOutputPreferencesFile(const Model& mod
     return IOFILES::ReadOutputPreferencesFile(model.Files(), path, model.Files().OutputControl);
 }
 
-bool OutputControlWindowSurroundings::SelectScenarios() {
-    SelectScenarioForm form(OpenModel());
+bool OutputControlWindowSurroundings::SelectScenarios(const Model& model) {
+    SelectScenarioForm form(model);
     form.Show(platform::ui::vbModal, platform::ui::activeForm());
     const bool cancelled = form.Cancelled;
     form.Unload();
     return !cancelled;
 }
 
-bool OutputControlWindowSurroundings::SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) {
-    return WORKMOD::SelectSpecialIndexes(OpenModel(), objType, indexes, platform::ui::activeForm());
+bool OutputControlWindowSurroundings::SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) {
+    return WORKMOD::SelectSpecialIndexes(model, objType, indexes, platform::ui::activeForm());
 }
 
 // --- Parameter and Unit Preferences ---
@@ -305,8 +305,8 @@ void ModelDataControlWindowSurroundings::ShowCalculator() { WORKMOD::ShowWindows
 
 std::string ModelDataControlWindowSurroundings::ProgramCaption() { return Version::Texts().AppTitleWithVersion; }
 
-bool ModelDataControlWindowSurroundings::SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) {
-    return WORKMOD::SelectSpecialIndexes(OpenModel(), objType, indexes, platform::ui::activeForm());
+bool ModelDataControlWindowSurroundings::SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) {
+    return WORKMOD::SelectSpecialIndexes(model, objType, indexes, platform::ui::activeForm());
 }
 
 }  // namespace StartUp

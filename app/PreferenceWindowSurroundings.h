@@ -20,7 +20,7 @@ public:
     void SetUnusedParameterFilters(int16_t kind, const std::array<bool, 4>& shown) override;
     void SetOutputControlChecklistItem(bool complete) override;
     void RebuildOutput(const Model& model) override;
-    void ClearResultsAfterChange() override;
+    void ClearResultsAfterChange(const Model& model) override;
     void MarkModelChanged(const Model& model) override;
     std::vector<OutputObject> OutputObjects(const Model& model, int16_t kind) override;
     void SetShowInOutput(const Model& model, int16_t kind, int32_t index, bool on) override;
@@ -37,8 +37,8 @@ public:
     void ReadUserDefaultOutputPreferences(const Model& model) override;
     void WriteOutputPreferencesFile(const Model& model, const std::string& path) override;
     bool ReadOutputPreferencesFile(const Model& model, const std::string& path) override;
-    bool SelectScenarios() override;
-    bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) override;
+    bool SelectScenarios(const Model& model) override;
+    bool SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) override;
 };
 
 class ParameterPreferenceWindowSurroundings final : public ParameterPreferenceSurroundings {
@@ -66,7 +66,7 @@ public:
     std::string DatabaseFileName(int16_t index) override;
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override;
     // The program has no Select Special window yet: the lists keep their selection.
-    bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) override;
+    bool SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) override;
     void MarkModelChanged(const Model& model) override;
     void ShowHelpTopic(int32_t contextId) override;
     void ShowCalculator() override;

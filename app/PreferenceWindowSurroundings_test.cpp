@@ -217,9 +217,9 @@ TEST_F(PreferenceWindowsTest, SelectSpecialChoosesInTheSelectSpecialWindowAndCan
             form.BTN_Cancel.user().click();
         });
         std::vector<int32_t> indexes{3};
-        EXPECT_TRUE(modelDataControl.SelectSpecial(2, indexes));
+        EXPECT_TRUE(modelDataControl.SelectSpecial(model, 2, indexes));
         EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
-        EXPECT_FALSE(outputControl.SelectSpecial(2, indexes));
+        EXPECT_FALSE(outputControl.SelectSpecial(model, 2, indexes));
         EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
     }
     model.PipeList().Pipes = savedPipes;

@@ -74,7 +74,7 @@ int PrimaryWindowStateAnswers::VisualReportLabels() const {
 }
 
 void PrimaryWindowStateAnswers::ClearVisualReport() {
-    if (VisualForm* report = reportWindow()) GRAPHICS::ClearVisualReport(OpenModel(), *report);
+    if (VisualForm* report = reportWindow()) GRAPHICS::ClearVisualReport(report->model(), *report);
 }
 
 void PrimaryWindowStateAnswers::RedrawWorkspace() {

@@ -62,8 +62,8 @@ TEST_F(WindowStateAnswers, TheShellReadsTheWorkspaceModelsSelectionAndCounts) {
     EXPECT_EQ(selected.Junctions, 1);
     EXPECT_EQ(selected.Annotations, 3);
 
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
     ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Suction side"));
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 1);
     EXPECT_EQ(states.Annotations(), 2);

@@ -133,15 +133,17 @@ public:
 
     PrinterMod::TableWindowPrint TableWindow(int16_t window) override {
         PrinterMod::TableWindowPrint t;
-        const Model model = OpenModel();
+        // Each window's tables are of the model it shows.
         if (window == PrinterMod::kOutput) {
+            OutputForm& outputWindow = ModelRunShell::Instance().Window();
+            const Model& model = outputWindow.model();
             OutputPrintFormat& format = ProgramPrintFormat();
-            output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), format, model.Files().OutputControl.AnalysisReference);
+            output_ = std::make_unique<OutputWindowSections>(outputWindow, format, model.Files().OutputControl.AnalysisReference);
             t.Sections = output_.get();
             t.PrintSectionNewPage = format.PrintSectionNewPage != 0;
             t.PrintIgnoreEmpty = format.PrintIgnoreEmpty != 0;
             t.PrintModelDataExtra = format.PrintModelDataExtra != 0;
-            internalPipes_ = std::make_unique<OutputInternalPipes>(model, ModelRunShell::Instance().Window());
+            internalPipes_ = std::make_unique<OutputInternalPipes>(model, outputWindow);
             t.InternalPipes = internalPipes_.get();
             const int shown = internalPipes_->ChosenPipe();
             t.ShownInternalPipeNumber = internalPipes_->PipeNumber(shown);
@@ -149,7 +151,7 @@ public:
         } else if (window == PrinterMod::kModelData) {
             InputForm* form = modelDataWindow();
             if (form == nullptr) return t;
-            modelData_ = std::make_unique<ModelDataSections>(model, *form);
+            modelData_ = std::make_unique<ModelDataSections>(form->model(), *form);
             t.Sections = modelData_.get();
             t.PrintSectionNewPage = form->PrintSectionNewPage;
             t.PrintIgnoreEmpty = form->PrintIgnoreEmpty;
@@ -221,14 +223,15 @@ public:
     }
 
     PrintSectionWindow& Sections() override {
-        const Model model = OpenModel();
+        // Each window's sections are of the model it shows.
         if (IsOutput()) {
-            output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), ProgramPrintFormat(),
-                                                             model.Files().OutputControl.AnalysisReference);
+            OutputForm& outputWindow = ModelRunShell::Instance().Window();
+            output_ = std::make_unique<OutputWindowSections>(outputWindow, ProgramPrintFormat(),
+                                                             outputWindow.model().Files().OutputControl.AnalysisReference);
             return *output_;
         }
         if (InputForm* form = modelDataWindow()) {
-            modelData_ = std::make_unique<ModelDataSections>(model, *form);
+            modelData_ = std::make_unique<ModelDataSections>(form->model(), *form);
             return *modelData_;
         }
         return none_;
@@ -286,10 +289,11 @@ public:
 
     bool ExportToFile(const std::string& path, const std::string& separator, const std::string& quote) override {
         const bool output = IsOutput();
-        const Model model = OpenModel();
+        // Each window's tables are of the model it shows.
         std::unique_ptr<ModelDataSections> modelData;
-        if (InputForm* form = modelDataWindow()) modelData = std::make_unique<ModelDataSections>(model, *form);
-        OutputWindowSections outputWindow(ModelRunShell::Instance().Window(), ProgramPrintFormat(), model.Files().OutputControl.AnalysisReference);
+        if (InputForm* form = modelDataWindow()) modelData = std::make_unique<ModelDataSections>(form->model(), *form);
+        OutputForm& shownOutput = ModelRunShell::Instance().Window();
+        OutputWindowSections outputWindow(shownOutput, ProgramPrintFormat(), shownOutput.model().Files().OutputControl.AnalysisReference);
         ExportWindows windows;
         windows.activeWindow = output ? PrinterMod::kOutput : PrinterMod::kModelData;
         windows.output = output ? &outputWindow : nullptr;

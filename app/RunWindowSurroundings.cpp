@@ -132,8 +132,8 @@ void RunWindowSurroundings::DocumentChanged(DocumentChange change) {
     // The run's window closing gives the Output window its activation, which a window system delivers once the
     // program waits again: taken first, it no longer brings the Output page over the report chosen.
     platform::DoEvents();
-    // The document made the results: its model's report.
-    ShowVisualReportResults(OpenModel());
+    // The document made the results: the report of its model, which the Visual Report window shows.
+    ShowVisualReportResults(VisualReportWindow().model());
     if (MDI_Form* main = SHELL::MainWindow()) main->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::VisualReport));
 }
 

@@ -208,6 +208,20 @@ public:
     PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
 };
 
+// The workspace's registers, scenarios, selection and sections as the program's links serve them: the pipes,
+// junctions and model-file sections that ask hold no model, so each question reads the open one.
+class OpenModelWorkspaceLinks final : public WorkspaceModelLinks {
+protected:
+    Model LinkedModel() const override { return OpenModel(); }
+};
+
+// The spreadsheet change import's windows as the program's link serves them: the import is handed the pipes and
+// junctions only, so each question reads the open model.
+class OpenModelChangeImport final : public SHELL::ChangeImportWindows {
+protected:
+    Model ImportedModel() const override { return OpenModel(); }
+};
+
 // The Output window's time label, while the window is loaded; the Visual Report window has none of its own.
 class PrimaryTimeStepLabels : public OUTPUT::TimeStepLabelWindows {
 public:
@@ -363,7 +377,7 @@ void ConnectWorkspaceModel() {
     static WorkspaceDialogServices dialogServices;
     static WorkingModelJunctionNumbers junctionNumbers;
     Link<JunctionNumberLookup>::set(&junctionNumbers);
-    WorkspaceModelLinks& workspace = WorkspaceModelLinks::Instance();
+    static OpenModelWorkspaceLinks workspace;
     Link<WorkspaceModel>::set(&workspace);
     Link<PipeTagRegister>::set(&workspace);
     Link<ModelScenarioTags>::set(&workspace);
@@ -770,7 +784,7 @@ void ConnectPrimaryWindowStates() {
 
 void ConnectMenuCommands() {
     // the spreadsheet change import opens its file with the main window's dialog and shows its log
-    static SHELL::ChangeImportWindows changeImport;
+    static OpenModelChangeImport changeImport;
     Link<COMPDATA::ChangeImportShell>::set(&changeImport);
 }
 

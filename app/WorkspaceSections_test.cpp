@@ -148,7 +148,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), newNumber);
     EXPECT_FALSE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model, newNumber));
 
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.ShowText = note.ShowLine = true;
     note.Text = std::string("Compressor, station") + '\x14' + "north";
     note.X1 = 100;
@@ -157,7 +157,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     note.Y2 = 500;
     note.AnchorType = 2;
     note.AnchorObjTag = newNumber;
-    CAnnotation& onlyInA = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& onlyInA = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     onlyInA.ShowInAllScenarios = false;
     onlyInA.AddScenario(base + "/Case A");
     onlyInA.ShowTextBox = true;
@@ -192,7 +192,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
 TEST_F(WorkspaceFileSections, AModelWithoutTheSectionsLeavesNoneAndWritesNone) {
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);  // left over from another model
     WORKMOD::WorkspaceState().GroupManager.AddGroup("Old");
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     open(model_);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
@@ -242,21 +242,22 @@ TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
     Link<CommonControls::WorkspaceSelection>::Scoped o{nullptr};
     Link<DialogLinks::Workspace>::Scoped p{nullptr};
     ConnectWorkspaceModel();
-    WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
-    EXPECT_EQ(Link<WorkspaceModel>::get(), &links);
-    EXPECT_EQ(Link<PipeTagRegister>::get(), &links);
-    EXPECT_EQ(Link<ModelScenarioTags>::get(), &links);
-    EXPECT_EQ(Link<ModelBookmarks>::get(), &links);
-    EXPECT_EQ(Link<ModelGroups>::get(), &links);
-    EXPECT_EQ(Link<PipeWorkspace>::get(), &links);
-    EXPECT_EQ(Link<PipeObjectStatus>::get(), &links);
-    EXPECT_EQ(Link<PipeSelectionWorkspace>::get(), &links);
-    EXPECT_EQ(Link<JctTagRegister>::get(), &links);
-    EXPECT_EQ(Link<JctScenarios>::get(), &links);
-    EXPECT_EQ(Link<JctWorkspace>::get(), &links);
-    EXPECT_EQ(Link<JctGroupManager>::get(), &links);
-    EXPECT_EQ(Link<ScenarioWorkspaceLink>::get(), &links);
-    EXPECT_EQ(Link<DIALOG::ModelWorkspaceSections>::get(), &links);
+    // One object answers every interface.
+    auto* links = dynamic_cast<WorkspaceModelLinks*>(Link<WorkspaceModel>::get());
+    ASSERT_NE(links, nullptr);
+    EXPECT_EQ(Link<PipeTagRegister>::get(), links);
+    EXPECT_EQ(Link<ModelScenarioTags>::get(), links);
+    EXPECT_EQ(Link<ModelBookmarks>::get(), links);
+    EXPECT_EQ(Link<ModelGroups>::get(), links);
+    EXPECT_EQ(Link<PipeWorkspace>::get(), links);
+    EXPECT_EQ(Link<PipeObjectStatus>::get(), links);
+    EXPECT_EQ(Link<PipeSelectionWorkspace>::get(), links);
+    EXPECT_EQ(Link<JctTagRegister>::get(), links);
+    EXPECT_EQ(Link<JctScenarios>::get(), links);
+    EXPECT_EQ(Link<JctWorkspace>::get(), links);
+    EXPECT_EQ(Link<JctGroupManager>::get(), links);
+    EXPECT_EQ(Link<ScenarioWorkspaceLink>::get(), links);
+    EXPECT_EQ(Link<DIALOG::ModelWorkspaceSections>::get(), links);
     ASSERT_NE(Link<CommonControls::WorkspaceSelection>::get(), nullptr);
     // A selected pipe answers by index and by number.
     model.PipeList().Pipes.assign(1, CPipe{});
@@ -265,6 +266,8 @@ TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
     model.PipeList().Pipes[1].PipeIndex = 1;
     model.PipeList().Pipes[1].Number(42);
     model.PipeList().Pipes[1].Selected = true;
+    // The program's links read the open model at each question.
+    EXPECT_EQ(links->GetPipeIndexByNumber(42), 1);
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 1, true));
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 42, false));
     EXPECT_FALSE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(3, 1, true));

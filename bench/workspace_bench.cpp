@@ -47,11 +47,12 @@ struct Workspace {
     Link<WorkspaceActions>::Scoped actions{&work};
     Link<PipeEndJunctions>::Scoped endsLink{&ends};
     JctTypeFactory::Scoped branches{code(JctTypeCode::Branch), &MakeJctBranch};
-    Link<::JctTagRegister>::Scoped jctTags{&WorkspaceModelLinks::Instance()};
-    Link<::PipeTagRegister>::Scoped pipeTags{&WorkspaceModelLinks::Instance()};
-    Link<JctScenarios>::Scoped jctScenarios{&WorkspaceModelLinks::Instance()};
-    Link<ModelScenarioTags>::Scoped scenarioTags{&WorkspaceModelLinks::Instance()};
-    Link<WorkspaceModel>::Scoped model{&WorkspaceModelLinks::Instance()};
+    WorkspaceModelLinks workspaceLinks{OpenModel()};
+    Link<::JctTagRegister>::Scoped jctTags{&workspaceLinks};
+    Link<::PipeTagRegister>::Scoped pipeTags{&workspaceLinks};
+    Link<JctScenarios>::Scoped jctScenarios{&workspaceLinks};
+    Link<ModelScenarioTags>::Scoped scenarioTags{&workspaceLinks};
+    Link<WorkspaceModel>::Scoped model{&workspaceLinks};
 };
 
 // A fresh model of n junctions and n pipes, nothing selected: the model in use, which the junction layer fills.

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/Model.h"
 #include "foundation/SectionReader.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/CBookmark.h"
@@ -24,13 +25,14 @@ void load(const std::string& text, const char* heading) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
+    const Model model = OpenModel();
 
     load(text, "[ANNOTATIONS]");
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(model, error);
     std::ostringstream annotations;
     WORKMOD::WorkspaceState().AnnotateMgr.SaveAllAnnotations(annotations);
     load(annotations.str(), "[ANNOTATIONS]");
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(model, error);
     WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
 
     load(text, "[GROUPS]");

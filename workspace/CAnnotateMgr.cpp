@@ -1,5 +1,7 @@
 #include "workspace/CAnnotateMgr.h"
 
+#include "model/pipes/Preferences.h"
+
 #include <algorithm>
 #include <ostream>
 
@@ -87,8 +89,8 @@ void CAnnotateMgr::DoAnnotationDoubleClick(const Model& model, int16_t ActiveFor
     actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
 
-CAnnotation& CAnnotateMgr::CreateNew() {
-    annotations_.push_back(std::make_unique<CAnnotation>());
+CAnnotation& CAnnotateMgr::CreateNew(const Model& model) {
+    annotations_.push_back(std::make_unique<CAnnotation>(model.WorkspacePrefs()));
     return *annotations_.back();
 }
 
@@ -143,7 +145,7 @@ void CAnnotateMgr::MoveAnnotation(const Model& model, int16_t AnnotationNumber, 
     a->CheckLocationProblems(model, 2);
 }
 
-void CAnnotateMgr::ReadAllAnnotations(std::string& ErrLocation) {
+void CAnnotateMgr::ReadAllAnnotations(const Model& model, std::string& ErrLocation) {
     ErrLocation.clear();
     ClearAllAnnotations();
     std::string value, error;
@@ -158,7 +160,7 @@ void CAnnotateMgr::ReadAllAnnotations(std::string& ErrLocation) {
             ErrLocation = lookupError.empty() ? "Can't find variable name " + key : lookupError;
             continue;
         }
-        CreateNew().ParseData(record);
+        CreateNew(model).ParseData(record);
     }
 }
 

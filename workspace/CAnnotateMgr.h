@@ -32,13 +32,14 @@ public:
     // Gives an annotation (below 1: the last one) a drawing control index on a window when it needs one.
     void CreateVSDrawObj(const Model& model, int16_t ActiveForm, int16_t AnnotationNumber);
     void DoAnnotationDoubleClick(const Model& model, int16_t ActiveForm, float X, float Y);
-    CAnnotation& CreateNew();
+    // A new annotation at the end of the list, in the model's label font and workspace colour.
+    CAnnotation& CreateNew(const Model& model);
     void ChangeScenarioName(const std::string& OldName, const std::string& NewName);
     int16_t FindAnnotationClick(const Model& model, int16_t ActiveForm, float X, float Y) const;
     int16_t FindAnnotationNumber(int16_t ActiveForm, int16_t VSDrawIndex) const;
     void MoveAnnotation(const Model& model, int16_t AnnotationNumber, float DeltaX, float DeltaY);
     int16_t NumAnnotations() const { return static_cast<int16_t>(annotations_.size()); }
-    void ReadAllAnnotations(std::string& ErrLocation);
+    void ReadAllAnnotations(const Model& model, std::string& ErrLocation);
     void SaveAllAnnotations(std::ostream& file) const;
     // ActionFlag 0 scale, 1 mirror about the axis given in the factor argument, 2 shift.
     void ScaleFlipAnotation(int16_t ActiveForm, int16_t AnnotationNumber, int16_t ActionFlag, bool ScaleHoriz,

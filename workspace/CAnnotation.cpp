@@ -53,12 +53,14 @@ std::string CurrentScenarioPath(const Model& model) {
     return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string();
 }
 
-CAnnotation::CAnnotation()
-    : FontName(PipesModelState().WorkspacePrefs.LabelFontName),
-      FontSize(static_cast<int16_t>(std::clamp(std::nearbyint(PipesModelState().WorkspacePrefs.LabelFontSize), 0.0f, 32767.0f))),
-      FontBold(PipesModelState().WorkspacePrefs.LabelFontBold),
-      FontItalic(PipesModelState().WorkspacePrefs.LabelFontItalic),
-      FillColor(PipesModelState().WorkspacePrefs.WorkspaceColor) {}
+CAnnotation::CAnnotation() : CAnnotation(WorkspacePreferences{}) {}
+
+CAnnotation::CAnnotation(const WorkspacePreferences& prefs)
+    : FontName(prefs.LabelFontName),
+      FontSize(static_cast<int16_t>(std::clamp(std::nearbyint(prefs.LabelFontSize), 0.0f, 32767.0f))),
+      FontBold(prefs.LabelFontBold),
+      FontItalic(prefs.LabelFontItalic),
+      FillColor(prefs.WorkspaceColor) {}
 
 float CAnnotation::AnchorX(const Model& model) const {
     if (AnchorType == 1) {

@@ -7,10 +7,14 @@
 #include <vector>
 
 class Model;
+struct WorkspacePreferences;
 
 class CAnnotation {
 public:
+    // A new annotation in the built-in label font and workspace colour.
     CAnnotation();
+    // A new annotation in the label font and workspace colour of a model's preferences.
+    explicit CAnnotation(const WorkspacePreferences& prefs);
 
     int16_t OwnerForm = 1;  // 1 workspace, 2 visual report
     int16_t AnchorType = 0;  // 0 none, 1 junction, 2 pipe

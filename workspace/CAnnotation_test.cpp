@@ -5,6 +5,8 @@
 
 #include "foundation/Fields.h"
 #include "foundation/SectionReader.h"
+#include "model/pipes/Preferences.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 
@@ -189,7 +191,7 @@ protected:
     // n annotations with text and a line, each given a workspace control, the number in its text.
     void make(int16_t n) {
         for (int16_t i = 1; i <= n; ++i) {
-            CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+            CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
             a.ShowText = a.ShowLine = true;
             a.Text = std::to_string(i);
             a.X1 = 100.0f * i;
@@ -229,13 +231,13 @@ TEST_F(AnnotationManager, DeletingTheSecondOfFiveMovesTheLastIntoItsSlotAndContr
 }
 
 TEST_F(AnnotationManager, ControlsGoOnlyToAnnotationsShownOnThatWindow) {
-    CAnnotation& report = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& report = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     report.OwnerForm = 2;
     report.ShowText = true;
-    CAnnotation& noReport = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& noReport = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     noReport.ShowOnVR = false;
     noReport.ShowText = true;
-    CAnnotation& anchored = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& anchored = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     anchored.ShowText = true;
     anchored.AnchorType = 1;
     anchored.AnchorObjTag = 3;  // not in the current scenario
@@ -332,7 +334,7 @@ TEST_F(AnnotationManager, TheSectionIsWrittenOnlyWithAnnotationsAndReadBackEqual
     const std::string second = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->BuildData();
     loadAnnotationSection(file.str() + "[NEXT]\r\n");
     std::string error;
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(model, error);
     EXPECT_EQ(error, "");
     ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BuildData(), first);
@@ -340,7 +342,7 @@ TEST_F(AnnotationManager, TheSectionIsWrittenOnlyWithAnnotationsAndReadBackEqual
     // A missing key is skipped and named; the later records are still read, numbered without gaps.
     loadAnnotationSection("[ANNOTATIONS]\r\nNumberOfAnnotations =3\r\nAnnotation 1 =" + first + "\r\nAnnotation 3 =" +
                           second + "\r\n[NEXT]\r\n");
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(model, error);
     EXPECT_NE(error.find("Annotation 2"), std::string::npos);
     ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "2");
@@ -354,7 +356,7 @@ TEST_F(AnnotationsOfASecondModel, AnAnchoredAnnotationFollowsTheSelectionOfTheMo
     addJct(8, 100, 100);
     workspacetest::appendJct(junctions, 8, 100, 100);
     junctions.Junctions[1]->Selected = true;
-    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     a.LineX1 = 100;
     a.LineX2 = 600;
     a.AnchorType = 1;
@@ -421,6 +423,25 @@ TEST_F(AnnotationsOfASecondModel, KeepingOnTheWorkspaceReadsTheAnchorOfTheModelH
     a.CheckLocationProblems(held, 1);
     EXPECT_FLOAT_EQ(a.X1, -300);  // pushed right by the 200 it stood past the edge
     EXPECT_FLOAT_EQ(a.X2, -200);
+}
+
+TEST_F(Annotations, ANewAnnotationTakesTheLabelFontAndWorkspaceColourOfItsModel) {
+    testsupport::ModelOfItsOwn other;
+    WorkspacePreferences& prefs = other.model.WorkspacePrefs();
+    prefs.LabelFontName = "Courier New";
+    prefs.LabelFontSize = 11.5f;  // a whole point size, halves to even
+    prefs.LabelFontBold = true;
+    prefs.WorkspaceColor = 0x00C0FF;
+    model.WorkspacePrefs() = WorkspacePreferences{};
+    const CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(other.model);
+    EXPECT_EQ(made.FontName, "Courier New");
+    EXPECT_EQ(made.FontSize, 12);
+    EXPECT_TRUE(made.FontBold);
+    EXPECT_FALSE(made.FontItalic);
+    EXPECT_EQ(made.FillColor, 0x00C0FF);
+    const CAnnotation plain;
+    EXPECT_EQ(plain.FontName, WorkspacePreferences{}.LabelFontName);
+    EXPECT_EQ(plain.FillColor, WorkspacePreferences{}.WorkspaceColor);
 }
 
 }  // namespace

@@ -173,12 +173,12 @@ int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, 
         moveListed(model,
             pipeList, numPipes, jctList, numJcts,
             [&](float& x, float& y) {
-                if (scaleVert) y = SnapToGridY(y * scaleFactor, 0);
-                if (scaleHoriz) x = SnapToGridX(x * scaleFactor, 0);
+                if (scaleVert) y = SnapToGridY(model, y * scaleFactor, 0);
+                if (scaleHoriz) x = SnapToGridX(model, x * scaleFactor, 0);
             },
             [&](float& cx, float& cy) {
-                if (scaleVert) cy = SnapToGridY(cy * scaleFactor, 0);
-                if (scaleHoriz) cx = SnapToGridX(cx * scaleFactor, 0);
+                if (scaleVert) cy = SnapToGridY(model, cy * scaleFactor, 0);
+                if (scaleHoriz) cx = SnapToGridX(model, cx * scaleFactor, 0);
             });
         for (int16_t i = 1; i <= numAnnotations; ++i)
             WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 0, scaleHoriz, scaleVert,
@@ -186,8 +186,8 @@ int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, 
     } else {
         const float cx = x1 + (x2 - x1) / 2, cy = y1 + (y2 - y1) / 2;
         const auto flip = [&](float& x, float& y) {
-            if (scaleVert) y = SnapToGridY(y + 2 * (cy - y), 0);
-            if (scaleHoriz) x = SnapToGridX(x + 2 * (cx - x), 0);
+            if (scaleVert) y = SnapToGridY(model, y + 2 * (cy - y), 0);
+            if (scaleHoriz) x = SnapToGridX(model, x + 2 * (cx - x), 0);
         };
         moveListed(model, pipeList, numPipes, jctList, numJcts, flip, flip);
         for (int16_t i = 1; i <= numAnnotations; ++i)
@@ -215,8 +215,8 @@ int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, cons
         }
     }
     const auto shift = [&](float& x, float& y) {
-        if (hMovement != 0) x = SnapToGridX(x + hMovement, 0);
-        if (vMovement != 0) y = SnapToGridY(y + vMovement, 0);
+        if (hMovement != 0) x = SnapToGridX(model, x + hMovement, 0);
+        if (vMovement != 0) y = SnapToGridY(model, y + vMovement, 0);
     };
     moveListed(model, pipeList, numPipes, jctList, numJcts, shift, shift);
     for (int16_t i = 1; i <= numAnnotations; ++i)
@@ -284,7 +284,7 @@ void SnapPipeVerticesToGrid(const Model& model, bool& result, int16_t pipeIndex,
     CPipe* item = model.PipeAt(pipeIndex);
     if (!item) return;
     const float t = GetQuarterIconSize();
-    const float step = std::max(static_cast<float>(GetGridSpacing()), t);
+    const float step = std::max(static_cast<float>(GetGridSpacing(model)), t);
     const int16_t count = item->NumVerticies();
     std::vector<int16_t> examined;
     if (vertexNum > 0) examined.push_back(vertexNum);

@@ -200,12 +200,12 @@ TEST_F(Arrange, SnappingEverythingSkipsLockedObjectsWithOneBeep) {
     EXPECT_EQ(answers->beeps, 0);
     PipesModelState().WorkspacePrefs.GridOn = true;
     PipesModelState().WorkspacePrefs.GridSize = 1;
-    ASSERT_GT(WORKMOD::GetGridSpacing(), 0);
+    ASSERT_GT(WORKMOD::GetGridSpacing(model), 0);
     WORKMOD::SnapSelectionToGrid(model, true, false);
     EXPECT_EQ(answers->beeps, 1);
     EXPECT_FLOAT_EQ(jct(2).ImageLeft(), 4013);
     const float h = iconSize() / 2;
-    EXPECT_FLOAT_EQ(jct(1).ImageLeft() + h, WORKMOD::SnapToGridX(2013 + h, 0));
+    EXPECT_FLOAT_EQ(jct(1).ImageLeft() + h, WORKMOD::SnapToGridX(model, 2013 + h, 0));
     // The pipe's ends sit on its junctions' centres.
     EXPECT_FLOAT_EQ(pipe(1).Xwksp(1), jct(1).ImageLeft() + h);
 }

@@ -161,7 +161,7 @@ void MovePipeEndsToSelectedJcts(const Model& model, int16_t pipeIndex, bool& loc
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, bool skipSelected) {
     CJctCommon* self = model.JunctionAt(jctIndex);
     if (!self) return false;
-    const float d = std::max(GetJctIconSize(kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
+    const float d = std::max(GetJctIconSize(kWorkspaceWindow, false), static_cast<float>(GetGridSpacing(model)));
     bool moved = false;
     bool newPass = true;
     // Each pass moves the junction at most once per other junction; the workspace is finite.
@@ -245,7 +245,7 @@ int16_t StillJctPositions::HighestAt(float left, float top, int16_t highest, int
 bool SeparateCoincidentJct(const Model& model, int16_t jctIndex, bool move, const StillJctPositions& still) {
     CJctCommon* self = model.JunctionAt(jctIndex);
     if (!self) return false;
-    const float d = std::max(GetJctIconSize(kWorkspaceWindow, false), static_cast<float>(GetGridSpacing()));
+    const float d = std::max(GetJctIconSize(kWorkspaceWindow, false), static_cast<float>(GetGridSpacing(model)));
     bool moved = false;
     bool newPass = true;
     // As the scan from the last junction down: each meeting is the next lower junction at the current place.
@@ -290,8 +290,8 @@ void AlignSelectedJcts(const Model& model, bool& locked, int16_t mode, float min
         case 5: j->ImageTop(maxY - s); break;
         default: break;
         }
-        j->ImageLeft(SnapToGridX(j->ImageLeft(), s));
-        j->ImageTop(SnapToGridY(j->ImageTop(), s));
+        j->ImageLeft(SnapToGridX(model, j->ImageLeft(), s));
+        j->ImageTop(SnapToGridY(model, j->ImageTop(), s));
         ClampJctToWorkspace(model, index);
         if (a) {
             a->MoveJctPicture(index);
@@ -343,10 +343,10 @@ void AlignSelectedPipes(const Model& model, bool& locked, int16_t mode, float mi
             break;
         default: break;
         }
-        p->Xwksp(1, SnapToGridX(x1, 0));
-        p->Ywksp(1, SnapToGridY(y1, 0));
-        p->Xwksp(n, SnapToGridX(xn, 0));
-        p->Ywksp(n, SnapToGridY(yn, 0));
+        p->Xwksp(1, SnapToGridX(model, x1, 0));
+        p->Ywksp(1, SnapToGridY(model, y1, 0));
+        p->Xwksp(n, SnapToGridX(model, xn, 0));
+        p->Ywksp(n, SnapToGridY(model, yn, 0));
         if (a) a->UpdatePipeLabelPosition(index);
     }
     if (a) a->UpdateObjectLabels(-1, 2);

@@ -154,7 +154,7 @@ public:
         }
         const int annotations = count("NumberOfAnnotations");
         for (int k = 0; k < annotations; ++k) {
-            CAnnotation& added = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+            CAnnotation& added = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
             added.ParseData(lines[at++]);
             added.Selected = true;
         }

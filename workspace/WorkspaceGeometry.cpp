@@ -32,9 +32,9 @@ float baseIconSide(int16_t window, const WindowView& view) {
     return window == kWorkspaceWindow ? JunctionsProgramState().JctPreferences.ToolboxImageWidth : view.BaseIconSize;
 }
 
-float snap(float value, float offset, float limit) {
-    const int16_t s = GetGridSpacing();
-    if (s == 0 || !PipesModelState().WorkspacePrefs.GridOn) return value;
+float snap(const Model& model, float value, float offset, float limit) {
+    const int16_t s = GetGridSpacing(model);
+    if (s == 0 || !model.WorkspacePrefs().GridOn) return value;
     const float k = roundHalfEven((value + offset) / static_cast<float>(s));
     const float r = static_cast<float>(s) * k - offset;
     if (r <= 0) return static_cast<float>(s) / 2;
@@ -42,11 +42,12 @@ float snap(float value, float offset, float limit) {
     return r;
 }
 
-// The icon side for an ImageSize code and a base; 0 for a code outside the table.
-float iconSide(float imageSize, float base) {
+// The icon side for an ImageSize code and a base; 0 for a code outside the table. Code -1 is the model's
+// junction size preference.
+float iconSide(const Model& model, float imageSize, float base) {
     if (imageSize < -1 || imageSize > 5 || std::trunc(imageSize) != imageSize) return 0;
     switch (static_cast<int>(imageSize)) {
-    case -1: return base * static_cast<float>(PipesModelState().WorkspacePrefs.IconSizePercent) / 100.0f;
+    case -1: return base * static_cast<float>(model.WorkspacePrefs().IconSizePercent) / 100.0f;
     case 0: return base;
     case 1: return 0.75f * base;
     case 2: return 0.5f * base;
@@ -65,8 +66,6 @@ void SetWorkspaceScaleFactor(int32_t factor) {
     WORKMOD::WorkspaceState().MaxWorkspaceHeight = WORKMOD::WorkspaceState().MaxWorkspaceWidth;
 }
 
-int16_t GetGridSpacing() { return GetGridSpacing(OpenModel()); }
-
 int16_t GetGridSpacing(const Model& model) {
     switch (model.WorkspacePrefs().GridSize) {
     case 1: return 120;
@@ -76,12 +75,17 @@ int16_t GetGridSpacing(const Model& model) {
     }
 }
 
-float SnapToGridX(float value, float offset) { return snap(value, offset, WORKMOD::WorkspaceState().MaxWorkspaceWidth); }
-float SnapToGridY(float value, float offset) { return snap(value, offset, WORKMOD::WorkspaceState().MaxWorkspaceHeight); }
+float SnapToGridX(const Model& model, float value, float offset) {
+    return snap(model, value, offset, WORKMOD::WorkspaceState().MaxWorkspaceWidth);
+}
+float SnapToGridY(const Model& model, float value, float offset) {
+    return snap(model, value, offset, WORKMOD::WorkspaceState().MaxWorkspaceHeight);
+}
 
-void SetSnapToGridState(bool on) {
-    PipesModelState().WorkspacePrefs.GridOn = PipesModelState().WorkspacePrefs.GridSize != 0 && on;
-    if (WorkspaceActions* a = actions()) a->SetToolChecked(1706, PipesModelState().WorkspacePrefs.GridOn);
+void SetSnapToGridState(const Model& model, bool on) {
+    WorkspacePreferences& prefs = model.WorkspacePrefs();
+    prefs.GridOn = prefs.GridSize != 0 && on;
+    if (WorkspaceActions* a = actions()) a->SetToolChecked(1706, prefs.GridOn);
 }
 
 int32_t ZoomPercent(float zoom) {
@@ -290,7 +294,7 @@ void GetObjectsMaxRightAndBottom(const Model& model, float& right, float& bottom
     const float base = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
         if (const CJctCommon* c = model.JunctionAt(j)) {
-            const float side = iconSide(c->ImageSize(), base);
+            const float side = iconSide(model, c->ImageSize(), base);
             right = std::max(right, c->ImageLeft() + side);
             bottom = std::max(bottom, c->ImageTop() + side);
         }
@@ -327,14 +331,14 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
 float GetJctIconSize(const Model& model, int16_t jctIndex, int16_t window, bool scaled) {
     if (jctIndex == 0) return GetJctIconSize(window, scaled);
     const CJctCommon* j = model.JunctionAt(jctIndex);
-    return j ? GetJctIconSize(*j, window, scaled) : 0;
+    return j ? GetJctIconSize(model, *j, window, scaled) : 0;
 }
 
-float GetJctIconSize(const CJctCommon& jct, int16_t window, bool scaled) {
+float GetJctIconSize(const Model& model, const CJctCommon& jct, int16_t window, bool scaled) {
     if (jct.JctIndex() == 0) return GetJctIconSize(window, scaled);
     const WindowView* view = viewOf(window);
     if (!view) return 0;
-    const float size = iconSide(jct.ImageSize(), baseIconSide(window, *view));
+    const float size = iconSide(model, jct.ImageSize(), baseIconSide(window, *view));
     return scaled ? size * view->Zoom : size;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "testsupport/ModelOfItsOwn.h"
+#include "workspace/WorkspaceSnapping.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
@@ -44,17 +46,17 @@ TEST_F(Geometry, SnappingMovesToTheGridOnlyWhileAGridIsChosenAndOn) {
     for (const auto& c : cases) {
         PipesModelState().WorkspacePrefs.GridSize = c.gridSize;
         PipesModelState().WorkspacePrefs.GridOn = c.on;
-        EXPECT_FLOAT_EQ(WORKMOD::SnapToGridX(c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
-        EXPECT_FLOAT_EQ(WORKMOD::SnapToGridY(c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
+        EXPECT_FLOAT_EQ(WORKMOD::SnapToGridX(model, c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
+        EXPECT_FLOAT_EQ(WORKMOD::SnapToGridY(model, c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
     }
 }
 
 TEST_F(Geometry, SnapStateFollowsTheGridSizeAndTheTool) {
-    WORKMOD::SetSnapToGridState(true);
+    WORKMOD::SetSnapToGridState(model, true);
     EXPECT_FALSE(PipesModelState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(actions.has("tool 1706 off"));
     PipesModelState().WorkspacePrefs.GridSize = 2;
-    WORKMOD::SetSnapToGridState(true);
+    WORKMOD::SetSnapToGridState(model, true);
     EXPECT_TRUE(PipesModelState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(actions.has("tool 1706 on"));
 }
@@ -281,6 +283,50 @@ TEST_F(GeometryOfASecondModel, FitCentreAndFarthestObjectsAreThoseOfTheModelHand
     WORKMOD::CenterViewOnObjects(held, 0);
     EXPECT_EQ(view.HScroll.Value, 375);
     EXPECT_EQ(view.VScroll.Value, 0);
+}
+
+// A model beside the open one, its pipe and junction lists with their scratch elements.
+struct OtherModel : testsupport::ModelOfItsOwn {
+    OtherModel() {
+        pieces.PipeList.Pipes.assign(1, CPipe());
+        pieces.Junctions.Junctions.assign(1, std::make_shared<CJctCommon>());
+    }
+};
+
+TEST_F(Geometry, AHandedModelSnapsToItsOwnGrid) {
+    // The open model has no grid; the other one a medium grid (480 twips), switched on.
+    OtherModel other;
+    other.model.WorkspacePrefs().GridSize = 2;
+    other.model.WorkspacePrefs().GridOn = true;
+    const int16_t p = workspacetest::appendPipe(other.model.PipeList(), 1, {{700, 100}, {1300, 1000}, {2000, 1500}});
+    WORKMOD::SnapSelectionToGrid(other.model, false, true);
+    const CPipe& snapped = other.model.PipeList().Pipes[static_cast<size_t>(p)];
+    // 700 / 480 = 1.46 -> 480; 100 / 480 rounds to the origin edge -> half a spacing; 1300 / 480 = 2.71 -> 1440;
+    // 1000 / 480 = 2.08 -> 960; 2000 / 480 = 4.17 -> 1920; 1500 / 480 = 3.13 -> 1440.
+    EXPECT_FLOAT_EQ(snapped.Xwksp(1), 480);
+    EXPECT_FLOAT_EQ(snapped.Ywksp(1), 240);
+    EXPECT_FLOAT_EQ(snapped.Xwksp(2), 1440);
+    EXPECT_FLOAT_EQ(snapped.Ywksp(2), 960);
+    EXPECT_FLOAT_EQ(snapped.Xwksp(3), 1920);
+    EXPECT_FLOAT_EQ(snapped.Ywksp(3), 1440);
+    EXPECT_EQ(WORKMOD::GetGridSpacing(other.model), 480);
+    EXPECT_EQ(WORKMOD::GetGridSpacing(model), 0);
+}
+
+TEST_F(Geometry, AJunctionSizedByTheJunctionSizePreferenceTakesItsOwnModels) {
+    OtherModel other;
+    other.model.WorkspacePrefs().IconSizePercent = 50;
+    model.WorkspacePrefs().IconSizePercent = 100;
+    const int16_t j = workspacetest::appendJct(other.model.JunctionList(), 1, 1000, 2000);
+    CJctCommon& jct = *other.model.JunctionAt(j);
+    jct.ImageSize(-1);
+    jct.ImageLeft(1000);  // the size's change moved the icon about its centre
+    jct.ImageTop(2000);
+    const float base = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
+    ASSERT_GT(base, 0);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(other.model, j, WORKMOD::kWorkspaceWindow, false), base / 2);
+    EXPECT_FLOAT_EQ(WORKMOD::GetObjectsMaxRight(other.model), 1000 + base / 2);
+    EXPECT_FLOAT_EQ(WORKMOD::GetObjectsMaxBottom(other.model), 2000 + base / 2);
 }
 
 }  // namespace

@@ -20,8 +20,6 @@
 
 namespace {
 
-// The lower layers that call these links cannot hand a model down: each link takes the model in use when it is
-// called and hands it to what it does.
 CTagRegister& registerOf(const Model& model, int16_t objectKind) {
     WORKMOD::KeepTagRegistersWithScenarioManager(model);
     return objectKind == 2 ? WORKMOD::WorkspaceState().PipeTagRegister : WORKMOD::WorkspaceState().JctTagRegister;
@@ -47,39 +45,36 @@ std::vector<int16_t> listOf(const std::vector<int16_t>& list, int16_t count) {
 
 }  // namespace
 
-WorkspaceModelLinks& WorkspaceModelLinks::Instance() {
-    static WorkspaceModelLinks links;
-    return links;
-}
+Model WorkspaceModelLinks::LinkedModel() const { return *model_; }
 
 // --- WorkspaceModel ---
 
 int16_t WorkspaceModelLinks::PipeShowOnWorkspace(int16_t pipeIndex) const {
-    const CPipe* p = OpenModel().PipeAt(pipeIndex);
+    const CPipe* p = LinkedModel().PipeAt(pipeIndex);
     return p ? p->ShowOnWorkspace : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::PipeNumVerticies(int16_t pipeIndex) const {
-    const CPipe* p = OpenModel().PipeAt(pipeIndex);
+    const CPipe* p = LinkedModel().PipeAt(pipeIndex);
     return p ? p->NumVerticies() : int16_t{0};
 }
 
 float WorkspaceModelLinks::PipeXwksp(int16_t pipeIndex, int16_t vertex) const {
-    const CPipe* p = OpenModel().PipeAt(pipeIndex);
+    const CPipe* p = LinkedModel().PipeAt(pipeIndex);
     return p && vertex >= 1 && vertex <= p->NumVerticies() ? p->Xwksp(vertex) : 0.0f;
 }
 
 float WorkspaceModelLinks::PipeYwksp(int16_t pipeIndex, int16_t vertex) const {
-    const CPipe* p = OpenModel().PipeAt(pipeIndex);
+    const CPipe* p = LinkedModel().PipeAt(pipeIndex);
     return p && vertex >= 1 && vertex <= p->NumVerticies() ? p->Ywksp(vertex) : 0.0f;
 }
 
-int16_t WorkspaceModelLinks::NumJcts() const { return OpenModel().JunctionList().NumJcts; }
-int16_t WorkspaceModelLinks::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::PipeIndexByNumberIn(OpenModel().PipeList(), number); }
-int16_t WorkspaceModelLinks::GetJctIndexByNumber(int16_t number) const { return WORKMOD::JctIndexByNumberIn(OpenModel().JunctionList(), number); }
+int16_t WorkspaceModelLinks::NumJcts() const { return LinkedModel().JunctionList().NumJcts; }
+int16_t WorkspaceModelLinks::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::PipeIndexByNumberIn(LinkedModel().PipeList(), number); }
+int16_t WorkspaceModelLinks::GetJctIndexByNumber(int16_t number) const { return WORKMOD::JctIndexByNumberIn(LinkedModel().JunctionList(), number); }
 
 int16_t WorkspaceModelLinks::JctType(int16_t jctIndex) const {
-    const CJctCommon* j = OpenModel().JunctionAt(jctIndex);
+    const CJctCommon* j = LinkedModel().JunctionAt(jctIndex);
     return j ? j->JctType : int16_t{0};
 }
 
@@ -111,27 +106,27 @@ int16_t WorkspaceModelLinks::GroupJctTag(int16_t group, int16_t j) const {
 // --- the pipe tag register ---
 
 bool WorkspaceModelLinks::IsTagOKToUse(int16_t tag) const {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     return registerOf(model, 2).IsTagOKToUse(model, tag);
 }
 
 void WorkspaceModelLinks::ChangeTag(int16_t oldTag, int16_t newTag, const std::string& scenarioPathName,
                                     int16_t jctType) {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     registerOf(model, 2).ChangeTag(model, oldTag, newTag, scenarioPathName, jctType);
 }
 
 bool WorkspaceModelLinks::IsTagUsedInAParentScenario(int16_t tag) const {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     return registerOf(model, 2).IsTagUsedInAParentScenario(model, tag);
 }
 
 // --- ModelScenarioTags ---
 
-std::string WorkspaceModelLinks::CurrentScenarioPathName() const { return currentPath(OpenModel()); }
+std::string WorkspaceModelLinks::CurrentScenarioPathName() const { return currentPath(LinkedModel()); }
 
 void WorkspaceModelLinks::ChangeTagInCurrentScenario(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     if (!model.Files().ScenarioManager || oldTag == 0) return;
     CScenario* current = model.Files().ScenarioManager->ActiveScenario();
     if (!current) return;
@@ -142,7 +137,7 @@ void WorkspaceModelLinks::ChangeTagInCurrentScenario(ModelObjectType type, int16
 }
 
 void WorkspaceModelLinks::ChangeTagInChildScenarios(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     if (!model.Files().ScenarioManager || oldTag == 0) return;
     const CPipe* pipe = model.PipeAt(WORKMOD::PipeIndexByNumberIn(model.PipeList(), oldTag));
     const std::string name = pipe ? pipe->Name() : std::string();
@@ -152,7 +147,7 @@ void WorkspaceModelLinks::ChangeTagInChildScenarios(ModelObjectType type, int16_
 
 void WorkspaceModelLinks::RegisterObjectInScenarios(ModelObjectType type, int16_t tag, const std::string& name) {
     RenameInCurrent(static_cast<int16_t>(type), 0, tag, name, 0);
-    RenameInChildren(currentPath(OpenModel()), static_cast<int16_t>(type), 0, tag, name, 0);
+    RenameInChildren(currentPath(LinkedModel()), static_cast<int16_t>(type), 0, tag, name, 0);
 }
 
 // --- bookmarks and groups ---
@@ -167,16 +162,17 @@ void WorkspaceModelLinks::ChangeObjTag(ModelObjectType type, int16_t oldTag, int
 
 // --- PipeWorkspace ---
 
-float WorkspaceModelLinks::SnapToGridX(float x) const { return WORKMOD::SnapToGridX(x, 0); }
-float WorkspaceModelLinks::SnapToGridY(float y) const { return WORKMOD::SnapToGridY(y, 0); }
+float WorkspaceModelLinks::SnapToGridX(float x) const { return WORKMOD::SnapToGridX(LinkedModel(), x, 0); }
+float WorkspaceModelLinks::SnapToGridY(float y) const { return WORKMOD::SnapToGridY(LinkedModel(), y, 0); }
 
 void WorkspaceModelLinks::SnapPipeVerticesToGrid(int16_t pipeIndex) {
-    CPipe* pipe = OpenModel().PipeAt(pipeIndex);
+    const Model model = LinkedModel();
+    CPipe* pipe = model.PipeAt(pipeIndex);
     if (!pipe) return;
     CPipe& p = *pipe;
     for (int16_t v = 1; v <= p.NumVerticies(); ++v) {
-        p.Xwksp(v, WORKMOD::SnapToGridX(p.Xwksp(v), 0));
-        p.Ywksp(v, WORKMOD::SnapToGridY(p.Ywksp(v), 0));
+        p.Xwksp(v, WORKMOD::SnapToGridX(model, p.Xwksp(v), 0));
+        p.Ywksp(v, WORKMOD::SnapToGridY(model, p.Ywksp(v), 0));
     }
 }
 
@@ -207,7 +203,7 @@ std::vector<int16_t> WorkspaceModelLinks::SelectedPipeIndexes() const {
 }
 
 void WorkspaceModelLinks::SelectOnlyPipes(const std::vector<int16_t>& pipeIndexes) {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     WORKMOD::DeselectAllObjects(model, 0);
     for (int16_t index : pipeIndexes) WORKMOD::AddPipeToSelection(model, index);
     WORKMOD::BuildSelectionLists(model);
@@ -216,7 +212,7 @@ void WorkspaceModelLinks::SelectOnlyPipes(const std::vector<int16_t>& pipeIndexe
 void WorkspaceModelLinks::DeleteSelection(bool withUndo) {
     // Deleting with undo is the window's; without it the selected pipes go from the highest index down.
     (void)withUndo;
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     std::vector<int16_t> selected = SelectedPipeIndexes();
     std::sort(selected.rbegin(), selected.rend());
     for (int16_t index : selected) WORKMOD::RemovePipe(model, index);
@@ -228,35 +224,35 @@ void WorkspaceModelLinks::SetSelectionCount(int16_t count) { (void)count; }
 // --- the junction tag register ---
 
 void WorkspaceModelLinks::ChangeJctTag(int16_t oldTag, int16_t newTag, const std::string& pathName, int16_t jctType) {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     registerOf(model, 1).ChangeTag(model, oldTag, newTag, pathName, jctType);
 }
 
-std::vector<int16_t> WorkspaceModelLinks::JctTags() const { return tagsOf(registerOf(OpenModel(), 1)); }
-std::vector<int16_t> WorkspaceModelLinks::PipeTags() const { return tagsOf(registerOf(OpenModel(), 2)); }
+std::vector<int16_t> WorkspaceModelLinks::JctTags() const { return tagsOf(registerOf(LinkedModel(), 1)); }
+std::vector<int16_t> WorkspaceModelLinks::PipeTags() const { return tagsOf(registerOf(LinkedModel(), 2)); }
 
 bool WorkspaceModelLinks::IsTagInCurrentScenario(int16_t objectKind, int16_t tag) const {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     return registerOf(model, objectKind).IsTagInCurrentScenario(model, tag);
 }
 
 // --- JctScenarios ---
 
-std::string WorkspaceModelLinks::CurrentPathName() const { return currentPath(OpenModel()); }
+std::string WorkspaceModelLinks::CurrentPathName() const { return currentPath(LinkedModel()); }
 
 int16_t WorkspaceModelLinks::CurrentScenarioIndex() const {
-    const CScenarioManager* manager = OpenModel().Files().ScenarioManager.get();
+    const CScenarioManager* manager = LinkedModel().Files().ScenarioManager.get();
     return manager ? manager->CurrentNumber() : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::NumScenarios() const {
-    const CScenarioManager* manager = OpenModel().Files().ScenarioManager.get();
+    const CScenarioManager* manager = LinkedModel().Files().ScenarioManager.get();
     return manager ? manager->NumScenarios() : int16_t{0};
 }
 
 void WorkspaceModelLinks::RenameInCurrent(int16_t objectKind, int16_t oldTag, int16_t newTag, const std::string& name,
                                           int16_t jctType) {
-    CScenarioManager* manager = OpenModel().Files().ScenarioManager.get();
+    CScenarioManager* manager = LinkedModel().Files().ScenarioManager.get();
     if (!manager) return;
     CScenario* current = manager->ActiveScenario();
     if (!current) return;
@@ -269,7 +265,7 @@ void WorkspaceModelLinks::RenameInCurrent(int16_t objectKind, int16_t oldTag, in
 
 void WorkspaceModelLinks::RenameInChildren(const std::string& pathName, int16_t objectKind, int16_t oldTag,
                                            int16_t newTag, const std::string& name, int16_t jctType) {
-    CScenarioManager* manager = OpenModel().Files().ScenarioManager.get();
+    CScenarioManager* manager = LinkedModel().Files().ScenarioManager.get();
     if (!manager) return;
     if (oldTag != 0) {
         manager->ChangeChildrenTags(objectKind, pathName, oldTag, newTag, name, jctType);
@@ -284,7 +280,7 @@ void WorkspaceModelLinks::RenameInChildren(const std::string& pathName, int16_t 
 }
 
 bool WorkspaceModelLinks::IsTagUsedInParents(int16_t objectKind, int16_t tag) const {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     return registerOf(model, objectKind).IsTagUsedInAParentScenario(model, tag);
 }
 
@@ -315,28 +311,28 @@ int16_t WorkspaceModelLinks::GetObjIndexInGroup(int16_t groupIndex, int16_t jctN
 // --- ScenarioWorkspaceLink ---
 
 void WorkspaceModelLinks::RemoveAllTagsForScenario(const std::string& path) {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
+    WORKMOD::KeepTagRegistersWithScenarioManager(LinkedModel());
     WORKMOD::WorkspaceState().JctTagRegister.RemoveAllTagsForScenario(path);
     WORKMOD::WorkspaceState().PipeTagRegister.RemoveAllTagsForScenario(path);
     WORKMOD::WorkspaceState().AnnotateMgr.RemoveAllReferenceToScenario(path);
 }
 
 void WorkspaceModelLinks::ChangeScenarioName(const std::string& oldPath, const std::string& newPath) {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
+    WORKMOD::KeepTagRegistersWithScenarioManager(LinkedModel());
     WORKMOD::WorkspaceState().JctTagRegister.ChangeScenarioName(oldPath, newPath);
     WORKMOD::WorkspaceState().PipeTagRegister.ChangeScenarioName(oldPath, newPath);
     WORKMOD::WorkspaceState().AnnotateMgr.ChangeScenarioName(oldPath, newPath);
 }
 
 void WorkspaceModelLinks::DuplicateScenarioTags(const std::string& fromPath, const std::string& toPath) {
-    WORKMOD::KeepTagRegistersWithScenarioManager(OpenModel());
+    WORKMOD::KeepTagRegistersWithScenarioManager(LinkedModel());
     WORKMOD::WorkspaceState().JctTagRegister.DuplicateScenarioTags(fromPath, toPath);
     WORKMOD::WorkspaceState().PipeTagRegister.DuplicateScenarioTags(fromPath, toPath);
     WORKMOD::WorkspaceState().AnnotateMgr.SetShownAnnotSameAsScenario(fromPath, toPath);
 }
 
 void WorkspaceModelLinks::RenameScenarioInWorkingModel(const std::string& oldPath, const std::string& newPath) {
-    const Model model = OpenModel();
+    const Model model = LinkedModel();
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
         CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
         if (pipe.ScenarioName == oldPath) pipe.ScenarioName = newPath;
@@ -365,7 +361,7 @@ void WorkspaceModelLinks::WriteGroups(std::ostream& file) { WORKMOD::WorkspaceSt
 
 std::string WorkspaceModelLinks::ReadAnnotations() {
     std::string error;
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(LinkedModel(), error);
     return error;
 }
 
@@ -391,4 +387,4 @@ void WorkspaceModelLinks::ClearWorkspaceSections() {
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
 }
 
-void WorkspaceModelLinks::ScenariosRead() { WORKMOD::RebuildTagRegisters(OpenModel()); }
+void WorkspaceModelLinks::ScenariosRead() { WORKMOD::RebuildTagRegisters(LinkedModel()); }

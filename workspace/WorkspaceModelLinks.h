@@ -1,9 +1,12 @@
 // The workspace model's answers to what the lower layers declared: the tag registers, the scenarios' side of
 // renumbering, bookmarks, groups, the workspace's snapping, labels and selection, the scenario manager's calls
-// on the registers and annotations, and the model file's annotation, bookmark and group sections. The
-// start-up installs one instance for every interface.
+// on the registers and annotations, and the model file's annotation, bookmark and group sections, all for one
+// model. The start-up installs one instance for every interface.
 #pragma once
 
+#include <optional>
+
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/WorkspaceModel.h"
@@ -26,8 +29,8 @@ class WorkspaceModelLinks : public WorkspaceModel,
                             public ScenarioWorkspaceLink,
                             public DIALOG::ModelWorkspaceSections {
 public:
-    // stands alone: holds no state; the one implementation of its links, installed at start-up.
-    static WorkspaceModelLinks& Instance();
+    // The links answer for the model they are made with.
+    explicit WorkspaceModelLinks(const Model& model) : model_(model) {}
 
     // WorkspaceModel
     int16_t PipeShowOnWorkspace(int16_t pipeIndex) const override;
@@ -119,4 +122,14 @@ public:
     std::string ReadGroups() override;
     void ClearWorkspaceSections() override;
     void ScenariosRead() override;
+
+protected:
+    // For the program's links, which answer whichever model is open when a pipe or a junction asks: the lower
+    // layers that call them (a pipe renumbered, a junction renamed, a model file's sections read) hold no model
+    // to hand down.
+    WorkspaceModelLinks() = default;
+    virtual Model LinkedModel() const;
+
+private:
+    std::optional<Model> model_;
 };

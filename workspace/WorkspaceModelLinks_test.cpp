@@ -18,11 +18,11 @@ using workspacetest::WorkspaceTest;
 using ModelLinks = WorkspaceTest;
 
 TEST_F(ModelLinks, ScenarioChangesReachBothRegistersAndTheAnnotations) {
-    WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
+    WorkspaceModelLinks links{model};
     const std::string child = kBase + "/Case A";
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(1, kBase, 0);
     WORKMOD::WorkspaceState().PipeTagRegister.AddTag(2, kBase, 0);
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.ShowInAllScenarios = false;
     note.AddScenario(kBase);
     links.DuplicateScenarioTags(kBase, child);
@@ -39,7 +39,7 @@ TEST_F(ModelLinks, ScenarioChangesReachBothRegistersAndTheAnnotations) {
 }
 
 TEST_F(ModelLinks, ANewScenarioManagerStartsTheRegistersEmpty) {
-    WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
+    WorkspaceModelLinks links{model};
     links.ChangeTag(0, 7, kBase, 0);
     EXPECT_FALSE(links.IsTagOKToUse(7));
     EXPECT_TRUE(links.IsTagOKToUse(8));
@@ -49,7 +49,7 @@ TEST_F(ModelLinks, ANewScenarioManagerStartsTheRegistersEmpty) {
 }
 
 TEST_F(ModelLinks, ReadingTheScenariosRegistersTheirObjects) {
-    WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
+    WorkspaceModelLinks links{model};
     const int16_t child = addScenario(kBase, "Case A");
     model.Files().ScenarioManager->Scenario(1)->AddTagNameToList(2, 4, "Line", 0);
     model.Files().ScenarioManager->Scenario(child)->AddTagNameToList(2, 4, "Line", 0);
@@ -67,7 +67,7 @@ TEST_F(ModelLinks, ReadingTheScenariosRegistersTheirObjects) {
 }
 
 TEST_F(ModelLinks, RenumberingTellsBookmarksGroupsAndTheWorkingModel) {
-    WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
+    WorkspaceModelLinks links{model};
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 1);
     WORKMOD::WorkspaceState().GroupManager.AddGroup("G");
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(3);
@@ -89,7 +89,7 @@ TEST_F(ModelLinks, RenumberingTellsBookmarksGroupsAndTheWorkingModel) {
 }
 
 TEST_F(ModelLinks, SnappingAndTheSelectionThroughTheLinks) {
-    WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
+    WorkspaceModelLinks links{model};
     PipesModelState().WorkspacePrefs.GridSize = 2;
     PipesModelState().WorkspacePrefs.GridOn = true;
     EXPECT_FLOAT_EQ(links.SnapToGridX(700), 480);
@@ -103,6 +103,22 @@ TEST_F(ModelLinks, SnappingAndTheSelectionThroughTheLinks) {
     EXPECT_EQ(links.SelectedPipeIndexes(), (std::vector<int16_t>{p, q}));  // rebuilt in index order
     EXPECT_EQ(links.SelectedIndexes(2), (std::vector<int16_t>{p, q}));
     EXPECT_TRUE(links.SelectedIndexes(1).empty());
+}
+
+TEST_F(ModelLinks, LinksMadeForAModelBesideTheOpenOneReadAndChangeThatModel) {
+    workspacetest::SecondModel second;
+    const int16_t p = workspacetest::appendPipe(second.pipes, 7, {{0, 0}, {40, 0}});
+    second.pipes.Pipes[static_cast<size_t>(p)].ScenarioName = kBase;
+    const int16_t open = addPipe(7, {{0, 0}, {10, 0}, {20, 0}});
+    pipe(open).ScenarioName = kBase;
+    WorkspaceModelLinks links{second.held};
+    EXPECT_EQ(links.GetPipeIndexByNumber(7), p);
+    EXPECT_EQ(links.PipeNumVerticies(p), 2);
+    EXPECT_FLOAT_EQ(links.PipeXwksp(p, 2), 40);
+    links.RenameScenarioInWorkingModel(kBase, "Renamed");
+    EXPECT_EQ(second.pipes.Pipes[static_cast<size_t>(p)].ScenarioName, "Renamed");
+    EXPECT_EQ(pipe(open).ScenarioName, kBase);
+    EXPECT_EQ(WorkspaceModelLinks{model}.PipeNumVerticies(open), 3);
 }
 
 }  // namespace

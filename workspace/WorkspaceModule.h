@@ -52,13 +52,13 @@ struct WindowView {
 inline constexpr int16_t kWorkspaceWindow = 1;
 inline constexpr int16_t kVisualReportWindow = 5;
 
-// The grid's spacing in twips by the grid size the preferences choose; 0 for no grid. The first reads the model in
-// use's preferences.
-int16_t GetGridSpacing();
+// The grid's spacing in twips by the grid size the model's preferences choose; 0 for no grid.
 int16_t GetGridSpacing(const Model& model);
-float SnapToGridX(float value, float offset);
-float SnapToGridY(float value, float offset);
-void SetSnapToGridState(bool on);
+// A coordinate on the model's grid while its snapping is on (`offset` from the point to the snapped place).
+float SnapToGridX(const Model& model, float value, float offset);
+float SnapToGridY(const Model& model, float value, float offset);
+// Snapping on only where the model has a grid; the main window's snap tool shows it.
+void SetSnapToGridState(const Model& model, bool on);
 // The percentage of a zoom: 100 x zoom rounded to the nearest integer, halves to even.
 int32_t ZoomPercent(float zoom);
 // Sets the workspace zoom from a new percentage and lays the view out again.
@@ -90,8 +90,8 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
 // Icon side in workspace units of the model's junction at jctIndex (index 0: the base); times the window's zoom
 // when scaled; 0 for another window.
 float GetJctIconSize(const Model& model, int16_t jctIndex, int16_t window, bool scaled);
-// The same for a junction in hand (one not yet in a list, JctIndex 0, has the base side).
-float GetJctIconSize(const CJctCommon& jct, int16_t window, bool scaled);
+// The same for a junction of the model in hand (one not yet in a list, JctIndex 0, has the base side).
+float GetJctIconSize(const Model& model, const CJctCommon& jct, int16_t window, bool scaled);
 // The base icon's side, as a junction of no list has it.
 float GetJctIconSize(int16_t window, bool scaled);
 float GetQuarterIconSize();

@@ -15,10 +15,10 @@ using workspacetest::kBase;
 class Renumber : public EditTest {
 protected:
     Renumber()
-        : pipeTags_(&WorkspaceModelLinks::Instance()),
-          jctTags_(&WorkspaceModelLinks::Instance()),
-          scenarioTags_(&WorkspaceModelLinks::Instance()),
-          jctScenarios_(&WorkspaceModelLinks::Instance()) {}
+        : pipeTags_(&workspaceLinks_),
+          jctTags_(&workspaceLinks_),
+          scenarioTags_(&workspaceLinks_),
+          jctScenarios_(&workspaceLinks_) {}
 
     std::vector<int16_t> pipeNumbers() const {
         std::vector<int16_t> numbers;
@@ -36,6 +36,7 @@ protected:
     }
 
 private:
+    WorkspaceModelLinks workspaceLinks_{model};
     Link<::PipeTagRegister>::Scoped pipeTags_;
     Link<::JctTagRegister>::Scoped jctTags_;
     Link<ModelScenarioTags>::Scoped scenarioTags_;

@@ -20,8 +20,8 @@ TEST_F(Selection, RebuildingKeepsShownSelectedObjectsAndUnflagsHiddenOnes) {
     jct(hidden).ShowOnWorkspace = 0;
     const int16_t p = addPipe(5, {{0, 0}, {100, 0}});
     jct(shown).Selected = jct(hidden).Selected = pipe(p).Selected = true;
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Selected = true;
-    CAnnotation& notShown = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Selected = true;
+    CAnnotation& notShown = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     notShown.Selected = true;
     notShown.Hidden = true;
     WORKMOD::BuildSelectionLists(model);
@@ -140,9 +140,9 @@ TEST_F(Selection, AGroupModeListTakesTheGroupsMembersAndAnUnknownNameGivesNothin
 }
 
 TEST_F(Selection, AnnotationListsByMode) {
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Hidden = true;
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().OwnerForm = 2;
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Hidden = true;
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).OwnerForm = 2;
     std::vector<int16_t> list;
     int16_t count = 0;
     WORKMOD::BuildAnnotationIndexList(model, 0, list, count);

@@ -26,8 +26,8 @@ void snapPipeEnd(const Model& model, CPipe& pipe, int16_t vertex, int16_t jctInd
         pipe.Xwksp(vertex, jct->ImageLeft() + half);
         pipe.Ywksp(vertex, jct->ImageTop() + half);
     } else {
-        pipe.Xwksp(vertex, SnapToGridX(pipe.Xwksp(vertex), 0));
-        pipe.Ywksp(vertex, SnapToGridY(pipe.Ywksp(vertex), 0));
+        pipe.Xwksp(vertex, SnapToGridX(model, pipe.Xwksp(vertex), 0));
+        pipe.Ywksp(vertex, SnapToGridY(model, pipe.Ywksp(vertex), 0));
     }
 }
 
@@ -55,8 +55,8 @@ void SnapSelectionToGrid(const Model& model, bool redraw, bool includeLocked) {
             continue;
         }
         const float half = jct->JctIconSize() / 2;
-        jct->ImageLeft(SnapToGridX(jct->ImageLeft(), half));
-        jct->ImageTop(SnapToGridY(jct->ImageTop(), half));
+        jct->ImageLeft(SnapToGridX(model, jct->ImageLeft(), half));
+        jct->ImageTop(SnapToGridY(model, jct->ImageTop(), half));
         SeparateCoincidentJct(model, j, true, false);
     }
     for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) {
@@ -70,8 +70,8 @@ void SnapSelectionToGrid(const Model& model, bool redraw, bool includeLocked) {
         snapPipeEnd(model, pipe, 1, pipe.UpstreamJctIndex);
         snapPipeEnd(model, pipe, last, pipe.DownstreamJctIndex);
         for (int16_t v = 2; v < last; ++v) {
-            pipe.Xwksp(v, SnapToGridX(pipe.Xwksp(v), 0));
-            pipe.Ywksp(v, SnapToGridY(pipe.Ywksp(v), 0));
+            pipe.Xwksp(v, SnapToGridX(model, pipe.Xwksp(v), 0));
+            pipe.Ywksp(v, SnapToGridY(model, pipe.Ywksp(v), 0));
         }
         removeDuplicateVertices(pipe);
     }

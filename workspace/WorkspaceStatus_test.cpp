@@ -78,7 +78,7 @@ TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
 
 TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     buildChain({1, 2}, {10});
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::AddAnnotationToSelection(1);
@@ -280,7 +280,7 @@ TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
 }
 
 TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.X1 = note.X2 = 1000;
     note.Y1 = 500;
     note.Y2 = 2000;
@@ -295,7 +295,7 @@ TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
 }
 
 TEST_F(Colours, ShiftMakesADraggedLineEndHorizontalOrVertical) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.LineX1 = 100;
     note.LineY1 = 100;
     note.LineX2 = 900;
@@ -409,7 +409,7 @@ TEST_F(HeldModel, PipeAndIconProceduresReadTheModelHandedAtThePositionAsked) {
     ASSERT_GT(base, 0);
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(held, heldJct, WORKMOD::kWorkspaceWindow, false), 2 * base);
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, false), base);
-    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(*junctions.Junctions[static_cast<size_t>(heldJct)], WORKMOD::kWorkspaceWindow, false), 2 * base);
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(held, *junctions.Junctions[static_cast<size_t>(heldJct)], WORKMOD::kWorkspaceWindow, false), 2 * base);
 
     // A flow path's common pipe and its reversed pipes are found in the model handed.
     workspacetest::appendPipe(pipes, 4, {{500, 0}, {900, 0}});

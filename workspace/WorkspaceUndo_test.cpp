@@ -33,7 +33,7 @@ TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) 
     jct(1).RawDataFileName = "RDS1";
     jct(3).RawDataFileName = "RDS1";
     jct(2).RawDataFileName = "RDS9";  // names no set: contributes nothing
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.Text = "Inlet";
     WORKMOD::AddJctToSelection(model, 3);
     WORKMOD::AddJctToSelection(model, 1);
@@ -192,7 +192,7 @@ protected:
     // Junctions 1, 2, 3 with pipes 10, 11 between them and one annotation.
     void buildModel() {
         buildChain({1, 2, 3}, {10, 11});
-        WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Note";
+        WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Text = "Note";
     }
     void selectAll() {
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(model, j);
@@ -414,7 +414,7 @@ TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
     const int16_t jcts = model.JunctionList().NumJcts, pipes = model.PipeList().NumPipes, notes = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     addTypedJct(7, 9000, 1000);
     addPipe(30, {{100, 100}, {200, 200}});
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Pasted";
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Text = "Pasted";
     WORKMOD::RecordAppendedObjects(model, jcts, pipes, notes);
     EXPECT_EQ(WORKMOD::WorkspaceState().PastedJctNumbers, std::vector<int16_t>{7});
     EXPECT_EQ(WORKMOD::WorkspaceState().PastedPipeNumbers, std::vector<int16_t>{30});

@@ -21,8 +21,8 @@ public:
     // The model file's path and whether it has unsaved changes.
     virtual std::string ModelFilePath(const Model&) const { return "Untitled"; }
     virtual bool ModelHasUnsavedChanges(const Model&) const { return false; }
-    // The program's Save command for the open document (false when not saved).
-    virtual bool SaveModel() { return false; }
+    // The program's Save command for the model's document (false when not saved).
+    virtual bool SaveModel(const Model&) { return false; }
 };
 
 namespace DatabaseWindows {

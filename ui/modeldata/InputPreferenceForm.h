@@ -37,7 +37,7 @@ public:
     virtual void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) = 0;
     // Select Special for pipes (objType 2) or junctions (1) starting from the given array indexes; false when
     // cancelled, else the chosen indexes.
-    virtual bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) = 0;
+    virtual bool SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) = 0;
     virtual void MarkModelChanged(const Model& model) = 0;
     virtual void ShowHelpTopic(int32_t contextId) = 0;
     virtual void ShowCalculator() = 0;

@@ -116,7 +116,7 @@ void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& 
         form.GRD_JunctionDBSource.setVisible(false);
         return;
     }
-    tables->FillJunctionCostTable(form.GRD_JunctionDBSource, order);
+    tables->FillJunctionCostTable(form.model(), form.GRD_JunctionDBSource, order);
     keepTabIfFilled(tabs, form.GRD_JunctionDBSource, "Database Sources");
 }
 

@@ -20,7 +20,8 @@ public:
     virtual ~JunctionConstraintAndCostTables() = default;
     virtual bool HasJunctionConstraintSets(int16_t set) const = 0;
     virtual void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t set, const std::vector<int32_t>& order) = 0;
-    virtual void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
+    // The database sources of the model's junctions.
+    virtual void FillJunctionCostTable(const Model& model, platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
 };
 
 // Shows the all-junction table the core builds (BuildJunctionOutputTable, measured in the grid's font) in grid 0

@@ -71,7 +71,7 @@ public:
         filled.push_back(set);
         lastOrder = order;
     }
-    void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+    void FillJunctionCostTable(const Model&, platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         grid.setRows(costRows);
         grid.setCols(5);
         grid.setVisible(true);

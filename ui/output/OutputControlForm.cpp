@@ -1612,7 +1612,7 @@ void OutputPreferenceForm::selectSpecial(int16_t kind) {
     std::vector<int32_t> indexes;
     for (int i = 0; i < list.listCount(); ++i)
         if (list.selected(i)) indexes.push_back(list.itemData(i));
-    if (!around->SelectSpecial(kind, indexes)) return;
+    if (!around->SelectSpecial(model_, kind, indexes)) return;
     // Objects this list does not hold stay outside it.
     list.setVisible(false);
     for (int i = 0; i < list.listCount(); ++i)
@@ -1754,7 +1754,7 @@ void OutputPreferenceForm::selectScenarios() {
     Grid& grid = GRD_ScenarioColors;
     manager.ClearSelectedScenarios();
     for (int row = 1; row < grid.rows(); ++row) manager.AddToSelectedScenarios(static_cast<int16_t>(grid.rowData(row)));
-    if (!around->SelectScenarios()) return;
+    if (!around->SelectScenarios(model_)) return;
     std::vector<bool> kept(static_cast<size_t>(grid.rows()), false);
     for (int16_t k = 1; k <= manager.NumberOfSelectedScenarios(); ++k) {
         const int16_t index = manager.SelectedScenarios(k);
@@ -1968,7 +1968,7 @@ void OutputPreferenceForm::BTN_OK_Click() {
             OUTPUT::SizeTimeStepLabel(model_, 3);
             around->RebuildOutput(model_);
         }
-        else around->ClearResultsAfterChange();
+        else around->ClearResultsAfterChange(model_);
         around->MarkModelChanged(model_);
     }
     snapshot_.reset();  // applied: nothing to put back

@@ -39,7 +39,7 @@ public:
     // Results exist: the output is generated again and the Output window arranged; otherwise the results
     // are cleared without a question.
     virtual void RebuildOutput(const Model& model) = 0;
-    virtual void ClearResultsAfterChange() = 0;
+    virtual void ClearResultsAfterChange(const Model& model) = 0;
     virtual void MarkModelChanged(const Model& model) = 0;
     // The pipes (kind 2) or junctions (kind 1) in the order their lists show them: array index, list text and
     // whether the object has rows in the output tables.
@@ -75,10 +75,10 @@ public:
     virtual bool ReadOutputPreferencesFile(const Model& model, const std::string& path) = 0;
     // The scenario selection window, shown modally over this window on the scenario manager's selected list;
     // false when the user cancelled it.
-    virtual bool SelectScenarios() = 0;
+    virtual bool SelectScenarios(const Model& model) = 0;
     // The Select Special window for pipes (objType 2) or junctions (1), shown modally over this window with
     // the given array indexes selected; false when cancelled, else the indexes it selected.
-    virtual bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) = 0;
+    virtual bool SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) = 0;
 };
 
 class OutputPreferenceForm : public platform::ui::Form {

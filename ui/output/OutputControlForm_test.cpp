@@ -492,7 +492,7 @@ public:
     }
     void SetOutputControlChecklistItem(bool complete) override { checklist = complete ? 1 : 0; }
     void RebuildOutput(const Model&) override { calls.push_back("rebuild"); }
-    void ClearResultsAfterChange() override { calls.push_back("clear"); }
+    void ClearResultsAfterChange(const Model&) override { calls.push_back("clear"); }
     void MarkModelChanged(const Model&) override { calls.push_back("changed"); }
     std::vector<OutputObject> OutputObjects(const Model&, int16_t kind) override { return kind == 2 ? pipes : jcts; }
     void SetModelDataTitleLine(const std::string& line) override { titleLine = line; }
@@ -537,7 +537,7 @@ public:
         return true;
     }
     // The user's choice in the scenario selection window: the indexes chosen, or a cancel.
-    bool SelectScenarios() override {
+    bool SelectScenarios(const Model&) override {
         calls.push_back("select scenarios");
         if (!choice) return false;
         const Model model = OpenModel();
@@ -547,7 +547,7 @@ public:
     }
     std::optional<std::vector<int16_t>> choice;
     // The user's choice in the Select Special window: the indexes chosen, or a cancel.
-    bool SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) override {
+    bool SelectSpecial(const Model&, int16_t objType, std::vector<int32_t>& indexes) override {
         special = {objType, indexes};
         if (!specialChoice) return false;
         indexes = *specialChoice;

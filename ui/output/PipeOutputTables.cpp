@@ -53,7 +53,7 @@ void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& 
         return;
     }
     tabs.setTag(tabs.Add(-1, "Database Sources", OutputLanguage::text(2, "Database Sources")), "-5");
-    tables->FillPipeCostTable(form.GRD_PipeDBSource, order);
+    tables->FillPipeCostTable(form.model(), form.GRD_PipeDBSource, order);
     keepTabIfFilled(tabs, form.GRD_PipeDBSource, "Database Sources");
 }
 

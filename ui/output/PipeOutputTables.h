@@ -21,7 +21,8 @@ public:
     virtual ~PipeConstraintAndCostTables() = default;
     virtual bool HasPipeConstraintSets() const = 0;
     virtual void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
-    virtual void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
+    // The database sources of the model's pipes.
+    virtual void FillPipeCostTable(const Model& model, platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
 };
 
 // One row per pipe row after the grid's header: the label, then the row's tab-separated cells; the row's data is

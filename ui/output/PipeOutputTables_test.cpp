@@ -100,7 +100,7 @@ public:
         fill(grid, constraintRows, constraintCols);
         constraintOrder = order;
     }
-    void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+    void FillPipeCostTable(const Model&, platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         fill(grid, costRows, costCols);
         costOrder = order;
     }

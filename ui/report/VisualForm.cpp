@@ -539,7 +539,7 @@ void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
     if (bandDrawn_) drawRubberBand(anchorX_, anchorY_, bandX_, bandY_);
     bandDrawn_ = false;
     if (WorkspaceAnnotationDialog* dialog = WorkspaceAnnotationDialogLink::get()) {
-        CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+        CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
         made.OwnerForm = 2;
         made.X1 = std::min(anchorX_, x), made.X2 = std::max(anchorX_, x);
         made.Y1 = std::min(anchorY_, y), made.Y2 = std::max(anchorY_, y);

@@ -174,7 +174,7 @@ void setJunctionDefaultLocation(CJctCommon& jct, const std::vector<std::string>&
     // report's text stands beside the icon at the preferred place; measured from -999999 it fell back onto the icon.
     if (!WORKMOD::JunctionLabelMoved(jct)) {
         constexpr float kGap = 3 * 15;
-        const float side = WORKMOD::GetJctIconSize(jct, WORKMOD::kVisualReportWindow, false);
+        const float side = WORKMOD::GetJctIconSize(c.model, jct, WORKMOD::kVisualReportWindow, false);
         const WORKMOD::LabelCorner at =
             WORKMOD::LabelBesideIcon(0, 0, side, W, H, kGap, c.model.WorkspacePrefs().JunctionLabelLocation);
         jct.VRLabelX = at.x, jct.VRLabelY = at.y;

@@ -717,7 +717,7 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
 
 // An annotation of the given window with its box at (x, y), 600 by 300.
 int16_t addAnnotation(int16_t owner, float x, float y) {
-    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
     a.OwnerForm = owner;
     a.X1 = x, a.Y1 = y, a.X2 = x + 600, a.Y2 = y + 300;
     a.ShowTextBox = true;

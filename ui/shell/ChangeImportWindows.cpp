@@ -70,13 +70,15 @@ void ChangeImportWindows::ShowInformation(const std::string& caption, const std:
     InfoForm::ShowLines(caption, "", 0, lines);
 }
 
+Model ChangeImportWindows::ImportedModel() const { return *model_; }
+
 std::string ChangeImportWindows::ScenarioPath() {
-    const FilesModuleState& files = OpenModel().Files();
+    const FilesModuleState& files = ImportedModel().Files();
     return files.ScenarioManager ? files.ScenarioManager->CurrentPathName() : std::string();
 }
 
 void ChangeImportWindows::ModelChanged() {
-    const Model model = OpenModel();
+    const Model model = ImportedModel();
     COMPDATA::MarkModelChanged(model, false);
     SOLVMOD::UpdateModelStatusOfModel(DocumentRun().network(), false, false, false);
     MenuSteps::RedrawWorkspace();

@@ -2,12 +2,17 @@
 // status bar, the information window and the model's refresh after the changes.
 #pragma once
 
+#include <optional>
+
+#include "files/Model.h"
 #include "model/junctions/ExcelChangeImport.h"
 
 namespace SHELL {
 
 class ChangeImportWindows : public COMPDATA::ChangeImportShell {
 public:
+    // For the model the changes are imported into.
+    explicit ChangeImportWindows(const Model& model) : model_(model) {}
     int32_t ShowOpenDialog(const std::string& title, const std::string& filter, const std::string& defaultExt,
                            const std::string& initialName, int32_t flags, std::string& fileName,
                            std::string& errorText) override;
@@ -18,6 +23,15 @@ public:
     void ShowInformation(const std::string& caption, const std::vector<std::string>& lines) override;
     std::string ScenarioPath() override;
     void ModelChanged() override;
+
+protected:
+    // For the program's link, which serves whichever model is open when the import asks: the import is handed
+    // the pipes and junctions only.
+    ChangeImportWindows() = default;
+    virtual Model ImportedModel() const;
+
+private:
+    std::optional<Model> model_;
 };
 
 }  // namespace SHELL

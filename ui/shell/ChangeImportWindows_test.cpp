@@ -16,7 +16,7 @@ protected:
         ShellFixture::SetUp();
         SHELL::CreateMainWindow().Show();
     }
-    SHELL::ChangeImportWindows windows;
+    SHELL::ChangeImportWindows windows{OpenModel()};
     platform::ui::TestScript script;
 };
 

@@ -163,14 +163,3 @@ void CheckListForm::OpenItem(int16_t item) {
     RefreshImages();
     screen().setMousePointer(vbDefault);
 }
-
-void MDI_Form::MNU_ViewChecklist() {
-    CheckListForm form(OpenModel());
-    form.Load();
-    try {
-        form.Show(vbModal, this);
-    } catch (const ModalError&) {
-        // No one is there to read it.
-    }
-    if (form.isLoaded()) form.Unload();
-}

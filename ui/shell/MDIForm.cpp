@@ -184,14 +184,6 @@ int16_t MDI_Form::queryUnload(int unloadMode) {
     return cancel;
 }
 
-void MDI_Form::ABR_Main_Click(int32_t toolId) {
-    if (Commands != nullptr) Commands->RunCommand(toolId);
-    if (toolId == kRunModel || toolId == kRenumberWizard || toolId == kShowAllTools) return;
-    PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
-    // The Lock Object tool shows whether a selected object is locked, whatever the command did to the selection.
-    PRIMARY::SetLockState(WORKMOD::IsSelectionLocked(OpenModel()) != 0 ? int16_t{1} : int16_t{0});
-}
-
 void MDI_Form::MenuHook() {
     // Not only when another window came in front: what changed outside any command (the view scrolled, another
     // program's text on the clipboard) shows in the menu being opened.
@@ -217,11 +209,12 @@ void MDI_Form::ABR_Main_MenuItemEnter(int32_t toolId) {
     if (toolId == 1906 || toolId == 1910 || toolId == 1951 || toolId == 1952 || toolId == 1953) HelpDocumentTool = toolId;
 }
 
-// The sections of the Model Data (2) or Output (3) window that its Show list names, shown and placed.
-void MDI_Form::arrangeShownData(const Model& model, int16_t window) {
+// The sections of the Model Data (2) or Output (3) window that its Show list names, shown and placed: the Model
+// Data window's of the model it shows.
+void MDI_Form::arrangeShownData(int16_t window) {
     platform::ui::Form* form = PRIMARY::GetPrimaryWindowForm(window);
     if (form == nullptr || !form->isLoaded()) return;
-    if (auto* modelData = dynamic_cast<InputForm*>(form)) INPUTMOD::ArrangeModelDataWindow(model, *modelData);
+    if (auto* modelData = dynamic_cast<InputForm*>(form)) INPUTMOD::ArrangeModelDataWindow(modelData->model(), *modelData);
     else if (auto* output = dynamic_cast<OutputForm*>(form)) OUTPUT::ArrangeOutputWindow(*output);
 }
 
@@ -243,7 +236,7 @@ void MDI_Form::ABR_Main_ComboSelChange(int32_t toolId) {
     }
     LastComboCommandTool = toolId;
     // The Show lists lay their window out anew; the command of their tool is a click on the list, not a choice.
-    if (window == 2 || window == 3) arrangeShownData(OpenModel(), window);
+    if (window == 2 || window == 3) arrangeShownData(window);
     else if (Commands != nullptr) Commands->RunCommand(toolId);
     if (platform::ui::Form* form = PRIMARY::GetPrimaryWindowForm(window); form && form->isEffectivelyEnabled() && form->visible())
         form->SetFocus();

@@ -77,6 +77,10 @@ public:
     // -1 when the model may run; setting it shows the ready or not-ready picture on panel 1.
     int16_t ModelReady() const { return modelReady_; }
     void ModelReady(int16_t value);
+    // The model the main window's check list, status bar and menus show: the model in use (the document's, or a
+    // held model's while one of its steps runs), taken at each question. The commands define it: the main window
+    // stands for the open model.
+    Model ShownModel() const;
     // An open item stops the model, but item 5 (transient control) only in time simulation.
     void UpdateModelReady();
     // -1 when only undefined objects (item 3) stop the run.
@@ -330,7 +334,7 @@ private:
     // Shows a window modally over this one; a run without anyone to answer leaves it as it stands.
     void showModal(platform::ui::Form& form);
     void applyZoomDirectly(int32_t oldZoom, int32_t newZoom);
-    void arrangeShownData(const Model& model, int16_t window);
+    void arrangeShownData(int16_t window);
     // New and the recent files: the save question first; false when the user (or a failed save) stopped it.
     bool offerToSaveBeforeReplacing(const Model& model);
     std::unique_ptr<CommandTable> ownCommands_;

@@ -15,6 +15,7 @@
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/ExportCommands.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/dialogs/FindForm.h"
 #include "workspace/WorkspaceState.h"
@@ -242,6 +243,17 @@ bool RunMenuProcedure(MDI_Form& main, const std::string& procedure, int32_t argu
 }
 
 }  // namespace SHELL
+
+Model MDI_Form::ShownModel() const { return OpenModel(); }
+
+// A tool of the main window's bar runs its command on the open model.
+void MDI_Form::ABR_Main_Click(int32_t toolId) {
+    if (Commands != nullptr) Commands->RunCommand(toolId);
+    if (toolId == MainTools::kRunModel || toolId == MainTools::kRenumberWizard || toolId == MainTools::kShowAllTools) return;
+    PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
+    // The Lock Object tool shows whether a selected object is locked, whatever the command did to the selection.
+    PRIMARY::SetLockState(WORKMOD::IsSelectionLocked(OpenModel()) != 0 ? int16_t{1} : int16_t{0});
+}
 
 void MDI_Form::showModal(platform::ui::Form& form) {
     try {

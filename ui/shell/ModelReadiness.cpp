@@ -81,7 +81,7 @@ void StatusBarView::DocumentChanged(DocumentChange change) {
     case DocumentChange::Opened:
     case DocumentChange::ScenarioLoaded:
         // The check list of the model or scenario now loaded, not of the one before.
-        ShowModelChecklist(OpenModel());
+        ShowModelChecklist(main->ShownModel());
         [[fallthrough]];
     case DocumentChange::NewModel:
         main->UpdateStatusBarObjectInfo();
@@ -155,21 +155,21 @@ void MDI_Form::ModelReady(int16_t value) {
         SBR_StatusBar.setPicture(kReadyPanel, IML_StatusBar.picture(modelReady_ == -1 ? kReadyPicture : kNotReadyPicture));
 }
 
-void MDI_Form::UpdateModelReady() { ModelReady(SHELL::ModelReadyFor(checkListStatus_, OpenModel().Files().AnalysisType)); }
+void MDI_Form::UpdateModelReady() { ModelReady(SHELL::ModelReadyFor(checkListStatus_, ShownModel().Files().AnalysisType)); }
 
 int16_t MDI_Form::OnlyObjectsIncomplete() const {
     if (modelReady_ == -1) return 0;
-    return SHELL::OnlyObjectsIncompleteFor(checkListStatus_, OpenModel().Files().AnalysisType);
+    return SHELL::OnlyObjectsIncompleteFor(checkListStatus_, ShownModel().Files().AnalysisType);
 }
 
-int32_t MDI_Form::AnalysisType() const { return OpenModel().Files().AnalysisType; }
+int32_t MDI_Form::AnalysisType() const { return ShownModel().Files().AnalysisType; }
 
-int32_t MDI_Form::vqkAccess() const { return OpenModel().Files().VqkAccess; }
+int32_t MDI_Form::vqkAccess() const { return ShownModel().Files().VqkAccess; }
 
-void MDI_Form::vqkAccess(int32_t value) { OpenModel().Files().VqkAccess = static_cast<int16_t>(value); }
+void MDI_Form::vqkAccess(int32_t value) { ShownModel().Files().VqkAccess = static_cast<int16_t>(value); }
 
 void MDI_Form::AnalysisType(int32_t value) {
-    const Model model = OpenModel();
+    const Model model = ShownModel();
     model.Files().AnalysisType = static_cast<int16_t>(value);
     if (value == 0) {
         PRIMARY::SetToolEnabled(kTransientControlTool, -1);
@@ -204,7 +204,7 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
     if (!objects) return;
     const SHELL::WorkspaceSelectionCounts selected = SHELL::SelectedObjectCounts();
     const bool useSelection = PrimaryWindowActive == 1 && selected.Pipes + selected.Junctions > 0;
-    const Model model = OpenModel();
+    const Model model = ShownModel();
     const int pipes = useSelection ? selected.Pipes : model.PipeList().NumPipes;
     const int jcts = useSelection ? selected.Junctions : model.JunctionList().NumJcts;
     SBR_StatusBar.setPicture(kPipesPanel, IML_StatusBar.picture(useSelection ? kPipesSelectedPicture : kPipesInModelPicture));
@@ -224,7 +224,7 @@ void MDI_Form::ShowCurrentScenario() {
     const int panelWidth = std::max(kMinimumScenarioPanelWidth, width() - others);
     if (SBR_StatusBar.panel(kScenarioPanel).width != panelWidth) SBR_StatusBar.setWidth(kScenarioPanel, panelWidth);
     const std::string prefix = "Scenario: ";
-    const FilesModuleState& files = OpenModel().Files();
+    const FilesModuleState& files = ShownModel().Files();
     std::string path = files.ScenarioManager ? files.ScenarioManager->CurrentPathName() : std::string();
     const size_t fits = static_cast<size_t>(panelWidth / kTwipsPerCharacter);
     if (prefix.size() + path.size() > fits && fits > prefix.size() + 3)

@@ -92,7 +92,7 @@ void openWebAddress(const std::string& address) { SHELL::ProgramHelp::OpenWebPag
 void MDI_Form::MNU_OptionsSnapTo() {
     const Model model = OpenModel();
     auto switchSnapping = [&model](bool on) {
-        WORKMOD::SetSnapToGridState(on);
+        WORKMOD::SetSnapToGridState(model, on);
         PRIMARY::SetToolCheck(kSnapToGridTool, model.WorkspacePrefs().GridOn ? -1 : 0);
     };
     if (PRIMARY::IsToolChecked(kSnapToGridTool) != 0) {

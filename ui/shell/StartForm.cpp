@@ -256,7 +256,7 @@ bool StartForm::CheckNetworkInstallation() {
     return !(answer.Cancelled || answer.OptChosen == 0);
 }
 
-bool StartForm::CheckGraphicsServer() {
+bool StartForm::CheckGraphicsServer(const Model& model) {
     const std::string programFolder = platform::system::programFolder();
     if (!fileExists(inFolder(programFolder, kGraphicsServerLibrary))) return true;
     // The System and Windows folders are the program's own folder here: the copy found there is the program's own,
@@ -292,7 +292,7 @@ bool StartForm::CheckGraphicsServer() {
     switch (settings.ActionToTake) {
     case 0:
         IOFILES::WriteGraphicsServerSettings(settings);
-        Document().ModelSavedFlag = -1;
+        model.Document().ModelSavedFlag = -1;
         return false;
     case 1: IOFILES::WriteGraphicsServerSettings(settings); return true;
     case 2: {
@@ -408,7 +408,7 @@ StartupOutcome StartForm::RunStartup() {
     if (!CheckNetworkInstallation()) return ended();
     // 9
     Trace("Calling CheckGraphicsServer");
-    if (!CheckGraphicsServer()) return ended();
+    if (!CheckGraphicsServer(model)) return ended();
     // 10
     Trace("Setting parameters");
     model.Document().ModelSavedFlag = -1;

@@ -12,6 +12,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Form.h"
 
+class Model;
+
 namespace platform {
 class MatrixLibFunctions;
 }
@@ -73,7 +75,8 @@ public:
     // The five private steps of the checks, public for the program's tests.
     void SetInitialFileNames(bool createMissingFiles = true);
     bool CheckNetworkInstallation();
-    bool CheckGraphicsServer();
+    // Stopping the start-up leaves the model starting unchanged, so nothing asks to save it.
+    bool CheckGraphicsServer(const Model& model);
     bool CheckVGA();
     void HideGraphicsServer();
     // The matrix library check; false ends the program.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "files/Model.h"
 #include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsState.h"
@@ -118,7 +119,7 @@ TEST_F(StartupChecks, TheGraphicsLibraryInTheProgramFolderIsNoSecondCopy) {
     std::ofstream(programFolder() / "GSWDLL32.DLL") << "\n";
     StartForm start;
     start.Questions = &questions;
-    EXPECT_TRUE(start.CheckGraphicsServer());
+    EXPECT_TRUE(start.CheckGraphicsServer(OpenModel()));
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_TRUE(std::filesystem::exists(programFolder() / "GSWDLL32.DLL"));
 }

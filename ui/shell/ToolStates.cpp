@@ -338,7 +338,7 @@ int16_t GetToolEnabledState(int16_t windowCode, int32_t toolId) {
 void UpdateMenusForWindow(int16_t windowCode) {
     MDI_Form* main = SHELL::MainWindow();
     if (main == nullptr || SHELL::ShellState().RunInProgress != 0) return;
-    const Model model = OpenModel();
+    const Model model = main->ShownModel();
     // The window's own entry is checked again by its additions: left as it is, so an update that changes nothing
     // writes nothing.
     for (int32_t id = 1801; id <= 1805; ++id)

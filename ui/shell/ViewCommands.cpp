@@ -31,6 +31,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "ui/report/VisualForm.h"
+#include "ui/shell/CheckListForm.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/ExportCommands.h"
 #include "ui/shell/LaterSubsystemWindows.h"
@@ -179,6 +180,18 @@ void MDI_Form::applyZoomDirectly(int32_t oldZoom, int32_t newZoom) {
         updateVisualReportZoomTools(WORKMOD::WorkspaceState().VisualReportView.Zoom);
         SetToolbarText(kVisualReport, static_cast<int16_t>(newZoom));
     }
+}
+
+// The checklist shows the open model's readiness.
+void MDI_Form::MNU_ViewChecklist() {
+    CheckListForm form(OpenModel());
+    form.Load();
+    try {
+        form.Show(platform::ui::vbModal, this);
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to read it.
+    }
+    if (form.isLoaded()) form.Unload();
 }
 
 void MDI_Form::MNU_ViewZoomIn() {

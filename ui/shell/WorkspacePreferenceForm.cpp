@@ -362,7 +362,7 @@ void WorkspacePreferenceForm::CollectControls(bool withDatabase, bool live) {
     const bool snap = isChecked(CHK_SnapToGrid) && r.GridSize > 0;
     r.GridOn = snap;
     // The main window's snap tool follows the stored choice.
-    if (live) WORKMOD::SetSnapToGridState(snap);
+    if (live) WORKMOD::SetSnapToGridState(model_, snap);
     r.PipeThickness = static_cast<int16_t>(numberOf(CMB_PipeThickness.text()));
     r.ClosedPipeStyle = static_cast<int16_t>(CMB_ClosedStyle.listIndex());
     if (isChecked(CHK_ShowGrid)) {

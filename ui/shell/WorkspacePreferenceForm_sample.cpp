@@ -118,7 +118,7 @@ void WorkspacePreferenceForm::DrawSample() {
     surface.FontBold(r.LabelFontBold);
     surface.FontItalic(r.LabelFontItalic);
 
-    const int16_t spacing = WORKMOD::GetGridSpacing();
+    const int16_t spacing = WORKMOD::GetGridSpacing(model_);
     if (spacing > 0 && r.GridLineStyle >= 0) {
         surface.DrawWidth(1);
         surface.DrawStyle(r.GridLineStyle);

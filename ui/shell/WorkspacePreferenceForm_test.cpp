@@ -356,6 +356,26 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAnd
     EXPECT_GT(std::filesystem::file_size(png), 0u);
 }
 
+// The sample of a model beside the open one draws the grid chosen in its window, whatever the open model's grid.
+TEST_F(WorkspacePreferencesWindowTest, TheSampleOfAModelBesideTheOpenOneDrawsItsChosenGrid) {
+    testsupport::ModelOfItsOwn own;
+    PipesModelState().WorkspacePrefs.GridSize = 0;
+    WorkspacePreferenceForm form(own.model);
+    form.Show();
+    const auto gridColour = static_cast<platform::canvas::Color>(WorkspacePreferences{}.WorkspaceGridColor);
+    auto gridLines = [&form, gridColour] {
+        int n = 0;
+        for (const auto& item : form.PIC_Sample.items())
+            if (item.kind == platform::canvas::PrimitiveKind::Line && item.pen.color == gridColour) ++n;
+        return n;
+    };
+    form.TAB_ParamPreferences.user().choose(1);
+    form.OPT_Grid[3].user().click();
+    form.CHK_ShowGrid.user().click();
+    EXPECT_GT(gridLines(), 4);
+    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 0);
+}
+
 TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSharedIconImages) {
     const struct {
         int16_t from;

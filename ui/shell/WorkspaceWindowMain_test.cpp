@@ -69,8 +69,8 @@ TEST_F(WorkspaceWindowOpening, TheScenarioManagerReachesTheWorkspaceAndItsAnnota
     window->GetWorkspaceViewParemeters(hsc, vsc, zoom, hPages, vPages);
     EXPECT_EQ(zoom, -1.0f);
 
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     for (int16_t i : {1, 2}) WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->ShowInAllScenarios = false;
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->AddScenario("Base Scenario");
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->AddScenario("Base Scenario/Other");

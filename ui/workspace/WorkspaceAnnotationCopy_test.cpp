@@ -16,7 +16,7 @@ using namespace platform::ui;
 using AnnotationGlobalEdit = workspaceworktest::AtWorkTest;
 
 CAnnotation& note(const std::string& text, int32_t textColor) {
-    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
     a.OwnerForm = 1;
     a.X1 = 100, a.Y1 = 200, a.X2 = 1600, a.Y2 = 900;
     a.ShowText = true;

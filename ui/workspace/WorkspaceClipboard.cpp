@@ -157,7 +157,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         for (int32_t i = 0; i < annotationCount; ++i) {
             if (lines.empty()) throw std::runtime_error("The annotation records end early");
             const std::string record = lines.take();
-            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
             made.ParseData(record);
             made.Selected = true;
             WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
@@ -279,8 +279,8 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *model_.JunctionAt(j);
         const float half = WORKMOD::GetJctIconSize(model_, j, WORKMOD::kWorkspaceWindow, false) / 2;
-        jct.ImageLeft(WORKMOD::SnapToGridX(jct.ImageLeft() + dx, half));
-        jct.ImageTop(WORKMOD::SnapToGridY(jct.ImageTop() + dy, half));
+        jct.ImageLeft(WORKMOD::SnapToGridX(model_, jct.ImageLeft() + dx, half));
+        jct.ImageTop(WORKMOD::SnapToGridY(model_, jct.ImageTop() + dy, half));
         MoveJctPicture(j);
         if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex)) form_.IMG_Junction[jct.ImageIndex].setVisible(true);
         jct.UpdateJctLabel(true);
@@ -288,8 +288,8 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
-            pipe.Xwksp(v, WORKMOD::SnapToGridX(pipe.Xwksp(v) + dx, 0));
-            pipe.Ywksp(v, WORKMOD::SnapToGridY(pipe.Ywksp(v) + dy, 0));
+            pipe.Xwksp(v, WORKMOD::SnapToGridX(model_, pipe.Xwksp(v) + dx, 0));
+            pipe.Ywksp(v, WORKMOD::SnapToGridY(model_, pipe.Ywksp(v) + dy, 0));
         }
         pipe.UpdateLabel(true);
     }

@@ -188,8 +188,8 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             float left = source->ImageLeft() + stepX, top = source->ImageTop() + stepY;
             if (source->ImageLeft() + stepX + S > WORKMOD::WorkspaceState().MaxWorkspaceWidth) left = WORKMOD::WorkspaceState().MaxWorkspaceWidth - S;
             if (source->ImageTop() + stepY + S > WORKMOD::WorkspaceState().MaxWorkspaceHeight) top = WORKMOD::WorkspaceState().MaxWorkspaceHeight - S;
-            copy.ImageLeft(SnapToGridX(left, half));
-            copy.ImageTop(SnapToGridY(top, half));
+            copy.ImageLeft(SnapToGridX(model_, left, half));
+            copy.ImageTop(SnapToGridY(model_, top, half));
             copy.ImageIndex = 0;
             copy.WSLabelIndex = 0;
             form_.AssignJctIconImage(n, false, 0);
@@ -224,8 +224,8 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             for (int16_t v = 1; v <= copy.NumVerticies(); ++v) {
                 const float x = std::min(source.Xwksp(v) + stepX, WORKMOD::WorkspaceState().MaxWorkspaceWidth);
                 const float y = std::min(source.Ywksp(v) + stepY, WORKMOD::WorkspaceState().MaxWorkspaceHeight);
-                copy.Xwksp(v, SnapToGridX(x, 0));
-                copy.Ywksp(v, SnapToGridY(y, 0));
+                copy.Xwksp(v, SnapToGridX(model_, x, 0));
+                copy.Ywksp(v, SnapToGridY(model_, y, 0));
             }
             bool separated = false;
             SnapPipeVerticesToGrid(model_, separated, n, 0, true);
@@ -241,7 +241,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         for (int16_t i = 1; i <= selectedAnnotations; ++i) {
             CAnnotation* source = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationSources[static_cast<size_t>(i)]);
             if (!source) throw std::runtime_error("A selected annotation no longer exists.");
-            CAnnotation& copy = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+            CAnnotation& copy = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
             copy.CopyMeFrom(*source);
             copy.X1 += 12 * kPixel, copy.X2 += 12 * kPixel, copy.Y1 += 12 * kPixel, copy.Y2 += 12 * kPixel;
             if (copy.TrueX2(model_) > WORKMOD::WorkspaceState().MaxWorkspaceWidth) {

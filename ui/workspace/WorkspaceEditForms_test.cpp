@@ -35,10 +35,10 @@ protected:
     const Model model = OpenModel();
 
     EditForms()
-        : pipeTags_(&WorkspaceModelLinks::Instance()),
-          jctTags_(&WorkspaceModelLinks::Instance()),
-          scenarioTags_(&WorkspaceModelLinks::Instance()),
-          jctScenarios_(&WorkspaceModelLinks::Instance()),
+        : pipeTags_(&workspaceLinks_),
+          jctTags_(&workspaceLinks_),
+          scenarioTags_(&workspaceLinks_),
+          jctScenarios_(&workspaceLinks_),
           groupsLink_(&groups) {
         Document().ModelSavedFlag = -1;
         model.Files().OptimizationControl.DependentDesign = 1;
@@ -75,6 +75,7 @@ protected:
     RecordingGroups groups;
 
 private:
+    WorkspaceModelLinks workspaceLinks_{model};
     Link<::PipeTagRegister>::Scoped pipeTags_;
     Link<::JctTagRegister>::Scoped jctTags_;
     Link<ModelScenarioTags>::Scoped scenarioTags_;

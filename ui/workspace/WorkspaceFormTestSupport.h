@@ -101,11 +101,11 @@ protected:
           surfaceLink_(&surface),
           shellLink_(&shell),
           resourcesLink_(&resources),
-          jctTags_(&WorkspaceModelLinks::Instance()),
-          pipeTags_(&WorkspaceModelLinks::Instance()),
-          jctScenarios_(&WorkspaceModelLinks::Instance()),
-          scenarioTags_(&WorkspaceModelLinks::Instance()),
-          model_(&WorkspaceModelLinks::Instance()) {
+          jctTags_(&workspaceLinks_),
+          pipeTags_(&workspaceLinks_),
+          jctScenarios_(&workspaceLinks_),
+          scenarioTags_(&workspaceLinks_),
+          model_(&workspaceLinks_) {
         WORKMOD::WindowState().NumJctImages = 0;
         WorkspaceWindowState().IconManager.ClearAllImages();
         form = std::make_unique<WorkspaceForm>(OpenModel());
@@ -171,6 +171,7 @@ protected:
 
 private:
     JctTypeFactory::Scoped tankMaker_, valveMaker_, branchMaker_;
+    WorkspaceModelLinks workspaceLinks_{model};
     Link<WorkspaceActions>::Scoped surfaceLink_;
     Link<WorkspaceWindowShell>::Scoped shellLink_;
     Link<Junction::IconResources>::Scoped resourcesLink_;

@@ -26,9 +26,9 @@ WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
 
 // Moves vertex v off every other vertex nearer than a quarter icon in both directions; false when one was near.
 // Without `fix` only reports.
-bool separateVertex(CPipe& pipe, int16_t v, bool fix) {
+bool separateVertex(const Model& model, CPipe& pipe, int16_t v, bool fix) {
     const float near = WORKMOD::GetQuarterIconSize();
-    const float step = std::max(static_cast<float>(WORKMOD::GetGridSpacing()), near);
+    const float step = std::max(static_cast<float>(WORKMOD::GetGridSpacing(model)), near);
     bool clear = true;
     for (int guard = 0; guard < 1000; ++guard) {
         bool moved = false;
@@ -61,11 +61,11 @@ void WorkspaceForm::StartPipeDrawing(float x, float y) {
     model_.PipeList().NumPipes = index;
     CPipe& pipe = model_.PipeList().Pipes.back();
     pipe.PipeIndex = index;
-    pipe.ScenarioName = WorkspaceModelLinks::Instance().CurrentScenarioPathName();
+    pipe.ScenarioName = WorkspaceModelLinks(model_).CurrentScenarioPathName();
     pipe.Number(model_.PipeList(), number);
     pipe.RemoveAllVertices();
-    x = WORKMOD::SnapToGridX(x, 0);
-    y = WORKMOD::SnapToGridY(y, 0);
+    x = WORKMOD::SnapToGridX(model_, x, 0);
+    y = WORKMOD::SnapToGridY(model_, y, 0);
     AnchorX = CurrentX = x;
     AnchorY = CurrentY = y;
     pipe.AddVertex(0, x, y, 0);
@@ -98,8 +98,8 @@ void WorkspaceForm::ForceVertHoriz(float& x, float& y, int16_t currentPipe) {
 
 void WorkspaceForm::ShowPipeDrawing(int shift, float& x, float& y, int16_t currentPipe) {
     if (currentPipe < 1 || currentPipe > model_.PipeList().NumPipes) return;
-    x = WORKMOD::SnapToGridX(x, 0);
-    y = WORKMOD::SnapToGridY(y, 0);
+    x = WORKMOD::SnapToGridX(model_, x, 0);
+    y = WORKMOD::SnapToGridY(model_, y, 0);
     if (shift & vbShiftMask) ForceVertHoriz(x, y, currentPipe);
     const CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(currentPipe)];
     const bool dotted = mode_ == 2;
@@ -124,7 +124,7 @@ void WorkspaceForm::abandonNewPipe() {
     const int16_t p = model_.PipeList().NumPipes;
     if (p >= 1) {
         WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(model_.PipeList().Pipes[static_cast<size_t>(p)].Number(),
-                                           WorkspaceModelLinks::Instance().CurrentScenarioPathName(), false);
+                                           WorkspaceModelLinks(model_).CurrentScenarioPathName(), false);
         if (auto* a = actions()) a->ReleaseObjectLabel(p);
         model_.PipeList().Pipes.pop_back();
         model_.PipeList().NumPipes = static_cast<int16_t>(p - 1);
@@ -150,8 +150,8 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
         if (a) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
         return;
     }
-    x = std::clamp(WORKMOD::SnapToGridX(x, 0), 0.0f, WORKMOD::WorkspaceState().MaxWorkspaceWidth);
-    y = std::clamp(WORKMOD::SnapToGridY(y, 0), 0.0f, WORKMOD::WorkspaceState().MaxWorkspaceHeight);
+    x = std::clamp(WORKMOD::SnapToGridX(model_, x, 0), 0.0f, WORKMOD::WorkspaceState().MaxWorkspaceWidth);
+    y = std::clamp(WORKMOD::SnapToGridY(model_, y, 0), 0.0f, WORKMOD::WorkspaceState().MaxWorkspaceHeight);
     if (shift & vbShiftMask) ForceVertHoriz(x, y, pipeIndex);
     CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     if (mode_ == 2) {
@@ -166,7 +166,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
         if (pipe.NumVerticies() < 11) pipe.AddVertex(pipe.NumVerticies(), x, y, 0);
         bool keep = DialogLinks::shell().ConfirmClearResults(model_) >= 0;
         if (keep)
-            for (int16_t v = 1; v <= pipe.NumVerticies() && keep; ++v) keep = separateVertex(pipe, v, false);
+            for (int16_t v = 1; v <= pipe.NumVerticies() && keep; ++v) keep = separateVertex(model_, pipe, v, false);
         if (!keep || pipe.NumVerticies() < 2) {
             abandonNewPipe();
             if (!(pipeTool_ == 2 || (pipeTool_ == 1 && ctrl))) {
@@ -177,14 +177,14 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
         }
         if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
     }
-    if (mode_ == 2) separateVertex(pipe, DraggedVertex, true);
+    if (mode_ == 2) separateVertex(model_, pipe, DraggedVertex, true);
     pipe.Selected = mode_ == 2;
     WORKMOD::ReconnectPipes(model_, pipeIndex);
     pipe.IsPipeDefined(false);
     if (model_.WorkspacePrefs().AutoAdjust) WORKMOD::CentrePipeEnds(model_, pipeIndex);
     // The label's text and place follow the finished line; without this a drawn pipe had no label until reopened.
     pipe.UpdateLabel(true);
-    if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);
+    if (WorkspaceModelLinks(model_).IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
     Surface.AutoRedraw(true);
     if (a) {

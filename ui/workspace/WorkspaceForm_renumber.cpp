@@ -160,7 +160,7 @@ void WorkspaceForm::RenumberJct(int16_t j) {
         const int16_t holder = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), n);
         bool placeable;
         if (holder == 0) placeable = WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(model_, n);
-        else placeable = swapConflicts() && !WorkspaceModelLinks::Instance().IsTagUsedInParents(1, n);
+        else placeable = swapConflicts() && !WorkspaceModelLinks(model_).IsTagUsedInParents(1, n);
         if (!placeable) {
             n = advance(n);
             continue;
@@ -208,7 +208,7 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
             const int16_t holder = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), n);
             bool placeable;
             if (holder == 0) placeable = WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model_, n);
-            else placeable = swapConflicts() && !WorkspaceModelLinks::Instance().IsTagUsedInParents(2, n);
+            else placeable = swapConflicts() && !WorkspaceModelLinks(model_).IsTagUsedInParents(2, n);
             if (!placeable) {
                 n = advance(n);
                 continue;

@@ -306,8 +306,8 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     jct->Number(model_.JunctionList(), model_.RawData(), number);
 
     const float half = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) / 2;
-    jct->ImageLeft(WORKMOD::SnapToGridX(x, 0) - half);
-    jct->ImageTop(WORKMOD::SnapToGridY(y, 0) - half);
+    jct->ImageLeft(WORKMOD::SnapToGridX(model_, x, 0) - half);
+    jct->ImageTop(WORKMOD::SnapToGridY(model_, y, 0) - half);
     WORKMOD::SeparateCoincidentJct(model_, index, true, false);
     WORKMOD::ClampJctToWorkspace(model_, index);
     AssignJctIconImage(index, false, 0);
@@ -333,7 +333,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     if (model_.WorkspacePrefs().AutoAdjust) WORKMOD::CentrePipeEndsInJct(model_, index);
     WorkspaceActions* a = actions();
     if (a) a->SizeWorkspace();
-    if (split || WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);
+    if (split || WorkspaceModelLinks(model_).IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);
     if (a) a->UpdateModelStatus();
     redrawAll();
 }
@@ -341,8 +341,8 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
 void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t endInside, int16_t jctIndex) {
     CJctCommon* jct = model_.JunctionAt(jctIndex);
     if (!jct || pipeIndex < 1 || pipeIndex > model_.PipeList().NumPipes) return;
-    const float cx = WORKMOD::SnapToGridX(jct->ImageCenterX(), 0);
-    const float cy = WORKMOD::SnapToGridY(jct->ImageCenterY(), 0);
+    const float cx = WORKMOD::SnapToGridX(model_, jct->ImageCenterX(), 0);
+    const float cy = WORKMOD::SnapToGridY(model_, jct->ImageCenterY(), 0);
     const int16_t number = WORKMOD::GetNextFreePipeNumber(model_, -1);
 
     CPipe& old = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
@@ -356,7 +356,7 @@ void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t e
     CPipe& added = model_.PipeList().Pipes.back();
     CPipe& source = model_.PipeList().Pipes[static_cast<size_t>(pipeIndex)];
     added.PipeIndex = newIndex;
-    added.ScenarioName = WorkspaceModelLinks::Instance().CurrentScenarioPathName();
+    added.ScenarioName = WorkspaceModelLinks(model_).CurrentScenarioPathName();
     added.CopyMeFrom(source, 3);
     added.Locked = false;
     added.Losses = 0;
@@ -417,7 +417,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     // The old junction goes; the array closes the gap with its last element.
     ReleaseJctIconImage(target);
     // The old junction leaves the model: its number is freed and the last junction takes its slot.
-    WORKMOD::WorkspaceState().JctTagRegister.DeleteTag(oldNumber, WorkspaceModelLinks::Instance().CurrentScenarioPathName(), false);
+    WORKMOD::WorkspaceState().JctTagRegister.DeleteTag(oldNumber, WorkspaceModelLinks(model_).CurrentScenarioPathName(), false);
     model_.JunctionList().Junctions[static_cast<size_t>(target)] = model_.JunctionList().Junctions[static_cast<size_t>(model_.JunctionList().NumJcts)];
     model_.JunctionList().Junctions[static_cast<size_t>(target)]->JctIndex(target);
     model_.JunctionList().Junctions.resize(static_cast<size_t>(model_.JunctionList().NumJcts));

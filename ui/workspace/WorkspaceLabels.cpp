@@ -86,14 +86,14 @@ bool JunctionLabelMoved(const CJctCommon& jct) {
 LabelCorner JunctionLabelPlace(const Model& model, const CJctCommon& jct, float width, float height) {
     if (JunctionLabelMoved(jct)) return {jct.AbsoluteLabelX(), jct.AbsoluteLabelY()};
     constexpr float kGap = 3 * 15;
-    return LabelBesideIcon(jct.ImageLeft(), jct.ImageTop(), GetJctIconSize(jct, kWorkspaceWindow, false), width, height, kGap,
+    return LabelBesideIcon(jct.ImageLeft(), jct.ImageTop(), GetJctIconSize(model, jct, kWorkspaceWindow, false), width, height, kGap,
                            model.WorkspacePrefs().JunctionLabelLocation);
 }
 
 LabelCorner JunctionLabelTwips(const Model& model, const CJctCommon& jct, float width, float height) {
     if (JunctionLabelMoved(jct))
         return {static_cast<float>(ControlTwipsX(jct.AbsoluteLabelX())), static_cast<float>(ControlTwipsY(jct.AbsoluteLabelY()))};
-    const float side = GetJctIconSize(jct, kWorkspaceWindow, true);
+    const float side = GetJctIconSize(model, jct, kWorkspaceWindow, true);
     constexpr float kGapTwips = 3 * 15;
     return LabelBesideIcon(static_cast<float>(ControlTwipsX(jct.ImageLeft())), static_cast<float>(ControlTwipsY(jct.ImageTop())),
                            side, width, height, kGapTwips, model.WorkspacePrefs().JunctionLabelLocation);

@@ -189,8 +189,8 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         if (!jct) continue;
         if (jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(false);
         const float half = WORKMOD::GetJctIconSize(model_, j, WORKMOD::kWorkspaceWindow, false) / 2;
-        jct->ImageLeft(WORKMOD::SnapToGridX(jct->ImageLeft() + dx, half));
-        jct->ImageTop(WORKMOD::SnapToGridY(jct->ImageTop() + dy, half));
+        jct->ImageLeft(WORKMOD::SnapToGridX(model_, jct->ImageLeft() + dx, half));
+        jct->ImageTop(WORKMOD::SnapToGridY(model_, jct->ImageTop() + dy, half));
         WORKMOD::SeparateCoincidentJct(model_, j, true, still);
         MoveJctPicture(j);
         jct->UpdateJctLabel(true);
@@ -200,8 +200,8 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
         if (k < ownPipes) {
             for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
-                pipe.Xwksp(v, WORKMOD::SnapToGridX(pipe.Xwksp(v) + dx, 0));
-                pipe.Ywksp(v, WORKMOD::SnapToGridY(pipe.Ywksp(v) + dy, 0));
+                pipe.Xwksp(v, WORKMOD::SnapToGridX(model_, pipe.Xwksp(v) + dx, 0));
+                pipe.Ywksp(v, WORKMOD::SnapToGridY(model_, pipe.Ywksp(v) + dy, 0));
             }
             auto toCentre = [&](int16_t label, int16_t vertex) {
                 const int16_t j = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), label);

@@ -70,8 +70,8 @@ TEST_F(PreferencesApply, ConfirmedChangesResizeAroundTheCentreRecolourAndOfferTo
     const float size = WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, false);
     EXPECT_FLOAT_EQ(size, 1.5f * JunctionsProgramState().JctPreferences.ToolboxImageWidth);
     // The centre stays (then goes onto the grid).
-    EXPECT_FLOAT_EQ(jct(1).ImageLeft() + size / 2, WORKMOD::SnapToGridX(centre, 0));
-    EXPECT_FLOAT_EQ(jct(2).ImageLeft(), WORKMOD::SnapToGridX(left2 + WORKMOD::GetJctIconSize(model, 2, 1, false) / 2, 0) -
+    EXPECT_FLOAT_EQ(jct(1).ImageLeft() + size / 2, WORKMOD::SnapToGridX(model, centre, 0));
+    EXPECT_FLOAT_EQ(jct(2).ImageLeft(), WORKMOD::SnapToGridX(model, left2 + WORKMOD::GetJctIconSize(model, 2, 1, false) / 2, 0) -
                                             WORKMOD::GetJctIconSize(model, 2, 1, false) / 2);
     EXPECT_TRUE(fake.has("labels 1 0"));
     EXPECT_TRUE(fake.has("redraw 0 0 0"));

@@ -290,7 +290,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         f.Surface.AutoRedraw(true);
         if (auto* dialog = WorkspaceAnnotationDialogLink::get()) {
             // A new annotation takes the dragged box; the dialog fills in the rest.
-            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(f.model());
             made.X1 = std::min(f.AnchorX, x), made.X2 = std::max(f.AnchorX, x);
             made.Y1 = std::min(f.AnchorY, y), made.Y2 = std::max(f.AnchorY, y);
             const int16_t number = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();

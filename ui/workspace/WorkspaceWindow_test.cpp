@@ -68,7 +68,7 @@ TEST_F(Window, AResizeTakesTheMenusBackOnlyWhenInactiveWithAnnotationsLoaded) {
     shell.active = false;
     form->raise(Event::Resize);
     EXPECT_EQ(shell.activations, 0);  // no annotations: a model still being opened
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     form->raise(Event::Resize);
     EXPECT_EQ(shell.activations, 1);
     form->raise(Event::Resize);  // now active: nothing more to take
@@ -259,7 +259,7 @@ using workspaceformtest::WorkspaceFormTest;
 using AnnotationBoxes = WorkspaceFormTest;
 
 TEST_F(AnnotationBoxes, ADoubleClickWithNothingSelectedStoresTheAnnotationItOpens) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     note.X1 = 1000;
     note.Y1 = 1000;
     note.X2 = 3000;
@@ -282,7 +282,7 @@ TEST_F(AnnotationBoxes, ADoubleClickWithNothingSelectedStoresTheAnnotationItOpen
 }
 
 TEST_F(AnnotationBoxes, NewJunctionsAndLabelsCannotBeDroppedOnAnAnnotation) {
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
     platform::canvas::DrawControl& box = form->Surface.addChild("VSDraw1");
     form->WireAnnotationControl(box, 1);
     box.dragDrop("IMG_Toolbox", 10, 10);

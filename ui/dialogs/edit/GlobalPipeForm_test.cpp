@@ -30,7 +30,7 @@ protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
 
-    GlobalPipe() : shellLink_(&shell), selectionLink_(&WorkspaceModelLinks::Instance()) {
+    GlobalPipe() : shellLink_(&shell), selectionLink_(&workspaceLinks_) {
         Units::BuildUnitFamilies();
         for (int16_t n : {1, 2, 3, 4}) {
             const int16_t p = addPipe(n, {{0, 0}, {100, 0}});
@@ -91,6 +91,7 @@ protected:
     std::unique_ptr<GlobalPipeForm> form;
 
 private:
+    WorkspaceModelLinks workspaceLinks_{model};
     Link<WorkspaceEditShell>::Scoped shellLink_;
     Link<PipeSelectionWorkspace>::Scoped selectionLink_;
 };

@@ -554,7 +554,8 @@ TEST_F(GoalSeekManagerTest, UnitsOfferedFollowTheParameterAndDifferenceAndGroups
     WORKMOD::WorkspaceState().GroupManager.AddGroup("Valves");
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(6);  // junctions of one type: a max/min group of valves
-    Link<WorkspaceModel>::Scoped groupChecks(&WorkspaceModelLinks::Instance());
+    WorkspaceModelLinks workspaceLinks{OpenModel()};
+    Link<WorkspaceModel>::Scoped groupChecks(&workspaceLinks);
     const std::string pressure = Units::BuildUnitListString(Units::PressureUnits);
     const std::string difference = Units::BuildUnitListString(Units::PressureDifferentialUnits);
     ASSERT_NE(pressure, difference);

@@ -480,7 +480,7 @@ void AnnotationForm::open(int16_t mode, const std::string& caption) {
     if (existing) {
         LoadAnnotationToDialog(*existing);
     } else {
-        LoadAnnotationToDialog(CAnnotation());
+        LoadAnnotationToDialog(CAnnotation(model_.WorkspacePrefs()));
         if (mode != 4) {
             CHK_ShowText.setValue(vbChecked);
             setContainerEnabled(*this, FRM_Text, true);
@@ -521,7 +521,7 @@ void AnnotationForm::ok() {
         ApplyToSelectedAnnotations();
     } else {
         if (ObjIndex == 0) {
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
             ObjIndex = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
         }
         CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(ObjIndex);
@@ -548,7 +548,7 @@ void AnnotationForm::ok() {
 }
 
 void AnnotationForm::ApplyToSelectedAnnotations() {
-    TempAnnotation = CAnnotation();
+    TempAnnotation = CAnnotation(model_.WorkspacePrefs());
     ApplyDialogToAnnotation(TempAnnotation, true);
     std::vector<int16_t> codes;
     WorkspaceActions* a = actions();
@@ -558,7 +558,7 @@ void AnnotationForm::ApplyToSelectedAnnotations() {
                 if (CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number))
                     annotation->CopyDataFromGrid(TempAnnotation, codes);
     }
-    TempAnnotation = CAnnotation();
+    TempAnnotation = CAnnotation(model_.WorkspacePrefs());
 }
 
 void AnnotationForm::setAsDefault() {
@@ -568,7 +568,7 @@ void AnnotationForm::setAsDefault() {
         return;
     {
         HourglassPointer hourglass;
-        CAnnotation style;
+        CAnnotation style(model_.WorkspacePrefs());
         ApplyDialogToAnnotation(style, true);
         IOFILES::WriteAnnotationDefaults(style.BuildData());
     }
@@ -576,7 +576,7 @@ void AnnotationForm::setAsDefault() {
 }
 
 void AnnotationForm::useDefault() {
-    CAnnotation style;
+    CAnnotation style(model_.WorkspacePrefs());
     const std::string record = IOFILES::ReadAnnotationDefaults();
     if (!record.empty()) style.ParseData(record);
     LoadAnnotationToDialog(style);

@@ -35,7 +35,7 @@ protected:
     }
     ~AnnotationDialog() override { Document().ModelSavedFlag = -1; }
     static CAnnotation& addAnnotation() {
-        CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+        CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
         a.X1 = 100, a.Y1 = 200, a.X2 = 1600, a.Y2 = 900;
         a.ShowText = true;
         a.Text = "Note";

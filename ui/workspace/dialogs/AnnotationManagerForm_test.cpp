@@ -22,7 +22,7 @@ protected:
     }
     ~AnnotationManager() override { Document().ModelSavedFlag = -1; }
     static CAnnotation& add(const std::string& text) {
-        CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+        CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
         a.X1 = 100, a.Y1 = 100, a.X2 = 900, a.Y2 = 500;
         a.ShowText = true;
         a.Text = text;
