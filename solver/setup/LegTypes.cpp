@@ -434,8 +434,9 @@ bool flowsOutOnly(const SetupNetwork& net, int32_t start, std::vector<int8_t>& v
         const CLegObject& leg = net.Leg(L);
         return leg.FlowLeg > 0.0 ? leg.LastJctIndex() : leg.FirstJctIndex();
     };
-    // The leg's own junctions, its outlet among them: everything but its inlet passes the stream on, and the
-    // outlet holds no pressure the leg sees.
+    // The leg's own junctions: its inlet a boundary's pressure or a junction that passes the stream on (a machine
+    // or a controlling valve there may ask the leg's state of each outer pass), everything after it passes the
+    // stream on, and the outlet holds no pressure the leg sees.
     auto qualifiesItself = [&](int32_t L) {
         const CLegObject& leg = net.Leg(L);
         if (!isFixedFlow(leg) || leg.FlowGroup != code(FlowGroupCode::Inflow) || leg.FlowLeg == 0.0 ||
@@ -444,6 +445,8 @@ bool flowsOutOnly(const SetupNetwork& net, int32_t start, std::vector<int8_t>& v
         const int32_t inlet = leg.FlowLeg > 0.0 ? leg.FirstJctIndex() : leg.LastJctIndex();
         const int32_t outlet = downstreamOf(L);
         if (inlet <= 0 || outlet <= 0 || inlet == outlet || IsPressureKnownForLeg(net, L, outlet)) return false;
+        const SetupJct& in = net.Jct(inlet);
+        if (!(passesStreamOn(in) || in.Is(T::Tank) || in.Is(T::AssignedPressure))) return false;
         for (int32_t position = 0; position < leg.NumJcts(); ++position) {
             const int32_t J = leg.JctIndex(position);
             if (J <= 0 || J == inlet || J == outlet) continue;
@@ -476,9 +479,8 @@ bool flowsOutOnly(const SetupNetwork& net, int32_t start, std::vector<int8_t>& v
             const int32_t M = std::abs(signedLeg);
             const CLegObject& other = net.Leg(M);
             const int8_t v = verdict[static_cast<size_t>(M)];
-            const bool passedBy = M == stack[top].leg || other.LegType == code(LegTypeCode::Cls) ||
-                                  other.LegType == code(LegTypeCode::Top) || v == 2;
-            if (passedBy) {
+            const bool closed = other.LegType == code(LegTypeCode::Cls) || other.LegType == code(LegTypeCode::Top);
+            if (M == stack[top].leg || closed || (v == 2 && other.FlowLeg * (signedLeg > 0 ? 1 : -1) < 0.0)) {
                 ++stack[top].next;
             } else if (other.FlowLeg * (signedLeg > 0 ? 1 : -1) >= 0.0 || v != 0) {
                 blocked = true;  // a stream into the junction, or a leg on that does not flow out

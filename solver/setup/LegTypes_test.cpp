@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, T::Tank, 0.0}, {2, T::Branch, 0.0}, {3, T::AssignedFlow, 3.0}, {4, T::AssignedFlow, -1.0}},
                   {{1, 2}, {3, 2}, {2, 4}},
                   {G::Inflow, G::Inflow, G::Outflow}},
+        // A heat exchanger inside the delivery's leg sets its own outlet state: the leg keeps its group.
+        GroupCase{"HeatExchangerInTheLeg",
+                  {{1, T::Tank, 0.0}, {2, T::HeatExchanger, 0.0}, {3, T::AssignedFlow, -1.0}},
+                  {{1, 2}, {2, 3}},
+                  {G::Inflow, G::Inflow}},
         // A loop through the tank (1-2-4-1): the deliveries keep the group they always had.
         GroupCase{"Loop",
                   {{1, T::Tank, 0.0}, {2, T::Branch, 0.0}, {3, T::AssignedFlow, -1.0}, {4, T::Branch, 0.0},
