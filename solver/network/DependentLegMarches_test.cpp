@@ -29,7 +29,8 @@ TEST_F(DependentLegMarches, EachLegIsMarchedOnceWhenItsStateMoves) {
     ASSERT_EQ(solve(5), 0) << solveData().FailureMessage;
     const auto propertyCallsOfAnUpdate = [&] {
         const int64_t before = flow().propertyCalls;
-        UpdateDependentLegStates(run(), 1, 2);
+        // The comb has no loop: its legs are the tank's outflow, marched with the last groups.
+        UpdateDependentLegStates(run(), 1, 3);
         EXPECT_EQ(flow().SolverStatus, 0);
         return flow().propertyCalls - before;
     };

@@ -206,6 +206,8 @@ bool UpdateDependentLegStates(const NetworkRun& run, int32_t g1, int32_t g2) {
         int32_t solved = 0;  // the end junction the march solved; 0 for none yet
     };
     const bool keepRepeatedMarches = !run.solve.Settings.ConcentrationBalance;
+    const bool mixesOutlets = run.solve.Settings.EnergyBalance && run.flow.Settings.Method != 7 &&
+                              !run.solve.AllPipesIsothermal && !run.solve.Settings.ConcentrationBalance;
     std::vector<LastMarch> lastMarch(keepRepeatedMarches ? static_cast<size_t>(n) + 1 : 0);
     auto stateOf = [&](const CLegObject& L, int32_t J) {
         const int32_t other = J == L.FirstJctIndex() ? L.LastJctIndex() : L.FirstJctIndex();
@@ -238,6 +240,13 @@ bool UpdateDependentLegStates(const NetworkRun& run, int32_t g1, int32_t g2) {
         const double oldP = run.flow.pipe(pipe).OutputPressureStag[end > 0 ? end : 1];
         const double oldH = run.flow.pipe(pipe).OutputEnthalpyStag[end > 0 ? end : 1];
         SetLegEndStateFromChoking(run, k, 0, J);
+        if (run.flow.SolverStatus != 0) return;
+        // A tree's outflow is marched once the network above it has converged, down from its root: its outlet
+        // takes the stream it delivers at once, so the leg beyond starts from it, not from what the outlet held
+        // before (the energy passes after would otherwise move it one level of the tree per march of them all).
+        if (mixesOutlets && L.FlowGroup == code(FlowGroupCode::Outflow) &&
+            J == (L.FlowLeg > 0.0 ? L.LastJctIndex() : L.FirstJctIndex()))
+            MixJunctionEnthalpy(run, J);
         if (track) lastMarch[static_cast<size_t>(k)] = LastMarch{from, stateOf(L, J), J};
         const double newP = run.flow.pipe(pipe).OutputPressureStag[end > 0 ? end : 1];
         const double newH = run.flow.pipe(pipe).OutputEnthalpyStag[end > 0 ? end : 1];

@@ -100,6 +100,83 @@ int32_t GetJctLowestFlowGroup(const SetupNetwork& net, int32_t jct) {
     return lowest;
 }
 
+namespace {
+
+// Mixes junction J from the streams that arrive, each moved on by shiftOf(its signed leg); the temperature only
+// when asked. Returns whether the enthalpy moved beyond rounding.
+template <class ShiftOf>
+bool mixJunction(const NetworkRun& run, int32_t J, bool withTemperature, const ShiftOf& shiftOf) {
+    const SetupJct& j = run.net.Jct(J);
+    if (j.NumOpenLegsAtJct() < 2 || SJ(run, J).IsDynamicMixture || isTempSourceOtherThanBranch(run.net, J))
+        return false;
+    double sum = 0.0, mass = 0.0, shifted = 0.0;
+    int32_t count = 0, lastPipe = 0;
+    for (int32_t signedLeg : j.LegsAtJctSigned) {
+        const CLegObject& L = run.net.Leg(std::abs(signedLeg));
+        if (L.LegType >= 6 || !legFlowsInto(run.net, signedLeg)) continue;
+        const int32_t p = endPipeAt(run.net, signedLeg);
+        const double w =
+            std::fabs(run.flow.pipe(p).OutputFlowPipe != 0.0 ? run.flow.pipe(p).OutputFlowPipe : L.FlowLeg);
+        const double shift = shiftOf(signedLeg);
+        sum += w * (run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)] + shift);
+        mass += w;
+        ++count;
+        lastPipe = p;
+        shifted = shift;
+    }
+    if (j.Is(T::Branch) && j.FlowJct > 0.0) {
+        mass += j.FlowJct;
+        ++count;
+        const int32_t fluidPipe = lastPipe > 0 ? lastPipe : (j.Pipes.empty() ? 0 : std::abs(j.Pipes.front()));
+        const double h = SJ(run, J).BoundaryIsEnthalpy ? SJ(run, J).BoundaryEnthalpy
+                                                       : ComputeEnthalpy(run, SJ(run, J).BoundaryTemperature,
+                                                                         j.OutputPressureStag, fluidPipe);
+        sum += j.FlowJct * h;
+    }
+    if (mass == 0.0) {
+        if (!withTemperature || j.Is(T::DeadEnd)) return false;
+        double a = 0.0, b = 0.0;
+        for (int32_t signedLeg : j.LegsAtJctSigned) {
+            const CLegObject& L = run.net.Leg(std::abs(signedLeg));
+            if (L.LegType >= 6) continue;
+            const int32_t p = endPipeAt(run.net, signedLeg);
+            a += std::fabs(L.FlowLeg);
+            b += std::fabs(run.flow.pipe(p).OutputFlowPipe) *
+                 run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
+        }
+        if (a == 0.0) {
+            const int32_t first = j.LegsAtJctSigned.front();
+            if (run.net.Leg(std::abs(first)).LegType != 6) {
+                const int32_t p = endPipeAt(run.net, first);
+                if (p > 0)
+                    SJ(run, J).OutputEnthalpyStag =
+                        run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
+            }
+        } else {
+            SJ(run, J).OutputEnthalpyStag = std::fabs(b / a);
+        }
+        return false;
+    }
+    const double before = SJ(run, J).OutputEnthalpyStag;
+    SJ(run, J).OutputEnthalpyStag = sum / mass;
+    const bool moved = std::fabs(SJ(run, J).OutputEnthalpyStag - before) > 1e-12 * (std::fabs(before) + 1.0);
+    if (!withTemperature || j.Is(T::ControlValve)) return moved;
+    if (count == 1 && lastPipe > 0 && shifted == 0.0) {
+        SJ(run, J).OutputTemperatureStag =
+            run.flow.pipe(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(run.net, lastPipe, J)];
+    } else {
+        SJ(run, J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(
+            run, SJ(run, J).OutputEnthalpyStag, j.OutputPressureStag, lastPipe > 0 ? lastPipe : 1);
+    }
+    return moved;
+}
+
+}  // namespace
+
+void MixJunctionEnthalpy(const NetworkRun& run, int32_t jct) {
+    mixJunction(run, jct, true, [](int32_t) { return 0.0; });
+}
+
 void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std::vector<double>* marchedFrom) {
     if (run.solve.AllPipesIsothermal && skipIsothermal) return;
     // What the inlet junction of a stream has moved since the march that gave the stream's enthalpy. The march
@@ -123,72 +200,7 @@ void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std
         if (inlet <= 0 || static_cast<size_t>(inlet) >= marchedFrom->size()) return 0.0;
         return SJ(run, inlet).OutputEnthalpyStag - (*marchedFrom)[static_cast<size_t>(inlet)];
     };
-    // Mixes junction J; the temperature only when asked. Returns whether the enthalpy moved beyond rounding.
-    auto mix = [&](int32_t J, bool withTemperature) {
-        const SetupJct& j = run.net.Jct(J);
-        if (j.NumOpenLegsAtJct() < 2 || SJ(run, J).IsDynamicMixture || isTempSourceOtherThanBranch(run.net, J))
-            return false;
-        double sum = 0.0, mass = 0.0, shifted = 0.0;
-        int32_t count = 0, lastPipe = 0;
-        for (int32_t signedLeg : j.LegsAtJctSigned) {
-            const CLegObject& L = run.net.Leg(std::abs(signedLeg));
-            if (L.LegType >= 6 || !legFlowsInto(run.net, signedLeg)) continue;
-            const int32_t p = endPipeAt(run.net, signedLeg);
-            const double w =
-                std::fabs(run.flow.pipe(p).OutputFlowPipe != 0.0 ? run.flow.pipe(p).OutputFlowPipe : L.FlowLeg);
-            const double shift = shiftOf(signedLeg);
-            sum += w * (run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)] + shift);
-            mass += w;
-            ++count;
-            lastPipe = p;
-            shifted = shift;
-        }
-        if (j.Is(T::Branch) && j.FlowJct > 0.0) {
-            mass += j.FlowJct;
-            ++count;
-            const int32_t fluidPipe = lastPipe > 0 ? lastPipe : (j.Pipes.empty() ? 0 : std::abs(j.Pipes.front()));
-            const double h = SJ(run, J).BoundaryIsEnthalpy ? SJ(run, J).BoundaryEnthalpy
-                                                           : ComputeEnthalpy(run, SJ(run, J).BoundaryTemperature,
-                                                                             j.OutputPressureStag, fluidPipe);
-            sum += j.FlowJct * h;
-        }
-        if (mass == 0.0) {
-            if (!withTemperature || j.Is(T::DeadEnd)) return false;
-            double a = 0.0, b = 0.0;
-            for (int32_t signedLeg : j.LegsAtJctSigned) {
-                const CLegObject& L = run.net.Leg(std::abs(signedLeg));
-                if (L.LegType >= 6) continue;
-                const int32_t p = endPipeAt(run.net, signedLeg);
-                a += std::fabs(L.FlowLeg);
-                b += std::fabs(run.flow.pipe(p).OutputFlowPipe) *
-                     run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
-            }
-            if (a == 0.0) {
-                const int32_t first = j.LegsAtJctSigned.front();
-                if (run.net.Leg(std::abs(first)).LegType != 6) {
-                    const int32_t p = endPipeAt(run.net, first);
-                    if (p > 0)
-                        SJ(run, J).OutputEnthalpyStag =
-                            run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
-                }
-            } else {
-                SJ(run, J).OutputEnthalpyStag = std::fabs(b / a);
-            }
-            return false;
-        }
-        const double before = SJ(run, J).OutputEnthalpyStag;
-        SJ(run, J).OutputEnthalpyStag = sum / mass;
-        const bool moved = std::fabs(SJ(run, J).OutputEnthalpyStag - before) > 1e-12 * (std::fabs(before) + 1.0);
-        if (!withTemperature || j.Is(T::ControlValve)) return moved;
-        if (count == 1 && lastPipe > 0 && shifted == 0.0) {
-            SJ(run, J).OutputTemperatureStag =
-                run.flow.pipe(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(run.net, lastPipe, J)];
-        } else {
-            SJ(run, J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(
-                run, SJ(run, J).OutputEnthalpyStag, j.OutputPressureStag, lastPipe > 0 ? lastPipe : 1);
-        }
-        return moved;
-    };
+    auto mix = [&](int32_t J, bool withTemperature) { return mixJunction(run, J, withTemperature, shiftOf); };
     if (marchedFrom) {
         // Sweeps carry a change downstream through as many legs as they need; a loop that keeps stirring stops
         // at the limit, and the outer iterations finish the work.

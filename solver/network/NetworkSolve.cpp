@@ -70,28 +70,6 @@ bool flowsHeldByEnergy(const NetworkRun& run) {
     return relativeNear || absoluteNear;
 }
 
-// No open leg closes a loop: every junction joins the others by one path at most (a tree, a chain, a few of
-// them). Closed legs carry nothing and count as gone.
-bool openLegsFormNoLoop(const SetupNetwork& net) {
-    // Each junction's representative among those it is joined to so far, by halving paths.
-    std::vector<size_t> root(static_cast<size_t>(net.NumJcts()) + 1);
-    for (size_t j = 0; j < root.size(); ++j) root[j] = j;
-    const auto find = [&root](size_t j) {
-        while (root[j] != j) j = root[j] = root[root[j]];
-        return j;
-    };
-    for (int32_t L = 1; L <= net.NumLegs(); ++L) {
-        const CLegObject& leg = net.Leg(L);
-        if (leg.LegType == code(LegTypeCode::Cls)) continue;
-        const int32_t a = leg.FirstJctIndex(), b = leg.LastJctIndex();
-        if (a <= 0 || b <= 0 || a > net.NumJcts() || b > net.NumJcts()) continue;
-        const size_t ra = find(static_cast<size_t>(a)), rb = find(static_cast<size_t>(b));
-        if (ra == rb) return false;
-        root[ra] = rb;
-    }
-    return true;
-}
-
 // Outer iterations an imbalance left at a junction may go without falling by a hundredth before the answer is
 // taken as settled out of balance.
 constexpr int32_t kBalanceStallPasses = 100;
@@ -423,7 +401,7 @@ void retryFailedLocalIterations(SolveContext& c, OuterIterations& o) {
 
 // Outer iterations until every test passes or the limit is reached. False when the solve stops.
 bool iterateToConvergence(SolveContext& c, OuterIterations& o) {
-    o.withoutLoops = openLegsFormNoLoop(c.run.net);
+    o.withoutLoops = OpenLegsFormNoLoop(c.run.net);
     o.oneStepPerMarch = c.d.OneStepPerMarchWithoutLoops && o.withoutLoops;
     while (!o.allOk() && o.iter <= c.d.SolverMaxIterations) {
         c.cutFailures(0);
@@ -479,7 +457,11 @@ bool settleLastLegGroups(SolveContext& c, const OuterIterations& o) {
         }
         if (c.s.EnergyBalance && run.flow.Settings.Method != 7) {
             ++ePasses;
-            SolveEnergyBalance(run, eOk, o.iter, 3, !c.silentMode, true);
+            // Without loops the legs marched here are the trees' outflow, fed from the converged network above
+            // them: each carried change goes down the tree once, where a pass without carrying moved it one
+            // level (a 10,000-junction tree took a pass and a march of every leg per level).
+            SolveEnergyBalance(run, eOk, o.iter, 3, !c.silentMode, true,
+                               o.withoutLoops && d.CarryEnergyFromTheStartWithoutLoops);
         } else {
             eOk = true;
         }

@@ -201,6 +201,8 @@ void SetLegEndStateFromChoking(const NetworkRun& run, int32_t leg, int16_t mode,
 // MixJunctionEnthalpies); the loop asks for it once the flows have passed theirs and only the energy holds it.
 void SolveEnergyBalance(const NetworkRun& run, bool& converged, int32_t iter, int32_t highestGroup, bool show,
                         bool skipIsothermal, bool carry = false);
+// Mixes one junction from the streams that now arrive, its temperature with it, as an energy pass does.
+void MixJunctionEnthalpy(const NetworkRun& run, int32_t jct);
 // Mixes every junction's stagnation enthalpy from the streams that arrive. Given the junction enthalpies the
 // marches started from, each stream also carries what its inlet junction has moved since, sweep after sweep,
 // so a change crosses the network within one call.

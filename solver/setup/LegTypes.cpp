@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -417,11 +418,134 @@ void labelFlowGroups(SetupNetwork& net, bool labelOthers) {
     }
 }
 
+// A junction a stream passes as its march finds it: nothing there holds a pressure, sets or splits a flow by a
+// setting, or changes the stream by a state of its own.
+bool passesStreamOn(const SetupJct& j) {
+    if (j.SpecialConditionSolver != 0) return false;
+    return j.Is(T::Branch) || j.Is(T::AreaChange) || j.Is(T::Bend) || j.Is(T::TeeWye) || j.Is(T::Valve) ||
+           j.Is(T::Orifice) || j.Is(T::Venturi) || j.Is(T::Screen) || j.Is(T::GeneralComponent);
+}
+
+// Whether the fixed-flow leg's stream, past its inlet, meets only junctions that pass it on and ends at a
+// delivery, a dead end or more legs of the same kind. Walked with an explicit stack: a chain of thousands of legs
+// stays off the call stack. verdict: 0 not yet known, 1 being walked, 2 flows out, 3 does not.
+bool flowsOutOnly(const SetupNetwork& net, int32_t start, std::vector<int8_t>& verdict) {
+    auto downstreamOf = [&](int32_t L) {
+        const CLegObject& leg = net.Leg(L);
+        return leg.FlowLeg > 0.0 ? leg.LastJctIndex() : leg.FirstJctIndex();
+    };
+    // The leg's own junctions: its inlet a boundary's pressure or a junction that passes the stream on (a machine
+    // or a controlling valve there may ask the leg's state of each outer pass), everything after it passes the
+    // stream on, and the outlet holds no pressure the leg sees.
+    auto qualifiesItself = [&](int32_t L) {
+        const CLegObject& leg = net.Leg(L);
+        if (!isFixedFlow(leg) || leg.FlowGroup != code(FlowGroupCode::Inflow) || leg.FlowLeg == 0.0 ||
+            leg.ChokeStatus == static_cast<int32_t>(LegChokeStatus::ChokeDep) || leg.NumPipes() < 1)
+            return false;
+        const int32_t inlet = leg.FlowLeg > 0.0 ? leg.FirstJctIndex() : leg.LastJctIndex();
+        const int32_t outlet = downstreamOf(L);
+        if (inlet <= 0 || outlet <= 0 || inlet == outlet || IsPressureKnownForLeg(net, L, outlet)) return false;
+        const SetupJct& in = net.Jct(inlet);
+        if (!(passesStreamOn(in) || in.Is(T::Tank) || in.Is(T::AssignedPressure))) return false;
+        for (int32_t position = 0; position < leg.NumJcts(); ++position) {
+            const int32_t J = leg.JctIndex(position);
+            if (J <= 0 || J == inlet || J == outlet) continue;
+            if (!passesStreamOn(net.Jct(J))) return false;
+        }
+        const SetupJct& out = net.Jct(outlet);
+        return passesStreamOn(out) || (out.Is(T::AssignedFlow) && out.SpecialConditionSolver == 0) ||
+               out.Is(T::DeadEnd);
+    };
+    struct Frame {
+        int32_t leg;
+        size_t next;
+    };
+    std::vector<Frame> stack;
+    auto enter = [&](int32_t L) {
+        if (!qualifiesItself(L)) {
+            verdict[static_cast<size_t>(L)] = 3;
+            return;
+        }
+        verdict[static_cast<size_t>(L)] = 1;
+        stack.push_back({L, 0});
+    };
+    enter(start);
+    while (!stack.empty()) {
+        const size_t top = stack.size() - 1;
+        const auto& legs = net.Jct(downstreamOf(stack[top].leg)).LegsAtJctSigned;
+        bool blocked = false, descended = false;
+        while (!blocked && !descended && stack[top].next < legs.size()) {
+            const int32_t signedLeg = legs[stack[top].next];
+            const int32_t M = std::abs(signedLeg);
+            const CLegObject& other = net.Leg(M);
+            const int8_t v = verdict[static_cast<size_t>(M)];
+            const bool closed = other.LegType == code(LegTypeCode::Cls) || other.LegType == code(LegTypeCode::Top);
+            if (M == stack[top].leg || closed || (v == 2 && other.FlowLeg * (signedLeg > 0 ? 1 : -1) < 0.0)) {
+                ++stack[top].next;
+            } else if (other.FlowLeg * (signedLeg > 0 ? 1 : -1) >= 0.0 || v != 0) {
+                blocked = true;  // a stream into the junction, or a leg on that does not flow out
+            } else {
+                enter(M);
+                descended = verdict[static_cast<size_t>(M)] == 1;
+                blocked = !descended;
+            }
+        }
+        if (descended) continue;
+        if (blocked) {
+            // Every leg still being walked leads into this one.
+            for (const Frame& f : stack) verdict[static_cast<size_t>(f.leg)] = 3;
+            stack.clear();
+            break;
+        }
+        verdict[static_cast<size_t>(stack[top].leg)] = 2;
+        stack.pop_back();
+        if (!stack.empty()) ++stack.back().next;
+    }
+    return verdict[static_cast<size_t>(start)] == 2;
+}
+
+// In a network whose open legs close no loop, a fixed-flow leg whose stream runs on only into more such legs and
+// ends at deliveries gives nothing back to the rest of the network: no pressure of a junction the matrix solves,
+// no flow (its own is fixed), no stream mixed where such a junction takes it. Its state follows from the settled
+// network in one pass, so it is marched after the outer iterations, not on each of them: a 10,000-junction tree
+// fed from three supplies spent four fifths of its solve marching such legs again on every outer pass.
+void labelOutflowLegs(SetupNetwork& net) {
+    if (!OpenLegsFormNoLoop(net)) return;
+    std::vector<int8_t> verdict(static_cast<size_t>(net.NumLegs()) + 1, 0);
+    std::vector<int32_t> outflow;
+    for (int32_t L = 1; L <= net.NumLegs(); ++L)
+        if (verdict[static_cast<size_t>(L)] == 0 ? flowsOutOnly(net, L, verdict) : verdict[static_cast<size_t>(L)] == 2)
+            outflow.push_back(L);
+    // Relabelled only at the end: the walk asks for the groups the trace gave.
+    for (int32_t L : outflow) net.Leg(L).FlowGroup = code(FlowGroupCode::Outflow);
+}
+
 }  // namespace
+
+bool OpenLegsFormNoLoop(const SetupNetwork& net) {
+    // Each junction's representative among those it is joined to so far, by halving paths.
+    std::vector<size_t> root(static_cast<size_t>(net.NumJcts()) + 1);
+    for (size_t j = 0; j < root.size(); ++j) root[j] = j;
+    const auto find = [&root](size_t j) {
+        while (root[j] != j) j = root[j] = root[root[j]];
+        return j;
+    };
+    for (int32_t L = 1; L <= net.NumLegs(); ++L) {
+        const CLegObject& leg = net.Leg(L);
+        if (leg.LegType == code(LegTypeCode::Cls)) continue;
+        const int32_t a = leg.FirstJctIndex(), b = leg.LastJctIndex();
+        if (a <= 0 || b <= 0 || a > net.NumJcts() || b > net.NumJcts()) continue;
+        const size_t ra = find(static_cast<size_t>(a)), rb = find(static_cast<size_t>(b));
+        if (ra == rb) return false;
+        root[ra] = rb;
+    }
+    return true;
+}
 
 void AssignLegFlowGroups(SetupNetwork& net) {
     for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).FlowGroup = 0;
     labelFlowGroups(net, true);
+    labelOutflowLegs(net);
 }
 
 void SetFixedFlowLegGroups(SetupNetwork& net) {
@@ -429,6 +553,7 @@ void SetFixedFlowLegGroups(SetupNetwork& net) {
     for (int32_t L = 1; L <= net.NumLegs(); ++L)
         if (isFixedFlow(net.Leg(L))) net.Leg(L).FlowGroup = 0;
     labelFlowGroups(net, false);
+    labelOutflowLegs(net);
 }
 
 }  // namespace SOLVMOD

@@ -22,8 +22,13 @@ void NumberJunctionEquations(SetupNetwork& net);
 void UpdateDependentLegFlows(SetupNetwork& net);
 // Returns true when a leg beside a volumetric compressor was given a new flow.
 bool UpdateVolumetricCompressorLegFlows(SetupNetwork& net, const PhysicsRun& physics = {});
+// Every leg's group; in a network without loops, the fixed-flow legs whose stream only flows on to deliveries are
+// "Outflow", marched once the rest has converged.
 void AssignLegFlowGroups(SetupNetwork& net);
 // Re-traces the groups of the fixed-flow legs (types 3 to 5) from their flows' directions; other legs keep theirs.
 void SetFixedFlowLegGroups(SetupNetwork& net);
+// No open leg closes a loop: every junction joins the others by one path at most (a tree, a chain, a few of
+// them). Closed legs carry nothing and count as gone.
+bool OpenLegsFormNoLoop(const SetupNetwork& net);
 
 }  // namespace SOLVMOD

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace SOLVMOD {
 namespace {
 
@@ -56,6 +61,85 @@ TEST(SetLegTypes, TeeWithAFixedInflowAndADeadEndSumsTheThirdLeg) {
         EXPECT_DOUBLE_EQ(net.Pipe(3).OutputFlowPipe, thirdFromTee ? 2.0 : -2.0);
     }
 }
+
+// The flow groups of small networks built from (junction number, type, set flow) and pipes (from, to), after the
+// set-up's leg types; a set flow is lbm/s into the network. Expected per pipe in order.
+struct GroupCase {
+    const char* name;
+    std::vector<std::tuple<int16_t, T, double>> jcts;
+    std::vector<std::pair<int16_t, int16_t>> pipes;
+    std::vector<FlowGroupCode> expected;
+};
+
+class OutflowGroups : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(OutflowGroups, TreeLegsThatOnlyDeliverAreMarchedLast) {
+    ScopedIdealGas gas;
+    const GroupCase& c = GetParam();
+    SetupNetwork net;
+    for (const auto& [number, type, flow] : c.jcts) {
+        const int16_t j = net.AddJct(number, type);
+        net.Jct(j).FlowJct = flow;
+    }
+    int16_t number = 1;
+    for (const auto& [from, to] : c.pipes) {
+        const int16_t p = net.AddPipe(number++, from, to);
+        net.Pipe(p).Area = 0.1;
+        net.Pipe(p).InletPressureStag = 100.0;
+        net.Pipe(p).InletTemperatureStag = 530.0;
+    }
+    BuildLegs(net, true);
+    DetermineJunctionStatus(net, false);
+    for (int32_t L = 1; L <= net.NumLegs(); ++L)
+        if (net.Leg(L).LegType == code(LegTypeCode::SetExt)) net.Leg(L).FlowLeg = GetFixedLegFlow(net, L);
+    SetLegTypes(net);
+    AssignLegFlowGroups(net);
+    ASSERT_EQ(c.expected.size(), c.pipes.size());
+    for (int16_t p = 1; p <= static_cast<int16_t>(c.pipes.size()); ++p)
+        EXPECT_EQ(net.Leg(net.Pipe(p).PipeInWhichLeg).FlowGroup, code(c.expected[static_cast<size_t>(p - 1)]))
+            << "pipe " << p;
+    // Re-traced, the fixed-flow legs come back to the same groups.
+    SetFixedFlowLegGroups(net);
+    for (int16_t p = 1; p <= static_cast<int16_t>(c.pipes.size()); ++p)
+        EXPECT_EQ(net.Leg(net.Pipe(p).PipeInWhichLeg).FlowGroup, code(c.expected[static_cast<size_t>(p - 1)]))
+            << "pipe " << p << " re-traced";
+}
+
+using G = FlowGroupCode;
+INSTANTIATE_TEST_SUITE_P(
+    Networks, OutflowGroups,
+    ::testing::Values(
+        // Tank 1 -> branch 2 -> delivery 3, and 2 -> branch 4 -> deliveries 5 and 6: every leg only delivers.
+        GroupCase{"OneTankTree",
+                  {{1, T::Tank, 0.0}, {2, T::Branch, 0.0}, {3, T::AssignedFlow, -1.0}, {4, T::Branch, 0.0},
+                   {5, T::AssignedFlow, -1.0}, {6, T::AssignedFlow, -2.0}},
+                  {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}},
+                  {G::Outflow, G::Outflow, G::Outflow, G::Outflow, G::Outflow}},
+        // The same with a second tank in place of delivery 6: the path 1-2-4-6 is solved by the pressures, the
+        // deliveries off it are marched last.
+        GroupCase{"TwoTankTree",
+                  {{1, T::Tank, 0.0}, {2, T::Branch, 0.0}, {3, T::AssignedFlow, -1.0}, {4, T::Branch, 0.0},
+                   {5, T::AssignedFlow, -1.0}, {6, T::Tank, 0.0}},
+                  {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}},
+                  {G::Var, G::Outflow, G::Var, G::Outflow, G::Var}},
+        // A supply by set flow joins the delivered stream at branch 2: its leg feeds a junction that mixes it, and
+        // the leg between the tank and 2 carries their difference into the tank; only the delivery is marched last.
+        GroupCase{"InflowJoinsTheTree",
+                  {{1, T::Tank, 0.0}, {2, T::Branch, 0.0}, {3, T::AssignedFlow, 3.0}, {4, T::AssignedFlow, -1.0}},
+                  {{1, 2}, {3, 2}, {2, 4}},
+                  {G::Inflow, G::Inflow, G::Outflow}},
+        // A heat exchanger inside the delivery's leg sets its own outlet state: the leg keeps its group.
+        GroupCase{"HeatExchangerInTheLeg",
+                  {{1, T::Tank, 0.0}, {2, T::HeatExchanger, 0.0}, {3, T::AssignedFlow, -1.0}},
+                  {{1, 2}, {2, 3}},
+                  {G::Inflow, G::Inflow}},
+        // A loop through the tank (1-2-4-1): the deliveries keep the group they always had.
+        GroupCase{"Loop",
+                  {{1, T::Tank, 0.0}, {2, T::Branch, 0.0}, {3, T::AssignedFlow, -1.0}, {4, T::Branch, 0.0},
+                   {5, T::AssignedFlow, -1.0}},
+                  {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {1, 4}},
+                  {G::Var, G::Inflow, G::Var, G::Inflow, G::Var}}),
+    [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
 TEST(SetFixedFlowLegGroups, RetracesOnlyTheFixedFlowLegs) {
     ScopedIdealGas gas;
