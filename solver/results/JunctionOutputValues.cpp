@@ -287,6 +287,9 @@ void GetJunctionOutputValues(const NetworkRun& run,
     const Model model = ModelOf(run.net);
     if (frame.convert && paramId == 43) frame.factor = static_cast<float>(OptimizedCostFactor(model, units, true));
 
+    // A row of the solution (one junction or all of them) is that junction: no results file or row list to look in.
+    const bool solutionRows = objIndex >= 0 && !fromFile;
+    const double unset = notApplicable();
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
         if (paramId == 57 && OutputAnalysisType(rows) == 0 && step == 0) {
@@ -294,8 +297,9 @@ void GetJunctionOutputValues(const NetworkRun& run,
             continue;
         }
         int16_t jct = 0;
-        double stored = notApplicable();
-        ResolveJunctionRow(run, rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
+        double stored = unset;
+        if (solutionRows) jct = static_cast<int16_t>(row);
+        else ResolveJunctionRow(run, rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
         if (jct < 1) {
             out = storedValue(stored, paramId, *parameter, frame);
             continue;

@@ -472,6 +472,14 @@ void GetPipeOutputValues(const NetworkRun& run,
     const Model model = ModelOf(run.net);
     if (paramId == 121) frame.factor = static_cast<float>(OptimizedCostFactor(model, units, frame.convert));
 
+    // A row of the solution (one pipe or all of them) is that pipe: no results file or row list to look in.
+    const bool solutionRows = objIndex >= 0 && !fromFile;
+    const double unset = notApplicable();
+    const auto resolve = [&](int16_t r, int16_t id, int16_t& pipe, double& stored) {
+        if (!solutionRows) return ResolvePipeRow(run, rows, objIndex, r, id, step, fromFile, pipe, stored);
+        pipe = r;
+        stored = 0;
+    };
     for (int32_t row = first; row <= last; ++row) {
         const int16_t r = static_cast<int16_t>(row);
         double& out = values[static_cast<size_t>(row)];
@@ -480,24 +488,24 @@ void GetPipeOutputValues(const NetworkRun& run,
             continue;
         }
         int16_t pipe = 0;
-        double stored = notApplicable();
+        double stored = unset;
         if (paramId == 101) {
             double friction = 0, components = 0;
-            ResolvePipeRow(run, rows, objIndex, r, 99, step, fromFile, pipe, friction);
+            resolve(r, 99, pipe, friction);
             if (pipe < 1) {
-                ResolvePipeRow(run, rows, objIndex, r, 100, step, fromFile, pipe, components);
+                resolve(r, 100, pipe, components);
                 out = !isSet(friction) ? friction : !isSet(components) ? components : friction + components;
                 continue;
             }
         } else if (paramId >= 135 && paramId <= 137) {
             double density = 0;
-            ResolvePipeRow(run, rows, objIndex, r, static_cast<int16_t>(paramId - 85), step, fromFile, pipe, density);
+            resolve(r, static_cast<int16_t>(paramId - 85), pipe, density);
             if (pipe < 1) {
                 out = isSet(density) && density > 0 ? frame.factor / density : notApplicable();
                 continue;
             }
         } else {
-            ResolvePipeRow(run, rows, objIndex, r, paramId, step, fromFile, pipe, stored);
+            resolve(r, paramId, pipe, stored);
             if (pipe < 1) {
                 out = storedValue(stored, *parameter, frame);
                 continue;
