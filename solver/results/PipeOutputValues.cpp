@@ -537,4 +537,40 @@ std::vector<double> PipeBaseValues(const NetworkRun& run, const std::vector<int1
     return values;
 }
 
+std::vector<std::vector<double>> PipeSolutionColumns(const NetworkRun& run, const OutputRowContext* rows,
+                                                     const std::vector<PipeColumnRequest>& columns, int32_t step,
+                                                     int16_t requester) {
+    bool fromFile = false;
+    SettleOutputStep(rows, 0, step, fromFile, requester);
+    if (fromFile || MixtureFollowsConcentrations(run)) return {};
+    const int32_t pipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
+    const Model model = ModelOf(run.net);
+    // Each column's frame as GetPipeOutputValues makes it for its units.
+    std::vector<CallFrame> frames(columns.size());
+    std::vector<const PipeParameter*> parameters(columns.size());
+    std::vector<std::vector<double>> values(columns.size());
+    for (size_t k = 0; k < columns.size(); ++k) {
+        const PipeColumnRequest& c = columns[k];
+        values[k].assign(static_cast<size_t>(std::max(pipes, 0)) + 1, notApplicable());
+        values[k][0] = 0.0;
+        parameters[k] = findParameter(c.id);
+        if (!parameters[k]) continue;
+        CallFrame& frame = frames[k];
+        frame.units = c.units;
+        frame.convert = c.convert != 0;
+        frame.step = step;
+        frame.rows = rows;
+        const bool areaWithoutUnit = c.id == 104 && !CommonStrings::IsStringDefined(c.units);
+        if (frame.convert && parameters[k]->factor && !areaWithoutUnit) frame.factor = parameters[k]->factor(c.units);
+        if (c.id == 121) frame.factor = static_cast<float>(OptimizedCostFactor(model, c.units, frame.convert));
+    }
+    for (int32_t pipe = 1; pipe <= pipes; ++pipe) {
+        PipeQuantities shared;
+        for (size_t k = 0; k < columns.size(); ++k)
+            if (parameters[k])
+                values[k][static_cast<size_t>(pipe)] = LivePipe(run, pipe, frames[k], &shared).value(columns[k].id);
+    }
+    return values;
+}
+
 }  // namespace SOLVMOD

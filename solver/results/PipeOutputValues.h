@@ -29,4 +29,17 @@ void GetPipeOutputValues(const NetworkRun& run,
 std::vector<double> PipeBaseValues(const NetworkRun& run, const std::vector<int16_t>& paramIds, int32_t first,
                                    int32_t last);
 
+// The columns of GetPipeOutputValues(run, rows, values, id, units, 0, 0, convert, step, 0, requester) for several
+// ids at once, each every pipe's value (element 0 unused), with what a pipe's parameters share computed once for
+// the pipe. Empty where such a call reads a results file (a saved step of an extended-time run) or the mixture
+// follows the concentrations, which takes the columns one at a time.
+struct PipeColumnRequest {
+    int16_t id = 0;
+    std::string units;
+    int16_t convert = 0;
+};
+std::vector<std::vector<double>> PipeSolutionColumns(const NetworkRun& run, const OutputRowContext* rows,
+                                                     const std::vector<PipeColumnRequest>& columns, int32_t step,
+                                                     int16_t requester);
+
 }  // namespace SOLVMOD

@@ -249,6 +249,42 @@ TEST_F(PipeOutputValuesTest, ParametersAskedTogetherAreTheEndStatesByHand) {
     EXPECT_EQ(v[13], kNoSolution);
 }
 
+// The table's columns asked together, each in its own units, are the columns asked alone, to the bit: the shared
+// end states are in base units and each column converts its own. A saved step is read from the results file,
+// so there the columns are left to be asked alone.
+TEST_F(PipeOutputValuesTest, TableColumnsAskedTogetherInTheirOwnUnitsAreTheColumnsAskedAlone) {
+    run().flow.Pipes[2].OutputFlowPipe = -1.5;
+    run().flow.Pipes[2].SolutionStatus = 10;
+    const std::vector<SOLVMOD::PipeColumnRequest> requests = {
+        {11, "kPa", -1},   {8, "kPa", -1},    {35, "deg. C", -1}, {32, "deg. F", -1}, {4, "kg/sec", -1},
+        {5, "m/sec", -1},  {22, "kPa", -1},   {23, "kPa/m", -1},  {104, "", 0},       {102, "meters", -1},
+        {8, "", 0},        {89, "", 0},       {77, "m/sec", -1},  {10, "psia", -1},   {42, "kJ/kg", -1},
+        {999, "kPa", -1},
+    };
+    FakeOutputRows steady;
+    const auto together = SOLVMOD::PipeSolutionColumns(run(), &steady, requests, -1, 0);
+    ASSERT_EQ(together.size(), requests.size());
+    for (size_t k = 0; k < requests.size(); ++k) {
+        const SOLVMOD::PipeColumnRequest& c = requests[k];
+        std::vector<double> alone;
+        GetPipeOutputValues(run(), &steady, alone, c.id, c.units, 0, 0, c.convert, -1, 0, 0);
+        ASSERT_EQ(together[k].size(), alone.size()) << "id " << c.id;
+        for (size_t pipe = 1; pipe < alone.size(); ++pipe)
+            EXPECT_EQ(std::bit_cast<uint64_t>(together[k][pipe]), std::bit_cast<uint64_t>(alone[pipe]))
+                << "id " << c.id << " " << c.units << " pipe " << pipe;
+    }
+    // By hand: the inlet stagnation pressure 100 psia in kPa, the mass flow in kg/s; the pressure difference of
+    // a pipe with its inlet withheld is a marker, never converted.
+    EXPECT_NEAR(together[0][1], 100 / 0.1450377, 0.01);
+    EXPECT_NEAR(together[4][2], -1.5 / 2.204623, 1e-5);
+    EXPECT_EQ(together[6][2], kNoSolution);
+    EXPECT_EQ(together[15][1], kNotApplicable);
+
+    FakeOutputRows savedSteps;
+    savedSteps.analysisType = 0;
+    EXPECT_TRUE(SOLVMOD::PipeSolutionColumns(run(), &savedSteps, requests, 3, 0).empty());
+}
+
 // Rows of a multi-scenario table read step 0 of their scenario's results file; a pipe missing from its
 // scenario is "N/A" whatever the unit.
 TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
