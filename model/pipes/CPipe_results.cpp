@@ -117,12 +117,24 @@ void CPipe::SaveRestoreConcentrations(int16_t Action) {
 }
 
 std::string CPipe::ArchiveOutput() const {
-    std::string line = std::to_string(Number()) + "," + dbl(OutputFlowPipe);
-    for (EndValue which : kArchivedEndValues) line += "," + dbl(endValue(which, 1)) + "," + dbl(endValue(which, 2));
-    line += "," + std::to_string(NumConcentrations());
-    for (double value : concentrations_) line += "," + dbl(value);
-    line += "," + std::to_string(ModelStatus) + "," + std::to_string(ChokeStatus);
-    line += "," + (HeatTransferModel != 0 ? PipeWallHT.ArchiveOutput() : std::string("0"));
+    // Every pipe of a run is archived: its fields are appended in place, with no text made for each comma.
+    std::string line;
+    line.reserve(512);
+    const auto field = [&line](const std::string& text) {
+        line += ',';
+        line += text;
+    };
+    line += std::to_string(Number());
+    field(dbl(OutputFlowPipe));
+    for (EndValue which : kArchivedEndValues) {
+        field(dbl(endValue(which, 1)));
+        field(dbl(endValue(which, 2)));
+    }
+    field(std::to_string(NumConcentrations()));
+    for (double value : concentrations_) field(dbl(value));
+    field(std::to_string(ModelStatus));
+    field(std::to_string(ChokeStatus));
+    field(HeatTransferModel != 0 ? PipeWallHT.ArchiveOutput() : std::string("0"));
     return line;
 }
 

@@ -1,5 +1,7 @@
 // Pipe result values read by the output, the junction losses and the other consumers of a solved pipe:
 // end velocities, densities, static states, pressures by kind, section sums, overall coefficient, heat rate.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "fluids/SystemProperties.h"
@@ -102,7 +104,7 @@ double GetPipeStaticEnthalpy(const FlowRun& run, int32_t pipe, int16_t location)
     return 0.5 * (atEnd(1) + atEnd(2));
 }
 
-double GetPipePressure(const FlowRun& run, int32_t pipe, int16_t kind) {
+std::array<double, 9> GetPipePressures(const FlowRun& run, int32_t pipe) {
     const SolverPipe& p = run.flow.pipe(pipe);
     const double noSolution = COMMON::GetSentinelValue(4, false);
     const float P01 = static_cast<float>(p.OutputPressureStag[1]);
@@ -117,29 +119,27 @@ double GetPipePressure(const FlowRun& run, int32_t pipe, int16_t kind) {
     const int16_t status = p.SolutionStatus;
     const bool noInlet = status == 8 || status == 10;
     const bool noOutlet = status == 8 || status == 9;
-    switch (kind) {
-    case 1: return noInlet ? noSolution : Ps1;
-    case 2: return noOutlet ? noSolution : Ps2;
-    case 3: return noInlet ? noSolution : P01;
-    case 4: return noOutlet ? noSolution : P02;
-    case 5:
-        if (status == 8) return noSolution;
-        if (status == 10) return P02;
-        if (status == 9) return P01;
-        return std::max(Ps1, Ps2);
-    case 6: {
-        if (status == 8) return noSolution;
-        if (status == 10) return P02;
-        if (status == 9) return P01;
-        const double threshold = -0.1e30;
-        if (Ps1 <= threshold) return Ps2;
-        if (Ps2 <= threshold) return Ps1;
-        return std::min(Ps1, Ps2);
-    }
-    case 7: return (noInlet || noOutlet) ? noSolution : 0.5 * (static_cast<double>(Ps1) + Ps2);
-    case 8: return (noInlet || noOutlet) ? noSolution : 0.5 * (static_cast<double>(P01) + P02);
-    default: return 0.0;
-    }
+    std::array<double, 9> kinds{};
+    kinds[1] = noInlet ? noSolution : Ps1;
+    kinds[2] = noOutlet ? noSolution : Ps2;
+    kinds[3] = noInlet ? noSolution : P01;
+    kinds[4] = noOutlet ? noSolution : P02;
+    kinds[5] = status == 8 ? noSolution : status == 10 ? P02 : status == 9 ? P01 : std::max(Ps1, Ps2);
+    const double threshold = -0.1e30;
+    kinds[6] = status == 8    ? noSolution
+               : status == 10 ? P02
+               : status == 9  ? P01
+               : Ps1 <= threshold ? Ps2
+               : Ps2 <= threshold ? Ps1
+                                  : std::min(Ps1, Ps2);
+    kinds[7] = (noInlet || noOutlet) ? noSolution : 0.5 * (static_cast<double>(Ps1) + Ps2);
+    kinds[8] = (noInlet || noOutlet) ? noSolution : 0.5 * (static_cast<double>(P01) + P02);
+    return kinds;
+}
+
+double GetPipePressure(const FlowRun& run, int32_t pipe, int16_t kind) {
+    if (kind < 1 || kind > 8) return 0.0;
+    return GetPipePressures(run, pipe)[static_cast<size_t>(kind)];
 }
 
 double GetPipeSectionPressureLoss(const FlowRun& run, int32_t pipe, int16_t code) {

@@ -3,6 +3,7 @@
 // transfer, section outlet states, the section march and the pipe result values.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -189,6 +190,8 @@ double GetPipeStaticPressure(const FlowRun& run, int32_t pipe, int16_t location)
 double GetPipeStaticTemperature(const FlowRun& run, int32_t pipe, int16_t location);
 double GetPipeStaticEnthalpy(const FlowRun& run, int32_t pipe, int16_t location);
 double GetPipePressure(const FlowRun& run, int32_t pipe, int16_t kind);
+// GetPipePressure of kinds 1 to 8 at once (element 0 unused): both ends' static pressures are found once for all.
+std::array<double, 9> GetPipePressures(const FlowRun& run, int32_t pipe);
 double GetPipeSectionPressureLoss(const FlowRun& run, int32_t pipe, int16_t code);
 double GetPipeAverageOverallCoefficient(const FlowRun& run, int32_t pipe);
 double GetPipeHeatRate(const FlowRun& run, int32_t pipe);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <span>
 
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
@@ -391,6 +392,32 @@ bool CTransientOutput::writeValues(const SOLVMOD::NetworkRun& run, TransientObje
     return written;
 }
 
+bool CTransientOutput::writeAllObjectValues(const SOLVMOD::NetworkRun& run, TransientObjectType table,
+                                            const std::vector<int16_t>& ids, int32_t objects) {
+    platform::RecordFile* file = recordFile(fileNumber_);
+    if (!file) return false;
+    if (ids.empty() || objects <= 0) return true;
+    const int64_t start = LastRecord;
+    auto take = [&](size_t k, int32_t firstObject, std::span<const double> values) {
+        // Each id's data set holds `objects` records; a piece never spills into the next id's.
+        const int64_t room = objects - (static_cast<int64_t>(firstObject) - 1);
+        if (firstObject < 1 || room <= 0) return true;
+        const size_t n = std::min(values.size(), static_cast<size_t>(room));
+        const std::vector<float> singles(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n));
+        return file->writeRecords(start + static_cast<int64_t>(k) * objects + firstObject - 1, singles);
+    };
+    SOLVMOD::TransientOutputSource* from = source();
+    bool written = true;
+    if (from) {
+        written = from->AllObjectValues(run, table, ids, objects, take);
+    } else {
+        const std::vector<double> none(static_cast<size_t>(objects), COMMON::GetSentinelValue(3, false));
+        for (size_t k = 0; k < ids.size() && written; ++k) written = take(k, 1, none);
+    }
+    LastRecord = static_cast<int32_t>(start + static_cast<int64_t>(ids.size()) * objects);
+    return written;
+}
+
 int32_t CTransientOutput::CreateAndOpenFile(const SOLVMOD::NetworkRun& solved) {
     runModel_ = SOLVMOD::ModelOf(solved.net);
     CScenario* scenario = scenarioAt(*runModel_, 0);
@@ -450,10 +477,8 @@ int32_t CTransientOutput::WriteCurrentOutput(const SOLVMOD::NetworkRun& run) {
     bool ok = true;
     const Table& pipes = tables_[0];
     const Table& jcts = tables_[1];
-    for (int16_t id : pipes.dataIds)
-        ok = ok && writeValues(run, TransientObjectType::Pipe, id, {}, static_cast<size_t>(pipes.objects));
-    for (int16_t id : jcts.dataIds)
-        ok = ok && writeValues(run, TransientObjectType::Junction, id, {}, static_cast<size_t>(jcts.objects));
+    ok = ok && writeAllObjectValues(run, TransientObjectType::Pipe, pipes.dataIds, pipes.objects);
+    ok = ok && writeAllObjectValues(run, TransientObjectType::Junction, jcts.dataIds, jcts.objects);
     for (int t : {2, 3, 4, 5}) {
         const Table& table = tables_[static_cast<size_t>(t)];
         if (table.objects <= 0) continue;

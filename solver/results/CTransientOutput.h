@@ -98,6 +98,9 @@ private:
     bool writeBlocks(const SOLVMOD::NetworkRun& solved, const SOLVMOD::TransientRunDescription& run);
     bool writeValues(const SOLVMOD::NetworkRun& run, SOLVMOD::TransientObjectType table, int16_t id,
                      const std::vector<int32_t>& indexes, size_t expected);
+    // Every pipe's (junction's) data sets of the ids, one after another from LastRecord, which moves past them.
+    bool writeAllObjectValues(const SOLVMOD::NetworkRun& run, SOLVMOD::TransientObjectType table,
+                              const std::vector<int16_t>& ids, int32_t objects);
     bool writeTankValues();
     void readFileInfo();
     bool readHeaderAndLists();

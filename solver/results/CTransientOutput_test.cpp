@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "files/Model.h"
@@ -150,6 +151,64 @@ TEST_F(ResultsFileTest, EveryValueReadsBackByObjectParameterAndStep) {
     }
     // A time finds its saved step: 13 s is step 6.5, the saved step 6.
     EXPECT_EQ(output.GetSingleValue(0, 1, 1, 13.0f, -1, "", true, 0), madeUpValue(0, 1, 1, 2));
+}
+
+// A source that hands every pipe's and junction's values in pieces of one object, the last id and the last
+// object first, the piece of the last object one value too long: the file must not depend on the order or size
+// of the pieces, and a piece must not run into the next id's data set.
+class PiecewiseRun : public FakeRun {
+public:
+    using FakeRun::FakeRun;
+    bool AllObjectValues(const SOLVMOD::NetworkRun& from, SOLVMOD::TransientObjectType table, const std::vector<int16_t>& ids,
+                         int32_t objects, const ValuePieces& take) override {
+        ++pieceCalls;
+        for (size_t k = ids.size(); k-- > 0;) {
+            const std::vector<double> all = Values(from, table, ids[k], {});
+            for (int32_t object = objects; object >= 1; --object) {
+                const double value = static_cast<size_t>(object) <= all.size() ? all[static_cast<size_t>(object - 1)]
+                                                                                : COMMON::GetSentinelValue(3, false);
+                const double piece[2] = {value, -1.0};
+                const size_t size = object == objects ? 2 : 1;
+                if (!take(k, object, std::span<const double>(piece, size))) return false;
+            }
+        }
+        return true;
+    }
+    int pieceCalls = 0;
+};
+
+TEST_F(ResultsFileTest, ValuesHandedInPiecesInAnyOrderWriteTheSameFile) {
+    for (bool extended : {false, true}) {
+        PiecewiseRun fake(extended);
+        run(fake);
+        EXPECT_GT(fake.pieceCalls, 0);
+        EXPECT_EQ(testsupport::readWholeFile(resultsPath()), golden(extended ? "extended.out" : "steady.out"))
+            << (extended ? "extended" : "steady");
+    }
+}
+
+// A source whose answer is short of the table's objects: the rest of the data set is "N/A", the next one in place.
+TEST_F(ResultsFileTest, AShortAnswerIsMadeUpWithMarkersAndShiftsNothing) {
+    class ShortRun : public FakeRun {
+    public:
+        using FakeRun::FakeRun;
+        std::vector<double> Values(const SOLVMOD::NetworkRun& from, SOLVMOD::TransientObjectType table, int16_t id,
+                                   const std::vector<int32_t>& indexes) override {
+            std::vector<double> values = FakeRun::Values(from, table, id, indexes);
+            if (table == SOLVMOD::TransientObjectType::Junction) values.resize(1);
+            return values;
+        }
+    };
+    ShortRun fake(false);
+    run(fake);
+    Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
+    output.OpenFile(model, true, 0, true);
+    ASSERT_EQ(output.FileIsOpen, -1);
+    for (int16_t id : {2, 63}) {
+        EXPECT_EQ(output.GetSingleValue(1, 1, id, 0, 0, "", true, 0), madeUpValue(1, id, 1, 0)) << id;
+        for (int16_t object : {2, 3, 4}) EXPECT_EQ(output.GetSingleValue(1, object, id, 0, 0, "", true, 0), kNotInFile) << id;
+    }
+    EXPECT_EQ(output.GetSingleValue(2, 1, 3, 0, 0, "", true, 0), madeUpValue(2, 3, 3, 0));
 }
 
 TEST_F(ResultsFileTest, RequestsTheFileDoesNotHoldGiveTheMarker) {

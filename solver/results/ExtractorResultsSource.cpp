@@ -1,5 +1,9 @@
 // Every table of the results file filled from the extractors: all pipes, all junctions, or the listed components.
 #include "solver/results/ExtractorResultsSource.h"
+
+#include <algorithm>
+#include <span>
+
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/GoalSeekOutputSource.h"
 #include "platform/Link.h"
@@ -9,6 +13,7 @@
 #include "solver/results/CompressorOutputValues.h"
 #include "solver/results/HeatExchangerOutputValues.h"
 #include "solver/results/JunctionOutputValues.h"
+#include "solver/results/OutputRows.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/TankOutputValues.h"
 #include "solver/results/ValveOutputValues.h"
@@ -64,6 +69,26 @@ std::vector<double> ExtractorResultsSource::Values(const NetworkRun& run, Transi
     // The extractors fill rows 1..n; the file takes them from element 0.
     values.erase(values.begin());
     return values;
+}
+
+bool ExtractorResultsSource::AllObjectValues(const NetworkRun& run, TransientObjectType table,
+                                             const std::vector<int16_t>& ids, int32_t objects,
+                                             const ValuePieces& take) {
+    const bool pipes = table == TransientObjectType::Pipe;
+    const int32_t count = pipes ? static_cast<int32_t>(run.flow.Pipes.size()) - 1 : run.net.NumJcts();
+    if ((!pipes && table != TransientObjectType::Junction) || objects != count || MixtureFollowsConcentrations(run))
+        return TransientOutputSource::AllObjectValues(run, table, ids, objects, take);
+    // A block's values for every id are held at once: a block of objects keeps that under a megabyte.
+    constexpr int32_t kBlock = 1024;
+    for (int32_t first = 1; first <= count; first += kBlock) {
+        const int32_t last = std::min(count, first + kBlock - 1);
+        const std::vector<double> values =
+            pipes ? PipeBaseValues(run, ids, first, last) : JunctionBaseValues(run, ids, first, last);
+        const auto size = static_cast<size_t>(last - first + 1);
+        for (size_t k = 0; k < ids.size(); ++k)
+            if (!take(k, first, std::span<const double>(values).subspan(k * size, size))) return false;
+    }
+    return true;
 }
 
 std::vector<double> ExtractorResultsSource::PerFluidValues(const NetworkRun& run, TransientObjectType table, int16_t,

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "files/Model.h"
 #include "files/CScenarioManager.h"
@@ -115,6 +119,52 @@ TEST(ExtractorResultsSource, ValuesAreThoseOfTheRunHanded) {
     SOLVMOD::RunState empty;
     EXPECT_EQ(source.PerFluidValues(first.solveParts(), TransientObjectType::JunctionPerFluid, 1, 1).size(), 3u);
     EXPECT_TRUE(source.PerFluidValues(empty.solveParts(), TransientObjectType::JunctionPerFluid, 1, 1).empty());
+}
+
+// A whole table asked at once holds, id by id and object by object, the numbers each id gives alone; a table
+// whose object count is not the run's is made up with "N/A" as a short answer is.
+TEST(ExtractorResultsSource, AWholeTableAtOnceHoldsWhatEachIdGivesAlone) {
+    SOLVMOD::OpenModelRun run;
+    solveByHand(run, 2.5);
+    run.solveParts().flow.Pipes[2].OutputFlowPipe = -1.25;
+    RunSource source(run.network());
+    const double na = COMMON::GetSentinelValue(3, false);
+    struct Case {
+        TransientObjectType table;
+        std::vector<int16_t> ids;
+        int32_t objects;
+    };
+    const Case cases[] = {
+        {TransientObjectType::Pipe, {4, 1, 144, 8, 999}, 2},
+        {TransientObjectType::Junction, {60, 29, 59, 12, 999}, 3},
+        {TransientObjectType::Pipe, {4, 144}, 4},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<double>> got(c.ids.size(), std::vector<double>(static_cast<size_t>(c.objects), 123.0));
+        const bool handed = source.AllObjectValues(
+            run.solveParts(), c.table, c.ids, c.objects, [&](size_t k, int32_t first, std::span<const double> values) {
+                for (size_t j = 0; j < values.size(); ++j) got.at(k).at(static_cast<size_t>(first - 1) + j) = values[j];
+                return true;
+            });
+        ASSERT_TRUE(handed);
+        for (size_t k = 0; k < c.ids.size(); ++k) {
+            std::vector<double> alone = source.Values(run.solveParts(), c.table, c.ids[k], {});
+            alone.resize(static_cast<size_t>(c.objects), na);
+            for (size_t j = 0; j < alone.size(); ++j)
+                EXPECT_EQ(std::bit_cast<uint64_t>(got[k][j]), std::bit_cast<uint64_t>(alone[j]))
+                    << "table " << static_cast<int>(c.table) << " id " << c.ids[k] << " object " << j + 1;
+        }
+    }
+    // The pipes' mass flows as solved, and a refusing taker stops the answer.
+    int pieces = 0;
+    EXPECT_FALSE(source.AllObjectValues(run.solveParts(), TransientObjectType::Pipe, {4, 1}, 2,
+                                        [&](size_t, int32_t, std::span<const double> values) {
+                                            ++pieces;
+                                            EXPECT_EQ(values[0], 2.5);
+                                            EXPECT_EQ(values[1], -1.25);
+                                            return false;
+                                        }));
+    EXPECT_EQ(pieces, 1);
 }
 
 }  // namespace

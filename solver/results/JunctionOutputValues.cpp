@@ -1,7 +1,10 @@
 // Junction output parameter values: the calling frame and the value of each id for a solved junction.
 #include "solver/results/JunctionOutputValues.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "fluids/chemlib/ChemLib.h"
@@ -14,6 +17,7 @@
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
+#include "solver/results/RememberedValues.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
@@ -90,6 +94,20 @@ struct CallFrame {
     const OutputRowContext* rows = nullptr;
 };
 
+// What a junction's parameters share (its restriction's state, its end temperatures), each found once when
+// several parameters of the junction are asked together; they depend on the solved state alone.
+struct JunctionQuantities : RememberedValues<8> {
+    // Temperature + 0 inlet, + 1 outlet; + 2 the static one.
+    enum Slot : int { Mach = 0, MachZ = 1, RestrictionPressure = 2, RestrictionTemperature = 3, Temperature = 4 };
+};
+
+// GetJunctionTemperature of the inlet or outlet, stagnation or static, found once where a memo is handed.
+double junctionTemperature(const NetworkRun& run, int32_t jct, bool inlet, bool staticValue, JunctionQuantities* memo) {
+    auto compute = [&] { return GetJunctionTemperature(run, jct, inlet ? "Inlet" : "Outlet", staticValue); };
+    if (!memo) return compute();
+    return memo->at(JunctionQuantities::Temperature + (inlet ? 0 : 1) + (staticValue ? 2 : 0), compute);
+}
+
 double pressure(double psia, const CallFrame& f) {
     return f.convert && isSet(psia) ? Units::ConvertPressure(static_cast<float>(psia), "", f.units) : psia;
 }
@@ -130,9 +148,21 @@ double massFlowFactor(const NetworkRun& run, int32_t jct, const SetupJct& j, con
 }
 
 // The state at the junction's flow restriction, from its first pipe's outlet end and the restriction's Mach number.
-double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJctCommon* model, const CallFrame& f) {
+double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJctCommon* model, const CallFrame& f,
+                        JunctionQuantities* memo) {
     double Z = 1;
-    const double mach = GetJunctionRestrictionMach(run, jct, Z);
+    double mach = 0;
+    if (memo) {
+        mach = memo->at(JunctionQuantities::Mach, [&] {
+            double z = 1;
+            const double m = GetJunctionRestrictionMach(run, jct, z);
+            memo->set(JunctionQuantities::MachZ, z);
+            return m;
+        });
+        Z = memo->value(JunctionQuantities::MachZ);
+    } else {
+        mach = GetJunctionRestrictionMach(run, jct, Z);
+    }
     if (!isSet(mach)) return notApplicable();
     if (id == 50) return mach;
     const SetupJct& j = run.net.Jct(jct);
@@ -140,10 +170,15 @@ double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJ
     const SolverPipe& p = run.flow.pipe(pipe);
     const double P0 = p.OutputPressureStag[2], T0 = p.OutputTemperatureStag[2], k = p.OutputGamma[2];
     const double R = p.OutputRg[2];
-    float cp = -1.0f;
-    const double pressureThere = ComputeStaticPressure(run, pipe, P0, mach, k, T0, p.OutputTemperatureStatic[2], cp);
+    auto once = [&](int slot, auto compute) { return memo ? memo->at(slot, compute) : compute(); };
+    const double pressureThere = once(JunctionQuantities::RestrictionPressure, [&] {
+        float cp = -1.0f;
+        return ComputeStaticPressure(run, pipe, P0, mach, k, T0, p.OutputTemperatureStatic[2], cp);
+    });
     if (id == 45) return isSet(pressureThere) ? pressure(pressureThere, f) : notApplicable();
-    const double temperatureThere = ComputeStaticTemperature(run, pipe, T0, p.OutputPressureStatic[2], mach, k, -1.0);
+    const double temperatureThere = once(JunctionQuantities::RestrictionTemperature, [&] {
+        return ComputeStaticTemperature(run, pipe, T0, p.OutputPressureStatic[2], mach, k, -1.0);
+    });
     if (id == 46) return isSet(temperatureThere) ? temperature(temperatureThere, f) : notApplicable();
     const double velocity = mach * ComputeIdealGasSonicVelocity(temperatureThere, Z, k, R);
     if (id == 47) return f.factor * (p.OutputEnthalpyStag[2] - velocity * velocity / (2 * kGcJ));
@@ -154,7 +189,7 @@ double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJ
     return f.factor * p.OutputFlowPipe / (velocity * area);
 }
 
-double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f) {
+double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f, JunctionQuantities* memo = nullptr) {
     const SetupNetwork& net = run.net;
     const SetupJct& j = net.Jct(jct);
     const auto& junctions = ModelOf(net).JunctionList().Junctions;
@@ -163,11 +198,11 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
         case 1: case 2: case 3: case 4: return pressure(ExactOutputMarker(GetJunctionInletOutletPressure(run, jct, id)), f);
         case 5: return pressure(staticLossMarkerRule(GetJunctionStaticPressureLoss(run, jct)), f);
         case 6: case 52: return pressure(GetJunctionStagnationPressureLoss(run, jct), f);
-        case 12: case 13: return temperature(GetJunctionTemperature(run, jct, id == 12 ? "Inlet" : "Outlet", true), f);
-        case 14: case 15: return temperature(GetJunctionTemperature(run, jct, id == 14 ? "Inlet" : "Outlet", false), f);
+        case 12: case 13: return temperature(junctionTemperature(run, jct, id == 12, true, memo), f);
+        case 14: case 15: return temperature(junctionTemperature(run, jct, id == 14, false, memo), f);
         case 16: {
-            const double in = temperature(GetJunctionTemperature(run, jct, "Inlet", false), f);
-            const double out = temperature(GetJunctionTemperature(run, jct, "Outlet", false), f);
+            const double in = temperature(junctionTemperature(run, jct, true, false, memo), f);
+            const double out = temperature(junctionTemperature(run, jct, false, false, memo), f);
             if (!isSet(in)) return in;
             if (!isSet(out)) return out;
             return in - out;
@@ -183,7 +218,7 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
             refreshed.factor = static_cast<float>(massFlowFactor(run, jct, j, f));
             return throughFlow(run, j, refreshed);
         }
-        case 45: case 46: case 47: case 48: case 49: case 50: return restrictionValue(run, jct, id, model, f);
+        case 45: case 46: case 47: case 48: case 49: case 50: return restrictionValue(run, jct, id, model, f, memo);
         case 34: {
             double flow = -1e30;
             return scaled(GetJunctionSonicFlowArea(run, jct, flow), f);
@@ -252,6 +287,9 @@ void GetJunctionOutputValues(const NetworkRun& run,
     const Model model = ModelOf(run.net);
     if (frame.convert && paramId == 43) frame.factor = static_cast<float>(OptimizedCostFactor(model, units, true));
 
+    // A row of the solution (one junction or all of them) is that junction: no results file or row list to look in.
+    const bool solutionRows = objIndex >= 0 && !fromFile;
+    const double unset = notApplicable();
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
         if (paramId == 57 && OutputAnalysisType(rows) == 0 && step == 0) {
@@ -259,8 +297,9 @@ void GetJunctionOutputValues(const NetworkRun& run,
             continue;
         }
         int16_t jct = 0;
-        double stored = notApplicable();
-        ResolveJunctionRow(run, rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
+        double stored = unset;
+        if (solutionRows) jct = static_cast<int16_t>(row);
+        else ResolveJunctionRow(run, rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
         if (jct < 1) {
             out = storedValue(stored, paramId, *parameter, frame);
             continue;
@@ -268,6 +307,24 @@ void GetJunctionOutputValues(const NetworkRun& run,
         if (jct > jcts) continue;
         out = liveValue(run, jct, paramId, frame);
     }
+}
+
+std::vector<double> JunctionBaseValues(const NetworkRun& run, const std::vector<int16_t>& paramIds, int32_t first,
+                                       int32_t last) {
+    const int32_t jcts = run.net.NumJcts();
+    const size_t count = last >= first ? static_cast<size_t>(last - first + 1) : 0;
+    std::vector<double> values(paramIds.size() * count, notApplicable());
+    // As GetJunctionOutputValues asks for base units at the final state: nothing accumulates in a steady run.
+    std::vector<bool> live(paramIds.size());
+    for (size_t k = 0; k < paramIds.size(); ++k) live[k] = findParameter(paramIds[k]) && paramIds[k] != 57;
+    const CallFrame frame;
+    for (int32_t jct = std::max(first, 1); jct <= std::min(last, jcts); ++jct) {
+        JunctionQuantities shared;
+        const size_t column = static_cast<size_t>(jct - first);
+        for (size_t k = 0; k < paramIds.size(); ++k)
+            if (live[k]) values[k * count + column] = liveValue(run, jct, paramIds[k], frame, &shared);
+    }
+    return values;
 }
 
 }  // namespace SOLVMOD

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <memory>
 
 #include "files/SettingsRecords.h"
@@ -426,6 +429,42 @@ TEST_F(JunctionOutputTest, RestrictionValuesFromTheJunctionsFlowArea) {
     model.JunctionList().Junctions[2]->CdASolverSet(0.02);
     run().net.Jct(2).SpecialConditionSolver = 1;
     EXPECT_EQ(one(50), kNotApplicable);
+}
+
+// Junction after junction with what a junction's parameters share found once: every id's number is the one asked
+// alone, to the bit, whichever order the ids come in (a restriction's Mach number after or before the states it
+// gives, a temperature difference before its ends) and whichever junction a block starts at. The area change has
+// a restriction area here, so its restriction values are numbers.
+TEST_F(JunctionOutputTest, ParametersAskedTogetherGiveTheNumbersAskedOneAtATime) {
+    model.JunctionList().Junctions[2]->CdASolverSet(0.02);
+    run().flow.Pipes[2].OutputTemperatureStag = {526, 520};
+    run().flow.Pipes[2].OutputMachNumber = {0.2, 0.1};
+    std::vector<int16_t> ids;
+    for (int16_t id = 0; id <= 65; ++id) ids.push_back(id);
+    const std::vector<int16_t> reversed(ids.rbegin(), ids.rend());
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (const std::vector<int16_t>* order : {&std::as_const(ids), &reversed}) {
+        for (int32_t first : {1, 2}) {
+            const std::vector<double> together = SOLVMOD::JunctionBaseValues(run(), *order, first, 4);
+            const size_t count = static_cast<size_t>(4 - first + 1);
+            ASSERT_EQ(together.size(), order->size() * count);
+            for (size_t k = 0; k < order->size(); ++k) {
+                const int16_t id = (*order)[k];
+                std::vector<double> alone;
+                GetJunctionOutputValues(run(), nullptr, alone, id, "", 0, 0, -1, 0, 3);
+                for (int32_t jct = first; jct <= 3; ++jct)
+                    EXPECT_EQ(bits(together[k * count + static_cast<size_t>(jct - first)]),
+                              bits(alone[static_cast<size_t>(jct)]))
+                        << "id " << id << " junction " << jct << " from " << first;
+                EXPECT_EQ(together[k * count + count - 1], kNotApplicable) << "id " << id;
+            }
+        }
+    }
+    // The shared restriction state is the area change's own: its Mach number by hand from the flow parameter.
+    const std::vector<double> mach = SOLVMOD::JunctionBaseValues(run(), {45, 50}, 2, 2);
+    const double parameter = SOLVMOD::GetIsentropicFlowParameter(mach[1], 1.4, 1, flowtest::kAirR);
+    EXPECT_NEAR(parameter * 0.02 * 82 / std::sqrt(528.0), 2.5, 2.5e-3);
+    EXPECT_NEAR(mach[0], 82 * std::pow(1 + 0.2 * mach[1] * mach[1], -3.5), 0.05);
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ void FillOutputColumns(OutputTextTable& table, const std::vector<std::string>& l
 }
 
 float MeasuredDataWidth(const std::vector<std::string>& cells, const OutputTextMeasure& measure) {
+    const float pad = MeasuredCellPad(measure);
     float width = 0.0f;
-    for (const std::string& cell : cells) width = std::max(width, MeasuredCellWidth(cell, measure));
+    for (const std::string& cell : cells) width = std::max(width, MeasuredCellWidth(cell, measure, pad));
     return width;
 }
 
@@ -61,10 +62,11 @@ std::vector<int> HeadOutputColumns(OutputTextTable& table, const std::vector<COu
                                    const OutputColumnHeadings& headings, const std::string& corner,
                                    const OutputTextMeasure& measure) {
     std::vector<int> widths(columns.size() + 1, 0);
+    const float pad = MeasuredCellPad(measure);
     const auto dataWidth = [&](size_t col) {
         float width = 0.0f;
         for (size_t r = 1; r < table.Cells.size(); ++r)
-            width = std::max(width, MeasuredCellWidth(table.Cell(static_cast<int>(r), static_cast<int>(col)), measure));
+            width = std::max(width, MeasuredCellWidth(table.Cell(static_cast<int>(r), static_cast<int>(col)), measure, pad));
         return width;
     };
     for (size_t j = 0; j < columns.size(); ++j)

@@ -20,10 +20,17 @@ float measured(const std::string& text, const OutputTextMeasure& measure, float 
 
 }  // namespace
 
-float MeasuredCellWidth(const std::string& cell, const OutputTextMeasure& measure) {
-    static const std::string kCrLf = "\r\n";
+float MeasuredCellPad(const OutputTextMeasure& measure) {
     static const std::string kLetter = "A";
-    const float pad = 2.0f * static_cast<float>(measure.TextWidth(kLetter));
+    return 2.0f * static_cast<float>(measure.TextWidth(kLetter));
+}
+
+float MeasuredCellWidth(const std::string& cell, const OutputTextMeasure& measure) {
+    return MeasuredCellWidth(cell, measure, MeasuredCellPad(measure));
+}
+
+float MeasuredCellWidth(const std::string& cell, const OutputTextMeasure& measure, float pad) {
+    static const std::string kCrLf = "\r\n";
     // A large table measures every cell: one of one line with nothing to trim is measured as it stands.
     const std::string_view view = TextBasics::trimmedView(cell);
     if (view.find(kCrLf) == std::string_view::npos) {
@@ -47,10 +54,11 @@ float MeasuredCellWidth(const std::string& cell, const OutputTextMeasure& measur
 float MeasuredColumnWidth(const OutputTextTable& table, int column, bool headingOnly,
                           const OutputTextMeasure& measure) {
     if (column < 0 || column >= table.Cols() || table.Rows() < 1) return 0.0f;
-    float width = MeasuredCellWidth(table.Cell(0, column), measure);
+    const float pad = MeasuredCellPad(measure);
+    float width = MeasuredCellWidth(table.Cell(0, column), measure, pad);
     if (headingOnly) return width;
     for (int row = 1; row < table.Rows(); ++row)
-        width = std::max(width, MeasuredCellWidth(table.Cell(row, column), measure));
+        width = std::max(width, MeasuredCellWidth(table.Cell(row, column), measure, pad));
     return width;
 }
 

@@ -30,6 +30,9 @@ public:
 
 // The width a cell needs (twips): its widest trimmed line with a pad of two letters "A".
 float MeasuredCellWidth(const std::string& cell, const OutputTextMeasure& measure);
+// The same with the pad of two letters "A" (MeasuredCellPad) measured once for the many cells of a column.
+float MeasuredCellWidth(const std::string& cell, const OutputTextMeasure& measure, float pad);
+float MeasuredCellPad(const OutputTextMeasure& measure);
 // The width a column needs: its heading's, and unless headingOnly the widest of its cells.
 float MeasuredColumnWidth(const OutputTextTable& table, int column, bool headingOnly, const OutputTextMeasure& measure);
 

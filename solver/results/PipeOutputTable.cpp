@@ -38,6 +38,10 @@ bool hasNoTableColumn(int16_t id) {
 
 }  // namespace
 
+std::vector<std::vector<double>> PipeTableSource::ColumnValues(const std::vector<const COutputParam*>&) const {
+    return {};
+}
+
 std::vector<COutputParam*> PipeTableColumns(const std::vector<COutputParam*>& order) {
     std::vector<COutputParam*> columns;
     for (COutputParam* param : order) {
@@ -61,10 +65,18 @@ KeptColumnTable keptPipeColumns(const std::vector<COutputParam*>& columns, const
     for (const PipeOutputRow& row : rows) labels.push_back(row.Label);
     const std::string reynoldsMask =
         "0." + std::string(static_cast<size_t>(std::max<int16_t>(settings.Digits - 1, 0)), '0') + "E+00";
+    // The numeric columns asked together where the source can (the table keeps every column's numbers until
+    // its texts are made), in the order the columns are kept; else each as it is kept.
+    std::vector<const COutputParam*> numeric;
+    for (const COutputParam* param : columns)
+        if (param->TextOnlyOutput == 0) numeric.push_back(param);
+    std::vector<std::vector<double>> columnValues = source.ColumnValues(numeric);
+    size_t next = 0;
     return KeepOutputColumns(
         std::move(labels), columns, [&](int16_t id) { return source.Texts(id); },
         [&](KeptColumnTable& kept, const COutputParam& param) {
-            std::vector<double> values = source.Values(param.ID, param.Units);
+            std::vector<double> values =
+                next < columnValues.size() ? std::move(columnValues[next++]) : source.Values(param.ID, param.Units);
             if (param.ID != kReynoldsAverage) {
                 kept.AddNumbers(std::move(values), settings.Digits);
                 return;
@@ -191,6 +203,27 @@ std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::st
     if (multiScenario_) GetPipeOutputValues(run_, context_, all, paramId, unit, -1, 0, OutputConvertFlag(unit), step_, -1, 3);
     else GetPipeOutputValues(run_, context_, all, paramId, unit, 0, 0, OutputConvertFlag(unit), step_, 0, 0);
     return OutputValuesAt(all, rowIndexes());
+}
+
+std::vector<std::vector<double>> SolvedPipeTableSource::ColumnValues(
+    const std::vector<const COutputParam*>& params) const {
+    if (!multiScenario_) {
+        std::vector<PipeColumnRequest> requests;
+        requests.reserve(params.size());
+        for (const COutputParam* param : params) requests.push_back({param->ID, param->Units, OutputConvertFlag(param->Units)});
+        std::vector<std::vector<double>> all = PipeSolutionColumns(run_, context_, requests, step_, 0);
+        if (!all.empty()) {
+            const std::vector<int32_t> indexes = rowIndexes();
+            std::vector<std::vector<double>> shown;
+            shown.reserve(all.size());
+            for (std::vector<double>& column : all) {
+                shown.push_back(OutputValuesAt(column, indexes));
+                std::vector<double>().swap(column);
+            }
+            return shown;
+        }
+    }
+    return {};
 }
 
 std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t paramId, int component) const {

@@ -31,6 +31,10 @@ public:
     virtual std::vector<std::string> Texts(int16_t paramId) const = 0;
     virtual std::vector<double> Values(int16_t paramId, const std::string& unit) const = 0;
     virtual std::vector<double> ComponentValues(int16_t paramId, int component) const = 0;
+    // Values of several columns (each parameter in its own units), column after column, from a source that finds
+    // what a pipe's columns share once for the pipe; empty where the columns are to be asked one at a time, in
+    // the table's order (Values and Texts interleaved), as a mixture that follows the concentrations needs.
+    virtual std::vector<std::vector<double>> ColumnValues(const std::vector<const COutputParam*>& params) const;
 };
 
 struct PipeTableSettings {
@@ -81,6 +85,7 @@ public:
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
     std::vector<double> ComponentValues(int16_t paramId, int component) const override;
+    std::vector<std::vector<double>> ColumnValues(const std::vector<const COutputParam*>& params) const override;
 
 private:
     // Each row's index in the extractors' all-object arrays.

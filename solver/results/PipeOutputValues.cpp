@@ -2,7 +2,10 @@
 // for a solved pipe.
 #include "solver/results/PipeOutputValues.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
@@ -13,6 +16,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
+#include "solver/results/RememberedValues.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -173,16 +177,53 @@ struct CallFrame {
     const OutputRowContext* rows = nullptr;
 };
 
+// The end quantities one pipe's parameters share (its pressures, static states, speeds, densities and
+// enthalpies), each computed once when several parameters of the pipe are asked together. They depend on the
+// pipe's solved state alone, so a remembered number is the one a fresh call would give.
+struct PipeQuantities : RememberedValues<28> {
+    enum Slot : int { Pressure = 0, StaticPressure = 9, StaticTemperature = 12, Velocity = 15, EndDensity = 18,
+                      StagnationDensity = 21, StaticEnthalpy = 24, Friction = 27 };
+};
+
 class LivePipe {
 public:
-    LivePipe(const NetworkRun& parts, int32_t index, const CallFrame& frame)
-        : run(parts), i(index), p(run.flow.pipe(index)), f(frame) {}
+    LivePipe(const NetworkRun& parts, int32_t index, const CallFrame& frame, PipeQuantities* shared = nullptr)
+        : run(parts), i(index), p(run.flow.pipe(index)), f(frame), memo(shared) {}
 
     double value(int16_t id) const;
 
 private:
-    double T(int16_t loc) const { return GetPipeStaticTemperature(run, i, loc); }
-    double P(int16_t loc) const { return GetPipeStaticPressure(run, i, loc); }
+    // Locations 0 (the pipe's average), 1 and 2; pressure kinds 1 to 8.
+    double remembered(int slot, double (*compute)(const FlowRun&, int32_t, int16_t), int16_t at) const {
+        if (!memo) return compute(run, i, at);
+        return memo->at(slot + at, [&] { return compute(run, i, at); });
+    }
+    double T(int16_t loc) const { return remembered(PipeQuantities::StaticTemperature, GetPipeStaticTemperature, loc); }
+    double P(int16_t loc) const { return remembered(PipeQuantities::StaticPressure, GetPipeStaticPressure, loc); }
+    double pipePressure(int16_t kind) const {
+        if (!memo || kind < 1 || kind > 8) return GetPipePressure(run, i, kind);
+        if (!memo->has(PipeQuantities::Pressure + kind)) {
+            const std::array<double, 9> kinds = GetPipePressures(run, i);
+            for (int k = 1; k <= 8; ++k) memo->set(PipeQuantities::Pressure + k, kinds[static_cast<size_t>(k)]);
+        }
+        return memo->value(PipeQuantities::Pressure + kind);
+    }
+    double endVelocity(int16_t loc) const { return remembered(PipeQuantities::Velocity, GetPipeEndVelocity, loc); }
+    double endDensity(int16_t loc) const {
+        return remembered(PipeQuantities::EndDensity,
+                          [](const FlowRun& r, int32_t pipe, int16_t at) { return GetPipeEndDensity(r, pipe, at, kNoFlowGiven); },
+                          loc);
+    }
+    // The pipe's average stagnation density and static enthalpy are the mean of its ends' (as the flow routines
+    // make them), so the ends found once give the average too.
+    double stagnationDensity(int16_t loc) const {
+        if (memo && loc == 0) return 0.5 * (stagnationDensity(1) + stagnationDensity(2));
+        return remembered(PipeQuantities::StagnationDensity, GetPipeStagnationDensity, loc);
+    }
+    double staticEnthalpy(int16_t loc) const {
+        if (memo && loc == 0) return 0.5 * (staticEnthalpy(1) + staticEnthalpy(2));
+        return remembered(PipeQuantities::StaticEnthalpy, GetPipeStaticEnthalpy, loc);
+    }
     double temperature(double degR) const {
         return f.convert ? Units::ConvertTemperature(static_cast<float>(degR), "", f.units) : degR;
     }
@@ -198,7 +239,10 @@ private:
         float viscosity = 0;
         return ComputeReynoldsNumber(run, i, flow, T(loc), P(loc), 0, 0, density, k, a, viscosity);
     }
-    double frictionFactor() const { return ComputeFrictionFactor(run, i, static_cast<float>(reynolds(p.OutputFlowPipe, 0))); }
+    double frictionFactor() const {
+        auto compute = [&] { return ComputeFrictionFactor(run, i, static_cast<float>(reynolds(p.OutputFlowPipe, 0))); };
+        return memo ? memo->at(PipeQuantities::Friction, compute) : compute();
+    }
     double wallTemperature(int16_t loc) const;
     const SetupPipe* setupPipe() const {
         const SetupNetwork& net = run.net;
@@ -210,6 +254,7 @@ private:
     int32_t i;
     const SolverPipe& p;
     const CallFrame& f;
+    PipeQuantities* memo;
 };
 
 double LivePipe::wallTemperature(int16_t loc) const {
@@ -237,14 +282,14 @@ double LivePipe::value(int16_t id) const {
     const double F = f.factor;
     auto at = [](int16_t first, int16_t id2) { return static_cast<int16_t>(id2 - first + 1); };
     switch (id) {
-        case 1: case 2: case 3: return F * p.Area * GetPipeEndVelocity(run, i, id == 3 ? 0 : id);
+        case 1: case 2: case 3: return F * p.Area * endVelocity(id == 3 ? 0 : id);
         case 4: {
             // Standard-volume flow units depend on the fluid, so the pipe's own mixture is made current first.
             if (!MixtureFollowsConcentrations(run)) return F * flow;
             ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(NumberOfComponents(run)), static_cast<int16_t>(i), 2, -1);
             return (f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0) * flow;
         }
-        case 5: case 6: case 7: return F * GetPipeEndVelocity(run, i, id == 7 ? 0 : at(5, id));
+        case 5: case 6: case 7: return F * endVelocity(id == 7 ? 0 : at(5, id));
         case 75: case 76: {
             const size_t e = static_cast<size_t>(at(75, id));
             return F * ComputeSonicVelocity(run, i, T(at(75, id)), P(at(75, id)), p.OutputZ[e], p.OutputGamma[e], p.OutputRg[e]);
@@ -253,7 +298,7 @@ double LivePipe::value(int16_t id) const {
         case 78: case 79: return F * flow * p.OutputEnthalpyStag[static_cast<size_t>(at(78, id))];
         case 128: {
             if (flow == 0) return 0;
-            const double speed = 0.5 * (GetPipeEndVelocity(run, i, 0) + GetPipeEndVelocity(run, i, 1));
+            const double speed = 0.5 * (endVelocity(0) + endVelocity(1));
             return speed == 0 ? notApplicable() : F * p.LengthTotalFeet / speed;
         }
         case 121: {
@@ -275,18 +320,18 @@ double LivePipe::value(int16_t id) const {
             const size_t k = static_cast<size_t>(i);
             return k < pipes.size() ? F * pipes[k].OutputFlowAccPipe : notApplicable();
         }
-        case 8: return pressure(GetPipePressure(run, i, 1));
-        case 9: return pressure(GetPipePressure(run, i, 2));
-        case 10: return pressure(GetPipePressure(run, i, 7));
-        case 11: return pressure(GetPipePressure(run, i, 3));
-        case 12: return pressure(GetPipePressure(run, i, 4));
-        case 13: return pressure(GetPipePressure(run, i, 8));
-        case 14: return pressure(GetPipePressure(run, i, 5));
-        case 15: return pressure(GetPipePressure(run, i, 6));
+        case 8: return pressure(pipePressure(1));
+        case 9: return pressure(pipePressure(2));
+        case 10: return pressure(pipePressure(7));
+        case 11: return pressure(pipePressure(3));
+        case 12: return pressure(pipePressure(4));
+        case 13: return pressure(pipePressure(8));
+        case 14: return pressure(pipePressure(5));
+        case 15: return pressure(pipePressure(6));
         case 17: return F * GetPipeSectionPressureLoss(run, i, 10);
         case 18: case 19: case 20: case 21: case 142: return F * -GetPipeSectionPressureLoss(run, i, id);
         case 22: case 23: {
-            const double in = GetPipePressure(run, i, 3), out = GetPipePressure(run, i, 4);
+            const double in = pipePressure(3), out = pipePressure(4);
             if (!isSet(in) || !isSet(out)) return noSolution();
             if (id == 23) return F * (in - out) / p.LengthTotalFeet;
             return f.convert ? Units::ConvertPressure(static_cast<float>(in - out), "psid", f.units) : in - out;
@@ -315,14 +360,14 @@ double LivePipe::value(int16_t id) const {
             const double saturation = ComputeSaturationTemperature(run, i, 0, at(125, id), partial);
             return isSet(saturation) ? F * (T(at(125, id)) - saturation) : saturation;
         }
-        case 39: case 40: case 41: return F * GetPipeStaticEnthalpy(run, i, id == 41 ? 0 : at(39, id));
+        case 39: case 40: case 41: return F * staticEnthalpy(id == 41 ? 0 : at(39, id));
         case 42: case 43: return F * p.OutputEnthalpyStag[static_cast<size_t>(at(42, id))];
         case 44: return F * 0.5 * (p.OutputEnthalpyStag[1] + p.OutputEnthalpyStag[2]);
         case 45: return F * (p.OutputEnthalpyStag[1] - p.OutputEnthalpyStag[2]);
-        case 50: case 51: case 52: return F * GetPipeEndDensity(run, i, id == 52 ? 0 : at(50, id), kNoFlowGiven);
-        case 53: case 54: case 55: return F * GetPipeStagnationDensity(run, i, id == 55 ? 0 : at(53, id));
+        case 50: case 51: case 52: return F * endDensity(id == 52 ? 0 : at(50, id));
+        case 53: case 54: case 55: return F * stagnationDensity(id == 55 ? 0 : at(53, id));
         case 135: case 136: case 137: {
-            const double density = GetPipeEndDensity(run, i, id == 137 ? 0 : at(135, id), kNoFlowGiven);
+            const double density = endDensity(id == 137 ? 0 : at(135, id));
             return density > 0 ? F / density : notApplicable();
         }
         case 59: case 60: return F * ComputeViscosity(run, i, T(at(59, id)), P(at(59, id)));
@@ -427,6 +472,14 @@ void GetPipeOutputValues(const NetworkRun& run,
     const Model model = ModelOf(run.net);
     if (paramId == 121) frame.factor = static_cast<float>(OptimizedCostFactor(model, units, frame.convert));
 
+    // A row of the solution (one pipe or all of them) is that pipe: no results file or row list to look in.
+    const bool solutionRows = objIndex >= 0 && !fromFile;
+    const double unset = notApplicable();
+    const auto resolve = [&](int16_t r, int16_t id, int16_t& pipe, double& stored) {
+        if (!solutionRows) return ResolvePipeRow(run, rows, objIndex, r, id, step, fromFile, pipe, stored);
+        pipe = r;
+        stored = 0;
+    };
     for (int32_t row = first; row <= last; ++row) {
         const int16_t r = static_cast<int16_t>(row);
         double& out = values[static_cast<size_t>(row)];
@@ -435,24 +488,24 @@ void GetPipeOutputValues(const NetworkRun& run,
             continue;
         }
         int16_t pipe = 0;
-        double stored = notApplicable();
+        double stored = unset;
         if (paramId == 101) {
             double friction = 0, components = 0;
-            ResolvePipeRow(run, rows, objIndex, r, 99, step, fromFile, pipe, friction);
+            resolve(r, 99, pipe, friction);
             if (pipe < 1) {
-                ResolvePipeRow(run, rows, objIndex, r, 100, step, fromFile, pipe, components);
+                resolve(r, 100, pipe, components);
                 out = !isSet(friction) ? friction : !isSet(components) ? components : friction + components;
                 continue;
             }
         } else if (paramId >= 135 && paramId <= 137) {
             double density = 0;
-            ResolvePipeRow(run, rows, objIndex, r, static_cast<int16_t>(paramId - 85), step, fromFile, pipe, density);
+            resolve(r, static_cast<int16_t>(paramId - 85), pipe, density);
             if (pipe < 1) {
                 out = isSet(density) && density > 0 ? frame.factor / density : notApplicable();
                 continue;
             }
         } else {
-            ResolvePipeRow(run, rows, objIndex, r, paramId, step, fromFile, pipe, stored);
+            resolve(r, paramId, pipe, stored);
             if (pipe < 1) {
                 out = storedValue(stored, *parameter, frame);
                 continue;
@@ -461,6 +514,63 @@ void GetPipeOutputValues(const NetworkRun& run,
         if (pipe > pipes) continue;
         out = LivePipe(run, pipe, frame).value(paramId);
     }
+}
+
+std::vector<double> PipeBaseValues(const NetworkRun& run, const std::vector<int16_t>& paramIds, int32_t first,
+                                   int32_t last) {
+    const int32_t pipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
+    const size_t count = last >= first ? static_cast<size_t>(last - first + 1) : 0;
+    std::vector<double> values(paramIds.size() * count, notApplicable());
+    // One frame per parameter, as GetPipeOutputValues makes it for base units at the final state.
+    std::vector<CallFrame> frames(paramIds.size());
+    std::vector<const PipeParameter*> parameters(paramIds.size());
+    for (size_t k = 0; k < paramIds.size(); ++k) {
+        parameters[k] = findParameter(paramIds[k]);
+        if (paramIds[k] == 121) frames[k].factor = static_cast<float>(OptimizedCostFactor(ModelOf(run.net), "", false));
+    }
+    for (int32_t pipe = std::max(first, 1); pipe <= std::min(last, pipes); ++pipe) {
+        PipeQuantities shared;
+        const size_t column = static_cast<size_t>(pipe - first);
+        for (size_t k = 0; k < paramIds.size(); ++k)
+            if (parameters[k]) values[k * count + column] = LivePipe(run, pipe, frames[k], &shared).value(paramIds[k]);
+    }
+    return values;
+}
+
+std::vector<std::vector<double>> PipeSolutionColumns(const NetworkRun& run, const OutputRowContext* rows,
+                                                     const std::vector<PipeColumnRequest>& columns, int32_t step,
+                                                     int16_t requester) {
+    bool fromFile = false;
+    SettleOutputStep(rows, 0, step, fromFile, requester);
+    if (fromFile || MixtureFollowsConcentrations(run)) return {};
+    const int32_t pipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
+    const Model model = ModelOf(run.net);
+    // Each column's frame as GetPipeOutputValues makes it for its units.
+    std::vector<CallFrame> frames(columns.size());
+    std::vector<const PipeParameter*> parameters(columns.size());
+    std::vector<std::vector<double>> values(columns.size());
+    for (size_t k = 0; k < columns.size(); ++k) {
+        const PipeColumnRequest& c = columns[k];
+        values[k].assign(static_cast<size_t>(std::max(pipes, 0)) + 1, notApplicable());
+        values[k][0] = 0.0;
+        parameters[k] = findParameter(c.id);
+        if (!parameters[k]) continue;
+        CallFrame& frame = frames[k];
+        frame.units = c.units;
+        frame.convert = c.convert != 0;
+        frame.step = step;
+        frame.rows = rows;
+        const bool areaWithoutUnit = c.id == 104 && !CommonStrings::IsStringDefined(c.units);
+        if (frame.convert && parameters[k]->factor && !areaWithoutUnit) frame.factor = parameters[k]->factor(c.units);
+        if (c.id == 121) frame.factor = static_cast<float>(OptimizedCostFactor(model, c.units, frame.convert));
+    }
+    for (int32_t pipe = 1; pipe <= pipes; ++pipe) {
+        PipeQuantities shared;
+        for (size_t k = 0; k < columns.size(); ++k)
+            if (parameters[k])
+                values[k][static_cast<size_t>(pipe)] = LivePipe(run, pipe, frames[k], &shared).value(columns[k].id);
+    }
+    return values;
 }
 
 }  // namespace SOLVMOD

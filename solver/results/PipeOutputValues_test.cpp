@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "files/CScenarioManager.h"
@@ -189,6 +191,98 @@ TEST_F(PipeOutputValuesTest, UnknownIdsAreNotApplicableInEveryRowAndOnePipeTouch
     GetPipeOutputValues(run(), nullptr, values, 4, "", 0, 0, 0, 5, -1, 3);
     EXPECT_EQ(values[1], 2.0);
     EXPECT_EQ(values[2], 2.0);
+}
+
+// Pipe after pipe with what a pipe's parameters share computed once: every id's number is the one asked alone,
+// to the bit, whatever the order of the ids (a compound before its parts, a shared end state asked first by
+// another id) and whichever pipe a block starts at.
+TEST_F(PipeOutputValuesTest, ParametersAskedTogetherGiveTheNumbersAskedOneAtATime) {
+    SOLVMOD::SolverPipe& second = run().flow.Pipes[2];
+    second.OutputFlowPipe = -1.5;
+    second.SolutionStatus = 9;
+    second.OutputPressureStag = {80, 85};
+    second.OutputMachNumber = {0.3, 0.25};
+    std::vector<int16_t> ids;
+    for (int16_t id = 0; id <= 155; ++id) ids.push_back(id);
+    std::vector<int16_t> reversed(ids.rbegin(), ids.rend());
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (const std::vector<int16_t>* order : {&ids, &reversed}) {
+        for (int32_t first : {1, 2}) {
+            const std::vector<double> together = SOLVMOD::PipeBaseValues(run(), *order, first, 3);
+            const size_t count = static_cast<size_t>(3 - first + 1);
+            ASSERT_EQ(together.size(), order->size() * count);
+            for (size_t k = 0; k < order->size(); ++k) {
+                const int16_t id = (*order)[k];
+                std::vector<double> alone;
+                GetPipeOutputValues(run(), nullptr, alone, id, "", 0, 0, 0, -1, 0, 3);
+                for (int32_t pipe = first; pipe <= 2; ++pipe)
+                    EXPECT_EQ(bits(together[k * count + static_cast<size_t>(pipe - first)]),
+                              bits(alone[static_cast<size_t>(pipe)]))
+                        << "id " << id << " pipe " << pipe << " from " << first;
+                // The run has two pipes: a third is "N/A".
+                EXPECT_EQ(together[k * count + count - 1], kNotApplicable) << "id " << id;
+            }
+        }
+    }
+}
+
+// Asked together, the values are those of the pipe's end states by hand: the ideal-gas static states, the speeds
+// and the mass flow in base units, and the second pipe's withheld outlet.
+TEST_F(PipeOutputValuesTest, ParametersAskedTogetherAreTheEndStatesByHand) {
+    run().flow.Pipes[2].SolutionStatus = 9;
+    const double t1 = 530 / (1 + 0.2 * 0.01), t2 = 520 / (1 + 0.2 * 0.0144);
+    const double p1 = 100 * std::pow(t1 / 530, 3.5), p2 = 90 * std::pow(t2 / 520, 3.5);
+    const double v1 = 0.1 * std::sqrt(1.4 * kGc * kAirRft * t1);
+    const std::vector<int16_t> ids = {8, 9, 32, 5, 4, 11, 12};
+    const std::vector<double> v = SOLVMOD::PipeBaseValues(run(), ids, 1, 2);
+    ASSERT_EQ(v.size(), 14u);
+    EXPECT_NEAR(v[0], p1, 0.01);
+    EXPECT_NEAR(v[2], p2, 0.01);
+    EXPECT_NEAR(v[1], p1, 0.01);
+    EXPECT_EQ(v[3], kNoSolution);
+    EXPECT_NEAR(v[4], t1, 0.05);
+    EXPECT_NEAR(v[6], v1, v1 * 0.003);
+    EXPECT_EQ(v[8], 2.0);
+    EXPECT_EQ(v[9], 2.0);
+    EXPECT_NEAR(v[10], 100, 1e-4);
+    EXPECT_NEAR(v[12], 90, 1e-4);
+    EXPECT_EQ(v[13], kNoSolution);
+}
+
+// The table's columns asked together, each in its own units, are the columns asked alone, to the bit: the shared
+// end states are in base units and each column converts its own. A saved step is read from the results file,
+// so there the columns are left to be asked alone.
+TEST_F(PipeOutputValuesTest, TableColumnsAskedTogetherInTheirOwnUnitsAreTheColumnsAskedAlone) {
+    run().flow.Pipes[2].OutputFlowPipe = -1.5;
+    run().flow.Pipes[2].SolutionStatus = 10;
+    const std::vector<SOLVMOD::PipeColumnRequest> requests = {
+        {11, "kPa", -1},   {8, "kPa", -1},    {35, "deg. C", -1}, {32, "deg. F", -1}, {4, "kg/sec", -1},
+        {5, "m/sec", -1},  {22, "kPa", -1},   {23, "kPa/m", -1},  {104, "", 0},       {102, "meters", -1},
+        {8, "", 0},        {89, "", 0},       {77, "m/sec", -1},  {10, "psia", -1},   {42, "kJ/kg", -1},
+        {999, "kPa", -1},
+    };
+    FakeOutputRows steady;
+    const auto together = SOLVMOD::PipeSolutionColumns(run(), &steady, requests, -1, 0);
+    ASSERT_EQ(together.size(), requests.size());
+    for (size_t k = 0; k < requests.size(); ++k) {
+        const SOLVMOD::PipeColumnRequest& c = requests[k];
+        std::vector<double> alone;
+        GetPipeOutputValues(run(), &steady, alone, c.id, c.units, 0, 0, c.convert, -1, 0, 0);
+        ASSERT_EQ(together[k].size(), alone.size()) << "id " << c.id;
+        for (size_t pipe = 1; pipe < alone.size(); ++pipe)
+            EXPECT_EQ(std::bit_cast<uint64_t>(together[k][pipe]), std::bit_cast<uint64_t>(alone[pipe]))
+                << "id " << c.id << " " << c.units << " pipe " << pipe;
+    }
+    // By hand: the inlet stagnation pressure 100 psia in kPa, the mass flow in kg/s; the pressure difference of
+    // a pipe with its inlet withheld is a marker, never converted.
+    EXPECT_NEAR(together[0][1], 100 / 0.1450377, 0.01);
+    EXPECT_NEAR(together[4][2], -1.5 / 2.204623, 1e-5);
+    EXPECT_EQ(together[6][2], kNoSolution);
+    EXPECT_EQ(together[15][1], kNotApplicable);
+
+    FakeOutputRows savedSteps;
+    savedSteps.analysisType = 0;
+    EXPECT_TRUE(SOLVMOD::PipeSolutionColumns(run(), &savedSteps, requests, 3, 0).empty());
 }
 
 // Rows of a multi-scenario table read step 0 of their scenario's results file; a pipe missing from its

@@ -2,9 +2,14 @@
 // catalogue's archive codes, the result extractors' values in base units and the goal seek manager.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "foundation/NumberText.h"
 
 namespace SOLVMOD {
 
@@ -82,6 +87,13 @@ public:
     // Goal seek variables and goals (id 0): VariableValueSolver / GoalActualSolver of the listed ids.
     virtual std::vector<double> Values(const NetworkRun& run, TransientObjectType table, int16_t id,
                                        const std::vector<int32_t>& objectIndexes) = 0;
+    // Every pipe's (junction's) values of the listed ids, objects 1 to `objects` of each id, handed to `take` in
+    // pieces: the id's position in ids, the piece's first object (1-based) and its values. The numbers are those
+    // Values gives one id at a time, a short answer made up with "N/A"; a source that can compute what a pipe's
+    // parameters share once for the pipe hands them pipe block by pipe block. false when `take` refuses a piece.
+    using ValuePieces = std::function<bool(size_t idPosition, int32_t firstObject, std::span<const double> values)>;
+    virtual bool AllObjectValues(const NetworkRun& run, TransientObjectType table, const std::vector<int16_t>& ids,
+                                 int32_t objects, const ValuePieces& take);
     // FillTransientParameterArray: every pipe's (junction's) value of a per-fluid id for table fluid position k.
     virtual std::vector<double> PerFluidValues(const NetworkRun& run, TransientObjectType table, int16_t id,
                                                int16_t fluidPosition) = 0;
@@ -93,5 +105,16 @@ public:
     virtual std::vector<int32_t> ManagerVariableIds() const = 0;
     virtual std::vector<int32_t> ManagerGoalIds() const = 0;
 };
+
+inline bool TransientOutputSource::AllObjectValues(const NetworkRun& run, TransientObjectType table,
+                                                  const std::vector<int16_t>& ids, int32_t objects,
+                                                  const ValuePieces& take) {
+    for (size_t k = 0; k < ids.size(); ++k) {
+        std::vector<double> values = Values(run, table, ids[k], {});
+        values.resize(static_cast<size_t>(std::max(objects, 0)), COMMON::GetSentinelValue(3, false));
+        if (!take(k, 1, values)) return false;
+    }
+    return true;
+}
 
 }  // namespace SOLVMOD
