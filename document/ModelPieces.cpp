@@ -73,7 +73,7 @@ void StartAsModelInUse(ModelPieces& pieces) {
     files.OptimizationControl = from.OptimizationControl;
     files.VqkControl = from.VqkControl;
     files.VisualReportControl = from.VisualReportControl;
-    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
+    files.ScenarioManager = std::make_unique<CScenarioManager>(ModelFromPieces(pieces));
 
     pieces.Foundation.FlowTolType = FoundationModelState().FlowTolType;
     pieces.Foundation.MakeRawDataManager();

@@ -264,7 +264,7 @@ void DatabaseManagerForm::sourceKindClick(int kind) {
             saved = platform::MsgBox("The current model has changes that have not been saved. Only saved model "
                                      "sections can be added. Do you want to save your model now?",
                                      platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes &&
-                    shell.SaveModel();
+                    shell.SaveModel(model_);
         }
         if (!saved || untitled()) {
             OPT_SourceDBType[0].setValue(true);

@@ -22,7 +22,7 @@ public:
     virtual std::string ModelFilePath(const Model&) const { return "Untitled"; }
     virtual bool ModelHasUnsavedChanges(const Model&) const { return false; }
     // The program's Save command for the open document (false when not saved).
-    virtual bool SaveModel() { return false; }
+    virtual bool SaveModel(const Model&) { return false; }
 };
 
 namespace DatabaseWindows {

@@ -38,10 +38,10 @@ std::string DatabaseWindowShell::ModelFilePath(const Model& model) const {
 
 bool DatabaseWindowShell::ModelHasUnsavedChanges(const Model& model) const { return model.Document().ModelSavedFlag == 0; }
 
-bool DatabaseWindowShell::SaveModel() {
+bool DatabaseWindowShell::SaveModel(const Model& model) {
     int16_t cancelled = 0;
-    DIALOG::SaveModel(cancelled);
-    return cancelled != -1 && Document().ModelSavedFlag == -1;
+    DIALOG::SaveModel(model, cancelled);
+    return cancelled != -1 && model.Document().ModelSavedFlag == -1;
 }
 
 }  // namespace SHELL

@@ -21,7 +21,7 @@ public:
     void MarkModelChanged(const Model& model) override;
     std::string ModelFilePath(const Model& model) const override;
     bool ModelHasUnsavedChanges(const Model& model) const override;
-    bool SaveModel() override;
+    bool SaveModel(const Model& model) override;
 };
 
 }  // namespace SHELL
