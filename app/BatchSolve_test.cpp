@@ -116,7 +116,7 @@ protected:
         // control; these tests expect the output of a model that states none.
         savedOutputControl_ = model.Files().OutputControl;
         model.Files().OutputControl = OutputControlRecord{};
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->ClearAllScenarios();
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
@@ -130,7 +130,7 @@ protected:
         FluidsModelState().SystemProperties = savedProperties_;
         model.Files().SolutionControl = savedControl_;
         model.Files().OutputControl = savedOutputControl_;
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
@@ -484,7 +484,7 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
 
     // Another session: nothing of the run is left in memory.
     forgetTheRun();
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     openModel(modelFile);
 
     const CScenario& reopened = *model.Files().ScenarioManager->ActiveScenario();
@@ -523,7 +523,7 @@ TEST_F(BatchSolve, SavingABundledExampleAfterItsRunWritesTheModelItWroteBeforeBu
         SCOPED_TRACE(name);
         const fs::path modelFile = folder_ / name;
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, modelFile, fs::copy_options::overwrite_existing);
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         openModel(modelFile);
         ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
         const std::string before = testsupport::readWholeFile(modelFile);
@@ -576,7 +576,7 @@ TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         openModel(modelFile);
         EXPECT_EQ(model.PipeList().NumPipes, 1) << pipeLine;
         EXPECT_EQ(model.JunctionList().NumJcts, 2) << pipeLine;
@@ -768,7 +768,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     forgetTheRun();
     model.Files().TransientControl = TransientControlRecord{};
     model.Files().AnalysisType = 1;
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     openModel(modelFile);
 
     EXPECT_EQ(model.Files().AnalysisType, 0);
@@ -814,7 +814,7 @@ TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) 
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
     model.PipeList().Pipes.assign(1, CPipe{});
     model.PipeList().NumPipes = 0;
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
 
     const fs::path list = folder_.write("scenarios.lst", "Base Scenario/High\r\nBase Scenario\r\nBase Scenario/Low\r\n");
     ASSERT_EQ(RunBatchCommandLine(OpenModel(), {modelFile.string(), list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();

@@ -90,7 +90,7 @@ protected:
         const RunOutcome first = RunModel(run_, model);
         ASSERT_TRUE(first.Ran);
         ASSERT_EQ(first.Status, 0) << GetSolverErrorText(first.Status);
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         model.Files().ScenarioManager->ArchiveOutput(model, false);

@@ -47,7 +47,7 @@ protected:
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
     }

@@ -37,10 +37,10 @@ void ModelRunShell::PrepareModelForRun() {
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
 }
 
-bool ModelRunShell::SaveModelAs() {
+bool ModelRunShell::SaveModelAs(const Model& model) {
     if (FoundationState().BatchMode) return false;
     int16_t flag = 0;
-    DIALOG::ShowSaveAsDialog(flag);
+    DIALOG::ShowSaveAsDialog(model, flag);
     return flag == 0;
 }
 

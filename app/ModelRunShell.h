@@ -30,7 +30,7 @@ public:
 
     std::string ModelName(const Model& model) override;
     // A new model is named in the Save As dialog before it runs; a batch has no one to ask and does not run it.
-    bool SaveModelAs() override;
+    bool SaveModelAs(const Model& model) override;
     void PrepareModelForRun() override;
     bool GenerateOutput(const SOLVMOD::SolvedRun& run) override;
     bool GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) override;

@@ -51,7 +51,7 @@ protected:
         files.SolutionControl = savedControl_;
         files.TransientControl = savedTransient_;
         files.OutputControl = savedOutput_;
-        files.ScenarioManager = std::make_unique<CScenarioManager>(files);
+        files.ScenarioManager = std::make_unique<CScenarioManager>(model);
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
         FoundationState().BatchMode = false;
@@ -70,7 +70,7 @@ protected:
     static void open(const std::filesystem::path& path) {
         clearModel();
         const Model model = OpenModel();
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         Document().ModelFilePath = path.string();
         Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << path;

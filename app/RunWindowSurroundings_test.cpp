@@ -132,14 +132,14 @@ protected:
     void SetUp() override {
         savedControl_ = model.Files().SolutionControl;
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->ClearAllScenarios();
         model.Files().ScenarioManager->AddScenario("Base Scenario", kBase, "", "", false, false);
         model.Files().ScenarioManager->AddScenario("Case A", kChild, kBase, "", false, false);
     }
     void TearDown() override {
         model.Files().SolutionControl = savedControl_;
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     }
 
     static constexpr const char* kBase = "Base Scenario";

@@ -79,7 +79,7 @@ protected:
         model.Files().SolutionControl = savedControl_;
         model.Files().OutputControl = savedOutput_;
         model.Files().VisualReportControl = savedReport_;
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         fs::current_path(previousFolder_);
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);

@@ -509,7 +509,7 @@ void ConnectLayers() {
     CreateTemplateJct();
     JunctionsProgramState().TemplateJct->SetMDDefaults();
     // files: the scenario manager
-    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     // each model's raw-data manager reads its own model's scenarios and junctions; one made for pieces without a
     // link of their own (the stand-ins that run when there is no document) reads the model open at the start
     static ModelRawDataLink startModelRawData(model.Files(), model.JunctionList());

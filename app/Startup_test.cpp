@@ -387,7 +387,7 @@ struct TwoCompressorsOnOneCurveSet {
         }
         model.JunctionList().NumJcts = 2;
         savedScenarios = std::move(model.Files().ScenarioManager);
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     }
@@ -462,7 +462,7 @@ TEST(Startup, AScenariosRawDataTableIsADifferenceByTheScenarioManagersRule) {
     StartUp::ConnectLayers();
     ASSERT_NE(dynamic_cast<ScenarioManagerRawDataMerge*>(Link<ScenarioRawDataMerge>::get()), nullptr);
     auto savedScenarios = std::move(model.Files().ScenarioManager);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     auto record = [&model](float speedAtFourSeconds) {
         std::shared_ptr<CJctCommon> jct = numberedJunction(model, 4, code(JctTypeCode::CompressorFan));
         auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());

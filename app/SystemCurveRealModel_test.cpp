@@ -222,7 +222,7 @@ TEST_F(SystemCurveKeepsTheRunsRecords, InternalResultsStillShowTheUsersRunAfterT
     const RunOutcome run = RunDocumentModel();
     ASSERT_TRUE(run.Ran);
     ASSERT_EQ(run.Status, 0) << GetSolverErrorText(run.Status);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     model.Files().ScenarioManager->ArchiveOutput(model, false);

@@ -35,8 +35,8 @@ public:
     void SetDefaultLocalIterationPreferences() override {
         if (installed_) installed_->SetDefaultLocalIterationPreferences();
     }
-    bool IsOutputFileOfOtherModel(const std::string& fileName) const override {
-        return installed_ && installed_->IsOutputFileOfOtherModel(fileName);
+    bool IsOutputFileOfOtherModel(const ModelDocument& document, const std::string& fileName) const override {
+        return installed_ && installed_->IsOutputFileOfOtherModel(document, fileName);
     }
 
 private:

@@ -141,7 +141,7 @@ protected:
         EXPECT_EQ(outcome.Status, 0) << edit.example;
         const Answer answer = answerOf(run);
         clearModel();
-        document.Files().ScenarioManager = std::make_unique<CScenarioManager>(document.Files());
+        document.Files().ScenarioManager = std::make_unique<CScenarioManager>(document);
         document.SystemProperties() = savedProperties_;
         Document().ModelFilePath.clear();
         Document().ModelName = FoundationState().UntitledName;

@@ -97,7 +97,7 @@ protected:
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
     }
@@ -279,7 +279,7 @@ TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     WORKMOD::ClearSelectionState();
     // The base scenario has no parent; a child finds the parent's junction in the parent's list.
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().ScenarioManager->Scenario(1)->AddTagNameToList(1, 5, "Tank", 2);
     EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(5), 0);
     const std::string base = model.Files().ScenarioManager->CurrentPathName();

@@ -52,7 +52,7 @@ class TimedOutputShell : public SOLVMOD::RunShell {
 public:
     explicit TimedOutputShell(StartUp::BatchOutputShell& real) : real_(real) {}
     std::string ModelName(const Model& model) override { return real_.ModelName(model); }
-    bool SaveModelAs() override { return real_.SaveModelAs(); }
+    bool SaveModelAs(const Model& model) override { return real_.SaveModelAs(model); }
     void PrepareModelForRun() override { real_.PrepareModelForRun(); }
     bool GenerateOutput(const SOLVMOD::SolvedRun& run) override {
         Timed t(spent.build);

@@ -121,7 +121,7 @@ void OpenResultsFile(benchmark::State& state) {
     // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
     ModelPipeAccess junctionPipes{model.PipeList()};
     Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";

@@ -67,7 +67,7 @@ void generate(const Model& model, int32_t n) {
     pipes.Pipes.reserve(static_cast<size_t>(n) + 1);
     platform::AdviseHugePages(pipes.Pipes.data(), pipes.Pipes.capacity() * sizeof(CPipe));
     pipes.NumPipes = 0;
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     WORKMOD::KeepTagRegistersWithScenarioManager(model);
     WORKMOD::WorkspaceState().JctTagRegister.Clear();

@@ -39,7 +39,7 @@ void StartAsModelInUse(ModelPieces& pieces) {
     static_cast<PipesModelSettings&>(pieces.Pipes) = PipesModelState();
     FilesModuleState& files = pieces.Files;
     static_cast<FilesModelSettings&>(files) = OpenModel().Files();
-    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
+    files.ScenarioManager = std::make_unique<CScenarioManager>(ModelFromPieces(pieces));
     static_cast<FoundationModelSettings&>(pieces.Foundation) = FoundationModelState();
     pieces.Foundation.MakeRawDataManager();
     pieces.Fluids = FluidsModelState();

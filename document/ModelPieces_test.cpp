@@ -56,7 +56,7 @@ TEST(ModelPieces, ANewModelStartsAsTheModelInUsesSettingsWithObjectsOfItsOwn) {
     open.Pipes.WorkspacePrefs.WorkspaceColor = 255;
     open.Pipes.StaticPressureOption = true;
     open.Files.SolutionControl.AutoDetect = 321;
-    open.Files.ScenarioManager = std::make_unique<CScenarioManager>(open.Files);
+    open.Files.ScenarioManager = std::make_unique<CScenarioManager>(ModelFromPieces(open));
     open.Foundation.FlowTolType = 1;
     open.Foundation.RawDataManager = std::make_unique<CRawDataManager>();
     open.Units.StandardDensity = 0.05f;
@@ -128,7 +128,7 @@ TEST(ModelPieces, AHeldModelsRawDataManagerReadsItsOwnScenariosAndJunctions) {
     ModelPieces inUse;
     ModelPieces held;
     ModelPiecesInUse use(inUse);
-    inUse.Files.ScenarioManager = std::make_unique<CScenarioManager>(inUse.Files);
+    inUse.Files.ScenarioManager = std::make_unique<CScenarioManager>(ModelFromPieces(inUse));
     inUse.Foundation.MakeRawDataManager();
     StartAsModelInUse(held);
     addRawDataUsers(inUse, "Base Scenario/Child");

@@ -36,8 +36,6 @@ std::string besideModelFile(const std::string& name, const std::string& modelFil
     return modelFilePath.substr(0, slash + 1) + name;
 }
 
-std::string besideModelFile(const std::string& name) { return besideModelFile(name, Document().ModelFilePath); }
-
 }  // namespace
 
 CScenario::CScenario() {
@@ -66,7 +64,7 @@ void CScenario::DisconnectedFlag(bool value) {
     if (auto* w = Link<ScenarioWorkspaceLink>::get()) w->ShowCurrentScenario(manager()->CurrentPathName(), false);
 }
 
-void CScenario::TransientOutputFileName(const std::string& name) { TransientOutputFileName(name, Document().ModelFilePath); }
+void CScenario::TransientOutputFileName(const std::string& name) { TransientOutputFileName(name, modelFilePath()); }
 
 void CScenario::TransientOutputFileName(const std::string& name, const std::string& modelFilePath) {
     if (name == transientFileName_) return;
@@ -77,10 +75,14 @@ void CScenario::TransientOutputFileName(const std::string& name, const std::stri
 void CScenario::KBaseOutputFileName(const std::string& name) {
     if (name == kbaseFileName_) return;
     kbaseFileName_ = name;
-    kbaseFileFullPath_ = CommonStrings::IsStringUndefined(name) ? std::string() : besideModelFile(name);
+    kbaseFileFullPath_ = CommonStrings::IsStringUndefined(name) ? std::string() : besideModelFile(name, modelFilePath());
 }
 
 CScenarioManager* CScenario::manager() const { return owner_.manager; }
+
+std::string CScenario::modelFilePath() const {
+    return owner_.manager ? owner_.manager->OwnModel().Document().ModelFilePath : std::string();
+}
 
 FilesModuleState& CScenario::files() const {
     // A scenario outside any tree belongs to no model: its output lists are read against catalogues of their own,

@@ -331,6 +331,9 @@ private:
     // The manager whose tree holds this scenario; null for one made on its own or a copy, which belong to no tree
     // (none of the model's own scenarios is one: its manager makes them).
     CScenarioManager* manager() const;
+    // The file of the model whose tree holds this scenario, which its results files lie beside; a scenario in no
+    // tree belongs to no model file and names its files alone.
+    std::string modelFilePath() const;
     // The files piece of the model whose tree holds this scenario: its output catalogues are the ones the
     // scenario's output lists are read against.
     FilesModuleState& files() const;

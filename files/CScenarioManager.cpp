@@ -5,7 +5,6 @@
 #include "foundation/CRawDataManager.h"
 #include "platform/Link.h"
 #include "platform/Prompt.h"
-#include "foundation/FoundationState.h"
 #include "files/FilesState.h"
 #include "files/CScenario.h"
 
@@ -32,7 +31,7 @@ void showNameInUse(const std::string& name) {
 
 }  // namespace
 
-CScenarioManager::CScenarioManager(FilesModuleState& files) : files_(&files) {
+CScenarioManager::CScenarioManager(const Model& model) : model_(model) {
     AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     generation_ = 0;
 }
@@ -184,7 +183,7 @@ void CScenarioManager::DeleteScenario(const std::string& scenarioPathName) {
     if (index == 0) return;
     if (auto* w = workspace()) w->RemoveAllTagsForScenario(scenarioPathName);
     scenarios_.erase(scenarios_.begin() + (index - 1));
-    if (FoundationModelState().RawDataManager) FoundationModelState().RawDataManager->DeleteAndShiftScenarioReferences(index);
+    if (CRawDataManager* sets = model_.RawData()) sets->DeleteAndShiftScenarioReferences(index);
     // The current scenario keeps its place by path.
     const int16_t current = GetScenarioIndex(currentPathName_);
     if (current > 0) currentNumber_ = current;

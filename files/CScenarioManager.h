@@ -1,4 +1,4 @@
-// The scenario tree of the open model: the scenarios under the "Base Scenario", the current and previous
+// The scenario tree of one model: the scenarios under the "Base Scenario", the current and previous
 // scenario, the parent lists used while differences are built and merged, and the selection list.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/ScenarioModel.h"
 #include "model/pipes/PipeSection.h"
@@ -16,19 +17,20 @@ class CScenario;
 struct ScenarioListItem;
 class CRawDataManager;
 struct JunctionsModuleState;
-class Model;
 struct FilesModuleState;
 
 class CScenarioManager {
 public:
-    // The files piece that holds the manager: the output catalogues its scenarios read and write belong to the
-    // same model as its tree.
-    explicit CScenarioManager(FilesModuleState& files);
+    // The model whose files piece holds the manager: the output catalogues its scenarios read and write, the
+    // file their results lie beside and the raw data sets that refer to its scenarios belong to the same model as
+    // its tree.
+    explicit CScenarioManager(const Model& model);
     ~CScenarioManager();
     // Tells managers apart over the program's life, even one made where an earlier one was released: what
     // lives as long as a manager (the tag registers) starts afresh with a new one.
     int64_t Serial() const { return serial_; }
-    FilesModuleState& Files() const { return *files_; }
+    const Model& OwnModel() const { return model_; }
+    FilesModuleState& Files() const { return model_.Files(); }
     CScenarioManager(const CScenarioManager&) = delete;
     CScenarioManager& operator=(const CScenarioManager&) = delete;
 
@@ -181,7 +183,7 @@ private:
     // document is replaced.
     inline static int64_t serialsGiven_ = 0;
     int64_t serial_ = ++serialsGiven_;
-    FilesModuleState* files_;
+    Model model_;
     // AddScenario without its check that no scenario has the path: for a caller that knows.
     void appendScenario(const std::string& newName, const std::string& newPath, const std::string& parentPath,
                         const std::string& newNotes, bool disconnectedScenarioFlag, bool newBatch);

@@ -351,7 +351,7 @@ std::string CScenarioManager::SetJctDataOrigin(int16_t currentScenarioIndex, int
 }
 
 void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
-    if (CRawDataManager* sets = FoundationModelState().RawDataManager.get()) SetRawDataRefForScenarios(scenarioIndex, *sets);
+    if (CRawDataManager* sets = model_.RawData()) SetRawDataRefForScenarios(scenarioIndex, *sets);
 }
 
 void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex, CRawDataManager& into) {

@@ -236,7 +236,7 @@ void CScenarioManager::ScenarioManagerRead(int16_t OrigFileAppNum, float OrigFil
     for (int16_t i = 1; i <= NumScenarios(); ++i) {
         if (findKey("Outfile #" + std::to_string(i), value)) {
             std::string fileName = trimmed(value);
-            if (!fileName.empty() && OUTPUT::IsOutputFileOfOtherModel(fileName)) fileName.clear();
+            if (!fileName.empty() && OUTPUT::IsOutputFileOfOtherModel(model_.Document(), fileName)) fileName.clear();
             Scenario(i)->TransientOutputFileName(fileName);
         }
         Scenario(i)->KBaseOutputFileName(findKey("KBasefile #" + std::to_string(i), value) ? trimmed(value) : "None");

@@ -28,8 +28,8 @@ void removeFile(const std::string& path) {
 }
 
 // The path beside the model file, written the way the scenarios write their full paths.
-std::string modelFolderPath(const std::string& name) {
-    const std::string& model = Document().ModelFilePath;
+std::string modelFolderPath(const std::string& name, const ModelDocument& document) {
+    const std::string& model = document.ModelFilePath;
     const auto slash = model.find_last_of("\\/");
     return slash == std::string::npos ? name : model.substr(0, slash + 1) + name;
 }
@@ -129,8 +129,9 @@ void CScenarioManager::PrepareOutFilesForSave() {
         const std::string name = s.TransientOutputFileName();
         s.ScenarioDataSavedFlag = true;
         if (name.empty()) continue;
-        const std::string inModelFolder = modelFolderPath(name);
-        if (TextBasics::equalsIgnoringCase(inModelFolder, s.TransientOutputFileNameFullPath()) && !OUTPUT::IsOutputFileOfOtherModel(name))
+        const std::string inModelFolder = modelFolderPath(name, model_.Document());
+        if (TextBasics::equalsIgnoringCase(inModelFolder, s.TransientOutputFileNameFullPath()) &&
+            !OUTPUT::IsOutputFileOfOtherModel(model_.Document(), name))
             continue;
         const std::string oldPath = s.TransientOutputFileNameFullPath();
         if (!fileExists(oldPath)) {
@@ -139,9 +140,9 @@ void CScenarioManager::PrepareOutFilesForSave() {
         }
         // The old scenario's name is given up first so that the maker may hand out a number it freed.
         s.TransientOutputFileName("");
-        const std::string newName = OUTPUT::MakeTransientOutputFileName(this);
+        const std::string newName = OUTPUT::MakeTransientOutputFileName(*this);
         if (newName.empty()) continue;  // no free name: no file is named or copied with an empty one
-        if (platform::CopyFile(oldPath, modelFolderPath(newName)) == 0) s.TransientOutputFileName(newName);
+        if (platform::CopyFile(oldPath, modelFolderPath(newName, model_.Document())) == 0) s.TransientOutputFileName(newName);
     }
 }
 
@@ -151,7 +152,7 @@ std::string CScenarioManager::GetNextKBaseFileName(int16_t scenarioIndex) {
     std::string candidate;
     // Bounded: a folder cannot hold more files than this many tries would skip.
     for (int32_t tries = 0; tries < 100000; ++tries) {
-        candidate = OUTPUT::ModelTitle() + "_" + std::to_string(NextKBaseFileID) + ".kbc";
+        candidate = OUTPUT::ModelTitle(model_.Document()) + "_" + std::to_string(NextKBaseFileID) + ".kbc";
         s->KBaseOutputFileName(candidate);
         ++NextKBaseFileID;
         if (!fileExists(s->KBaseOutputFileNameFullPath())) break;

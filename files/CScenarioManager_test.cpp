@@ -269,7 +269,7 @@ TEST_F(ScenarioTree, ListsTheTreeDepthFirst) {
 TEST_F(ScenarioTree, AManagerHeldAsideListsItsOwnTree) {
     addChild(kBase, "Open only");
     FilesModuleState heldFiles;
-    CScenarioManager held(heldFiles);
+    CScenarioManager held(modelInUseWithFiles(heldFiles));
     held.AddScenario("Held", kBase + "/Held", kBase, "", false, false);
     held.AddScenario("Deeper", kBase + "/Held/Deeper", kBase + "/Held", "", false, false);
     std::vector<ScenarioListItem> list;

@@ -231,7 +231,7 @@ void CScenario::CopyArchiveDataFrom(int16_t scenarioIndex) {
     ClearAllArchives(false);
     Archive = other->Archive;
     TransientOutputFileName("");
-    const std::string name = OUTPUT::MakeTransientOutputFileName(manager());
+    const std::string name = OUTPUT::MakeTransientOutputFileName(*manager());
     if (name.empty()) return;  // no free name: the copy has results but no results file
     TransientOutputFileName(name);
     std::error_code error;

@@ -339,7 +339,8 @@ void CScenario::ApplyScenarioSettings(int16_t scenarioIndex, SolutionControlReco
             outputFileName_.clear();
             if (reader.find("OutputFile", value) && CommonStrings::IsStringDefined(value)) outputFileName_ = value;
         }
-        if (preferences && preferences->IsOutputFileOfOtherModel(outputFileName_)) outputFileName_.clear();
+        if (preferences && manager() && preferences->IsOutputFileOfOtherModel(manager()->OwnModel().Document(), outputFileName_))
+            outputFileName_.clear();
     }
     errorText.clear();
 }

@@ -68,7 +68,7 @@ protected:
         const std::vector<std::string> before = storedLines();
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-            model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+            model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
             ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
             EXPECT_EQ(storedLines(), before);
         }
@@ -302,12 +302,12 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
     EXPECT_EQ(saved.rfind("CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n", 0), 0u);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,5,Valve");
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
     const std::string again = testsupport::readWholeFile(Document().ModelFilePath);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
@@ -326,7 +326,7 @@ TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
     EXPECT_EQ(model.Files().OutputConverted, -1) << "another product";
     EXPECT_EQ(model.Files().OutputFromArchive, -1);
 
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().OutputConverted = 0;
     model.Files().OutputFromArchive = 0;
     ASSERT_EQ(open("stravo-3.2.svx"), 0) << answers->lastMessage();
@@ -334,7 +334,7 @@ TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
     EXPECT_EQ(model.Files().OutputFromArchive, -1);
 
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(model.Files().OutputConverted, 0);
     model.Files().OutputFromArchive = 0;

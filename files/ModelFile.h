@@ -130,9 +130,9 @@ public:
     // dialog failed (errorText its description).
     virtual std::string ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) = 0;
     // Releases the model's objects, clears results and resets every project object and preference.
-    virtual void ResetModel() = 0;
+    virtual void ResetModel(const Model& model) = 0;
     // A new empty model named "Untitled".
-    virtual void SetupNewProject() = 0;
+    virtual void SetupNewProject(const Model& model) = 0;
     // Moves the model to the top of the recent-file list and writes the list.
     virtual void AddToRecentFiles(const std::string& path) = 0;
     virtual void SetWindowCaption(const std::string& caption) = 0;
@@ -205,10 +205,10 @@ void ShowOpenDialog(const Model& model);
 // Loads the file at `path` into the emptied `model`, whose document its opener has named, and refreshes; on failure
 // an empty "Untitled" model. 0 or -1.
 int16_t RefreshAfterLoad(const Model& model, const std::string& path);
-void SaveModel(int16_t& flag);
-void ShowSaveAsDialog(int16_t& flag);
+void SaveModel(const Model& model, int16_t& flag);
+void ShowSaveAsDialog(const Model& model, int16_t& flag);
 // The question before the program ends; cancel -1 keeps the program open.
-void PromptSaveChanges(int16_t& cancel);
+void PromptSaveChanges(const Model& model, int16_t& cancel);
 // The main window's title names the model's document.
 void SetWindowCaptions(const ModelDocument& document);
 

@@ -29,38 +29,39 @@ bool isUntitled(const std::string& name) { return TextBasics::upperCased(TextBas
 
 // The document before goes whole; without a shell the managers this code owns are made here, so a headless open
 // starts clean.
-void resetModel() {
+void resetModel(const Model& model) {
     ForgetKeptSections();
     ReplaceDocument();
     if (ModelFileShell* s = shell()) {
-        s->ResetModel();
+        s->ResetModel(model);
         return;
     }
-    FilesModuleState& files = OpenModel().Files();
-    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
-    FoundationModelState().MakeRawDataManager();
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
+    model.FoundationPiece().MakeRawDataManager();
 }
 
-void setupNewProject() {
-    resetModel();
-    Document().ModelName = "Untitled";
-    Document().ModelFilePath.clear();
-    Document().ModelSavedFlag = -1;
-    if (ModelFileShell* s = shell()) s->SetupNewProject();
-    SetWindowCaptions(Document());
+void setupNewProject(const Model& model) {
+    resetModel(model);
+    ModelDocument& document = model.Document();
+    document.ModelName = "Untitled";
+    document.ModelFilePath.clear();
+    document.ModelSavedFlag = -1;
+    if (ModelFileShell* s = shell()) s->SetupNewProject(model);
+    SetWindowCaptions(document);
 }
 
 std::string fileTitle(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // The unsaved-changes question; false when the user cancelled (also a cancelled Save As).
-bool offerToSave() {
-    if (Document().ModelSavedFlag != 0) return true;
-    const auto answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
+bool offerToSave(const Model& model) {
+    const ModelDocument& document = model.Document();
+    if (document.ModelSavedFlag != 0) return true;
+    const auto answer = platform::MsgBox("Save changes to '" + document.ModelName + "'?",
                                          platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
     if (answer == platform::vbCancel) return false;
     if (answer == platform::vbYes) {
         int16_t flag = 0;
-        SaveModel(flag);
+        SaveModel(model, flag);
         if (flag == -1) return false;
     }
     return true;
@@ -91,9 +92,9 @@ void ShowOpenDialog(const Model& model) {
         platform::ScopedAnswerer recording(std::make_shared<platform::RecordingAnswerer>(platform::answerer(), answers));
         if (ModelReaderAside* aside = Link<ModelReaderAside>::get(); aside && !aside->ReadsWhole(path)) return;
     }
-    if (!offerToSave()) return;
+    if (!offerToSave(model)) return;
     platform::ScopedAnswerer replaying(std::make_shared<platform::ReplayingAnswerer>(platform::answerer(), answers));
-    resetModel();
+    resetModel(model);
     // The document replaced in place: the model handed is still the document's.
     ModelDocument& document = model.Document();
     document.ModelFilePath = path;
@@ -101,7 +102,7 @@ void ShowOpenDialog(const Model& model) {
     if (superfile) {
         // A superfile that gave no model leaves a new empty one, never the superfile's path as the model's.
         SuperfileOpener* opener = Link<SuperfileOpener>::get();
-        if (opener == nullptr || opener->OpenSuperfile(model, path) == 0) setupNewProject();
+        if (opener == nullptr || opener->OpenSuperfile(model, path) == 0) setupNewProject(model);
         return;
     }
     RefreshAfterLoad(model, path);
@@ -124,27 +125,28 @@ int16_t RefreshAfterLoad(const Model& model, const std::string& path) {
         AnnounceDocumentChange(DocumentChange::Opened);
         return 0;
     }
-    setupNewProject();
+    setupNewProject(model);
     return -1;
 }
 
-void SaveModel(int16_t& flag) {
-    if (isUntitled(Document().ModelName)) {
-        ShowSaveAsDialog(flag);
+void SaveModel(const Model& model, int16_t& flag) {
+    if (isUntitled(model.Document().ModelName)) {
+        ShowSaveAsDialog(model, flag);
         return;
     }
     // A write that failed (its message shown) is no save: the caller must not go on as if the model were safe.
-    flag = WriteModelFile(OpenModel(), nullptr, 0, true) ? int16_t{0} : int16_t{-1};
+    flag = WriteModelFile(model, nullptr, 0, true) ? int16_t{0} : int16_t{-1};
 }
 
-void ShowSaveAsDialog(int16_t& flag) {
+void ShowSaveAsDialog(const Model& model, int16_t& flag) {
     ModelFileShell* s = shell();
     if (s == nullptr) {
         flag = -1;
         return;
     }
+    ModelDocument& document = model.Document();
     std::string error;
-    const std::string path = s->ChooseFile(true, isUntitled(Document().ModelName) ? std::string("*.svx") : Document().ModelName, error);
+    const std::string path = s->ChooseFile(true, isUntitled(document.ModelName) ? std::string("*.svx") : document.ModelName, error);
     if (path.empty()) {
         flag = -1;
         if (!error.empty())
@@ -152,38 +154,27 @@ void ShowSaveAsDialog(int16_t& flag) {
                              platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
-    const std::string oldPath = Document().ModelFilePath, oldName = Document().ModelName;
-    Document().ModelFilePath = path;
-    Document().ModelName = fileTitle(path);
+    const std::string oldPath = document.ModelFilePath, oldName = document.ModelName;
+    document.ModelFilePath = path;
+    document.ModelName = fileTitle(path);
     // Saving under a new name makes no backup copy of the old file.
     FilesProgramState().NumberOfBackups = static_cast<int16_t>(-FilesProgramState().NumberOfBackups);
-    const bool written = WriteModelFile(OpenModel(), nullptr, 0, true);
+    const bool written = WriteModelFile(model, nullptr, 0, true);
     FilesProgramState().NumberOfBackups = static_cast<int16_t>(-FilesProgramState().NumberOfBackups);
     if (!written) {
         // The write showed its message; the model keeps its old file, name and caption and stays unsaved.
-        Document().ModelFilePath = oldPath;
-        Document().ModelName = oldName;
+        document.ModelFilePath = oldPath;
+        document.ModelName = oldName;
         flag = -1;
         return;
     }
     flag = 0;
-    s->AddToRecentFiles(Document().ModelFilePath);
-    SetWindowCaptions(Document());
+    s->AddToRecentFiles(document.ModelFilePath);
+    SetWindowCaptions(document);
 }
 
-void PromptSaveChanges(int16_t& cancel) {
-    if (Document().ModelSavedFlag != 0) return;
-    const auto answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
-                                         platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
-    if (answer == platform::vbCancel) {
-        cancel = -1;
-        return;
-    }
-    if (answer == platform::vbYes) {
-        int16_t flag = 0;
-        SaveModel(flag);
-        if (flag == -1) cancel = -1;
-    }
+void PromptSaveChanges(const Model& model, int16_t& cancel) {
+    if (!offerToSave(model)) cancel = -1;
 }
 
 }  // namespace DIALOG

@@ -10,6 +10,7 @@
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 #include "files/CScenario.h"
@@ -38,12 +39,12 @@ public:
         chosen.pop_front();
         return path;
     }
-    void ResetModel() override {
+    void ResetModel(const Model&) override {
         ++resets;
-        model_.Files().ScenarioManager = std::make_unique<CScenarioManager>(model_.Files());
+        model_.Files().ScenarioManager = std::make_unique<CScenarioManager>(model_);
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     }
-    void SetupNewProject() override { ++newProjects; }
+    void SetupNewProject(const Model&) override { ++newProjects; }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
     void SetWindowCaption(const std::string& text) override { caption = text; }
     bool RefusedByWorkspace() override { return tooLarge; }
@@ -76,7 +77,7 @@ TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForAName) {
     const std::string target = (folder / "Plant.svx").string();
     shell.chosen = {target};
     int16_t flag = 0;
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     EXPECT_EQ(flag, 0);
     ASSERT_EQ(shell.dialogs.size(), 1u);
     EXPECT_EQ(shell.dialogs[0], "save:*.svx");
@@ -87,15 +88,43 @@ TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForAName) {
     EXPECT_FALSE(testsupport::readWholeFile(target).empty());
 }
 
+// The commands save the model they are handed, ask about its changes by its name and rename its document; the
+// open model's document is left as it was.
+TEST_F(FileCommandsTest, TheCommandsSaveAndNameTheModelHanded) {
+    testsupport::ModelOfItsOwn beside;
+    ModelDocument& held = beside.pieces.Document;
+    held.ModelName = "Held.svx";
+    held.ModelSavedFlag = 0;
+    answers->answerMessage(platform::vbCancel);
+    int16_t cancel = 0;
+    DIALOG::PromptSaveChanges(beside.model, cancel);
+    EXPECT_EQ(cancel, -1);
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_NE(answers->lastMessage().find("'Held.svx'"), std::string::npos) << answers->lastMessage();
+
+    const std::string target = (folder / "Held.svx").string();
+    shell.chosen = {target};
+    int16_t flag = 0;
+    DIALOG::ShowSaveAsDialog(beside.model, flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(held.ModelFilePath, target);
+    EXPECT_EQ(held.ModelSavedFlag, -1);
+    EXPECT_EQ(shell.caption, "Held.svx - Corvane Stravo");
+    EXPECT_FALSE(testsupport::readWholeFile(target).empty());
+    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(Document().ModelFilePath, "");
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
+}
+
 TEST_F(FileCommandsTest, SaveAsMakesNoBackupButSaveDoes) {
     const auto target = folder.write("Plant.svx", "OLD\r\n");
     FilesProgramState().NumberOfBackups = 3;
     shell.chosen = {target.string()};
     int16_t flag = 0;
-    DIALOG::ShowSaveAsDialog(flag);
+    DIALOG::ShowSaveAsDialog(model, flag);
     EXPECT_FALSE(std::filesystem::exists(folder / "Plant.001"));
     EXPECT_EQ(FilesProgramState().NumberOfBackups, 3);
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     EXPECT_TRUE(std::filesystem::exists(folder / "Plant.001"));
 }
 
@@ -107,12 +136,12 @@ TEST_F(FileCommandsTest, AModelNamedAsLongAsTheFileSystemTakesSavesAndSavesAgain
     FilesProgramState().NumberOfBackups = 1;
     shell.chosen = {target};
     int16_t flag = -1;
-    DIALOG::ShowSaveAsDialog(flag);
+    DIALOG::ShowSaveAsDialog(model, flag);
     EXPECT_EQ(flag, 0) << answers->lastMessage();
     const std::string first = testsupport::readWholeFile(target);
     EXPECT_NE(first.find("[SCENARIO MANAGER]"), std::string::npos);
     flag = -1;
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     EXPECT_EQ(flag, 0) << answers->lastMessage();
     EXPECT_EQ(testsupport::readWholeFile(target), first);
     std::vector<std::string> names;
@@ -127,7 +156,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsChangesNothing) {
     shell.caption = "Plant.svx - Corvane Stravo";
     shell.chosen = {(folder / "missing-folder" / "Other.svx").string()};
     int16_t flag = 0;
-    DIALOG::ShowSaveAsDialog(flag);
+    DIALOG::ShowSaveAsDialog(model, flag);
     EXPECT_EQ(Document().ModelFilePath, (folder / "Plant.svx").string());
     EXPECT_EQ(Document().ModelName, "Plant.svx");
     EXPECT_EQ(shell.caption, "Plant.svx - Corvane Stravo");
@@ -138,12 +167,12 @@ TEST_F(FileCommandsTest, AFailedSaveAsChangesNothing) {
 
 TEST_F(FileCommandsTest, CancelOrDialogErrorInSaveAs) {
     int16_t flag = 0;
-    DIALOG::ShowSaveAsDialog(flag);
+    DIALOG::ShowSaveAsDialog(model, flag);
     EXPECT_EQ(flag, -1);
     EXPECT_TRUE(answers->messages.empty());
     shell.dialogError = "Invalid file name";
     flag = 0;
-    DIALOG::ShowSaveAsDialog(flag);
+    DIALOG::ShowSaveAsDialog(model, flag);
     EXPECT_EQ(flag, -1);
     EXPECT_EQ(answers->lastMessage(), "The following error occurred while saving to file:\n\n      Invalid file name");
 }
@@ -151,7 +180,7 @@ TEST_F(FileCommandsTest, CancelOrDialogErrorInSaveAs) {
 TEST_F(FileCommandsTest, CancelInTheExitQuestionsSaveAsKeepsTheProgramOpen) {
     answers->answerMessage(platform::vbYes);
     int16_t cancel = 0;
-    DIALOG::PromptSaveChanges(cancel);
+    DIALOG::PromptSaveChanges(model, cancel);
     EXPECT_EQ(cancel, -1);
     EXPECT_EQ(answers->messages.front().text, "Save changes to 'Untitled'?");
 }
@@ -162,7 +191,7 @@ TEST_F(FileCommandsTest, OpenSaveOpenReproducesTheModel) {
     const std::string target = (folder / "Plant.svx").string();
     shell.chosen = {target};
     int16_t flag = 0;
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     const std::string first = testsupport::readWholeFile(target);
 
     shell.chosen = {target};
@@ -170,12 +199,12 @@ TEST_F(FileCommandsTest, OpenSaveOpenReproducesTheModel) {
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_TRUE(manager().Scenario(2)->IncludeInBatchFile);
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false), "1,P1,10,11,100");
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     shell.chosen = {target};
     DIALOG::ShowOpenDialog(model);
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     const std::string third = testsupport::readWholeFile(target);
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     EXPECT_EQ(testsupport::readWholeFile(target), third);
     EXPECT_NE(first.find("[PIPES -- SCENARIO #1 -- Base Scenario]"), std::string::npos);
 }
@@ -186,7 +215,7 @@ TEST_F(FileCommandsTest, OpeningAModelInTheWindowRemovesWhatAKilledSaveLeft) {
     const std::string target = (folder / "Plant.svx").string();
     shell.chosen = {target};
     int16_t flag = 0;
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     ASSERT_EQ(flag, 0);
     for (const bool batch : {true, false}) {
         SCOPED_TRACE(batch);
@@ -244,7 +273,7 @@ TEST_F(FileCommandsTest, AModelTheWorkspaceRefusesLeavesAnEmptyUntitledModel) {
     const std::string target = (folder / "Plant.svx").string();
     shell.chosen = {target};
     int16_t flag = 0;
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     ASSERT_EQ(flag, 0);
 
     shell.tooLarge = true;

@@ -86,7 +86,7 @@ protected:
 
     // Reads the text into a fresh manager the way File Open leaves it: a lone base scenario.
     int16_t readBack(const std::string& text, std::string& step) {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         manager().ClearAllScenarios();
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
@@ -642,7 +642,7 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     EXPECT_TRUE(answers->messages.empty());
     Document().ModelSavedFlag = 0;
     std::string step;
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
 }
 
@@ -938,8 +938,8 @@ public:
     }
     void WriteGeneralPreferences() override { ++preferenceWrites; }
     std::string ChooseFile(bool, const std::string&, std::string&) override { return {}; }
-    void ResetModel() override {}
-    void SetupNewProject() override {}
+    void ResetModel(const Model&) override {}
+    void SetupNewProject(const Model&) override {}
     void AddToRecentFiles(const std::string&) override {}
     void SetWindowCaption(const std::string&) override {}
 };
@@ -1049,7 +1049,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     // Open and Save through the file, with no preference owner registered.
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
@@ -1093,7 +1093,7 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     ASSERT_NE(original.find("Unit System= 2\r\n"), std::string::npos);
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);

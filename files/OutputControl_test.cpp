@@ -5,6 +5,7 @@
 #include <set>
 
 #include "files/FilesState.h"
+#include "files/ScenarioTestFixture.h"
 #include "foundation/ModelPieceInUse.h"
 #include "platform/Link.h"
 #include "files/CScenario.h"
@@ -46,7 +47,7 @@ TEST(JunctionDifferences, RenumberingKeepsSignsAndReachesEveryScenarioOfTheHande
     const JctDeltaList inUseBefore = inUse.JctDeltas;
     setDeltas(inUse, {{1, "psid", 15, 15}});
     FilesModuleState files;
-    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
+    files.ScenarioManager = std::make_unique<CScenarioManager>(modelInUseWithFiles(files));
     files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.resize(1);
     files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1] = {1, "psid", 15, 15};
     setDeltas(files, {{1, "psid", 12, -15}, {3, "psid", 7, 8}});

@@ -40,8 +40,6 @@ std::string ModelTitle(const ModelDocument& document) {
     return boundedTitle(stripped.empty() ? document.ModelName : stripped);
 }
 
-std::string ModelTitle() { return ModelTitle(Document()); }
-
 std::string StripFileSuffix(const std::string& name, bool alsoNumber) {
     std::string result = name;
     const size_t dot = result.find_last_of('.');
@@ -53,8 +51,8 @@ std::string StripFileSuffix(const std::string& name, bool alsoNumber) {
     return result;
 }
 
-bool IsOutputFileOfOtherModel(const std::string& fileName) {
-    return !TextBasics::equalsIgnoringCase(StripFileSuffix(fileName, true), ModelTitle());
+bool IsOutputFileOfOtherModel(const ModelDocument& document, const std::string& fileName) {
+    return !TextBasics::equalsIgnoringCase(StripFileSuffix(fileName, true), ModelTitle(document));
 }
 
 namespace {
@@ -74,15 +72,16 @@ std::string firstFreeResultsFileName(const std::string& title, const CScenarioMa
 
 }  // namespace
 
-std::string MakeTransientOutputFileName(const CScenarioManager* scenarios, int32_t mostNames) {
-    return firstFreeResultsFileName(ModelTitle(), scenarios, mostNames);
+std::string MakeTransientOutputFileName(const CScenarioManager& scenarios, int32_t mostNames) {
+    return firstFreeResultsFileName(ModelTitle(scenarios.OwnModel().Document()), &scenarios, mostNames);
 }
 
 std::string MakeTransientOutputFileName(const Model& model, int32_t mostNames) {
     return firstFreeResultsFileName(ModelTitle(model.Document()), model.Scenarios(), mostNames);
 }
 
-std::string GetBatchOutputFileName(const CScenarioManager* scenarios, const std::string& extension, int32_t mostNames) {
+std::string GetBatchOutputFileName(const Model& model, const std::string& extension, int32_t mostNames) {
+    const CScenarioManager* scenarios = model.Scenarios();
     if (!scenarios) return {};
     const CScenarioManager& manager = *scenarios;
     auto outputNameUsed = [&](const std::string& base) {
@@ -92,12 +91,12 @@ std::string GetBatchOutputFileName(const CScenarioManager* scenarios, const std:
     };
     if (const CScenario* active = manager.ActiveScenario()) {
         const std::string results = active->TransientOutputFileName();
-        if (!results.empty() && !IsOutputFileOfOtherModel(results)) {
+        if (!results.empty() && !IsOutputFileOfOtherModel(model.Document(), results)) {
             const std::string base = StripFileSuffix(std::filesystem::path(results).filename().string(), false);
             if (!outputNameUsed(base)) return base + "." + extension;
         }
     }
-    const std::string title = ModelTitle();
+    const std::string title = ModelTitle(model.Document());
     for (int32_t j = 1; j <= mostNames; ++j) {
         const std::string candidate = title + "_" + std::to_string(j);
         if (!outputNameUsed(candidate)) return candidate + "." + extension;
@@ -108,7 +107,7 @@ std::string GetBatchOutputFileName(const CScenarioManager* scenarios, const std:
 std::string GetDefaultOutputFileName(const Model& model, const std::string& extension,
                                      const std::string& currentOutputFileName) {
     if (!currentOutputFileName.empty()) return {};
-    if (FoundationState().BatchMode) return GetBatchOutputFileName(model.Scenarios(), extension);
+    if (FoundationState().BatchMode) return GetBatchOutputFileName(model, extension);
     const std::string& path = model.Document().ModelFilePath;
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of("/\\");

@@ -33,16 +33,16 @@ TEST_F(OutputNamesTest, StripFileSuffix) {
 }
 
 TEST_F(OutputNamesTest, IsOutputFileOfOtherModel) {
-    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel("Pipeline_12.out"));
-    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel("PIPELINE_2.OUT"));
-    EXPECT_TRUE(OUTPUT::IsOutputFileOfOtherModel("Other_1.out"));
-    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel("Pipeline.out"));
+    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel(Document(), "Pipeline_12.out"));
+    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel(Document(), "PIPELINE_2.OUT"));
+    EXPECT_TRUE(OUTPUT::IsOutputFileOfOtherModel(Document(), "Other_1.out"));
+    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel(Document(), "Pipeline.out"));
 }
 
 TEST_F(OutputNamesTest, NextFreeResultsFileName) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_1.out");
     manager().Scenario(addChild("Base Scenario", "A"))->TransientOutputFileName("PIPELINE_2.OUT");
-    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(&manager()), "Pipeline_3.out");
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(manager()), "Pipeline_3.out");
 }
 
 // The names taken are those of the scenarios handed, not of the model in use.
@@ -50,22 +50,43 @@ TEST_F(OutputNamesTest, NamesTakenAreTheHandedScenarioManagersOnly) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_1.out");
     manager().Scenario(1)->ScenarioOutputFileName("Pipeline_1");
     FilesModuleState otherFiles;
-    CScenarioManager other(otherFiles);
+    const Model otherModel = modelInUseWithFiles(otherFiles);
+    otherFiles.ScenarioManager = std::make_unique<CScenarioManager>(otherModel);
+    CScenarioManager& other = *otherFiles.ScenarioManager;
     other.Scenario(1)->TransientOutputFileName("Pipeline_2.out");
     other.Scenario(1)->ScenarioOutputFileName("Pipeline_3");
-    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(&other), "Pipeline_1.out");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&other, "dat"), "Pipeline_2.dat");
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(other), "Pipeline_1.out");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(otherModel, "dat"), "Pipeline_2.dat");
     other.Scenario(1)->TransientOutputFileName("");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&other, "dat"), "Pipeline_1.dat");
-    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(nullptr), "Pipeline_1.out");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(nullptr, "dat"), "");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(otherModel, "dat"), "Pipeline_1.dat");
+    otherFiles.ScenarioManager.reset();
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(otherModel, "dat"), "");
+}
+
+// A model beside the open one names its results files after its own file, lays them beside it, and judges whose a
+// results file is by its own name.
+TEST_F(OutputNamesTest, AModelBesideTheOpenOneNamesAndPlacesItsResultsFilesByItsOwnFile) {
+    OtherModel other;
+    other.document.ModelFilePath = (folder / "held" / "Compressor.svx").string();
+    other.document.ModelName = "Compressor.svx";
+    CScenario& base = *other.manager().Scenario(1);
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(other.manager()), "Compressor_1.out");
+    base.TransientOutputFileName("Compressor_1.out");
+    EXPECT_EQ(base.TransientOutputFileNameFullPath(), (folder / "held" / "Compressor_1.out").string());
+    EXPECT_EQ(other.manager().GetNextKBaseFileName(1), "Compressor_0.kbc");
+    EXPECT_EQ(base.KBaseOutputFileNameFullPath(), (folder / "held" / "Compressor_0.kbc").string());
+    FoundationState().BatchMode = true;
+    EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(other.model, "dat", ""), "Compressor_1.dat");
+    FoundationState().BatchMode = false;
+    // The open model's names stay its own.
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(manager()), "Pipeline_1.out");
 }
 
 TEST_F(OutputNamesTest, BatchAndDefaultOutputNames) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_2.out");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat"), "Pipeline_2.dat");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(model, "dat"), "Pipeline_2.dat");
     manager().Scenario(addChild("Base Scenario", "A"))->ScenarioOutputFileName("Pipeline_2");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat"), "Pipeline_1.dat");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(model, "dat"), "Pipeline_1.dat");
     Document().ModelFilePath = "/models/Plant.svx";
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(model, "dat", ""), "/models/Plant.dat");
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(model, "dat", "chosen.txt"), "");
@@ -91,13 +112,13 @@ TEST_F(OutputNamesTest, WhenEveryNameIsTakenTheNameIsEmpty) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_1.out");
     manager().Scenario(a)->TransientOutputFileName("pipeline_2.out");
     manager().Scenario(b)->TransientOutputFileName("Pipeline_3.OUT");
-    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(&manager(), 3), "");
-    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(&manager(), 4), "Pipeline_4.out");
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(manager(), 3), "");
+    EXPECT_EQ(OUTPUT::MakeTransientOutputFileName(manager(), 4), "Pipeline_4.out");
     manager().Scenario(1)->ScenarioOutputFileName("Pipeline_1");
     manager().Scenario(a)->ScenarioOutputFileName("PIPELINE_2");
     manager().Scenario(b)->ScenarioOutputFileName("Pipeline_3");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat", 3), "");
-    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(&manager(), "dat", 4), "Pipeline_4.dat");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(model, "dat", 3), "");
+    EXPECT_EQ(OUTPUT::GetBatchOutputFileName(model, "dat", 4), "Pipeline_4.dat");
     FoundationState().BatchMode = true;
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(model, "dat", ""), "Pipeline_4.dat");
     FoundationState().BatchMode = false;

@@ -287,7 +287,7 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
 
     clearModel();
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     solver.legs = {"", ""};
     ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_EQ(model.JunctionList().NumJcts, 2);

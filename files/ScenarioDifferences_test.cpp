@@ -14,6 +14,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/Fields.h"
 #include "platform/Link.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/CScenario.h"
@@ -583,6 +584,34 @@ TEST_F(DifferenceRules, AnotherModelsRawDataReferencesAreRebuiltIntoItsOwnManage
     ASSERT_EQ(otherSets.NumRawDataSets(), 1);
     EXPECT_TRUE(otherSets.IsObjectReferenced("RDS5", 12));
     EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(1)->NumRefObjects(), 0);
+}
+
+// A scenario tree of a model beside the open one registers and shifts the references of that model's raw data
+// sets: the open model's sets, of the same key and with a reference from the same scenario number, keep theirs.
+TEST_F(DifferenceRules, AnotherModelsTreeMovesItsOwnRawDataReferences) {
+    CRawDataManager& open = *FoundationModelState().RawDataManager;
+    open.CreateRawDataSet("RDS5");
+    open.RawDataSet(1)->AddRefObj(12, 3, 1);
+    testsupport::ModelOfItsOwn beside;
+    CRawDataManager& own = *beside.model.RawData();
+    own.CreateRawDataSet("RDS5");
+    own.RawDataSet(1)->AddRefObj(12, 3, 1);
+    CScenarioManager& tree = *beside.model.Scenarios();
+    tree.AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
+    tree.AddScenario("B", "Base Scenario/B", "Base Scenario", "", false, false);
+
+    tree.DeleteScenario("Base Scenario/A");
+    ASSERT_EQ(own.RawDataSet(1)->NumRefObjects(), 1);
+    EXPECT_EQ(own.RawDataSet(1)->RefObjectScenarioNum(1), 2) << "B moved up to A's place";
+    ASSERT_EQ(open.RawDataSet(1)->NumRefObjects(), 1);
+    EXPECT_EQ(open.RawDataSet(1)->RefObjectScenarioNum(1), 3);
+
+    CScenario& base = *tree.Scenario(1);
+    base.AddStoredLine(1, jct(8, 13, "J13,0,1,2,1,20,30,RDS5,1,0,gpm,feet"));
+    base.AddTagNameToList(1, 13, "J13", 8);
+    tree.SetRawDataRefForScenarios(0);
+    EXPECT_TRUE(own.IsObjectReferenced("RDS5", 13));
+    EXPECT_FALSE(open.IsObjectReferenced("RDS5", 13));
 }
 
 TEST_F(DifferenceRules, MalformedLinesNeverCrashAndYieldWhatTheyHold) {

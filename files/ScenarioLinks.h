@@ -18,6 +18,7 @@ struct ConnectionRun;
 class CPipe;
 class CScenarioManager;
 class Model;
+struct ModelDocument;
 struct SolutionControlRecord;
 struct TransientControlRecord;
 struct OptimizationControlRecord;
@@ -104,8 +105,8 @@ public:
     virtual void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) = 0;
     virtual void LoadVisualReportPreferences(const FilesModuleState& files, VisualReportControlRecord& record) = 0;
     virtual void SetDefaultLocalIterationPreferences() = 0;
-    // True for the name of the current model's extended-time results file (model name, "_", n, ".out").
-    virtual bool IsOutputFileOfOtherModel(const std::string& fileName) const = 0;
+    // False for the name of the extended-time results file of the document's model (model name, "_", n, ".out").
+    virtual bool IsOutputFileOfOtherModel(const ModelDocument& document, const std::string& fileName) const = 0;
 };
 
 class CDatabaseObject;

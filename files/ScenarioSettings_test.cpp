@@ -288,7 +288,7 @@ TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
     s.WriteScenarioVQKControl(file, 1);
     const CScenario original = s;
 
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().PipeOutputParams.param(3)->Units = "None";
     model.Files().PipeOutputParams.param(7)->Units = "None";
     CScenario& r = base();
@@ -666,7 +666,7 @@ TEST_F(SettingsBlocks, RandomSectionTextIsReadWithoutHarm) {
     for (int round = 0; round < 60; ++round) {
         std::string text;
         for (int line = 0; line < 40; ++line) text += pieces[rng() % pieces.size()] + "\r\n";
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         CScenario& a = child();
         std::string location;
         for (CScenario* s : {&base(), &a}) {

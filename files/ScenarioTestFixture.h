@@ -23,7 +23,7 @@
 class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         model.Files().JctDeltas.clear();
@@ -50,8 +50,17 @@ protected:
 // A model beside the model in use with pieces of its own: its pipes, junctions, records, scenarios (the base
 // scenario alone), system properties and document; its pipe groups, raw data and units are the model in use's.
 // Code handed it must read and change these pieces, never the model in use's.
+// The model in use with records of the test's own in its place: a scenario manager made for these records names its
+// results files after the model in use's file and keeps the model in use's raw data, as a test of the records
+// alone expects.
+inline Model modelInUseWithFiles(FilesModuleState& files) {
+    const Model inUse = OpenModel();
+    return Model(inUse.PipeList(), inUse.JunctionList(), files, inUse.SystemProperties(), inUse.Document(),
+                 inUse.PipeGroups(), inUse.FoundationPiece(), inUse.ModelUnits());
+}
+
 struct OtherModel {
-    OtherModel() { files.ScenarioManager = std::make_unique<CScenarioManager>(files); }
+    OtherModel() { files.ScenarioManager = std::make_unique<CScenarioManager>(model); }
     CScenarioManager& manager() { return *files.ScenarioManager; }
 
     PipeListModuleState pipes;

@@ -138,11 +138,11 @@ TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKee
     JunctionsModuleState heldJunctions;
     FilesModuleState heldFiles;
     SystemPropertiesRecord heldProperties;
-    heldFiles.ScenarioManager = std::make_unique<CScenarioManager>(heldFiles);
-    heldFiles.ScenarioManager->AddScenario("Held", "Base Scenario/Held", "Base Scenario", "", false, false);
-    heldFiles.ScenarioManager->CurrentPathName("Base Scenario/Held");
     testsupport::ModelOfItsOwn beside;
     const Model held = beside.modelOf(heldPipes, heldJunctions, heldFiles, heldProperties);
+    heldFiles.ScenarioManager = std::make_unique<CScenarioManager>(held);
+    heldFiles.ScenarioManager->AddScenario("Held", "Base Scenario/Held", "Base Scenario", "", false, false);
+    heldFiles.ScenarioManager->CurrentPathName("Base Scenario/Held");
     // Only the spur and the branch: the branch's pipe is found by its number in the held list, at position 1.
     ASSERT_EQ(objects.LoadObjects(held, std::vector<std::string>{jcts[1]}, std::vector<std::string>{pipes[1]}), "");
 

@@ -48,7 +48,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     // The model in use: the reader, the scenario load and the writer below work on it.
     const Model model = OpenModel();
     releaseModel(model);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     Document().ModelName = "Plant";
     FilesProgramState().SaveLastScenario = saveLastScenario;

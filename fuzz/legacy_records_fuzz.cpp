@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::istringstream in(file.str());

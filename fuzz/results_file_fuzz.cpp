@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return path;
     }();
     Document().ModelFilePath = (folder / "model.sfm").string();
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_1.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath(), std::ios::binary | std::ios::trunc)

@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Model model = OpenModel();
     const std::string body(reinterpret_cast<const char*>(data), size);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     CScenarioManager& manager = *model.Files().ScenarioManager;
     manager.AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
     CScenario& base = *manager.Scenario(1);

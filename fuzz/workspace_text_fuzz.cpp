@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 8; ++i) answers->answerMessage(platform::vbYes);
     platform::ScopedAnswerer guard(answers);
     releaseModel(model);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     WORKMOD::RebuildTagRegisters(model);
 

@@ -30,7 +30,7 @@ struct ModelOfItsOwn {
 };
 
 inline ModelOfItsOwn::ModelOfItsOwn() {
-    pieces.Files.ScenarioManager = std::make_unique<CScenarioManager>(pieces.Files);
+    pieces.Files.ScenarioManager = std::make_unique<CScenarioManager>(model);
     pieces.Foundation.MakeRawDataManager();
 }
 

@@ -33,7 +33,7 @@ public:
     virtual bool IsWorkspaceActive() = 0;
     virtual bool IsWorkspaceMinimised() = 0;
     // Saves the model; false when the save was cancelled.
-    virtual bool SaveModel() = 0;
+    virtual bool SaveModel(const Model& model) = 0;
 };
 using WorkspaceEditShellLink = Link<WorkspaceEditShell>;
 

@@ -79,7 +79,7 @@ public:
     void SetToolEnabled(int32_t id, bool on) override { enabled.emplace_back(id, on); }
     bool IsWorkspaceActive() override { return active; }
     bool IsWorkspaceMinimised() override { return minimised; }
-    bool SaveModel() override {
+    bool SaveModel(const Model&) override {
         calls.push_back("save");
         return saveAnswer;
     }

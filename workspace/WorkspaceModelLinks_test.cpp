@@ -43,7 +43,7 @@ TEST_F(ModelLinks, ANewScenarioManagerStartsTheRegistersEmpty) {
     links.ChangeTag(0, 7, kBase, 0);
     EXPECT_FALSE(links.IsTagOKToUse(7));
     EXPECT_TRUE(links.IsTagOKToUse(8));
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     EXPECT_TRUE(links.IsTagOKToUse(7));
     EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.NumTagsUsed(), 0);
 }

@@ -128,7 +128,7 @@ struct SecondModel {
     SecondModel() {
         pipes.Pipes.assign(1, CPipe());
         junctions.Junctions.assign(1, std::make_shared<CJctCommon>());
-        files.ScenarioManager = std::make_unique<CScenarioManager>(files);
+        files.ScenarioManager = std::make_unique<CScenarioManager>(held);
     }
 
     PipeListModuleState pipes;
@@ -170,7 +170,7 @@ protected:
         WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         WORKMOD::KeepTagRegistersWithScenarioManager(model);
     }

@@ -18,7 +18,7 @@ class BatchOutputShell final : public SOLVMOD::RunShell, public BatchRunSummarie
 public:
     std::string ModelName(const Model& model) override;
     // No window to ask for a name: an untitled model is not run.
-    bool SaveModelAs() override { return false; }
+    bool SaveModelAs(const Model&) override { return false; }
     void PrepareModelForRun() override { ClearOutput(); }
     bool GenerateOutput(const SOLVMOD::SolvedRun& run) override { return buildOutput(run, true); }
     bool GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) override { return buildOutput(run, false); }

@@ -38,7 +38,7 @@ protected:
     const Model model = OpenModel();
     void SetUp() override {
         Units::BuildUnitFamilies();
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "model.sfm").string();
         model.Files().TransientControl = TransientControlRecord{};

@@ -29,8 +29,8 @@ public:
     int16_t AskStartupScenario(const std::string&, bool&) override { return 1; }
     void WriteGeneralPreferences() override {}
     std::string ChooseFile(bool, const std::string&, std::string&) override { return {}; }
-    void ResetModel() override {}
-    void SetupNewProject() override {}
+    void ResetModel(const Model&) override {}
+    void SetupNewProject(const Model&) override {}
     void AddToRecentFiles(const std::string&) override {}
     void SetWindowCaption(const std::string&) override {}
 };
@@ -63,7 +63,7 @@ protected:
         return out.str();
     }
     int16_t readBack(const std::string& text) {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         baseScenario();
         std::istringstream in(text);

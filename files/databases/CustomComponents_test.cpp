@@ -197,7 +197,7 @@ namespace {
 
 // The current scenario stores the junctions' new data; nothing is stored when no junction took the component.
 TEST_F(CustomComponents, TheCurrentScenarioRecordsTheJunctionsNewData) {
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     WorkingModelObjects objects;
     Link<ScenarioWorkingObjects>::Scoped objectsLink(&objects);
     const int16_t gate = addComponent(8, "Gate A", "Gate A,16040007, 3 ,0,Plant Cost");

@@ -25,12 +25,18 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr int32_t kDatabaseHelpTopic = 511;
 
-bool isUntitledModel() {
-    return !CommonStrings::IsStringDefined(Document().ModelFilePath) || TextBasics::equalsIgnoringCase(Document().ModelFilePath, "Untitled");
+// The file of the model whose scenarios are handed; no scenarios, no model and no file.
+const ModelDocument* documentOf(const CScenarioManager* scenarios) {
+    return scenarios ? &scenarios->OwnModel().Document() : nullptr;
 }
 
-std::string untitledHint() {
-    if (!isUntitledModel()) return {};
+bool isUntitledModel(const ModelDocument* document) {
+    return document == nullptr || !CommonStrings::IsStringDefined(document->ModelFilePath) ||
+           TextBasics::equalsIgnoringCase(document->ModelFilePath, "Untitled");
+}
+
+std::string untitledHint(const ModelDocument* document) {
+    if (!isUntitledModel(document)) return {};
     return std::string(kLineEnd) + kLineEnd + "To eliminate this warning message" +
            " set a new User Default on the Available Databases Tab in Database Manager window.";
 }
@@ -47,11 +53,11 @@ std::string joinFolder(const std::string& folder, const std::string& name) {
 }
 
 // The model's folder (while the model has a file) and then the user's database folders.
-std::vector<std::string> searchFolders() {
+std::vector<std::string> searchFolders(const ModelDocument* document) {
     std::vector<std::string> folders;
-    if (!isUntitledModel()) {
+    if (!isUntitledModel(document)) {
         // A model named without a folder lies in the current folder.
-        const std::string modelFolder = CommonFiles::GetFolderFromPath(Document().ModelFilePath);
+        const std::string modelFolder = CommonFiles::GetFolderFromPath(document->ModelFilePath);
         folders.push_back(modelFolder.empty() ? std::string(".") : modelFolder);
     }
     const GeneralPreferencesRecord& preferences = IOFILES::SettingsState().GeneralPreferences;
@@ -72,7 +78,7 @@ std::string currentKbaseOutput(const CScenarioManager* scenarios, std::string& f
 
 // Adds the connection at the end of Databases; a cost database whose engineering database is not available is
 // refused (checkParent), with the message naming the parent.
-void addConnection(const std::string& record, const std::string& path, bool checkParent) {
+void addConnection(const std::string& record, const std::string& path, bool checkParent, const ModelDocument* document) {
     CDatabaseObject connection;
     connection.ParseDBInfo(record, path);
     DatabasesState().Databases.Add(connection);
@@ -81,7 +87,7 @@ void addConnection(const std::string& record, const std::string& path, bool chec
     inform(std::string("Could not connect to database.") + kLineEnd + kLineEnd + connection.Description +
            " cost database does not have an available engineering database." + kLineEnd +
            "It was looking for the following database description." + kLineEnd + std::string(10, ' ') +
-           connection.DBParentDesc + untitledHint());
+           connection.DBParentDesc + untitledHint(document));
     DatabasesState().Databases.RemoveLast();
 }
 
@@ -111,6 +117,7 @@ namespace IOFILES {
 
 void CheckConnectedDatabases(const CScenarioManager* scenarios, std::string& statusText) {
     statusText.clear();
+    const ModelDocument* document = documentOf(scenarios);
     CUSTOM::ResetToDefaultDatabases();
     DatabasesState().NumDefaultDatabases = DatabasesState().Databases.Count();
     int16_t count = 0;
@@ -126,15 +133,15 @@ void CheckConnectedDatabases(const CScenarioManager* scenarios, std::string& sta
             std::string path = currentKbaseOutput(scenarios, outputName);
             if (!TextBasics::equalsIgnoringCase(stored.FileName, outputName) && !CommonFiles::FileExists(path))
                 path = "None";
-            addConnection(record, path.empty() ? std::string("None") : path, true);
+            addConnection(record, path.empty() ? std::string("None") : path, true, document);
             continue;
         }
         if (CUSTOM::IsDatabaseConnected(stored.Description, scenarios)) {
-            addConnection(record, CUSTOM::GetDatabaseFileName(stored.Description, scenarios), true);
+            addConnection(record, CUSTOM::GetDatabaseFileName(stored.Description, scenarios), true, document);
             continue;
         }
         std::string path;
-        for (const std::string& folder : searchFolders()) {
+        for (const std::string& folder : searchFolders(document)) {
             const std::string candidate = joinFolder(folder, stored.FileName);
             if (CommonStrings::IsStringDefined(stored.FileName) && CommonFiles::FileExists(candidate)) {
                 path = candidate;
@@ -143,7 +150,7 @@ void CheckConnectedDatabases(const CScenarioManager* scenarios, std::string& sta
         }
         if (path.empty()) {
             inform(stored.Description + " - is not an available database." + " Could not connect to database." +
-                   untitledHint());
+                   untitledHint(document));
             continue;
         }
         AvailableDatabaseEntry entry{path, stored.Description, DatabaseSource::UserAdded, 1, {}, {}};
@@ -157,7 +164,7 @@ void CheckConnectedDatabases(const CScenarioManager* scenarios, std::string& sta
             entry.ParentDescription = stored.DBParentDesc;
         }
         found.push_back(entry);
-        addConnection(record, path, false);
+        addConnection(record, path, false, document);
     }
     if (found.empty()) return;
     CUSTOM::AddToUserDatabaseDirectory(found);

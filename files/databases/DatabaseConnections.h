@@ -25,7 +25,8 @@ namespace IOFILES {
 inline constexpr const char* kDatabaseConnectionsHeading = "[Database Connections]";
 
 // Reads the user's default connections from the settings file into Databases. The knowledge-base cost
-// connection is the results file of the current scenario of `scenarios` (the model's; null: none).
+// connection is the results file of the current scenario of `scenarios` (the model's; null: none), and a database
+// is looked for in the folder of their model's file first (null, or a model never saved: in no model folder).
 void Read_INI_Database(const CScenarioManager* scenarios);
 // Builds Databases from the connection list in the loaded section table ("Number of Databases", "Database<k>"),
 // the knowledge-base cost connection from the current scenario of `scenarios` as above.

@@ -72,12 +72,14 @@ TEST_F(ConnectionsTest, WithoutTheSectionOnlyTheDefaultsAreConnectedSilently) {
     EXPECT_TRUE(answers->messages.empty());
 }
 
+// The folder searched is that of the model handed (here one beside the open, untitled model).
 TEST_F(ConnectionsTest, ADatabaseFoundInTheModelFolderIsConnectedAndAddedToTheDirectory) {
     fs::create_directories(temp / "models");
     const std::string path = install("load_plant.dat", (temp / "models" / "load_plant.dat").string());
-    Document().ModelFilePath = (temp / "models" / "network.svx").string();
+    OtherModel held;
+    held.document.ModelFilePath = (temp / "models" / "network.svx").string();
     writeSettings("[Database Connections]\r\nNumber of Databases=  1\r\nDatabase1= " + kPlantRecord + "\r\n");
-    IOFILES::Read_INI_Database(nullptr);
+    IOFILES::Read_INI_Database(&held.manager());
     ASSERT_EQ(NumConnectedDatabases(), 3);
     EXPECT_EQ(DatabasesState().Databases(3).Description, "Load Plant Database");
     EXPECT_EQ(DatabasesState().Databases(3).FileName, path);
@@ -97,7 +99,7 @@ TEST_F(ConnectionsTest, ADatabaseFoundInTheModelFolderIsConnectedAndAddedToTheDi
     EXPECT_EQ(directory[0].Path, path);
 
     // Read again, the directory now names it: no second report.
-    IOFILES::Read_INI_Database(nullptr);
+    IOFILES::Read_INI_Database(&held.manager());
     EXPECT_EQ(NumConnectedDatabases(), 3);
     EXPECT_EQ(window.shown, 1);
 }
@@ -123,9 +125,10 @@ TEST_F(ConnectionsTest, ADatabaseBesideAModelNamedWithoutItsFolderIsFound) {
     install("load_plant.dat", (temp / "models" / "load_plant.dat").string());
     const fs::path previous = fs::current_path();
     fs::current_path(temp / "models");
-    Document().ModelFilePath = "network.svx";
+    OtherModel held;
+    held.document.ModelFilePath = "network.svx";
     writeSettings("[Database Connections]\r\nNumber of Databases=  1\r\nDatabase1= " + kPlantRecord + "\r\n");
-    IOFILES::Read_INI_Database(nullptr);
+    IOFILES::Read_INI_Database(&held.manager());
     fs::current_path(previous);
     ASSERT_EQ(NumConnectedDatabases(), 3);
     EXPECT_EQ(DatabasesState().Databases(3).Description, "Load Plant Database");

@@ -225,7 +225,7 @@ TEST_F(DirectoryTest, TheKnowledgeBaseCostFileIsTheHandedModelsCurrentScenarios)
     CUSTOM::ResetToDefaultDatabases();
     const Model model = OpenModel();
     std::unique_ptr<CScenarioManager> saved = std::move(model.Files().ScenarioManager);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     model.Files().ScenarioManager->Scenario(1)->KBaseOutputFileName("in_use_kb.out");

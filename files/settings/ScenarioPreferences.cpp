@@ -31,6 +31,7 @@ void SettingsFileScenarioPreferences::SetDefaultLocalIterationPreferences() {
     IOFILES::SetDefaultLocalIterationPreferences();
 }
 
-bool SettingsFileScenarioPreferences::IsOutputFileOfOtherModel(const std::string& fileName) const {
-    return OUTPUT::IsOutputFileOfOtherModel(fileName);
+bool SettingsFileScenarioPreferences::IsOutputFileOfOtherModel(const ModelDocument& document,
+                                                               const std::string& fileName) const {
+    return OUTPUT::IsOutputFileOfOtherModel(document, fileName);
 }

@@ -12,5 +12,5 @@ public:
     void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) override;
     void LoadVisualReportPreferences(const FilesModuleState& files, VisualReportControlRecord& record) override;
     void SetDefaultLocalIterationPreferences() override;
-    bool IsOutputFileOfOtherModel(const std::string& fileName) const override;
+    bool IsOutputFileOfOtherModel(const ModelDocument& document, const std::string& fileName) const override;
 };

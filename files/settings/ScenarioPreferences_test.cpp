@@ -7,6 +7,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "files/ScenarioTestFixture.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "foundation/ModelDocument.h"
 
@@ -44,7 +45,7 @@ TEST_F(ScenarioPreferences, AHeldModelsScenarioPlacesTheSavedOutputListsInItsOwn
     inUse.PipeOutputParams.param(3)->DisplayOrder = 0;
     FilesModuleState held;
     held.PipeOutputParams = inUse.PipeOutputParams;
-    held.ScenarioManager = std::make_unique<CScenarioManager>(held);
+    held.ScenarioManager = std::make_unique<CScenarioManager>(modelInUseWithFiles(held));
     held.ScenarioManager->Scenario(1)->BuildScenarioUDTs(true);
     EXPECT_EQ(held.ScenarioManager->Scenario(1)->ParentOutputControl.PipeTableParams.ids(), (std::vector<int16_t>{3}));
     EXPECT_EQ(held.PipeOutputParams.param(3)->Units, "psia");
@@ -68,8 +69,8 @@ TEST_F(ScenarioPreferences, WithoutASettingsFileTheBuiltInDefaultsStand) {
 TEST_F(ScenarioPreferences, OnlyTheCurrentModelsResultsFilesAreItsOwn) {
     const std::string saved = Document().ModelFilePath;
     Document().ModelFilePath = (temp.path() / "plant.svx").string();
-    EXPECT_FALSE(preferences.IsOutputFileOfOtherModel("plant_2.out"));
-    EXPECT_TRUE(preferences.IsOutputFileOfOtherModel("mill_2.out"));
+    EXPECT_FALSE(preferences.IsOutputFileOfOtherModel(Document(), "plant_2.out"));
+    EXPECT_TRUE(preferences.IsOutputFileOfOtherModel(Document(), "mill_2.out"));
     Document().ModelFilePath = saved;
 }
 

@@ -35,7 +35,7 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue(model);
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "reversing.sfm").string();
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         savedTimeFormat_ = model.Files().OutputControl.TimeFormat;

@@ -38,7 +38,7 @@ protected:
         const RunOutcome outcome = RunModel(state_, model);
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(state_.flow().SolverStatus);
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     }

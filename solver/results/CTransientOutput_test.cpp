@@ -48,7 +48,7 @@ protected:
     const Model model = OpenModel();
     void SetUp() override {
         Units::BuildUnitFamilies();
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModelPath = Document().ModelFilePath;
         Document().ModelFilePath = (folder / "model.sfm").string();
         model.Files().TransientControl = TransientControlRecord{};
@@ -452,11 +452,11 @@ TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom)
     PipeListModuleState pipes;
     JunctionsModuleState junctions;
     FilesModuleState files;
-    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
     testsupport::ModelOfItsOwn beside;
     // The held model is read from the open model's file: its results files lie beside it under its name.
     beside.pieces.Document = Document();
     const Model held = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
+    files.ScenarioManager = std::make_unique<CScenarioManager>(held);
     FakeRun fake(false);
     fake.solved().net.Source = held;
     {

@@ -100,7 +100,7 @@ TEST_F(CompressorTextTest, NameMachinesImpellerAndModel) {
 }
 
 TEST_F(CompressorTextTest, RowsOfAnotherScenarioShowNotApplicable) {
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     OtherScenarioRows rows;
     std::vector<std::string> texts;
     SOLVMOD::GetCompressorTextValues(run(), &rows, 0, {}, texts, 15, -1);

@@ -81,7 +81,7 @@ void solveByHand(SOLVMOD::RunState& run, double w) {
 TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     const Model model = OpenModel();
     testsupport::TempFolder folder("stravo-extractor-source");
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "run.sfm").string();
     SOLVMOD::OpenModelRun run;

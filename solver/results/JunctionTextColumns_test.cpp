@@ -110,7 +110,7 @@ TEST_F(JunctionTextTest, RowsOfOtherScenariosAndMissingJunctionsShowNotApplicabl
     Rows rows;
     rows.objects = {2, 0, 2};
     rows.scenarios = {1, 1, 2};
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     std::vector<std::string> texts;
     GetJunctionStatusValues(run(), &rows, texts, 40, -1, -1);
     EXPECT_EQ(texts.at(1), "Inlet valve");
@@ -133,7 +133,7 @@ public:
 
 TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     testsupport::TempFolder folder("stravo-jct-text");
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "texts.sfm").string();
     StatusRun file;

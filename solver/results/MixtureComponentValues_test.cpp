@@ -187,7 +187,7 @@ TEST_F(MixtureComponentValuesTest, RowsWithoutAValueAreNotApplicableAndOthersKee
 
 TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibraryIdentifier) {
     testsupport::TempFolder folder("stravo-mixture-rows");
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "mixture.sfm").string();
     resultstest::FakeRun file(false);

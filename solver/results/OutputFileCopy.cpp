@@ -7,10 +7,10 @@
 
 namespace SOLVMOD {
 
-std::string CopyOutputFile(const CScenarioManager* scenarios, const std::string& /*scenarioFileName*/,
+std::string CopyOutputFile(const Model& model, const std::string& /*scenarioFileName*/,
                            const std::string& fullPath, bool deleteOriginal) {
     if (fullPath.empty() || !CommonFiles::FileExists(fullPath)) return {};
-    const std::string name = OUTPUT::MakeTransientOutputFileName(scenarios);
+    const std::string name = OUTPUT::MakeTransientOutputFileName(model);
     if (name.empty()) return {};
     const std::string target = CommonFiles::ResolveStandardPath(name, CommonFiles::kModelFolder);
     // A failed or killed copy must not cost the original results, nor the file that was at the target.

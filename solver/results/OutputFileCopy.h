@@ -3,14 +3,14 @@
 
 #include <string>
 
-class CScenarioManager;
+class Model;
 
 namespace SOLVMOD {
 
 // When the file at fullPath exists it is copied into the model's folder under a new unique results-file
-// name that no scenario of `scenarios` uses, which is returned, and deleted afterwards with deleteOriginal;
+// name, after the model's file, that none of its scenarios uses, which is returned, and deleted afterwards with deleteOriginal;
 // otherwise "" and nothing is copied.
-std::string CopyOutputFile(const CScenarioManager* scenarios, const std::string& scenarioFileName,
+std::string CopyOutputFile(const Model& model, const std::string& scenarioFileName,
                            const std::string& fullPath, bool deleteOriginal);
 
 }  // namespace SOLVMOD

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(OutputFileCopy, ResultsFileIsCopiedNextToTheModelUnderANewName) {
     const auto original = oldFolder.write("old_1.out", "saved steps");
-    const std::string name = SOLVMOD::CopyOutputFile(nullptr, "old_1.out", original.string(), false);
+    const std::string name = SOLVMOD::CopyOutputFile(OpenModel(), "old_1.out", original.string(), false);
     EXPECT_EQ(name, "plant_1.out");
     EXPECT_EQ(testsupport::readWholeFile(folder / name), "saved steps");
     EXPECT_TRUE(std::filesystem::exists(original));
@@ -31,9 +31,9 @@ TEST_F(OutputFileCopy, ResultsFileIsCopiedNextToTheModelUnderANewName) {
 
 TEST_F(OutputFileCopy, DeleteFlagRemovesTheOriginalAndMissingFilesGiveNoName) {
     const auto original = oldFolder.write("old_2.out", "x");
-    EXPECT_EQ(SOLVMOD::CopyOutputFile(nullptr, "old_2.out", original.string(), true), "plant_1.out");
+    EXPECT_EQ(SOLVMOD::CopyOutputFile(OpenModel(), "old_2.out", original.string(), true), "plant_1.out");
     EXPECT_FALSE(std::filesystem::exists(original));
-    EXPECT_EQ(SOLVMOD::CopyOutputFile(nullptr, "gone.out", (oldFolder / "gone.out").string(), false), "");
+    EXPECT_EQ(SOLVMOD::CopyOutputFile(OpenModel(), "gone.out", (oldFolder / "gone.out").string(), false), "");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ protected:
     ResultsModelModuleState outputs_;
 
     void SetUp() override {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModel_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "rows.sfm").string();
         run().net = SOLVMOD::NetworkOfOpenModel();

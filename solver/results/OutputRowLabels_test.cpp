@@ -119,7 +119,7 @@ public:
 
 TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     testsupport::TempFolder folder("stravo-row-labels");
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "labels.sfm").string();
     ClosedAtStepThree file;

@@ -289,7 +289,7 @@ TEST_F(PipeOutputValuesTest, TableColumnsAskedTogetherInTheirOwnUnitsAreTheColum
 // scenario is "N/A" whatever the unit.
 TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     testsupport::TempFolder folder("stravo-pipe-rows");
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "rows.sfm").string();
     resultstest::FakeRun file(false);

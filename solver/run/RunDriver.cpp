@@ -919,7 +919,7 @@ namespace {
 bool modelNamed(const Model& model, RunShell* shell) {
     const std::string name = shell ? shell->ModelName(model) : model.Document().ModelFilePath;
     if (TextBasics::upperCased(TextBasics::trimmed(name)) != "UNTITLED") return true;
-    return shell != nullptr && shell->SaveModelAs();
+    return shell != nullptr && shell->SaveModelAs(model);
 }
 
 // The Run command around the driver: the model prepared, the iteration history and window made ready at the start;

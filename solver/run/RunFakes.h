@@ -248,7 +248,7 @@ public:
     bool printerWorks = true;
 
     std::string ModelName(const Model&) override { return modelName; }
-    bool SaveModelAs() override {
+    bool SaveModelAs(const Model&) override {
         ++saveAsAsked;
         return saveAsAccepted;
     }

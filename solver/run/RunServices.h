@@ -211,7 +211,7 @@ public:
     // The name of the model handed (the one the run is of).
     virtual std::string ModelName(const Model& model) = 0;
     // The Save As dialog; false when the user cancelled.
-    virtual bool SaveModelAs() = 0;
+    virtual bool SaveModelAs(const Model& model) = 0;
     // Undo and redo cleared, results cleared, unused tags dropped.
     virtual void PrepareModelForRun() = 0;
     // Builds the output of the run handed over (View Output) and archives its results in the current scenario;

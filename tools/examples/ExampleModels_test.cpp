@@ -101,7 +101,7 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         model.PipeList().Pipes.resize(1);
         model.PipeList().NumPipes = 0;
         COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->ClearAllScenarios();
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
@@ -272,7 +272,7 @@ TEST_F(ExampleModelsTest, FailuresAreReportedAndLeaveNoBatchList) {
 }
 
 TEST_F(ExampleModelsTest, ASessionPutsBackWhatItReplacedEvenWhenItsSetUpFails) {
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     CScenarioManager* const before = model.Files().ScenarioManager.get();
     {
         ExampleModels::BuildSession session(kDatabase);

@@ -36,7 +36,7 @@ void ResetWorkingModel(const Model& model) {
     // The run settings of a new model; the models written here solve for steady state.
     files.AnalysisType = 1;
     ScenarioRecordDefaults::SetRunRecordDefaults(files);
-    files.ScenarioManager = std::make_unique<CScenarioManager>(files);
+    files.ScenarioManager = std::make_unique<CScenarioManager>(model);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     files.ScenarioManager->ClearAllScenarios();
     files.ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);

@@ -290,7 +290,7 @@ protected:
     void SetUp() override {
         ManagerFixture::SetUp();
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario/A");
     }

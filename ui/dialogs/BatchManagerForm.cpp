@@ -248,7 +248,7 @@ void BatchManagerForm::BTN_Start_Click() {
         const auto answer = platform::MsgBox(
             "The model must be saved before running in Batch Mode. Do you want to save the model now?",
             platform::vbYesNo + platform::vbExclamation, Version::Texts().AppTitle);
-        if (answer != platform::vbYes || !scenarios->SaveModelAs()) return;
+        if (answer != platform::vbYes || !scenarios->SaveModelAs(model_)) return;
     }
     SOLVMOD::BatchRequest batch;
     batch.ItemModel = model_;

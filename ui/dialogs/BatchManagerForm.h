@@ -34,7 +34,7 @@ public:
     // The name of the model's file, "Untitled" before it is saved.
     virtual std::string ModelName(const Model& model) = 0;
     // The model file's Save As dialog; false when cancelled.
-    virtual bool SaveModelAs() = 0;
+    virtual bool SaveModelAs(const Model& model) = 0;
 };
 
 class BatchManagerForm : public platform::ui::Form {

@@ -35,7 +35,7 @@ public:
     std::string CurrentPathName(const Model&) override { return current; }
     void ReloadScenario(const Model&, const std::string& pathName) override { reloaded.push_back(pathName); }
     std::string ModelName(const Model&) override { return modelName; }
-    bool SaveModelAs() override { return saveAs; }
+    bool SaveModelAs(const Model&) override { return saveAs; }
 };
 
 // Every model opens, is ready and is named by its path; scenarios load.

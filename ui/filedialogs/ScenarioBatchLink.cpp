@@ -53,8 +53,8 @@ void ScenarioBatchLink::ReloadScenario(const Model& model, const std::string& pa
 
 std::string ScenarioBatchLink::ModelName(const Model& model) { return model.Document().ModelName; }
 
-bool ScenarioBatchLink::SaveModelAs() {
+bool ScenarioBatchLink::SaveModelAs(const Model& model) {
     int16_t flag = 0;
-    DIALOG::ShowSaveAsDialog(flag);
+    DIALOG::ShowSaveAsDialog(model, flag);
     return flag == 0;
 }

@@ -13,5 +13,5 @@ public:
     std::string CurrentPathName(const Model& model) override;
     void ReloadScenario(const Model& model, const std::string& pathName) override;
     std::string ModelName(const Model& model) override;
-    bool SaveModelAs() override;
+    bool SaveModelAs(const Model& model) override;
 };

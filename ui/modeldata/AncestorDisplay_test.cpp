@@ -39,7 +39,7 @@ protected:
     const Model model = OpenModel();
 
     AncestorDisplayTest() {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         saved_ = ModelDataState().ModelDataPrefs;

@@ -80,7 +80,7 @@ protected:
     const Model model = OpenModel();
 
     InputFormTest() {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};

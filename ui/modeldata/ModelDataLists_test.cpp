@@ -36,7 +36,7 @@ protected:
     const Model model = OpenModel();
 
     ModelDataListsTest() {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         auto main = placed(code(JctTypeCode::Branch), 5, 1);

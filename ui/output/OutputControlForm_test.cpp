@@ -1312,7 +1312,7 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
 class ScenarioColorsTest : public OutputControlFormTest {
 protected:
     ScenarioColorsTest() {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("Hot", "Base Scenario/Hot", "Base Scenario", "", false, false);
         hot = model.Files().ScenarioManager->GetScenarioIndex("Base Scenario/Hot");
         model.Files().ScenarioManager->AddOutputScenario(hot, 0x0000FF, true);

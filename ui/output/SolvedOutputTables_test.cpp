@@ -222,7 +222,7 @@ TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) 
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     const int16_t savedJcts = model.JunctionList().NumJcts;
     model.JunctionList().NumJcts = 3;
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     const CScenario& base = *model.Files().ScenarioManager->ActiveScenario();
@@ -1186,7 +1186,7 @@ class ExtendedTimeOutput : public SolvedOutput {
 protected:
     void SetUp() override {
         SolvedOutput::SetUp();
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "two steps.sfm").string();
         buildOneLeg();
@@ -1524,7 +1524,7 @@ class MultiScenarioOutput : public SolvedOutput {
 protected:
     void SetUp() override {
         SolvedOutput::SetUp();
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "side by side.sfm").string();
         savedOutputControl_ = model.Files().OutputControl;

@@ -40,7 +40,7 @@ bool DatabaseWindowShell::ModelHasUnsavedChanges(const Model& model) const { ret
 
 bool DatabaseWindowShell::SaveModel(const Model& model) {
     int16_t cancelled = 0;
-    DIALOG::SaveModel(cancelled);
+    DIALOG::SaveModel(model, cancelled);
     return cancelled != -1 && model.Document().ModelSavedFlag == -1;
 }
 

@@ -132,7 +132,7 @@ bool MDI_Form::offerToSaveBeforeReplacing(const Model& model) {
     if (answer == platform::vbCancel) return false;
     if (answer == platform::vbYes) {
         int16_t flag = 0;
-        DIALOG::SaveModel(flag);
+        DIALOG::SaveModel(model, flag);
         // A cancelled or failed save keeps the model: nothing of it may be lost.
         return flag != -1;
     }
@@ -181,12 +181,12 @@ void MDI_Form::MNU_FileImport() { DIALOG::ImportGraphData(); }
 
 void MDI_Form::MNU_FileSave() {
     int16_t flag = 0;
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(OpenModel(), flag);
 }
 
 void MDI_Form::MNU_FileSaveAs() {
     int16_t flag = 0;
-    DIALOG::ShowSaveAsDialog(flag);
+    DIALOG::ShowSaveAsDialog(OpenModel(), flag);
 }
 
 void MDI_Form::MNU_FileSaveOutput() {

@@ -152,7 +152,7 @@ TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
     EXPECT_EQ(Document().ModelName, "Lost.svx");
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     int16_t flag = 0;
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(OpenModel(), flag);
     EXPECT_EQ(flag, -1) << "a failed save is never reported as done";
 }
 
@@ -223,7 +223,7 @@ TEST_F(FileCommands, ARecentEntryOpensTheFileItNamesAndNoOther) {
     Document().ModelName = "Plant.svx";
     Document().ModelFilePath = (workFolder() / "Plant.svx").string();
     int16_t flag = 0;
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(OpenModel(), flag);
     ASSERT_EQ(flag, 0);
     WORKMOD::SetupNewProject(OpenModel());
     // Blanks at the ends of an entry are part of the name it holds: not this model.
@@ -307,7 +307,7 @@ TEST_F(FileCommands, ACancelledFileDialogLeavesTheModelUnchanged) {
     }
     // The question File > Exit asks first.
     int16_t cancel = 0;
-    DIALOG::PromptSaveChanges(cancel);
+    DIALOG::PromptSaveChanges(OpenModel(), cancel);
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
 }
 

@@ -645,7 +645,7 @@ class RunInProgressProbe : public SOLVMOD::RunShell {
 public:
     std::vector<int16_t> seen;
     std::string ModelName(const Model&) override { return "Untitled"; }
-    bool SaveModelAs() override {
+    bool SaveModelAs(const Model&) override {
         seen.push_back(SHELL::ShellState().RunInProgress);
         return false;
     }
@@ -682,7 +682,7 @@ TEST_F(MenuCommands, TheRenumberWizardTogglesAndInAChildScenarioAsksFirst) {
     main->RunProcedure("MNU_EditRenumberWizard", 0, 0);  // closing asks nothing
     EXPECT_FALSE(checked(1191));
 
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     model.Files().ScenarioManager->CurrentPathName("Base Scenario/Child");
     ASSERT_EQ(model.Files().ScenarioManager->CurrentNumber(), 2);
@@ -751,7 +751,7 @@ TEST_F(MenuCommands, TheVisualReportToolsBeepWithoutTheReportControlAndOtherwise
 }
 
 TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecordAndStillRedraw) {
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     const int16_t junction = addJunction(5, 1);
     model.JunctionAt(junction)->WSLabelIndex = 1;
     model.JunctionAt(junction)->ImageLeft(500);

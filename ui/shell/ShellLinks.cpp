@@ -310,13 +310,12 @@ bool ModelFileShell::RefusedByWorkspace() {
     return true;
 }
 
-void ModelFileShell::ResetModel() {
-    const Model model = OpenModel();
+void ModelFileShell::ResetModel(const Model& model) {
     WORKMOD::ClearAllModelObjects(model);
     WORKMOD::InitializeProjectObjects(model);
 }
 
-void ModelFileShell::SetupNewProject() { WORKMOD::SetupNewProject(OpenModel()); }
+void ModelFileShell::SetupNewProject(const Model& model) { WORKMOD::SetupNewProject(model); }
 
 void ModelFileShell::AddToRecentFiles(const std::string& path) { IOFILES::AddToRecentFiles(path); }
 

@@ -137,8 +137,8 @@ public:
     int16_t AskStartupScenario(const std::string& fullPath, bool& remember) override;
     void WriteGeneralPreferences() override;
     std::string ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) override;
-    void ResetModel() override;
-    void SetupNewProject() override;
+    void ResetModel(const Model& model) override;
+    void SetupNewProject(const Model& model) override;
     void AddToRecentFiles(const std::string& path) override;
     void SetWindowCaption(const std::string& caption) override;
     bool RefusedByWorkspace() override;

@@ -52,7 +52,7 @@ public:
     }
     bool IsWorkspaceActive() override { return true; }
     bool IsWorkspaceMinimised() override { return false; }
-    bool SaveModel() override { return true; }
+    bool SaveModel(const Model&) override { return true; }
 
 private:
     platform::ui::CommandBar& bar_;
@@ -437,7 +437,7 @@ TEST_F(ToolStates, TheObjectPanelsCountTheSelectionOnTheWorkspaceOrTheModel) {
 }
 
 TEST_F(ToolStates, TheScenarioPanelTakesTheWidthLeftAndShortensTheNameFromTheLeft) {
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().ScenarioManager->CurrentPathName("Base Scenario/Winter Peak/High Demand Case");
     const std::string path = model.Files().ScenarioManager->CurrentPathName();
     ASSERT_GT(path.size(), 20u);

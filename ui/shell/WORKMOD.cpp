@@ -133,7 +133,7 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Calling RebuildIndexes");
     if (databases) RebuildIndexes();
     Trace("Calling Set ScenarioMgr");
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     Trace("Calling Set RawDataManager");
     model.FoundationPiece().MakeRawDataManager();
     Trace("Calling Set AnnotationMgr");
@@ -166,7 +166,7 @@ void SetupNewProject(const Model& model) {
     Trace("Calling SetPrimaryWindow");
     PRIMARY::SetPrimaryWindow(1);
     ModelDataState().ModelDataRefreshNeeded = true;
-    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     // A new model is steady only: time simulation needs a transient control that a new model does not have, so
     // it could never run. A model file keeps the type it stored.
     if (CScenario* base = model.Files().ScenarioManager->Scenario(1)) base->AnalysisType = 1;
@@ -341,13 +341,14 @@ void ShowWindowsCalculator() {
 
 void PromptSaveChanges(int16_t, int16_t& cancel) {
     cancel = 0;
-    DIALOG::PromptSaveChanges(cancel);
+    const Model model = OpenModel();
+    DIALOG::PromptSaveChanges(model, cancel);
     if (cancel == -1) return;
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     IOFILES::WriteShutdownPreferences();
     IOFILES::CopyToBackupLocations(kSettingsPathObject);
     IOFILES::CopyToBackupLocations(kUserDataPathObject);
-    ReleaseAllObjects(OpenModel());
+    ReleaseAllObjects(model);
     Version::UnloadAllForms();
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
     SHELL::ShellState().ProgramEnded = true;

@@ -126,7 +126,7 @@ void RenumberForm::okClick() {
     if (model_.Document().ModelSavedFlag == 0 &&
         platform::MsgBox("Would you like to have the model saved before it is renumbered?",
                          platform::vbYesNo + platform::vbExclamation, Version::Texts().AppTitle) == platform::vbYes) {
-        if (!shell || !shell->SaveModel()) return;
+        if (!shell || !shell->SaveModel(model_)) return;
     }
     if (platform::MsgBox("These changes are irreversible. Do you still want to make the changes?",
                          platform::vbYesNo + platform::vbExclamation, Version::Texts().AppTitle) != platform::vbYes) {

@@ -32,8 +32,8 @@ bool WorkspaceEditLinks::IsWorkspaceActive() {
     return DialogLinks::shell().PrimaryWindowActive() == WORKMOD::kWorkspaceWindow;
 }
 
-bool WorkspaceEditLinks::SaveModel() {
+bool WorkspaceEditLinks::SaveModel(const Model& model) {
     int16_t flag = 0;
-    DIALOG::SaveModel(flag);
+    DIALOG::SaveModel(model, flag);
     return flag != -1;
 }

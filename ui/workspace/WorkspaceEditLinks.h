@@ -15,5 +15,5 @@ public:
     bool IsWorkspaceActive() override;
     // The window's own state comes with the Workspace window; until then it never counts as minimised.
     bool IsWorkspaceMinimised() override { return false; }
-    bool SaveModel() override;
+    bool SaveModel(const Model& model) override;
 };

@@ -28,7 +28,7 @@ protected:
     const Model model = OpenModel();
 
     GlobalJct() {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
         model.JunctionList().NumJcts = 0;
         // Junctions 1 to 3 compressors, 4 a valve.

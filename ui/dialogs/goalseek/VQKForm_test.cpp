@@ -400,7 +400,7 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
     variable(1, 5, 0, true);
     variable(2, 6, 0, false);
     goal(1, "1", 5);
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     model.Files().ScenarioManager->CurrentPathName("Base Scenario/Child");
     CScenario& child = *model.Files().ScenarioManager->ActiveScenario();

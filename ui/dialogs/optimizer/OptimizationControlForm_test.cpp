@@ -76,7 +76,7 @@ protected:
             if (f.LST_Objectives.itemData(i) == type) f.LST_Objectives.user().choose(i);
     }
     void makeChildScenario() {
-        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model.Files());
+        model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario/Child");
     }
