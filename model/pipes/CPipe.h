@@ -399,7 +399,9 @@ public:
     // --- the one-line record of the model file, scenarios, undo and copy ---
     std::string BuildData() const;
     // ConvertFromVer: 0 a record of the current form, 2 one of a version-2 file, otherwise the file's version.
-    void ParseData(const std::string& DataString, double ConvertFromVer);
+    // `pipeGroups` is the pipe's model's: an unset label font or colour takes its workspace preferences, unset
+    // layer units its preferred units, and a pipe that uses a static-pressure boundary switches its option on.
+    void ParseData(PipesModelModuleState& pipeGroups, const std::string& DataString, double ConvertFromVer);
 
     // --- definedness, error messages and data origin ---
     // Rebuilds the defined-items list, sets Defined and returns it.

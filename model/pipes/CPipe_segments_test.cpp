@@ -260,7 +260,7 @@ TEST_F(Polyline, TheBoxTestFollowsEveryChangeOfTheVertices) {
         {"reversed", [&] { pipe.ReverseFlow(); }},
         {"copied", [&] { pipe.CopyMeFrom(other, 0); }},
         {"assigned", [&] { pipe = source; }},
-        {"read", [&] { pipe = CPipe{}, pipe.VerticesInBox(0, 0, 0, 0), pipe.ParseData(record, 0); }},
+        {"read", [&] { pipe = CPipe{}, pipe.VerticesInBox(0, 0, 0, 0), pipe.ParseData(PipesModelState(), record, 0); }},
         {"not a number", [&] { pipe.Ywksp(1, std::numeric_limits<float>::quiet_NaN()); }},
         {"a number again", [&] { pipe.Ywksp(1, 10); }},
     };
