@@ -53,6 +53,7 @@ inline constexpr int32_t SolverReduced = 3;
 class SquareGrid;
 struct PipeListModuleState;
 struct PipesModelModuleState;
+struct ParameterPreferences;
 
 class CPipe {
 public:
@@ -184,7 +185,8 @@ public:
     float LengthCumulative(int16_t n) const;
     float ElevationFeetAt(int16_t location) const;
     float SinePipe() const { return sinePipe_; }
-    void SetEndElevtionsToJcts();
+    // A pipe with no inlet junction starts at the default elevation of `preferences`, its model's.
+    void SetEndElevtionsToJcts(const ParameterPreferences& preferences);
 
     // --- cross-section, catalog and friction ---
     int16_t Geometry() const { return geometry_; }

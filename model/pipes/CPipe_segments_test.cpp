@@ -99,7 +99,7 @@ TEST_F(LengthSegments, EndElevationsComeFromTheEndJunctionsOrTheDefault) {
     PipesModelState().ParameterPrefs.DefaultElevationUnits = "meters";
     CPipe pipe;
     pipe.AddLengthSegment(100, 0);
-    pipe.SetEndElevtionsToJcts();
+    pipe.SetEndElevtionsToJcts(PipesModelState().ParameterPrefs);
     EXPECT_EQ(pipe.BeginElevation(), 12);
     EXPECT_EQ(pipe.ElevationUnits(), "meters");
 
@@ -114,7 +114,7 @@ TEST_F(LengthSegments, EndElevationsComeFromTheEndJunctionsOrTheDefault) {
     pipe.UpstreamJctLabel = 1;
     pipe.DownstreamJctLabel = 2;
     pipe.LengthUnits("feet");
-    pipe.SetEndElevtionsToJcts();
+    pipe.SetEndElevtionsToJcts(PipesModelState().ParameterPrefs);
     EXPECT_FLOAT_EQ(pipe.BeginElevation(), 40);
     EXPECT_EQ(pipe.ElevationUnits(), "feet");
     EXPECT_NEAR(pipe.LengthSegmentEndElev(1), 32.8084, 1e-3);
