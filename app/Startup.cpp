@@ -235,7 +235,9 @@ public:
 // Version-2 pipe lines are converted by the junction layer's pipe-record converter.
 class OldPipeRecords : public OldPipeRecordConversion {
 public:
-    std::string ConvertOldPipeRecord(const std::string& line) const override { return COMPDATA::ConvertOldPipeRecord(line); }
+    std::string ConvertOldPipeRecord(PipesModelModuleState& pipeGroups, const std::string& line) const override {
+        return COMPDATA::ConvertOldPipeRecord(pipeGroups, line);
+    }
 };
 
 // The Model Data grid shows initial flows with the open model's significant digits (the grid's cells are made
@@ -428,7 +430,6 @@ void ConnectLayers() {
     static RawDataChangeOptionsQuestion rawDataChangeQuestion;
     static ScenarioManagerRawDataMerge scenarioRawDataMerge;
     static WorkingModelObjects workingModelObjects;
-    static ModelRecordLayouts modelRecordLayouts;
     static OldPipeRecords oldPipeRecords;
     static SOLVMOD::SolverChemLibConcentrations solverConcentrations{
         +[] { return SOLVMOD::FlowRun(DocumentRun().solveParts()); }};
@@ -512,13 +513,15 @@ void ConnectLayers() {
     if (!model.Files().ScenarioManager) model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     // each model's raw-data manager reads its own model's scenarios and junctions; one made for pieces without a
     // link of their own (the stand-ins that run when there is no document) reads the model open at the start
-    static ModelRawDataLink startModelRawData(model.Files(), model.JunctionList());
+    static ModelRawDataLink startModelRawData(model.Files(), model.JunctionList(), model.PipeGroups());
     Link<ScenarioModel>::set(startModelRawData.Scenarios());
     Link<ScenarioRawDataMerge>::set(&scenarioRawDataMerge);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     // the scenario's loading and archive work on the run the document shows
     static SOLVMOD::ScenarioSolverConnection scenarioSolverConnection{&documentConnectionRun};
     Link<ScenarioSolverServices>::set(&scenarioSolverConnection);
+    // The program's template junction reads records as a junction of the document's model.
+    static ModelRecordLayouts modelRecordLayouts{model.PipeGroups()};
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
     // File Open hands a superfile to its extraction; the Batch Run window picks scenarios in their tree
     static SuperfileCommands superfileCommands;

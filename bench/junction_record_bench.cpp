@@ -10,6 +10,7 @@
 
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctTestTypes.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ void BM_ParseJunctionRecords(benchmark::State& state) {
     for (auto& jct : junctions) records.push_back(jct->BuildData(false));
     CJctCommon target;
     target.InitializeJctType(1);
+    const PipesModelModuleState pipeGroups;
     for (auto _ : state) {
-        for (const std::string& record : records) target.ParseData(record, false, 0.0f);
+        for (const std::string& record : records) target.ParseData(pipeGroups, record, false, 0.0f);
         benchmark::DoNotOptimize(target.Number());
     }
     state.SetItemsProcessed(state.iterations() * kRecords);

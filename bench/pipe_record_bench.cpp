@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
 #include "units/Units.h"
 
 namespace {
@@ -36,10 +37,11 @@ std::vector<std::string>& records() {
 
 void BM_ParsePipeRecords(benchmark::State& state) {
     const std::vector<std::string>& all = records();
+    PipesModelModuleState pipeGroups;
     for (auto _ : state) {
         for (const std::string& record : all) {
             CPipe pipe;
-            pipe.ParseData(record, 0);
+            pipe.ParseData(pipeGroups, record, 0);
             benchmark::DoNotOptimize(pipe);
         }
     }
@@ -49,7 +51,8 @@ BENCHMARK(BM_ParsePipeRecords)->Unit(benchmark::kMillisecond);
 
 void BM_BuildPipeRecords(benchmark::State& state) {
     std::vector<CPipe> pipes(records().size());
-    for (size_t i = 0; i < pipes.size(); ++i) pipes[i].ParseData(records()[i], 0);
+    PipesModelModuleState pipeGroups;
+    for (size_t i = 0; i < pipes.size(); ++i) pipes[i].ParseData(pipeGroups, records()[i], 0);
     for (auto _ : state) {
         size_t length = 0;
         for (const CPipe& pipe : pipes) length += pipe.BuildData().size();

@@ -40,7 +40,7 @@ struct ModelPieces {
     // The unit families with the model's own units, and the densities of the gas being converted.
     Units::UnitsModelModuleState Units;
     // What the raw-data manager made for these pieces reads: their scenario tree and junctions.
-    ModelRawDataLink RawDataLink{Files, Junctions};
+    ModelRawDataLink RawDataLink{Files, Junctions, Pipes};
 };
 
 // The open document's pieces. The first call makes them the model in use; start-up makes it before anything reads

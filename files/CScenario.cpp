@@ -292,7 +292,7 @@ int16_t CScenario::ReadScenarioJctData(std::istream& file, int16_t OrigFileAppNu
     return 0;
 }
 
-int16_t CScenario::ReadScenarioPipeData(std::istream& file, float convertFromVer) {
+int16_t CScenario::ReadScenarioPipeData(PipesModelModuleState& pipeGroups, std::istream& file, float convertFromVer) {
     std::vector<std::string> lines;
     if (readStoredSection(file, "NumberOfPipes", lines) != 0) return -1;
     ClearStoredLines(SD::kPipe);
@@ -301,7 +301,7 @@ int16_t CScenario::ReadScenarioPipeData(std::istream& file, float convertFromVer
     const OldPipeRecordConversion* conversion = Link<OldPipeRecordConversion>::get();
     for (std::string& line : lines) {
         const bool convert = convertFromVer == 2.0f && conversion != nullptr && !SD::IsDeletionLine(line);
-        AddStoredLine(SD::kPipe, convert ? conversion->ConvertOldPipeRecord(line) : std::move(line));
+        AddStoredLine(SD::kPipe, convert ? conversion->ConvertOldPipeRecord(pipeGroups, line) : std::move(line));
     }
     return 0;
 }

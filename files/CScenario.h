@@ -21,6 +21,7 @@
 #include "model/pipes/PipeSection.h"
 
 struct JunctionsModuleState;
+struct PipesModelModuleState;
 
 // One entry a scenario list shows: the text and the scenario's index in the manager.
 class CScenarioManager;
@@ -150,7 +151,8 @@ public:
     void WriteScenarioJctData(std::ostream& file) const;
     void WriteScenarioPipeData(std::ostream& file) const;
     int16_t ReadScenarioJctData(std::istream& file, int16_t OrigFileAppNum, float OrigFileVer);
-    int16_t ReadScenarioPipeData(std::istream& file, float convertFromVer);
+    // `pipeGroups` is the model the scenario is read for: version-2 lines are converted as its pipes.
+    int16_t ReadScenarioPipeData(PipesModelModuleState& pipeGroups, std::istream& file, float convertFromVer);
     void SetFullDataStrings(int16_t& tempNumJcts, int16_t& tempNumPipes, bool convertingData, int16_t OrigFileAppNum,
                             float OrigFileVer);
     const std::vector<std::string>& FullJctLines() const { return fullJctLines_; }
@@ -168,9 +170,10 @@ public:
     // Rewrites the complete records in today's layout by parsing each into a scratch object with the file's
     // version; a junction type this program does not offer becomes a branch. A record that cannot be read
     // stays as it was. The scratch junction stands at position 0 of the model's junctions while it works.
-    void RebuildFullDataStrings(JunctionsModuleState& junctions, int16_t OrigFileAppNum, float OrigFileVer);
+    void RebuildFullDataStrings(JunctionsModuleState& junctions, PipesModelModuleState& pipeGroups, int16_t OrigFileAppNum,
+                                float OrigFileVer);
     // Old check-valve lines become today's records, against the parent lists the manager has just built.
-    void ConvertJctsInScenario(JunctionsModuleState& junctions);
+    void ConvertJctsInScenario(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups);
 
     // --- checks at the end of a load with objects; 0, or -1 when the user stopped the load ---
     // Junctions made from user components are compared with the connected component databases.

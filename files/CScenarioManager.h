@@ -17,6 +17,7 @@ class CScenario;
 struct ScenarioListItem;
 class CRawDataManager;
 struct JunctionsModuleState;
+struct PipesModelModuleState;
 struct FilesModuleState;
 
 class CScenarioManager {
@@ -198,9 +199,9 @@ private:
     void SetFullDataForTree(int16_t scenarioIndex, int16_t OrigFileAppNum, float OrigFileVer,
                             std::vector<int16_t>& visitOrder);
     // The model's junctions lend their position 0 to the scratch junction that writes the converted records.
-    void ConvertAllScenarioJcts(JunctionsModuleState& junctions);
-    void ConvertScenarioJctsAndChildren(JunctionsModuleState& junctions, int16_t scenarioIndex,
-                                        std::vector<int16_t>& visited);
+    void ConvertAllScenarioJcts(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups);
+    void ConvertScenarioJctsAndChildren(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups,
+                                        int16_t scenarioIndex, std::vector<int16_t>& visited);
     std::vector<int16_t> childrenOf(int16_t scenarioIndex) const;
     // Every scenario's inherited and own records, from the lines read, parents before children.
     void buildEveryScenarioUDTs();

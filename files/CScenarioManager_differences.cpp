@@ -316,7 +316,7 @@ std::string CScenarioManager::SetPipeDataOrigin(const Model& model, int16_t curr
         for (auto& [slot, name] : result.origins) origins[slot] = name;
     }
     if (ScenarioRecordModel* records = recordModel())
-        records->ShowPipeDataOrigins(model.PipeList().Pipes[0], accumulated, origins);
+        records->ShowPipeDataOrigins(model.PipeGroups(), model.PipeList().Pipes[0], accumulated, origins);
     return accumulated;
 }
 

@@ -318,7 +318,7 @@ int16_t CScenarioManager::ReadAllScenarios(const Model& model, std::istream& fil
             errorStep = prefix + " -- Pipe Data";
             READMOD::FindFileSection(file, "[PIPES" + tail, status);
             if (status != READMOD::kSectionFound) return -1;
-            if (s.ReadScenarioPipeData(file, OrigFileVer) != 0) return -1;
+            if (s.ReadScenarioPipeData(model.PipeGroups(), file, OrigFileVer) != 0) return -1;
         }
         // A missing or unreadable result section costs the scenario its results only.
         int32_t infoLines = 0;
@@ -337,7 +337,7 @@ int16_t CScenarioManager::ReadAllScenarios(const Model& model, std::istream& fil
         }
     }
     errorStep.clear();
-    if (ownFamily && OrigFileVer < ownVersion) ConvertAllScenarioJcts(model.JunctionList());
+    if (ownFamily && OrigFileVer < ownVersion) ConvertAllScenarioJcts(model.JunctionList(), model.PipeGroups());
     buildEveryScenarioUDTs();
     if (n >= 1 && !converted) {
         RegisterScenarioTags(1, SD::kPipe, {});
@@ -362,7 +362,7 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(const Model& model, std::is
         if (status != READMOD::kSectionFound || s.ReadScenarioJctData(file, OrigFileAppNum, OrigFileVer) != 0) return -1;
         errorStep = prefix + " -- Pipe Data";
         READMOD::FindFileSection(file, "[PIPES" + tail, status);
-        if (status != READMOD::kSectionFound || s.ReadScenarioPipeData(file, 0) != 0) return -1;
+        if (status != READMOD::kSectionFound || s.ReadScenarioPipeData(model.PipeGroups(), file, 0) != 0) return -1;
     }
     errorStep.clear();
     if (n >= 1) {
@@ -374,7 +374,7 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(const Model& model, std::is
         model.PipeList().Pipes.resize(1);
         std::vector<int16_t> visitOrder;
         SetFullDataForTree(1, OrigFileAppNum, OrigFileVer, visitOrder);
-        for (int16_t index : visitOrder) Scenario(index)->RebuildFullDataStrings(model.JunctionList(), OrigFileAppNum, OrigFileVer);
+        for (int16_t index : visitOrder) Scenario(index)->RebuildFullDataStrings(model.JunctionList(), model.PipeGroups(), OrigFileAppNum, OrigFileVer);
         for (auto it = visitOrder.rbegin(); it != visitOrder.rend(); ++it) {
             CScenario& s = *Scenario(*it);
             const int16_t parentIndex = *it == 1 ? int16_t{0} : GetScenarioIndex(s.Parent);
@@ -467,14 +467,15 @@ void CScenarioManager::SetFullDataForTree(int16_t scenarioIndex, int16_t OrigFil
     }
 }
 
-void CScenarioManager::ConvertAllScenarioJcts(JunctionsModuleState& junctions) {
+void CScenarioManager::ConvertAllScenarioJcts(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups) {
     NumParentJcts = 0;
     std::vector<int16_t> visited;
-    ConvertScenarioJctsAndChildren(junctions, 1, visited);
+    ConvertScenarioJctsAndChildren(junctions, pipeGroups, 1, visited);
     BuildParentData(0, false);
 }
 
-void CScenarioManager::ConvertScenarioJctsAndChildren(JunctionsModuleState& junctions, int16_t scenarioIndex,
+void CScenarioManager::ConvertScenarioJctsAndChildren(JunctionsModuleState& junctions,
+                                                      const PipesModelModuleState& pipeGroups, int16_t scenarioIndex,
                                                       std::vector<int16_t>& visited) {
     // Parents before children; a scenario is converted once even if a malformed file lists it twice.
     if (Scenario(scenarioIndex) == nullptr || std::find(visited.begin(), visited.end(), scenarioIndex) != visited.end())
@@ -483,8 +484,8 @@ void CScenarioManager::ConvertScenarioJctsAndChildren(JunctionsModuleState& junc
     if (junctions.Junctions.empty()) junctions.Junctions.resize(1);
     junctions.Junctions[0] = std::make_shared<CJctCommon>();
     BuildParentData(scenarioIndex, false);
-    Scenario(scenarioIndex)->ConvertJctsInScenario(junctions);
-    for (int16_t child : childrenOf(scenarioIndex)) ConvertScenarioJctsAndChildren(junctions, child, visited);
+    Scenario(scenarioIndex)->ConvertJctsInScenario(junctions, pipeGroups);
+    for (int16_t child : childrenOf(scenarioIndex)) ConvertScenarioJctsAndChildren(junctions, pipeGroups, child, visited);
 }
 
 void CScenarioManager::RegisterScenarioTags(int16_t scenarioIndex, int16_t objType,

@@ -25,8 +25,8 @@ std::string withTypeCode(const std::string& record, int16_t jctType) {
 
 // The junction record as a scratch junction of that type parses and writes it; "" when it cannot be read.
 // The scratch junction stands at position 0 while it works, where a type object looks for its junction.
-std::string rebuiltJunctionRecord(JunctionsModuleState& junctions, const std::string& record, int16_t jctType,
-                                  float fileVersion) {
+std::string rebuiltJunctionRecord(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups,
+                                  const std::string& record, int16_t jctType, float fileVersion) {
     if (junctions.Junctions.empty()) junctions.Junctions.resize(1);
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ThisIsATempObj = true;
@@ -39,7 +39,7 @@ std::string rebuiltJunctionRecord(JunctionsModuleState& junctions, const std::st
     junctions.Junctions[0] = scratch;
     std::string rebuilt;
     try {
-        scratch->ParseData(record, false, fileVersion);
+        scratch->ParseData(pipeGroups, record, false, fileVersion);
         rebuilt = scratch->BuildData(false);
     } catch (const std::exception&) {
         rebuilt.clear();
@@ -48,11 +48,11 @@ std::string rebuiltJunctionRecord(JunctionsModuleState& junctions, const std::st
     return rebuilt;
 }
 
-std::string rebuiltPipeRecord(const std::string& record, float fileVersion) {
+std::string rebuiltPipeRecord(PipesModelModuleState& pipeGroups, const std::string& record, float fileVersion) {
     CPipe scratch;
     scratch.ThisIsATempObj = true;
     try {
-        scratch.ParseData(record, fileVersion);
+        scratch.ParseData(pipeGroups, record, fileVersion);
         return scratch.BuildData();
     } catch (const std::exception&) {
         return {};
@@ -61,7 +61,8 @@ std::string rebuiltPipeRecord(const std::string& record, float fileVersion) {
 
 }  // namespace
 
-void CScenario::RebuildFullDataStrings(JunctionsModuleState& junctions, int16_t, float OrigFileVer) {
+void CScenario::RebuildFullDataStrings(JunctionsModuleState& junctions, PipesModelModuleState& pipeGroups, int16_t,
+                                       float OrigFileVer) {
     if (junctions.NumJcts == 0) junctions.Junctions.resize(1);
     for (int16_t i = 1; i <= NumScenarioJctsTotal && static_cast<size_t>(i) < fullJctLines_.size(); ++i) {
         if (static_cast<size_t>(i) < fullJctTypes_.size())
@@ -70,27 +71,27 @@ void CScenario::RebuildFullDataStrings(JunctionsModuleState& junctions, int16_t,
         if (record.empty() || SD::IsDeletionLine(record)) continue;
         const int16_t jctType = COMPDATA::GetOfferedJunctionType(SD::GetRecordNumber(record));
         const std::string typed = withTypeCode(record, jctType);
-        const std::string rebuilt = rebuiltJunctionRecord(junctions, typed, jctType, OrigFileVer);
+        const std::string rebuilt = rebuiltJunctionRecord(junctions, pipeGroups, typed, jctType, OrigFileVer);
         fullJctLines_[i] = rebuilt.empty() ? typed : rebuilt;
     }
     junctions.Junctions[0] = std::make_shared<CJctCommon>();
     for (int16_t i = 1; i <= NumScenarioPipesTotal && static_cast<size_t>(i) < fullPipeLines_.size(); ++i) {
         const std::string& record = fullPipeLines_[i];
         if (record.empty() || SD::IsDeletionLine(record)) continue;
-        const std::string rebuilt = rebuiltPipeRecord(record, OrigFileVer);
+        const std::string rebuilt = rebuiltPipeRecord(pipeGroups, record, OrigFileVer);
         if (!rebuilt.empty()) fullPipeLines_[i] = rebuilt;
     }
 }
 
-void CScenario::ConvertJctsInScenario(JunctionsModuleState& junctions) {
+void CScenario::ConvertJctsInScenario(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups) {
     CScenarioManager* manager = this->manager();
     if (manager == nullptr) return;
     std::fill(jctUsed_.begin(), jctUsed_.end(), false);
     // A converted line that is not a deletion is a complete record; the scratch junction writes it in
     // today's layout.
-    auto completeRecord = [&junctions](const std::string& line) {
+    auto completeRecord = [&junctions, &pipeGroups](const std::string& line) {
         const int16_t jctType = SD::GetRecordNumber(line);
-        const std::string rebuilt = rebuiltJunctionRecord(junctions, line, jctType, 0.0f);
+        const std::string rebuilt = rebuiltJunctionRecord(junctions, pipeGroups, line, jctType, 0.0f);
         return rebuilt.empty() ? line : rebuilt;
     };
     for (int16_t p = 1; p <= manager->NumParentJcts; ++p) {

@@ -380,7 +380,7 @@ void CScenario::objectsSameAsParent(const Model& model, bool pipeShow, bool jctS
         std::string record;
         manager->GetParentPipeInfo(at, tag, record);
         pipes.Pipes[0] = CPipe();
-        pipes.Pipes[0].ParseData(record, 0);
+        pipes.Pipes[0].ParseData(model.PipeGroups(), record, 0);
         if (pipeShow) pipe.ShowOnVR = pipes.Pipes[0].ShowOnVR;
         if (labels) pipe.VRLabelX = pipes.Pipes[0].VRLabelX, pipe.VRLabelY = pipes.Pipes[0].VRLabelY;
     }
@@ -394,7 +394,7 @@ void CScenario::objectsSameAsParent(const Model& model, bool pipeShow, bool jctS
         std::string record;
         manager->GetParentJctInfo(at, tag, record);
         JunctionsProgramState().TemplateJct->SetInteralToJctType(jct->JctType, true);
-        JunctionsProgramState().TemplateJct->ParseData(record, false, 0);
+        JunctionsProgramState().TemplateJct->ParseData(model.PipeGroups(), record, false, 0);
         if (jctShow) jct->ShowOnVR = JunctionsProgramState().TemplateJct->ShowOnVR;
         if (labels) jct->VRLabelX = JunctionsProgramState().TemplateJct->VRLabelX, jct->VRLabelY = JunctionsProgramState().TemplateJct->VRLabelY;
     }

@@ -133,7 +133,7 @@ TEST_F(ScenarioObject, StoredSectionsReadBackAndMalformedCountsAreRefused) {
     s.WriteScenarioPipeData(file);
     CScenario copy;
     EXPECT_EQ(copy.ReadScenarioJctData(file, 16, 4), 0);
-    EXPECT_EQ(copy.ReadScenarioPipeData(file, 4), 0);
+    EXPECT_EQ(copy.ReadScenarioPipeData(PipesModelState(), file, 4), 0);
     EXPECT_EQ(copy.ScenarioJctData(1, false), "3,12,16,2,Inlet");
     EXPECT_EQ(copy.FindScenarioArrayIndex(2, 9, 0), 1);
 

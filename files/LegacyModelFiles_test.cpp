@@ -212,7 +212,9 @@ TEST_F(LegacyFileTest, OwnVersionTwoFileReadsItsOneElevationLayout) {
 // The pipe model's conversion of version-2 pipe lines, as a test sees it called.
 class MarkingPipeConversion : public OldPipeRecordConversion {
 public:
-    std::string ConvertOldPipeRecord(const std::string& line) const override { return "converted " + line; }
+    std::string ConvertOldPipeRecord(PipesModelModuleState&, const std::string& line) const override {
+        return "converted " + line;
+    }
 };
 
 TEST(LegacyPipeLines, OnlyVersionTwoLinesGoThroughThePipeConversion) {
@@ -227,7 +229,7 @@ TEST(LegacyPipeLines, OnlyVersionTwoLinesGoThroughThePipeConversion) {
                           Case{2.5f, "1,P1,True", "1,P1,True"}, Case{0.0f, "1,P1,True", "1,P1,True"}}) {
         CScenario s;
         std::istringstream in(std::string("NumberOfPipes= 1\r\n") + c.line + "\r\n");
-        ASSERT_EQ(s.ReadScenarioPipeData(in, c.version), 0);
+        ASSERT_EQ(s.ReadScenarioPipeData(PipesModelState(), in, c.version), 0);
         EXPECT_EQ(s.ScenarioPipeData(1, false), c.stored) << c.version << " " << c.line;
     }
 }

@@ -298,7 +298,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     JctTypeFactory::Scoped branch{code(JctTypeCode::Branch), &MakeJctBranch};
     WorkingModelObjects objects;
     Link<ScenarioWorkingObjects>::Scoped objectsLink{&objects};
-    ModelRecordLayouts layouts;
+    ModelRecordLayouts layouts{model.PipeGroups()};
     Link<ScenarioRecordModel>::Scoped layoutsLink{&layouts};
     const SolutionControlRecord savedSolution = model.Files().SolutionControl;
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());

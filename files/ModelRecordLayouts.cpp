@@ -320,10 +320,11 @@ bool ModelRecordLayouts::IsJctTypeAvailable(int16_t jctType) const {
     return Version::IsJctTypeAvailable(jctType) != 0;
 }
 
-void ModelRecordLayouts::ShowPipeDataOrigins(CPipe& scratch, const std::string& completeRecord,
+void ModelRecordLayouts::ShowPipeDataOrigins(PipesModelModuleState& pipeGroups, CPipe& scratch,
+                                             const std::string& completeRecord,
                                              const std::map<int16_t, std::string>& originBySlot) {
     scratch = CPipe();
-    scratch.ParseData(completeRecord, 0);
+    scratch.ParseData(pipeGroups, completeRecord, 0);
     for (const auto& [slot, name] : originBySlot) scratch.SetDataOrigin(slot, name);
 }
 
@@ -334,7 +335,7 @@ void ModelRecordLayouts::ShowJctDataOrigins(const std::string& completeRecord,
     int16_t status = 0;
     const int16_t type = CommonNumbers::ParseInteger(takeField(completeRecord, position, status));
     JunctionsProgramState().TemplateJct->SetInteralToJctType(type, true);
-    JunctionsProgramState().TemplateJct->ParseData(completeRecord, false, 0);
+    JunctionsProgramState().TemplateJct->ParseData(*pipeGroups_, completeRecord, false, 0);
     for (const auto& [slot, name] : originBySlot) JunctionsProgramState().TemplateJct->SetDataOrigin(slot, name);
 }
 
@@ -343,7 +344,7 @@ std::vector<std::string> ModelRecordLayouts::RawDataKeysOfRecord(int16_t jctType
     std::vector<std::string> keys;
     CJctCommon scratch;
     scratch.InitializeJctType(jctType);
-    scratch.ParseData(completeRecord, false, 0);
+    scratch.ParseData(*pipeGroups_, completeRecord, false, 0);
     if (!CommonStrings::IsStringUndefined(scratch.RawDataFileName)) keys.push_back(scratch.RawDataFileName);
     for (int16_t config = 1; config <= scratch.NumConfigs(); ++config) {
         const std::string key = scratch.ConfigRawDataFileName(config);

@@ -53,7 +53,7 @@ protected:
         return manager().BuildPipeScenarioData(kMerge, parent, line, "", false, 0, 0);
     }
 
-    ModelRecordLayouts layouts;
+    ModelRecordLayouts layouts{model.PipeGroups()};
     Link<ScenarioRecordModel>::Scoped layoutLink{&layouts};
     JctTypeFactory::Scoped tank_{code(JctTypeCode::Tank), &MakeJctTank};
 };

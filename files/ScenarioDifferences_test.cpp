@@ -72,7 +72,7 @@ public:
     const SD::RecordLayout& JctLayout(int16_t, int16_t, int16_t) const override { return kTestJctLayout; }
     int16_t TemplateJctAppNum() const override { return 16; }
     bool IsJctTypeAvailable(int16_t type) const override { return type >= 1 && type <= 26; }
-    void ShowPipeDataOrigins(CPipe& scratch, const std::string& record,
+    void ShowPipeDataOrigins(PipesModelModuleState&, CPipe& scratch, const std::string& record,
                              const std::map<int16_t, std::string>& origins) override {
         shownOn = &scratch;
         shownKind = 2;
@@ -443,7 +443,7 @@ TEST_F(DifferenceRules, AScenarioConvertsItsOldCheckValveLinesAgainstItsParent) 
     old.AddStoredLine(SD::kJunction, jct(3, 7, "Plain", 16, 2));
     manager().BuildParentData(child, false);
     JunctionsModuleState junctions;
-    old.ConvertJctsInScenario(junctions);
+    old.ConvertJctsInScenario(junctions, PipesModelState());
     // A difference that makes the old valve a relief valve is kept as a difference of the new type.
     EXPECT_EQ(SD::GetRecordNumber(old.ScenarioJctData(1, false)), 21);
     EXPECT_EQ(SD::GetDataLineNumber(old.ScenarioJctData(1, false), SD::kJunction), 4);
@@ -465,7 +465,7 @@ TEST_F(DifferenceRules, RebuildingOldRecordsBorrowsTheHandedModelsScratchJunctio
     junctions.Junctions.resize(1);
     const std::shared_ptr<CJctCommon> handedScratch = std::make_shared<CJctCommon>();
     junctions.Junctions[0] = handedScratch;
-    manager().Scenario(1)->RebuildFullDataStrings(junctions, 16, 1.0f);
+    manager().Scenario(1)->RebuildFullDataStrings(junctions, PipesModelState(), 16, 1.0f);
     EXPECT_EQ(inUse.Junctions[0], inUseScratch);
     ASSERT_NE(junctions.Junctions[0], nullptr);
     EXPECT_NE(junctions.Junctions[0], handedScratch);
@@ -575,7 +575,7 @@ TEST_F(DifferenceRules, AnotherModelsRawDataReferencesAreRebuiltIntoItsOwnManage
     CScenario& base = *other.manager().Scenario(1);
     base.AddStoredLine(1, jct(8, 12, "J12,0,1,2,1,20,30,RDS5,1,0,gpm,feet"));
     base.AddTagNameToList(1, 12, "J12", 8);
-    ModelRawDataLink otherLink(other.files, other.junctions);
+    ModelRawDataLink otherLink(other.files, other.junctions, other.model.PipeGroups());
     CRawDataManager otherSets(otherLink.Scenarios());
     otherSets.CreateRawDataSet("RDS5");
     otherSets.CreateRawDataSet("RDS6");

@@ -16,6 +16,7 @@ struct ConnectionRun;
 }
 
 class CPipe;
+struct PipesModelModuleState;
 class CScenarioManager;
 class Model;
 struct ModelDocument;
@@ -69,8 +70,9 @@ public:
                                                                int16_t recordVersion) const = 0;
     virtual int16_t TemplateJctAppNum() const = 0;
     virtual bool IsJctTypeAvailable(int16_t jctType) const = 0;
-    // The complete pipe record and each slot's origin, shown on the scratch pipe of the model's pipe list.
-    virtual void ShowPipeDataOrigins(CPipe& scratch, const std::string& completeRecord,
+    // The complete pipe record and each slot's origin, shown on the scratch pipe of the model's pipe list;
+    // `pipeGroups` is that model's.
+    virtual void ShowPipeDataOrigins(PipesModelModuleState& pipeGroups, CPipe& scratch, const std::string& completeRecord,
                                      const std::map<int16_t, std::string>& originBySlot) = 0;
     // The complete junction record and each slot's origin, shown on the template junction.
     virtual void ShowJctDataOrigins(const std::string& completeRecord,
@@ -182,7 +184,8 @@ public:
 class OldPipeRecordConversion {
 public:
     virtual ~OldPipeRecordConversion() = default;
-    virtual std::string ConvertOldPipeRecord(const std::string& line) const = 0;
+    // `pipeGroups` is the model the line is read for.
+    virtual std::string ConvertOldPipeRecord(PipesModelModuleState& pipeGroups, const std::string& line) const = 0;
 };
 
 // The windows the load checks show over the main window (the shell). Fallback: nothing is shown, the

@@ -682,7 +682,7 @@ TEST_F(SettingsBlocks, RandomSectionTextIsReadWithoutHarm) {
             s->ReadScenarioDBConnections(file, number, location);
             std::istringstream records(text);
             s->ReadScenarioJctData(records, 16, 4.0f);
-            s->ReadScenarioPipeData(records, 4.0f);
+            s->ReadScenarioPipeData(PipesModelState(), records, 4.0f);
         }
         a.BuildScenarioUDTs(true);
         int16_t junctions = 0, pipes = 0;

@@ -61,7 +61,7 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
         junctions.NumJcts = position;
         CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(position)];
         try {
-            jct.ParseData(record, false, 0);
+            jct.ParseData(model.PipeGroups(), record, false, 0);
         } catch (const std::exception&) {
             return stepText;
         }
@@ -78,7 +78,7 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
         pipe.PipeIndex = position;
         pipe.ScenarioName = path;
         try {
-            pipe.ParseData(record, 0);
+            pipe.ParseData(model.PipeGroups(), record, 0);
         } catch (const std::exception&) {
             return "Reading Pipe Data -- " + std::to_string(position);
         }
@@ -97,7 +97,8 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
     return {};
 }
 
-WorkingJunctionRawData::WorkingJunctionRawData(JunctionsModuleState& junctions) : junctions_(&junctions) {}
+WorkingJunctionRawData::WorkingJunctionRawData(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups)
+    : junctions_(&junctions), pipeGroups_(&pipeGroups) {}
 
 WorkingJunctionRawData::~WorkingJunctionRawData() = default;
 
@@ -110,7 +111,7 @@ RawDataJunction* WorkingJunctionRawData::LoadTemplateJct(const std::string& comp
     if (!JunctionsProgramState().TemplateJct) CreateTemplateJct();
     if (!JunctionsProgramState().TemplateJct || !JunctionsProgramState().TemplateJct->SetInteralToJctType(jctType, true)) return nullptr;
     try {
-        JunctionsProgramState().TemplateJct->ParseData(completeRecord, false, 0);
+        JunctionsProgramState().TemplateJct->ParseData(*pipeGroups_, completeRecord, false, 0);
     } catch (const std::exception&) {
         return nullptr;
     }

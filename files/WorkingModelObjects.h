@@ -16,6 +16,7 @@
 class JctRawDataView;
 struct FilesModuleState;
 struct JunctionsModuleState;
+struct PipesModelModuleState;
 
 class WorkingModelObjects : public ScenarioWorkingObjects {
 public:
@@ -33,7 +34,8 @@ public:
 class WorkingJunctionRawData final : public RawDataJunctionSource {
 public:
     // Out of line, where the views' type is complete.
-    explicit WorkingJunctionRawData(JunctionsModuleState& junctions);
+    // `pipeGroups` is the same model's: a record without label defaults takes its workspace preferences.
+    WorkingJunctionRawData(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups);
     ~WorkingJunctionRawData() override;
     WorkingJunctionRawData(const WorkingJunctionRawData&) = delete;
     WorkingJunctionRawData& operator=(const WorkingJunctionRawData&) = delete;
@@ -43,6 +45,7 @@ public:
 
 private:
     JunctionsModuleState* junctions_;
+    const PipesModelModuleState* pipeGroups_;
     std::unique_ptr<JctRawDataView> template_, numbered_;
 };
 
@@ -50,8 +53,8 @@ private:
 // pieces, for as long as they live.
 class ModelRawDataLink {
 public:
-    ModelRawDataLink(FilesModuleState& files, JunctionsModuleState& junctions)
-        : junctions_(junctions), scenarios_(files, &junctions_) {}
+    ModelRawDataLink(FilesModuleState& files, JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups)
+        : junctions_(junctions, pipeGroups), scenarios_(files, &junctions_) {}
     ModelRawDataLink(const ModelRawDataLink&) = delete;
     ModelRawDataLink& operator=(const ModelRawDataLink&) = delete;
 

@@ -14,6 +14,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
 #include "model/junctions/JunctionsState.h"
 #include "testsupport/ModelOfItsOwn.h"
 
@@ -166,5 +167,43 @@ TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKee
     EXPECT_EQ(objects.JunctionRecords(model), jcts);
     EXPECT_EQ(objects.PipeRecords(model), pipes);
 }
+
+// A record that leaves its label font and colour unset takes the defaults of the model it is read into, and a pipe
+// with a static-pressure boundary switches that model's option on; the model in use keeps its own.
+TEST_F(WorkingModelObjectsTest, RecordsReadIntoAModelBesideTheOpenOneTakeThatModelsPreferences) {
+    addJunction(JctTypeCode::Tank, 1, "Supply");
+    addPipe(3, "Main", 10.0f);
+    CPipe& pipe = model.PipeList().Pipes[1];
+    pipe.WSLabelFontName = "None";
+    pipe.StaticBoundaryAngleDownstream = 30.0f;
+    model.JunctionList().Junctions[1]->WSLabelFontName = "None";
+    model.JunctionList().Junctions[1]->WSLabelColor = -1;
+    const std::vector<std::string> jcts = objects.JunctionRecords(model);
+    const std::vector<std::string> pipes = objects.PipeRecords(model);
+
+    WorkspacePreferences& openPrefs = model.WorkspacePrefs();
+    const WorkspacePreferences openBefore = openPrefs;
+    const bool openStaticBefore = model.StaticPressureOption();
+    openPrefs.LabelFontName = "Open Sans";
+    openPrefs.LabelColor = 111;
+    model.StaticPressureOption() = false;
+
+    testsupport::ModelOfItsOwn beside;
+    beside.model.WorkspacePrefs().LabelFontName = "Courier New";
+    beside.model.WorkspacePrefs().LabelColor = 222;
+    ASSERT_EQ(objects.LoadObjects(beside.model, jcts, pipes), "");
+
+    const CJctCommon& jct = *beside.model.JunctionList().Junctions[1];
+    const CPipe& read = beside.model.PipeList().Pipes[1];
+    EXPECT_EQ(jct.WSLabelFontName.str(), "Courier New");
+    EXPECT_EQ(jct.WSLabelColor, 222);
+    EXPECT_EQ(read.WSLabelFontName.str(), "Courier New");
+    EXPECT_TRUE(beside.model.StaticPressureOption());
+    EXPECT_FALSE(model.StaticPressureOption());
+
+    openPrefs = openBefore;
+    model.StaticPressureOption() = openStaticBefore;
+}
+
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctTestTypes.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -26,18 +27,19 @@ void registerTypes() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     registerTypes();
     const std::string record(reinterpret_cast<const char*>(data), size);
+    const PipesModelModuleState pipeGroups;
     for (int16_t jctType : {1, 7, 8, 17}) {
         for (bool temporary : {false, true}) {
             for (float convertFrom : {0.0f, 2.0f}) {
                 CJctCommon jct;
                 jct.InitializeJctType(jctType);
                 jct.ThisIsATempObj = temporary;
-                jct.ParseData(record, false, convertFrom);
+                jct.ParseData(pipeGroups, record, false, convertFrom);
                 const std::string written = jct.BuildData(false);
                 CJctCommon again;
                 again.InitializeJctType(jctType);
                 again.ThisIsATempObj = temporary;
-                again.ParseData(written, false, 0.0f);
+                again.ParseData(pipeGroups, written, false, 0.0f);
             }
         }
     }

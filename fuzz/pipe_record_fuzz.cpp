@@ -6,15 +6,17 @@
 
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    PipesModelModuleState pipeGroups;
     for (double version : {0.0, 2.0, 9.0}) {
         CPipe pipe;
-        pipe.ParseData(text, version);
+        pipe.ParseData(pipeGroups, text, version);
         const std::string record = pipe.BuildData();
         CPipe again;
-        again.ParseData(record, 0);
+        again.ParseData(pipeGroups, record, 0);
         again.BuildData();
     }
     CHTResistance layer;

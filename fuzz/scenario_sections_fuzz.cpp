@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         scenario->ReadScenarioVQKControl(file, number, location);
         std::istringstream lines(body);
         scenario->ReadScenarioJctData(lines, 16, 4.0f);
-        scenario->ReadScenarioPipeData(lines, 4.0f);
+        scenario->ReadScenarioPipeData(model.PipeGroups(), lines, 4.0f);
     }
     child.BuildScenarioUDTs(true);
     child.UpdateCurrentScenarioSettings(false);

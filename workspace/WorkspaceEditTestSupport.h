@@ -136,7 +136,7 @@ public:
             model_.JunctionList().NumJcts = position;
             CJctCommon& added = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
             added.SetLoadFlagForObj(true);
-            added.ParseData(record, false, 0);
+            added.ParseData(model_.PipeGroups(), record, false, 0);
             added.SetLoadFlagForObj(false);
             WORKMOD::JunctionRenumbered(added);
             WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(added.Number(), path);
@@ -149,7 +149,7 @@ public:
             CPipe& added = model_.PipeList().Pipes.back();
             added.PipeIndex = position;
             added.ScenarioName = path;
-            added.ParseData(lines[at++], 0);
+            added.ParseData(model_.PipeGroups(), lines[at++], 0);
             WORKMOD::WorkspaceState().PipeTagRegister.UnDeleteTag(added.Number(), path);
         }
         const int annotations = count("NumberOfAnnotations");

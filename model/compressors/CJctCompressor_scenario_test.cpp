@@ -142,7 +142,7 @@ TEST_F(CompressorScenarioTest, WholeJunctionRecordRoundTripsThroughTheJunction) 
     c.AddTransientData(0, 4.0f, 60.0f);
     const std::string record = jct->BuildData(false);
     auto copy = junction(CJctCompressor::kTypeCode, 0, 2);
-    copy->ParseData(record, false, 0.0f);
+    copy->ParseData(PipesModelState(), record, false, 0.0f);
     EXPECT_EQ(copy->BuildData(false), record);
     const CJctCompressor& read = compressorOf(*copy);
     EXPECT_EQ(read.NumConfigs(), 2);

@@ -20,6 +20,7 @@ class CRawDataSet;
 class CCustomJct;
 struct JunctionsModuleState;
 struct PipeListModuleState;
+struct PipesModelModuleState;
 
 class JctCostItem {
 public:
@@ -239,7 +240,10 @@ public:
 
     // --- record ---
     std::string BuildData(bool CustomJctDataOnly);
-    void ParseData(const std::string& DataString, bool CommonJctDataOnly, float ConvertFromVer);
+    // `pipeGroups` is the junction's model's: a record with no label font or colour takes its workspace
+    // preferences.
+    void ParseData(const PipesModelModuleState& pipeGroups, const std::string& DataString, bool CommonJctDataOnly,
+                   float ConvertFromVer);
 
     // --- connections ---
     int16_t NumberOfPipes() const { return numJctTypePipes_; }

@@ -294,7 +294,8 @@ void CJctCommon::convertCustomLossItem() {
     CustomName = "None";
 }
 
-void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly, float ConvertFromVer) {
+void CJctCommon::ParseData(const PipesModelModuleState& pipeGroups, const std::string& DataString, bool CommonJctDataOnly,
+                           float ConvertFromVer) {
     loadFlag_ = true;
     int32_t position = 1;
     RecordReader read(DataString, position);
@@ -416,13 +417,13 @@ void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly
             read.integer(WSLabelFontBold);
             read.integer(WSLabelFontItalic);
             if (CommonStrings::IsStringUndefined(WSLabelFontName) || CommonNumbers::isNumericText(WSLabelFontName)) {
-                WSLabelFontName = PipesModelState().WorkspacePrefs.LabelFontName;
-                WSLabelFontSize = PipesModelState().WorkspacePrefs.LabelFontSize;
-                WSLabelFontBold = PipesModelState().WorkspacePrefs.LabelFontBold ? -1 : 0;
-                WSLabelFontItalic = PipesModelState().WorkspacePrefs.LabelFontItalic ? -1 : 0;
+                WSLabelFontName = pipeGroups.WorkspacePrefs.LabelFontName;
+                WSLabelFontSize = pipeGroups.WorkspacePrefs.LabelFontSize;
+                WSLabelFontBold = pipeGroups.WorkspacePrefs.LabelFontBold ? -1 : 0;
+                WSLabelFontItalic = pipeGroups.WorkspacePrefs.LabelFontItalic ? -1 : 0;
             }
             read.longValue(WSLabelColor);
-            if (WSLabelColor < 0) WSLabelColor = PipesModelState().WorkspacePrefs.LabelColor;
+            if (WSLabelColor < 0) WSLabelColor = pipeGroups.WorkspacePrefs.LabelColor;
         } else if (mark == kKnowledgeBaseBlock) {
             read.integer(KbaseComponentType);
         } else if (mark == kCostBlock) {

@@ -53,7 +53,7 @@ protected:
                                        bool temporary = false) {
         auto jct = junction(jctType, 0, 1);
         jct->ThisIsATempObj = temporary;
-        jct->ParseData(record, false, convertFrom);
+        jct->ParseData(PipesModelState(), record, false, convertFrom);
         return jct;
     }
 };

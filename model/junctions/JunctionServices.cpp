@@ -289,10 +289,10 @@ std::string ConvertOldJunctionRecord(const std::string& line) {
     return converted;
 }
 
-std::string ConvertOldPipeRecord(const std::string& line) {
+std::string ConvertOldPipeRecord(PipesModelModuleState& pipeGroups, const std::string& line) {
     CPipe pipe;
     pipe.ThisIsATempObj = true;
-    pipe.ParseData(replaceAll(replaceAll(line, "True", "-1"), "False", "0"), 2);
+    pipe.ParseData(pipeGroups, replaceAll(replaceAll(line, "True", "-1"), "False", "0"), 2);
     return pipe.BuildData();
 }
 

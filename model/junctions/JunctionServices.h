@@ -11,6 +11,7 @@ class CRawDataManager;
 class CRawDataSet;
 struct JunctionsModuleState;
 struct PipeListModuleState;
+struct PipesModelModuleState;
 
 namespace COMPDATA {
 
@@ -66,8 +67,9 @@ std::string GetRecordName(int16_t objectKind, const std::string& line);
 
 int16_t ConvertOldJunctionType(int16_t oldType);
 std::string ConvertOldJunctionRecord(const std::string& line);
-// A pipe line of an older file ("True"/"False" booleans, file version 2) written afresh in the current form.
-std::string ConvertOldPipeRecord(const std::string& line);
+// A pipe line of an older file ("True"/"False" booleans, file version 2) written afresh in the current form, read
+// as a pipe of the model whose pipe groups are `pipeGroups`.
+std::string ConvertOldPipeRecord(PipesModelModuleState& pipeGroups, const std::string& line);
 
 // Stores an edited working copy into the model's raw data sets `rawData` (nothing without them): option 1 new shared
 // set, 2 overwrite, 3 overwrite unless another scenario's object refers to the set.

@@ -406,13 +406,13 @@ TEST_F(JunctionServicesTest, OldPipeRecordsAreWrittenInTheCurrentForm) {
     // The oldest files wrote their booleans as words.
     const std::string withWords = oldLine.substr(0, oldLine.size() - 7) + ",False,0,True";
 
-    const std::string converted = COMPDATA::ConvertOldPipeRecord(withWords);
-    EXPECT_EQ(COMPDATA::ConvertOldPipeRecord(oldLine), converted);
+    const std::string converted = COMPDATA::ConvertOldPipeRecord(PipesModelState(), withWords);
+    EXPECT_EQ(COMPDATA::ConvertOldPipeRecord(PipesModelState(), oldLine), converted);
     EXPECT_EQ(converted.find("True"), std::string::npos);
 
     // The converted line is a current record: it reads back as the version-2 pipe and rewrites unchanged.
     CPipe current;
-    current.ParseData(converted, 0);
+    current.ParseData(PipesModelState(), converted, 0);
     EXPECT_EQ(current.Number(), 12);
     EXPECT_EQ(current.Name(), "Old pipe");
     EXPECT_EQ(current.PipeColor, -1);
@@ -423,7 +423,7 @@ TEST_F(JunctionServicesTest, OldPipeRecordsAreWrittenInTheCurrentForm) {
 
     // A cut-off line keeps what it has and takes defaults for the rest.
     CPipe shortPipe;
-    shortPipe.ParseData(COMPDATA::ConvertOldPipeRecord("14,Short,True"), 0);
+    shortPipe.ParseData(PipesModelState(), COMPDATA::ConvertOldPipeRecord(PipesModelState(), "14,Short,True"), 0);
     EXPECT_EQ(shortPipe.Number(), 14);
     EXPECT_EQ(shortPipe.Name(), "Short");
 }

@@ -53,6 +53,7 @@ inline constexpr int32_t SolverReduced = 3;
 class SquareGrid;
 struct PipeListModuleState;
 struct PipesModelModuleState;
+struct ParameterPreferences;
 
 class CPipe {
 public:
@@ -184,7 +185,8 @@ public:
     float LengthCumulative(int16_t n) const;
     float ElevationFeetAt(int16_t location) const;
     float SinePipe() const { return sinePipe_; }
-    void SetEndElevtionsToJcts();
+    // A pipe with no inlet junction starts at the default elevation of `preferences`, its model's.
+    void SetEndElevtionsToJcts(const ParameterPreferences& preferences);
 
     // --- cross-section, catalog and friction ---
     int16_t Geometry() const { return geometry_; }
@@ -399,7 +401,9 @@ public:
     // --- the one-line record of the model file, scenarios, undo and copy ---
     std::string BuildData() const;
     // ConvertFromVer: 0 a record of the current form, 2 one of a version-2 file, otherwise the file's version.
-    void ParseData(const std::string& DataString, double ConvertFromVer);
+    // `pipeGroups` is the pipe's model's: an unset label font or colour takes its workspace preferences, unset
+    // layer units its preferred units, and a pipe that uses a static-pressure boundary switches its option on.
+    void ParseData(PipesModelModuleState& pipeGroups, const std::string& DataString, double ConvertFromVer);
 
     // --- definedness, error messages and data origin ---
     // Rebuilds the defined-items list, sets Defined and returns it.

@@ -187,7 +187,7 @@ std::string CPipe::BuildData() const {
     return w.result();
 }
 
-void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
+void CPipe::ParseData(PipesModelModuleState& pipeGroups, const std::string& DataString, double ConvertFromVer) {
     const bool previousSuspension = SuspendUpdates(true);
     const bool currentLayerForm = ConvertFromVer == 0 || ConvertFromVer >= 3;
     RecordReader r(DataString);
@@ -366,13 +366,13 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
     r.flag(WSLabelFontBold);
     r.flag(WSLabelFontItalic);
     if (WSLabelFontName == "None") {
-        WSLabelFontName = PipesModelState().WorkspacePrefs.LabelFontName;
-        WSLabelFontSize = PipesModelState().WorkspacePrefs.LabelFontSize;
-        WSLabelFontBold = PipesModelState().WorkspacePrefs.LabelFontBold;
-        WSLabelFontItalic = PipesModelState().WorkspacePrefs.LabelFontItalic;
+        WSLabelFontName = pipeGroups.WorkspacePrefs.LabelFontName;
+        WSLabelFontSize = pipeGroups.WorkspacePrefs.LabelFontSize;
+        WSLabelFontBold = pipeGroups.WorkspacePrefs.LabelFontBold;
+        WSLabelFontItalic = pipeGroups.WorkspacePrefs.LabelFontItalic;
     }
     r.longValue(WSLabelColor);
-    if (WSLabelColor < 0) WSLabelColor = PipesModelState().WorkspacePrefs.PipeLabelColor;
+    if (WSLabelColor < 0) WSLabelColor = pipeGroups.WorkspacePrefs.PipeLabelColor;
 
     r.integer(OptimizeFlag);
     if (OptimizeFlag == -1 || OptimizeFlag == 4) OptimizeFlag = 5;
@@ -429,8 +429,8 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
         SetU(-1);
         Internal_hc = 0;
         if (!defined(ConductivityUnits))
-            ConductivityUnits = PipesModelState().ParameterPrefs.PreferredUnits[Units::ConductivityUnits];
-        if (!defined(ThicknessUnits)) ThicknessUnits = PipesModelState().ParameterPrefs.PreferredUnits[Units::DiameterUnits];
+            ConductivityUnits = pipeGroups.ParameterPrefs.PreferredUnits[Units::ConductivityUnits];
+        if (!defined(ThicknessUnits)) ThicknessUnits = pipeGroups.ParameterPrefs.PreferredUnits[Units::DiameterUnits];
     }
 
     std::string legacyCostText;
@@ -451,9 +451,9 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
     }
 
     r.real(StaticBoundaryAngleDownstream);
-    if (StaticBoundaryAngleDownstream > 0) PipesModelState().StaticPressureOption = true;
+    if (StaticBoundaryAngleDownstream > 0) pipeGroups.StaticPressureOption = true;
     r.flag(MomentumMixingLossUpstream);
-    if (MomentumMixingLossUpstream) PipesModelState().StaticPressureOption = true;
+    if (MomentumMixingLossUpstream) pipeGroups.StaticPressureOption = true;
 
     r.real(ScalingFactor);
     r.integer(KbaseComponentType);

@@ -17,7 +17,7 @@ using PipeRecord = pipetest::PipeModelTest;
 
 CPipe parsed(const std::string& record, double version = 0) {
     CPipe pipe;
-    pipe.ParseData(record, version);
+    pipe.ParseData(PipesModelState(), record, version);
     return pipe;
 }
 
@@ -269,7 +269,7 @@ TEST_F(PipeRecord, EveryShortenedRecordReadsWithDefaults) {
     const std::string record = fullPipe().BuildData();
     for (size_t length = 0; length < record.size(); length += 3) {
         CPipe pipe;
-        pipe.ParseData(record.substr(0, length), 0);
+        pipe.ParseData(PipesModelState(), record.substr(0, length), 0);
         pipe.BuildData();
     }
     const CPipe first = parsed("7,Feed");

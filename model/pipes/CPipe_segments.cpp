@@ -133,11 +133,10 @@ void CPipe::UpdateSinePipe() {
         sinePipe_ = 0;
 }
 
-void CPipe::SetEndElevtionsToJcts() {
+void CPipe::SetEndElevtionsToJcts(const ParameterPreferences& preferences) {
     auto* junctions = PipeEndJunctionsLink::get();
     const int16_t inletIndex = junctions && UpstreamJctLabel != 0 ? junctions->GetJctIndexByNumber(UpstreamJctLabel) : 0;
     if (inletIndex == 0) {
-        const ParameterPreferences& preferences = PipesModelState().ParameterPrefs;
         if (defined(preferences.DefaultElevationUnits)) {
             beginElevation_ = preferences.DefaultElevation;
             elevationUnits_ = preferences.DefaultElevationUnits;

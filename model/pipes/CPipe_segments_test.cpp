@@ -99,7 +99,7 @@ TEST_F(LengthSegments, EndElevationsComeFromTheEndJunctionsOrTheDefault) {
     PipesModelState().ParameterPrefs.DefaultElevationUnits = "meters";
     CPipe pipe;
     pipe.AddLengthSegment(100, 0);
-    pipe.SetEndElevtionsToJcts();
+    pipe.SetEndElevtionsToJcts(PipesModelState().ParameterPrefs);
     EXPECT_EQ(pipe.BeginElevation(), 12);
     EXPECT_EQ(pipe.ElevationUnits(), "meters");
 
@@ -114,7 +114,7 @@ TEST_F(LengthSegments, EndElevationsComeFromTheEndJunctionsOrTheDefault) {
     pipe.UpstreamJctLabel = 1;
     pipe.DownstreamJctLabel = 2;
     pipe.LengthUnits("feet");
-    pipe.SetEndElevtionsToJcts();
+    pipe.SetEndElevtionsToJcts(PipesModelState().ParameterPrefs);
     EXPECT_FLOAT_EQ(pipe.BeginElevation(), 40);
     EXPECT_EQ(pipe.ElevationUnits(), "feet");
     EXPECT_NEAR(pipe.LengthSegmentEndElev(1), 32.8084, 1e-3);
@@ -260,7 +260,7 @@ TEST_F(Polyline, TheBoxTestFollowsEveryChangeOfTheVertices) {
         {"reversed", [&] { pipe.ReverseFlow(); }},
         {"copied", [&] { pipe.CopyMeFrom(other, 0); }},
         {"assigned", [&] { pipe = source; }},
-        {"read", [&] { pipe = CPipe{}, pipe.VerticesInBox(0, 0, 0, 0), pipe.ParseData(record, 0); }},
+        {"read", [&] { pipe = CPipe{}, pipe.VerticesInBox(0, 0, 0, 0), pipe.ParseData(PipesModelState(), record, 0); }},
         {"not a number", [&] { pipe.Ywksp(1, std::numeric_limits<float>::quiet_NaN()); }},
         {"a number again", [&] { pipe.Ywksp(1, 10); }},
     };

@@ -148,7 +148,7 @@ struct BuildSession::State {
     const Model model = OpenModel();
     OneDatabase database;
     WorkingModelObjects workingObjects;
-    ModelRecordLayouts recordLayouts;
+    ModelRecordLayouts recordLayouts{model.PipeGroups()};
     JunctionEnds junctionEnds{model.JunctionList()};
     ModelPipeAccess junctionPipes{model.PipeList()};
     Link<EngineeringDatabases>::Scoped databasesLink{&database};

@@ -150,7 +150,7 @@ void PipeSameAsForm::ShowPipeSameAsParent(Form& owner) {
     int16_t tag = 0;
     std::string record;
     if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->GetParentPipeInfo(OtherObjIndex, tag, record);
-    if (!record.empty()) parentPipe_->ParseData(record, 0);
+    if (!record.empty()) parentPipe_->ParseData(model_.PipeGroups(), record, 0);
     pipeRules_.HighlightSource = parentPipe_.get();
     FillEditGrid(model_.PipeList(), *parentPipe_, GRD_SpecificPipeChanges);
     setCaption("Copy Data From Parent");
@@ -179,7 +179,7 @@ void PipeSameAsForm::ShowJctSameAsParent(Form& owner) {
     int16_t tag = 0;
     std::string record;
     if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->GetParentJctInfo(OtherObjIndex, tag, record);
-    if (!record.empty()) parentJct_->ParseData(record, false, 0);
+    if (!record.empty()) parentJct_->ParseData(model_.PipeGroups(), record, false, 0);
     FillEditGrid(*parentJct_, GRD_SpecificPipeChanges);
     setCaption("Copy Data From Parent");
     Show(vbModal, &owner);

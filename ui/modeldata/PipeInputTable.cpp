@@ -117,7 +117,7 @@ int FillPipeTables(const Model& model, platform::ui::Grid& pipeGrid, platform::u
         }
         bool anyFittings = false;
         for (const ScenarioGeneration& generation : generations) {
-            model.PipeList().Pipes[0].ParseData(generation.Data, 0);
+            model.PipeList().Pipes[0].ParseData(model.PipeGroups(), generation.Data, 0);
             ++r;
             pipeGrid.AddItem("");
             PIPEMod::FillMDGrid(model.PipeList(), model.PipeList().Pipes[0], r, pipeGrid, generation.Name);

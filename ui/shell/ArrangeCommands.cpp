@@ -157,7 +157,7 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
         model.Files().ScenarioManager->GetParentPipeInfo(parent, tag, record);
         model.PipeList().Pipes[0] = CPipe();
         CPipe& scratch = model.PipeList().Pipes[0];
-        scratch.ParseData(record, 0);
+        scratch.ParseData(model.PipeGroups(), record, 0);
         pipe.LabelX = scratch.LabelX;
         pipe.LabelY = scratch.LabelY;
         pipe.RemoveAllVertices();
@@ -179,7 +179,7 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
         model.Files().ScenarioManager->GetParentJctInfo(parent, tag, record);
         CJctCommon& prototype = *JunctionsProgramState().TemplateJct;
         prototype.SetInteralToJctType(junction->JctType, true);
-        prototype.ParseData(record, true, 0);
+        prototype.ParseData(model.PipeGroups(), record, true, 0);
         junction->LabelX = prototype.LabelX;
         junction->LabelY = prototype.LabelY;
         junction->ImageLeft(prototype.ImageLeft());

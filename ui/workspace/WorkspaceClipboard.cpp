@@ -119,7 +119,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
                 throw std::runtime_error("Unknown junction type");
             model_.JunctionList().NumJcts = position;
             CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
-            jct.ParseData(record, false, 0);
+            jct.ParseData(model_.PipeGroups(), record, false, 0);
             jct.ScenarioName = scenario;
             WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(jct.Number(), scenario);
             form_.AssignJctIconImage(position, false, 0);
@@ -146,7 +146,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             CPipe& pipe = model_.PipeList().Pipes.back();
             pipe.PipeIndex = position;
             pipe.ScenarioName = scenario;
-            pipe.ParseData(record, 0);
+            pipe.ParseData(model_.PipeGroups(), record, 0);
             WORKMOD::WorkspaceState().PipeTagRegister.UnDeleteTag(pipe.Number(), scenario);
             pipe.UpdateLabel(true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown, this);

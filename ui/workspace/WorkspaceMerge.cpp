@@ -195,7 +195,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
                 throw MissingPart("Unknown junction type");
             model_.JunctionList().NumJcts = position;
             CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
-            jct.ParseData(record, false, 0);
+            jct.ParseData(model_.PipeGroups(), record, false, 0);
             jct.ScenarioName = scenario;
             jct.Locked = false;
             jct.Selected = false;
@@ -224,7 +224,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             CPipe& pipe = model_.PipeList().Pipes.back();
             pipe.PipeIndex = position;
             pipe.ScenarioName = scenario;
-            pipe.ParseData(record, 0);
+            pipe.ParseData(model_.PipeGroups(), record, 0);
             pipe.Locked = 0;
             pipe.Selected = false;
             pipe.UpdateLabel(true);

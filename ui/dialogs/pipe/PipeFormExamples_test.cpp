@@ -81,7 +81,7 @@ TEST_P(PipeFormExamplesTest, OkWithoutAnEditAndCancelKeepEveryPipeRecord) {
     for (const std::string& record : records) {
         model.PipeList().Pipes.emplace_back();
         model.PipeList().NumPipes = static_cast<int16_t>(model.PipeList().Pipes.size() - 1);
-        model.PipeList().Pipes.back().ParseData(record, 0);
+        model.PipeList().Pipes.back().ParseData(model.PipeGroups(), record, 0);
         model.PipeList().Pipes.back().PipeIndex = model.PipeList().NumPipes;
     }
     catalogFromPipes();
