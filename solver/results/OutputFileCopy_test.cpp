@@ -1,5 +1,6 @@
 #include "solver/results/OutputFileCopy.h"
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"

@@ -12,6 +12,7 @@
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
 #include "platform/Prompt.h"
 #include "tools/examples/ExampleModels.h"
 #include "model/junctions/JunctionsState.h"
