@@ -1,0 +1,251 @@
+// Labels drawn on an image from glyphs kept across redraws, with the pixels of cairo's own text drawing.
+#include "platform/canvas/LabelGlyphs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <mutex>
+#include <utility>
+
+namespace platform::canvas {
+
+namespace {
+
+// cairo keeps a point in 24.8 fixed point, rounded to the nearest (ties to even, as the processor rounds).
+double toFixed(double v) { return std::nearbyint(v * 256.0); }
+
+// cairo rounds a glyph's place to a pixel half up.
+int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+bool wholePixels(double v) { return v == std::floor(v) && std::abs(v) < 1e9; }
+
+// Bounds of what is remembered: a window zooming through many sizes, or a list of ever new texts, starts over.
+constexpr std::size_t kMostFonts = 16, kMostTexts = 100000, kSpareBands = 16;
+
+struct SpareGlyphs {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<LabelGlyphs>> spare;
+};
+
+SpareGlyphs& spareGlyphs() {
+    static SpareGlyphs spare;
+    return spare;
+}
+
+}  // namespace
+
+LabelGlyphs::~LabelGlyphs() {
+    for (auto& [font, memory] : fonts_) cairo_scaled_font_destroy(memory.font);
+}
+
+bool LabelGlyphs::suits(cairo_t* cr) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return false;
+    double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    if (offsetX != 0.0 || offsetY != 0.0 || scaleX != 1.0 || scaleY != 1.0) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xx != 1.0 || m.yy != 1.0 || m.xy != 0.0 || m.yx != 0.0 || !wholePixels(m.x0) || !wholePixels(m.y0)) return false;
+    // A clip of whole pixels cuts the mask exactly where it cuts the glyphs; any other clip would blend its edge.
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    bool whole = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        whole = wholePixels(r.x) && wholePixels(r.y) && wholePixels(r.width) && wholePixels(r.height);
+    }
+    cairo_rectangle_list_destroy(clip);
+    return whole;
+}
+
+LabelGlyphs::FontMemory& LabelGlyphs::memoryOf(cairo_scaled_font_t* font) {
+    if (last_ && last_->font == font) return *last_;
+    auto it = fonts_.find(font);
+    if (it == fonts_.end()) {
+        if (fonts_.size() >= kMostFonts) {
+            for (auto& [key, memory] : fonts_) cairo_scaled_font_destroy(memory.font);
+            fonts_.clear();
+        }
+        it = fonts_.emplace(font, FontMemory{}).first;
+        it->second.font = cairo_scaled_font_reference(font);
+    }
+    last_ = &it->second;
+    return it->second;
+}
+
+const LabelGlyphs::GlyphPixels& LabelGlyphs::pixelsOf(FontMemory& memory, unsigned long index) {
+    if (auto it = memory.pixels.find(index); it != memory.pixels.end()) return it->second;
+    GlyphPixels glyph;
+    cairo_glyph_t one{index, 0.0, 0.0};
+    cairo_text_extents_t ink;
+    cairo_scaled_font_glyph_extents(memory.font, &one, 1, &ink);
+    glyph.inkLeft = ink.x_bearing;
+    glyph.inkTop = ink.y_bearing;
+    glyph.inkRight = ink.x_bearing + ink.width;
+    glyph.inkBottom = ink.y_bearing + ink.height;
+    // Drawn alone by cairo at a whole pixel, with room around its outline for the smoothing of its edges; should
+    // its pixels still reach the border, again with more room.
+    for (int margin = 3; margin <= 96; margin *= 2) {
+        const int originX = margin - static_cast<int>(std::floor(ink.x_bearing));
+        const int originY = margin - static_cast<int>(std::floor(ink.y_bearing));
+        const int w = static_cast<int>(std::ceil(ink.width)) + 2 * margin + 2;
+        const int h = static_cast<int>(std::ceil(ink.height)) + 2 * margin + 2;
+        cairo_surface_t* alone = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+        cairo_t* cr = cairo_create(alone);
+        cairo_set_scaled_font(cr, memory.font);
+        one.x = originX;
+        one.y = originY;
+        cairo_show_glyphs(cr, &one, 1);
+        cairo_destroy(cr);
+        cairo_surface_flush(alone);
+        const unsigned char* data = cairo_image_surface_get_data(alone);
+        const int stride = cairo_image_surface_get_stride(alone);
+        int x1 = w, y1 = h, x2 = -1, y2 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (data[static_cast<std::ptrdiff_t>(y) * stride + x]) {
+                    x1 = std::min(x1, x);
+                    x2 = std::max(x2, x);
+                    y1 = std::min(y1, y);
+                    y2 = std::max(y2, y);
+                }
+        const bool atBorder = x2 >= 0 && (x1 == 0 || y1 == 0 || x2 == w - 1 || y2 == h - 1);
+        if (x2 >= 0 && (!atBorder || margin * 2 > 96)) {
+            glyph.left = x1 - originX;
+            glyph.top = y1 - originY;
+            glyph.width = x2 - x1 + 1;
+            glyph.height = y2 - y1 + 1;
+            glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height));
+            for (int y = 0; y < glyph.height; ++y)
+                std::memcpy(glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.width,
+                            data + static_cast<std::ptrdiff_t>(y1 + y) * stride + x1, static_cast<std::size_t>(glyph.width));
+        }
+        cairo_surface_destroy(alone);
+        if (!atBorder) break;
+    }
+    return memory.pixels.emplace(index, std::move(glyph)).first->second;
+}
+
+const LabelGlyphs::Shaped& LabelGlyphs::shape(FontMemory& memory, const std::string& text) {
+    if (auto it = memory.texts.find(text); it != memory.texts.end()) return it->second;
+    if (memory.texts.size() >= kMostTexts) memory.texts.clear();
+    Shaped shaped;
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(memory.font, 0.0, 0.0, text.c_str(), static_cast<int>(text.size()), &glyphs, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+        for (int i = 0; i < count; ++i) {
+            // A glyph's advance alone: what cairo adds to the pen after it.
+            cairo_glyph_t one{glyphs[i].index, 0.0, 0.0};
+            cairo_text_extents_t extents;
+            cairo_scaled_font_glyph_extents(memory.font, &one, 1, &extents);
+            shaped.glyphs.push_back(&pixelsOf(memory, glyphs[i].index));
+            shaped.advanceX.push_back(extents.x_advance);
+            shaped.advanceY.push_back(extents.y_advance);
+        }
+    }
+    cairo_glyph_free(glyphs);
+    return memory.texts.emplace(text, std::move(shaped)).first->second;
+}
+
+void LabelGlyphs::show(cairo_t* cr, const std::string& text, double x, double y) {
+    cairo_new_path(cr);
+    if (text.empty()) return;
+    FontMemory& memory = memoryOf(cairo_get_scaled_font(cr));
+    const Shaped& shaped = shape(memory, text);
+    const std::size_t count = shaped.glyphs.size();
+    if (count == 0) return;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    // The pen where cairo_move_to leaves it: on the device in fixed point, read back in user space.
+    double penX = toFixed(x + m.x0) / 256.0 - m.x0, penY = toFixed(y + m.y0) / 256.0 - m.y0;
+    placedX_.resize(count);
+    placedY_.resize(count);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool anyPixels = false, pixelsMeet = false;
+    // cairo adds the glyphs into one mask first when their outlines' boxes (in fixed point on the device) meet;
+    // otherwise it composites one glyph after another, which differs from the mask only where their pixels meet.
+    double inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+    bool anyInk = false, inkMeets = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const GlyphPixels& g = *shaped.glyphs[i];
+        const double deviceX = penX + m.x0, deviceY = penY + m.y0;
+        const double l = toFixed(deviceX) + toFixed(g.inkLeft), t = toFixed(deviceY) + toFixed(g.inkTop);
+        const double r = toFixed(deviceX) + toFixed(g.inkRight), b = toFixed(deviceY) + toFixed(g.inkBottom);
+        if (l != r && t != b) {
+            if (anyInk) {
+                inkMeets = inkMeets || (r > inkLeft && l < inkRight && b > inkTop && t < inkBottom);
+                inkLeft = std::min(inkLeft, l);
+                inkTop = std::min(inkTop, t);
+                inkRight = std::max(inkRight, r);
+                inkBottom = std::max(inkBottom, b);
+            } else {
+                inkLeft = l, inkTop = t, inkRight = r, inkBottom = b;
+                anyInk = true;
+            }
+        }
+        placedX_[i] = roundHalfUp(deviceX) + g.left;
+        placedY_[i] = roundHalfUp(deviceY) + g.top;
+        if (g.width > 0) {
+            const int gl = placedX_[i], gt = placedY_[i], gr = gl + g.width, gb = gt + g.height;
+            if (anyPixels) {
+                pixelsMeet = pixelsMeet || (gr > left && gl < right && gb > top && gt < bottom);
+                left = std::min(left, gl);
+                top = std::min(top, gt);
+                right = std::max(right, gr);
+                bottom = std::max(bottom, gb);
+            } else {
+                left = gl, top = gt, right = gr, bottom = gb;
+                anyPixels = true;
+            }
+        }
+        penX += shaped.advanceX[i];
+        penY += shaped.advanceY[i];
+    }
+    if (!anyPixels) return;
+    if (pixelsMeet && !inkMeets) {
+        // Glyphs whose smoothed edges share pixels though their outlines do not meet: rare, and drawn by cairo.
+        cairo_move_to(cr, x, y);
+        cairo_show_text(cr, text.c_str());
+        cairo_new_path(cr);
+        return;
+    }
+    const int w = right - left, h = bottom - top;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+    mask_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h), 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const GlyphPixels& g = *shaped.glyphs[i];
+        for (int row = 0; row < g.height; ++row) {
+            std::uint8_t* to = mask_.data() + static_cast<std::ptrdiff_t>(placedY_[i] - top + row) * stride + (placedX_[i] - left);
+            const std::uint8_t* from = g.coverage.data() + static_cast<std::size_t>(row) * g.width;
+            for (int c = 0; c < g.width; ++c) to[c] = static_cast<std::uint8_t>(std::min(255, to[c] + from[c]));
+        }
+    }
+    cairo_surface_t* coverage = cairo_image_surface_create_for_data(mask_.data(), CAIRO_FORMAT_A8, w, h, stride);
+    cairo_mask_surface(cr, coverage, left - m.x0, top - m.y0);
+    cairo_surface_destroy(coverage);
+}
+
+LabelGlyphs::Lease::Lease() {
+    SpareGlyphs& spare = spareGlyphs();
+    const std::lock_guard lock(spare.mutex);
+    if (spare.spare.empty()) {
+        glyphs_ = std::make_unique<LabelGlyphs>();
+    } else {
+        glyphs_ = std::move(spare.spare.back());
+        spare.spare.pop_back();
+    }
+}
+
+LabelGlyphs::Lease::~Lease() {
+    SpareGlyphs& spare = spareGlyphs();
+    const std::lock_guard lock(spare.mutex);
+    // More bands than are kept: the rest let go (a picture drawn in hundreds of bands is a test's, not a window's).
+    if (spare.spare.size() < kSpareBands) spare.spare.push_back(std::move(glyphs_));
+}
+
+}  // namespace platform::canvas

@@ -1,0 +1,78 @@
+// Labels drawn on an image from glyphs kept across redraws, with the pixels of cairo's own text drawing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <cairo.h>
+
+namespace platform::canvas {
+
+// cairo draws a text on an image under locks that every thread drawing text shares (its one copy of a font at a size
+// while the text becomes glyphs, and one cache of glyph pixels while they are composited), so the bands of a picture
+// drawn at once drew their thousands of labels one band at a time. A LabelGlyphs is one band's own memory of the
+// glyphs of the texts it has drawn and of each glyph's pixels, kept from one redraw to the next: a label then takes
+// no lock of cairo's. A label is composited as cairo composites one whose glyphs may touch (its glyphs added into
+// one coverage mask, the mask painted with the source), from the same pen position and the same rounding, so the
+// pixels are those of cairo_show_text.
+class LabelGlyphs {
+public:
+    LabelGlyphs() = default;
+    LabelGlyphs(const LabelGlyphs&) = delete;
+    LabelGlyphs& operator=(const LabelGlyphs&) = delete;
+    ~LabelGlyphs();
+
+    // Whether labels can be drawn on `cr` this way: an image surface, whole-pixel moves of user space only, no clip
+    // or a clip of whole pixels. Asked once per drawing, before the first label.
+    static bool suits(cairo_t* cr);
+    // Draws `text` (valid UTF-8) in the context's font and source with its baseline starting at (x, y) in user space,
+    // as cairo_move_to and cairo_show_text would, over the context's operator (which must be OVER). The current
+    // path is left empty.
+    void show(cairo_t* cr, const std::string& text, double x, double y);
+
+    // One band's memory, lent from those kept for the next redraw and given back when the band is drawn.
+    class Lease {
+    public:
+        Lease();
+        ~Lease();
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        LabelGlyphs& glyphs() { return *glyphs_; }
+
+    private:
+        std::unique_ptr<LabelGlyphs> glyphs_;
+    };
+
+private:
+    // A glyph's coverage, whole pixels from its origin rounded to a pixel, and its outline's box in the glyph's
+    // space (what cairo compares to tell whether glyphs may touch).
+    struct GlyphPixels {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> coverage;
+        double inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+    };
+    struct Shaped {
+        std::vector<const GlyphPixels*> glyphs;
+        std::vector<double> advanceX, advanceY;
+    };
+    struct FontMemory {
+        cairo_scaled_font_t* font = nullptr;  // referenced while remembered, so that its address names no other
+        std::unordered_map<unsigned long, GlyphPixels> pixels;
+        std::unordered_map<std::string, Shaped> texts;
+    };
+    FontMemory& memoryOf(cairo_scaled_font_t* font);
+    const Shaped& shape(FontMemory& memory, const std::string& text);
+    const GlyphPixels& pixelsOf(FontMemory& memory, unsigned long index);
+
+    std::map<cairo_scaled_font_t*, FontMemory> fonts_;
+    FontMemory* last_ = nullptr;
+    // The label's glyphs placed, and its coverage mask: kept between labels so that a label allocates nothing.
+    std::vector<int> placedX_, placedY_;
+    std::vector<std::uint8_t> mask_;
+};
+
+}  // namespace platform::canvas
