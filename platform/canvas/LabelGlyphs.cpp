@@ -1,6 +1,8 @@
 // Labels drawn on an image from glyphs kept across redraws, with the pixels of cairo's own text drawing.
 #include "platform/canvas/LabelGlyphs.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -36,7 +38,58 @@ SpareGlyphs& spareGlyphs() {
 }  // namespace
 
 LabelGlyphs::~LabelGlyphs() {
+    finish();
     for (auto& [font, memory] : fonts_) cairo_scaled_font_destroy(memory.font);
+}
+
+void LabelGlyphs::begin(cairo_t* cr) {
+    finish();
+    cairo_surface_t* target = cairo_get_target(cr);
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    const bool unclipped = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1 && clip->rectangles[0].x + m.x0 <= 0 &&
+                           clip->rectangles[0].y + m.y0 <= 0 && clip->rectangles[0].x + m.x0 + clip->rectangles[0].width >= w &&
+                           clip->rectangles[0].y + m.y0 + clip->rectangles[0].height >= h;
+    cairo_rectangle_list_destroy(clip);
+    if (!unclipped) return;
+    const pixman_format_code_t format = cairo_image_surface_get_format(target) == CAIRO_FORMAT_RGB24 ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
+    // The image's pixels are about to change beneath cairo: it lets go of any copy it keeps of them first.
+    cairo_surface_flush(target);
+    cairo_surface_mark_dirty(target);
+    pixels_ = pixman_image_create_bits(format, w, h, reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
+                                       cairo_image_surface_get_stride(target));
+    if (pixels_) target_ = cairo_surface_reference(target);
+}
+
+void LabelGlyphs::finish() {
+    if (pixels_) pixman_image_unref(pixels_);
+    pixels_ = nullptr;
+    if (target_) {
+        cairo_surface_mark_dirty(target_);
+        cairo_surface_destroy(target_);
+    }
+    target_ = nullptr;
+}
+
+void LabelGlyphs::paint(cairo_t* cr, int left, int top, int width, int height, int stride, double moveX, double moveY) {
+    double red = 0, green = 0, blue = 0, alpha = 1;
+    if (pixels_ && cairo_pattern_get_rgba(cairo_get_source(cr), &red, &green, &blue, &alpha) == CAIRO_STATUS_SUCCESS && alpha == 1.0) {
+        // The source colour as cairo hands it to pixman: sixteen bits a channel, rounded.
+        const auto channel = [](double c) { return static_cast<std::uint16_t>(std::clamp(c, 0.0, 1.0) * 65535.0 + 0.5); };
+        const pixman_color_t color{channel(red), channel(green), channel(blue), 0xFFFF};
+        pixman_image_t* source = pixman_image_create_solid_fill(&color);
+        pixman_image_t* coverage =
+            pixman_image_create_bits(PIXMAN_a8, width, height, reinterpret_cast<std::uint32_t*>(mask_.data()), stride);
+        pixman_image_composite32(PIXMAN_OP_OVER, source, coverage, pixels_, 0, 0, 0, 0, left, top, width, height);
+        pixman_image_unref(coverage);
+        pixman_image_unref(source);
+        return;
+    }
+    cairo_surface_t* coverage = cairo_image_surface_create_for_data(mask_.data(), CAIRO_FORMAT_A8, width, height, stride);
+    cairo_mask_surface(cr, coverage, left - moveX, top - moveY);
+    cairo_surface_destroy(coverage);
 }
 
 bool LabelGlyphs::suits(cairo_t* cr) {
@@ -216,6 +269,7 @@ void LabelGlyphs::show(cairo_t* cr, const std::string& text, double x, double y)
     }
     const int w = right - left, h = bottom - top;
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+    // Rows of whole 32-bit words, as pixman reads a mask.
     mask_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h), 0);
     for (std::size_t i = 0; i < count; ++i) {
         const GlyphPixels& g = *shaped.glyphs[i];
@@ -225,9 +279,7 @@ void LabelGlyphs::show(cairo_t* cr, const std::string& text, double x, double y)
             for (int c = 0; c < g.width; ++c) to[c] = static_cast<std::uint8_t>(std::min(255, to[c] + from[c]));
         }
     }
-    cairo_surface_t* coverage = cairo_image_surface_create_for_data(mask_.data(), CAIRO_FORMAT_A8, w, h, stride);
-    cairo_mask_surface(cr, coverage, left - m.x0, top - m.y0);
-    cairo_surface_destroy(coverage);
+    paint(cr, left, top, w, h, stride, m.x0, m.y0);
 }
 
 LabelGlyphs::Lease::Lease() {

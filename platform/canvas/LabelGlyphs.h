@@ -10,6 +10,8 @@
 
 #include <cairo.h>
 
+union pixman_image;
+
 namespace platform::canvas {
 
 // cairo draws a text on an image under locks that every thread drawing text shares (its one copy of a font at a size
@@ -29,9 +31,13 @@ public:
     // Whether labels can be drawn on `cr` this way: an image surface, whole-pixel moves of user space only, no clip
     // or a clip of whole pixels. Asked once per drawing, before the first label.
     static bool suits(cairo_t* cr);
-    // Draws `text` (valid UTF-8) in the context's font and source with its baseline starting at (x, y) in user space,
-    // as cairo_move_to and cairo_show_text would, over the context's operator (which must be OVER). The current
-    // path is left empty.
+    // Labels drawn on `cr` (which suits) from now until finish(): where nothing clips the image, a label's mask is
+    // painted on the image's pixels directly, without cairo's setting up of a mask drawing for each.
+    void begin(cairo_t* cr);
+    void finish();
+    // Draws `text` (valid UTF-8) in the context's font and solid source colour with its baseline starting at (x, y)
+    // in user space, as cairo_move_to and cairo_show_text would, with the OVER operator. The current path is left
+    // empty. Between begin(cr) and finish().
     void show(cairo_t* cr, const std::string& text, double x, double y);
 
     // One band's memory, lent from those kept for the next redraw and given back when the band is drawn.
@@ -68,7 +74,12 @@ private:
     const Shaped& shape(FontMemory& memory, const std::string& text);
     const GlyphPixels& pixelsOf(FontMemory& memory, unsigned long index);
 
+    void paint(cairo_t* cr, int left, int top, int width, int height, int stride, double moveX, double moveY);
+
     std::map<cairo_scaled_font_t*, FontMemory> fonts_;
+    // The image's pixels as pixman sees them while labels are painted on them directly; null otherwise.
+    union pixman_image* pixels_ = nullptr;
+    cairo_surface_t* target_ = nullptr;
     FontMemory* last_ = nullptr;
     // The label's glyphs placed, and its coverage mask: kept between labels so that a label allocates nothing.
     std::vector<int> placedX_, placedY_;

@@ -98,23 +98,32 @@ TEST(LabelGlyphs, LabelsHaveThePixelsOfCairosOwnTextAtEverySizeAndPlace) {
         Font font;
         double twipsToDevice;
         double moveX, moveY;  // whole pixels user space is moved by, as a band's rows are
+        bool clipped;         // to a part of whole pixels, as the strips a scroll uncovers are
     };
     const Case cases[] = {
-        {"8 points", fontOf("DejaVu Sans", 8, false, false), 1.0 / 15, 0, 0},
-        {"8 points, zoomed out", fontOf("DejaVu Sans", 8, false, false), 0.75 / 15, 0, 0},
-        {"bold 11 points, moved up", fontOf("DejaVu Sans", 11, true, false), 1.0 / 15, 0, -37},
-        {"italic 6 points, moved both ways", fontOf("DejaVu Serif", 6, false, true), 1.3 / 15, 5, -120},
-        {"20 points", fontOf("DejaVu Sans Mono", 20, false, false), 1.0 / 15, -3, 11},
+        {"8 points", fontOf("DejaVu Sans", 8, false, false), 1.0 / 15, 0, 0, false},
+        {"8 points, zoomed out", fontOf("DejaVu Sans", 8, false, false), 0.75 / 15, 0, 0, false},
+        {"bold 11 points, moved up", fontOf("DejaVu Sans", 11, true, false), 1.0 / 15, 0, -37, false},
+        {"italic 6 points, moved both ways", fontOf("DejaVu Serif", 6, false, true), 1.3 / 15, 5, -120, false},
+        {"20 points", fontOf("DejaVu Sans Mono", 20, false, false), 1.0 / 15, -3, 11, false},
+        {"8 points, clipped, moved", fontOf("DejaVu Sans", 8, false, false), 1.0 / 15, 4, -9, true},
     };
     for (const Case& c : cases) {
         const DisplayList list = labels(301 / c.twipsToDevice, 257 / c.twipsToDevice, c.font, 7);
+        const auto place = [&](cairo_t* cr) {
+            cairo_translate(cr, c.moveX, c.moveY);
+            if (c.clipped) {
+                cairo_rectangle(cr, 20, 30, 200, 150);
+                cairo_clip(cr);
+            }
+        };
         Pixels cairos(301, 257);
-        cairo_translate(cairos.cr, c.moveX, c.moveY);
+        place(cairos.cr);
         renderDisplayList(cairos.cr, list, c.twipsToDevice);
-        ASSERT_GT(cairos.inked(), 2000) << c.what;
+        ASSERT_GT(cairos.inked(), c.clipped ? 1000 : 2000) << c.what;
         for (int redraw = 1; redraw <= 2; ++redraw) {
             Pixels kept(301, 257);
-            cairo_translate(kept.cr, c.moveX, c.moveY);
+            place(kept.cr);
             renderOnRaster(kept.cr, list, c.twipsToDevice);
             EXPECT_EQ(kept.differing(cairos), 0) << c.what << ", redraw " << redraw;
         }

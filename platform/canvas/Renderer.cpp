@@ -665,7 +665,10 @@ void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive
     RasterPainter painter{cr, s, layer, whole ? *whole : clip, clip, whole != nullptr, plainDevice, CAIRO_OPERATOR_OVER,
                           false, Font{}, 0.0, {}, nullptr, 0, false};
     std::optional<LabelGlyphs::Lease> lease;
-    if (hasLabels(items) && LabelGlyphs::suits(cr)) painter.glyphs = &lease.emplace().glyphs();
+    if (hasLabels(items) && LabelGlyphs::suits(cr)) {
+        painter.glyphs = &lease.emplace().glyphs();
+        painter.glyphs->begin(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     if (list && !list->transparentBackground && layer != ScreenLayer::Overlay) {
         Rect box = renderBox(*list);
@@ -680,6 +683,7 @@ void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive
         for (const Primitive& p : items) painter.draw(p);
     }
     painter.finishRun();
+    if (painter.glyphs) painter.glyphs->finish();
     cairo_restore(cr);
 }
 
