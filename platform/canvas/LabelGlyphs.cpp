@@ -20,6 +20,32 @@ double toFixed(double v) { return std::nearbyint(v * 256.0); }
 // cairo rounds a glyph's place to a pixel half up.
 int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
+// The boxes of a label's glyphs one by one: their union, and whether one met the union of those before it. Empty
+// boxes neither grow the union nor meet it.
+struct BoxesMet {
+    bool any = false, meet = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    void add(double l, double t, double r, double b) {
+        if (l == r || t == b) return;
+        if (!any) {
+            left = l, top = t, right = r, bottom = b;
+            any = true;
+            return;
+        }
+        meet = meet || (r > left && l < right && b > top && t < bottom);
+        left = std::min(left, l);
+        top = std::min(top, t);
+        right = std::max(right, r);
+        bottom = std::max(bottom, b);
+    }
+};
+
+void showWithCairo(cairo_t* cr, const std::string& text, double x, double y) {
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+    cairo_new_path(cr);
+}
+
 bool wholePixels(double v) { return v == std::floor(v) && std::abs(v) < 1e9; }
 
 // Bounds of what is remembered: a window zooming through many sizes, or a list of ever new texts, starts over.
@@ -214,60 +240,31 @@ void LabelGlyphs::show(cairo_t* cr, const std::string& text, double x, double y)
     if (count == 0) return;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
+    // Far off any image: cairo's own drawing, which keeps to the device's pixels whatever the place.
+    if (!(std::abs(x + m.x0) < 1e6 && std::abs(y + m.y0) < 1e6)) return showWithCairo(cr, text, x, y);
     // The pen where cairo_move_to leaves it: on the device in fixed point, read back in user space.
     double penX = toFixed(x + m.x0) / 256.0 - m.x0, penY = toFixed(y + m.y0) / 256.0 - m.y0;
     placedX_.resize(count);
     placedY_.resize(count);
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool anyPixels = false, pixelsMeet = false;
     // cairo adds the glyphs into one mask first when their outlines' boxes (in fixed point on the device) meet;
     // otherwise it composites one glyph after another, which differs from the mask only where their pixels meet.
-    double inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
-    bool anyInk = false, inkMeets = false;
+    BoxesMet ink, pixels;
     for (std::size_t i = 0; i < count; ++i) {
         const GlyphPixels& g = *shaped.glyphs[i];
         const double deviceX = penX + m.x0, deviceY = penY + m.y0;
-        const double l = toFixed(deviceX) + toFixed(g.inkLeft), t = toFixed(deviceY) + toFixed(g.inkTop);
-        const double r = toFixed(deviceX) + toFixed(g.inkRight), b = toFixed(deviceY) + toFixed(g.inkBottom);
-        if (l != r && t != b) {
-            if (anyInk) {
-                inkMeets = inkMeets || (r > inkLeft && l < inkRight && b > inkTop && t < inkBottom);
-                inkLeft = std::min(inkLeft, l);
-                inkTop = std::min(inkTop, t);
-                inkRight = std::max(inkRight, r);
-                inkBottom = std::max(inkBottom, b);
-            } else {
-                inkLeft = l, inkTop = t, inkRight = r, inkBottom = b;
-                anyInk = true;
-            }
-        }
+        ink.add(toFixed(deviceX) + toFixed(g.inkLeft), toFixed(deviceY) + toFixed(g.inkTop), toFixed(deviceX) + toFixed(g.inkRight),
+                toFixed(deviceY) + toFixed(g.inkBottom));
         placedX_[i] = roundHalfUp(deviceX) + g.left;
         placedY_[i] = roundHalfUp(deviceY) + g.top;
-        if (g.width > 0) {
-            const int gl = placedX_[i], gt = placedY_[i], gr = gl + g.width, gb = gt + g.height;
-            if (anyPixels) {
-                pixelsMeet = pixelsMeet || (gr > left && gl < right && gb > top && gt < bottom);
-                left = std::min(left, gl);
-                top = std::min(top, gt);
-                right = std::max(right, gr);
-                bottom = std::max(bottom, gb);
-            } else {
-                left = gl, top = gt, right = gr, bottom = gb;
-                anyPixels = true;
-            }
-        }
+        pixels.add(placedX_[i], placedY_[i], placedX_[i] + g.width, placedY_[i] + g.height);
         penX += shaped.advanceX[i];
         penY += shaped.advanceY[i];
     }
-    if (!anyPixels) return;
-    if (pixelsMeet && !inkMeets) {
-        // Glyphs whose smoothed edges share pixels though their outlines do not meet: rare, and drawn by cairo.
-        cairo_move_to(cr, x, y);
-        cairo_show_text(cr, text.c_str());
-        cairo_new_path(cr);
-        return;
-    }
-    const int w = right - left, h = bottom - top;
+    if (!pixels.any) return;
+    // Glyphs whose smoothed edges share pixels though their outlines do not meet: rare, and drawn by cairo.
+    if (pixels.meet && !ink.meet) return showWithCairo(cr, text, x, y);
+    const int left = static_cast<int>(pixels.left), top = static_cast<int>(pixels.top);
+    const int w = static_cast<int>(pixels.right) - left, h = static_cast<int>(pixels.bottom) - top;
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
     // Rows of whole 32-bit words, as pixman reads a mask.
     mask_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h), 0);

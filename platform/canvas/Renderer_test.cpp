@@ -436,6 +436,24 @@ TEST(RasterRendering, ASharedIconIsDrawnLikeItsVectorsAtEverySize) {
 
 namespace {
 
+// Labels "J1" onwards at 8 points on a transparent layer, every `boldEvery`th (0: none) bold at 11 points, each where
+// `place` puts it.
+template <class Place>
+void addLabels(DisplayList& over, int count, int boldEvery, Place place) {
+    over.transparentBackground = true;
+    for (int k = 0; k < count; ++k) {
+        Primitive text;
+        text.kind = PrimitiveKind::Text;
+        text.text = "J" + std::to_string(k + 1);
+        text.font.name = "DejaVu Sans";
+        const bool bold = boldEvery > 0 && k % boldEvery == 0;
+        text.font.size = bold ? 11 : 8;
+        text.font.bold = bold;
+        text.points = {place()};
+        over.items.push_back(text);
+    }
+}
+
 // Long pipes of one pen crossing one another and the whole picture, short ones among them, their arrows, pipes of
 // another pen breaking the runs, icons and labels, some of it outside the device: what a large network's redraw
 // holds. Seeded, so that every run draws the same.
@@ -476,18 +494,8 @@ BoxPictureLayers crossingNetwork(int w, int h, std::vector<Primitive>& record) {
         }
     }
     layers.record = &record;
-    layers.over.transparentBackground = true;
-    for (int k = 0; k < 200; ++k) {
-        Primitive text;
-        text.kind = PrimitiveKind::Text;
-        text.text = "J" + std::to_string(k + 1);
-        text.font.name = "DejaVu Sans";
-        // Names at a second size and weight among the numbers: each band keeps the glyphs of both.
-        text.font.size = k % 5 == 0 ? 11 : 8;
-        text.font.bold = k % 5 == 0;
-        text.points = {{at(-200, w * 15.0), at(-200, h * 15.0)}};
-        layers.over.items.push_back(text);
-    }
+    // Names at a second size and weight among the numbers: each band keeps the glyphs of both.
+    addLabels(layers.over, 200, 5, [&] { return Point{at(-200, w * 15.0), at(-200, h * 15.0)}; });
     return layers;
 }
 
@@ -511,16 +519,7 @@ BoxPictureLayers crowdedAtTheTop(int w, int h, std::vector<Primitive>& record) {
         record.push_back(line);
     }
     layers.record = &record;
-    layers.over.transparentBackground = true;
-    for (int k = 0; k < 300; ++k) {
-        Primitive text;
-        text.kind = PrimitiveKind::Text;
-        text.text = "J" + std::to_string(k + 1);
-        text.font.name = "DejaVu Sans";
-        text.font.size = 8;
-        text.points = {{at(0, w * 15.0), at(0, top)}};
-        layers.over.items.push_back(text);
-    }
+    addLabels(layers.over, 300, 0, [&] { return Point{at(0, w * 15.0), at(0, top)}; });
     return layers;
 }
 
