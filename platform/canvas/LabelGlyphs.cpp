@@ -49,11 +49,13 @@ void showWithCairo(cairo_t* cr, const std::string& text, double x, double y) {
 bool wholePixels(double v) { return v == std::floor(v) && std::abs(v) < 1e9; }
 
 // Bounds of what is remembered: a window zooming through many sizes, or a list of ever new texts, starts over.
-constexpr std::size_t kMostFonts = 16, kMostTexts = 100000, kSpareBands = 16;
+constexpr std::size_t kMostFonts = 16, kMostTexts = 100000;
+// The memories kept: one per band up to the most bands a window draws in, and one for drawings in one piece.
+constexpr int kKeptBands = 16;
 
 struct SpareGlyphs {
     std::mutex mutex;
-    std::vector<std::unique_ptr<LabelGlyphs>> spare;
+    std::unique_ptr<LabelGlyphs> kept[kKeptBands + 1];
 };
 
 SpareGlyphs& spareGlyphs() {
@@ -222,9 +224,7 @@ const LabelGlyphs::Shaped& LabelGlyphs::shape(FontMemory& memory, const std::str
             cairo_glyph_t one{glyphs[i].index, 0.0, 0.0};
             cairo_text_extents_t extents;
             cairo_scaled_font_glyph_extents(memory.font, &one, 1, &extents);
-            shaped.glyphs.push_back(&pixelsOf(memory, glyphs[i].index));
-            shaped.advanceX.push_back(extents.x_advance);
-            shaped.advanceY.push_back(extents.y_advance);
+            shaped.push_back({&pixelsOf(memory, glyphs[i].index), extents.x_advance, extents.y_advance});
         }
     }
     cairo_glyph_free(glyphs);
@@ -236,7 +236,7 @@ void LabelGlyphs::show(cairo_t* cr, const std::string& text, double x, double y)
     if (text.empty()) return;
     FontMemory& memory = memoryOf(cairo_get_scaled_font(cr));
     const Shaped& shaped = shape(memory, text);
-    const std::size_t count = shaped.glyphs.size();
+    const std::size_t count = shaped.size();
     if (count == 0) return;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -250,15 +250,15 @@ void LabelGlyphs::show(cairo_t* cr, const std::string& text, double x, double y)
     // otherwise it composites one glyph after another, which differs from the mask only where their pixels meet.
     BoxesMet ink, pixels;
     for (std::size_t i = 0; i < count; ++i) {
-        const GlyphPixels& g = *shaped.glyphs[i];
+        const GlyphPixels& g = *shaped[i].pixels;
         const double deviceX = penX + m.x0, deviceY = penY + m.y0;
         ink.add(toFixed(deviceX) + toFixed(g.inkLeft), toFixed(deviceY) + toFixed(g.inkTop), toFixed(deviceX) + toFixed(g.inkRight),
                 toFixed(deviceY) + toFixed(g.inkBottom));
         placedX_[i] = roundHalfUp(deviceX) + g.left;
         placedY_[i] = roundHalfUp(deviceY) + g.top;
         pixels.add(placedX_[i], placedY_[i], placedX_[i] + g.width, placedY_[i] + g.height);
-        penX += shaped.advanceX[i];
-        penY += shaped.advanceY[i];
+        penX += shaped[i].advanceX;
+        penY += shaped[i].advanceY;
     }
     if (!pixels.any) return;
     // Glyphs whose smoothed edges share pixels though their outlines do not meet: rare, and drawn by cairo.
@@ -269,7 +269,7 @@ void LabelGlyphs::show(cairo_t* cr, const std::string& text, double x, double y)
     // Rows of whole 32-bit words, as pixman reads a mask.
     mask_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h), 0);
     for (std::size_t i = 0; i < count; ++i) {
-        const GlyphPixels& g = *shaped.glyphs[i];
+        const GlyphPixels& g = *shaped[i].pixels;
         for (int row = 0; row < g.height; ++row) {
             std::uint8_t* to = mask_.data() + static_cast<std::ptrdiff_t>(placedY_[i] - top + row) * stride + (placedX_[i] - left);
             const std::uint8_t* from = g.coverage.data() + static_cast<std::size_t>(row) * g.width;
@@ -279,22 +279,21 @@ void LabelGlyphs::show(cairo_t* cr, const std::string& text, double x, double y)
     paint(cr, left, top, w, h, stride, m.x0, m.y0);
 }
 
-LabelGlyphs::Lease::Lease() {
-    SpareGlyphs& spare = spareGlyphs();
-    const std::lock_guard lock(spare.mutex);
-    if (spare.spare.empty()) {
-        glyphs_ = std::make_unique<LabelGlyphs>();
-    } else {
-        glyphs_ = std::move(spare.spare.back());
-        spare.spare.pop_back();
+LabelGlyphs::Lease::Lease(int band) : slot_(band < 0 ? kKeptBands : band) {
+    if (slot_ < kKeptBands + 1) {
+        SpareGlyphs& spare = spareGlyphs();
+        const std::lock_guard lock(spare.mutex);
+        glyphs_ = std::move(spare.kept[slot_]);
     }
+    if (!glyphs_) glyphs_ = std::make_unique<LabelGlyphs>();
 }
 
 LabelGlyphs::Lease::~Lease() {
+    // Past the bands kept (a picture drawn in hundreds of bands is a test's, not a window's): let go.
+    if (slot_ >= kKeptBands + 1) return;
     SpareGlyphs& spare = spareGlyphs();
     const std::lock_guard lock(spare.mutex);
-    // More bands than are kept: the rest let go (a picture drawn in hundreds of bands is a test's, not a window's).
-    if (spare.spare.size() < kSpareBands) spare.spare.push_back(std::move(glyphs_));
+    if (!spare.kept[slot_]) spare.kept[slot_] = std::move(glyphs_);
 }
 
 }  // namespace platform::canvas

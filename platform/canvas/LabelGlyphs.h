@@ -40,10 +40,13 @@ public:
     // empty. Between begin(cr) and finish().
     void show(cairo_t* cr, const std::string& text, double x, double y);
 
-    // One band's memory, lent from those kept for the next redraw and given back when the band is drawn.
+    // One band's memory, lent from those kept for the next redraw and given back when the band is drawn. Band k of
+    // every picture drawn in bands is lent the same memory, which so learns only the labels of its rows; a drawing
+    // in one piece (band -1) has one of its own. While a memory is lent, the same band elsewhere is given a new one,
+    // let go with the lease; so are bands past the kept ones.
     class Lease {
     public:
-        Lease();
+        explicit Lease(int band);
         ~Lease();
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
@@ -51,6 +54,7 @@ public:
 
     private:
         std::unique_ptr<LabelGlyphs> glyphs_;
+        int slot_;
     };
 
 private:
@@ -61,10 +65,12 @@ private:
         std::vector<std::uint8_t> coverage;
         double inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     };
-    struct Shaped {
-        std::vector<const GlyphPixels*> glyphs;
-        std::vector<double> advanceX, advanceY;
+    // A glyph of a text and what cairo adds to the pen after it.
+    struct Placed {
+        const GlyphPixels* pixels;
+        double advanceX, advanceY;
     };
+    using Shaped = std::vector<Placed>;
     struct FontMemory {
         cairo_scaled_font_t* font = nullptr;  // referenced while remembered, so that its address names no other
         std::unordered_map<unsigned long, GlyphPixels> pixels;

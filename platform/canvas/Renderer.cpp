@@ -652,9 +652,9 @@ bool hasLabels(const std::vector<Primitive>& items) {
     return std::any_of(items.begin(), items.end(), [](const Primitive& p) { return p.kind == PrimitiveKind::Text; });
 }
 
-// `whole`, for one band of a picture drawn in bands: the whole device, in the band's user space.
+// `whole`, for band `band` of a picture drawn in bands: the whole device, in the band's user space.
 void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive>& items, double s, ScreenLayer layer,
-               const std::vector<std::uint32_t>* chosen = nullptr, const Rect* whole = nullptr) {
+               const std::vector<std::uint32_t>* chosen = nullptr, const Rect* whole = nullptr, int band = -1) {
     cairo_save(cr);
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
@@ -666,7 +666,7 @@ void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive
                           false, Font{}, 0.0, {}, nullptr, 0, false};
     std::optional<LabelGlyphs::Lease> lease;
     if (hasLabels(items) && LabelGlyphs::suits(cr)) {
-        painter.glyphs = &lease.emplace().glyphs();
+        painter.glyphs = &lease.emplace(band).glyphs();
         painter.glyphs->begin(cr);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -840,9 +840,9 @@ void renderLayersOnImage(cairo_surface_t* image, const BoxPictureLayers& layers,
         // Whole rows down: every coordinate moves by a whole number of pixels, which leaves each pixel as it was.
         cairo_translate(cr, 0.0, -top);
         const Rect wholeHere = whole;
-        rasterize(cr, &layers.under, layers.under.items, twipsToDevice, layer, nullptr, &wholeHere);
-        if (layers.record) rasterize(cr, nullptr, *layers.record, twipsToDevice, layer, nullptr, &wholeHere);
-        rasterize(cr, &layers.over, layers.over.items, twipsToDevice, layer, nullptr, &wholeHere);
+        rasterize(cr, &layers.under, layers.under.items, twipsToDevice, layer, nullptr, &wholeHere, k);
+        if (layers.record) rasterize(cr, nullptr, *layers.record, twipsToDevice, layer, nullptr, &wholeHere, k);
+        rasterize(cr, &layers.over, layers.over.items, twipsToDevice, layer, nullptr, &wholeHere, k);
         cairo_destroy(cr);
         cairo_surface_flush(rows);
         cairo_surface_destroy(rows);
