@@ -196,3 +196,23 @@ TEST(LabelGlyphs, SuitsOnlyAnImageWithWholePixelMovesAndClips) {
     cairo_destroy(cr);
     cairo_surface_destroy(vectors);
 }
+
+// Each band learns its own rows' labels redraw after redraw; two drawings at once never share a memory.
+TEST(LabelGlyphs, BandKIsLentTheSameMemoryEachTimeAndNeverTwiceAtOnce) {
+    LabelGlyphs* band3 = nullptr;
+    LabelGlyphs* band4 = nullptr;
+    {
+        LabelGlyphs::Lease three(3), four(4);
+        band3 = &three.glyphs();
+        band4 = &four.glyphs();
+    }
+    LabelGlyphs::Lease fourAgain(4);
+    EXPECT_EQ(&fourAgain.glyphs(), band4);
+    LabelGlyphs::Lease again(3);
+    EXPECT_EQ(&again.glyphs(), band3);
+    LabelGlyphs::Lease meanwhile(3);
+    EXPECT_NE(&meanwhile.glyphs(), band3);
+    LabelGlyphs::Lease whole(-1);
+    EXPECT_NE(&whole.glyphs(), band3);
+    EXPECT_NE(&whole.glyphs(), band4);
+}
