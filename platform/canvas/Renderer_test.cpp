@@ -454,15 +454,21 @@ void addLabels(DisplayList& over, int count, int boldEvery, Place place) {
     }
 }
 
+// Layers of w by h pixels at 15 twips a pixel on a pale paper, nothing drawn yet.
+BoxPictureLayers paperOf(int w, int h) {
+    BoxPictureLayers layers;
+    layers.under.width = w * 15.0;
+    layers.under.height = h * 15.0;
+    layers.under.background = RGB(250, 250, 235);
+    return layers;
+}
+
 // Long pipes of one pen crossing one another and the whole picture, short ones among them, their arrows, pipes of
 // another pen breaking the runs, icons and labels, some of it outside the device: what a large network's redraw
 // holds. Seeded, so that every run draws the same.
 // The surface's record is written into `record`, which the layers point to.
 BoxPictureLayers crossingNetwork(int w, int h, std::vector<Primitive>& record) {
-    BoxPictureLayers layers;
-    layers.under.width = w * 15.0;
-    layers.under.height = h * 15.0;
-    layers.under.background = RGB(250, 250, 235);
+    BoxPictureLayers layers = paperOf(w, h);
     record.clear();
     const std::shared_ptr<const DisplayList> icon = ringIcon();
     std::mt19937 random(20261230);
@@ -502,10 +508,7 @@ BoxPictureLayers crossingNetwork(int w, int h, std::vector<Primitive>& record) {
 // A tree's picture as the window draws it zoomed out: its work crowded into the top rows (long pipes fanning out
 // from the root and the labels of the leaves under them), the rows below nearly empty.
 BoxPictureLayers crowdedAtTheTop(int w, int h, std::vector<Primitive>& record) {
-    BoxPictureLayers layers;
-    layers.under.width = w * 15.0;
-    layers.under.height = h * 15.0;
-    layers.under.background = RGB(250, 250, 235);
+    BoxPictureLayers layers = paperOf(w, h);
     record.clear();
     std::mt19937 random(20261231);
     const auto at = [&](double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(random()) / 4294967296.0); };
