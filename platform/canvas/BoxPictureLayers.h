@@ -43,6 +43,9 @@ void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, const
 // it whole in one pass.
 void renderLayersOnImage(cairo_surface_t* image, const BoxPictureLayers& layers, double twipsToDevice, ScreenLayer layer,
                          int bands = 0);
+// The rows renderLayersOnImage gives its bands: the first row of each and, last, the device's height. Each band is
+// given about the same work (a long stroke costs by its length, a label or an icon by itself), not the same rows.
+std::vector<int> rowsOfBands(const BoxPictureLayers& layers, double twipsToDevice, int height, int bands);
 
 // Boxes by the cells of a grid they meet: what meets a part of the plane is found without visiting every box.
 class PlaceGrid {

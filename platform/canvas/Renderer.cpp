@@ -14,6 +14,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include <tuple>
@@ -21,6 +22,7 @@
 
 #include "platform/FileRewrite.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/LabelGlyphs.h"
 #include "platform/canvas/TextMeasure.h"
 
 namespace platform::canvas {
@@ -374,6 +376,8 @@ struct RasterPainter {
     const Primitive* runFirst = nullptr;  // the run's first item, shown or not
     std::size_t runHeld = 0;
     bool runHasFills = false;
+    // The band's kept glyphs, where labels on this device can be drawn from them.
+    LabelGlyphs* glyphs = nullptr;
 
     static bool joinsRun(const Primitive& p) {
         // An exclusive-or drawing inverts twice where two of its lines cross: each keeps its own stroke.
@@ -489,7 +493,12 @@ struct RasterPainter {
             fontSelected = true;
         }
         setColor(cr, p.textColor);
-        cairo_move_to(cr, p.points[0].x * s, (p.points[0].y + ascent) * s);
+        const double x = p.points[0].x * s, baseline = (p.points[0].y + ascent) * s;
+        if (glyphs && op == CAIRO_OPERATOR_OVER && !p.clip) {
+            glyphs->show(cr, toValidUtf8(p.text), x, baseline);
+            return;
+        }
+        cairo_move_to(cr, x, baseline);
         cairo_show_text(cr, toValidUtf8(p.text).c_str());
         cairo_new_path(cr);
     }
@@ -639,9 +648,13 @@ void renderDisplayList(cairo_t* cr, const DisplayList& list, double twipsToDevic
 
 namespace {
 
-// `whole`, for one band of a picture drawn in bands: the whole device, in the band's user space.
+bool hasLabels(const std::vector<Primitive>& items) {
+    return std::any_of(items.begin(), items.end(), [](const Primitive& p) { return p.kind == PrimitiveKind::Text; });
+}
+
+// `whole`, for band `band` of a picture drawn in bands: the whole device, in the band's user space.
 void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive>& items, double s, ScreenLayer layer,
-               const std::vector<std::uint32_t>* chosen = nullptr, const Rect* whole = nullptr) {
+               const std::vector<std::uint32_t>* chosen = nullptr, const Rect* whole = nullptr, int band = -1) {
     cairo_save(cr);
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
@@ -651,6 +664,11 @@ void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive
     const Rect clip{x1, y1, x2, y2};
     RasterPainter painter{cr, s, layer, whole ? *whole : clip, clip, whole != nullptr, plainDevice, CAIRO_OPERATOR_OVER,
                           false, Font{}, 0.0, {}, nullptr, 0, false};
+    std::optional<LabelGlyphs::Lease> lease;
+    if (hasLabels(items) && LabelGlyphs::suits(cr)) {
+        painter.glyphs = &lease.emplace(band).glyphs();
+        painter.glyphs->begin(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     if (list && !list->transparentBackground && layer != ScreenLayer::Overlay) {
         Rect box = renderBox(*list);
@@ -665,6 +683,7 @@ void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive
         for (const Primitive& p : items) painter.draw(p);
     }
     painter.finishRun();
+    if (painter.glyphs) painter.glyphs->finish();
     cairo_restore(cr);
 }
 
@@ -685,6 +704,97 @@ void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, const
 
 namespace {
 
+// What drawing an item costs, spread over the device rows it covers (about nanoseconds on this machine's cairo): a
+// stroke's rows are rasterised in proportion to its length, a label or an icon costs about the same wherever it is.
+// Measured in plain cairo: 10,000 lines of 300 px took 361 ms and as many of 4 px 41 ms; a label 3 us; an icon's
+// copy 2 us.
+constexpr double kWorkPerStrokedPixel = 110.0, kWorkPerSegment = 600.0, kWorkPerLabel = 3000.0, kWorkPerIcon = 2000.0;
+
+class RowWork {
+public:
+    explicit RowWork(int height) : height_(height), change_(static_cast<std::size_t>(height) + 1, 0.0) {}
+    // `work` spread evenly over the rows from `top` to `bottom` (device pixels, clipped to the device).
+    void spread(double top, double bottom, double work) {
+        // Coordinates that are not numbers, or far off the device, reach no row.
+        if (!(bottom >= 0.0) || !(top < height_) || !(work > 0.0) || !std::isfinite(work)) return;
+        const int first = static_cast<int>(std::clamp(std::floor(top), 0.0, height_ - 1.0));
+        const int last = static_cast<int>(std::clamp(std::floor(bottom), static_cast<double>(first), height_ - 1.0));
+        // The whole of it on the rows it shows on: what lies outside the device is clipped away and costs little.
+        const double covered = std::max(1.0, bottom - top);
+        const double perRow = work / covered;
+        change_[static_cast<std::size_t>(first)] += perRow;
+        change_[static_cast<std::size_t>(last) + 1] -= perRow;
+    }
+    void add(const Primitive& p, double s) {
+        if (p.points.empty()) return;
+        switch (p.kind) {
+        case PrimitiveKind::Line:
+        case PrimitiveKind::Polyline:
+        case PrimitiveKind::Polygon: {
+            const double pen = lineWidthTwips(p.pen) * s;
+            const std::size_t n = p.points.size();
+            for (std::size_t i = 0; i + 1 < n + (p.kind == PrimitiveKind::Polygon ? 1 : 0); ++i) {
+                const Point& a = p.points[i];
+                const Point& b = p.points[(i + 1) % n];
+                const double length = std::hypot(b.x - a.x, b.y - a.y) * s + pen;
+                spread(std::min(a.y, b.y) * s - pen, std::max(a.y, b.y) * s + pen,
+                       kWorkPerSegment + kWorkPerStrokedPixel * length);
+            }
+            break;
+        }
+        case PrimitiveKind::Text:
+            if (p.font.size * kTwipsPerPoint * s >= kSmallestReadableTextPixels)
+                spread(p.points[0].y * s, (p.points[0].y + p.font.size * kTwipsPerPoint) * s, kWorkPerLabel);
+            break;
+        case PrimitiveKind::Picture:
+        case PrimitiveKind::Image: {
+            const Rect b = p.bounds();
+            spread(b.top * s, b.bottom * s, kWorkPerIcon);
+            break;
+        }
+        default: {
+            const Rect b = p.bounds();
+            const double w = b.width() * s, h = b.height() * s;
+            const bool filled = p.brush.style != kFillTransparent;
+            spread(b.top * s, b.bottom * s, kWorkPerSegment + kWorkPerStrokedPixel * (2.0 * (w + h) + (filled ? w * h / 8.0 : 0.0)));
+            break;
+        }
+        }
+    }
+    // The first row of each band and, last, the device's height: each band about the same work and at least
+    // `fewestRows` high.
+    std::vector<int> bandTops(int bands, int fewestRows) const {
+        std::vector<double> upTo(static_cast<std::size_t>(height_) + 1, 0.0);
+        double perRow = 0.0;
+        for (int r = 0; r < height_; ++r) {
+            perRow += change_[static_cast<std::size_t>(r)];
+            upTo[static_cast<std::size_t>(r) + 1] = upTo[static_cast<std::size_t>(r)] + std::max(0.0, perRow);
+        }
+        const double total = upTo.back();
+        std::vector<int> tops(static_cast<std::size_t>(bands) + 1, height_);
+        tops[0] = 0;
+        int row = 0;
+        for (int k = 1; k < bands; ++k) {
+            int top = static_cast<int>(static_cast<long long>(height_) * k / bands);
+            if (total > 0.0) {
+                const double wanted = total * k / bands;
+                while (row < height_ && upTo[static_cast<std::size_t>(row)] < wanted) ++row;
+                top = row;
+            }
+            tops[static_cast<std::size_t>(k)] =
+                std::clamp(top, tops[static_cast<std::size_t>(k) - 1] + fewestRows, height_ - fewestRows * (bands - k));
+        }
+        return tops;
+    }
+
+private:
+    int height_;
+    std::vector<double> change_;  // per row, how much the work per row grows there
+};
+
+// Bands of a row or two composited text differently in places; sixteen rows and more draw what one drawing does.
+constexpr int kFewestRowsAsked = 16;
+
 int bandsFor(const BoxPictureLayers& layers, int height) {
     // A thread's start costs about what a few hundred items do; a band of a few rows buys nothing. Past four bands a
     // 9,999-junction tree's long pipes still drew faster (eight: 150 ms against 185 on a busy 15-core machine).
@@ -698,6 +808,17 @@ int bandsFor(const BoxPictureLayers& layers, int height) {
 
 }  // namespace
 
+std::vector<int> rowsOfBands(const BoxPictureLayers& layers, double twipsToDevice, int height, int bands) {
+    if (height <= 0 || bands <= 1) return {0, std::max(0, height)};
+    bands = std::clamp(bands, 1, std::max(1, height / kFewestRowsAsked));
+    RowWork work(height);
+    for (const Primitive& p : layers.under.items) work.add(p, twipsToDevice);
+    if (layers.record)
+        for (const Primitive& p : *layers.record) work.add(p, twipsToDevice);
+    for (const Primitive& p : layers.over.items) work.add(p, twipsToDevice);
+    return work.bandTops(bands, kFewestRowsAsked);
+}
+
 void renderLayersOnImage(cairo_surface_t* image, const BoxPictureLayers& layers, double twipsToDevice, ScreenLayer layer,
                          int bands) {
     const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
@@ -705,25 +826,23 @@ void renderLayersOnImage(cairo_surface_t* image, const BoxPictureLayers& layers,
     const cairo_format_t format = cairo_image_surface_get_format(image);
     if (width <= 0 || height <= 0) return;
     if (bands <= 0) bands = bandsFor(layers, height);
-    // Bands of a row or two composited text differently in places; sixteen rows and more draw what one drawing does.
-    constexpr int kFewestRowsAsked = 16;
     bands = std::clamp(bands, 1, std::max(1, height / kFewestRowsAsked));
     cairo_surface_flush(image);
     unsigned char* data = cairo_image_surface_get_data(image);
     const Rect whole{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
     // Each band its own surface over its rows of the image: no two threads share a cairo object.
+    const std::vector<int> tops = rowsOfBands(layers, twipsToDevice, height, bands);
     auto drawBand = [&](int k) {
-        const int top = static_cast<int>(static_cast<long long>(height) * k / bands);
-        const int bottom = static_cast<int>(static_cast<long long>(height) * (k + 1) / bands);
+        const int top = tops[static_cast<std::size_t>(k)], bottom = tops[static_cast<std::size_t>(k) + 1];
         cairo_surface_t* rows = cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(top) * stride, format,
                                                                     width, bottom - top, stride);
         cairo_t* cr = cairo_create(rows);
         // Whole rows down: every coordinate moves by a whole number of pixels, which leaves each pixel as it was.
         cairo_translate(cr, 0.0, -top);
         const Rect wholeHere = whole;
-        rasterize(cr, &layers.under, layers.under.items, twipsToDevice, layer, nullptr, &wholeHere);
-        if (layers.record) rasterize(cr, nullptr, *layers.record, twipsToDevice, layer, nullptr, &wholeHere);
-        rasterize(cr, &layers.over, layers.over.items, twipsToDevice, layer, nullptr, &wholeHere);
+        rasterize(cr, &layers.under, layers.under.items, twipsToDevice, layer, nullptr, &wholeHere, k);
+        if (layers.record) rasterize(cr, nullptr, *layers.record, twipsToDevice, layer, nullptr, &wholeHere, k);
+        rasterize(cr, &layers.over, layers.over.items, twipsToDevice, layer, nullptr, &wholeHere, k);
         cairo_destroy(cr);
         cairo_surface_flush(rows);
         cairo_surface_destroy(rows);

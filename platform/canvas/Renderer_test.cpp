@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas/BoxPictureLayers.h"
 #include "platform/canvas/Canvas.h"
@@ -433,15 +436,39 @@ TEST(RasterRendering, ASharedIconIsDrawnLikeItsVectorsAtEverySize) {
 
 namespace {
 
+// Labels "J1" onwards at 8 points on a transparent layer, every `boldEvery`th (0: none) bold at 11 points, each where
+// `place` puts it.
+template <class Place>
+void addLabels(DisplayList& over, int count, int boldEvery, Place place) {
+    over.transparentBackground = true;
+    for (int k = 0; k < count; ++k) {
+        Primitive text;
+        text.kind = PrimitiveKind::Text;
+        text.text = "J" + std::to_string(k + 1);
+        text.font.name = "DejaVu Sans";
+        const bool bold = boldEvery > 0 && k % boldEvery == 0;
+        text.font.size = bold ? 11 : 8;
+        text.font.bold = bold;
+        text.points = {place()};
+        over.items.push_back(text);
+    }
+}
+
+// Layers of w by h pixels at 15 twips a pixel on a pale paper, nothing drawn yet.
+BoxPictureLayers paperOf(int w, int h) {
+    BoxPictureLayers layers;
+    layers.under.width = w * 15.0;
+    layers.under.height = h * 15.0;
+    layers.under.background = RGB(250, 250, 235);
+    return layers;
+}
+
 // Long pipes of one pen crossing one another and the whole picture, short ones among them, their arrows, pipes of
 // another pen breaking the runs, icons and labels, some of it outside the device: what a large network's redraw
 // holds. Seeded, so that every run draws the same.
 // The surface's record is written into `record`, which the layers point to.
 BoxPictureLayers crossingNetwork(int w, int h, std::vector<Primitive>& record) {
-    BoxPictureLayers layers;
-    layers.under.width = w * 15.0;
-    layers.under.height = h * 15.0;
-    layers.under.background = RGB(250, 250, 235);
+    BoxPictureLayers layers = paperOf(w, h);
     record.clear();
     const std::shared_ptr<const DisplayList> icon = ringIcon();
     std::mt19937 random(20261230);
@@ -473,16 +500,29 @@ BoxPictureLayers crossingNetwork(int w, int h, std::vector<Primitive>& record) {
         }
     }
     layers.record = &record;
-    layers.over.transparentBackground = true;
-    for (int k = 0; k < 200; ++k) {
-        Primitive text;
-        text.kind = PrimitiveKind::Text;
-        text.text = "J" + std::to_string(k + 1);
-        text.font.name = "DejaVu Sans";
-        text.font.size = 8;
-        text.points = {{at(-200, w * 15.0), at(-200, h * 15.0)}};
-        layers.over.items.push_back(text);
+    // Names at a second size and weight among the numbers: each band keeps the glyphs of both.
+    addLabels(layers.over, 200, 5, [&] { return Point{at(-200, w * 15.0), at(-200, h * 15.0)}; });
+    return layers;
+}
+
+// A tree's picture as the window draws it zoomed out: its work crowded into the top rows (long pipes fanning out
+// from the root and the labels of the leaves under them), the rows below nearly empty.
+BoxPictureLayers crowdedAtTheTop(int w, int h, std::vector<Primitive>& record) {
+    BoxPictureLayers layers = paperOf(w, h);
+    record.clear();
+    std::mt19937 random(20261231);
+    const auto at = [&](double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(random()) / 4294967296.0); };
+    const double top = h * 15.0 / 5;
+    for (int k = 0; k < 400; ++k) {
+        Primitive line;
+        line.kind = PrimitiveKind::Line;
+        line.points = {{w * 15.0 / 2, 30}, {at(0, w * 15.0), at(0, top)}};
+        line.pen.color = RGB(0, 0, 128);
+        line.pen.width = 15;
+        record.push_back(line);
     }
+    layers.record = &record;
+    addLabels(layers.over, 300, 0, [&] { return Point{at(0, w * 15.0), at(0, top)}; });
     return layers;
 }
 
@@ -504,14 +544,50 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
 TEST(RasterRendering, APictureDrawnInBandsHasThePixelsOfOneDrawing) {
     const int w = 301, h = 257;
     std::vector<Primitive> record;
-    const BoxPictureLayers layers = crossingNetwork(w, h, record);
-    Raster whole(w, h);
-    renderOnRaster(whole.cr, layers.under, 1.0 / 15, ScreenLayer::Kept);
-    renderItemsOnRaster(whole.cr, *layers.record, 1.0 / 15, ScreenLayer::Kept);
-    renderOnRaster(whole.cr, layers.over, 1.0 / 15, ScreenLayer::Kept);
-    for (int bands : {1, 2, 3, 7, 0, 16, 400}) {
-        Raster banded(w, h);
-        renderLayersOnImage(banded.surface, layers, 1.0 / 15, ScreenLayer::Kept, bands);
-        EXPECT_TRUE(samePixels(banded.surface, whole.surface)) << bands << " bands";
+    using Picture = BoxPictureLayers (*)(int, int, std::vector<Primitive>&);
+    for (const auto& [what, picture] : {std::pair<const char*, Picture>{"crossing network", crossingNetwork},
+                                        std::pair<const char*, Picture>{"crowded at the top", crowdedAtTheTop}}) {
+        const BoxPictureLayers layers = picture(w, h, record);
+        Raster whole(w, h);
+        renderOnRaster(whole.cr, layers.under, 1.0 / 15, ScreenLayer::Kept);
+        renderItemsOnRaster(whole.cr, *layers.record, 1.0 / 15, ScreenLayer::Kept);
+        renderOnRaster(whole.cr, layers.over, 1.0 / 15, ScreenLayer::Kept);
+        for (int bands : {1, 2, 3, 7, 0, 16, 400}) {
+            Raster banded(w, h);
+            renderLayersOnImage(banded.surface, layers, 1.0 / 15, ScreenLayer::Kept, bands);
+            EXPECT_TRUE(samePixels(banded.surface, whole.surface)) << what << ", " << bands << " bands";
+        }
+    }
+}
+
+// Bands of equal rows left a tree's redraw waiting on the one band that held its root's long pipes.
+TEST(RasterRendering, BandsAreSplitByTheirWorkAndNeverThinnerThanSixteenRows) {
+    struct Case {
+        const char* what;
+        int height, bands;
+        bool crowded;       // the work in the top fifth of the rows
+        int lastTopAtLeast, lastTopAtMost;  // the last band's first row
+        int firstRowsAtMost;
+    };
+    const Case cases[] = {
+        {"evenly spread work", 257, 4, false, 257 * 3 / 4 - 20, 257 * 3 / 4 + 20, 257 / 4 + 20},
+        {"work in the top fifth", 257, 4, true, 16 * 3, 257 / 5 + 10, 20},
+        // The work of the top rows in bands as thin as they may be; the empty rows below in the last few.
+        {"work in the top fifth, many bands", 257, 12, true, 16 * 11, 257 - 16, 16},
+        {"more bands than rows allow", 100, 50, false, 100 - 32, 100 - 16, 100 / 6 + 4},
+    };
+    std::vector<Primitive> record;
+    for (const Case& c : cases) {
+        const BoxPictureLayers layers = c.crowded ? crowdedAtTheTop(301, c.height, record) : crossingNetwork(301, c.height, record);
+        const std::vector<int> tops = rowsOfBands(layers, 1.0 / 15, c.height, c.bands);
+        ASSERT_GE(tops.size(), 2u) << c.what;
+        EXPECT_EQ(tops.front(), 0) << c.what;
+        EXPECT_EQ(tops.back(), c.height) << c.what;
+        EXPECT_EQ(static_cast<int>(tops.size()) - 1, std::min(c.bands, c.height / 16)) << c.what;
+        for (std::size_t k = 1; k < tops.size(); ++k) EXPECT_GE(tops[k] - tops[k - 1], 16) << c.what << ", band " << k;
+        const int lastTop = tops[tops.size() - 2];
+        EXPECT_LE(lastTop, c.lastTopAtMost) << c.what;
+        EXPECT_GE(lastTop, c.lastTopAtLeast) << c.what;
+        EXPECT_LE(tops[1], c.firstRowsAtMost) << c.what;
     }
 }
