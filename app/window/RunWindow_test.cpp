@@ -81,6 +81,9 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
         Step step;
     };
     const Case cases[] = {{"cancel", Step::Cancel}, {"pause, resume and finish", Step::PauseThenResume}};
+    // How long the cancelled run went on after Yes, and how long the same run takes to its end (its pause taken
+    // out): held against each other, not against a clock, since the machine's speed and load set both.
+    double secondsAfterCancel = -1.0, secondsOfAWholeRun = -1.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(openSlowModel());
@@ -103,7 +106,7 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
         std::string asked;
         std::string iterationsWhenPaused, iterationsAfterPause;
         bool pausedSeen = false, finished = false;
-        Clock::time_point pausedAt{};
+        Clock::time_point pausedAt{}, resumedAt{};
         screen::whenReady([&] {
             noteTurn();
             if (!running && iterationWindowOnScreen()) running = true, runStarted = Clock::now();
@@ -139,7 +142,7 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
                 iterationsAfterPause = form->TXT_Pressure_Iter.text() + "/" + form->TXT_Flow_Iter.text();
                 EXPECT_EQ(form->caption(), "Paused");
                 clickButton(form->BTN_Pause);
-                lastTurn = Clock::now();
+                resumedAt = lastTurn = Clock::now();
                 screen::whenReady([&, form] {
                     noteTurn();
                     return form->BTN_ViewOutput.enabled();
@@ -161,7 +164,7 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
         if (c.step == Step::Cancel) {
             EXPECT_EQ(asked, "Are you sure you want to cancel?");
             ASSERT_NE(yesPressed, Clock::time_point{}) << "the cancel question never came";
-            EXPECT_LT(secondsSince(yesPressed), 1.0) << "the run went on after Cancel";
+            secondsAfterCancel = secondsSince(yesPressed);
             ASSERT_NE(form, nullptr);
             EXPECT_TRUE(form->Cancelled());
         } else {
@@ -171,6 +174,7 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
             EXPECT_EQ(iterationsAfterPause, iterationsWhenPaused) << "the paused run went on iterating";
             ASSERT_NE(form, nullptr);
             EXPECT_TRUE(form->ViewOutputChosen());
+            secondsOfAWholeRun = runSeconds - std::chrono::duration<double>(resumedAt - pausedAt).count();
         }
         EXPECT_GT(runSeconds, 1.0) << "the run was over before the person could act";
         // A second at most in this build (no optimization, address checks), which runs the solve several times
@@ -189,6 +193,11 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
                                                                   (c.step == Step::Cancel ? "cancel" : "pause"));
         EndProgramWindow(err);
     }
+    // A run that went on after Cancel would end about when a whole run does: a fifth of one is far from both.
+    ASSERT_GT(secondsAfterCancel, 0.0);
+    ASSERT_GT(secondsOfAWholeRun, 0.0);
+    EXPECT_LT(secondsAfterCancel, secondsOfAWholeRun / 5)
+        << "the run went on after Cancel: " << secondsAfterCancel << " s of a whole run's " << secondsOfAWholeRun;
 }
 
 }  // namespace
