@@ -149,8 +149,9 @@ class FileHabits(Views):
 
         def pictures_written():
             return [name for _, _, names in os.walk(self.program.home) for name in names if name.startswith("pic")]
-        # The picture is drawn and written after its options window closes, which takes a while on a busy machine.
-        until = time.monotonic() + 30
+        # The picture is drawn and written after its options window closes, which takes a while on a busy machine
+        # (over 30 s beside four other window sessions and two builds).
+        until = time.monotonic() + 90
         while not pictures_written() and time.monotonic() < until:
             settle(0.3)
         settle(0.5)
