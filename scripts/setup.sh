@@ -7,6 +7,8 @@ packages=(
   g++ cmake ninja-build lld pkg-config poppler-utils python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libgdk-pixbuf-2.0-dev libeigen3-dev libmuparser-dev libnlopt-dev libpugixml-dev libminizip-dev
+  # The workspace composites its labels' glyphs through pixman, as cairo does.
+  libpixman-1-dev
   libwxgtk3.2-dev xvfb xauth x11-utils openbox xdotool xclip imagemagick fonts-dejavu-core fonts-liberation2
   # The window's theme draws the marks of option buttons and check boxes from SVG pictures; their loader is only
   # recommended by the toolkit, so an install without recommended packages leaves it out.
