@@ -762,15 +762,25 @@ class MainWindow:
 
     def choose(self, title, entry):
         """Menu `title`, entry `entry` (captions as shown, without access key marks), by the mouse. False when the
-        entry is not there or greyed (the menu is closed again)."""
-        box, shown = self.open_menu(title)
+        entry is not there or greyed (the menu is closed again). A window still drawing what the last command showed
+        (an output being laid out on a loaded machine) can keep the menu from being read, or an entry from being
+        offered yet: a person looks again once the window stands still, and so does this."""
         names = [e.caption for e in self.entries_of(title)]
-        pairs = self.menus_module.align([s.width for s in shown], names, [s.mask for s in shown]) if shown else None
-        for place, index in zip(shown, pairs or []):
-            if self.menus_module.plain(names[index]) == entry and not place.greyed:
-                click(box[0] + 30, place.middle)
-                return True
-        keys("Escape")
+        seen = None
+        for attempt in range(2):
+            if attempt:
+                still_picture(longest=5.0)
+            box, shown = self.open_menu(title)
+            pairs = self.menus_module.align([s.width for s in shown], names, [s.mask for s in shown]) if shown else None
+            for place, index in zip(shown, pairs or []):
+                if self.menus_module.plain(names[index]) == entry and not place.greyed:
+                    click(box[0] + 30, place.middle)
+                    return True
+            seen = ("the menu did not open" if box is None else "its entries were not read" if not pairs else
+                    "greyed: " + ", ".join(self.menus_module.plain(names[i]) for p, i in zip(shown, pairs) if p.greyed))
+            keys("Escape")
+            settle(0.3)
+        print(f"{title} > {entry} not offered ({seen})", file=sys.stderr)
         return False
 
 
