@@ -126,10 +126,9 @@ void ModelRunShell::ShowResultsAgain(const Model& model) {
     GenerateRestoredOutput(DocumentRun().solvedParts());
 }
 
-void ModelRunShell::DocumentChanged(DocumentChange change) {
+void ModelRunShell::DocumentChanged(const Model& model, DocumentChange change) {
     // The document tells of its own model's changes, or a held model's while one of its steps runs (the model in
     // use, which the views follow).
-    const Model model = OpenModel();
     switch (change) {
     case DocumentChange::ScenarioLoaded:
         // A scenario with results restored them as it loaded; one without has nothing to show.

@@ -124,7 +124,7 @@ void RunWindowSurroundings::ShowVisualReportResults(const Model& model) {
     GRAPHICS::ShowVisualReportContent(model, window);
 }
 
-void RunWindowSurroundings::DocumentChanged(DocumentChange change) {
+void RunWindowSurroundings::DocumentChanged(const Model&, DocumentChange change) {
     if (change != DocumentChange::ResultsMade) return;
     const int16_t requested = requestedWindow_;
     requestedWindow_ = 0;

@@ -23,7 +23,7 @@ public:
     // otherwise).
     void SetRequestedPrimaryWindow(int16_t window) override { requestedWindow_ = window; }
     // The results made: the Visual Report, when the run's window asked for it, comes forward with them.
-    void DocumentChanged(DocumentChange change) override;
+    void DocumentChanged(const Model& model, DocumentChange change) override;
     // The Visual Report window is shown with the report of the model's results, built when it has none.
     void ShowVisualReportResults(const Model& model) override;
     // The settings of the model run and the optimizer's parameters in the information window; nothing in a goal

@@ -1,9 +1,17 @@
 // The document's list of views.
 #include "document/DocumentViews.h"
 
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 
 #include <algorithm>
+
+namespace {
+
+// The views show the model in use: the document's, or a held model's while one of its steps runs.
+Model shownModel() { return OpenModel(); }
+
+}  // namespace
 
 DocumentViews& OpenDocumentViews() {
     // Never destroyed: a view kept in a static of its own may leave the list at the program's end, after this.
@@ -21,11 +29,11 @@ void DocumentViews::Announce(DocumentChange change) {
     // A view may add or remove views while it is told (a window made or released): the ones listed now are told,
     // each if it is still listed when its turn comes.
     const std::vector<DocumentView*> listed = views_;
+    const Model model = shownModel();
     for (DocumentView* view : listed)
-        if (std::find(views_.begin(), views_.end(), view) != views_.end()) view->DocumentChanged(change);
+        if (std::find(views_.begin(), views_.end(), view) != views_.end()) view->DocumentChanged(model, change);
 }
 
 void DocumentViews::AnnounceFor(const ModelDocument& document, DocumentChange change) {
-    // The views show the model in use: the document's, or a held model's while one of its steps runs.
-    if (&document == &Document()) Announce(change);
+    if (&document == &shownModel().Document()) Announce(change);
 }

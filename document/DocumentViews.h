@@ -5,12 +5,15 @@
 
 #include <vector>
 
+class Model;
+
 // What shows the open model (a window, the status bar, the title): told of every change of the document, it shows
 // the model as it is now and keeps nothing of it that a change could leave stale.
 class DocumentView {
 public:
     virtual ~DocumentView() = default;
-    virtual void DocumentChanged(DocumentChange change) = 0;
+    // `model` is the model whose document changed: the one a view shows it from.
+    virtual void DocumentChanged(const Model& model, DocumentChange change) = 0;
 };
 
 class DocumentViews;

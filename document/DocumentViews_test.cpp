@@ -1,11 +1,15 @@
 #include "document/DocumentViews.h"
 
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +19,14 @@ namespace {
 class LoggingView : public DocumentView {
 public:
     LoggingView(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    void DocumentChanged(DocumentChange change) override {
+    void DocumentChanged(const Model& model, DocumentChange change) override {
         log_.push_back(name_ + ":" + std::to_string(static_cast<int>(change)));
+        toldModel = model;
         if (onChange) onChange();
     }
     std::function<void()> onChange;
+    // The model the last change was told of.
+    std::optional<Model> toldModel;
 
 private:
     std::string name_;
@@ -68,6 +75,23 @@ TEST_F(DocumentViewsTest, AChangeInAnotherModelsDocumentIsToldToNoView) {
     EXPECT_TRUE(log.empty());
     AnnounceDocumentChange(Document(), DocumentChange::ScenarioLoaded);
     EXPECT_EQ(log, std::vector<std::string>{told("view", DocumentChange::ScenarioLoaded)});
+}
+
+TEST_F(DocumentViewsTest, AViewIsToldTheModelWhoseDocumentChanged) {
+    LoggingView view("view", log);
+    DocumentViews::Shown shown(view, views);
+    AnnounceDocumentChange(DocumentChange::Opened);
+    ASSERT_TRUE(view.toldModel.has_value());
+    EXPECT_TRUE(*view.toldModel == OpenModel());
+    // A held model's step: its document's change is told with its model, not the document's.
+    testsupport::ModelOfItsOwn held;
+    {
+        ModelPiecesInUse inUse(held.pieces);
+        AnnounceDocumentChange(held.pieces.Document, DocumentChange::ScenarioLoaded);
+    }
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_TRUE(*view.toldModel == held.model);
+    EXPECT_FALSE(*view.toldModel == OpenModel());
 }
 
 TEST_F(DocumentViewsTest, AViewRemovedByAnotherWhileAChangeIsToldIsNotTold) {

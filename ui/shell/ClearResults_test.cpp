@@ -35,7 +35,7 @@ public:
 // Counts the clearings the document tells its views of.
 class ClearingsTold : public DocumentView {
 public:
-    void DocumentChanged(DocumentChange change) override {
+    void DocumentChanged(const Model&, DocumentChange change) override {
         if (change == DocumentChange::ResultsCleared) ++told;
     }
     int told = 0;

@@ -21,7 +21,7 @@ namespace database_window_shell_test {
 // The Output window and the other views of results, which the document tells when it clears them.
 class ResultsViews : public DocumentView {
 public:
-    void DocumentChanged(DocumentChange change) override {
+    void DocumentChanged(const Model&, DocumentChange change) override {
         if (change == DocumentChange::ResultsCleared) ++cleared;
     }
     int cleared = 0;

@@ -74,14 +74,14 @@ void ShowModelChecklist(const Model& model) {
     main->AnalysisType(model.Files().AnalysisType);
 }
 
-void StatusBarView::DocumentChanged(DocumentChange change) {
+void StatusBarView::DocumentChanged(const Model& model, DocumentChange change) {
     MDI_Form* main = MainWindow();
     if (main == nullptr) return;
     switch (change) {
     case DocumentChange::Opened:
     case DocumentChange::ScenarioLoaded:
         // The check list of the model or scenario now loaded, not of the one before.
-        ShowModelChecklist(main->ShownModel());
+        ShowModelChecklist(model);
         [[fallthrough]];
     case DocumentChange::NewModel:
         main->UpdateStatusBarObjectInfo();

@@ -28,8 +28,7 @@ void showModelData(const Model& model) {
 
 }  // namespace
 
-void ModelWindowsView::DocumentChanged(DocumentChange change) {
-    const Model model = OpenModel();
+void ModelWindowsView::DocumentChanged(const Model& model, DocumentChange change) {
     switch (change) {
     case DocumentChange::Closed:
         // Nothing of the model before may stay drawn as results.

@@ -11,7 +11,7 @@ namespace SHELL {
 // by the file commands themselves, which name the model at each open, new model and save under a new name.)
 class ModelWindowsView final : public DocumentView {
 public:
-    void DocumentChanged(DocumentChange change) override;
+    void DocumentChanged(const Model& model, DocumentChange change) override;
 };
 ModelWindowsView& MainWindowPages();
 

@@ -9,7 +9,7 @@ namespace SHELL {
 // another model or scenario is shown.
 class StatusBarView final : public DocumentView {
 public:
-    void DocumentChanged(DocumentChange change) override;
+    void DocumentChanged(const Model& model, DocumentChange change) override;
 };
 StatusBarView& MainWindowStatusBar();
 

@@ -205,7 +205,7 @@ private:
 class WorkspaceDocumentView final : public DocumentView {
 public:
     WorkspaceDocumentView(WorkspaceForm& form, WorkspaceAtWork& work) : form_(form), work_(work) {}
-    void DocumentChanged(DocumentChange change) override;
+    void DocumentChanged(const Model& model, DocumentChange change) override;
 
 private:
     WorkspaceForm& form_;
@@ -257,7 +257,7 @@ void releaseAllJctIcons(const Model& model, WorkspaceForm& form) {
     WorkspaceWindowState().IconManager.ClearAllImages();
 }
 
-void WorkspaceDocumentView::DocumentChanged(DocumentChange change) {
+void WorkspaceDocumentView::DocumentChanged(const Model&, DocumentChange change) {
     switch (change) {
     case DocumentChange::Closed: releaseAllJctIcons(form_.model(), form_); break;
     case DocumentChange::Opened:
