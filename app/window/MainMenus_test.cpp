@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/window/SolvedNetworkWindowsTesting.h"
+#include "files/Model.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
 #include "platform/system/Clipboard.h"
 #include "ui/shell/CheckListForm.h"
@@ -61,7 +62,7 @@ public:
         for (const SHELL::BandEntry& entry : SHELL::CommandBands()) {
             if (entry.Name != band) continue;
             for (const SHELL::BandTool& tool : entry.Tools) {
-                if (PRIMARY::GetToolVisibleState(w, tool.Id) == 0) continue;
+                if (PRIMARY::GetToolVisibleState(main_->ShownModel(), w, tool.Id) == 0) continue;
                 // The recent files stand as the program recorded them at its start.
                 if (tool.Id >= 1021 && tool.Id <= 1024 && !main_->ABR_Main.tool(tool.Id).visible) continue;
                 labels.push_back(main_->ABR_Main.tool(tool.Id).caption);

@@ -8,6 +8,8 @@
 
 #include "ui/filedialogs/FileDialogs.h"
 
+class Model;
+
 namespace platform::ui {
 class CommandBar;
 class Form;
@@ -51,10 +53,10 @@ void SetBarToolEnabled(platform::ui::CommandBar& bar, int32_t toolId, int16_t en
 // Position from 0 of the first band of that name (case ignored); -1 when none.
 int16_t FindBandIndexByName(const std::string& name);
 
-// The tri-state answers of the two decision tables for a window and a tool: -1 show (enable), 0 hide (disable),
-// 1 leave the tool as it is.
-int16_t GetToolVisibleState(int16_t windowCode, int32_t toolId);
-int16_t GetToolEnabledState(int16_t windowCode, int32_t toolId);
+// The tri-state answers of the two decision tables for a window and a tool with `model` shown: -1 show (enable),
+// 0 hide (disable), 1 leave the tool as it is.
+int16_t GetToolVisibleState(const Model& model, int16_t windowCode, int32_t toolId);
+int16_t GetToolEnabledState(const Model& model, int16_t windowCode, int32_t toolId);
 // Shows, hides, enables and disables the tools by the decision tables for the window, then the window's own
 // checks, separators and captions; records the code as the one the menus were set up for. Nothing while a run
 // is in progress.

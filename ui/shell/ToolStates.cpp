@@ -328,16 +328,18 @@ platform::ui::CommandBar* mainBar() {
 
 }  // namespace
 
-// The menus are the main window's, which always shows the open model: the model is taken at each update.
-int16_t GetToolVisibleState(int16_t windowCode, int32_t toolId) { return visibleState(OpenModel(), windowCode, toolId); }
+int16_t GetToolVisibleState(const Model& model, int16_t windowCode, int32_t toolId) {
+    return visibleState(model, windowCode, toolId);
+}
 
-int16_t GetToolEnabledState(int16_t windowCode, int32_t toolId) {
-    return enabledState(gatherInputs(OpenModel(), windowCode), toolId);
+int16_t GetToolEnabledState(const Model& model, int16_t windowCode, int32_t toolId) {
+    return enabledState(gatherInputs(model, windowCode), toolId);
 }
 
 void UpdateMenusForWindow(int16_t windowCode) {
     MDI_Form* main = SHELL::MainWindow();
     if (main == nullptr || SHELL::ShellState().RunInProgress != 0) return;
+    // The menus are the main window's, which always shows the open model: the model is taken at each update.
     const Model model = main->ShownModel();
     // The window's own entry is checked again by its additions: left as it is, so an update that changes nothing
     // writes nothing.
