@@ -96,7 +96,7 @@ TEST(BundledDatabases, APipeOfTheExampleOpensWithItsMaterialSizeAndSchedule) {
     WORKMOD::ResetProgramEnded();
     StartForm start;
     start.Arguments = {model.string()};
-    ASSERT_EQ(start.RunStartup(), StartupOutcome::Running) << messages.str();
+    ASSERT_EQ(start.RunStartup(OpenModel()), StartupOutcome::Running) << messages.str();
     EXPECT_GE(PipesState().NumPipeMaterials, 5);
     std::vector<std::string> insulations;
     for (int16_t i = 1; i <= PipesState().NumInsulations; ++i)
@@ -119,7 +119,7 @@ TEST(BundledDatabases, APipeOfTheExampleOpensWithItsMaterialSizeAndSchedule) {
     EXPECT_TRUE(holds(listTexts(form.CMB_Size), "36 inch"));
     EXPECT_EQ(form.CMB_Type.text().rfind("STD", 0), 0u) << form.CMB_Type.text();
     form.BTN_Cancel.user().click();
-    CloseMainWindow();
+    CloseMainWindow(OpenModel());
 }
 
 }  // namespace

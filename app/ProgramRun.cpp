@@ -7,6 +7,7 @@
 #include <vector>
 #include <ostream>
 
+#include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
@@ -43,14 +44,14 @@ platform::MsgBoxResult HeadlessAnswer(const platform::MessageRequest& request) {
     return offersNo && changesAFile ? platform::vbNo : platform::defaultButtonOf(request.style);
 }
 
-int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunProgram(const Model& model, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     platform::ScopedAnswerer answers(std::make_shared<PrintingAnswerer>(err));
     WORKMOD::ResetProgramEnded();
     StartForm start;
     start.Arguments = arguments;
-    if (start.RunStartup() == StartupOutcome::Ended) return 1;
-    out << Version::Texts().AppTitleWithVersion << '\n' << "Model: " << Document().ModelName << '\n';
-    CloseMainWindow();
+    if (start.RunStartup(model) == StartupOutcome::Ended) return 1;
+    out << Version::Texts().AppTitleWithVersion << '\n' << "Model: " << model.Document().ModelName << '\n';
+    CloseMainWindow(model);
     return 0;
 }
 
@@ -66,11 +67,11 @@ std::string ProgramFilesProblem() {
            Version::Texts().AppTitle + " with its files (cmake --install), or start it from its build folder.";
 }
 
-void CloseMainWindow() {
+void CloseMainWindow(const Model& model) {
     if (MDI_Form* main = SHELL::MainWindow()) main->user().close();
     if (!WORKMOD::ProgramEnded()) {
         int16_t cancel = 0;
-        WORKMOD::PromptSaveChanges(0, cancel);
+        WORKMOD::PromptSaveChanges(model, 0, cancel);
     }
     platform::ui::setMainForm(nullptr);
     SHELL::ReleaseMainWindow();

@@ -7,21 +7,23 @@
 
 #include "platform/Prompt.h"
 
+class Model;
+
 namespace StartUp {
 
 // Runs the start-up with the command line's arguments, prints the title and "Model: " with the model, then shuts
 // down as closing the main window does. 0 after the shutdown; 1 when a check of the start-up ended the program, its
 // message on `err`. Every message box is printed on `err` and answered as HeadlessAnswer says: nobody is there to
 // answer it, and the user's files are left as they are.
-int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunProgram(const Model& model, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // What is wrong with the program's own files where it looks for them (platform::system::programFolder()): the
 // tool bar layout its menus are made from and its engineering database. Empty when both are there.
 std::string ProgramFilesProblem();
 
 // Closes the main window as the user does (the shutdown question, the settings, the backups and the release of
-// everything); a shutdown the close did not finish is finished without saving.
-void CloseMainWindow();
+// everything); a shutdown the close did not finish is finished without saving `model`, the one it showed.
+void CloseMainWindow(const Model& model);
 
 // The answer nobody gives: No to a question whose Yes would save or rename a file, the default button otherwise.
 platform::MsgBoxResult HeadlessAnswer(const platform::MessageRequest& request);

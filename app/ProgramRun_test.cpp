@@ -1,4 +1,5 @@
 #include "app/ProgramRun.h"
+#include "files/Model.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ private:
 };
 
 TEST_F(HeadlessProgram, StartsUntitledPrintsItsTitleAndShutsDownLeavingASettingsFile) {
-    EXPECT_EQ(RunProgram({}, out, err), 0) << err.str();
+    EXPECT_EQ(RunProgram(OpenModel(), {}, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "Corvane Stravo 4.0\nModel: Untitled\n");
     EXPECT_TRUE(WORKMOD::ProgramEnded());
     EXPECT_EQ(SHELL::MainWindow(), nullptr);
@@ -67,7 +68,7 @@ TEST_F(HeadlessProgram, StartsUntitledPrintsItsTitleAndShutsDownLeavingASettings
 TEST_F(HeadlessProgram, OpensTheModelNamedOnItsCommandLine) {
     fs::create_directories(folder_.path() / "models");
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", folder_.path() / "models" / "steam_line.svx");
-    EXPECT_EQ(RunProgram({"models/steam_line.svx"}, out, err), 0) << err.str();
+    EXPECT_EQ(RunProgram(OpenModel(), {"models/steam_line.svx"}, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "Corvane Stravo 4.0\nModel: steam_line.svx\n");
     EXPECT_EQ(err.str(), "");
 }
@@ -76,7 +77,7 @@ TEST_F(HeadlessProgram, AnOlderFormatFileIsOpenedButNeitherRenamedNorSaved) {
     const fs::path model = folder_.path() / "brisel-3.1.bln";
     fs::copy_file(fs::path(STRAVO_TESTDATA_DIR) / "modelfiles" / "brisel-3.1.bln", model);
     const std::string before = testsupport::readWholeFile(model);
-    EXPECT_EQ(RunProgram({"brisel-3.1.bln"}, out, err), 0) << err.str();
+    EXPECT_EQ(RunProgram(OpenModel(), {"brisel-3.1.bln"}, out, err), 0) << err.str();
     EXPECT_THAT(err.str(), HasSubstr("Do you want to rename the file with .SVX extension?\nNo\n"));
     EXPECT_EQ(testsupport::readWholeFile(model), before);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
@@ -106,7 +107,7 @@ TEST(HeadlessAnswer, QuestionsThatWouldChangeAFileAreAnsweredNoTheRestByTheirDef
 }
 
 TEST_F(HeadlessProgram, AModelThatCannotBeReadLeavesAnUntitledModelAndSaysWhy) {
-    EXPECT_EQ(RunProgram({"missing.svx"}, out, err), 0);
+    EXPECT_EQ(RunProgram(OpenModel(), {"missing.svx"}, out, err), 0);
     EXPECT_EQ(out.str(), "Corvane Stravo 4.0\nModel: Untitled\n");
     EXPECT_THAT(err.str(), HasSubstr("File not found: " + (fs::current_path() / "missing.svx").string()));
 }
@@ -115,7 +116,7 @@ TEST_F(HeadlessProgram, ACheckThatEndsTheProgramExitsWithOneAndItsMessage) {
     platform::ui::ScreenMetrics metrics;
     metrics.widthPixels = 640;
     platform::ui::screen().setMetrics(metrics);
-    EXPECT_EQ(RunProgram({}, out, err), 1);
+    EXPECT_EQ(RunProgram(OpenModel(), {}, out, err), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_THAT(err.str(), HasSubstr("This application requires video resolution of SVGA (800x600) quality or better."));
 }

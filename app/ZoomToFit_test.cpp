@@ -106,7 +106,7 @@ protected:
     const Model model = OpenModel();
     void SetUp() override { screenBefore_ = platform::ui::screen().metrics(); }
     void TearDown() override {
-        StartUp::CloseMainWindow();
+        StartUp::CloseMainWindow(OpenModel());
         platform::ui::screen().setMetrics(screenBefore_);
     }
 
@@ -132,7 +132,7 @@ TEST_P(ZoomToFit, AfterOpeningAModelFitShowsTheWholeNetworkFillingTheView) {
     WORKMOD::ResetProgramEnded();
     StartForm start;
     start.Arguments = {modelFile.string()};
-    ASSERT_EQ(start.RunStartup(), StartupOutcome::Running) << err_.str();
+    ASSERT_EQ(start.RunStartup(OpenModel()), StartupOutcome::Running) << err_.str();
     MDI_Form* main = SHELL::MainWindow();
     ASSERT_NE(main, nullptr);
     ASSERT_GT(model.JunctionList().NumJcts, 0);

@@ -670,13 +670,13 @@ int Open(const Entry& entry, const Visit& visit) {
     return runner.visited;
 }
 
-bool StartScratchProgram(const std::string& folder) {
+bool StartScratchProgram(const Model& model, const std::string& folder) {
     namespace fs = std::filesystem;
     opening.scratchFolder = folder;
-    const fs::path model = fs::path(folder) / "gas_network.svx";
+    const fs::path file = fs::path(folder) / "gas_network.svx";
     // A fresh copy each time: the forms visited before may have saved into the last one.
-    fs::remove(model);
-    fs::copy_file(fs::path(STRAVO_EXAMPLES_DIR) / "gas_network.svx", model);
+    fs::remove(file);
+    fs::copy_file(fs::path(STRAVO_EXAMPLES_DIR) / "gas_network.svx", file);
     // The built-in tool bar layout stands beside the program, as the build puts it: without it the main command bar
     // lacks the tools the windows ask after (the Model Data window arranges its sections only while its layout
     // tool is there to be enabled).
@@ -692,17 +692,17 @@ bool StartScratchProgram(const std::string& folder) {
     };
     auto previous = platform::ui::setModalRunner(std::make_shared<CloseAtOnce>());
     StartForm start;
-    start.Arguments = {model.string()};
-    const bool started = start.RunStartup() != StartupOutcome::Ended;
+    start.Arguments = {file.string()};
+    const bool started = start.RunStartup(model) != StartupOutcome::Ended;
     platform::ui::setModalRunner(previous);
     return started;
 }
 
-void EndScratchProgram() {
+void EndScratchProgram(const Model& model) {
     platform::ScopedAnswerer nobody(std::make_shared<platform::DefaultAnswerer>());
     if (!WORKMOD::ProgramEnded()) {
         int16_t cancel = 0;
-        WORKMOD::PromptSaveChanges(0, cancel);
+        WORKMOD::PromptSaveChanges(model, 0, cancel);
     }
     platform::ui::setMainForm(nullptr);
     SHELL::ReleaseMainWindow();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Model;
+
 namespace platform::ui {
 class Form;
 }
@@ -32,8 +34,8 @@ int Open(const Entry& entry, const Visit& visit);
 
 // Starts the program without a window system on the bundled gas network (copied into `folder`), as the program
 // starts for a person; false when the start-up ended the program. EndScratchProgram shuts it down without saving.
-bool StartScratchProgram(const std::string& folder);
-void EndScratchProgram();
+bool StartScratchProgram(const Model& model, const std::string& folder);
+void EndScratchProgram(const Model& model);
 
 // The tab pages of the form's tab dialogs, each shown in turn while `step` runs, the first page again at the end.
 void VisitEveryTab(platform::ui::Form& form, const std::function<void(const std::string& page)>& step);

@@ -1,5 +1,6 @@
 // The layout check over every form of the program, each opened on the scratch model as the program opens it.
 #include "app/forms/AllForms.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
     InScreenFont font;
     platform::ScopedAnswerer nobody(std::make_shared<StartUp::PrintingAnswerer>(std::cerr));
     platform::ui::ScopedScreen onScreen(screenOfTheCheck());
-    ASSERT_TRUE(StartScratchProgram(folder.path().string()));
+    ASSERT_TRUE(StartScratchProgram(OpenModel(), folder.path().string()));
     ASSERT_NE(SHELL::MainWindow(), nullptr);
     arrangeAsOnScreen(*SHELL::MainWindow());
     std::vector<std::string> problems;
@@ -138,7 +139,7 @@ TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
             problems.push_back(entry.name + ": could not be opened: " + e.what());
         }
     }
-    EndScratchProgram();
+    EndScratchProgram(OpenModel());
     for (const auto& [name, reads] : readable)
         if (reads) problems.push_back(name + ": reads well now; take it off the list of forms still unreadable");
     for (const auto& [name, why] : stillUnreadable())

@@ -1,6 +1,7 @@
 // Escape closes the program's dialogs as their Cancel does, and Enter presses their OK: the keys reach the form's
 // cancel and default buttons.
 #include "app/forms/AllForms.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ std::string oneALine(const std::vector<std::string>& lines) {
 TEST(DialogEscape, EveryDialogWithOkCancelOrCloseTakesEnterAndEscape) {
     StartUp::ProgramTestFolders folder("stravo-dialog-keys");
     platform::ScopedAnswerer nobody(std::make_shared<StartUp::PrintingAnswerer>(std::cerr));
-    ASSERT_TRUE(StartScratchProgram(folder.path().string()));
+    ASSERT_TRUE(StartScratchProgram(OpenModel(), folder.path().string()));
     std::vector<std::string> problems;
     int dialogs = 0;
     for (const Entry& entry : List()) {
@@ -69,7 +70,7 @@ TEST(DialogEscape, EveryDialogWithOkCancelOrCloseTakesEnterAndEscape) {
                 problems.push_back(entry.name + ": Escape presses " + readCaption(*form.cancelButton()) + ", not Cancel");
         });
     }
-    EndScratchProgram();
+    EndScratchProgram(OpenModel());
     EXPECT_GT(dialogs, 100);
     EXPECT_TRUE(problems.empty()) << problems.size() << " dialogs:\n" << oneALine(problems);
 }
@@ -77,7 +78,7 @@ TEST(DialogEscape, EveryDialogWithOkCancelOrCloseTakesEnterAndEscape) {
 TEST(DialogEscape, EscapePressesCancelAndTheDialogCloses) {
     StartUp::ProgramTestFolders folder("stravo-dialog-escape");
     platform::ScopedAnswerer nobody(std::make_shared<StartUp::PrintingAnswerer>(std::cerr));
-    ASSERT_TRUE(StartScratchProgram(folder.path().string()));
+    ASSERT_TRUE(StartScratchProgram(OpenModel(), folder.path().string()));
     for (const char* name : {"SolutionControlForm", "OutputPreferenceForm", "ParameterPreferenceForm",
                              "InputPreferenceForm", "PipeOptimizationForm"}) {
         SCOPED_TRACE(name);
@@ -93,14 +94,14 @@ TEST(DialogEscape, EscapePressesCancelAndTheDialogCloses) {
         EXPECT_TRUE(cancelIsEscape);
         EXPECT_TRUE(closed);
     }
-    EndScratchProgram();
+    EndScratchProgram(OpenModel());
 }
 
 // Enter in a field of a dialog whose window names no default button presses its OK, as Escape presses its Cancel.
 TEST(DialogEscape, EnterInAFieldPressesOkAndTheDialogCloses) {
     StartUp::ProgramTestFolders folder("stravo-dialog-enter");
     platform::ScopedAnswerer nobody(std::make_shared<StartUp::PrintingAnswerer>(std::cerr));
-    ASSERT_TRUE(StartScratchProgram(folder.path().string()));
+    ASSERT_TRUE(StartScratchProgram(OpenModel(), folder.path().string()));
     for (const char* name : {"PipeForm", "PipeOptimizationForm"}) {
         SCOPED_TRACE(name);
         const Entry* entry = entryNamed(name);
@@ -124,7 +125,7 @@ TEST(DialogEscape, EnterInAFieldPressesOkAndTheDialogCloses) {
         EXPECT_EQ(pressed, "OK");
         EXPECT_TRUE(closed);
     }
-    EndScratchProgram();
+    EndScratchProgram(OpenModel());
 }
 
 }  // namespace

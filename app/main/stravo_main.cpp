@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     platform::ReserveHugePageHeap(std::size_t{1} << 30);
     Version::SetVersionInfo();
     // The open model is the document's from the start: the settings file's preferences land in its pieces.
-    DocumentPieces();
+    const Model document = ModelFromPieces(DocumentPieces());
     StartUp::ConnectLayers();
 
     const std::string program = "stravo";
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         std::cerr << program << ": " << options.problem << '\n' << StartUp::UsageText(program);
         return StartUp::kUsageExitStatus;
     case StartUp::ProgramRequest::Batch:
-        return StartUp::RunBatchProgram(ModelFromPieces(DocumentPieces()), options.rest, std::cout, std::cerr);
+        return StartUp::RunBatchProgram(document, options.rest, std::cout, std::cerr);
     case StartUp::ProgramRequest::Run: break;
     }
     const std::vector<std::string> arguments = StartUp::CommandLineArguments(options.rest);
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             std::cerr << program << ": " << problem << '\n';
             return 1;
         }
-        return StartUp::RunProgram(arguments, std::cout, std::cerr);
+        return StartUp::RunProgram(document, arguments, std::cout, std::cerr);
     }
     if (!options.screenshotPath.empty()) {
         // The picture replaces only a picture of the program's own: never a model or anything else named by mistake.
@@ -74,5 +74,5 @@ int main(int argc, char** argv) {
     StartUp::WindowRunOptions window;
     window.screenshotPath = options.screenshotPath;
     window.benchRedraws = options.benchRedraws;
-    return StartUp::RunProgramWindow(arguments, window, std::cerr);
+    return StartUp::RunProgramWindow(document, arguments, window, std::cerr);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/ProgramRun.h"
+#include "files/Model.h"
 #include "app/ProgramTestFolders.h"
 #include "app/forms/AllForms.h"
 #include "platform/Prompt.h"
@@ -62,7 +63,7 @@ void sweepEveryForm() {
     std::ostringstream messages;
     platform::ScopedAnswerer answerer(std::make_shared<PrintingAnswerer>(messages));
     auto previousDialogs = platform::ui::setDialogs(std::make_shared<platform::ui::CancellingDialogs>());
-    ASSERT_TRUE(AllForms::StartScratchProgram(folder.path().string()));
+    ASSERT_TRUE(AllForms::StartScratchProgram(OpenModel(), folder.path().string()));
     int formsSwept = 0, controlsKeyed = 0;
     std::vector<std::string> disagreements, complaintsOfKeys;
     for (const AllForms::Entry& entry : AllForms::List()) {
@@ -105,7 +106,7 @@ void sweepEveryForm() {
         });
         testing::settleScreen();
     }
-    AllForms::EndScratchProgram();
+    AllForms::EndScratchProgram(OpenModel());
     platform::ui::setDialogs(previousDialogs);
     std::cerr << "key sweep: " << formsSwept << " forms, " << controlsKeyed << " controls keyed\n";
     EXPECT_GT(formsSwept, 50);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ProgramTestFolders.h"
+#include "files/Model.h"
 #include "app/window/ProgramWindow.h"
 #include "app/window/ProgramWindowTesting.h"
 #include "platform/canvas/BoxPicture.h"
@@ -40,13 +41,13 @@ protected:
                 fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "data" / file, folder_.path() / "program" / file,
                               fs::copy_options::overwrite_existing);
         closeTheTipOfTheDayWhenItShows();
-        ASSERT_TRUE(OpenProgramWindow({model.string()}));
+        ASSERT_TRUE(OpenProgramWindow(OpenModel(), {model.string()}));
         main_ = SHELL::MainWindow();
         ASSERT_NE(main_, nullptr);
         testing::settleScreen();
     }
     void TearDown() override {
-        if (SHELL::MainWindow()) EndProgramWindow(err_);
+        if (SHELL::MainWindow()) EndProgramWindow(OpenModel(), err_);
         platform::canvas::setPictureNames(previousNames_);
     }
 

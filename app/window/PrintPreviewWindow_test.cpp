@@ -1,6 +1,7 @@
 // The print preview on the desktop: the Output window's print of a solved network shown page by page, turned and
 // zoomed by the person, and written as a PDF file whose text holds the output's tables.
 #include "app/window/ProgramWindow.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ class PrintPreviewWindow : public ::testing::Test {
 protected:
     void TearDown() override {
         PrinterMod::UnloadPrinterForm();
-        if (SHELL::MainWindow()) EndProgramWindow(err);
+        if (SHELL::MainWindow()) EndProgramWindow(OpenModel(), err);
     }
     ProgramTestFolders folder_{"stravo-preview-window"};
     std::ostringstream err;
@@ -55,7 +56,7 @@ TEST_F(PrintPreviewWindow, TheOutputsPrintIsPreviewedTurnedZoomedAndWrittenAsAPd
     const fs::path model = folder_.path() / "models" / "gas_network.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model);
     closeTheTipOfTheDayWhenItShows();
-    ASSERT_TRUE(OpenProgramWindow({model.string()}));
+    ASSERT_TRUE(OpenProgramWindow(OpenModel(), {model.string()}));
     MDI_Form* main = SHELL::MainWindow();
     ASSERT_NE(main, nullptr);
 

@@ -35,19 +35,19 @@
 namespace StartUp {
 
 
-bool OpenProgramWindow(const std::vector<std::string>& arguments) {
+bool OpenProgramWindow(const Model& model, const std::vector<std::string>& arguments) {
     WORKMOD::ResetProgramEnded();
     StartForm start;
     start.Arguments = arguments;
-    return start.RunStartup() != StartupOutcome::Ended;
+    return start.RunStartup(model) != StartupOutcome::Ended;
 }
 
-void EndProgramWindow(std::ostream& err) {
+void EndProgramWindow(const Model& model, std::ostream& err) {
     // A shutdown the main window's closing did not finish is finished as nobody would: nothing saved.
     platform::ScopedAnswerer nobody(std::make_shared<PrintingAnswerer>(err));
     if (!WORKMOD::ProgramEnded()) {
         int16_t cancel = 0;
-        WORKMOD::PromptSaveChanges(0, cancel);
+        WORKMOD::PromptSaveChanges(model, 0, cancel);
     }
     platform::ui::setMainForm(nullptr);
     SHELL::ReleaseMainWindow();
@@ -132,7 +132,8 @@ bool BenchRedraws(int n, std::ostream& out, std::ostream& err) {
     return true;
 }
 
-int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunOptions& options, std::ostream& err) {
+int RunProgramWindow(const Model& model, const std::vector<std::string>& arguments, const WindowRunOptions& options,
+                     std::ostream& err) {
     std::string why;
     if (!platform::desktop::open("stravo", why)) {
         err << (platform::desktop::displayAvailable() ? "stravo: " + why : std::string(kNoDisplayMessage)) << '\n';
@@ -196,7 +197,7 @@ int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunO
         if (MDI_Form* main = SHELL::MainWindow()) platform::ui::NativeInput::closeBox(*main);
     };
     if (options.benchRedraws > 0) platform::desktop::whenIdle(bench);
-    if (!OpenProgramWindow(arguments)) {
+    if (!OpenProgramWindow(model, arguments)) {
         status = 1;
     } else {
         started = true;
@@ -206,7 +207,7 @@ int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunO
             if (MDI_Form* main = SHELL::MainWindow()) platform::ui::NativeInput::closeBox(*main);
         }
         platform::desktop::run();
-        EndProgramWindow(err);
+        EndProgramWindow(model, err);
     }
     platform::canvas::setPictureNames(std::move(previousNames));
     platform::print::setPrinterQuery(nullptr);

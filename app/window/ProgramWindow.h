@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class Model;
+
 namespace StartUp {
 
 struct WindowRunOptions {
@@ -24,13 +26,14 @@ bool BenchRedraws(int n, std::ostream& out, std::ostream& err);
 
 // 0 after the main window closed; 1 when a check of the start-up ended the program or the screenshot could not be
 // written; 2 when no window can be opened (the reason on `err`).
-int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunOptions& options, std::ostream& err);
+int RunProgramWindow(const Model& model, const std::vector<std::string>& arguments, const WindowRunOptions& options,
+                     std::ostream& err);
 
-// The steps of the run on an opened desktop. The start-up shows the main window with the model the arguments name
-// (false when a check ended the program); the end finishes the shutdown when the main window's own closing did not,
-// answering the save question No, and releases the main window.
-bool OpenProgramWindow(const std::vector<std::string>& arguments);
-void EndProgramWindow(std::ostream& err);
+// The steps of the run on an opened desktop. The start-up shows the main window with `model` read from the file the
+// arguments name (false when a check ended the program); the end finishes the shutdown when the main window's own
+// closing did not, answering the save question No, and releases the main window.
+bool OpenProgramWindow(const Model& model, const std::vector<std::string>& arguments);
+void EndProgramWindow(const Model& model, std::ostream& err);
 
 // The program's message when no display is there.
 inline constexpr const char* kNoDisplayMessage = "stravo: no display to open a window on; use --batch to run models without windows";

@@ -54,13 +54,13 @@ class ProgramWindow : public ::testing::Test {
 protected:
     void SetUp() override { previousNames_ = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>()); }
     void TearDown() override {
-        if (SHELL::MainWindow()) EndProgramWindow(err);
+        if (SHELL::MainWindow()) EndProgramWindow(OpenModel(), err);
         platform::canvas::setPictureNames(previousNames_);
     }
     // Starts the program with its window; the tip of the day a new user gets at the start is closed by its close box.
     bool open(const std::string& model) {
         closeTheTipOfTheDayWhenItShows();
-        return OpenProgramWindow({example(model).string()});
+        return OpenProgramWindow(OpenModel(), {example(model).string()});
     }
     fs::path example(const std::string& name) {
         fs::create_directories(folder_.path() / "models");

@@ -1,6 +1,7 @@
 // The run on the desktop: the iteration window stands while the solve goes on, takes the person's clicks between
 // the solve's steps, pauses and goes on, and a Cancel ends a long run at once with the program still at hand.
 #include "app/window/ProgramWindow.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ void clickButton(const platform::ui::Control& button) {
 class RunWindow : public ::testing::Test {
 protected:
     void TearDown() override {
-        if (SHELL::MainWindow()) EndProgramWindow(err);
+        if (SHELL::MainWindow()) EndProgramWindow(OpenModel(), err);
     }
     bool openSlowModel() {
         fs::create_directories(folder_.path() / "models");
@@ -66,7 +67,7 @@ protected:
             out << text;
         }
         closeTheTipOfTheDayWhenItShows();
-        return OpenProgramWindow({model.string()});
+        return OpenProgramWindow(OpenModel(), {model.string()});
     }
     static constexpr const char* kSegments = "1500";
     ProgramTestFolders folder_{"stravo-run-window"};
@@ -191,7 +192,7 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
         EXPECT_TRUE(screen::isEnabledOnScreen(*main));
         screen::keepForReview(screen::screenPictureOf(*main), std::string("main-window-after-run-") +
                                                                   (c.step == Step::Cancel ? "cancel" : "pause"));
-        EndProgramWindow(err);
+        EndProgramWindow(OpenModel(), err);
     }
     // A run that went on after Cancel would end about when a whole run does: a fifth of one is far from both.
     ASSERT_GT(secondsAfterCancel, 0.0);

@@ -56,7 +56,7 @@ public:
         for (const char* file : {"Stravo4.tb", "Stravo4.dat"})
             fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "data" / file, folder_.path() / "program" / file, fs::copy_options::overwrite_existing);
         closeTheTipOfTheDayWhenItShows();
-        ASSERT_TRUE(OpenProgramWindow({model.string()}));
+        ASSERT_TRUE(OpenProgramWindow(OpenModel(), {model.string()}));
         main_ = SHELL::MainWindow();
         ASSERT_NE(main_, nullptr);
         testing::settleScreen();
@@ -81,7 +81,7 @@ public:
         ASSERT_NE(OpenModel().Files().OutputControl.OutputExists, 0) << "the run gave no output";
     }
     void TearDown() override {
-        if (SHELL::MainWindow()) EndProgramWindow(err_);
+        if (SHELL::MainWindow()) EndProgramWindow(OpenModel(), err_);
         platform::canvas::setPictureNames(previousNames_);
     }
     template <class W>

@@ -167,7 +167,7 @@ protected:
     void TearDown() override {
         *answering_ = false;
         PrinterMod::UnloadPrinterForm();
-        if (SHELL::MainWindow()) StartUp::EndProgramWindow(err_);
+        if (SHELL::MainWindow()) StartUp::EndProgramWindow(OpenModel(), err_);
         platform::canvas::setPictureNames(previousNames_);
     }
 
@@ -192,7 +192,7 @@ protected:
             platform::ui::Form* waiting = platform::ui::activeForm();
             if (*starting && waiting && waiting->isModal()) platform::ui::NativeInput::closeBox(*waiting);
         });
-        const bool opened = StartUp::OpenProgramWindow(arguments);
+        const bool opened = StartUp::OpenProgramWindow(OpenModel(), arguments);
         screen::settleScreen();
         *starting = false;
         screen::settleScreen();
@@ -658,7 +658,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     screen::chooseMenuEntry(*main_, kFileSaveTool);
     screen::settleScreen();
     step("saved");
-    StartUp::EndProgramWindow(err_);
+    StartUp::EndProgramWindow(OpenModel(), err_);
     screen::settleScreen();
     ASSERT_TRUE(start({saved.string()}));
     EXPECT_TRUE(boxes_->empty()) << "unexpected message: " << (boxes_->empty() ? "" : boxes_->front());

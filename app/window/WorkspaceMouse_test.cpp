@@ -79,7 +79,7 @@ protected:
                 platform::ui::NativeInput::closeBox(*waiting);
         });
         complaintsBefore_ = screen::toolkitComplaintCount();
-        ASSERT_TRUE(StartUp::OpenProgramWindow({model_.string()}));
+        ASSERT_TRUE(StartUp::OpenProgramWindow(OpenModel(), {model_.string()}));
         main_ = SHELL::MainWindow();
         workspace_ = SHELL::WorkspaceWindow();
         ASSERT_NE(main_, nullptr);
@@ -87,7 +87,7 @@ protected:
         screen::settleScreen();
     }
     void TearDown() override {
-        if (SHELL::MainWindow()) StartUp::EndProgramWindow(err_);
+        if (SHELL::MainWindow()) StartUp::EndProgramWindow(OpenModel(), err_);
         platform::canvas::setPictureNames(previousNames_);
     }
 

@@ -1,6 +1,7 @@
 // The main window's place and size kept in the settings file: moved and sized by the person, saved, closed, and
 // found where it was saved at the next start.
 #include "app/window/ProgramWindow.h"
+#include "files/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,11 @@ namespace screen = platform::desktop::testing;
 class WrittenWindowPlaces : public ::testing::Test {
 protected:
     void TearDown() override {
-        if (SHELL::MainWindow()) EndProgramWindow(err);
+        if (SHELL::MainWindow()) EndProgramWindow(OpenModel(), err);
     }
     bool start() {
         closeTheTipOfTheDayWhenItShows();
-        return OpenProgramWindow({model_.string()});
+        return OpenProgramWindow(OpenModel(), {model_.string()});
     }
     void SetUp() override {
         fs::create_directories(folder_.path() / "models");
@@ -84,7 +85,7 @@ TEST_F(WrittenWindowPlaces, TheMainWindowStartsWhereItsPlaceWasLastSaved) {
             EXPECT_EQ(told, "Primary windows position were saved.");
         }
         screen::keepForReview(screen::screenPictureOf(*main), std::string("main-window-moved-") + (c.saveNow ? "saved" : "unsaved"));
-        EndProgramWindow(err);
+        EndProgramWindow(OpenModel(), err);
         ASSERT_EQ(SHELL::MainWindow(), nullptr);
 
         ASSERT_TRUE(start());
@@ -96,7 +97,7 @@ TEST_F(WrittenWindowPlaces, TheMainWindowStartsWhereItsPlaceWasLastSaved) {
         screen::keepForReview(screen::screenPictureOf(*main), std::string("main-window-restarted-") + (c.saveNow ? "saved" : "unsaved"));
         // Back where the program puts a window of its own, for whatever runs after in this process.
         screen::placeWindowOf(*main, first.x, first.y, first.width, first.height);
-        EndProgramWindow(err);
+        EndProgramWindow(OpenModel(), err);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "app/ProgramRun.h"
 #include "app/Startup.h"
 #include "app/forms/AllForms.h"
+#include "document/ModelPieces.h"
+#include "files/Model.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/canvas/ScreenTextMetrics.h"
 #include "platform/desktop/Desktop.h"
@@ -55,7 +57,9 @@ int main(int argc, char** argv) {
     platform::ScopedAnswerer nobody(std::make_shared<StartUp::PrintingAnswerer>(std::cerr));
     int written = 0, failed = 0, faulted = 0;
     std::cout << "starting the program on its scratch model" << std::endl;
-    if (!AllForms::StartScratchProgram(scratch.string())) {
+    // The program's one model is the document's.
+    const Model model = ModelFromPieces(DocumentPieces());
+    if (!AllForms::StartScratchProgram(model, scratch.string())) {
         std::cerr << "formshots: the program did not start on its scratch model\n";
         failed = 1;
     } else {
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
                 std::cerr << entry.name << ": " << e.what() << '\n';
             }
         }
-        AllForms::EndScratchProgram();
+        AllForms::EndScratchProgram(model);
     }
     platform::canvas::setPictureNames(std::move(previousNames));
     platform::desktop::close();

@@ -268,7 +268,7 @@ void MDI_Form::MNU_FileMerge() { SHELL::MergeIntoWorkspace(); }
 
 void MDI_Form::MNU_FileExit() {
     int16_t cancel = 0;
-    WORKMOD::PromptSaveChanges(0, cancel);
+    WORKMOD::PromptSaveChanges(OpenModel(), 0, cancel);
 }
 
 void MDI_Form::MNU_FileCreatePDF() {

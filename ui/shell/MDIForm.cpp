@@ -177,7 +177,7 @@ int16_t MDI_Form::queryUnload(int unloadMode) {
     QuitFlag = 0;
     int16_t cancel = 0;
     unloading_ = true;
-    if (unloadMode != platform::ui::vbFormCode) WORKMOD::PromptSaveChanges(0, cancel);
+    if (unloadMode != platform::ui::vbFormCode) WORKMOD::PromptSaveChanges(ShownModel(), 0, cancel);
     unloading_ = false;
     // Every return closes the help windows of the program's help file.
     platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_CLOSE_ALL, 0);

@@ -377,8 +377,7 @@ void StartForm::InitialInfo(const Model& model) {
     IOFILES::HandOverSolverOptions();
 }
 
-StartupOutcome StartForm::RunStartup() {
-    const Model model = OpenModel();
+StartupOutcome StartForm::RunStartup(const Model& model) {
     Load();
     platform::ui::Screen& screen = platform::ui::screen();
     // 1

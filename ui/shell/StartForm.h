@@ -66,8 +66,8 @@ public:
     // The questions of the network-installation and graphics-server checks; null asks the program's own window.
     StartupQuestions* Questions = nullptr;
 
-    // Runs the whole sequence (the Load handler).
-    StartupOutcome RunStartup();
+    // Runs the whole sequence (the Load handler) for the model the program starts with.
+    StartupOutcome RunStartup(const Model& model);
 
     // The logo's place and size at a step from 0 to 100 (twips).
     void MoveLogo(int16_t step);

@@ -47,7 +47,7 @@ TEST_F(StartSequence, RunsItsStepsInOrderLoadsTheWindowsThatExistAndEndsWithAnUn
 
     StartForm start;
     start.Questions = &questions;
-    ASSERT_EQ(start.RunStartup(), StartupOutcome::Running);
+    ASSERT_EQ(start.RunStartup(OpenModel()), StartupOutcome::Running);
 
     const std::vector<std::string> lines = traceLines();
     // The debug level is read in step 5: nothing of steps 2 to 4 shows.
@@ -194,7 +194,7 @@ TEST_F(StartSequence, MatrixLibraryOfAnotherVersionEndsTheWholeStartUp) {
     const auto previous = platform::setMatrixLibraryCreator(
         [](const std::string&) { return std::make_unique<FixedVersionLibrary>(1006); });
     StartForm start;
-    EXPECT_EQ(start.RunStartup(), StartupOutcome::Ended);
+    EXPECT_EQ(start.RunStartup(OpenModel()), StartupOutcome::Ended);
     platform::setMatrixLibraryCreator(previous);
     EXPECT_EQ(SHELL::MainWindow(), nullptr);
     EXPECT_FALSE(start.isLoaded());

@@ -158,7 +158,7 @@ TEST_F(StartupChecks, TooSmallAScreenEndsTheStartUpBeforeTheMainWindowExists) {
     metrics.widthPixels = 640;
     platform::ui::screen().setMetrics(metrics);
     StartForm start;
-    EXPECT_EQ(start.RunStartup(), StartupOutcome::Ended);
+    EXPECT_EQ(start.RunStartup(OpenModel()), StartupOutcome::Ended);
     EXPECT_EQ(SHELL::MainWindow(), nullptr);
     EXPECT_THAT(answers->lastMessage(), HasSubstr("SVGA (800x600)"));
 }
@@ -168,7 +168,7 @@ TEST_F(StartupChecks, StopAtTheNetworkQuestionEndsTheStartUp) {
     StartForm start;
     start.Questions = &questions;
     questions.answers = {{false, 0, false}};
-    EXPECT_EQ(start.RunStartup(), StartupOutcome::Ended);
+    EXPECT_EQ(start.RunStartup(OpenModel()), StartupOutcome::Ended);
     EXPECT_EQ(SHELL::MainWindow(), nullptr);
     EXPECT_EQ(questions.asked.size(), 1u);
 }

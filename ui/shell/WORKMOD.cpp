@@ -339,9 +339,8 @@ void ShowWindowsCalculator() {
     SHELL::ProgramHelp::StartCalculator();
 }
 
-void PromptSaveChanges(int16_t, int16_t& cancel) {
+void PromptSaveChanges(const Model& model, int16_t, int16_t& cancel) {
     cancel = 0;
-    const Model model = OpenModel();
     DIALOG::PromptSaveChanges(model, cancel);
     if (cancel == -1) return;
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);

@@ -45,7 +45,7 @@ void ShowWindowsCalculator();
 void ShowChecklist();
 // The shutdown: the save question, then the shutdown settings, the backups, the release of every object and
 // window. cancel -1 keeps the program running. quickExit is accepted as the callers pass it.
-void PromptSaveChanges(int16_t quickExit, int16_t& cancel);
+void PromptSaveChanges(const Model& model, int16_t quickExit, int16_t& cancel);
 // True once the shutdown released everything: the program ends.
 bool ProgramEnded();
 void ResetProgramEnded();
