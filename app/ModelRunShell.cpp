@@ -86,10 +86,10 @@ bool ModelRunShell::ExportOutputToFile(const Model& model, const std::string& pa
 
 bool ModelRunShell::SaveOutputText(const Model& model, const std::string& path) { return files_.SaveOutputText(model, path); }
 
-// Every PDF of the output is the printed Output window's document.
-bool ModelRunShell::SaveOutputPdf(const std::string& path) { return PrintOutputWindow(path); }
+// Every PDF of the output is the printed Output window's document, of the model the window shows.
+bool ModelRunShell::SaveOutputPdf(const std::string& path) { return PrintOutputWindow(form_.model(), path); }
 
-bool ModelRunShell::PrintOutput() { return PrintOutputWindow({}); }
+bool ModelRunShell::PrintOutput() { return PrintOutputWindow(form_.model(), {}); }
 
 std::string ModelRunShell::ScenarioOutputFileName(const Model& model) {
     const FilesModuleState& files = model.Files();

@@ -126,7 +126,7 @@ void PrimaryWindowStateAnswers::SetBackgroundPicturePath(const std::string& path
     if (WorkspaceForm* workspace = SHELL::WorkspaceWindow()) workspace->BackgroundPicturePath(path);
 }
 
-bool PrimaryWindowStateAnswers::SavePicture(int16_t windowCode, const std::string& fileName) {
+bool PrimaryWindowStateAnswers::SavePicture(const Model& model, int16_t windowCode, const std::string& fileName) {
     if (windowCode != PrinterMod::kWorkspace && windowCode != PrinterMod::kVisualReport) return false;
     if (fileName.empty()) return false;
     // Written means a file that is new or newer than before: a picture left from an earlier export does not count.
@@ -137,7 +137,7 @@ bool PrimaryWindowStateAnswers::SavePicture(int16_t windowCode, const std::strin
     };
     const std::string vectorCopy = fileName + ".svg";
     const auto before = stamp(fileName), vectorBefore = stamp(vectorCopy);
-    PrinterMod::CopyOrSaveVisualReportPicture(OpenModel(), windowCode, 3, fileName);
+    PrinterMod::CopyOrSaveVisualReportPicture(model, windowCode, 3, fileName);
     return stamp(fileName) > before || stamp(vectorCopy) > vectorBefore;
 }
 

@@ -33,7 +33,7 @@ public:
     void SetBackgroundPicturePath(const std::string& path) override;
     // The Workspace's or the Visual Report's picture as printing draws it, written to the file (a metafile name
     // gets an SVG picture beside it).
-    bool SavePicture(int16_t windowCode, const std::string& fileName) override;
+    bool SavePicture(const Model& model, int16_t windowCode, const std::string& fileName) override;
 };
 
 }  // namespace StartUp

@@ -198,13 +198,13 @@ TEST_F(WorkspaceWindowAnswers, TheBackgroundPictureIsTheWorkspaceWindows) {
 // Export As Picture writes the Workspace's picture as printing draws it; a metafile name gets its SVG beside it.
 // A window without a picture writes nothing.
 TEST_F(WorkspaceWindowAnswers, SavePictureWritesTheWorkspacePictureAndNothingForATableWindow) {
-    StartUp::ConnectPrinting();
+    StartUp::ConnectPrinting(OpenModel());
     StartUp::PrimaryWindowStateAnswers states;
     const std::string table = (workFolder() / "table.emf").string();
-    EXPECT_FALSE(states.SavePicture(3, table));
+    EXPECT_FALSE(states.SavePicture(OpenModel(), 3, table));
     EXPECT_FALSE(std::filesystem::exists(table + ".svg"));
     const std::string plan = (workFolder() / "plan.emf").string();
-    EXPECT_TRUE(states.SavePicture(1, plan));
+    EXPECT_TRUE(states.SavePicture(OpenModel(), 1, plan));
     std::ifstream in(plan + ".svg");
     std::string head(5, '\0');
     in.read(head.data(), 5);

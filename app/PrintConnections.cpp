@@ -313,6 +313,7 @@ private:
 // The print window behind the file dialogs' print commands.
 class ProgramPrintWindow final : public PrintWindowLink {
 public:
+    explicit ProgramPrintWindow(const Model& model) : model_(model) {}
     void LoadPrintWindow() override { preview(); }
     void UnloadPrintWindow() override { PrinterMod::UnloadPrinterForm(); }
     PrintWindowOptions& Options() override { return options_; }
@@ -351,7 +352,7 @@ public:
         o.PrintHiddenObjects = options_.HiddenObjects;
         o.PrintBackgroundPicture = options_.BackgroundPicture;
         o.PrintGrid = options_.Grid;
-        PrinterMod::PrintPrimaryWindow(OpenModel(), showDialog);
+        PrinterMod::PrintPrimaryWindow(model_, showDialog);
     }
     platform::ui::Font PrinterFont() override {
         platform::ui::Font font;
@@ -378,21 +379,25 @@ public:
     }
 
 private:
-    // The file dialogs' print commands print the open model.
-    static PrinterForm& preview() { return PrinterMod::LoadPrinterForm(OpenModel()); }
+    PrinterForm& preview() const { return PrinterMod::LoadPrinterForm(model_); }
+    // The file dialogs' print commands print the model the main window shows.
+    Model model_;
     PrintWindowOptions options_;
 };
 
 // The compressor, fluid and quick graph windows' Print buttons.
 class ProgramGraphPrinter final : public platform::graph::GraphPrinter {
 public:
-    bool Print(const platform::canvas::DisplayList& picture) override { return PrinterMod::PrintGraphPicture(OpenModel(), picture); }
+    explicit ProgramGraphPrinter(const Model& model) : model_(model) {}
+    bool Print(const platform::canvas::DisplayList& picture) override { return PrinterMod::PrintGraphPicture(model_, picture); }
+
+private:
+    Model model_;
 };
 
 }  // namespace
 
-bool PrintOutputWindow(const std::string& pdfFile) {
-    const Model model = OpenModel();
+bool PrintOutputWindow(const Model& model, const std::string& pdfFile) {
     PrinterForm& form = PrinterMod::LoadPrinterForm(model);
     form.Options = PrinterMod::PrintJobOptions{};
     form.Options.PrimaryWindow = PrinterMod::kOutput;
@@ -405,10 +410,10 @@ bool PrintOutputWindow(const std::string& pdfFile) {
     return done && (pdfFile.empty() || std::filesystem::exists(pdfFile, error));
 }
 
-void ConnectPrinting() {
+void ConnectPrinting(const Model& model) {
     static ProgramPrintSurroundings surroundings;
-    static ProgramPrintWindow printWindow;
-    static ProgramGraphPrinter graphPrinter;
+    static ProgramPrintWindow printWindow(model);
+    static ProgramGraphPrinter graphPrinter(model);
     static ProgramPrintFormatWindow formatWindow;
     static PrinterMod::SystemPrinterFont printerFont;
     Link<IOFILES::PrinterFontSetting>::set(&printerFont);

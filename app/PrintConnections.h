@@ -31,11 +31,12 @@ private:
     InputForm& form_;
 };
 
-// Installs the links of printing.
-void ConnectPrinting();
+// Installs the links of printing: the file dialogs' print window and the graph windows' printer print `model`, the
+// one the main window's windows show.
+void ConnectPrinting(const Model& model);
 
-// The Output window printed without a dialog: to the printer, or (with a file name) into a PDF file, which is how
-// every PDF of the output is written. False when nothing was printed or written.
-bool PrintOutputWindow(const std::string& pdfFile);
+// The Output window, which shows `model`, printed without a dialog: to the printer, or (with a file name) into a PDF
+// file, which is how every PDF of the output is written. False when nothing was printed or written.
+bool PrintOutputWindow(const Model& model, const std::string& pdfFile);
 
 }  // namespace StartUp

@@ -633,7 +633,7 @@ void ConnectLayers() {
     ConnectMenuCommands();
     ConnectOptimizationDialogs();
     ConnectCopyDataChooser();
-    ConnectPrinting();
+    ConnectPrinting(OpenModel());
     ConnectWorkspacePreferences();
     ConnectSystemCurveModel();
     ConnectOptimizationControlWindows();

@@ -239,7 +239,7 @@ void MDI_Form::MNU_FileExportPicture() {
     if (file.empty()) return;
     if (!SHELL::ChoosePictureFileOptions(*this)) return;
     Hourglass hourglass;
-    windows.SavePicture(PrimaryWindowActive, std::filesystem::path(file).filename().string());
+    windows.SavePicture(model, PrimaryWindowActive, std::filesystem::path(file).filename().string());
 }
 
 void MDI_Form::MNU_FileLoadBackgroundPicture() {

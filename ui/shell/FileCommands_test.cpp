@@ -33,7 +33,7 @@ class PictureWorkspace : public SHELL::PrimaryWindowStates {
 public:
     std::string BackgroundPicturePath() const override { return picture; }
     void SetBackgroundPicturePath(const std::string& path) override { picture = path; }
-    bool SavePicture(int16_t window, const std::string& file) override {
+    bool SavePicture(const Model&, int16_t window, const std::string& file) override {
         saved.push_back(std::to_string(window) + " " + file);
         return true;
     }

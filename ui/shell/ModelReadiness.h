@@ -58,9 +58,10 @@ public:
     // The workspace's background picture (empty for none); setting it loads or removes the picture.
     virtual std::string BackgroundPicturePath() const { return {}; }
     virtual void SetBackgroundPicturePath(const std::string& path) { (void)path; }
-    // The active window's drawing saved as a picture under the name asked for (a vector picture beside it);
-    // false when the window draws nothing.
-    virtual bool SavePicture(int16_t windowCode, const std::string& fileName) {
+    // The active window's drawing of `model` saved as a picture under the name asked for (a vector picture beside
+    // it); false when the window draws nothing.
+    virtual bool SavePicture(const Model& model, int16_t windowCode, const std::string& fileName) {
+        (void)model;
         (void)windowCode;
         (void)fileName;
         return false;
