@@ -730,8 +730,9 @@ void ConnectShell() {
     Link<ScenarioResultsClearing>::set(&scenarioResultsClearing);
     Link<FLUID::SearchResultsWindow>::set(&searchResults);
     Link<SOLVMOD::InfoWindow>::set(&infoWindow);
-    // Open, New and Close replace the open document with every part the modules keep of it
-    static WORKMOD::ModelDocumentParts documentParts;
+    // Open, New and Close replace the document in use with every part the modules keep of it: the document's, or a
+    // held model's while one of its steps opens its file
+    static WORKMOD::ModelDocumentParts documentParts{+[] { return OpenModel(); }};
     Link<DocumentParts>::set(&documentParts);
     // a batch opens each model as the start-up opens one; its readiness is the command line's check list
     static SHELL::BatchShell batchShell;

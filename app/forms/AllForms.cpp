@@ -380,7 +380,7 @@ Entry junction(const char* name, int16_t type) {
                 const auto index = static_cast<int16_t>(junctions.size() - 1);
                 const int before = opening.current->visited;
                 try {
-                    WORKMOD::OpenObjectSpecifications(OpenModel(), false, index, 0);
+                    WORKMOD::OpenObjectSpecifications(model, false, index, 0);
                 } catch (...) {
                     junctions.pop_back();
                     throw;
@@ -491,9 +491,10 @@ std::vector<Entry> buildList() {
                                                 "Select Energy Cost Database"));
     list.push_back(own<OptimizationControlForm>("OptimizationControlForm"));
     list.push_back({"AdvancedOptControlForm", [](const Visit&) {
-                        OptimizationControlForm control(OpenModel());
+                        const Model model = OpenModel();
+                        OptimizationControlForm control(model);
                         control.Load();
-                        AdvancedOptControlForm form(OpenModel(), control);
+                        AdvancedOptControlForm form(model, control);
                         showOwn(form);
                     }});
     list.push_back(own<OptSummaryForm>("OptSummaryForm"));

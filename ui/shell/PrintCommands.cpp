@@ -23,7 +23,8 @@ void clearWorkspaceUndo() {
 }  // namespace
 
 void MDI_Form::MNU_FilePrintSpecial() {
-    PrintSpecialForm form{OpenModel()};
+    const Model model = OpenModel();
+    PrintSpecialForm form{model};
     form.PrimaryWindow = PrimaryWindowActive;
     try {
         form.ShowPrint();
@@ -33,7 +34,7 @@ void MDI_Form::MNU_FilePrintSpecial() {
     const bool cancelled = form.Cancelled;
     if (form.isLoaded()) form.Unload();
     if (cancelled) return;
-    PrinterMod::PrintPrimaryWindow(OpenModel(), false);
+    PrinterMod::PrintPrimaryWindow(model, false);
     if (PrimaryWindowActive == PrinterMod::kWorkspace) clearWorkspaceUndo();
 }
 

@@ -228,7 +228,7 @@ void ClearAllModelObjects(const Model& model) {
 
 void ModelDocumentParts::MakePartsAnew() {
     // The results first, while the objects whose cost amounts they reset still exist.
-    const Model model = OpenModel();
+    const Model model = replaced_();
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(model, 0, 0, 0, cancelled, 0);
     ClearAllModelObjects(model);

@@ -26,7 +26,13 @@ void ClearAllModelObjects(const Model& model);
 // document's parts at start-up, so Open, New and Close (ReplaceDocument) leave nothing of the model before.
 class ModelDocumentParts final : public DocumentParts {
 public:
+    // `replaced` answers the model whose document is being replaced: whoever installs the parts knows which
+    // model's document the replacing reaches.
+    explicit ModelDocumentParts(Model (*replaced)()) : replaced_(replaced) {}
     void MakePartsAnew() override;
+
+private:
+    Model (*replaced_)();
 };
 void ResetWorkspaceState(const Model& model);
 void UnloadWorkspaceControls();
