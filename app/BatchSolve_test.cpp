@@ -110,7 +110,7 @@ protected:
         Version::SetVersionInfo();
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
-        savedProperties_ = FluidsModelState().SystemProperties;
+        savedProperties_ = model.SystemProperties();
         savedControl_ = model.Files().SolutionControl;
         // A start-up run by an earlier test leaves its preference defaults (title, summaries) in the output
         // control; these tests expect the output of a model that states none.
@@ -127,7 +127,7 @@ protected:
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
-        FluidsModelState().SystemProperties = savedProperties_;
+        model.SystemProperties() = savedProperties_;
         model.Files().SolutionControl = savedControl_;
         model.Files().OutputControl = savedOutputControl_;
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
@@ -164,9 +164,9 @@ protected:
         air->ParseData(SOLVMOD::handcalc::kAirRecord);
         air->RefTemp = 77.0f;
         air->RefEnthalpyUnits = "Btu/lbm";
-        FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
-        FluidsModelState().SystemProperties.NumberOfFluids = 1;
-        FluidsModelState().SystemProperties.Fluids = {nullptr, air};
+        model.SystemProperties().FluidDatabaseSource = FluidSource::FluidDatabase;
+        model.SystemProperties().NumberOfFluids = 1;
+        model.SystemProperties().Fluids = {nullptr, air};
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         model.Files().AnalysisType = 1;
 

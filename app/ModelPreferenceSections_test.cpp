@@ -32,9 +32,9 @@ class ModelPreferenceSectionsTest : public ::testing::Test {
 protected:
     void TearDown() override {
         IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
-        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
-        PipesModelState().ParameterPrefs = ParameterPreferences{};
+        model.PipeGroups().WorkspacePrefs = WorkspacePreferences{};
+        model.PipeGroups().NewObjectPrefs = NewObjectPreferences{};
+        model.PipeGroups().ParameterPrefs = ParameterPreferences{};
         COMPDATA::LoadMDDefaults();
         IOFILES::SettingsState().PrinterFontName.clear();
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
@@ -92,10 +92,10 @@ void readGroupSections(StartUp::ModelPreferenceSections& sections, const Model& 
 
 TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSavesByteForByte) {
     platform::ScopedLocale comma({',', '.'});
-    Link<ParameterUnitPreferences>::Scoped unitPreferences{&PipesModelState().ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped unitPreferences{&model.PipeGroups().ParameterPrefs};
     sections.LoadToolboxDefaults(model);
     sections.LoadModelDataDefaults(model);
-    PipesModelState().ParameterPrefs.UnitSystem = 2;
+    model.PipeGroups().ParameterPrefs.UnitSystem = 2;
     sections.LoadUnitDefaults(model);
     sections.LoadParameterDefaults(model);
     IOFILES::SettingsState().ToolboxTools.Tools[8].Position = -1;
@@ -103,25 +103,25 @@ TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSav
         if (tool.Position > 8) --tool.Position;
     IOFILES::SettingsState().ToolboxTools.Tools[3].IconRotation = 2;
     IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
-    PipesModelState().WorkspacePrefs.ThicknessMinDiameter = 0.5f, PipesModelState().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
-    PipesModelState().WorkspacePrefs.ThicknessMinWidth = 1, PipesModelState().WorkspacePrefs.ThicknessMaxWidth = 7, PipesModelState().WorkspacePrefs.VaryThickness = 2;
-    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 123, PipesModelState().WorkspacePrefs.LabelFontSize = 10.5f, PipesModelState().WorkspacePrefs.FlowMarkDown = "+";
-    PipesModelState().ParameterPrefs.DefaultElevation = 3.75f, PipesModelState().ParameterPrefs.LossModel = 2;
-    PipesModelState().NewObjectPrefs.DefaultMaterial = "Copper", PipesModelState().NewObjectPrefs.JctDesign = 1.5f;
+    model.PipeGroups().WorkspacePrefs.ThicknessMinDiameter = 0.5f, model.PipeGroups().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
+    model.PipeGroups().WorkspacePrefs.ThicknessMinWidth = 1, model.PipeGroups().WorkspacePrefs.ThicknessMaxWidth = 7, model.PipeGroups().WorkspacePrefs.VaryThickness = 2;
+    model.PipeGroups().WorkspacePrefs.WorkspaceChildColor = 123, model.PipeGroups().WorkspacePrefs.LabelFontSize = 10.5f, model.PipeGroups().WorkspacePrefs.FlowMarkDown = "+";
+    model.PipeGroups().ParameterPrefs.DefaultElevation = 3.75f, model.PipeGroups().ParameterPrefs.LossModel = 2;
+    model.PipeGroups().NewObjectPrefs.DefaultMaterial = "Copper", model.PipeGroups().NewObjectPrefs.JctDesign = 1.5f;
     ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
-    const WorkspacePreferences workspace = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences workspace = model.PipeGroups().WorkspacePrefs;
     const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
     const std::string first = writtenGroupSections(sections, model);
 
-    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+    model.PipeGroups().WorkspacePrefs = WorkspacePreferences{};
     sections.LoadToolboxDefaults(model);
     sections.LoadModelDataDefaults(model);
     sections.LoadParameterDefaults(model);
-    PipesModelState().ParameterPrefs.UnitSystem = 0;
+    model.PipeGroups().ParameterPrefs.UnitSystem = 0;
     readGroupSections(sections, model, first);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs, workspace);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, 2);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.UnitSystem, 2);
     EXPECT_EQ(writtenGroupSections(sections, model), first);
 }
 
@@ -178,11 +178,11 @@ TEST_F(ModelPreferenceSectionsTest, ThePreferenceSectionsAreTheHandedModelsWhenW
     parameters.DefaultElevationUnits = "meters";
     written.model.NewObjectPrefs().DefaultMaterial = "Copper";
     // The open model's preferences differ in every value above.
-    PipesModelState().ParameterPrefs.UnitSystem = 1;
-    PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
-    const WorkspacePreferences openWorkspace = PipesModelState().WorkspacePrefs;
-    const ParameterPreferences openParameters = PipesModelState().ParameterPrefs;
-    const NewObjectPreferences openNewObjects = PipesModelState().NewObjectPrefs;
+    model.PipeGroups().ParameterPrefs.UnitSystem = 1;
+    model.PipeGroups().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
+    const WorkspacePreferences openWorkspace = model.PipeGroups().WorkspacePrefs;
+    const ParameterPreferences openParameters = model.PipeGroups().ParameterPrefs;
+    const NewObjectPreferences openNewObjects = model.PipeGroups().NewObjectPrefs;
 
     std::ostringstream out;
     ASSERT_TRUE(DIALOG::WriteModelFile(written.model, &out, 0, true));
@@ -202,11 +202,11 @@ TEST_F(ModelPreferenceSectionsTest, ThePreferenceSectionsAreTheHandedModelsWhenW
     EXPECT_EQ(read.model.ParameterPrefs().PreferredUnits, parameters.PreferredUnits);
     EXPECT_EQ(read.model.NewObjectPrefs(), written.model.NewObjectPrefs());
 
-    EXPECT_EQ(PipesModelState().WorkspacePrefs, openWorkspace);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, openParameters.UnitSystem);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.LossModel, openParameters.LossModel);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, openParameters.PreferredUnits);
-    EXPECT_EQ(PipesModelState().NewObjectPrefs, openNewObjects);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs, openWorkspace);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.UnitSystem, openParameters.UnitSystem);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.LossModel, openParameters.LossModel);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.PreferredUnits, openParameters.PreferredUnits);
+    EXPECT_EQ(model.PipeGroups().NewObjectPrefs, openNewObjects);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ class ModelRoundTrip : public opened_model_test::OpenedModelTest {
 protected:
     void TearDown() override {
         IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
-        PipesModelState().ParameterPrefs = savedParameters_;
+        model.PipeGroups().WorkspacePrefs = WorkspacePreferences{};
+        model.PipeGroups().ParameterPrefs = savedParameters_;
         COMPDATA::LoadMDDefaults();
         IOFILES::SettingsState().PrinterFontName.clear();
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
@@ -70,7 +70,7 @@ protected:
         return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
     }
 
-    ParameterPreferences savedParameters_ = PipesModelState().ParameterPrefs;
+    ParameterPreferences savedParameters_ = model.PipeGroups().ParameterPrefs;
     VisualReportControlRecord savedVisualReport_ = model.Files().VisualReportControl;
 };
 
@@ -131,10 +131,10 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     COMPDATA::LoadToolboxPrefDefaults();
     IOFILES::SettingsState().ToolboxTools.Tools[3].IconRotation = 2;
     IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
-    PipesModelState().WorkspacePrefs.ThicknessMinDiameter = 0.5f, PipesModelState().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
-    PipesModelState().WorkspacePrefs.ThicknessMinWidth = 1, PipesModelState().WorkspacePrefs.ThicknessMaxWidth = 7, PipesModelState().WorkspacePrefs.VaryThickness = 2;
-    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 123, PipesModelState().WorkspacePrefs.LabelFontSize = 10.5f, PipesModelState().WorkspacePrefs.FlowMarkDown = "+";
-    PipesModelState().ParameterPrefs.DefaultElevation = 3.75f, PipesModelState().ParameterPrefs.LossModel = 2;
+    model.PipeGroups().WorkspacePrefs.ThicknessMinDiameter = 0.5f, model.PipeGroups().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
+    model.PipeGroups().WorkspacePrefs.ThicknessMinWidth = 1, model.PipeGroups().WorkspacePrefs.ThicknessMaxWidth = 7, model.PipeGroups().WorkspacePrefs.VaryThickness = 2;
+    model.PipeGroups().WorkspacePrefs.WorkspaceChildColor = 123, model.PipeGroups().WorkspacePrefs.LabelFontSize = 10.5f, model.PipeGroups().WorkspacePrefs.FlowMarkDown = "+";
+    model.PipeGroups().ParameterPrefs.DefaultElevation = 3.75f, model.PipeGroups().ParameterPrefs.LossModel = 2;
     ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
     IOFILES::SettingsState().PrinterFontName = "Courier New";
     model.Files().OutputControl.Digits = 6;
@@ -154,11 +154,11 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     EXPECT_NE(first.find("[SETTINGS -- SCENARIO #2 -- Peak]"), std::string::npos);
     EXPECT_NE(first.find("Digits= 6\r\n"), std::string::npos);
     EXPECT_NE(first.find("Font Name= Courier New\r\n"), std::string::npos);
-    const WorkspacePreferences workspace = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences workspace = model.PipeGroups().WorkspacePrefs;
     const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
-    const ParameterPreferences parameters = PipesModelState().ParameterPrefs;
+    const ParameterPreferences parameters = model.PipeGroups().ParameterPrefs;
 
-    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+    model.PipeGroups().WorkspacePrefs = WorkspacePreferences{};
     IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
     open(models() / "changed.svx");
     // The model opens at its base scenario; the child keeps its own tolerance over the base's settings.
@@ -172,9 +172,9 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     model.Files().ScenarioManager->Scenario(1)->LoadScenario(model, false);
     EXPECT_EQ(model.Files().OutputControl.Digits, 6);
     EXPECT_EQ(model.Files().VisualReportControl.NumDigits, 5);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs, workspace);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 77);
     // Saved from the base scenario, the child's blocks are written as they were read, their keys in the
     // capitals of the section reader: nothing else differs, and from then on the file stays as it is.

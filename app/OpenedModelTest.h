@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         clearModel();
-        FluidsModelState().SystemProperties = savedProperties_;
+        model.SystemProperties() = savedProperties_;
         FilesModuleState& files = model.Files();
         files.SolutionControl = savedControl_;
         files.TransientControl = savedTransient_;
@@ -90,7 +90,7 @@ protected:
         EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     }
 
-    SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord savedProperties_ = model.SystemProperties();
     SolutionControlRecord savedControl_ = model.Files().SolutionControl;
     TransientControlRecord savedTransient_ = model.Files().TransientControl;
     OutputControlRecord savedOutput_ = model.Files().OutputControl;

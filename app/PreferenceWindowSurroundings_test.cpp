@@ -41,16 +41,16 @@ protected:
         SettingsFixture::SetUp();
         SHELL::ShellState().INIFile = IOFILES::SettingsState().SettingsFilePath;
         Units::BuildUnitFamilies();
-        PipesModelState().ParameterPrefs = ParameterPreferences{};
+        model.PipeGroups().ParameterPrefs = ParameterPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
-            PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
+            model.PipeGroups().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
         OUTPUT::BuildOutputParameterCatalogue(model);
         model.Files().OutputControl = OutputControlRecord{};
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
     }
     void TearDown() override {
         model.Files().OutputControl = savedOutput_;
-        PipesModelState().ParameterPrefs = savedParameters_;
+        model.PipeGroups().ParameterPrefs = savedParameters_;
         ModelDataState().ModelDataPrefs = savedModelData_;
         PipeTemplateState().TemplatePipe.ParseMDParams(savedColumns_);
         SHELL::ShellState().INIFile = savedIniFile_;
@@ -69,12 +69,12 @@ protected:
     Link<OutputControlSurroundings>::Scoped outputLink{&outputControl};
     Link<ParameterPreferenceSurroundings>::Scoped parameterLink{&parameterPreferences};
     Link<ModelDataControlSurroundings>::Scoped modelDataLink{&modelDataControl};
-    Link<ParameterUnitPreferences>::Scoped unitPreferencesLink{&PipesModelState().ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped unitPreferencesLink{&model.PipeGroups().ParameterPrefs};
     platform::ui::TestScript script;
 
 private:
     OutputControlRecord savedOutput_ = model.Files().OutputControl;
-    ParameterPreferences savedParameters_ = PipesModelState().ParameterPrefs;
+    ParameterPreferences savedParameters_ = model.PipeGroups().ParameterPrefs;
     ModelDataPreferences savedModelData_ = ModelDataState().ModelDataPrefs;
     std::string savedColumns_ = PipeTemplateState().TemplatePipe.BuildMDParams();
     std::string savedIniFile_ = SHELL::ShellState().INIFile;
@@ -161,7 +161,7 @@ TEST_F(PreferenceWindowsTest, ParameterPreferenceUserDefaultsGoThroughTheSetting
     EXPECT_NE(settings.find("[Highlight]"), std::string::npos);
 
     form.TXT_DesignFactorPipe.setText("2");
-    PipesModelState().ParameterPrefs.PipeDesign = 1;
+    model.PipeGroups().ParameterPrefs.PipeDesign = 1;
     form.BTN_UserDefaults.user().click();
     EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "4");
     form.BTN_Cancel.user().click();

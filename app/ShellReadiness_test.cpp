@@ -75,7 +75,7 @@ protected:
     void TearDown() override {
         SHELL::ReleaseMainWindow();
         // A model run here leaves its fluid, its run's settings and its output's: the next test starts without them.
-        FluidsModelState().SystemProperties = savedProperties_;
+        model.SystemProperties() = savedProperties_;
         model.Files().SolutionControl = savedControl_;
         model.Files().OutputControl = savedOutput_;
         model.Files().VisualReportControl = savedReport_;
@@ -93,7 +93,7 @@ protected:
         ConnectLayers();
     }
     testsupport::TempFolder folder_{"stravo-readiness"};
-    SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord savedProperties_ = model.SystemProperties();
     SolutionControlRecord savedControl_ = model.Files().SolutionControl;
     OutputControlRecord savedOutput_ = model.Files().OutputControl;
     VisualReportControlRecord savedReport_ = model.Files().VisualReportControl;

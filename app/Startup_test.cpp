@@ -210,17 +210,17 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     StartUp::ConnectLayers();
     EXPECT_NE(Link<COMMON::MousePointer>::get(), nullptr);
     EXPECT_EQ(Link<RawDataUnitConverter>::get(), &RawDataUnits::Converter());
-    EXPECT_EQ(&Units::ActiveReferenceConditions(), static_cast<ReferenceConditions*>(&FluidsModelState().SystemProperties));
+    EXPECT_EQ(&Units::ActiveReferenceConditions(), static_cast<ReferenceConditions*>(&model.SystemProperties()));
 
     ChemLib::SystemSettings* settings = Link<ChemLib::SystemSettings>::get();
     ASSERT_NE(settings, nullptr);
-    const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
-    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    const int16_t savedSource = model.SystemProperties().FluidDatabaseSource;
+    model.SystemProperties().FluidDatabaseSource = FluidSource::ChemicalLibrary;
     EXPECT_TRUE(settings->ChemicalLibraryIsSource());
-    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
+    model.SystemProperties().FluidDatabaseSource = FluidSource::SteamTables;
     EXPECT_FALSE(settings->ChemicalLibraryIsSource());
-    FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
-    EXPECT_EQ(settings->InterpolationType(), FluidsModelState().SystemProperties.InterpolationType);
+    model.SystemProperties().FluidDatabaseSource = savedSource;
+    EXPECT_EQ(settings->InterpolationType(), model.SystemProperties().InterpolationType);
 
     // Run from the build tree, the library's data files are found in the source tree's data folder.
     ASSERT_NE(Link<FLUID::ChemLibDataFolder>::get(), nullptr);
@@ -398,19 +398,19 @@ struct TwoCompressorsOnOneCurveSet {
 TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     const Model model = OpenModel();
     TwoCompressorsOnOneCurveSet compressors;
-    auto savedSets = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationModelState().RawDataManager->CreateRawDataSet("Curve A");
-    FoundationModelState().RawDataManager->CreateRawDataSet("Curve B");
-    for (int16_t number : {2, 5}) FoundationModelState().RawDataManager->AddRawDataReference("Curve A", number, 1, 1);
+    auto savedSets = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager->CreateRawDataSet("Curve A");
+    model.FoundationPiece().RawDataManager->CreateRawDataSet("Curve B");
+    for (int16_t number : {2, 5}) model.FoundationPiece().RawDataManager->AddRawDataReference("Curve A", number, 1, 1);
 
     // Compressor 2's curve edited into "Curve B" for every user of "Curve A".
     JctRawDataView edited(*model.JunctionList().Junctions[1]);
-    FoundationModelState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
+    model.FoundationPiece().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
     const std::string otherKey = dynamic_cast<CJctCompressor&>(*model.JunctionList().Junctions[2]->SpecificJunctionType()).CompConfig(1)->RawDataFileName;
-    const bool otherRefersToNewSet = FoundationModelState().RawDataManager->IsObjectReferenced("Curve B", 5);
+    const bool otherRefersToNewSet = model.FoundationPiece().RawDataManager->IsObjectReferenced("Curve B", 5);
 
-    FoundationModelState().RawDataManager = std::move(savedSets);
+    model.FoundationPiece().RawDataManager = std::move(savedSets);
     EXPECT_EQ(otherKey, "Curve B");
     EXPECT_TRUE(otherRefersToNewSet);
 }
@@ -425,14 +425,14 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
     std::string child = "Base Scenario/Child", base = "Base Scenario";
     model.Files().ScenarioManager->LoadNewScenario(model, child, false);
     const int16_t childIndex = model.Files().ScenarioManager->CurrentNumber();
-    auto savedSets = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationModelState().RawDataManager->CreateRawDataSet("Curve A");
-    FoundationModelState().RawDataManager->CreateRawDataSet("Curve B");
-    for (int16_t number : {2, 5}) FoundationModelState().RawDataManager->AddRawDataReference("Curve A", number, childIndex, 1);
+    auto savedSets = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager->CreateRawDataSet("Curve A");
+    model.FoundationPiece().RawDataManager->CreateRawDataSet("Curve B");
+    for (int16_t number : {2, 5}) model.FoundationPiece().RawDataManager->AddRawDataReference("Curve A", number, childIndex, 1);
 
     JctRawDataView edited(*model.JunctionList().Junctions[1]);
-    FoundationModelState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
+    model.FoundationPiece().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
     model.Files().ScenarioManager->UpdateCurrentScenario(model, false);
     auto otherKey = [&model] {
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
@@ -446,7 +446,7 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
     model.Files().ScenarioManager->LoadNewScenario(model, child, false);
     const std::string inChild = otherKey();
 
-    FoundationModelState().RawDataManager = std::move(savedSets);
+    model.FoundationPiece().RawDataManager = std::move(savedSets);
     EXPECT_EQ(inBase, "Curve A");
     EXPECT_EQ(inChild, "Curve B");
 }
@@ -605,7 +605,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     const Model model = OpenModel();
     LinksRestored restored;
     StartUp::ConnectLayers();
-    EXPECT_EQ(Link<ParameterUnitPreferences>::get(), static_cast<ParameterUnitPreferences*>(&PipesModelState().ParameterPrefs));
+    EXPECT_EQ(Link<ParameterUnitPreferences>::get(), static_cast<ParameterUnitPreferences*>(&model.PipeGroups().ParameterPrefs));
     EXPECT_NE(dynamic_cast<PipeFittingsLosses*>(Link<PipeFittingsRefresh>::get()), nullptr);
     EXPECT_NE(Link<PipeWallLayersRefresh>::get(), nullptr);
     EXPECT_NE(Link<PipeDefinednessCheck>::get(), nullptr);

@@ -216,7 +216,7 @@ TEST_F(WorkspaceMouse, JunctionLabelsStandBesideTheirIconsAtEachZoomAndTheSavedJ
         int left, top, right, bottom;
     };
     auto boxOf = [](const platform::ui::Control& c) { return Box{c.left(), c.top(), c.left() + c.width(), c.top() + c.height()}; };
-    const int16_t preferred = PipesModelState().WorkspacePrefs.JunctionLabelLocation;
+    const int16_t preferred = model.PipeGroups().WorkspacePrefs.JunctionLabelLocation;
     struct Case {
         int16_t zoomEntry, showNameNum, location;
         const char* shown;  // the label's first line, or the name's first line
@@ -224,7 +224,7 @@ TEST_F(WorkspaceMouse, JunctionLabelsStandBesideTheirIconsAtEachZoomAndTheSavedJ
     // Junction 3, "Ring Main West", its name in two lines.
     const Case cases[] = {{kZoom100, 1, 0, "J3"}, {kZoom50, 1, 0, "J3"}, {kZoom100, 3, 2, "J3"}, {kZoom50, 2, 6, "Ring"}};
     for (const Case& c : cases) {
-        PipesModelState().WorkspacePrefs.JunctionLabelLocation = c.location;
+        model.PipeGroups().WorkspacePrefs.JunctionLabelLocation = c.location;
         CJctCommon& jct = *model.JunctionAt(3);
         jct.ShowNameNum = c.showNameNum;
         jct.UpdateJctLabel(true);
@@ -267,7 +267,7 @@ TEST_F(WorkspaceMouse, JunctionLabelsStandBesideTheirIconsAtEachZoomAndTheSavedJ
         EXPECT_GT(dark, 5) << what << ": no text drawn in the label";
     }
     keep("workspace-junction-labels");
-    PipesModelState().WorkspacePrefs.JunctionLabelLocation = preferred;
+    model.PipeGroups().WorkspacePrefs.JunctionLabelLocation = preferred;
     model.JunctionAt(3)->ShowNameNum = 1;
     model.JunctionAt(3)->UpdateJctLabel(true);
     zoom(kZoom100);

@@ -69,7 +69,7 @@ protected:
         model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
         model.JunctionList().NumJcts = 0;
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        model.PipeGroups().WorkspacePrefs = WorkspacePreferences{};
         main = &SHELL::CreateMainWindow();
         for (int32_t tool : {1208, 1211, 1230, 1231, 1232, 1233, 1234, 1235, 1340, 1341, 1350, 1351, 1706, 1801, 1802, 1803})
             if (!main->ABR_Main.hasTool(tool)) main->ABR_Main.addTool(tool, std::to_string(tool));
@@ -81,7 +81,7 @@ protected:
         model.PipeList().NumPipes = 0;
         model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
         model.JunctionList().NumJcts = 0;
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        model.PipeGroups().WorkspacePrefs = WorkspacePreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         ShellFixture::TearDown();
     }
@@ -197,7 +197,7 @@ TEST_F(MenuCommands, FlowTotalAddsInflowsAndTakesOffOutflowsInThePreferredUnit) 
     sink.PositionCode = FlowKnownPosition::Outflow;
     model.JunctionAt(branch)->Selected = true;
     model.JunctionAt(outflow)->Selected = true;
-    PipesModelState().ParameterPrefs.DefaultFlowType = 1;
+    model.PipeGroups().ParameterPrefs.DefaultFlowType = 1;
     Units::ActiveParameterPreferences().PreferredUnits[Units::MassFlowRateUnits] = "lbm/sec";
     script.expectMessage("Total inflow for 2 currently selected flow junctions is:\r\n\r\n1.5 lbm/sec");
     main->MNU_ViewFlowTotal();
@@ -286,26 +286,26 @@ TEST_F(MenuCommands, SnapToGridWithoutAGridTurnsTheGridOnAndCancelInTheSnapQuest
     script.expectMessage("In the future, the grid properties can be changed in the Workspace Preferences window.");
     script.expectMessage("Snap all current pipes and junctions to the grid?").answer(platform::vbCancel);
     main->MNU_OptionsSnapTo();
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 2);
-    EXPECT_TRUE(PipesModelState().WorkspacePrefs.GridOn);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.GridSize, 2);
+    EXPECT_TRUE(model.PipeGroups().WorkspacePrefs.GridOn);
     EXPECT_TRUE(checked(1706));
     // Checked: the command switches snapping off without a question.
     main->MNU_OptionsSnapTo();
-    EXPECT_FALSE(PipesModelState().WorkspacePrefs.GridOn);
+    EXPECT_FALSE(model.PipeGroups().WorkspacePrefs.GridOn);
     EXPECT_FALSE(checked(1706));
 }
 
 TEST_F(MenuCommands, SnapToGridCancelledAtTheGridQuestionChangesNothing) {
     script.expectMessage("Grid not enabled.").answer(platform::vbCancel);
     main->MNU_OptionsSnapTo();
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 0);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.GridSize, 0);
     EXPECT_FALSE(checked(1706));
 }
 
 TEST_F(MenuCommands, SnapToGridWithAGridAndAnEmptyModelSwitchesSnappingOn) {
-    PipesModelState().WorkspacePrefs.GridSize = 1;
+    model.PipeGroups().WorkspacePrefs.GridSize = 1;
     main->MNU_OptionsSnapTo();
-    EXPECT_TRUE(PipesModelState().WorkspacePrefs.GridOn);
+    EXPECT_TRUE(model.PipeGroups().WorkspacePrefs.GridOn);
     EXPECT_TRUE(checked(1706));
 }
 
@@ -818,11 +818,11 @@ TEST_F(MenuCommandsOnWorkspace, LockObjectLocksThenFreesTheSelectionRedrawsAndIt
 
 TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
     // 1 m3/s of a fluid of 8 kg/m3 is 8 kg/s; back in volumetric units it is 1 m3/s again.
-    const SystemPropertiesRecord savedProperties = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord savedProperties = model.SystemProperties();
     const ParameterUnitPreferences savedUnits = Units::ActiveParameterPreferences();
-    const int16_t savedFlowType = PipesModelState().ParameterPrefs.DefaultFlowType;
-    FluidsModelState().SystemProperties.FluidDensity = 8.0f;
-    FluidsModelState().SystemProperties.FluidDensityUnits = "kg/m3";
+    const int16_t savedFlowType = model.PipeGroups().ParameterPrefs.DefaultFlowType;
+    model.SystemProperties().FluidDensity = 8.0f;
+    model.SystemProperties().FluidDensityUnits = "kg/m3";
     const int16_t branch = addJunction(1, 1);
     auto& source = dynamic_cast<CJctBranch&>(*model.JunctionAt(branch)->TypedObject(1));
     source.BoundaryFlowType = 0;
@@ -837,7 +837,7 @@ TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
         double expected;
     } cases[] = {{1, " kg/sec", 8.0}, {0, " m3/sec", 1.0}};
     for (const auto& c : cases) {
-        PipesModelState().ParameterPrefs.DefaultFlowType = c.flowType;
+        model.PipeGroups().ParameterPrefs.DefaultFlowType = c.flowType;
         script.expectMessage("Total inflow for 1 currently selected flow junction is:");
         main->MNU_ViewFlowTotal();
         const std::string text = script.messages().back().text;
@@ -847,9 +847,9 @@ TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
         EXPECT_NEAR(std::stod(shown), c.expected, 1e-4 * c.expected) << shown;
         EXPECT_EQ(shown.substr(shown.size() - std::string(c.unit).size()), c.unit);
     }
-    FluidsModelState().SystemProperties = savedProperties;
+    model.SystemProperties() = savedProperties;
     Units::ActiveParameterPreferences() = savedUnits;
-    PipesModelState().ParameterPrefs.DefaultFlowType = savedFlowType;
+    model.PipeGroups().ParameterPrefs.DefaultFlowType = savedFlowType;
 }
 }  // namespace
 }  // namespace shell_test

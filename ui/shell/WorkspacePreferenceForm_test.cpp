@@ -34,14 +34,14 @@ protected:
 
     void SetUp() override {
         ShellFixture::SetUp();
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        model.PipeGroups().WorkspacePrefs = WorkspacePreferences{};
         IOFILES::SettingsState().SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
         main = &SHELL::CreateMainWindow();
         main->Show();
     }
     void TearDown() override {
         DatabasesState().Databases.Clear();
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        model.PipeGroups().WorkspacePrefs = WorkspacePreferences{};
         model.PipeList().NumPipes = 0;
         model.JunctionList().NumJcts = 0;
         ShellFixture::TearDown();
@@ -76,8 +76,8 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
     EXPECT_FALSE(form.visible());
     EXPECT_EQ(form.Cancelled, 0);
     EXPECT_EQ(DatabasesState().Databases(index).DBField(5), 1);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 7);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.AutoIncPipe, 20);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.PipeThickness, 7);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.AutoIncPipe, 20);
 
     WorkspacePreferenceForm again(OpenModel());
     again.Show();
@@ -91,7 +91,7 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
 }
 
 TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAdjustAndWithAModel) {
-    PipesModelState().WorkspacePrefs.AutoAdjust = false;
+    model.PipeGroups().WorkspacePrefs.AutoAdjust = false;
     model.PipeList().NumPipes = 1;
     model.JunctionList().NumJcts = 1;
     WorkspacePreferenceForm form(OpenModel());
@@ -100,11 +100,11 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
     script.expectMessage("Changing the junction icon to a smaller size").answer(platform::vbCancel);
     form.BTN_OK.user().click();
     EXPECT_TRUE(form.visible());
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSizePercent, 100);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.IconSizePercent, 100);
     script.expectMessage("first adjust the pipes?").answer(platform::vbYes);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.visible());
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSizePercent, 50);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.IconSizePercent, 50);
 
     // A size that is not smaller, or an empty model, asks nothing.
     for (int count : {1, 0}) {
@@ -115,14 +115,14 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
         next.BTN_OK.user().click();
         EXPECT_FALSE(next.visible());
     }
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSizePercent, 25);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.IconSizePercent, 25);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
-    PipesModelState().WorkspacePrefs.GridSize = 2;
-    PipesModelState().WorkspacePrefs.GridOn = true;
-    PipesModelState().WorkspacePrefs.BackgroundPictureScaling = 0;
-    PipesModelState().WorkspacePrefs.IconSource = 2;
+    model.PipeGroups().WorkspacePrefs.GridSize = 2;
+    model.PipeGroups().WorkspacePrefs.GridOn = true;
+    model.PipeGroups().WorkspacePrefs.BackgroundPictureScaling = 0;
+    model.PipeGroups().WorkspacePrefs.IconSource = 2;
     WorkspacePreferenceForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.TXT_BackgroundScaling.text(), "1");
@@ -142,7 +142,7 @@ TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
     form.TXT_MaxThick.user().type("2");
     form.OPT_JunctionDrag[1].user().click();
     form.BTN_OK.user().click();
-    const WorkspacePreferences& r = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences& r = model.PipeGroups().WorkspacePrefs;
     EXPECT_EQ(r.GridSize, 0);
     EXPECT_FALSE(r.GridOn);
     EXPECT_EQ(r.VaryThickness, 0);
@@ -166,7 +166,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheWidthRangeDiametersKeepTheirUnitAndAre
         form.TXT_MaxThick.user().type("4");
         form.BTN_OK.user().click();
     }
-    const WorkspacePreferences& r = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences& r = model.PipeGroups().WorkspacePrefs;
     EXPECT_EQ(r.VaryThickness, 2);
     EXPECT_EQ(r.ThickUnits, "cm");
     EXPECT_NEAR(r.ThicknessMinDiameter, 0.0508 / 0.3048, 1e-6);
@@ -196,7 +196,7 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
     script.expectFileDialog("Save Workspace Preferences As").choose(path);
     form.BTN_SavePreferences.user().click();
     // Saving leaves the record alone and shows its values again.
-    EXPECT_EQ(PipesModelState().WorkspacePrefs, WorkspacePreferences{});
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs, WorkspacePreferences{});
     EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
 
     script.expectFileDialog("Recall Workspace Preferences").choose(path);
@@ -212,7 +212,7 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
     EXPECT_TRUE(form.OPT_PipeArrow[1].value());
     EXPECT_EQ(form.CMB_PipeArrow.text(), "Small Thin Arrow");
     // Loading fills the controls only; the record waits for OK.
-    EXPECT_EQ(PipesModelState().WorkspacePrefs, WorkspacePreferences{});
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs, WorkspacePreferences{});
 
     const std::string other = writeFile("other.dat", "[PARAMETER PREFERENCES]\r\nPipeDesign= 2\r\n");
     script.expectFileDialog("Recall Workspace Preferences").choose(other);
@@ -226,27 +226,27 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
 TEST_F(WorkspacePreferencesWindowTest, TheWindowEditsTheHandedModelsPreferences) {
     testsupport::ModelOfItsOwn own;
     own.model.WorkspacePrefs().PipeThickness = 9;
-    PipesModelState().WorkspacePrefs.PipeThickness = 5;
+    model.PipeGroups().WorkspacePrefs.PipeThickness = 5;
     WorkspacePreferenceForm form(own.model);
     form.Show();
     EXPECT_EQ(form.CMB_PipeThickness.text(), "9");
     form.BTN_AppDefaults.user().click();
     EXPECT_EQ(own.model.WorkspacePrefs().PipeThickness, 3);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 5);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.PipeThickness, 5);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCallersPreferences) {
-    PipesModelState().WorkspacePrefs.PipeThickness = 9;
-    PipesModelState().WorkspacePrefs.Popup = false;
-    script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
+    model.PipeGroups().WorkspacePrefs.PipeThickness = 9;
+    model.PipeGroups().WorkspacePrefs.Popup = false;
+    script.onModal<WorkspacePreferenceForm>([&](WorkspacePreferenceForm& form) {
         form.BTN_AppDefaults.user().click();
-        EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 3);
+        EXPECT_EQ(model.PipeGroups().WorkspacePrefs.PipeThickness, 3);
         EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
         form.BTN_Cancel.user().click();
     });
     main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 9);
-    EXPECT_FALSE(PipesModelState().WorkspacePrefs.Popup);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.PipeThickness, 9);
+    EXPECT_FALSE(model.PipeGroups().WorkspacePrefs.Popup);
 
     script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
         form.TAB_ParamPreferences.user().choose(1);
@@ -254,11 +254,11 @@ TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCaller
         form.BTN_OK.user().click();
     });
     main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
-    EXPECT_TRUE(PipesModelState().WorkspacePrefs.Popup);
+    EXPECT_TRUE(model.PipeGroups().WorkspacePrefs.Popup);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
-    PipesModelState().WorkspacePrefs.WorkspaceColor = 0x00FF00;
+    model.PipeGroups().WorkspacePrefs.WorkspaceColor = 0x00FF00;
     WorkspacePreferenceForm form(OpenModel());
     form.Show();
     form.TAB_ParamPreferences.user().choose(2);
@@ -273,14 +273,14 @@ TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
     grid.user().doubleClick(7, 1);
     EXPECT_EQ(grid.currentCol(), 0);
     EXPECT_EQ(grid.cellBackColor(7, 1), 0x123456);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.WorkspaceColor, 0x00FF00);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.WorkspaceColor, 0x00FF00);
     form.BTN_SetBackgroundSame.user().click();
     for (int row : {8, 9, 10}) EXPECT_EQ(grid.cellBackColor(row, 1), 0x123456) << row;
     EXPECT_EQ(grid.cellBackColor(11, 1), WorkspacePreferences{}.WorkspaceGridColor);
     form.BTN_OK.user().click();
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.WorkspaceColor, 0x123456);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.WorkspaceOptimizedColor, 0x123456);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.WorkspaceGridColor, WorkspacePreferences{}.WorkspaceGridColor);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.WorkspaceColor, 0x123456);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.WorkspaceOptimizedColor, 0x123456);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.WorkspaceGridColor, WorkspacePreferences{}.WorkspaceGridColor);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsStoredBlank) {
@@ -293,8 +293,8 @@ TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsSt
     EXPECT_EQ(grid.textMatrix(1, 2), "a");
     grid.user().toggleCheck(8, 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.ClosedSymbolJunctions, "a");
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.FlowMarkUp, " ");
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.ClosedSymbolJunctions, "a");
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.FlowMarkUp, " ");
 
     WorkspacePreferenceForm again(OpenModel());
     again.Show();
@@ -314,14 +314,14 @@ TEST_F(WorkspacePreferencesWindowTest, TheChosenFontGoesIntoTheRecordAtOnce) {
     font.bold = true;
     script.expectFontDialog().choose(font);
     form.BTN_Fonts.user().click();
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.LabelFontName, "Courier New");
-    EXPECT_FLOAT_EQ(PipesModelState().WorkspacePrefs.LabelFontSize, 10.5f);
-    EXPECT_TRUE(PipesModelState().WorkspacePrefs.LabelFontBold);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.LabelFontName, "Courier New");
+    EXPECT_FLOAT_EQ(model.PipeGroups().WorkspacePrefs.LabelFontSize, 10.5f);
+    EXPECT_TRUE(model.PipeGroups().WorkspacePrefs.LabelFontBold);
     EXPECT_EQ(form.LBL_Font.caption(), "Courier New 10.5 pt. Bold");
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAndLeavesTheRecordsGrid) {
-    PipesModelState().WorkspacePrefs.GridSize = 0;
+    model.PipeGroups().WorkspacePrefs.GridSize = 0;
     WorkspacePreferenceForm form(OpenModel());
     form.Show();
     auto texts = [&form] {
@@ -345,8 +345,8 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAnd
     EXPECT_EQ(count(platform::canvas::PrimitiveKind::Line, gridColour), 0);  // a grid size, but "Show Grid" off
     form.CHK_ShowGrid.user().click();
     EXPECT_GT(count(platform::canvas::PrimitiveKind::Line, gridColour), 4);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 0);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridLineStyle, -1);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.GridSize, 0);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.GridLineStyle, -1);
 
     form.OPT_PipeArrow[0].user().click();
     EXPECT_EQ(texts(), (std::vector<std::string>{"P10 >", "P11 >", "P12 >", "P13 >"}));
@@ -359,7 +359,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAnd
 // The sample of a model beside the open one draws the grid chosen in its window, whatever the open model's grid.
 TEST_F(WorkspacePreferencesWindowTest, TheSampleOfAModelBesideTheOpenOneDrawsItsChosenGrid) {
     testsupport::ModelOfItsOwn own;
-    PipesModelState().WorkspacePrefs.GridSize = 0;
+    model.PipeGroups().WorkspacePrefs.GridSize = 0;
     WorkspacePreferenceForm form(own.model);
     form.Show();
     const auto gridColour = static_cast<platform::canvas::Color>(WorkspacePreferences{}.WorkspaceGridColor);
@@ -373,7 +373,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleOfAModelBesideTheOpenOneDrawsIts
     form.OPT_Grid[3].user().click();
     form.CHK_ShowGrid.user().click();
     EXPECT_GT(gridLines(), 4);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 0);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.GridSize, 0);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSharedIconImages) {
@@ -388,13 +388,13 @@ TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSha
         int16_t rotation = 0;
         WorkspaceWindowState().IconManager.AddJctIcon(key, 5, 1, 1, rotation);
         ASSERT_EQ(WorkspaceWindowState().IconManager.NumIcons(), 1);
-        PipesModelState().WorkspacePrefs.IconSource = c.from;
+        model.PipeGroups().WorkspacePrefs.IconSource = c.from;
         WorkspacePreferenceForm form(OpenModel());
         form.Show();
         form.CMB_IconSource.user().choose(c.chosen);
         form.BTN_OK.user().click();
         EXPECT_EQ(WorkspaceWindowState().IconManager.NumIcons(), c.iconsLeft) << c.chosen;
-        EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
+        EXPECT_EQ(model.PipeGroups().WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
     }
     WorkspaceWindowState().IconManager.ClearAllImages();
 }
@@ -411,12 +411,12 @@ const platform::canvas::Primitive* onlyLine(const platform::canvas::Canvas& box)
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheSampleLinesAndTheIconPictureFollowTheirChoices) {
-    PipesModelState().WorkspacePrefs.PipeThickness = 4;
-    PipesModelState().WorkspacePrefs.ClosedPipeStyle = 2;
-    PipesModelState().WorkspacePrefs.GridSize = 2;
-    PipesModelState().WorkspacePrefs.ShowGridLines = true;
-    PipesModelState().WorkspacePrefs.GridLineStyle = 1;
-    PipesModelState().WorkspacePrefs.IconSizePercent = 50;
+    model.PipeGroups().WorkspacePrefs.PipeThickness = 4;
+    model.PipeGroups().WorkspacePrefs.ClosedPipeStyle = 2;
+    model.PipeGroups().WorkspacePrefs.GridSize = 2;
+    model.PipeGroups().WorkspacePrefs.ShowGridLines = true;
+    model.PipeGroups().WorkspacePrefs.GridLineStyle = 1;
+    model.PipeGroups().WorkspacePrefs.IconSizePercent = 50;
     WorkspacePreferenceForm form(OpenModel());
     form.Show();
     struct Expected {
@@ -451,8 +451,8 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleLinesAndTheIconPictureFollowThei
     form.CMB_GridStyle.user().choose("Solid");
     check({9 * 15.0, 0, 4, 0}, "grid style chosen");
     // The samples show the choices only: the record keeps its values until OK.
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 4);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.ClosedPipeStyle, 2);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.PipeThickness, 4);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.ClosedPipeStyle, 2);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheColourGridsNamesColumnFitsItsLongestNameAndTheColoursTakeTheRest) {
@@ -490,7 +490,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheDatabaseLoadFindsTheDatabasesFileWhere
     form.Show();
     form.CHK_DB.user().click();
     form.BTN_OK.user().click();
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.PipeThickness, 6);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.PipeThickness, 6);
     EXPECT_EQ(DatabasesState().Databases(index).FileName, directory.path);
     EXPECT_TRUE(script.messages().empty());
 }
