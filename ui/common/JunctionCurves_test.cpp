@@ -1,6 +1,7 @@
 // The curve tab of the junction dialogs.
 #include "ui/common/Junction.h"
 
+#include "files/Model.h"
 #include "files/settings/SettingsState.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionCurveTitles.h"
@@ -35,6 +36,8 @@ public:
 
 class CurveDisplay : public JunctionTest {
 protected:
+    // The model in use, whose preferred flow type a curve without units takes.
+    const Model model = OpenModel();
     std::vector<std::string> column(int c) {
         std::vector<std::string> out;
         for (int r = 0; r < dialog.GRD_Constants.rows(); ++r) out.push_back(dialog.GRD_Constants.textMatrix(r, c));
@@ -88,7 +91,7 @@ TEST_F(CurveDisplay, PressureRatioAndReynoldsTitles) {
     reynolds.FlowUnits = "None";
     reynolds.PressureUnits = "psid";
     Junction::ShowComponentCurve(OpenModel(), dialog, reynolds, 0);  // no units: the preferred flow type and unit are taken
-    EXPECT_EQ(reynolds.FlowType, PipesModelState().ParameterPrefs.DefaultFlowType);
+    EXPECT_EQ(reynolds.FlowType, model.PipeGroups().ParameterPrefs.DefaultFlowType);
     reynolds.FlowType = 3;
     Junction::ShowComponentCurve(OpenModel(), dialog, reynolds, 0);
     EXPECT_EQ(dialog.GRA_Curve.BottomTitle, "Re");

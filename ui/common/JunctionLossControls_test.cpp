@@ -150,6 +150,8 @@ TEST_F(LossControls, BaseAreaChoicesLabelsAndRatio) {
 // A small catalog: steel 2 in with the schedules STD and 80, and a plastic without sizes.
 class DiameterPicking : public LossControls {
 protected:
+    // The model in use, whose pipe preferences the tests set.
+    const Model model = OpenModel();
     DiameterPicking() : saved_(PipesState().PipeMaterials), savedCount_(PipesState().NumPipeMaterials) {
         PipesState().PipeMaterials.assign(1, CPipeMaterial());
         add("Steel", {{"2 in", {{"STD", 2.067f}, {"80", 1.939f}}}, {"3 in", {{"80", 2.9f}}}});
@@ -225,10 +227,10 @@ TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
     Units::FillDiameterUnitsList(dialog.CMB_MultiplierDiameterUnits);
     ASSERT_TRUE(Junction::SelectListedUnit(dialog.CMB_MultiplierDiameterUnits, "inches"));
     dialog.GRD_LossMultiplier.select(1, 1);
-    PipesModelState().NewObjectPrefs.UseLastPipe = -1;
-    PipesModelState().NewObjectPrefs.LastMaterial = "steel";
-    PipesModelState().NewObjectPrefs.LastSize = "3 in";
-    PipesModelState().NewObjectPrefs.LastType = "40";
+    model.PipeGroups().NewObjectPrefs.UseLastPipe = -1;
+    model.PipeGroups().NewObjectPrefs.LastMaterial = "steel";
+    model.PipeGroups().NewObjectPrefs.LastSize = "3 in";
+    model.PipeGroups().NewObjectPrefs.LastType = "40";
     script.onModal<DiameterForm>([](DiameterForm& f) {
         EXPECT_EQ(f.CMB_Material.text(), "steel");
         EXPECT_EQ(f.CMB_Size.text(), "3 in");
@@ -239,8 +241,8 @@ TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
     EXPECT_EQ(dialog.GRD_LossMultiplier.textMatrix(1, 1), "3.068");
     // A last pipe the catalog does not hold, or the switch off, falls back to steel.
     for (const auto& [use, size] : {std::pair<int16_t, const char*>{-1, "9 in"}, {0, "3 in"}}) {
-        PipesModelState().NewObjectPrefs.UseLastPipe = use;
-        PipesModelState().NewObjectPrefs.LastSize = size;
+        model.PipeGroups().NewObjectPrefs.UseLastPipe = use;
+        model.PipeGroups().NewObjectPrefs.LastSize = size;
         script.onModal<DiameterForm>([](DiameterForm& f) {
             EXPECT_EQ(f.CMB_Material.text(), "Steel");
             f.BTN_Cancel.user().click();
@@ -248,15 +250,15 @@ TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
         Junction::InsertDiameterFromMaterial(dialog);
     }
     // Asked to ignore the last pipe, the window starts on steel even with the switch on.
-    PipesModelState().NewObjectPrefs.UseLastPipe = -1;
-    PipesModelState().NewObjectPrefs.LastSize = "3 in";
+    model.PipeGroups().NewObjectPrefs.UseLastPipe = -1;
+    model.PipeGroups().NewObjectPrefs.LastSize = "3 in";
     script.onModal<DiameterForm>([](DiameterForm& f) {
         EXPECT_EQ(f.CMB_Material.text(), "Steel");
         f.BTN_Cancel.user().click();
     });
     Junction::InsertDiameterFromMaterial(dialog, false);
     EXPECT_TRUE(script.done());
-    PipesModelState().NewObjectPrefs = NewObjectPreferences{};
+    model.PipeGroups().NewObjectPrefs = NewObjectPreferences{};
 }
 
 TEST_F(DiameterPicking, HydraulicDiameterOfTheGeometries) {

@@ -653,8 +653,8 @@ TEST_F(CompressorFormTest, DeletingAConfigurationInTheCurveDialogDropsItsSharedD
     addConfig(3600, 10, "RD1").CurveFitType = 2;
     addConfig(1800, 10, "RD2").CurveFitType = 2;
     modelCompressor().CurrentConfig = 1;
-    FoundationModelState().RawDataManager->AddRawDataReference("RD1", 5, 0, 1);
-    FoundationModelState().RawDataManager->AddRawDataReference("RD2", 5, 0, 1);
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RD1", 5, 0, 1);
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RD2", 5, 0, 1);
     open();
     script.onModal<CurveFitConfigurationForm>([this](CurveFitConfigurationForm& f) {
         TreeView& tree = f.TVW_PumpConfigs;
@@ -671,8 +671,8 @@ TEST_F(CompressorFormTest, DeletingAConfigurationInTheCurveDialogDropsItsSharedD
     form->BTN_OK.user().click();
     EXPECT_EQ(form->TempRawData(2).action, -2);
     EXPECT_EQ(modelCompressor().NumConfigs(), 1);
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RD2", 5));
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RD1", 5));
+    EXPECT_FALSE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RD2", 5));
+    EXPECT_TRUE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RD1", 5));
     EXPECT_EQ(modelCompressor().CompConfig(1)->RawDataFileName, "RD1");
 }
 
@@ -688,8 +688,8 @@ TEST_F(CompressorFormTest, TheSlotOfAConfigurationGivesItsDataText) {
     form->BTN_PumpConfig.user().click();
     const std::string text = form->GetRawDataString(1, temp, slot);
     EXPECT_EQ(slot, 1);
-    EXPECT_EQ(temp, FoundationModelState().RawDataManager->GetDataSetIndex("RD1"));
-    EXPECT_EQ(text, FoundationModelState().RawDataManager->RawDataSet(temp)->BuildDataSetData(true));
+    EXPECT_EQ(temp, model.FoundationPiece().RawDataManager->GetDataSetIndex("RD1"));
+    EXPECT_EQ(text, model.FoundationPiece().RawDataManager->RawDataSet(temp)->BuildDataSetData(true));
 }
 
 }  // namespace
@@ -840,7 +840,7 @@ TEST_F(CompressorFormTest, ReopeningTheCurveDialogShowsTheTableEnteredBeforeOK) 
     form->BTN_PumpConfig.user().click();
     EXPECT_TRUE(script.done());
     // The shared set changes only with OK.
-    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex("RD1"))->YValue(1, 1), 100.0f);
+    EXPECT_EQ(model.FoundationPiece().RawDataManager->RawDataSet(model.FoundationPiece().RawDataManager->GetDataSetIndex("RD1"))->YValue(1, 1), 100.0f);
 }
 
 }  // namespace
@@ -1141,8 +1141,8 @@ namespace {
 // The parameter preferences are shared by every test: each test here puts them back.
 class ElevationPreferenceTest : public CompressorFormTest {
 protected:
-    ElevationPreferenceTest() : saved_(PipesModelState().ParameterPrefs) {}
-    ~ElevationPreferenceTest() override { PipesModelState().ParameterPrefs = saved_; }
+    ElevationPreferenceTest() : saved_(model.PipeGroups().ParameterPrefs) {}
+    ~ElevationPreferenceTest() override { model.PipeGroups().ParameterPrefs = saved_; }
 
 private:
     ParameterPreferences saved_;
@@ -1150,28 +1150,28 @@ private:
 
 TEST_F(ElevationPreferenceTest, OnlyTheMostRecentModeRemembersTheAppliedElevation) {
     for (const int16_t mode : {0, 1, 2}) {
-        PipesModelState().ParameterPrefs.ElevationSpecified = mode;
-        PipesModelState().ParameterPrefs.DefaultElevation = 5;
-        PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
+        model.PipeGroups().ParameterPrefs.ElevationSpecified = mode;
+        model.PipeGroups().ParameterPrefs.DefaultElevation = 5;
+        model.PipeGroups().ParameterPrefs.DefaultElevationUnits = "feet";
         modelJct->ElevationUnits("meters");
         open();
         form->TXT_Elevation.user().type("12");
         form->BTN_OK.user().click();
         ASSERT_FLOAT_EQ(modelJct->Elevation(), 12.0f) << mode;
-        EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, mode == 2 ? 12.0f : 5.0f) << mode;
-        EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, mode == 2 ? "meters" : "feet") << mode;
+        EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevation, mode == 2 ? 12.0f : 5.0f) << mode;
+        EXPECT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevationUnits, mode == 2 ? "meters" : "feet") << mode;
     }
 }
 
 TEST_F(ElevationPreferenceTest, CancelRemembersNothing) {
-    PipesModelState().ParameterPrefs.ElevationSpecified = 2;
-    PipesModelState().ParameterPrefs.DefaultElevation = 5;
-    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
+    model.PipeGroups().ParameterPrefs.ElevationSpecified = 2;
+    model.PipeGroups().ParameterPrefs.DefaultElevation = 5;
+    model.PipeGroups().ParameterPrefs.DefaultElevationUnits = "feet";
     open();
     form->TXT_Elevation.user().type("12");
     form->BTN_Cancel.user().click();
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 5.0f);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, "feet");
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevation, 5.0f);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevationUnits, "feet");
 }
 
 TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) {
@@ -1181,9 +1181,9 @@ TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) 
         const char* shown;
     } cases[] = {{0, "feet", ""}, {1, "feet", ""}, {2, "meters", "7.5"}, {2, "None", ""}};
     for (const auto& c : cases) {
-        PipesModelState().ParameterPrefs.ElevationSpecified = c.mode;
-        PipesModelState().ParameterPrefs.DefaultElevation = 7.5f;
-        PipesModelState().ParameterPrefs.DefaultElevationUnits = c.units;
+        model.PipeGroups().ParameterPrefs.ElevationSpecified = c.mode;
+        model.PipeGroups().ParameterPrefs.DefaultElevation = 7.5f;
+        model.PipeGroups().ParameterPrefs.DefaultElevationUnits = c.units;
         open();
         EXPECT_EQ(form->TXT_Elevation.text(), c.shown) << c.mode << " " << c.units;
         if (*c.shown) {
@@ -1193,10 +1193,10 @@ TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) 
 }
 
 TEST_F(ElevationPreferenceTest, NewJunctionsTakeTheDefaultOnlyWhenAskedFor) {
-    PipesModelState().ParameterPrefs.DefaultElevation = 3;
-    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
+    model.PipeGroups().ParameterPrefs.DefaultElevation = 3;
+    model.PipeGroups().ParameterPrefs.DefaultElevationUnits = "feet";
     for (const int16_t mode : {0, 1, 2}) {
-        PipesModelState().ParameterPrefs.ElevationSpecified = mode;
+        model.PipeGroups().ParameterPrefs.ElevationSpecified = mode;
         const CJctCommon fresh;
         EXPECT_FLOAT_EQ(fresh.Elevation(), mode == 0 ? 0.0f : 3.0f) << mode;
         EXPECT_EQ(fresh.ElevationUnits(), mode == 0 ? "None" : "feet") << mode;

@@ -238,7 +238,7 @@ class ModelSource : public EditTab {
 protected:
     void SetUp() override {
         EditTab::SetUp();
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         model.JunctionList().Junctions.assign(1, nullptr);
         for (auto [number, component] : {std::pair<int16_t, const char*>{4, "Model Valve"}, {5, "None"}, {6, "MODEL VALVE"}}) {
             auto jct = std::make_shared<CJctCommon>();
@@ -258,7 +258,7 @@ protected:
     void TearDown() override {
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
         EditTab::TearDown();
     }
     JctTypeFactory::Scoped valves{8, &makeTestValve};

@@ -105,8 +105,8 @@ TEST_F(Manager, ExclusiveSectionMovesBetweenDatabasesWhileFluidsStayInBoth) {
 TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     write(plant, "Plant Data\n\n[Fluid List]\nNumber= 0\n\n[WORKSPACE PREFERENCES]\nGridSize= 2\nGridOn= -1\n");
     CUSTOM::ResetToDefaultDatabases();
-    const WorkspacePreferences savedPreferences = PipesModelState().WorkspacePrefs;
-    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+    const WorkspacePreferences savedPreferences = model.PipeGroups().WorkspacePrefs;
+    model.PipeGroups().WorkspacePrefs = WorkspacePreferences{};
     auto junction = std::make_shared<CJctCommon>();
     junction->SetLoadFlagForObj(true);
     junction->JctIndex(1);
@@ -125,8 +125,8 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     Link<PreferenceGroupDatabases>::Scoped preferenceLink{&preferenceDatabases};
     script.expectMessage("Snap all current pipes and junctions to the grid?").answer(platform::vbYes);
     form.Unload();
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.GridSize, 2);
-    EXPECT_TRUE(PipesModelState().WorkspacePrefs.GridOn);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.GridSize, 2);
+    EXPECT_TRUE(model.PipeGroups().WorkspacePrefs.GridOn);
     // The icon's centre lies on the 480-unit grid.
     const float centreX = junction->ImageLeft() + half, centreY = junction->ImageTop() + half;
     EXPECT_FLOAT_EQ(centreX - 480.0f * std::round(centreX / 480.0f), 0.0f);
@@ -135,7 +135,7 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     EXPECT_TRUE(script.done());
     model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
     model.JunctionList().NumJcts = 0;
-    PipesModelState().WorkspacePrefs = savedPreferences;
+    model.PipeGroups().WorkspacePrefs = savedPreferences;
 }
 
 TEST_F(Manager, SectionAbsentFromTheFileIsNotListed) {
@@ -289,14 +289,14 @@ class ManagerInScenario : public ManagerFixture {
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario/A");
     }
     void TearDown() override {
         model.Files().ScenarioManager.reset();
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
         ManagerFixture::TearDown();
     }
     ConnectedModelDatabases modelDatabases;

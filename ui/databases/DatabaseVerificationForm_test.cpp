@@ -74,7 +74,7 @@ protected:
 
     Verification() {
         Version::SetVersionInfo();
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         std::ofstream(folder / "user.dat") << "Local user test database\n\n[Fluid List]\nNumber= 0\n \n";
         databases.files = {(folder / "internal.dat").string(), (folder / "user.dat").string()};
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
@@ -85,7 +85,7 @@ protected:
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
     }
     int16_t addComponent(const std::string& name, const std::string& line) {
         auto component = std::make_shared<CCustomJct>();

@@ -40,7 +40,7 @@ protected:
 
     AncestorDisplayTest() {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         saved_ = ModelDataState().ModelDataPrefs;
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
@@ -82,7 +82,7 @@ protected:
         model.PipeList().NumPipes = 0;
         PipeTemplateState().TemplatePipe.SetMDDefaults();
         model.Files().ScenarioManager.reset();
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
         ModelDataState().SortedPipeNumber.assign(1, 0);
         ModelDataState().SortedPipeIndex.assign(1, 0);
         ModelDataState().SortedJctNumber.assign(1, 0);

@@ -81,7 +81,7 @@ protected:
 
     InputFormTest() {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
         CreateTemplateJct();
@@ -107,7 +107,7 @@ protected:
     ~InputFormTest() override {
         form.reset();
         model.Files().ScenarioManager.reset();
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
         model.JunctionList().NumJcts = 0;

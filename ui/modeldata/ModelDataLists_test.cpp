@@ -37,7 +37,7 @@ protected:
 
     ModelDataListsTest() {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         auto main = placed(code(JctTypeCode::Branch), 5, 1);
         main->Name("Main");
@@ -54,7 +54,7 @@ protected:
     }
     ~ModelDataListsTest() override {
         model.Files().ScenarioManager.reset();
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
         model.JunctionList().NumJcts = 0;

@@ -40,9 +40,10 @@
 
 namespace {
 
+// The statuses of the open model's units, which the dialog's tests show.
 std::vector<int16_t> statuses(int family) {
     std::vector<int16_t> out;
-    const CUnitFamily& f = Units::UnitsModelState().UnitFamilies[static_cast<size_t>(family)];
+    const CUnitFamily& f = OpenModel().ModelUnits().UnitFamilies[static_cast<size_t>(family)];
     for (int p = 1; p <= f.NumUnits(); ++p) out.push_back(f.UnitType(p)->Status);
     return out;
 }
@@ -81,18 +82,18 @@ public:
     void SetPreferenceDatabaseFlag(int16_t index, int16_t section, int16_t flag) override {
         flags.push_back({index, section, flag});
     }
-    void LoadDatabasePreferences(const Model&, int16_t index, int16_t section) override {
+    void LoadDatabasePreferences(const Model& model, int16_t index, int16_t section) override {
         loads.push_back({index, section, 0});
-        PipesModelState().ParameterPrefs.PipeDesign = 3;
+        model.PipeGroups().ParameterPrefs.PipeDesign = 3;
     }
     bool CheckUserDefaultsFile() override { return hasUserDefaults; }
-    void ReadUserDefaultPreferences(const Model&) override {
-        PipesModelState().ParameterPrefs = userDefaults;
-        PipesModelState().NewObjectPrefs = userExtras;
+    void ReadUserDefaultPreferences(const Model& model) override {
+        model.PipeGroups().ParameterPrefs = userDefaults;
+        model.PipeGroups().NewObjectPrefs = userExtras;
     }
-    void WriteUserDefaultPreferences(const Model&) override {
-        userDefaults = PipesModelState().ParameterPrefs;
-        userExtras = PipesModelState().NewObjectPrefs;
+    void WriteUserDefaultPreferences(const Model& model) override {
+        userDefaults = model.PipeGroups().ParameterPrefs;
+        userExtras = model.PipeGroups().NewObjectPrefs;
         ++writes;
     }
     bool hasUserDefaults = false;
@@ -154,15 +155,15 @@ protected:
     const Model model = OpenModel();
 
     ParameterPreferenceFormTest() {
-        PipesModelState().ParameterPrefs = ParameterPreferences{};
-        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
+        model.PipeGroups().ParameterPrefs = ParameterPreferences{};
+        model.PipeGroups().NewObjectPrefs = NewObjectPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
-            PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
+            model.PipeGroups().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
         Version::Texts().ProductName = "Stravo";
     }
     ~ParameterPreferenceFormTest() override {
-        PipesModelState().ParameterPrefs = ParameterPreferences{};
-        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
+        model.PipeGroups().ParameterPrefs = ParameterPreferences{};
+        model.PipeGroups().NewObjectPrefs = NewObjectPreferences{};
     }
 
     platform::ScriptedAnswerer& answers() { return dynamic_cast<platform::ScriptedAnswerer&>(platform::answerer()); }
@@ -172,7 +173,7 @@ protected:
         form.LST_UnitFamily.user().choose(listIndexOfFamily(form.LST_UnitFamily, family));
     }
 
-    Link<ParameterUnitPreferences>::Scoped recordLink_{&PipesModelState().ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped recordLink_{&model.PipeGroups().ParameterPrefs};
     FakeSurroundings around;
     Link<ParameterPreferenceSurroundings>::Scoped aroundLink_{&around};
 };
@@ -231,10 +232,10 @@ TEST_F(ParameterPreferenceFormTest, DesignFactorEntriesAreCheckedWhenLeft) {
 }
 
 TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
-    PipesModelState().NewObjectPrefs.ElevationSpecified = -1;  // an old record's "specified"
-    PipesModelState().ParameterPrefs.DefaultElevation = 12;
-    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
-    PipesModelState().NewObjectPrefs.UseLastPipe = 0;
+    model.PipeGroups().NewObjectPrefs.ElevationSpecified = -1;  // an old record's "specified"
+    model.PipeGroups().ParameterPrefs.DefaultElevation = 12;
+    model.PipeGroups().ParameterPrefs.DefaultElevationUnits = "feet";
+    model.PipeGroups().NewObjectPrefs.UseLastPipe = 0;
     {
         ParameterPreferenceForm form(OpenModel());
         form.Show();
@@ -248,13 +249,13 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
     }
-    EXPECT_EQ(PipesModelState().NewObjectPrefs.ElevationSpecified, 1);
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 12);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, "feet");
-    EXPECT_EQ(PipesModelState().NewObjectPrefs.UseLastPipe, -1);
-    EXPECT_EQ(PipesModelState().NewObjectPrefs.DefaultMaterial, "None");
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 1);  // an empty box means the neutral factor
-    EXPECT_FLOAT_EQ(PipesModelState().NewObjectPrefs.CompressorDesign, 2.5f);
+    EXPECT_EQ(model.PipeGroups().NewObjectPrefs.ElevationSpecified, 1);
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevation, 12);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevationUnits, "feet");
+    EXPECT_EQ(model.PipeGroups().NewObjectPrefs.UseLastPipe, -1);
+    EXPECT_EQ(model.PipeGroups().NewObjectPrefs.DefaultMaterial, "None");
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.PipeDesign, 1);  // an empty box means the neutral factor
+    EXPECT_FLOAT_EQ(model.PipeGroups().NewObjectPrefs.CompressorDesign, 2.5f);
     EXPECT_EQ(around.changed, 1);
 
     // "Unspecified" empties and greys the elevation entry; OK stores no elevation.
@@ -265,15 +266,15 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
     EXPECT_FALSE(form.TXT_DefaultElevation.enabled());
     EXPECT_EQ(form.CMB_DefaultElevationUnits.listCount(), 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(PipesModelState().NewObjectPrefs.ElevationSpecified, 0);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, "None");
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 0);
+    EXPECT_EQ(model.PipeGroups().NewObjectPrefs.ElevationSpecified, 0);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevationUnits, "None");
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevation, 0);
 }
 
 // A default elevation typed in metres is kept as typed and a new junction stands at it: 3.5 m / 0.3048 m/ft
 // (NIST SP 811) = 11.4829 ft.
 TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANewJunctionStandsAtIt) {
-    PipesModelState().NewObjectPrefs.ElevationSpecified = 0;
+    model.PipeGroups().NewObjectPrefs.ElevationSpecified = 0;
     {
         ParameterPreferenceForm form(OpenModel());
         form.Show();
@@ -283,9 +284,9 @@ TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANe
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
     }
-    EXPECT_EQ(PipesModelState().NewObjectPrefs.ElevationSpecified, 1);
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 3.5f);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, "meters");
+    EXPECT_EQ(model.PipeGroups().NewObjectPrefs.ElevationSpecified, 1);
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevation, 3.5f);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevationUnits, "meters");
     CJctCommon junction;
     EXPECT_EQ(junction.ElevationUnits(), "meters");
     EXPECT_NEAR(junction.JctElevation(1), 3.5 / 0.3048, 1e-4);
@@ -298,7 +299,7 @@ TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANe
         EXPECT_EQ(form.CMB_DefaultElevationUnits.text(), "meters");
         form.BTN_Cancel.user().click();
     }
-    PipesModelState().ParameterPrefs.DefaultElevationUnits = "furlongs";
+    model.PipeGroups().ParameterPrefs.DefaultElevationUnits = "furlongs";
     ParameterPreferenceForm form(OpenModel());
     form.Show();
     EXPECT_EQ(form.TXT_DefaultElevation.text(), "");
@@ -320,14 +321,14 @@ TEST_F(ParameterPreferenceFormTest, DatabaseParametersSwitchLoadsTheDatabaseAtOk
     EXPECT_EQ(around.loads[0][0], 3);
     EXPECT_EQ(around.loads[0][1], 7);
     // The database's values reach the record through the dialog.
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 3);
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.PipeDesign, 3);
     ASSERT_EQ(around.flags.size(), 1u);
     EXPECT_EQ(around.flags[0], (std::array<int16_t, 3>{3, 7, 1}));
 }
 
 TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) {
     const auto before = allStatuses();
-    const ParameterPreferences record = PipesModelState().ParameterPrefs;
+    const ParameterPreferences record = model.PipeGroups().ParameterPrefs;
     {
         ParameterPreferenceForm form(OpenModel());
         form.Show();
@@ -347,8 +348,8 @@ TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) 
         form.user().close();
     }
     EXPECT_EQ(allStatuses(), before);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.PreferredUnits, record.PreferredUnits);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.UnitSystem, record.UnitSystem);
 }
 
 TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavailablePreferredUnit) {
@@ -386,7 +387,7 @@ TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavaila
     EXPECT_EQ(form.GetListedPreferredUnit(Units::LengthUnits), shown);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits], shown);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.PreferredUnits[Units::LengthUnits], shown);
 }
 
 TEST_F(ParameterPreferenceFormTest, SetPreferredWithoutACurrentUnitAsksForOne) {
@@ -414,7 +415,7 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
     form.BTN_SetCustomUnits.user().click();
     int checked = 0;
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
-        const CUnitFamily& f = Units::UnitsModelState().UnitFamilies[static_cast<size_t>(family)];
+        const CUnitFamily& f = model.ModelUnits().UnitFamilies[static_cast<size_t>(family)];
         for (int p = 1; p <= f.NumUnits(); ++p) {
             const CUnitType& u = *f.UnitType(p);
             if (u.Status == UnitShown) {
@@ -430,15 +431,15 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
     }
     EXPECT_GT(checked, 20);
     // The record keeps its preferred units until OK.
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits], Units::GetDefaultUnit(Units::LengthUnits, 0));
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.PreferredUnits[Units::LengthUnits], Units::GetDefaultUnit(Units::LengthUnits, 0));
     form.BTN_Cancel.user().click();
 }
 
 TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) {
     const int16_t ft = positionOf(Units::LengthUnits, "feet");
     ASSERT_GT(ft, 0);
-    Units::HideUnitType(Units::UnitsModelState(), Units::LengthUnits, ft);
-    ModelUnitScan scan{Units::UnitsModelState()};
+    Units::HideUnitType(model.ModelUnits(), Units::LengthUnits, ft);
+    ModelUnitScan scan{model.ModelUnits()};
     using namespace ParameterUnitChecks;
     CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "feet", "Elevation");
     CheckObjectUnit(scan, "Pipe #", 4, Units::LengthUnits, "feet", "Length");  // already met: no second line
@@ -464,9 +465,9 @@ TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) 
                                     std::pair{Units::VelocityUnits, "feet/sec"}}) {
             const int16_t at = positionOf(family, unit);
             ASSERT_GT(at, 0) << unit;
-            Units::HideUnitType(Units::UnitsModelState(), family, at);
+            Units::HideUnitType(model.ModelUnits(), family, at);
         }
-        ModelUnitScan loss{Units::UnitsModelState()};
+        ModelUnitScan loss{model.ModelUnits()};
         const std::string flowUnit = c.flowType == 2 ? "feet/sec" : "gal/min";
         CheckLossModelUnits(loss, 7, c.lossType, 1, "psia", c.flowType, flowUnit);
         EXPECT_EQ(loss.Report, c.expected) << c.lossType;
@@ -475,12 +476,12 @@ TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) 
 
 TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
     const int16_t ft = positionOf(Units::LengthUnits, "feet");
-    Units::HideUnitType(Units::UnitsModelState(), Units::LengthUnits, ft);
+    Units::HideUnitType(model.ModelUnits(), Units::LengthUnits, ft);
     around.scanWith = [](ModelUnitScan& scan) {
         ParameterUnitChecks::CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "feet", "Elevation");
     };
     // The preferred length unit must stay shown for OK to pass.
-    PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "meters";
+    model.PipeGroups().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "meters";
     ParameterPreferenceForm form(OpenModel());
     form.Show();
     form.BTN_OK.user().click();
@@ -505,7 +506,7 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
 
     platform::ui::TestScript script;
     for (bool apply : {false, true}) {
-        PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
+        model.PipeGroups().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
         ParameterPreferenceForm form(OpenModel());
         form.Show();
         chooseFamily(form, Units::LengthUnits);
@@ -523,22 +524,22 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
             script.onModal<ApplyUnitsForm>([](ApplyUnitsForm& f) { f.BTN_Cancel.user().click(); });
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
-        EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[Units::LengthUnits], "meters");
+        EXPECT_EQ(model.PipeGroups().ParameterPrefs.PreferredUnits[Units::LengthUnits], "meters");
         EXPECT_EQ(lengthParam->Units, apply ? "meters" : "feet");
         // A cancelled choice asks nothing more and rebuilds nothing.
         EXPECT_EQ(around.rebuilds, apply ? 1 : 0);
         EXPECT_EQ(model.Files().OutputControl.TimeFormat,
-                  apply ? PipesModelState().ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
+                  apply ? model.PipeGroups().ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
     }
     model.Files().OutputControl = OutputControlRecord{};
     OUTPUT::BuildOutputParameterCatalogue(OpenModel());
 }
 
 TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecord) {
-    PipesModelState().NewObjectPrefs.UseLastPipe = 0;
-    PipesModelState().NewObjectPrefs.ElevationSpecified = 0;
-    PipesModelState().ParameterPrefs.UnitSystem = 1;
-    const ParameterPreferences record = PipesModelState().ParameterPrefs;
+    model.PipeGroups().NewObjectPrefs.UseLastPipe = 0;
+    model.PipeGroups().NewObjectPrefs.ElevationSpecified = 0;
+    model.PipeGroups().ParameterPrefs.UnitSystem = 1;
+    const ParameterPreferences record = model.PipeGroups().ParameterPrefs;
     const auto before = allStatuses();
     ParameterPreferenceForm form(OpenModel());
     form.Show();
@@ -555,10 +556,10 @@ TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecor
     EXPECT_TRUE(form.CHK_ApplySI.enabled());
     EXPECT_EQ(form.LST_UnitsUsed.listCount(), 0);
     EXPECT_FALSE(statuses(Units::LengthUnits).empty());
-    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(Units::UnitsModelState(), -1), -1);
+    EXPECT_EQ(Units::FindFamilyWithNoShownUnit(model.ModelUnits(), -1), -1);
     EXPECT_EQ(form.GetListedPreferredUnit(Units::PressureUnits), Units::GetDefaultUnit(Units::PressureUnits, 0));
-    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.PreferredUnits, record.PreferredUnits);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(allStatuses(), before);
 }
@@ -573,8 +574,8 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
     const std::string path = (folder / "plant.dat").string();
     const int16_t meters = positionOf(Units::LengthUnits, "meters");
     ASSERT_GT(meters, 0);
-    const ParameterPreferences record = PipesModelState().ParameterPrefs;
-    const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
+    const ParameterPreferences record = model.PipeGroups().ParameterPrefs;
+    const NewObjectPreferences extra = model.PipeGroups().NewObjectPrefs;
 
     platform::ui::TestScript script;
     {
@@ -584,12 +585,12 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
         form.CHK_UseLastPipeData.user().click();
         form.TAB_ParamPreferences.user().choose(1);
         form.OPT_UnitSystem[1].user().click();
-        Units::HideUnitType(Units::UnitsModelState(), Units::LengthUnits, meters);
+        Units::HideUnitType(model.ModelUnits(), Units::LengthUnits, meters);
         script.expectFileDialog("Save Parameter Preferences As").choose(path);
         form.BTN_SavePreferences.user().click();
         // Saving leaves the record as it was.
-        EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, record.PipeDesign);
-        EXPECT_EQ(PipesModelState().NewObjectPrefs, extra);
+        EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.PipeDesign, record.PipeDesign);
+        EXPECT_EQ(model.PipeGroups().NewObjectPrefs, extra);
         form.BTN_Cancel.user().click();
     }
     EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitShown);
@@ -609,9 +610,9 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
     EXPECT_TRUE(form.OPT_UnitSystem[1].value());
     EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitHidden);
     // The record keeps its values until OK.
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, record.PipeDesign);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
-    EXPECT_EQ(PipesModelState().NewObjectPrefs, extra);
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.PipeDesign, record.PipeDesign);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(model.PipeGroups().NewObjectPrefs, extra);
 
     // A file without the parameter section is refused and changes nothing.
     const std::string unitsOnly = (folder / "units.dat").string();
@@ -627,7 +628,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
 }
 
 TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStoresIt) {
-    const ParameterPreferences record = PipesModelState().ParameterPrefs;
+    const ParameterPreferences record = model.PipeGroups().ParameterPrefs;
     {
         // Without a user defaults file nothing changes.
         ParameterPreferenceForm form(OpenModel());
@@ -635,7 +636,7 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
         form.TXT_DesignFactorPipe.setText("4");
         form.BTN_UserDefaults.user().click();
         EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "4");
-        EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
+        EXPECT_EQ(model.PipeGroups().ParameterPrefs.PreferredUnits, record.PreferredUnits);
 
         // Set as Default: No writes nothing; Yes stores the dialog and leaves the record's own choices.
         platform::ui::TestScript script;
@@ -655,9 +656,9 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
         EXPECT_FLOAT_EQ(around.userDefaults.PipeDesign, 4);
         EXPECT_EQ(around.userDefaults.UnitSystem, 2);
         EXPECT_EQ(around.userExtras.ElevationSpecified, 2);
-        EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
-        EXPECT_EQ(PipesModelState().NewObjectPrefs.ElevationSpecified, 0);
-        EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 4);  // the design factors keep the collected values
+        EXPECT_EQ(model.PipeGroups().ParameterPrefs.UnitSystem, record.UnitSystem);
+        EXPECT_EQ(model.PipeGroups().NewObjectPrefs.ElevationSpecified, 0);
+        EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.PipeDesign, 4);  // the design factors keep the collected values
         form.BTN_Cancel.user().click();
     }
 
@@ -673,15 +674,15 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
     EXPECT_EQ(form.CHK_UseLastPipeData.value(), platform::ui::vbChecked);
     EXPECT_TRUE(form.OPT_UnitSystem[1].value());
     // Only the dialog shows the default unit system and preferred units; the other fields are the defaults.
-    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, record.UnitSystem);
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 6);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.PipeDesign, 6);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(allStatuses(), before);
-    EXPECT_FLOAT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 6);
+    EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.PipeDesign, 6);
 }
 
 TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesCustomOnes) {
-    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[Units::MonetaryUnits];
+    CUnitFamily& money = model.ModelUnits().UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Credits", 0, UnitShown, "Plant credits", UnitCustom);
     ParameterPreferenceForm form(OpenModel());
     form.Show();
@@ -724,7 +725,7 @@ TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesC
     EXPECT_EQ(form.LST_UnitsUsed.indexOf("Credits"), -1);
     // Cancel brings the deleted unit back with the rest of the families.
     form.BTN_Cancel.user().click();
-    EXPECT_GT(Units::UnitsModelState().UnitFamilies[Units::MonetaryUnits].GetCustomIndex("Credits"), 0);
+    EXPECT_GT(model.ModelUnits().UnitFamilies[Units::MonetaryUnits].GetCustomIndex("Credits"), 0);
 }
 
 TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamilyOfItsControlType) {
@@ -744,8 +745,8 @@ TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamil
         Units::BuildUnitFamilies();
         const int16_t at = positionOf(c.family, c.unit);
         ASSERT_GT(at, 0) << c.unit;
-        Units::HideUnitType(Units::UnitsModelState(), c.family, at);
-        ModelUnitScan scan{Units::UnitsModelState()};
+        Units::HideUnitType(model.ModelUnits(), c.family, at);
+        ModelUnitScan scan{model.ModelUnits()};
         ParameterUnitChecks::CheckCompressorControlUnit(scan, 9, c.controlType, c.unit);
         EXPECT_EQ(scan.Report, c.expected) << c.controlType;
         EXPECT_EQ(Units::GetUnitTypeStatus(c.family, at), c.expected.empty() ? UnitHidden : UnitShown);
@@ -758,7 +759,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     OUTPUT::BuildOutputParameterCatalogue(OpenModel());
     JctTypeFactory::Scoped branchMaker{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tankMaker{code(JctTypeCode::Tank), &MakeJctTank};
-    const SystemPropertiesRecord savedSystem = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord savedSystem = model.SystemProperties();
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
     model.PipeList().Pipes.assign(1, CPipe{});
     model.PipeList().NumPipes = 0;
@@ -792,7 +793,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
         if (const COutputParam* p = model.Files().PipeOutputParams.param(id); p && p->UnitType == Units::PressureUnits) limited = id;
     ASSERT_GT(limited, 0);
     model.PipeList().Pipes[2].AddDesignLimit(limited, 1, 100.0f, "MPa");
-    FluidsModelState().SystemProperties.AtmosphericPressureUnits = "bar";
+    model.SystemProperties().AtmosphericPressureUnits = "bar";
 
     const std::pair<int, const char*> hidden[] = {{Units::PressureAbsoluteUnits, "bar"}, {Units::LengthUnits, "feet"},
                                                   {Units::MassFlowRateUnits, "kg/sec"}, {Units::LengthUnits, "meters"},
@@ -800,9 +801,9 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     for (const auto& [family, unit] : hidden) {
         const int16_t at = positionOf(family, unit);
         ASSERT_GT(at, 0) << unit;
-        Units::HideUnitType(Units::UnitsModelState(), family, at);
+        Units::HideUnitType(model.ModelUnits(), family, at);
     }
-    ModelUnitScan scan{Units::UnitsModelState()};
+    ModelUnitScan scan{model.ModelUnits()};
     ParameterUnitChecks::ScanModelUnits(OpenModel(), scan);
     EXPECT_EQ(scan.Report, "\r\nAtmospheric Pressure bar"
                            "\r\nJct # 12 Elevation feet"
@@ -815,7 +816,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
     model.PipeList().Pipes.assign(1, CPipe{});
     model.PipeList().NumPipes = 0;
-    FluidsModelState().SystemProperties = savedSystem;
+    model.SystemProperties() = savedSystem;
 }
 
 // The type-specific checks of valves and discharges, one junction at a time.
@@ -907,8 +908,8 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
         c.set(*model.JunctionList().Junctions[1]->SpecificJunctionType());
         const int16_t at = positionOf(c.family, c.unit);
         ASSERT_GT(at, 0) << c.unit;
-        Units::HideUnitType(Units::UnitsModelState(), c.family, at);
-        ModelUnitScan scan{Units::UnitsModelState()};
+        Units::HideUnitType(model.ModelUnits(), c.family, at);
+        ModelUnitScan scan{model.ModelUnits()};
         ParameterUnitChecks::ScanModelUnits(OpenModel(), scan);
         EXPECT_EQ(scan.Report, c.expected) << c.expected;
     }

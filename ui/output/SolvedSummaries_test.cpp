@@ -85,7 +85,7 @@ protected:
         settings.TankSummaryColumns = {&tankName_, &tankFlow_};
         for (GeneralSectionFlag flag : {ShowDetailedValve, ShowValveDetail, ShowDetailedTank, ShowSolutionBalance})
             model.Files().OutputControl.GeneralSection[static_cast<size_t>(flag)] = -1;
-        PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = "X";
+        model.PipeGroups().WorkspacePrefs.ClosedSymbolJunctions = "X";
     }
     // The run the Output window shows: the document's, and the one the fixture solves.
     SOLVMOD::RunState shownRun_;
@@ -94,7 +94,7 @@ protected:
     ~SolvedSummaries() override {
         model.JunctionList().Junctions.assign(2, nullptr);
         model.Files().OutputControl = savedOutput_;
-        PipesModelState().WorkspacePrefs = savedWorkspace_;
+        model.PipeGroups().WorkspacePrefs = savedWorkspace_;
     }
 
     void solveValveLine() {
@@ -126,7 +126,7 @@ protected:
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
     OutputControlRecord savedOutput_ = model.Files().OutputControl;
-    WorkspacePreferences savedWorkspace_ = PipesModelState().WorkspacePrefs;
+    WorkspacePreferences savedWorkspace_ = model.PipeGroups().WorkspacePrefs;
     COutputParam pipeFlow_, valveType_, valveFlow_, tankName_, tankFlow_;
     OutputForm form{OpenModel()};
     SolvedOutputSettings settings;

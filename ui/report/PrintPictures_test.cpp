@@ -112,7 +112,7 @@ protected:
         form->vsPrinter.MarginLeft(1120);
         form->vsPrinter.MarginRight(1120);
         form->Options.PrimaryWindow = PrinterMod::kWorkspace;
-        PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
+        model.PipeGroups().WorkspacePrefs.FlowDirectionSymbol = 0;
     }
     void TearDown() override { PrinterMod::UnloadPrinterForm(); }
 
@@ -171,8 +171,8 @@ TEST_F(PicturePrintTest, ACopiedPictureTakesTheOrientationOfItsShape) {
 }
 
 TEST_F(PicturePrintTest, MonochromeDrawsLinesAndLabelsBlack) {
-    PipesModelState().WorkspacePrefs.PipeColor = 255;
-    PipesModelState().WorkspacePrefs.PipeLabelColor = 65280;
+    model.PipeGroups().WorkspacePrefs.PipeColor = 255;
+    model.PipeGroups().WorkspacePrefs.PipeLabelColor = 65280;
     const int16_t p = addPipe(1, {{1000, 1000}, {5000, 1000}});
     pipe(p).LabelText = "P1";
     pipe(p).LabelX = 0;
@@ -195,7 +195,7 @@ TEST_F(PicturePrintTest, ABlankMarkerPrintsNothingAndALabelPrintsOnlyOnItsOwnPag
     pipe(p).LabelX = 0;
     pipe(p).LabelY = -400;  // above the pipe's centre at x 13000: on the second page across
     for (const std::string& marker : {std::string("X"), std::string(" ")}) {
-        PipesModelState().WorkspacePrefs.ClosedSymbolPipes = marker;
+        model.PipeGroups().WorkspacePrefs.ClosedSymbolPipes = marker;
         ASSERT_EQ(build(0), PrinterMod::kBuildDone);
         ASSERT_EQ(form->vsPrinter.PageCount(), 3);
         EXPECT_TRUE(texts(1).empty());
@@ -208,7 +208,7 @@ TEST_F(PicturePrintTest, ABlankMarkerPrintsNothingAndALabelPrintsOnlyOnItsOwnPag
 }
 
 TEST_F(PicturePrintTest, DirectionTrianglesAreDrawnOnEverySegment) {
-    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 1;
+    model.PipeGroups().WorkspacePrefs.FlowDirectionSymbol = 1;
     addPipe(1, {{1000, 1000}, {1000, 5000}, {5000, 5000}});
     ASSERT_EQ(build(0), PrinterMod::kBuildDone);
     std::vector<platform::canvas::Primitive> triangles;
@@ -401,9 +401,9 @@ TEST_F(WorkspaceTextPrintTest, GoalSeekMarkersLineUpLeftOfTheSpecialConditionMar
     jct(j).LabelY = -400;
     jct(j).IsVQKVariable = true;
     jct(j).IsVQKGoal = true;
-    PipesModelState().WorkspacePrefs.ClosedSymbolPipes = "X";
-    PipesModelState().WorkspacePrefs.GoalSeekVariableSymbol = "V";
-    PipesModelState().WorkspacePrefs.GoalSeekGoalSymbol = "G";
+    model.PipeGroups().WorkspacePrefs.ClosedSymbolPipes = "X";
+    model.PipeGroups().WorkspacePrefs.GoalSeekVariableSymbol = "V";
+    model.PipeGroups().WorkspacePrefs.GoalSeekGoalSymbol = "G";
     for (const bool inUse : {false, true}) {
         goalSeek.inUse = inUse;
         ASSERT_EQ(build(0), PrinterMod::kBuildDone);
@@ -450,9 +450,9 @@ TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarke
         ExtendedTime() { model.Files().AnalysisType = 0; }
         ~ExtendedTime() { model.Files().AnalysisType = was; }
     } extendedTime;
-    PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = "X";
-    PipesModelState().WorkspacePrefs.TransientDataSymbol = "T";
-    PipesModelState().WorkspacePrefs.TransientSpecialConSymbol = "#";
+    model.PipeGroups().WorkspacePrefs.ClosedSymbolJunctions = "X";
+    model.PipeGroups().WorkspacePrefs.TransientDataSymbol = "T";
+    model.PipeGroups().WorkspacePrefs.TransientSpecialConSymbol = "#";
     const int16_t timed = addJct(1, 3000, 3000, 1);
     const int16_t ignored = addJct(2, 8000, 3000, 1);
     for (int16_t j : {timed, ignored}) {
@@ -476,8 +476,8 @@ TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarke
 }
 
 TEST_F(WorkspaceTextPrintTest, AClosedJunctionIsOutlinedInTheClosedLineStyleWhenThePreferenceAsks) {
-    PipesModelState().WorkspacePrefs.PipeColor = 255;
-    PipesModelState().WorkspacePrefs.ClosedPipeStyle = platform::canvas::kPenDot;
+    model.PipeGroups().WorkspacePrefs.PipeColor = 255;
+    model.PipeGroups().WorkspacePrefs.ClosedPipeStyle = platform::canvas::kPenDot;
     const int16_t j = addJct(1, 3000, 3000);
     jct(j).ShowOnWorkspace = 5;
     struct Case {
@@ -490,7 +490,7 @@ TEST_F(WorkspaceTextPrintTest, AClosedJunctionIsOutlinedInTheClosedLineStyleWhen
     };
     for (const Case& c : cases) {
         jct(j).ModelStatus = c.status;
-        PipesModelState().WorkspacePrefs.ShowClosedJctBorder = c.preference;
+        model.PipeGroups().WorkspacePrefs.ShowClosedJctBorder = c.preference;
         form->Options.Monochrome = c.monochrome;
         ASSERT_EQ(build(0), PrinterMod::kBuildDone);
         std::vector<platform::canvas::Primitive> outlines;

@@ -163,7 +163,7 @@ TEST_F(VisualReport, TheColourMapGivesTheFirstEntryThatHolds) {
     values.pipes[{1, 8}] = -120;
     EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), 255);
     model.Files().VisualReportControl.ColorMap(1).NumColorMaps = 0;
-    EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), PipesModelState().WorkspacePrefs.PipeColor);
+    EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), model.PipeGroups().WorkspacePrefs.PipeColor);
 }
 
 // A threshold that went through a unit conversion keeps many digits; the legend shows four significant ones.
@@ -246,7 +246,7 @@ TEST_F(VisualReport, AJunctionsBlockStandsBesideItsIconAtTheLabelLocationSetting
     const float expected[8][2] = {{-80, -429}, {525, -429}, {525, 48}, {525, 525},
                                   {-80, 525},  {-685, 525}, {-685, 48}, {-685, -429}};
     for (int16_t setting = 0; setting < 8; ++setting) {
-        PipesModelState().WorkspacePrefs.JunctionLabelLocation = setting;
+        model.PipeGroups().WorkspacePrefs.JunctionLabelLocation = setting;
         jct.VRLabelX = jct.VRLabelY = GRAPHICS::kVRLabelNotSet;
         ASSERT_EQ(GRAPHICS::BuildVRJunctionText(j, -1, context()).size(), 2u);
         EXPECT_FLOAT_EQ(jct.VRLabelX, expected[setting][0]) << setting;
@@ -398,7 +398,7 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
         }
     chooseOutputPipeParams({8});
     threeColourMap(false);
-    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 6;
+    model.PipeGroups().WorkspacePrefs.FlowDirectionSymbol = 6;
     model.Files().VisualReportControl.ShowGrid() = 0;
     const struct {
         float zoom;
@@ -548,8 +548,8 @@ TEST_F(VisualReport, TheFlowSymbolStaysOnItsPipeWhenScrolled) {
     model.PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
     addPipe(2, {{600, 600}, {20000, 14000}});  // makes the model larger than the window
     model.PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
-    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 2;
-    PipesModelState().WorkspacePrefs.PipeThickness = 2;  // four pixels at this zoom: the symbol at its base size
+    model.PipeGroups().WorkspacePrefs.FlowDirectionSymbol = 2;
+    model.PipeGroups().WorkspacePrefs.PipeThickness = 2;  // four pixels at this zoom: the symbol at its base size
     form.Zoom = WORKMOD::WorkspaceState().VisualReportView.Zoom = 2.0f;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     for (const int scroll : {0, 60, 120}) {
@@ -867,7 +867,7 @@ TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
         c.FontBold(true);
         EXPECT_NEAR(heading.points[0].x - left, (width - c.TextWidth("COLORS")) / 2, 1e-6);
         EXPECT_EQ(texts["> 100"].points[0].x, left + 2 * 100 + 250);
-        EXPECT_EQ(heading.textColor, mono ? platform::canvas::vbBlack : static_cast<platform::canvas::Color>(PipesModelState().WorkspacePrefs.LabelColor));
+        EXPECT_EQ(heading.textColor, mono ? platform::canvas::vbBlack : static_cast<platform::canvas::Color>(model.PipeGroups().WorkspacePrefs.LabelColor));
         // The frame ends one indent below the last entry's box.
         EXPECT_DOUBLE_EQ(frame.points[1].y, boxes.back().points[1].y + 100);
     }

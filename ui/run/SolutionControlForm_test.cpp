@@ -566,7 +566,7 @@ TEST_F(SolutionControlFormTest, ShowsAndStoresTheRecordOfTheModelHanded) {
     model.Files().SolutionControl.MaximumIterations = 77;
     const SolutionControlRecord openBefore = model.Files().SolutionControl;
     testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    const Model other = beside.modelOf(pipes, junctions, *files, model.SystemProperties());
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         EXPECT_EQ(f.TXT_MaxIterations.text(), "321");
         EXPECT_TRUE(f.OPT_SolutionMethod[4].value());

@@ -54,8 +54,8 @@ TEST_F(Duplicate, TheCopyStandsAnIconAndTwelvePixelsRightAndBelowAndBecomesTheSe
 }
 
 TEST_F(Duplicate, WithSnappingTheCopysCentreLiesOnTheGrid) {
-    PipesModelState().WorkspacePrefs.GridOn = true;
-    PipesModelState().WorkspacePrefs.GridSize = 2;
+    model.PipeGroups().WorkspacePrefs.GridOn = true;
+    model.PipeGroups().WorkspacePrefs.GridSize = 2;
     const int16_t a = icon(code(JctTypeCode::Tank), 1, 1000, 2000);
     selectOnly({a});
     duplicate();

@@ -99,11 +99,11 @@ TEST_F(Icons, AKeyWithoutAPictureIsRegisteredUnderThePictureUsed) {
 
 TEST_F(Icons, TwoHundredAndOneJunctionsOnASmallResourcePlatformSwitchToTheManager) {
     WORKMOD::WindowState().SmallGraphicResourcePlatform = true;
-    PipesModelState().WorkspacePrefs.IconSource = 0;
+    model.PipeGroups().WorkspacePrefs.IconSource = 0;
     form->CheckIconResourceMode(200);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSource, 0);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.IconSource, 0);
     EXPECT_TRUE(form->CheckIconResourceMode(201));
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.IconSource, 2);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs.IconSource, 2);
     WORKMOD::WindowState().SmallGraphicResourcePlatform = false;
 
     // With the manager, identical junctions share one hidden picture.
@@ -113,7 +113,7 @@ TEST_F(Icons, TwoHundredAndOneJunctionsOnASmallResourcePlatformSwitchToTheManage
     EXPECT_EQ(form->IMG_Junction[jct(a).ImageIndex].picture(), form->IMG_Junction[jct(b).ImageIndex].picture());
     form->ReloadAllJctIcons();
     EXPECT_EQ(WorkspaceWindowState().IconManager.JctTags(1), (std::vector<int16_t>{1, 2}));
-    PipesModelState().WorkspacePrefs.IconSource = 0;
+    model.PipeGroups().WorkspacePrefs.IconSource = 0;
 }
 
 TEST_F(Icons, TheLimitTurnsAnIconIntoAnOutlineOrSaysSo) {

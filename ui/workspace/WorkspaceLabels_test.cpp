@@ -91,8 +91,8 @@ TEST_F(LabelsAndHandles, AHiddenObjectOrOneWithoutLabelGetsNone) {
 
 TEST_F(LabelsAndHandles, AnUndefinedObjectIsRedOnlyWhileObjectStatusIsShown) {
     buildChain({1, 2}, {7});
-    PipesModelState().WorkspacePrefs.LabelColor = 4210752;
-    PipesModelState().WorkspacePrefs.PipeLabelColor = 8421376;
+    model.PipeGroups().WorkspacePrefs.LabelColor = 4210752;
+    model.PipeGroups().WorkspacePrefs.PipeLabelColor = 8421376;
     jct(1).Defined = false;
     pipe(1).Defined = true;
     WORKMOD::UpdateObjectLabelControl(model, labels, 1, true, &fake);
@@ -115,7 +115,7 @@ TEST_F(LabelsAndHandles, AnUndefinedObjectIsRedOnlyWhileObjectStatusIsShown) {
 // in use gets its own junctions labelled, moved into a freed element and coloured, and the model in use's
 // junction of the same number is left as it was.
 TEST_F(LabelsAndHandles, TheLabelsOfAModelBesideTheOneInUseBelongToThatModelsJunctions) {
-    PipesModelState().WorkspacePrefs.LabelColor = 4210752;
+    model.PipeGroups().WorkspacePrefs.LabelColor = 4210752;
     workspacetest::SecondModel second;
     const int16_t first = workspacetest::appendJct(second.junctions, 5, 1000, 1000);
     const int16_t last = workspacetest::appendJct(second.junctions, 6, 3000, 1000);
@@ -148,7 +148,7 @@ TEST_F(LabelsAndHandles, TheLabelsOfAModelBesideTheOneInUseBelongToThatModelsJun
 // The same for pipes, and the handles of a pipe of the handed model: the model in use's pipe at the same
 // position, numbered as the handed model's other pipe, keeps its own label state, and its vertices place no handle.
 TEST_F(LabelsAndHandles, TheLabelsAndHandlesOfAModelBesideTheOneInUseBelongToThatModelsPipes) {
-    PipesModelState().WorkspacePrefs.PipeLabelColor = 8421376;
+    model.PipeGroups().WorkspacePrefs.PipeLabelColor = 8421376;
     workspacetest::SecondModel second;
     const int16_t first = workspacetest::appendPipe(second.pipes, 5, {{1000, 2000}, {3000, 2000}});
     const int16_t last = workspacetest::appendPipe(second.pipes, 6, {{4000, 2000}, {6000, 2000}});

@@ -121,7 +121,7 @@ TEST_F(Labels, APlainPressTakesTheLabelUnlessShiftIsAskedFor) {
     EXPECT_FALSE(surface.has("surface down 1 0"));
     WORKMOD::DeselectAllObjects(OpenModel(), 0);
 
-    PipesModelState().WorkspacePrefs.UseShiftForLabels = true;
+    model.PipeGroups().WorkspacePrefs.UseShiftForLabels = true;
     press(label(), 100, 50);
     EXPECT_TRUE(surface.has("surface down 1 0")) << "the press goes to what lies under the label";
     EXPECT_FALSE(jct(j).Selected);

@@ -105,7 +105,7 @@ TEST_F(Moves, ConnectedPipesFollowWhenCtrlDiffersFromReverseCtrl) {
     const float half = side() / 2;
     const int16_t p = line(1, {{1000 + half, 1000 + half}, {6000, 1000 + half}});
     for (const Case& c : cases) {
-        PipesModelState().WorkspacePrefs.ReverseCtrl = c.reverseCtrl;
+        model.PipeGroups().WorkspacePrefs.ReverseCtrl = c.reverseCtrl;
         jct(j).ImageTop(1000);
         pipe(p).Ywksp(1, 1000 + half);
         WORKMOD::UpdateAllPipeConnections(OpenModel());
@@ -207,7 +207,7 @@ TEST_F(Moves, TheRubberBandMeasuresJunctionsWithoutTheZoom) {
 TEST_F(Moves, ARightToLeftBandAlsoTakesWhatItTouches) {
     const int16_t j = box(1, 1000, 1000);
     const int16_t p = line(1, {{500, 5000}, {9000, 5000}});
-    PipesModelState().WorkspacePrefs.ReverseSelectBehavior = true;
+    model.PipeGroups().WorkspacePrefs.ReverseSelectBehavior = true;
     work.SelectObjectsInBox(1200, 900, 800, 6000, 0);
     EXPECT_TRUE(jct(j).Selected);
     EXPECT_TRUE(pipe(p).Selected);

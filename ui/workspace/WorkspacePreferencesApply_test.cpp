@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/Model.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "model/pipes/PipesState.h"
@@ -12,14 +13,14 @@ namespace preferences_apply_test {
 
 using workspacetest::EditTest;
 
-// The preferences window changes what the test says, then is confirmed or cancelled.
+// The preferences window changes what the test says in the model it is handed, then is confirmed or cancelled.
 class FakeWindow : public WorkspacePreferenceSurroundings {
 public:
     bool confirm = true;
-    std::function<void()> edit;
+    std::function<void(const Model&)> edit;
     std::vector<std::string> calls;
-    bool ShowPreferencesWindow(const Model&) override {
-        if (edit) edit();
+    bool ShowPreferencesWindow(const Model& model) override {
+        if (edit) edit(model);
         return confirm;
     }
     void ApplyWorkspaceFont() override { calls.push_back("font"); }
@@ -35,16 +36,16 @@ protected:
 
 TEST_F(PreferencesApply, ACancelledWindowRestoresEveryPreferenceItChanged) {
     buildChain({1, 2}, {7});
-    const WorkspacePreferences before = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences before = model.PipeGroups().WorkspacePrefs;
     window.confirm = false;
-    window.edit = [] {
-        PipesModelState().WorkspacePrefs.IconSizePercent = 150;
-        PipesModelState().WorkspacePrefs.LabelFontName = "Courier";
-        PipesModelState().WorkspacePrefs.GridOn = true;
+    window.edit = [](const Model& model) {
+        model.PipeGroups().WorkspacePrefs.IconSizePercent = 150;
+        model.PipeGroups().WorkspacePrefs.LabelFontName = "Courier";
+        model.PipeGroups().WorkspacePrefs.GridOn = true;
     };
     const float left = jct(1).ImageLeft();
     WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, before);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs, before);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs, before);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), left);
     EXPECT_TRUE(window.calls.empty());
     EXPECT_TRUE(answers->messages.empty());
@@ -52,16 +53,16 @@ TEST_F(PreferencesApply, ACancelledWindowRestoresEveryPreferenceItChanged) {
 
 TEST_F(PreferencesApply, ConfirmedChangesResizeAroundTheCentreRecolourAndOfferToSnap) {
     buildChain({1, 2}, {7});
-    const WorkspacePreferences before = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences before = model.PipeGroups().WorkspacePrefs;
     jct(2).ImageSize(0);  // a fixed size: not resized
     const float centre = jct(1).ImageLeft() + WORKMOD::GetJctIconSize(model, 1, WORKMOD::kWorkspaceWindow, false) / 2;
     const float left2 = jct(2).ImageLeft();
-    window.edit = [] {
-        PipesModelState().WorkspacePrefs.IconSizePercent = 150;
-        PipesModelState().WorkspacePrefs.LabelFontName = "ARIAL";  // the same name in other letters: no font change
-        PipesModelState().WorkspacePrefs.PipeLabelColor = 255;
-        PipesModelState().WorkspacePrefs.GridSize = 1;
-        PipesModelState().WorkspacePrefs.GridOn = true;
+    window.edit = [](const Model& model) {
+        model.PipeGroups().WorkspacePrefs.IconSizePercent = 150;
+        model.PipeGroups().WorkspacePrefs.LabelFontName = "ARIAL";  // the same name in other letters: no font change
+        model.PipeGroups().WorkspacePrefs.PipeLabelColor = 255;
+        model.PipeGroups().WorkspacePrefs.GridSize = 1;
+        model.PipeGroups().WorkspacePrefs.GridOn = true;
     };
     answers->answerMessage(platform::vbYes);
     WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, before);

@@ -48,7 +48,7 @@ TEST_F(Redraw, PipesTakeTheSelectionOrPreferenceColourAndClosedPipesTheirStyle) 
     line(3, {{1000, 3000}, {3000, 3000}});
     pipe(1).Selected = true;
     pipe(3).ModelStatus = 1;
-    PipesModelState().WorkspacePrefs.ClosedPipeStyle = 2;
+    model.PipeGroups().WorkspacePrefs.ClosedPipeStyle = 2;
     WORKMOD::BuildSelectionLists(OpenModel());
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto lines = drawnOf(PrimitiveKind::Line);
@@ -59,7 +59,7 @@ TEST_F(Redraw, PipesTakeTheSelectionOrPreferenceColourAndClosedPipesTheirStyle) 
     EXPECT_DOUBLE_EQ(lines[2].pen.width, 15.0);  // one pixel
     EXPECT_GT(lines[1].pen.width, 15.0);         // the diameter width of the preference, 3 pixels
     // A closed pipe with the solid style keeps its diameter width.
-    PipesModelState().WorkspacePrefs.ClosedPipeStyle = 0;
+    model.PipeGroups().WorkspacePrefs.ClosedPipeStyle = 0;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto solid = drawnOf(PrimitiveKind::Line);
     EXPECT_EQ(solid[2].pen.style, platform::canvas::kPenSolid);
@@ -77,7 +77,7 @@ TEST_F(Redraw, ArrowsSitOnEverySegmentScaledByAQuarterOfTheWidthAndAOneVertexPip
     EXPECT_NEAR(bounds.right - bounds.left, 150, 2);
     EXPECT_EQ(drawnOf(PrimitiveKind::Line).size(), 2u);
     // Twelve pixels wide: the factor is 12 / 4 = 3.
-    PipesModelState().WorkspacePrefs.PipeThickness = 12;
+    model.PipeGroups().WorkspacePrefs.PipeThickness = 12;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto wide = drawnOf(PrimitiveKind::Polygon)[0].bounds();
     EXPECT_NEAR(wide.right - wide.left, 450, 3);
@@ -94,7 +94,7 @@ TEST_F(Redraw, ASelectedClosedJunctionGetsOnlyTheSelectionBox) {
     int selectionBoxes = 0, closedBorders = 0;
     for (const auto& r : drawnOf(PrimitiveKind::Rectangle)) {
         if (r.pen.color == 255 && r.pen.width == 30.0) ++selectionBoxes;
-        if (r.pen.style == PipesModelState().WorkspacePrefs.ClosedPipeStyle && r.pen.width == 15.0) {
+        if (r.pen.style == model.PipeGroups().WorkspacePrefs.ClosedPipeStyle && r.pen.width == 15.0) {
             ++closedBorders;
             // One pixel outside the icon square of junction 2.
             EXPECT_DOUBLE_EQ(r.points[0].x, 3000 - 15);
@@ -102,7 +102,7 @@ TEST_F(Redraw, ASelectedClosedJunctionGetsOnlyTheSelectionBox) {
     }
     EXPECT_EQ(selectionBoxes, 1);
     EXPECT_EQ(closedBorders, 1);
-    PipesModelState().WorkspacePrefs.ShowClosedJctBorder = false;
+    model.PipeGroups().WorkspacePrefs.ShowClosedJctBorder = false;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     for (const auto& r : drawnOf(PrimitiveKind::Rectangle)) EXPECT_NE(r.pen.width == 15.0 && r.pen.style == 2, true);
 }
@@ -346,7 +346,7 @@ TEST_F(Redraw, SymbolsStandRightToLeftEndingAtTheLabelCornerOnlyWhileGoalSeekIsI
     EXPECT_EQ(texts[1].text, "V");
     EXPECT_LT(texts[1].points[0].x, texts[0].points[0].x);
     // A blank closed symbol switches it off.
-    PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = " ";
+    model.PipeGroups().WorkspacePrefs.ClosedSymbolJunctions = " ";
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     ASSERT_EQ(drawnOf(PrimitiveKind::Text).size(), 1u);
 }
@@ -550,8 +550,8 @@ TEST_F(Scroll, AScrollMovesTheDrawingAndTheObjectsOnItToWhereAWholeRedrawThereDr
         {"with the grid shown, which is drawn over the view alone", false, 15, true, 0},
     };
     for (const Case& c : cases) {
-        PipesModelState().WorkspacePrefs.GridSize = c.grid ? 2 : 0;
-        PipesModelState().WorkspacePrefs.GridLineStyle = c.grid ? 0 : -1;
+        model.PipeGroups().WorkspacePrefs.GridSize = c.grid ? 2 : 0;
+        model.PipeGroups().WorkspacePrefs.GridLineStyle = c.grid ? 0 : -1;
         platform::ui::ScrollBar& bar = c.horizontal ? form->HSC_Workspace : form->VSC_Workspace;
         for (platform::ui::ScrollBar* b : {&form->HSC_Workspace, &form->VSC_Workspace}) {
             b->setVisible(true);
@@ -597,8 +597,8 @@ TEST_F(Scroll, AScrollMovesTheDrawingAndTheObjectsOnItToWhereAWholeRedrawThereDr
             EXPECT_EQ(a, b) << c.what << ", item " << i;
         }
     }
-    PipesModelState().WorkspacePrefs.GridSize = 0;
-    PipesModelState().WorkspacePrefs.GridLineStyle = -1;
+    model.PipeGroups().WorkspacePrefs.GridSize = 0;
+    model.PipeGroups().WorkspacePrefs.GridLineStyle = -1;
 }
 
 }  // namespace

@@ -158,8 +158,8 @@ TEST_F(Surface, CursorKeysNudgeByTheGridOrOnePixel) {
     };
     const Case cases[] = {{false, 0, 15}, {true, 1, 120}, {true, 2, 480}, {true, 3, 960}};
     for (const Case& c : cases) {
-        PipesModelState().WorkspacePrefs.GridOn = c.gridOn;
-        PipesModelState().WorkspacePrefs.GridSize = c.gridSize;
+        model.PipeGroups().WorkspacePrefs.GridOn = c.gridOn;
+        model.PipeGroups().WorkspacePrefs.GridSize = c.gridSize;
         jct(j).ImageLeft(9600 - side() / 2);
         jct(j).ImageTop(2400);
         const float before = jct(j).ImageLeft();
@@ -196,7 +196,7 @@ TEST_F(Surface, RightPressesShowPopupsOrTheMenuBand) {
     EXPECT_FALSE(form->Popup().visible());
     press(form->PIC_Workspace, 9000, 9000, 0, vbRightButton);
     EXPECT_EQ(tools.popupBands.size(), 1u);
-    PipesModelState().WorkspacePrefs.Popup = false;
+    model.PipeGroups().WorkspacePrefs.Popup = false;
     press(form->PIC_Workspace, 9000, 9000, 0, vbRightButton);
     EXPECT_EQ(tools.popupBands.size(), 1u);
 }

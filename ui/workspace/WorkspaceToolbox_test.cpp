@@ -60,7 +60,7 @@ TEST_F(Toolbox, TheZoomToolSwitchesThePipeToolOff) {
 
 TEST_F(Toolbox, TipTextsShowOnlyWithTheShortcutLabelOn) {
     IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = true;
-    PipesModelState().WorkspacePrefs.ReverseSelectBehavior = false;
+    model.PipeGroups().WorkspacePrefs.ReverseSelectBehavior = false;
     moveTo(form->IMG_Toolbox_PipeTool[0], 5, 5, 0, 0);
     EXPECT_TRUE(form->LBL_Toolbox.visible());
     EXPECT_EQ(form->LBL_Toolbox.caption(), "Stay Active:\r\n     CTRL\r\n\r\nRight Angles:\r\n     SHIFT");

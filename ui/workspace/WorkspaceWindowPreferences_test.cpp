@@ -23,12 +23,12 @@ WorkspaceForm* currentWindow() { return shownWindow; }
 
 class WindowPreferences : public AtWorkTest {
 protected:
-    WindowPreferences() : savedPrefs_(PipesModelState().WorkspacePrefs), savedZoom_(WORKMOD::WorkspaceState().WorkspaceView.Zoom) {
+    WindowPreferences() : savedPrefs_(model.PipeGroups().WorkspacePrefs), savedZoom_(WORKMOD::WorkspaceState().WorkspaceView.Zoom) {
         shownWindow = form.get();
     }
     ~WindowPreferences() override {
         shownWindow = nullptr;
-        PipesModelState().WorkspacePrefs = savedPrefs_;
+        model.PipeGroups().WorkspacePrefs = savedPrefs_;
         WORKMOD::WorkspaceState().WorkspaceView.Zoom = savedZoom_;
     }
     // A tank shown as an icon, with its number as its label.
@@ -51,9 +51,9 @@ TEST_F(WindowPreferences, TheFontGoesToTheSurfaceAtTheZoomAndToEveryLabel) {
     labelledTank(2, 3000);
     ASSERT_EQ(WorkspaceWindowState().NumObjectLabels, 2);
     WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.5f;
-    PipesModelState().WorkspacePrefs.LabelFontName = "Courier New";
-    PipesModelState().WorkspacePrefs.LabelFontSize = 10;
-    PipesModelState().WorkspacePrefs.LabelFontBold = true;
+    model.PipeGroups().WorkspacePrefs.LabelFontName = "Courier New";
+    model.PipeGroups().WorkspacePrefs.LabelFontSize = 10;
+    model.PipeGroups().WorkspacePrefs.LabelFontBold = true;
     preferences.ApplyWorkspaceFont();
     const platform::ui::Font& font = form->PIC_Workspace.font();
     EXPECT_EQ(font.name, "Courier New");
@@ -66,7 +66,7 @@ TEST_F(WindowPreferences, TheFontGoesToTheSurfaceAtTheZoomAndToEveryLabel) {
 TEST_F(WindowPreferences, PicturesTakeTheIconSizeOfTheNewPreferenceAndStayShown) {
     WORKMOD::WorkspaceState().WorkspaceView.Zoom = 1;
     const int16_t j = labelledTank(1, 1000);
-    PipesModelState().WorkspacePrefs.IconSizePercent = 150;
+    model.PipeGroups().WorkspacePrefs.IconSizePercent = 150;
     preferences.ResizeJunctionPictures();
     const auto& image = form->IMG_Junction[jct(j).ImageIndex];
     // At zoom 1 the picture is the toolbox image times the preferred percentage.
@@ -79,8 +79,8 @@ TEST_F(WindowPreferences, PicturesTakeTheIconSizeOfTheNewPreferenceAndStayShown)
 TEST_F(WindowPreferences, AnUndefinedJunctionsLabelTakesTheUndefinedColourOnlyWhileStatusIsShown) {
     const int16_t j = labelledTank(1, 1000);
     jct(j).Defined = false;
-    PipesModelState().WorkspacePrefs.UndefinedColor = 255;
-    PipesModelState().WorkspacePrefs.LabelColor = 0x00FF00;
+    model.PipeGroups().WorkspacePrefs.UndefinedColor = 255;
+    model.PipeGroups().WorkspacePrefs.LabelColor = 0x00FF00;
     tools.checked[WORKMOD::kToolShowObjectStatus] = true;
     preferences.RecolourLabels();
     EXPECT_EQ(form->LBL_Objects[1].foreColor(), 255);
@@ -93,16 +93,16 @@ TEST_F(WindowPreferences, WithoutTheWindowNothingChangesAndAnAskedForWindowCount
     labelledTank(1, 1000);
     shownWindow = nullptr;
     const platform::ui::Font before = form->PIC_Workspace.font();
-    PipesModelState().WorkspacePrefs.LabelFontName = "Courier New";
+    model.PipeGroups().WorkspacePrefs.LabelFontName = "Courier New";
     preferences.ApplyWorkspaceFont();
     preferences.ResizeJunctionPictures();
     preferences.RecolourLabels();
     EXPECT_EQ(form->PIC_Workspace.font(), before);
-    const WorkspacePreferences old = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences old = model.PipeGroups().WorkspacePrefs;
     Link<WorkspacePreferenceSurroundings>::Scoped link(&preferences);
-    PipesModelState().WorkspacePrefs.IconSizePercent = 50;
+    model.PipeGroups().WorkspacePrefs.IconSizePercent = 50;
     WORKMOD::ApplyWorkspacePreferences(OpenModel(), true, old);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs, old);
+    EXPECT_EQ(model.PipeGroups().WorkspacePrefs, old);
 }
 
 }  // namespace window_preferences_test

@@ -138,9 +138,9 @@ TEST_F(Window, TheBackgroundPictureLoadsOnceAndAnUnreadableFileSaysSoOnce) {
     form->BackgroundPicturePath(path);
     EXPECT_TRUE(form->BackgroundPictureExists());
     EXPECT_FLOAT_EQ(form->BackgroundPictureWidth(), 1500);
-    PipesModelState().WorkspacePrefs.BackgroundPictureScaling = 2;
+    model.PipeGroups().WorkspacePrefs.BackgroundPictureScaling = 2;
     EXPECT_FLOAT_EQ(form->BackgroundPictureHeight(), 1500);
-    PipesModelState().WorkspacePrefs.BackgroundPictureScaling = 0;
+    model.PipeGroups().WorkspacePrefs.BackgroundPictureScaling = 0;
     EXPECT_FLOAT_EQ(form->BackgroundPictureHeight(), 750) << "a scaling of 0 or less is the picture's own size";
     EXPECT_TRUE(surface.has("caption 1018 Un&load Background Picture"));
 

@@ -318,14 +318,14 @@ TEST_F(DeadendFormTest, CostListLinesUpItsTwoColumns) {
 
 TEST_F(DeadendFormTest, DeadEndOffersNoParentEntryNorDefaultElevation) {
     workspace.parentIndex = 4;
-    PipesModelState().ParameterPrefs.ElevationSpecified = 2;
-    PipesModelState().ParameterPrefs.DefaultElevation = 55;
-    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
+    model.PipeGroups().ParameterPrefs.ElevationSpecified = 2;
+    model.PipeGroups().ParameterPrefs.DefaultElevation = 55;
+    model.PipeGroups().ParameterPrefs.DefaultElevationUnits = "feet";
     deadEnd->ElevationUnits("None");
     auto form = openDeadEnd();
     for (int i = 0; i < form->CMB_SameAs.listCount(); ++i) EXPECT_NE(form->CMB_SameAs.list(i), "Parent Junction Data");
     EXPECT_EQ(form->TXT_Elevation.text(), "");
-    PipesModelState().ParameterPrefs = ParameterPreferences{};
+    model.PipeGroups().ParameterPrefs = ParameterPreferences{};
 }
 
 TEST_F(DeadendFormTest, NotesMarkTheirTab) {

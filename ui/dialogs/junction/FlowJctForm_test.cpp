@@ -89,7 +89,7 @@ TEST_F(FlowJctFormTest, OutflowStoresNoTemperature) {
 
 TEST_F(FlowJctFormTest, AnUnknownFlowUnitShowsNothingAndKeepsTheValue) {
     flowOf().FlowUnits = "ft3/sec";
-    PipesModelState().ParameterPrefs.DefaultFlowType = 1;
+    model.PipeGroups().ParameterPrefs.DefaultFlowType = 1;
     auto form = open<FlowJctForm>(1);
     EXPECT_EQ(form->TXT_Flow.text(), "");
     form->BTN_OK.user().click();

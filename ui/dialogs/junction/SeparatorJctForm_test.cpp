@@ -16,16 +16,16 @@ namespace separatortests {
 
 class SeparatorJctFormTest : public JunctionFormTest {
 public:
-    SeparatorJctFormTest() : savedProperties_(FluidsModelState().SystemProperties) {
+    SeparatorJctFormTest() : savedProperties_(model.SystemProperties()) {
         chemicalLibraryFluids();
         jct = place(26, 4, 1);
         attach(*jct, {6, -7});
         jct->InitialPressureType = 1;
     }
-    ~SeparatorJctFormTest() override { FluidsModelState().SystemProperties = savedProperties_; }
+    ~SeparatorJctFormTest() override { model.SystemProperties() = savedProperties_; }
     // Methane alone and a mixture of ethane and propane, from the chemical library.
     static void chemicalLibraryFluids() {
-        FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+        OpenModel().SystemProperties().FluidDatabaseSource = FluidSource::ChemicalLibrary;
         auto pure = std::make_shared<CFluid>();
         pure->Fluidname = "methane";
         pure->CPFluid_IR = 1;
@@ -40,8 +40,8 @@ public:
             component->Fluid_IR = static_cast<int16_t>(ir);
             component->MixtureFraction = 0.5f;
         }
-        FluidsModelState().SystemProperties.Fluids = {nullptr, pure, mixture};
-        FluidsModelState().SystemProperties.NumberOfFluids = 2;
+        OpenModel().SystemProperties().Fluids = {nullptr, pure, mixture};
+        OpenModel().SystemProperties().NumberOfFluids = 2;
     }
     CJctSeparator& s() { return as<CJctSeparator>(*jct); }
     static int rowOf(const SeparatorJctForm& form, const std::string& species) {
@@ -131,7 +131,7 @@ TEST_F(SeparatorJctFormTest, NoSeparationIsConditionTwoAndMarksTheOptionalTab) {
 TEST_F(SeparatorJctFormTest, WithoutTheChemicalLibraryTheGridIsHiddenAndTheSpeciesKept) {
     s().AddSpecies("ethane", 3);
     const std::string before = record(*jct);
-    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
+    model.SystemProperties().FluidDatabaseSource = FluidSource::FluidDatabase;
     script.expectMessage("This junction requires ChemLib fluids to be used in the model.").answer(vbOK);
     auto form = open<SeparatorJctForm>(1);
     EXPECT_TRUE(script.done());

@@ -31,7 +31,7 @@ protected:
         t.AddTransientData(0, 5, 20.0f);
         jct->SetConnectedPipes(true);
     }
-    ~TankFormTest() override { FluidsModelState().SystemProperties.AccelerationSource = 0; }
+    ~TankFormTest() override { model.SystemProperties().AccelerationSource = 0; }
     CJctTank& tankOf() { return as<CJctTank>(*jct); }
     std::shared_ptr<CJctCommon> jct;
 };
@@ -98,7 +98,7 @@ TEST_F(TankFormTest, ValueHeadingFollowsAbsoluteOrRelative) {
 }
 
 TEST_F(TankFormTest, RotationalSystemsCaptionTheElevationOnce) {
-    FluidsModelState().SystemProperties.AccelerationSource = 1;
+    model.SystemProperties().AccelerationSource = 1;
     auto form = open<TankForm>(1);
     EXPECT_EQ(form->FRM_Elevation.caption(), "Ele&vation (Distance to Centerline)");
     form->TAB_Specs.user().choose(2);

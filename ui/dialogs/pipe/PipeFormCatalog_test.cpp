@@ -33,7 +33,7 @@ protected:
 
     PipeFormCatalogTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
+        model.PipeGroups().NewObjectPrefs = NewObjectPreferences{};
         savedDiameterUnit_ = Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits];
         Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = "inches";
         CPipeMaterial& steel = material("Steel");
@@ -46,7 +46,7 @@ protected:
         addType(pvc, "2 inch", "SCH 40", 2.0f);
     }
     ~PipeFormCatalogTest() override {
-        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
+        model.PipeGroups().NewObjectPrefs = NewObjectPreferences{};
         Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = savedDiameterUnit_;
     }
     std::string savedDiameterUnit_;
@@ -176,25 +176,25 @@ TEST_F(PipeFormCatalogTest, AChoiceMissingFromTheCatalogIsToldAndKeptAsStored) {
 TEST_F(PipeFormCatalogTest, ANewPipeTakesTheDefaultOrTheLastMaterial) {
     addPipe(1);
     addPipe(2);
-    PipesModelState().NewObjectPrefs.DefaultMaterial = "Steel";
+    model.PipeGroups().NewObjectPrefs.DefaultMaterial = "Steel";
     open(1);
     EXPECT_EQ(form->CMB_Material.text(), "Steel");
     EXPECT_EQ(form->CMB_Size.text(), "1 inch");
     form->BTN_Cancel.user().click();
 
-    PipesModelState().NewObjectPrefs.DefaultMaterial = "None";
+    model.PipeGroups().NewObjectPrefs.DefaultMaterial = "None";
     open(1);
     EXPECT_EQ(form->CMB_Material.text(), "(Unspecified)");
     form->BTN_Cancel.user().click();
 
-    PipesModelState().NewObjectPrefs.UseLastPipe = -1;
+    model.PipeGroups().NewObjectPrefs.UseLastPipe = -1;
     open(1);
     form->CMB_Material.user().choose("PVC");
     form->TXT_Length.user().type("10");
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(PipesModelState().NewObjectPrefs.LastMaterial, "PVC");
+    EXPECT_EQ(model.PipeGroups().NewObjectPrefs.LastMaterial, "PVC");
     open(2);
     EXPECT_EQ(form->CMB_Material.text(), "PVC");
     EXPECT_EQ(form->CMB_Size.text(), "2 inch");

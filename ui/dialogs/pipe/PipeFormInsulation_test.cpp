@@ -36,7 +36,7 @@ protected:
 
     PipeFormInsulationTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        PipesModelState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";
+        model.PipeGroups().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";
         PipesState().PipeMaterials.emplace_back();
         PipesState().NumPipeMaterials = 1;
         CPipeMaterial& steel = PipesState().PipeMaterials.back();

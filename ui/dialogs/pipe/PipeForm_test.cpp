@@ -33,9 +33,9 @@ protected:
     PipeFormTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipeDialogState().PreviousPipeNumber = 0;
-        PipesModelState().StaticPressureOption = false;
+        model.PipeGroups().StaticPressureOption = false;
     }
-    ~PipeFormTest() override { PipesModelState().StaticPressureOption = false; }
+    ~PipeFormTest() override { model.PipeGroups().StaticPressureOption = false; }
 
     // A pipe with everything the dialog shows or must keep: a three-segment profile with elevations, a duct-free
     // cylindrical section, fittings, alerts, notes, optimization link data and optional data.
@@ -190,7 +190,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     p.StaticBoundaryAngle = 30;
     p.MomentumMixingLossUpstream = true;
     p.StaticBoundaryAngleDownstream = 45;
-    PipesModelState().StaticPressureOption = true;
+    model.PipeGroups().StaticPressureOption = true;
     const std::string before = p.BuildData();
     open(1);
     EXPECT_TRUE(form->OPT_SizeDefaults[1].value());
@@ -201,7 +201,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), before);
 
     // With the switch off the options are hidden and both angles are switched off on OK.
-    PipesModelState().StaticPressureOption = false;
+    model.PipeGroups().StaticPressureOption = false;
     open(1);
     EXPECT_FALSE(form->TXT_AngleUpstream.visible());
     form->TAB_Specs.user().choose(4);
@@ -215,7 +215,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
 
 TEST_F(PipeFormTest, TheLineColourIsPickedFromTheColourDialogAndACancelledPickChangesNothing) {
     fullPipe(7);
-    PipesModelState().WorkspacePrefs.PipeColor = 0x808080;
+    model.PipeGroups().WorkspacePrefs.PipeColor = 0x808080;
     open(1);
     form->TAB_Specs.user().choose(4);
     EXPECT_FALSE(form->BTN_SetColors.enabled());

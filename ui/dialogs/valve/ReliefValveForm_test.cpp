@@ -52,12 +52,12 @@ public:
         : reliefMaker_(code(JctTypeCode::ReliefValve), &MakeJctReliefValve),
           checkMaker_(code(JctTypeCode::CheckValve), &MakeJctCheckValve) {
         flashes_ = FoundationState().ButtonFlashPrefs;
-        prefs_ = PipesModelState().ParameterPrefs;
+        prefs_ = model.PipeGroups().ParameterPrefs;
         PipesState().WorkspaceRedrawNeeded = false;
     }
     ~CvValveFormTest() override {
         FoundationState().ButtonFlashPrefs = flashes_;
-        PipesModelState().ParameterPrefs = prefs_;
+        model.PipeGroups().ParameterPrefs = prefs_;
         PipesState().WorkspaceRedrawNeeded = false;
     }
     std::shared_ptr<CJctCommon> valve(int16_t type) {
@@ -81,7 +81,7 @@ private:
 TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTheLastPipe) {
     const std::vector<CPipeMaterial> savedMaterials = PipesState().PipeMaterials;
     const int16_t savedCount = PipesState().NumPipeMaterials;
-    const NewObjectPreferences savedPrefs = PipesModelState().NewObjectPrefs;
+    const NewObjectPreferences savedPrefs = model.PipeGroups().NewObjectPrefs;
     PipesState().PipeMaterials.assign(1, CPipeMaterial());
     for (const char* name : {"Plastic", "Steel"}) {
         CPipeMaterial m;
@@ -93,10 +93,10 @@ TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTh
         PipesState().PipeMaterials.push_back(m);
     }
     PipesState().NumPipeMaterials = 2;
-    PipesModelState().NewObjectPrefs.UseLastPipe = -1;
-    PipesModelState().NewObjectPrefs.LastMaterial = "Plastic";
-    PipesModelState().NewObjectPrefs.LastSize = "2 in";
-    PipesModelState().NewObjectPrefs.LastType = "STD";
+    model.PipeGroups().NewObjectPrefs.UseLastPipe = -1;
+    model.PipeGroups().NewObjectPrefs.LastMaterial = "Plastic";
+    model.PipeGroups().NewObjectPrefs.LastSize = "2 in";
+    model.PipeGroups().NewObjectPrefs.LastType = "STD";
     for (const int16_t index : {1, 2}) {
         const bool isRelief = index == 1;
         place(code(isRelief ? JctTypeCode::ReliefValve : JctTypeCode::CheckValve), static_cast<int16_t>(index + 3),
@@ -121,7 +121,7 @@ TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTh
     }
     PipesState().PipeMaterials = savedMaterials;
     PipesState().NumPipeMaterials = savedCount;
-    PipesModelState().NewObjectPrefs = savedPrefs;
+    model.PipeGroups().NewObjectPrefs = savedPrefs;
 }
 
 
@@ -522,16 +522,16 @@ TEST_F(CvValveFormTest, ReliefCalculatesTheLossMultipliersOnlyAndShowsTheGraphFi
 }
 
 TEST_F(CvValveFormTest, ReturningFromTheRawDataQuestionKeepsTheDialogOpenWithNothingStored) {
-    auto saved = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    auto saved = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     AnsweringRawDataQuestion question;
     Link<RawDataChangeQuestion>::Scoped questionLink(&question);
-    const int32_t k = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    auto shared = FoundationModelState().RawDataManager->RawDataSet(k);
+    const int32_t k = model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS1");
+    auto shared = model.FoundationPiece().RawDataManager->RawDataSet(k);
     shared->AddXYData(10, 1, 1, 0);
     shared->AddXYData(20, 4, 1, 0);
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
     auto jct = valve(21);
     jct->RawDataFileName = "RDS1";
     relief(*jct).LossType = kReliefVariableCvLoss;
@@ -551,12 +551,12 @@ TEST_F(CvValveFormTest, ReturningFromTheRawDataQuestionKeepsTheDialogOpenWithNot
     EXPECT_EQ(record(*jct), before);
     EXPECT_EQ(shared->NumDataPoints(), 2);
     form->BTN_Cancel.user().click();
-    FoundationModelState().RawDataManager = std::move(saved);
+    model.FoundationPiece().RawDataManager = std::move(saved);
 }
 
 TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName) {
-    auto saved = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    auto saved = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     CJctReliefValve source;
     // A library record read back never holds the variable Cv (the model reads it as Cv): a resistance curve.
     source.LossType = ValveLossModel::ResistanceCurve;
@@ -589,11 +589,11 @@ TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(jct->CustomName, "PRV Curve");
     ASSERT_TRUE(CommonStrings::IsStringDefined(jct->RawDataFileName));
-    const int32_t k = FoundationModelState().RawDataManager->GetDataSetIndex(jct->RawDataFileName);
+    const int32_t k = model.FoundationPiece().RawDataManager->GetDataSetIndex(jct->RawDataFileName);
     ASSERT_GT(k, 0);
-    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(k)->YValue(2, 1), 90.0f);
+    EXPECT_EQ(model.FoundationPiece().RawDataManager->RawDataSet(k)->YValue(2, 1), 90.0f);
     JunctionsProgramState().CustomJcts.assign(1, nullptr);
-    FoundationModelState().RawDataManager = std::move(saved);
+    model.FoundationPiece().RawDataManager = std::move(saved);
 }
 
 // --- the check valve ---
@@ -722,24 +722,24 @@ TEST_F(CvValveFormTest, FromGoalSeekNeitherF5NorJumpMoves) {
 }
 
 TEST_F(CvValveFormTest, CheckElevationTypedSurvivesOkWithTheMostRecentElevationOn) {
-    PipesModelState().ParameterPrefs.ElevationSpecified = 2;
-    PipesModelState().ParameterPrefs.DefaultElevation = 50;
-    PipesModelState().ParameterPrefs.DefaultElevationUnits = "feet";
+    model.PipeGroups().ParameterPrefs.ElevationSpecified = 2;
+    model.PipeGroups().ParameterPrefs.DefaultElevation = 50;
+    model.PipeGroups().ParameterPrefs.DefaultElevationUnits = "feet";
     auto jct = valve(10);
     auto form = open<CheckValveForm>(1);
     form->TXT_Elevation.user().type("12");
     form->CMB_ElevationUnits.user().choose("feet");
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->Elevation(), 12.0f);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, 12.0f);
+    EXPECT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevation, 12.0f);
 }
 
 TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferences) {
-    auto saved = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    auto saved = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS1");
+    model.FoundationPiece().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
     auto jct = valve(10);
     jct->RawDataFileName = "RDS1";
     check(*jct).LossType = ValveLossModel::ResistanceCurve;
@@ -754,8 +754,8 @@ TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferenc
     EXPECT_EQ(jct->RawDataFileName, "None");
     EXPECT_EQ(form->TempRawDataOverwrite, 4);
     EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
-    FoundationModelState().RawDataManager = std::move(saved);
+    EXPECT_FALSE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS1", 4));
+    model.FoundationPiece().RawDataManager = std::move(saved);
 }
 
 TEST_F(CvValveFormTest, TheTemplatesWriteIntoTheScratchJunctionAndAReadOnlyViewWritesNothing) {

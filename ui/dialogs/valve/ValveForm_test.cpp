@@ -481,12 +481,12 @@ TEST_F(ValveFormTest, TheSummaryButtonOpensTheOptimizerSummaryOverTheDialogWhenO
 }
 
 TEST_F(ValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferences) {
-    auto saved = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    auto saved = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS1");
+    model.FoundationPiece().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
     jct->RawDataFileName = "RDS1";
     v().LossType = ValveLossModel::ResistanceCurve;
     v().CurveFitType = 2;
@@ -498,18 +498,18 @@ TEST_F(ValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferences
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(jct->RawDataFileName, "None");
     EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    EXPECT_FALSE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS1", 4));
     // Another junction's reference to the set stays.
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    FoundationModelState().RawDataManager = std::move(saved);
+    EXPECT_TRUE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS1", 9));
+    model.FoundationPiece().RawDataManager = std::move(saved);
 }
 
 TEST_F(ValveFormTest, OkWithAnUnchangedCurveSetKeepsItsReference) {
-    auto saved = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    auto saved = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS1");
+    model.FoundationPiece().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
     jct->RawDataFileName = "RDS1";
     v().LossType = ValveLossModel::ResistanceCurve;
     v().CurveFitType = 2;
@@ -517,8 +517,8 @@ TEST_F(ValveFormTest, OkWithAnUnchangedCurveSetKeepsItsReference) {
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->RawDataFileName, "RDS1");
     EXPECT_TRUE(shell.scenarioJcts.empty());
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
-    FoundationModelState().RawDataManager = std::move(saved);
+    EXPECT_TRUE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS1", 4));
+    model.FoundationPiece().RawDataManager = std::move(saved);
 }
 
 TEST_F(ValveFormTest, ACancelledCurveFitLeavesTheCurveAndNoEmptySet) {
@@ -617,8 +617,8 @@ TEST_F(ValveFormTest, TheDatabaseNameGoesWithALossEditAndStaysWithAnOptimization
 }
 
 TEST_F(ValveFormTest, CurvePointsEnteredInTheDialogBecomeASharedSetOnOk) {
-    auto saved = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    auto saved = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     v().LossType = ValveLossModel::ResistanceCurve;
     v().CurveFitType = 2;
     auto form = open<ValveForm>(1);
@@ -628,11 +628,11 @@ TEST_F(ValveFormTest, CurvePointsEnteredInTheDialogBecomeASharedSetOnOk) {
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
     ASSERT_TRUE(CommonStrings::IsStringDefined(jct->RawDataFileName));
-    const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(jct->RawDataFileName);
+    const int32_t index = model.FoundationPiece().RawDataManager->GetDataSetIndex(jct->RawDataFileName);
     ASSERT_GT(index, 0);
-    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(index)->NumDataPoints(), 2);
-    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(index)->YValue(2, 1), 4.0f);
-    FoundationModelState().RawDataManager = std::move(saved);
+    EXPECT_EQ(model.FoundationPiece().RawDataManager->RawDataSet(index)->NumDataPoints(), 2);
+    EXPECT_EQ(model.FoundationPiece().RawDataManager->RawDataSet(index)->YValue(2, 1), 4.0f);
+    model.FoundationPiece().RawDataManager = std::move(saved);
 }
 
 TEST_F(ValveFormTest, MultiplierCellsAreCheckedByColumnAndOtherModelsStoreNeutralFactors) {

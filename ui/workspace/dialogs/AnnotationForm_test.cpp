@@ -213,8 +213,8 @@ TEST_F(AnnotationDialog, EachColoursSampleAndButtonsStandOnItsCaptionsLine) {
 }
 
 TEST_F(AnnotationDialog, AutoFillTakesTheScenariosBackgroundAndTheOthersBlack) {
-    PipesModelState().WorkspacePrefs.WorkspaceColor = 0x101010;
-    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 0x202020;
+    model.PipeGroups().WorkspacePrefs.WorkspaceColor = 0x101010;
+    model.PipeGroups().WorkspacePrefs.WorkspaceChildColor = 0x202020;
     CAnnotation& a = addAnnotation();
     a.ShowTextBox = true;
     a.ShowLine = true;

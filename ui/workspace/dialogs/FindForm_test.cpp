@@ -85,7 +85,7 @@ TEST_F(FindWindow, ListsTheObjectsOfTheModelHanded) {
         p.SuspendUpdates(was);
     }
     testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    const Model other = beside.modelOf(pipes, junctions, *files, model.SystemProperties());
     FindForm form(other);
     form.Show();
     std::vector<std::string> numbers;
