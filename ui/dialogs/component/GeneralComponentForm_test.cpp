@@ -27,12 +27,7 @@ public:
 };
 
 TEST_F(GeneralComponentFormTest, DroppingTheCurveSetRecordsTheScenarioAndReleasesOnlyThisJunctionsReference) {
-    auto saved = std::move(model.FoundationPiece().RawDataManager);
-    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS1");
-    model.FoundationPiece().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
-    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    const OneCurveSet curves(model, {4, 9});
     jct->RawDataFileName = "RDS1";
     g().SetLossType(ComponentLossModel::ResistanceCurve);
     auto form = open<GeneralComponentForm>(1);
@@ -43,25 +38,19 @@ TEST_F(GeneralComponentFormTest, DroppingTheCurveSetRecordsTheScenarioAndRelease
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(jct->RawDataFileName, "None");
     EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
-    EXPECT_FALSE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS1", 4));
-    EXPECT_TRUE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS1", 9));
-    model.FoundationPiece().RawDataManager = std::move(saved);
+    EXPECT_FALSE(curves.sets().IsObjectReferenced("RDS1", 4));
+    EXPECT_TRUE(curves.sets().IsObjectReferenced("RDS1", 9));
 }
 
 TEST_F(GeneralComponentFormTest, OkWithAnUnchangedCurveSetKeepsItsReferenceAndRecordsNothing) {
-    auto saved = std::move(model.FoundationPiece().RawDataManager);
-    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS1");
-    model.FoundationPiece().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    const OneCurveSet curves(model, {4});
     jct->RawDataFileName = "RDS1";
     g().SetLossType(ComponentLossModel::ResistanceCurve);
     auto form = open<GeneralComponentForm>(1);
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->RawDataFileName, "RDS1");
     EXPECT_TRUE(shell.scenarioJcts.empty());
-    EXPECT_TRUE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS1", 4));
-    model.FoundationPiece().RawDataManager = std::move(saved);
+    EXPECT_TRUE(curves.sets().IsObjectReferenced("RDS1", 4));
 }
 
 TEST_F(GeneralComponentFormTest, ANegativeKIsRefusedAndShownPositive) {

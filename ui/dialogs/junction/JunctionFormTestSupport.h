@@ -3,6 +3,9 @@
 #pragma once
 
 #include "files/Model.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/CRawDataSet.h"
+#include "foundation/FoundationState.h"
 #include "files/settings/SettingsState.h"
 #include "model/junctions/BoundaryTestSupport.h"
 #include "ui/common/DialogLinks.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +68,30 @@ public:
     // The flag the opener holds while it loads and places a dialog.
     bool opening = false;
     bool IsOpeningSpecWindow() override { return opening; }
+};
+
+// For the life of this object the model's raw data sets are a manager of their own holding one set, "RDS1", of
+// the point (10, 1), which the junctions numbered `referencing` refer to; the sets before come back at its end.
+class OneCurveSet {
+public:
+    OneCurveSet(const Model& model, std::initializer_list<int16_t> referencing)
+        : model_(model), saved_(std::move(model.FoundationPiece().RawDataManager)) {
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+        index = sets().CreateRawDataSet("RDS1");
+        sets().RawDataSet(index)->AddXYData(10, 1, 1, 0);
+        for (int16_t number : referencing) sets().AddRawDataReference("RDS1", number, 0, 1);
+    }
+    ~OneCurveSet() { model_.FoundationPiece().RawDataManager = std::move(saved_); }
+    OneCurveSet(const OneCurveSet&) = delete;
+    OneCurveSet& operator=(const OneCurveSet&) = delete;
+
+    CRawDataManager& sets() const { return *model_.FoundationPiece().RawDataManager; }
+    // The set's place among the sets.
+    int32_t index = 0;
+
+private:
+    Model model_;
+    std::unique_ptr<CRawDataManager> saved_;
 };
 
 class JunctionFormTest : public BoundaryTest {

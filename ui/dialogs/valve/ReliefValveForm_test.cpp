@@ -735,11 +735,7 @@ TEST_F(CvValveFormTest, CheckElevationTypedSurvivesOkWithTheMostRecentElevationO
 }
 
 TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferences) {
-    auto saved = std::move(model.FoundationPiece().RawDataManager);
-    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS1");
-    model.FoundationPiece().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    const OneCurveSet curves(model, {4});
     auto jct = valve(10);
     jct->RawDataFileName = "RDS1";
     check(*jct).LossType = ValveLossModel::ResistanceCurve;
@@ -754,8 +750,7 @@ TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferenc
     EXPECT_EQ(jct->RawDataFileName, "None");
     EXPECT_EQ(form->TempRawDataOverwrite, 4);
     EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
-    EXPECT_FALSE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS1", 4));
-    model.FoundationPiece().RawDataManager = std::move(saved);
+    EXPECT_FALSE(curves.sets().IsObjectReferenced("RDS1", 4));
 }
 
 TEST_F(CvValveFormTest, TheTemplatesWriteIntoTheScratchJunctionAndAReadOnlyViewWritesNothing) {
