@@ -305,7 +305,8 @@ void OutputForm::Grid_MouseDown(Grid& grid, EventArgs& args) {
         if (args.x < labelColumns && args.y > header) return;
         menuGrid_ = &grid;
         const int16_t number = CommonNumbers::ParseInteger(CMB_PipeInternal.text());
-        const int16_t pipe = DialogLinks::workspace().PipeIndexByNumber(number);
+        // The pipe among the window's own model's: the workspace numbers the open model's.
+        const int16_t pipe = WORKMOD::PipeIndexByNumberIn(model.PipeList(), number);
         if (pipe == 0) return;
         graph_.FirstRow = 1;
         graph_.LastRow = grid.rows() - 1;

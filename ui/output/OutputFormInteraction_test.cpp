@@ -17,6 +17,9 @@
 #include "testsupport/TempFolder.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace {
 
@@ -339,14 +342,17 @@ TEST_F(OutputInteractionTest, QuickGraphOfAnExtendedTimeSummaryPlotsTheClickedOb
     EXPECT_TRUE(form.ABR_QuickGraph.tool(kQuickGraphTool).visible);
 }
 
-TEST_F(OutputInteractionTest, QuickGraphOfTheInternalResultsTakesEveryPoint) {
-    Graphs graphs;
-    Link<OutputQuickGraph>::Scoped graphLink(&graphs);
-    struct Numbers : DialogLinks::Workspace {
-        int16_t PipeIndexByNumber(int16_t number) override { return number == 12 ? 1 : 0; }
-    } numbers;
-    Link<DialogLinks::Workspace>::Scoped link(&numbers);
-    Grid& internal = form.GRD_PipeInternal;
+// Pipe number 12, "Line 12", the list's only pipe: the pipe the internal table of showInternalPoints shows.
+void listOnlyPipe12(PipeListModuleState& pipes) {
+    pipes.Pipes.assign(2, CPipe{});
+    pipes.NumPipes = 1;
+    pipes.Pipes[1].Number(pipes, 12);
+    pipes.Pipes[1].Name("Line 12");
+}
+
+// The internal table of pipe 12 with three points (point, length, one value column), as the window fills it.
+void showInternalPoints(OutputForm& window) {
+    Grid& internal = window.GRD_PipeInternal;
     internal.setTag(OutputForm::GridTagPipeInternal());
     internal.setCols(3);
     internal.setRows(1);
@@ -354,8 +360,22 @@ TEST_F(OutputInteractionTest, QuickGraphOfTheInternalResultsTakesEveryPoint) {
     internal.setColWidth(0, 800);
     internal.setColWidth(1, 900);
     internal.setVisible(true);
-    form.CMB_PipeInternal.AddItem("12");
-    form.CMB_PipeInternal.setListIndex(0);
+    window.CMB_PipeInternal.AddItem("12");
+    window.CMB_PipeInternal.setListIndex(0);
+}
+
+// What the program's workspace answers for a pipe number: the pipe's place in the open model.
+struct OpenModelPipeNumbers : DialogLinks::Workspace {
+    int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::PipeIndexByNumberIn(OpenModel().PipeList(), number); }
+};
+
+TEST_F(OutputInteractionTest, QuickGraphOfTheInternalResultsTakesEveryPoint) {
+    Graphs graphs;
+    Link<OutputQuickGraph>::Scoped graphLink(&graphs);
+    const PipeListModuleState savedPipes = model.PipeList();
+    listOnlyPipe12(model.PipeList());
+    showInternalPoints(form);
+    Grid& internal = form.GRD_PipeInternal;
     TestScript script;
     // Over the point and length columns the menu does not open; over a value column it does.
     internal.user().click(2, 1);
@@ -370,6 +390,33 @@ TEST_F(OutputInteractionTest, QuickGraphOfTheInternalResultsTakesEveryPoint) {
     EXPECT_EQ(graphs.calls[0].x, 1);
     EXPECT_EQ(graphs.calls[0].y, 2);
     EXPECT_FALSE(form.ABR_QuickGraph.tool(kChangeUnitsTool).visible);
+    model.PipeList() = savedPipes;
+}
+
+// The Output window of a model beside the open one finds the pipe of its internal table among its own pipes: the
+// open model has no pipe 12.
+TEST_F(OutputInteractionTest, TheInternalResultsOfAnotherModelGraphThatModelsPipe) {
+    Graphs graphs;
+    Link<OutputQuickGraph>::Scoped graphLink(&graphs);
+    OpenModelPipeNumbers numbers;
+    Link<DialogLinks::Workspace>::Scoped link(&numbers);
+    const PipeListModuleState savedPipes = model.PipeList();
+    model.PipeList().Pipes.assign(1, CPipe{});
+    model.PipeList().NumPipes = 0;
+    testsupport::ModelOfItsOwn beside;
+    listOnlyPipe12(beside.pieces.PipeList);
+    OutputForm window{beside.model};
+    window.Show();
+    showInternalPoints(window);
+    TestScript script;
+    script.expectPopup(kQuickGraphBand).pick(kQuickGraphTool);
+    window.GRD_PipeInternal.user().click(2, 2);
+    window.GRD_PipeInternal.user().rightClick(2000, 600);
+    model.PipeList() = savedPipes;
+    ASSERT_EQ(graphs.calls.size(), 1u);
+    EXPECT_EQ(graphs.calls[0].kind, "internal");
+    EXPECT_EQ(graphs.calls[0].title, "Pipe " + beside.pieces.PipeList.Pipes[1].NumberAndName(false, 1, true));
+    EXPECT_NE(graphs.calls[0].title.find("Line 12"), std::string::npos) << graphs.calls[0].title;
 }
 
 TEST_F(OutputInteractionTest, ChangeUnitsFromTheMenuOpensTheDialogForTheClickedColumn) {
