@@ -110,7 +110,7 @@ protected:
     }
     void TearDown() override {
         SHELL::ReleaseMainWindow();
-        ReplaceDocument();
+        ReplaceDocument(Document());
     }
     std::string path(const char* name) const { return (folders_.path() / name).string(); }
     void leaveTraces() const {
@@ -124,7 +124,7 @@ protected:
 };
 
 TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
-    IOFILES::RunBatchStartup();
+    IOFILES::RunBatchStartup(OpenModel());
     MDI_Form& main = SHELL::CreateMainWindow();
 
     ASSERT_TRUE(WORKMOD::OpenProjectFile(model, path("gas_network.svx")));
@@ -161,7 +161,7 @@ TEST(ModelDocument, ReplacingGivesAnUntitledSavedDocument) {
     Document().ModelFilePath = "/models/Plant.svx";
     Document().ModelName = "Plant.svx";
     Document().ModelSavedFlag = 0;
-    ReplaceDocument();
+    ReplaceDocument(Document());
     EXPECT_EQ(Document().ModelFilePath, "");
     EXPECT_EQ(Document().ModelName, "Untitled");
     EXPECT_EQ(Document().ModelSavedFlag, -1);

@@ -15,6 +15,8 @@
 #include "design/optimizer/OptimizerRun.h"
 #include "design/optimizer/PipeLinkText.h"
 #include "design/optimizer/RangeEndCautions.h"
+#include "files/settings/ParameterPreferenceGroup.h"
+#include "fluids/SystemProperties.h"
 #include "model/pipes/PipesState.h"
 #include "platform/Link.h"
 #include "solver/connect/JunctionSolverConnections.h"
@@ -31,7 +33,8 @@ public:
           optimizationSections_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
           goalSeekOutput_(model), optimizerResults_(model), rangeEndCautions_(model), optimizationLines_(model),
           goalSeek_(model), objective_(model), scenarioGoalSeekRecords_(model), scenarioCosts_(model),
-          referenceConditions_(&model.SystemProperties()), parameterPrefs_(&model.ParameterPrefs()) {}
+          referenceConditions_(&model.SystemProperties()), parameterPrefs_(&model.ParameterPrefs()),
+          parameterTypes_(model.NewObjectPrefs()), chemLibSettings_(model.SystemProperties()) {}
 
     std::unique_ptr<ServedModelLinks> Serve() override { return std::make_unique<Served>(*this); }
 
@@ -48,7 +51,8 @@ private:
               valveVariables(&of.goalSeek_), compressorGoalSeek(&of.goalSeek_), goalSeekAccess(&of.goalSeek_),
               objective(&of.objective_), scenarioGoalSeekRecords(&of.scenarioGoalSeekRecords_),
               scenarioCosts(&of.scenarioCosts_), referenceConditions(of.referenceConditions_),
-              parameterPrefs(of.parameterPrefs_) {}
+              parameterPrefs(of.parameterPrefs_), parameterTypes(&of.parameterTypes_),
+              chemLibSettings(&of.chemLibSettings_) {}
 
         // output built without the Output window (the output text file, the batch) takes the cost tables as text
         Link<SOLVMOD::OutputCostTexts>::Scoped costTexts;
@@ -89,6 +93,10 @@ private:
         // the units: the reference conditions and the parameter preferences they read are the model's own records
         Link<ReferenceConditions>::Scoped referenceConditions;
         Link<ParameterUnitPreferences>::Scoped parameterPrefs;
+        // the solution control defaults and the run's summary take the model's preferred pressure and flow types
+        Link<ParameterTypePreferences>::Scoped parameterTypes;
+        // the chemical library asks whether it is the model's fluid source and how finely it interpolates
+        Link<ChemLib::SystemSettings>::Scoped chemLibSettings;
     };
 
     Optimization::ConstraintOutputTexts costTexts_;
@@ -110,6 +118,8 @@ private:
     ReferenceConditions* referenceConditions_;
     // Made while the model is in use: its pieces hold the record.
     ParameterUnitPreferences* parameterPrefs_;
+    ParameterPreferenceTypes parameterTypes_;
+    SystemPropertiesData::ChemLibSettings chemLibSettings_;
 };
 
 }  // namespace

@@ -105,7 +105,7 @@ private:
 };
 
 TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
-    IOFILES::RunBatchStartup();
+    IOFILES::RunBatchStartup(OpenModel());
     MDI_Form& main = SHELL::CreateMainWindow();
     const fs::path modelFile = folder_.path() / "steam_line.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", modelFile);
@@ -128,7 +128,7 @@ TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
 // The status bar names the scenario of the model opened at start: the window's first layout, before any model, found
 // no scenario to name, and the model's reading must name its own.
 TEST_F(OpenedModelReadiness, TheStatusBarNamesTheScenarioOfTheModelOpened) {
-    IOFILES::RunBatchStartup();
+    IOFILES::RunBatchStartup(OpenModel());
     MDI_Form& main = SHELL::CreateMainWindow();
     main.setWidth(20000);
     main.ShowCurrentScenario();
@@ -201,7 +201,7 @@ void expectShownAlike(const ShownModel& shown, const ShownModel& expected) {
 }
 
 TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAtTheStart) {
-    IOFILES::RunBatchStartup();
+    IOFILES::RunBatchStartup(OpenModel());
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
     const auto files = std::make_shared<NamedFile>();
@@ -247,7 +247,7 @@ TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAt
 // A file that is no model, or a model cut short, opened over a changed model by File > Open or the recent files:
 // the open model stays as it was, drawn whole and still unsaved, and is not offered for saving since it stays.
 TEST_F(OpenedModelReadiness, AFailedOpenLeavesTheOpenModelDrawnAsItWas) {
-    IOFILES::RunBatchStartup();
+    IOFILES::RunBatchStartup(OpenModel());
     MDI_Form& main = SHELL::CreateMainWindow();
     const auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answering(answers);
@@ -314,7 +314,7 @@ TEST_F(OpenedModelReadiness, AFailedOpenLeavesTheOpenModelDrawnAsItWas) {
 // Edit > Duplicate adds to the model: the status bar counts the copies, which are what is selected, with the
 // Workspace in front, and the model's new numbers with another page in front.
 TEST_F(OpenedModelReadiness, TheStatusBarCountsWhatADuplicateAdded) {
-    IOFILES::RunBatchStartup();
+    IOFILES::RunBatchStartup(OpenModel());
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
     ASSERT_TRUE(openSteamLine());
@@ -343,7 +343,7 @@ TEST_F(OpenedModelReadiness, TheStatusBarCountsWhatADuplicateAdded) {
 // View Visual Report... on the iteration window of a converged run: the Visual Report page, with the run's results,
 // is the page in front once the run's output is built.
 TEST_F(OpenedModelReadiness, ViewVisualReportOnTheIterationWindowBringsTheVisualReportToTheFront) {
-    IOFILES::RunBatchStartup();
+    IOFILES::RunBatchStartup(OpenModel());
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
     ASSERT_TRUE(openSteamLine());
@@ -366,7 +366,7 @@ TEST_F(OpenedModelReadiness, ViewVisualReportOnTheIterationWindowBringsTheVisual
 // A child scenario's run drew its results on the Visual Report; loading the base scenario, which has none, leaves
 // no report of the child's results, and the Model Data page lists the scenario loaded.
 TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport) {
-    IOFILES::RunBatchStartup();
+    IOFILES::RunBatchStartup(OpenModel());
     MDI_Form& main = SHELL::CreateMainWindow();
     platform::ScopedAnswerer answering(std::make_shared<platform::ScriptedAnswerer>());
     ASSERT_TRUE(openSteamLine());

@@ -17,6 +17,7 @@
 #include "app/SuperfileDatabaseList.h"
 #include "app/batch/BatchCommandLine.h"
 #include "document/DocumentViews.h"
+#include "document/ModelPieces.h"
 #include "design/optimizer/OptimizationFileSections.h"
 #include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
@@ -418,7 +419,6 @@ void ConnectLayers() {
     // the links that read the model serve the document's model's objects; a held model serves its own
     ConnectModelLinks();
     static COMMON::ScreenMousePointer screenPointer;
-    static SystemPropertiesData::ChemLibSettings chemLibSettings;
     static PipeFittingsLosses pipeFittingsLosses;
     static PipeWallLayers pipeWallLayers;
     static PipeDefinedness pipeDefinedness;
@@ -440,9 +440,7 @@ void ConnectLayers() {
     static StartUp::ModelPreferenceSections modelPreferenceSections;
     static StartUp::ConnectedPreferenceDatabases preferenceDatabases;
     static StartUp::ModelDataPreferenceGroup modelDataPreferenceGroup;
-    static ParameterPreferenceTypes parameterPreferenceTypes;
     static UserFluidLibrary userFluidLibrary;
-    static CustomComponentLibrary customComponents;
 
     // foundation
     Link<COMMON::MousePointer>::set(&screenPointer);
@@ -461,6 +459,7 @@ void ConnectLayers() {
         if (!CommonStrings::IsStringDefined(unit)) unit = Units::GetDefaultUnit(family, parameterPrefs.UnitSystem);
     }
     // fluids
+    static SystemPropertiesData::ChemLibSettings chemLibSettings{model.SystemProperties()};
     Link<ChemLib::SystemSettings>::set(&chemLibSettings);
     Link<FLUID::ChemLibDataFolder>::set(&chemLibFolder);
     // model: pipes and junctions
@@ -478,6 +477,8 @@ void ConnectLayers() {
     // the databases layer
     Link<SystemPropertiesFormLinks::UserFluidDatabase>::set(&userFluidLibrary);
     Link<FluidLibraryFiles>::set(&userFluidLibrary);
+    // the junctions' grid edits the document's junctions
+    static CustomComponentLibrary customComponents{model};
     Link<JctCustomLibrary>::set(&customComponents);
     // the junction types, then the template junction that holds one object of each
     static constexpr struct {
@@ -529,6 +530,7 @@ void ConnectLayers() {
     Link<DIALOG::ModelFileSections>::set(&modelPreferenceSections);
     Link<PreferenceGroupDatabases>::set(&preferenceDatabases);
     Link<IOFILES::WindowPreferenceGroups>::set(&modelDataPreferenceGroup);
+    static ParameterPreferenceTypes parameterPreferenceTypes{model.NewObjectPrefs()};
     Link<ParameterTypePreferences>::set(&parameterPreferenceTypes);
     Link<DIALOG::SuperfileOpener>::set(&superfileCommands);
     static ScenarioBatchLink scenarioBatch;
@@ -841,7 +843,7 @@ public:
     int16_t OptimizationType(const Model& model) override { return model.Files().OptimizationControl.Level; }
     void ShowOptimization(platform::ui::Form& owner) override { OptimizerDialogs::ShowOptimizationControl(OpenModel(), &owner); }
     // The optimizer's printed output file beside the model, in the desktop's text viewer.
-    void ViewOptimizerOutputFile() override { Optimization::ViewOptimizerOutputFile(); }
+    void ViewOptimizerOutputFile(const Model& model) override { Optimization::ViewOptimizerOutputFile(model); }
 };
 
 }  // namespace
@@ -855,6 +857,14 @@ void ConnectOptimizationControlWindows() {
 
 namespace {
 
+// The goal seek services of the model whose links are served, else the document's: the program's links that stand
+// alone (the valves', the compressors', the Output window's step) act for the model the person has open.
+GoalSeek::ModelGoalSeekServices& goalSeekServices() {
+    if (GoalSeek::ModelGoalSeekServices* served = GoalSeek::ModelGoalSeekServices::Served()) return *served;
+    static GoalSeek::ModelGoalSeekServices document{ModelFromPieces(DocumentPieces())};
+    return document;
+}
+
 // The main window's goal seek commands open the manager over it; the manager asks the main window for the goal
 // seek use and has the workspace redrawn after OK.
 class GoalSeekManagerWindows : public GoalSeekWindows, public GoalSeekManagerSurroundings {
@@ -866,7 +876,7 @@ public:
         return Optimization::ModelHasGoalSeekObjects(types);
     }
     void ShowGoalSeekManager(platform::ui::Form& owner) override { GoalSeekDialogs::ShowGoalSeekManager(OpenModel(), &owner); }
-    void TransferSolverValuesToUser() override { GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false); }
+    void TransferSolverValuesToUser() override { goalSeekServices().ApplyGoalSeekValues(false); }
 
     int16_t VqkAccess() override {
         MDI_Form* main = SHELL::MainWindow();
@@ -911,10 +921,10 @@ namespace {
 class GoalSeekStepAdjustment : public GoalSeekFiniteDifference {
 public:
     double RelativeFiniteDifferenceStep() const override {
-        return GoalSeek::ModelGoalSeekServices::Instance().RelativeFiniteDifferenceStep();
+        return goalSeekServices().RelativeFiniteDifferenceStep();
     }
     void SetRelativeFiniteDifferenceStep(double step) override {
-        GoalSeek::ModelGoalSeekServices::Instance().SetRelativeFiniteDifferenceStep(step);
+        goalSeekServices().SetRelativeFiniteDifferenceStep(step);
     }
 };
 }  // namespace
@@ -922,7 +932,7 @@ public:
 void ConnectGoalSeekModelServices() {
     // the valves, compressors, pipe labels and printed pictures ask goal seek whether it is in use and which
     // inputs it varies; the Output window adjusts its finite-difference step
-    GoalSeek::ModelGoalSeekServices& services = GoalSeek::ModelGoalSeekServices::Instance();
+    GoalSeek::ModelGoalSeekServices& services = goalSeekServices();
     Link<ValveGoalSeekVariables>::set(&services);
     Link<CompressorGoalSeek>::set(&services);
     Link<GoalSeekAccess>::set(&services);

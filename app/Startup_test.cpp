@@ -519,7 +519,7 @@ TEST(Startup, GeneratedOutputRebuildsAnAutomaticReportUnlessItsWindowIsMinimised
     model.PipeList().Pipes[1].ShowOnVR = 1;
     model.PipeList().Pipes[1].LabelText = "P1";
     VisualForm& window = StartUp::VisualReportWindow();
-    ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl);
+    ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl, model.WorkspacePrefs());
     model.Files().VisualReportControl.AutoRefresh = -1;
     StartUp::RefreshVisualReportAfterOutput(model, GRAPHICS::SolvedValues());  // no output-mode parameters: cleared only
     EXPECT_EQ(model.Files().VisualReportControl.DisplayMode, kVisualReportNoMode);
@@ -684,10 +684,11 @@ TEST(Startup, ConnectsGoalSeekToTheModelAndTheOutputWindow) {
     Link<GoalSeekFiniteDifference>::Scoped step{Link<GoalSeekFiniteDifference>::get()};
     const OptimizationControlRecord saved = model.Files().VqkControl;
     StartUp::ConnectGoalSeekModelServices();
-    GoalSeek::ModelGoalSeekServices& services = GoalSeek::ModelGoalSeekServices::Instance();
-    EXPECT_EQ(Link<ValveGoalSeekVariables>::get(), static_cast<ValveGoalSeekVariables*>(&services));
-    EXPECT_EQ(Link<CompressorGoalSeek>::get(), static_cast<CompressorGoalSeek*>(&services));
-    ASSERT_EQ(Link<GoalSeekAccess>::get(), static_cast<GoalSeekAccess*>(&services));
+    // One object serves the three links.
+    auto* services = dynamic_cast<GoalSeek::ModelGoalSeekServices*>(Link<GoalSeekAccess>::get());
+    ASSERT_NE(services, nullptr);
+    EXPECT_EQ(Link<ValveGoalSeekVariables>::get(), static_cast<ValveGoalSeekVariables*>(services));
+    EXPECT_EQ(Link<CompressorGoalSeek>::get(), static_cast<CompressorGoalSeek*>(services));
     model.Files().VqkAccess = 1;
     EXPECT_TRUE(Link<GoalSeekAccess>::get()->IsGoalSeekInUse());
     model.Files().VqkAccess = 2;

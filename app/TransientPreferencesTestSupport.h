@@ -29,8 +29,9 @@ public:
     void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) override {
         if (installed_) installed_->LoadOutputPreferences(files, record);
     }
-    void LoadVisualReportPreferences(const FilesModuleState& files, VisualReportControlRecord& record) override {
-        if (installed_) installed_->LoadVisualReportPreferences(files, record);
+    void LoadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace,
+                                     VisualReportControlRecord& record) override {
+        if (installed_) installed_->LoadVisualReportPreferences(files, workspace, record);
     }
     void SetDefaultLocalIterationPreferences() override {
         if (installed_) installed_->SetDefaultLocalIterationPreferences();

@@ -84,7 +84,7 @@ protected:
     void SetUp() override {
         OpenedModelTest::SetUp();
         // After the program's connections: the runs take the core's iteration window, and no output window.
-        windowless_.emplace();
+        windowless_.emplace(OpenModel());
         previousFolder_ = fs::current_path();
         fs::current_path(models());
     }

@@ -98,7 +98,7 @@ void BM_Output(benchmark::State& state, const fs::path& model) {
         return;
     }
     // As `stravo --batch` runs: none of the program's windows, the core's output shell.
-    StartUp::WindowlessBatchLinks windowless;
+    StartUp::WindowlessBatchLinks windowless{OpenModel()};
     StartUp::BatchOutputShell output;
     TimedOutputShell timedOutput(output);
     bench::TimedResultsFile<Timed> timedFile(*realFile, spent.results);

@@ -66,7 +66,7 @@ void generateModel(const Model& model, int16_t n) {
         model.PipeList().Pipes.push_back(std::move(pipe));
     }
     model.PipeList().NumPipes = n;
-    ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl);
+    ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl, model.WorkspacePrefs());
     model.Files().VisualReportControl.DisplayMode = kVisualReportInputMode;
     model.Files().VisualReportControl.MaxDraggableLabels = 32000;
 }

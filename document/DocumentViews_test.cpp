@@ -106,7 +106,7 @@ TEST_F(DocumentViewsTest, ReplacingTheDocumentTellsTheViewsTheModelBeforeIsGone)
     LoggingView view("view", log);
     DocumentViews::Shown shown(view, views);
     Document().ModelName = "before.svx";
-    ReplaceDocument();
+    ReplaceDocument(Document());
     EXPECT_EQ(Document().ModelName, "Untitled");
     EXPECT_EQ(log, std::vector<std::string>{told("view", DocumentChange::Closed)});
 }

@@ -94,7 +94,7 @@ TEST(ModelPieces, TheDocumentsPiecesAreInUseAndAReplacedDocumentKeepsItsHandles)
     EXPECT_EQ(&Document(), &document.Document);
     const Model handle = OpenModel();
     Document().ModelName = "Plant";
-    ReplaceDocument();
+    ReplaceDocument(document.Document);
     EXPECT_EQ(OpenModel(), handle);
     EXPECT_EQ(&Document(), &document.Document);
     EXPECT_EQ(Document().ModelName, "Untitled");

@@ -12,6 +12,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionServices.h"
+#include "model/pipes/Preferences.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,12 +39,14 @@ std::string besideModelFile(const std::string& name, const std::string& modelFil
 
 }  // namespace
 
-CScenario::CScenario() {
+CScenario::CScenario() : CScenario(WorkspacePreferences{}) {}
+
+CScenario::CScenario(const WorkspacePreferences& workspace) {
     COMPDATA::SetSolutionControlDefaults(ScenarioSolutionControl);
     SetGeneralSettingsDefaults();
     COMPDATA::SetSystemPropertiesDefaults(ScenarioSysProps);
     ClearJctDeltaLists();
-    ScenarioRecordDefaults::SetVisualReportDefaults(ScenarioVRControl);
+    ScenarioRecordDefaults::SetVisualReportDefaults(ScenarioVRControl, workspace);
     ScenarioRecordDefaults::SetOptimizationDefaults(ScenarioOptControl, false);
     ScenarioRecordDefaults::SetCostSettingsDefaults(ScenarioCostSettings);
     ScenarioRecordDefaults::SetOptimizationDefaults(ScenarioVqkControl, true);
@@ -89,6 +92,11 @@ FilesModuleState& CScenario::files() const {
     // never against the open model's.
     static FilesModuleState noModel;
     return manager() ? manager()->Files() : noModel;
+}
+
+const WorkspacePreferences& CScenario::workspacePrefs() const {
+    static const WorkspacePreferences noModel;
+    return manager() ? manager()->OwnModel().WorkspacePrefs() : noModel;
 }
 
 int16_t CScenario::ownIndex() const {

@@ -65,7 +65,10 @@ struct ScenarioArchive {
 
 class CScenario {
 public:
+    // A scenario of no model: its visual report takes the built-in workspace preferences.
     CScenario();
+    // A scenario of the model with these workspace preferences, which its visual report's fonts follow.
+    explicit CScenario(const WorkspacePreferences& workspace);
 
     std::string Name;
     std::string Parent;
@@ -340,6 +343,8 @@ private:
     // The files piece of the model whose tree holds this scenario: its output catalogues are the ones the
     // scenario's output lists are read against.
     FilesModuleState& files() const;
+    // The workspace preferences of the model whose tree holds this scenario.
+    const WorkspacePreferences& workspacePrefs() const;
     void releaseFullDataStrings();
     // The applied goal seek records' IDs taken from the working model, and given back to it.
     void recordAppliedGoalSeekRecords();

@@ -131,7 +131,7 @@ int16_t CScenarioManager::AddScenario(const std::string& newName, const std::str
 void CScenarioManager::appendScenario(const std::string& newName, const std::string& newPath,
                                       const std::string& parentPath, const std::string& newNotes,
                                       bool disconnectedScenarioFlag, bool newBatch) {
-    auto scenario = std::make_unique<CScenario>();
+    auto scenario = std::make_unique<CScenario>(model_.WorkspacePrefs());
     scenario->owner_.manager = this;
     scenario->Name = newName;
     scenario->FullPath = newPath;

@@ -108,10 +108,10 @@ void CScenario::resetInheritedRecords() {
     COMPDATA::SetSolutionControlDefaults(ParentSolutionControl);
     COMPDATA::SetTimeControlDefaults(ParentTransientControl);
     ParentOutputControl = OutputControlRecord{};
-    ScenarioRecordDefaults::SetVisualReportDefaults(ParentVRControl);
+    ScenarioRecordDefaults::SetVisualReportDefaults(ParentVRControl, workspacePrefs());
     if (preferences) {
         preferences->LoadOutputPreferences(files(), ParentOutputControl);
-        preferences->LoadVisualReportPreferences(files(), ParentVRControl);
+        preferences->LoadVisualReportPreferences(files(), workspacePrefs(), ParentVRControl);
     }
     ClearJctDeltaLists();
     ScenarioRecordDefaults::SetOptimizationDefaults(ParentOptControl, false);

@@ -31,7 +31,7 @@ bool isUntitled(const std::string& name) { return TextBasics::upperCased(TextBas
 // starts clean.
 void resetModel(const Model& model) {
     ForgetKeptSections();
-    ReplaceDocument();
+    ReplaceDocument(model.Document());
     if (ModelFileShell* s = shell()) {
         s->ResetModel(model);
         return;

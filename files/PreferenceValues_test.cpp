@@ -365,7 +365,7 @@ VisualReportControlRecord readVisualReport(const ScenarioKeyLines& section, std:
                                            const std::string& parent = std::string()) {
     const Model model = OpenModel();
     VisualReportControlRecord record;
-    ScenarioRecordDefaults::SetVisualReportDefaults(record);
+    ScenarioRecordDefaults::SetVisualReportDefaults(record, model.WorkspacePrefs());
     KeyLineReader loaded(section);
     IOFILES::ReadVisualReportPreferenceValues(model.Files(), 0, record, parent, error);
     return record;
@@ -374,7 +374,7 @@ VisualReportControlRecord readVisualReport(const ScenarioKeyLines& section, std:
 TEST_F(VisualReportSection, ElevenShowOptionsLeaveTheLastThreeSwitches) {
     std::string error;
     VisualReportControlRecord defaults;
-    ScenarioRecordDefaults::SetVisualReportDefaults(defaults);
+    ScenarioRecordDefaults::SetVisualReportDefaults(defaults, OpenModel().WorkspacePrefs());
     const auto record = readVisualReport(sectionOf({{"VRShowOptions", "0,0,0,0,1,1,1,1,1,1,1"}}), error);
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(record.ShowOptions[i], 1) << i;
     for (size_t i = 7; i < 10; ++i) EXPECT_EQ(record.ShowOptions[i], defaults.ShowOptions[i]) << i;

@@ -2,10 +2,11 @@
 // report), as a new model and the document's reset both start from them.
 #pragma once
 
-#include "files/FilesState.h"
+class Model;
 
 namespace ScenarioRecordDefaults {
 
-void SetRunRecordDefaults(FilesModuleState& files);
+// Into the model's files piece; the visual report's fonts follow the model's workspace preferences.
+void SetRunRecordDefaults(const Model& model);
 
 }  // namespace ScenarioRecordDefaults

@@ -26,6 +26,7 @@ struct OptimizationControlRecord;
 struct FilesModuleState;
 struct OutputControlRecord;
 struct VisualReportControlRecord;
+struct WorkspacePreferences;
 
 // The workspace: tag registers, annotations, the working objects' scenario names and the visible scenario
 // name. Fallback: nothing happens.
@@ -105,7 +106,9 @@ public:
     virtual void ReadVqkPreferences(OptimizationControlRecord& record) = 0;
     // The model's files piece holds the output catalogues the lists are read against.
     virtual void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) = 0;
-    virtual void LoadVisualReportPreferences(const FilesModuleState& files, VisualReportControlRecord& record) = 0;
+    // The visual report's fonts follow the model's workspace preferences.
+    virtual void LoadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace,
+                                             VisualReportControlRecord& record) = 0;
     virtual void SetDefaultLocalIterationPreferences() = 0;
     // False for the name of the extended-time results file of the document's model (model name, "_", n, ".out").
     virtual bool IsOutputFileOfOtherModel(const ModelDocument& document, const std::string& fileName) const = 0;

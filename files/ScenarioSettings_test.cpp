@@ -13,6 +13,10 @@
 #include "platform/Link.h"
 #include "files/ScenarioTestFixture.h"
 #include "files/ScenarioTestNames.h"
+#include "files/CScenarioManager.h"
+#include "files/RunRecordDefaults.h"
+#include "model/pipes/Preferences.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "fluids/FluidsState.h"
 
 namespace {
@@ -517,6 +521,39 @@ TEST_F(SettingsBlocks, AHeldModelsScenarioKeepsItsOutputListsInItsOwnCatalogues)
     EXPECT_EQ(held.files.PipeOutputParams.param(2)->DisplayOrder, 1);
     EXPECT_EQ(model.Files().PipeOutputParams.param(2)->Units, "None");
     *model.Files().PipeOutputParams.param(2) = inUse;
+}
+
+// A model's visual report fonts and closed symbols follow its own workspace, whatever the model open beside it
+// uses: a new scenario's record, the records its build inherits, and the model's reset run records.
+TEST_F(SettingsBlocks, AModelsVisualReportDefaultsFollowItsOwnWorkspace) {
+    testsupport::ModelOfItsOwn own;
+    WorkspacePreferences& workspace = own.model.WorkspacePrefs();
+    workspace.LabelFontName = "Courier New", workspace.LabelFontSize = 12.0f, workspace.UseClosedSymbols = true;
+    const WorkspacePreferences openBefore = model.WorkspacePrefs();
+    model.WorkspacePrefs().LabelFontName = "Tahoma", model.WorkspacePrefs().LabelFontSize = 8.0f;
+    model.WorkspacePrefs().UseClosedSymbols = false;
+
+    ASSERT_EQ(own.model.Scenarios()->AddScenario("A", kBase + "/A", kBase, "", false, false), 0);
+    CScenario& ownChild = *own.model.Scenarios()->Scenario(2);
+    const VisualReportControlRecord made = ownChild.ScenarioVRControl;
+    ownChild.BuildScenarioUDTs(true);
+    ScenarioRecordDefaults::SetRunRecordDefaults(own.model);
+    const struct {
+        const char* what;
+        const VisualReportControlRecord& record;
+    } cases[] = {{"new scenario", made},
+                 {"inherited by the build", ownChild.ParentVRControl},
+                 {"run records reset", own.model.Files().VisualReportControl}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.record.DataFont.Name, "Courier New") << c.what;
+        EXPECT_EQ(c.record.TitleFont.Name, "Courier New") << c.what;
+        EXPECT_EQ(c.record.LegendFont.Name, "Courier New") << c.what;
+        EXPECT_FLOAT_EQ(c.record.DataFont.Size, 12.0f) << c.what;
+        EXPECT_FLOAT_EQ(c.record.TitleFont.Size, 1.4f * 12.0f) << c.what;
+        EXPECT_FLOAT_EQ(c.record.LegendFont.Size, 1.2f * 12.0f) << c.what;
+        EXPECT_EQ(c.record.ShowOptions[5], -1) << c.what;  // closed symbols shown
+    }
+    model.WorkspacePrefs() = openBefore;
 }
 
 // A child that removed its pipe columns differs from a parent that never chose any: its block says so with the

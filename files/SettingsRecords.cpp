@@ -10,7 +10,6 @@
 #include "model/pipes/Preferences.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
-#include "model/pipes/PipesState.h"
 
 namespace COMPDATA {
 
@@ -94,24 +93,24 @@ void SetOptimizationDefaults(OptimizationControlRecord& record, bool goalSeekFor
     if (!goalSeekForm) record.ObjectiveCostTypes.fill(0);
 }
 
-void SetVisualReportDefaults(VisualReportControlRecord& record) {
+void SetVisualReportDefaults(VisualReportControlRecord& record, const WorkspacePreferences& workspace) {
     const VisualReportControlRecord kept = record;
     record = VisualReportControlRecord{};
     record.ReservedOption2() = kept.ShowOptions[4];
     record.NumTextLabels = kept.NumTextLabels;
     record.DisplayMode = kept.DisplayMode;
-    const float size = PipesModelState().WorkspacePrefs.LabelFontSize;
+    const float size = workspace.LabelFontSize;
     const std::pair<VisualReportFont*, const VisualReportFont*> fonts[] = {
         {&record.DataFont, &kept.DataFont}, {&record.TitleFont, &kept.TitleFont}, {&record.LegendFont, &kept.LegendFont}};
     for (const auto& [font, before] : fonts) {
-        font->Name = PipesModelState().WorkspacePrefs.LabelFontName;
+        font->Name = workspace.LabelFontName;
         font->Bold = before->Bold;
         font->Italic = before->Italic;
     }
     record.DataFont.Size = size;
     record.TitleFont.Size = 1.4f * size;
     record.LegendFont.Size = 1.2f * size;
-    record.ShowClosedSymbols() = PipesModelState().WorkspacePrefs.UseClosedSymbols ? -1 : 0;
+    record.ShowClosedSymbols() = workspace.UseClosedSymbols ? -1 : 0;
 }
 
 }  // namespace ScenarioRecordDefaults

@@ -9,6 +9,8 @@
 
 #include "files/DatabaseObject.h"
 
+struct WorkspacePreferences;
+
 // Settings that steer the solution of the current scenario. Fields the defaults leave alone hold 0.
 struct SolutionControlRecord {
     int16_t MatrixMethod = 0;             // "Matrix Method": 0 Gaussian elimination, 1 with pivoting, 2 LU
@@ -291,8 +293,8 @@ void SetOptimizationDefaults(OptimizationControlRecord& record, bool goalSeekFor
 // The reset of the visual report settings: every field to its default except the font styles,
 // ReservedOption2, NumTextLabels and DisplayMode, which are kept. The three fonts take the workspace font's
 // name, the text font its size, the title 1.4 and the legend 1.2 times that size; ShowClosedSymbols follows
-// the workspace's "Use Closed Symbols".
-void SetVisualReportDefaults(VisualReportControlRecord& record);
+// the workspace's "Use Closed Symbols" (the workspace preferences of the model whose record it is).
+void SetVisualReportDefaults(VisualReportControlRecord& record, const WorkspacePreferences& workspace);
 
 }  // namespace ScenarioRecordDefaults
 

@@ -11,32 +11,30 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Locale.h"
 #include "testsupport/TempFolder.h"
-#include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 
 namespace visual_report_options_test {
 namespace {
 
-// Every catalogue parameter offered; the workspace preferences and catalogues restored afterwards.
+// Every catalogue parameter offered; the catalogues restored afterwards.
 class VisualReportOptions : public ::testing::Test {
 protected:
     void SetUp() override {
         Version::SetVersionInfo();
         pipes_ = model.Files().PipeOutputParams.Params;
         jcts_ = model.Files().JctOutputParams.Params;
-        workspace_ = PipesModelState().WorkspacePrefs;
         for (OutputParamCatalogue* catalogue : {&model.Files().PipeOutputParams, &model.Files().JctOutputParams})
             for (int16_t id = 1; id <= catalogue->size(); ++id) catalogue->param(id)->DisplayOrder = 0;
     }
     void TearDown() override {
         model.Files().PipeOutputParams.Params = pipes_;
         model.Files().JctOutputParams.Params = jcts_;
-        PipesModelState().WorkspacePrefs = workspace_;
     }
+    // The reset for the built-in workspace preferences.
     static VisualReportControlRecord defaults() {
         VisualReportControlRecord record;
-        ScenarioRecordDefaults::SetVisualReportDefaults(record);
+        ScenarioRecordDefaults::SetVisualReportDefaults(record, WorkspacePreferences{});
         return record;
     }
     VisualReportControlRecord readText(const std::string& text, std::string& error,
@@ -54,19 +52,19 @@ protected:
 
 private:
     std::vector<COutputParam> pipes_, jcts_;
-    WorkspacePreferences workspace_;
 };
 
 TEST_F(VisualReportOptions, TheResetGivesTheDefaultsTableAndKeepsTheKeptFields) {
-    PipesModelState().WorkspacePrefs.LabelFontName = "Tahoma";
-    PipesModelState().WorkspacePrefs.LabelFontSize = 10.0f;
-    PipesModelState().WorkspacePrefs.UseClosedSymbols = false;
+    WorkspacePreferences workspace;
+    workspace.LabelFontName = "Tahoma";
+    workspace.LabelFontSize = 10.0f;
+    workspace.UseClosedSymbols = false;
     VisualReportControlRecord r;
     r.ShowOptions.fill(7);
     r.DataFont.Bold = -1, r.TitleFont.Italic = -1, r.LegendFont.Bold = -1;
     r.NumTextLabels = 12, r.DisplayMode = 1, r.NumDigits = 6, r.AutoRefresh = 0, r.MaxDraggableLabels = 3;
     r.ColorMap(1).NumColorMaps = 2, r.PipeOutput.Count = 1, r.PipeOutput.Ids = {0, 4};
-    ScenarioRecordDefaults::SetVisualReportDefaults(r);
+    ScenarioRecordDefaults::SetVisualReportDefaults(r, workspace);
 
     EXPECT_EQ(r.ShowTitle(), -1);
     EXPECT_EQ(r.ShowFileName(), -1);

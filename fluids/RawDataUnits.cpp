@@ -1,10 +1,10 @@
 // The raw data sets' unit converter on the units layer.
 #include "fluids/RawDataUnits.h"
 
+#include "units/UnitCatalogue.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
-#include "units/UnitsState.h"
 
 namespace RawDataUnits {
 
@@ -23,8 +23,10 @@ public:
         }
     }
     std::string BaseUnit(int family) const override {
-        if (family < 0 || family >= static_cast<int>(Units::UnitsModelState().UnitFamilies.size())) return {};
-        return Units::UnitsModelState().UnitFamilies[family].BaseUnit;
+        // Every model's families keep the catalogue's base units.
+        const auto catalogue = UnitCatalogue::Families();
+        if (family < 0 || family >= static_cast<int>(catalogue.size())) return {};
+        return catalogue[static_cast<size_t>(family)].BaseUnit;
     }
     float ConvertPressure(float value, const std::string& fromUnit, const std::string& toUnit) const override {
         return Units::ConvertPressure(value, fromUnit, toUnit);

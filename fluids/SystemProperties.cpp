@@ -117,10 +117,10 @@ int16_t integerOr2WhenZero(const std::string& value) {
 }  // namespace
 
 bool ChemLibSettings::ChemicalLibraryIsSource() const {
-    return FluidsModelState().SystemProperties.FluidDatabaseSource == FluidSource::ChemicalLibrary;
+    return record_->FluidDatabaseSource == FluidSource::ChemicalLibrary;
 }
 
-int ChemLibSettings::InterpolationType() const { return FluidsModelState().SystemProperties.InterpolationType; }
+int ChemLibSettings::InterpolationType() const { return record_->InterpolationType; }
 
 void ResetForNewModel(SystemPropertiesRecord& record) {
     record.FluidDensity = 0.0f;

@@ -64,11 +64,15 @@ void SetSystemPropertiesDefaults(SystemPropertiesRecord& record);
 
 namespace SystemPropertiesData {
 
-// The global record's source and accuracy as the chemical library asks for them (Link<ChemLib::SystemSettings>).
+// One model's record's source and accuracy as the chemical library asks for them (Link<ChemLib::SystemSettings>).
 class ChemLibSettings : public ChemLib::SystemSettings {
 public:
+    explicit ChemLibSettings(const SystemPropertiesRecord& record) : record_(&record) {}
     bool ChemicalLibraryIsSource() const override;
     int InterpolationType() const override;
+
+private:
+    const SystemPropertiesRecord* record_;
 };
 
 // The model reset before a model is created or loaded.

@@ -114,6 +114,22 @@ SystemPropertiesRecord sampleRecord() {
     return record;
 }
 
+// The chemical library asks each model's own record: its source and its interpolation, as they stand when asked.
+TEST(ChemLibSettings, EachAnswersItsOwnModelsRecord) {
+    SystemPropertiesRecord library, steam;
+    library.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    library.InterpolationType = 2;
+    steam.FluidDatabaseSource = FluidSource::SteamTables;
+    steam.InterpolationType = 0;
+    const SystemPropertiesData::ChemLibSettings ofLibrary{library}, ofSteam{steam};
+    EXPECT_TRUE(ofLibrary.ChemicalLibraryIsSource());
+    EXPECT_EQ(ofLibrary.InterpolationType(), 2);
+    EXPECT_FALSE(ofSteam.ChemicalLibraryIsSource());
+    EXPECT_EQ(ofSteam.InterpolationType(), 0);
+    steam.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    EXPECT_TRUE(ofSteam.ChemicalLibraryIsSource());
+}
+
 TEST_F(SystemPropertiesTest, KeyLinesOfABaseScenario) {
     const std::string lines = SystemPropertiesData::BuildKeyLines(sampleRecord(), nullptr);
     std::vector<std::string> keys;

@@ -1,6 +1,5 @@
 // File and folder routines of CommonFiles.
 #include "foundation/CommonFiles.h"
-#include "foundation/ModelDocument.h"
 #include "platform/FileRewrite.h"
 #include "platform/LineReading.h"
 
@@ -236,7 +235,6 @@ std::string ResolveStandardPath(const std::string& fileName, int16_t kind, int32
     case kCurrentFolder: folder = platform::system::currentFolder(); break;
     case kWindowsFolder: folder = GetWindowsFolder(); break;
     case kSystemFolder: folder = GetSystemFolder(); break;
-    case kModelFolder: folder = GetParentFolder(Document().ModelFilePath, false); break;
     case kUserAppDataFolder: folder = GetAppDataFolder(26); break;
     case kLocalAppDataFolder: folder = GetAppDataFolder(28); break;
     case kCommonAppDataFolder: folder = GetAppDataFolder(35); break;
@@ -245,6 +243,12 @@ std::string ResolveStandardPath(const std::string& fileName, int16_t kind, int32
         break;
     default: break;
     }
+    if (folder.empty() || !isSeparator(folder.back())) folder += '/';
+    return folder + trimmedBlanks(fileName);
+}
+
+std::string ResolveModelFolderPath(const std::string& fileName, const std::string& modelFilePath) {
+    std::string folder = GetParentFolder(modelFilePath, false);
     if (folder.empty() || !isSeparator(folder.back())) folder += '/';
     return folder + trimmedBlanks(fileName);
 }

@@ -17,7 +17,6 @@ enum StandardFolderKind : int16_t {
     kCurrentFolder = 2,
     kWindowsFolder = 3,
     kSystemFolder = 4,
-    kModelFolder = 7,
     kUserAppDataFolder = 8,
     kLocalAppDataFolder = 9,
     kCommonAppDataFolder = 10,
@@ -50,6 +49,8 @@ std::string GetAppDataFolder(int32_t folderId);
 // is kept. Without a home folder, the program's own folder takes the place of the missing base.
 std::string GetConfigFolder();
 std::string ResolveStandardPath(const std::string& fileName, int16_t kind, int32_t index = 0);
+// A file in the folder of a model's file: its results copies, the optimizer's output and traces lie beside it.
+std::string ResolveModelFolderPath(const std::string& fileName, const std::string& modelFilePath);
 
 // The search-path objects of the settings layer (folder kind 99), installed as Link<CommonFiles::SearchPaths>;
 // without one a search-path folder is the root.

@@ -1,7 +1,6 @@
 #include "foundation/CommonFiles.h"
 
 #include "foundation/AppGlobals.h"
-#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Clock.h"
@@ -34,7 +33,6 @@ protected:
     }
     void TearDown() override {
         platform::system::resetProgramFolder();
-        Document().ModelFilePath.clear();
     }
     fs::path write(const std::string& name, const std::string& text) {
         const fs::path path = folder_ / name;
@@ -121,8 +119,6 @@ TEST_F(CommonFilesTest, FileExistsOnlyForReadableFiles) {
 TEST_F(CommonFilesTest, ResolveStandardPathByKind) {
     EXPECT_EQ(CommonFiles::ResolveStandardPath("  Stravo.ini ", 1), folder_.string() + "/Stravo.ini");
     EXPECT_EQ(CommonFiles::ResolveStandardPath("x.dat", 2), fs::current_path().string() + "/x.dat");
-    Document().ModelFilePath = "/models/net/Plant.svx";
-    EXPECT_EQ(CommonFiles::ResolveStandardPath("Plant_1.out", 7), "/models/net/Plant_1.out");
     EXPECT_EQ(CommonFiles::ResolveStandardPath("f.txt", 5), "/f.txt");
 
     struct LibraryPaths : CommonFiles::SearchPaths {
@@ -130,6 +126,12 @@ TEST_F(CommonFilesTest, ResolveStandardPathByKind) {
     } paths;
     Link<CommonFiles::SearchPaths>::Scoped link(&paths);
     EXPECT_EQ(CommonFiles::ResolveStandardPath("CP0.DTR", 99, 9), "/lib/path9/CP0.DTR");
+}
+
+// A model's files lie in its own file's folder, the name trimmed as every standard path's is.
+TEST(CommonFiles, AModelFolderPathLiesBesideTheModelsFile) {
+    EXPECT_EQ(CommonFiles::ResolveModelFolderPath("Plant_1.out", "/models/net/Plant.svx"), "/models/net/Plant_1.out");
+    EXPECT_EQ(CommonFiles::ResolveModelFolderPath(" opt_qzk.txt  ", "/models/Two Pipes.fth"), "/models/opt_qzk.txt");
 }
 
 TEST_F(CommonFilesTest, AppDataFolderIsCreatedBelowTheXdgDataFolder) {

@@ -3,8 +3,8 @@
 #include "foundation/DocumentChanges.h"
 #include "platform/Link.h"
 
-void ReplaceDocument() {
-    Document() = ModelDocument{};
+void ReplaceDocument(ModelDocument& document) {
+    document = ModelDocument{};
     if (DocumentParts* parts = Link<DocumentParts>::get()) parts->MakePartsAnew();
     AnnounceDocumentChange(DocumentChange::Closed);
 }

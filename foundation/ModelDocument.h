@@ -31,5 +31,5 @@ public:
 
 // Open, New and Close: the document before goes whole, with every part the modules keep for it, so nothing of the
 // model before can be read afterwards. The new document is untitled and saved. The pieces are made anew in place:
-// a handle on the model stays a handle on the open one.
-void ReplaceDocument();
+// a handle on the model stays a handle on the open one. `document` is the file piece of the model replaced.
+void ReplaceDocument(ModelDocument& document);

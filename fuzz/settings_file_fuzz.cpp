@@ -139,14 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         OptimizationControlRecord goalSeek;
         ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
         IOFILES::ReadGoalSeekPreferences(goalSeek);
-        FilesModuleState& files = OpenModel().Files();
+        const Model model = OpenModel();
+        FilesModuleState& files = model.Files();
         OutputControlRecord output;
         IOFILES::ReadOutputPreferences(files, IOFILES::kDatabaseFirst, output);
         // An output control format file the user recalls is any file with the section.
         OutputControlRecord recalled;
         IOFILES::ReadOutputPreferencesFile(files, IOFILES::SettingsState().SettingsFilePath, recalled);
         VisualReportControlRecord visualReport;
-        IOFILES::ReadVisualReportPreferences(files, IOFILES::kDatabaseFirst, visualReport);
+        IOFILES::ReadVisualReportPreferences(files, model.WorkspacePrefs(), IOFILES::kDatabaseFirst, visualReport);
     }
     IOFILES::ReplaceSettingsSection("[Last Files]", {"1=x"}, true, IOFILES::SettingsWriteFailure::Silent);
     return 0;

@@ -9,10 +9,11 @@
 #include "files/VisualReportOptionFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const FilesModuleState& files = OpenModel().Files();
+    const Model model = OpenModel();
+    const FilesModuleState& files = model.Files();
     const std::string text(reinterpret_cast<const char*>(data), size);
     VisualReportControlRecord record;
-    ScenarioRecordDefaults::SetVisualReportDefaults(record);
+    ScenarioRecordDefaults::SetVisualReportDefaults(record, model.WorkspacePrefs());
     std::string error;
     std::istringstream file(text);
     IOFILES::ReadVisualReportOptions(files, file, record, error);

@@ -62,7 +62,8 @@ bool IsUnitInFamily(int family, const std::string& unit) {
 }
 
 int FindUnitFamilyOfUnit(const std::string& unit) {
-    for (int family = 0; family < static_cast<int>(Units::UnitsModelState().UnitFamilies.size()); ++family)
+    // A family not built holds no unit, so the catalogue's count of families bounds the search.
+    for (int family = 0; family < NumberOfUnitFamilies; ++family)
         if (IsUnitInFamily(family, unit)) return family;
     return -1;
 }

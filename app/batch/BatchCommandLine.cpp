@@ -271,7 +271,7 @@ int RunBatchCommandLine(const Model& model, const std::vector<std::string>& argu
 
 int RunBatchProgram(const Model& model, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     // The windows the program links are for its interactive runs; a batch waits for no one and shows nothing.
-    WindowlessBatchLinks windowless;
+    WindowlessBatchLinks windowless{model};
     return RunBatchCommandLine(model, arguments, out, err);
 }
 

@@ -22,7 +22,7 @@
 
 namespace StartUp {
 
-WindowlessBatchLinks::WindowlessBatchLinks() { IOFILES::RunBatchStartup(); }
+WindowlessBatchLinks::WindowlessBatchLinks(const Model& model) { IOFILES::RunBatchStartup(model); }
 
 namespace {
 

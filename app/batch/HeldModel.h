@@ -27,7 +27,7 @@ namespace StartUp {
 // written).
 class WindowlessBatchLinks {
 public:
-    WindowlessBatchLinks();
+    explicit WindowlessBatchLinks(const Model& model);
 
 private:
     Link<SOLVMOD::RunShell>::Scoped noOutputWindow_{nullptr};

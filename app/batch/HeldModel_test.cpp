@@ -134,7 +134,7 @@ TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
 
     const fs::path inTurn = copies("in-turn");
     const SOLVMOD::BatchOutputs toFile{.ToFile = true};
-    WindowlessBatchLinks windowless;
+    WindowlessBatchLinks windowless{OpenModel()};
     const Model opened = OpenModel();
     const int16_t openPipesBefore = opened.PipeList().NumPipes;
     const std::string openPathBefore = Document().ModelFilePath;
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, HeldModels,
 TEST(HeldModel, ASetUpThatFailsBetweenAnothersSetUpAndSolveEndsOnlyItsOwnRun) {
     ProgramTestFolders folder{"stravo-held-model-failing"};
     Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
-    WindowlessBatchLinks windowless;
+    WindowlessBatchLinks windowless{OpenModel()};
     const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
     std::ofstream(folder.path() / "good.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
     std::ofstream(folder.path() / "bad.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
@@ -231,7 +231,7 @@ TEST(HeldModel, ASetUpThatFailsBetweenAnothersSetUpAndSolveEndsOnlyItsOwnRun) {
 TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
     ProgramTestFolders folder{"stravo-held-model-shown"};
     Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
-    WindowlessBatchLinks windowless;
+    WindowlessBatchLinks windowless{OpenModel()};
     const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
     std::ofstream(folder.path() / "a.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
     std::ofstream(folder.path() / "b.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
@@ -298,7 +298,7 @@ TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
 TEST(HeldModel, TheLinksThatReadAModelServeTheHeldModelDuringItsSteps) {
     ProgramTestFolders folder{"stravo-held-model-links"};
     Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
-    WindowlessBatchLinks windowless;
+    WindowlessBatchLinks windowless{OpenModel()};
     ConnectModelLinks();
     JctRunSettings* openSettings = Link<JctRunSettings>::get();
     SOLVMOD::GoalSeekOutputSource* openGoalSeek = Link<SOLVMOD::GoalSeekOutputSource>::get();
@@ -339,7 +339,7 @@ TEST(HeldModel, TheLinksThatReadAModelServeTheHeldModelDuringItsSteps) {
 TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
     ProgramTestFolders folder{"stravo-held-model-unread"};
     Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
-    WindowlessBatchLinks windowless;
+    WindowlessBatchLinks windowless{OpenModel()};
     std::ofstream(folder.path() / "broken.svx", std::ios::binary) << "not a model file\n";
     const std::string openPathBefore = Document().ModelFilePath;
     for (const char* name : {"absent.svx", "broken.svx"}) {

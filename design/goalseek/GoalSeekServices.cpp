@@ -22,12 +22,7 @@ namespace GoalSeek {
 
 bool GoalSeekInUse(const Model& model) { return model.Files().VqkAccess == 1; }
 
-ModelGoalSeekServices& ModelGoalSeekServices::Instance() {
-    if (ModelGoalSeekServices* served = Link<ModelGoalSeekServices>::get()) return *served;
-    // No model's links served (goal seek's own tests): the services of the model in use when first asked.
-    static ModelGoalSeekServices instance{OpenModel()};
-    return instance;
-}
+ModelGoalSeekServices* ModelGoalSeekServices::Served() { return Link<ModelGoalSeekServices>::get(); }
 
 bool ModelGoalSeekServices::GoalSeekInUse() const { return GoalSeek::GoalSeekInUse(model_); }
 

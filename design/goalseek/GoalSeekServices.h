@@ -27,8 +27,9 @@ class ModelGoalSeekServices : public JctGoalSeek,
 public:
     // The services on the model's goal seek settings, pipes and junctions.
     explicit ModelGoalSeekServices(Model model) : model_(model) {}
-    // stands alone: the services the links serve, the model in use's (each model has its own, made with its links).
-    static ModelGoalSeekServices& Instance();
+    // The services of the model whose links are served (each model has its own, made with its links); null when
+    // no model's links are: the caller names the model it asks for.
+    static ModelGoalSeekServices* Served();
 
     // In use when the goal seek settings say so.
     bool GoalSeekInUse() const override;

@@ -42,7 +42,7 @@ protected:
         return v;
     }
 
-    ModelGoalSeekServices& services = ModelGoalSeekServices::Instance();
+    ModelGoalSeekServices services{model};
     Link<ValveGoalSeekVariables>::Scoped valveLink{&services};
     Link<CompressorGoalSeek>::Scoped compressorLink{&services};
     Link<GoalSeekAccess>::Scoped accessLink{&services};

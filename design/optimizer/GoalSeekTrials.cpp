@@ -9,6 +9,7 @@
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberFormat.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/ModelConnectionRecord.h"
@@ -156,7 +157,7 @@ void GoalSeekTrials::writeTrace(const SOLVMOD::ConnectionRun& run, bool firstCal
     }
     // The headings go with the run's first line, whichever trial writes it.
     const bool first = firstCall || !trial().TraceStarted;
-    if (SOLVMOD::WriteGoalSeekTrace(CommonFiles::ResolveStandardPath(SOLVMOD::kOptimizationTraceFileName, CommonFiles::kModelFolder),
+    if (SOLVMOD::WriteGoalSeekTrace(CommonFiles::ResolveModelFolderPath(SOLVMOD::kOptimizationTraceFileName, model_.Document().ModelFilePath),
                                     first, call))
         trial().TraceStarted = true;
 }

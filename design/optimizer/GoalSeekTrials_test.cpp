@@ -166,12 +166,13 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     // The reached tank pressure becomes the tank's input, and undo gives the 100 psia back.
     auto& tank = as<CJctTank>(*model.JunctionList().Junctions[1]);
     EXPECT_LT(reached, 99.0);
-    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
+    GoalSeek::ModelGoalSeekServices services{model};
+    services.ApplyGoalSeekValues(false);
     EXPECT_NEAR(tank.SurfacePressure, reached, 1e-3);
-    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
+    services.ApplyGoalSeekValues(true);
     EXPECT_FLOAT_EQ(tank.SurfacePressure, 100.0f);
-    EXPECT_TRUE(GoalSeek::ModelGoalSeekServices::Instance().GoalSeekInUse());
-    EXPECT_EQ(GoalSeek::ModelGoalSeekServices::Instance().AppliedJunctionVariables(),
+    EXPECT_TRUE(services.GoalSeekInUse());
+    EXPECT_EQ(services.AppliedJunctionVariables(),
               (std::vector<std::pair<int16_t, int16_t>>{{1, 0}}));
 }
 
@@ -247,12 +248,13 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     const double handCv = 0.5 * 3600.0 / (63.3 * Y * std::sqrt(x * P1 * rho1));
     EXPECT_NEAR(Cv, handCv, 0.05 * handCv);
     // The Cv found, taken into the valve's input, gives the goal's flow in an ordinary run.
-    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
+    GoalSeek::ModelGoalSeekServices services{model};
+    services.ApplyGoalSeekValues(false);
     EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
     model.Files().VqkAccess = 2;
     ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0) << SOLVMOD::GetSolverErrorText(DocumentRun().flow().SolverStatus);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
-    GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
+    services.ApplyGoalSeekValues(true);
     EXPECT_FLOAT_EQ(valve.LossValue(0), 40.0f);
 }
 

@@ -8,6 +8,7 @@
 #include "files/SettingsRecords.h"
 #include "solver/run/IterationWindow.h"
 #include "foundation/CommonFiles.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberFormat.h"
 #include "design/optimizer/OptimizationState.h"
 
@@ -125,7 +126,7 @@ void InitOptimizer(const Model& model) {
     if (RunRecord(model).Method == 5) {
         e.OptimizerOutputRedirected = false;
     } else {
-        e.OptimizerOutputPath = CommonFiles::ResolveStandardPath("opt_qzk.txt", CommonFiles::kModelFolder);
+        e.OptimizerOutputPath = CommonFiles::ResolveModelFolderPath("opt_qzk.txt", model.Document().ModelFilePath);
         removeFile(e.OptimizerOutputPath);
         e.Library.RedirectDOTOut(e.OptimizerOutputPath);
         e.OptimizerOutputRedirected = true;
@@ -209,7 +210,7 @@ void InitOptimizerGoalSeek(const Model& model) {
     e.MinMax = 0;
     e.OptimizerControlArray = {0, e.NumDesignVariables, e.NumConstraints, e.LibraryMethod, e.MinMax, e.NRWK, e.NRIWK, e.IPRINT};
     e.IterationDesignCount = 0;
-    e.OptimizerOutputPath = CommonFiles::ResolveStandardPath("opt_qzk.txt", CommonFiles::kModelFolder);
+    e.OptimizerOutputPath = CommonFiles::ResolveModelFolderPath("opt_qzk.txt", model.Document().ModelFilePath);
     removeFile(e.OptimizerOutputPath);
     e.Library.RedirectDOTOut(e.OptimizerOutputPath);
     e.OptimizerOutputRedirected = true;

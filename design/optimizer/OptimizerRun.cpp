@@ -16,6 +16,7 @@
 #include "design/optimizer/UniquePipeCollection.h"
 #include "files/FilesState.h"
 #include "foundation/CommonFiles.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberFormat.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -160,7 +161,7 @@ void ModelOptimizer::EvaluateTrial(const SOLVMOD::ConnectionRun& solved, bool fi
         column.PresentSizeFeet = at < solved.flow.Sections.size() ? solved.flow.Sections[at].IDFeet : 0.0;
         call.Columns.push_back(column);
     }
-    SOLVMOD::WriteOptimizationTrace(CommonFiles::ResolveStandardPath(SOLVMOD::kOptimizationTraceFileName, CommonFiles::kModelFolder),
+    SOLVMOD::WriteOptimizationTrace(CommonFiles::ResolveModelFolderPath(SOLVMOD::kOptimizationTraceFileName, model.Document().ModelFilePath),
                                     firstCall, call);
 }
 

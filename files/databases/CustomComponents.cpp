@@ -185,6 +185,5 @@ void ApplyCustomComponentToJunction(const Model& model, int16_t component, const
 
 void CustomComponentLibrary::ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t>& jctIndexes) {
     int16_t errFlag = 0;
-    // The junction's grid asks through the model layer, which names no model: the junction is the open model's.
-    CUSTOM::ApplyCustomComponentToJunction(OpenModel(), component, jctIndexes, 0, true, errFlag);
+    CUSTOM::ApplyCustomComponentToJunction(model_, component, jctIndexes, 0, true, errFlag);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/Model.h"
 #include "model/junctions/JunctionLinks.h"
 
 class Model;
@@ -34,8 +35,13 @@ void ApplyCustomComponentToJunction(const Model& model, int16_t component, const
 }  // namespace CUSTOM
 
 // The junction dialogs' and global edits' way to a component: over ApplyCustomComponentToJunction, loading the
-// component and preparing the scratch junction.
+// component and preparing the scratch junction. The junctions' grid asks through the model layer, which names no
+// model: the library is made for the model whose junctions it edits.
 class CustomComponentLibrary : public JctCustomLibrary {
 public:
+    explicit CustomComponentLibrary(const Model& model) : model_(model) {}
     void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t>& jctIndexes) override;
+
+private:
+    Model model_;
 };

@@ -13,6 +13,7 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "files/CScenario.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::unique_ptr<CJctType> makeDescribed() {
 class CustomComponents : public JunctionTest {
 protected:
     CustomComponents() {
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;
@@ -42,7 +43,7 @@ protected:
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
     }
     // A component whose line is kept with it (no database behind it).
     int16_t addComponent(int16_t jctType, const std::string& name, const std::string& line, int16_t database = 0) {
@@ -90,6 +91,24 @@ TEST_F(CustomComponents, OnlyTheJunctionsOfItsTypeThatUseItChange) {
     EXPECT_EQ(model.JunctionList().Junctions[0]->CustomName, "Gate A");
 }
 
+// The junctions' grid applies a component through the library made for its model: a second model's junction takes
+// the component's data, the open model's junction of the same number keeps its own.
+TEST_F(CustomComponents, TheLibraryAppliesToTheJunctionsOfItsOwnModel) {
+    const int16_t gate = addComponent(8, "Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
+    const int16_t open = addJunction(8, 1, "Gate A", "open's");
+    testsupport::ModelOfItsOwn own;
+    own.model.JunctionList().Junctions.assign(1, nullptr);
+    const std::shared_ptr<CJctCommon> jct = junction(8, 1, 1);
+    jct->CustomName = "Gate A";
+    typeOf(*jct).JctCostDBDesc = "own";
+    own.model.JunctionList().Junctions.push_back(jct);
+    own.model.JunctionList().NumJcts = 1;
+    CustomComponentLibrary library{own.model};
+    library.ApplyCustomComponentToJunction(gate, {1});
+    EXPECT_EQ(typeOf(*jct).JctCostDBDesc, "Plant Cost");
+    EXPECT_EQ(data(open), "open's");
+}
+
 TEST_F(CustomComponents, ANegativePositionTakesEveryJunctionOfTheScratchType) {
     const std::vector<int16_t> all = {addJunction(8, 1, "Gate A", "old 1"), addJunction(8, 2, "Gate B", "old 2"),
                                       addJunction(2, 3, "Gate A", "old 3")};
@@ -113,7 +132,7 @@ TEST_F(CustomComponents, AComponentThatCannotBeLoadedAppliesNothing) {
     EXPECT_NE(err, 0);
     EXPECT_EQ(data(1), "old 1");
     EXPECT_EQ(data(2), "old 2");
-    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 0);
+    EXPECT_EQ(model.FoundationPiece().RawDataManager->NumRawDataSets(), 0);
     // Said to be loaded but holding no data: the same.
     err = 0;
     CUSTOM::ApplyCustomComponentToJunction(model, lost, all, -1, false, err);
@@ -132,9 +151,9 @@ TEST_F(CustomComponents, CompressorConfigurationsFollowOnlyTheSetsTheComponentHa
     const int16_t fan = addComponent(17, "Fan", "Fan,16040007, 2 ,2,None," + curve.BuildDataSetData(true) + ",Fan Cost");
     const int16_t index = addJunction(17, 7, "Fan", "old");
     typeOf(*model.JunctionList().Junctions[static_cast<size_t>(index)]).ConfigKeys = {"RDS1", "RDS2"};
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS2", 7, 1, 1);
+    model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS1");
+    model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS2");
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS2", 7, 1, 1);
     int16_t err = -5;
     CUSTOM::ApplyCustomComponentToJunction(model, fan, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
@@ -144,9 +163,9 @@ TEST_F(CustomComponents, CompressorConfigurationsFollowOnlyTheSetsTheComponentHa
     const std::string shared = jct.ConfigRawDataFileName(2);
     EXPECT_NE(shared, "RDS2");
     EXPECT_NE(shared, "RDS9");
-    ASSERT_GT(FoundationModelState().RawDataManager->GetDataSetIndex(shared), 0);
-    EXPECT_FLOAT_EQ(FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(shared))->XValue(1), 10.0f);
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS2", 7));
+    ASSERT_GT(model.FoundationPiece().RawDataManager->GetDataSetIndex(shared), 0);
+    EXPECT_FLOAT_EQ(model.FoundationPiece().RawDataManager->RawDataSet(model.FoundationPiece().RawDataManager->GetDataSetIndex(shared))->XValue(1), 10.0f);
+    EXPECT_FALSE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS2", 7));
     EXPECT_EQ(typeOf(jct).rawDataRefCalls, std::vector<std::string>{shared + " 7"});
 }
 
@@ -154,13 +173,13 @@ TEST_F(CustomComponents, AJunctionGivenAComponentWithoutASetLosesItsReference) {
     const int16_t gate = addComponent(8, "Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
     const int16_t index = addJunction(8, 4, "Gate A", "old");
     model.JunctionList().Junctions[static_cast<size_t>(index)]->RawDataFileName = "RDS3";
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS3");
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS3", 4, 1, 1);
+    model.FoundationPiece().RawDataManager->CreateRawDataSet("RDS3");
+    model.FoundationPiece().RawDataManager->AddRawDataReference("RDS3", 4, 1, 1);
     int16_t err = -5;
     CUSTOM::ApplyCustomComponentToJunction(model, gate, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(data(index), "Plant Cost");
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS3", 4));
+    EXPECT_FALSE(model.FoundationPiece().RawDataManager->IsObjectReferenced("RDS3", 4));
 }
 
 TEST_F(CustomComponents, ListsForTheJunctionDialogs) {

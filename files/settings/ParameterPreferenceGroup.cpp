@@ -233,5 +233,5 @@ bool WriteParameterPreferences(const Model& model) {
 
 }  // namespace IOFILES
 
-int16_t ParameterPreferenceTypes::PreferredPressureType() const { return PipesModelState().NewObjectPrefs.HGLPressure; }
-int16_t ParameterPreferenceTypes::PreferredFlowRateType() const { return PipesModelState().NewObjectPrefs.FlowRate; }
+int16_t ParameterPreferenceTypes::PreferredPressureType() const { return preferences_->HGLPressure; }
+int16_t ParameterPreferenceTypes::PreferredFlowRateType() const { return preferences_->FlowRate; }

@@ -9,6 +9,7 @@
 #include "files/SettingsRecords.h"
 
 class Model;
+struct NewObjectPreferences;
 
 namespace COMPDATA {
 
@@ -46,9 +47,13 @@ bool WriteUnitPreferences(const Model& model);
 
 }  // namespace IOFILES
 
-// The pressure and flow types of the parameter preferences, which the solution control defaults take.
+// The pressure and flow types of one model's new-object preferences, which the solution control defaults take.
 class ParameterPreferenceTypes final : public ParameterTypePreferences {
 public:
+    explicit ParameterPreferenceTypes(const NewObjectPreferences& preferences) : preferences_(&preferences) {}
     int16_t PreferredPressureType() const override;
     int16_t PreferredFlowRateType() const override;
+
+private:
+    const NewObjectPreferences* preferences_;
 };

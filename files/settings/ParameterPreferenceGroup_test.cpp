@@ -100,5 +100,20 @@ TEST_F(ParameterGroups, WrittenUnderACommaLocaleTheGroupsReadBackEqual) {
     EXPECT_EQ(PipesModelState().NewObjectPrefs, extra);
 }
 
+// The solution control defaults take each model's own preferred pressure and flow types, as its new-object
+// preferences hold them when asked.
+TEST(ParameterPreferenceTypes, EachAnswersItsOwnModelsNewObjectPreferences) {
+    NewObjectPreferences first, second;
+    first.HGLPressure = 0, first.FlowRate = 1;
+    second.HGLPressure = 1, second.FlowRate = 0;
+    const ParameterPreferenceTypes firstTypes{first}, secondTypes{second};
+    EXPECT_EQ(firstTypes.PreferredPressureType(), 0);
+    EXPECT_EQ(firstTypes.PreferredFlowRateType(), 1);
+    EXPECT_EQ(secondTypes.PreferredPressureType(), 1);
+    EXPECT_EQ(secondTypes.PreferredFlowRateType(), 0);
+    first.FlowRate = 0;
+    EXPECT_EQ(firstTypes.PreferredFlowRateType(), 0);
+}
+
 }  // namespace
 }  // namespace settings_test

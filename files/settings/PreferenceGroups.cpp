@@ -409,17 +409,18 @@ bool ReadOutputPreferences(FilesModuleState& files, int16_t mode, OutputControlR
     return ReadPreferenceGroup(mode, group);
 }
 
-bool ReadVisualReportPreferences(const FilesModuleState& files, int16_t mode, VisualReportControlRecord& record) {
+bool ReadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace, int16_t mode,
+                                 VisualReportControlRecord& record) {
     PreferenceGroupReading group;
     group.databaseSection = 10;
     group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "visual report";
-    group.defaultsWhenFound = [&record] { ScenarioRecordDefaults::SetVisualReportDefaults(record); };
+    group.defaultsWhenFound = [&record, &workspace] { ScenarioRecordDefaults::SetVisualReportDefaults(record, workspace); };
     group.readValues = [&files, &record] {
         std::string error;
         ReadVisualReportPreferenceValues(files, 0, record, std::string(), error);
     };
-    group.fallback = [&record](bool) { ScenarioRecordDefaults::SetVisualReportDefaults(record); };
+    group.fallback = [&record, &workspace](bool) { ScenarioRecordDefaults::SetVisualReportDefaults(record, workspace); };
     return ReadPreferenceGroup(mode, group);
 }
 

@@ -91,7 +91,8 @@ bool WriteGraphPreferences();
 // --- the control groups a scenario keeps ---
 // The model's files piece holds the catalogues the lists are read against.
 bool ReadOutputPreferences(FilesModuleState& files, int16_t mode, OutputControlRecord& record);
-bool ReadVisualReportPreferences(const FilesModuleState& files, int16_t mode, VisualReportControlRecord& record);
+bool ReadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace, int16_t mode,
+                                 VisualReportControlRecord& record);
 bool ReadSolutionPreferences(SolutionControlRecord& record);
 bool ReadTransientControlPreferences(TransientControlRecord& record);
 bool ReadGoalSeekPreferences(OptimizationControlRecord& record);

@@ -239,8 +239,9 @@ class VisualReportPreferencesSection : public PreferenceGroups {};
 
 TEST_F(VisualReportPreferencesSection, TheSettingsSectionRoundTripsTheUsersDefaults) {
     writeSettings("TITLE\r\n[VISUAL PREFERENCES]\r\nVRNumDigits= 9\r\n \r\n[Solution Preferences]\r\nMethod=3\r\n \r\n");
+    const Model model = OpenModel();
     VisualReportControlRecord written;
-    ScenarioRecordDefaults::SetVisualReportDefaults(written);
+    ScenarioRecordDefaults::SetVisualReportDefaults(written, model.WorkspacePrefs());
     written.NumDigits = 4, written.ShowGrid() = -1, written.LegendFont = {"Courier New", 10.5f, -1, 0};
     written.ColorMap(1).NumColorMaps = 1, written.ColorMap(1).Param = 4, written.ColorMap(1).Units = "psia";
     written.ColorMap(1).Values = {0, 75.25f}, written.ColorMap(1).Operations = {0, 3}, written.ColorMap(1).Colors = {0, 255};
@@ -249,10 +250,9 @@ TEST_F(VisualReportPreferencesSection, TheSettingsSectionRoundTripsTheUsersDefau
     EXPECT_EQ(settingsText().find("VRNumDigits= 9"), std::string::npos);  // the old section replaced
     EXPECT_NE(settingsText().find("[Solution Preferences]"), std::string::npos);
 
-    const Model model = OpenModel();
     VisualReportControlRecord read;
     read.NumDigits = 1;
-    IOFILES::ReadVisualReportPreferences(model.Files(), IOFILES::kSettingsFileOnly, read);
+    IOFILES::ReadVisualReportPreferences(model.Files(), model.WorkspacePrefs(), IOFILES::kSettingsFileOnly, read);
     EXPECT_EQ(read, written);
     EXPECT_TRUE(answers->messages.empty());
 }

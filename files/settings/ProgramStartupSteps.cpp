@@ -20,6 +20,7 @@
 #include "platform/LineReading.h"
 #include "platform/system/Folders.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "model/pipes/PipesState.h"
@@ -83,7 +84,7 @@ void ReadSettingsWithoutWriting(const std::function<void()>& readers) {
 
 void BuildCommonObjects(const Model& model, bool readSettingsWithoutWriting) {
     trace("Setting up units");
-    Units::BuildUnitFamilies();
+    Units::BuildUnitFamilies(model.ModelUnits());
     trace("Setting up output parameter objects");
     OUTPUT::BuildOutputParameterCatalogue(model);
     // The constraint managers come with the optimizer; the extended-time results object and the text buffer are
@@ -101,7 +102,7 @@ void BuildCommonObjects(const Model& model, bool readSettingsWithoutWriting) {
     trace("Done Calling ReadApplicationInitializationFile");
 }
 
-void RunBatchStartup() {
+void RunBatchStartup(const Model& model) {
     FoundationState().DebugLevel = 0;
     Version::SetVersionInfo();
     SetRegionalSettings();
@@ -111,7 +112,7 @@ void RunBatchStartup() {
     ReadSettingsWithoutWriting([] { Read_INI_INIControls(); });
     // No automatic saving in a batch: nothing is edited and no main window's timer runs.
     ReadSettingsWithoutWriting([] { ReadGeneralPreferences(1); });
-    BuildCommonObjects(OpenModel(), true);
+    BuildCommonObjects(model, true);
 }
 
 }  // namespace IOFILES

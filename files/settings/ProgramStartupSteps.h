@@ -22,7 +22,8 @@ void ReadSettingsWithoutWriting(const std::function<void()>& readers);
 void BuildCommonObjects(const Model& model, bool readSettingsWithoutWriting);
 
 // What a batch needs before its first model, with no window made: identity, regional settings, paths, the settings
-// file's controls and general preferences (read, never written) and the common objects.
-void RunBatchStartup();
+// file's controls and general preferences (read, never written) and the common objects, built for the model the
+// batch starts from.
+void RunBatchStartup(const Model& model);
 
 }  // namespace IOFILES

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "files/Model.h"
+#include "testsupport/ModelOfItsOwn.h"
+#include "units/Units.h"
+#include "units/UnitsState.h"
 
 #include <sys/stat.h>
 
@@ -41,7 +44,7 @@ TEST_F(BatchStartup, ReadsTheUsersSettingsWithoutWritingThem) {
     writeSettings(mine);
     const std::vector<std::string> before = filesThere();
     IOFILES::SettingsState().HighlightPrefs.Highlight = true;
-    IOFILES::RunBatchStartup();
+    IOFILES::RunBatchStartup(OpenModel());
     EXPECT_FALSE(IOFILES::SettingsState().HighlightPrefs.Highlight) << "the settings were read";
     EXPECT_EQ(settingsText(), mine);
     EXPECT_EQ(filesThere(), before);
@@ -50,6 +53,25 @@ TEST_F(BatchStartup, ReadsTheUsersSettingsWithoutWritingThem) {
     EXPECT_EQ(model.PipeList().Pipes.size(), 1u);
     EXPECT_EQ(model.PipeList().NumPipes, 0);
     IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
+}
+
+// The common objects are built for the model the batch starts from: its pipe list starts empty and its unit
+// families are built, and the pipes of the model open beside it stay.
+TEST_F(BatchStartup, BuildsTheCommonObjectsForTheModelItIsHanded) {
+    testsupport::ModelOfItsOwn own;
+    own.model.PipeList().Pipes.assign(3, CPipe());
+    own.model.PipeList().NumPipes = 2;
+    const Model open = OpenModel();
+    open.PipeList().Pipes.assign(2, CPipe());
+    open.PipeList().NumPipes = 1;
+    IOFILES::RunBatchStartup(own.model);
+    EXPECT_EQ(own.model.PipeList().Pipes.size(), 1u);
+    EXPECT_EQ(own.model.PipeList().NumPipes, 0);
+    EXPECT_EQ(open.PipeList().Pipes.size(), 2u);
+    EXPECT_EQ(open.PipeList().NumPipes, 1);
+    EXPECT_EQ(own.model.ModelUnits().UnitFamilies.size(), static_cast<size_t>(Units::NumberOfUnitFamilies));
+    open.PipeList().Pipes.assign(1, CPipe());
+    open.PipeList().NumPipes = 0;
 }
 
 // Without a settings file, or with a folder or a FIFO under its name, nothing is read, nothing is made and nothing
@@ -67,7 +89,7 @@ TEST_F(BatchStartup, MakesNoFileAndOpensNothingButARegularSettingsFile) {
     for (const auto& c : cases) {
         ASSERT_TRUE(c.make(settings)) << c.what;
         const std::vector<std::string> before = filesThere();
-        IOFILES::RunBatchStartup();
+        IOFILES::RunBatchStartup(OpenModel());
         EXPECT_EQ(filesThere(), before) << c.what;
         EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, settings) << c.what;
         std::error_code ignored;

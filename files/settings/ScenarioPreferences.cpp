@@ -23,8 +23,9 @@ void SettingsFileScenarioPreferences::LoadOutputPreferences(FilesModuleState& fi
 }
 
 void SettingsFileScenarioPreferences::LoadVisualReportPreferences(const FilesModuleState& files,
+                                                                   const WorkspacePreferences& workspace,
                                                                    VisualReportControlRecord& record) {
-    IOFILES::ReadVisualReportPreferences(files, IOFILES::kSettingsFileOnly, record);
+    IOFILES::ReadVisualReportPreferences(files, workspace, IOFILES::kSettingsFileOnly, record);
 }
 
 void SettingsFileScenarioPreferences::SetDefaultLocalIterationPreferences() {

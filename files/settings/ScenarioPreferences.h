@@ -10,7 +10,8 @@ public:
     void ReadTransientPreferences(TransientControlRecord& record) override;
     void ReadVqkPreferences(OptimizationControlRecord& record) override;
     void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) override;
-    void LoadVisualReportPreferences(const FilesModuleState& files, VisualReportControlRecord& record) override;
+    void LoadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace,
+                                     VisualReportControlRecord& record) override;
     void SetDefaultLocalIterationPreferences() override;
     bool IsOutputFileOfOtherModel(const ModelDocument& document, const std::string& fileName) const override;
 };

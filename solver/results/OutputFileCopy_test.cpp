@@ -4,6 +4,7 @@
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,18 @@ TEST_F(OutputFileCopy, DeleteFlagRemovesTheOriginalAndMissingFilesGiveNoName) {
     EXPECT_EQ(SOLVMOD::CopyOutputFile(OpenModel(), "old_2.out", original.string(), true), "plant_1.out");
     EXPECT_FALSE(std::filesystem::exists(original));
     EXPECT_EQ(SOLVMOD::CopyOutputFile(OpenModel(), "gone.out", (oldFolder / "gone.out").string(), false), "");
+}
+
+// A second model's results copy lies beside its own file and is named after it, whatever model is open.
+TEST_F(OutputFileCopy, AnotherModelsCopyLiesBesideItsOwnFile) {
+    testsupport::TempFolder ownFolder{"stravo-copy-own"};
+    testsupport::ModelOfItsOwn own;
+    own.model.Document().ModelFilePath = (ownFolder.path() / "other.sty").string();
+    const auto original = oldFolder.write("old_3.out", "its steps");
+    const std::string name = SOLVMOD::CopyOutputFile(own.model, "old_3.out", original.string(), false);
+    EXPECT_EQ(name, "other_1.out");
+    EXPECT_EQ(testsupport::readWholeFile(ownFolder.path() / name), "its steps");
+    EXPECT_FALSE(std::filesystem::exists(folder / name));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void ResetWorkingModel(const Model& model) {
     COMPDATA::SetSystemPropertiesDefaults(model.SystemProperties());
     // The run settings of a new model; the models written here solve for steady state.
     files.AnalysisType = 1;
-    ScenarioRecordDefaults::SetRunRecordDefaults(files);
+    ScenarioRecordDefaults::SetRunRecordDefaults(model);
     files.ScenarioManager = std::make_unique<CScenarioManager>(model);
     FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
     files.ScenarioManager->ClearAllScenarios();

@@ -251,7 +251,7 @@ void DatabaseManagerForm::TransferDB() {
                 IOFILES::ReadOutputPreferences(model_.Files(), IOFILES::kDatabaseFirst, model_.Files().OutputControl);
                 break;
             case DatabaseSection::VisualPreferences:
-                IOFILES::ReadVisualReportPreferences(model_.Files(), IOFILES::kDatabaseFirst,
+                IOFILES::ReadVisualReportPreferences(model_.Files(), model_.WorkspacePrefs(), IOFILES::kDatabaseFirst,
                                                      model_.Files().VisualReportControl);
                 break;
             case DatabaseSection::WorkspacePreferences: {

@@ -64,7 +64,7 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         saved_ = model.Files().VisualReportControl;
         savedOutput_ = model.Files().OutputControl;
-        ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl);
+        ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl, model.WorkspacePrefs());
         model.Files().OutputControl.OutputExists = -1;
         model.Files().OutputControl.PipeTableParams.assign({8, 9, 4});
         model.Files().OutputControl.JctTableParams.assign({1});

@@ -94,7 +94,7 @@ protected:
         savedSettings_ = model.Files().VisualReportControl;
         savedTransient_ = model.Files().TransientControl;
         savedAnalysis_ = model.Files().AnalysisType;
-        ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl);
+        ScenarioRecordDefaults::SetVisualReportDefaults(model.Files().VisualReportControl, model.WorkspacePrefs());
         model.Files().VisualReportControl.DisplayMode = kVisualReportOutputMode;
         model.Files().PipeOutputParams.param(8)->Units = "psia";
         model.Files().PipeOutputParams.param(8)->DisplayOrder = 1;

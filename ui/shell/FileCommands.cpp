@@ -147,7 +147,7 @@ void MDI_Form::MNU_FileNew() {
     const Model model = OpenModel();
     if (!offerToSaveBeforeReplacing(model)) return;
     IOFILES::WriteRecentFiles();
-    ReplaceDocument();
+    ReplaceDocument(model.Document());
     WORKMOD::InitializeProjectObjects(model);
     WORKMOD::SetupNewProject(model);
 }

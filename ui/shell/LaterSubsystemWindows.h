@@ -21,7 +21,8 @@ public:
     virtual int16_t OptimizationType(const Model& model) = 0;
     // OptimizationControlForm.ShowOptimization over the owner.
     virtual void ShowOptimization(platform::ui::Form& owner) = 0;
-    virtual void ViewOptimizerOutputFile() = 0;
+    // The optimizer's printed output file beside the model's file.
+    virtual void ViewOptimizerOutputFile(const Model& model) = 0;
 };
 using OptimizerWindowsLink = Link<OptimizerWindows>;
 

@@ -278,7 +278,7 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
         FoundationState().DebugLevel = 2;
         break;
     case 2020:
-        if (OptimizerWindows* optimizer = Link<OptimizerWindows>::get()) optimizer->ViewOptimizerOutputFile();
+        if (OptimizerWindows* optimizer = Link<OptimizerWindows>::get()) optimizer->ViewOptimizerOutputFile(model);
         break;
     default: PRIMARY::ToggleToolCheck(toolId); break;
     }

@@ -206,7 +206,7 @@ bool OpenStartupProject(const Model& model) {
 
 bool OpenProjectFile(const Model& model, const std::string& path) {
     // The document replaced in place: the model handed is still the document's.
-    ReplaceDocument();
+    ReplaceDocument(model.Document());
     model.Document().ModelFilePath = path;
     model.Document().ModelName = std::filesystem::path(path).filename().string();
     SHELL::ShellState().LastOutputFileName.clear();
@@ -242,7 +242,7 @@ void ModelDocumentParts::MakePartsAnew() {
     files.JctDeltas.clear();
     files.OutputConverted = 0;
     files.OutputFromArchive = 0;
-    ScenarioRecordDefaults::SetRunRecordDefaults(files);
+    ScenarioRecordDefaults::SetRunRecordDefaults(model);
     PipeDialogState() = PipeDialogModuleState{};
     DIALOG::FileDialogsState() = DIALOG::FileDialogsModuleState{};
     ModelDataModuleState& modelData = ModelDataState();

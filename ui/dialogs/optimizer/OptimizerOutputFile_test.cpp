@@ -8,6 +8,7 @@
 #include "foundation/ModelDocument.h"
 #include "platform/Prompt.h"
 #include "platform/system/Shell.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/TempFolder.h"
 
 #include <fstream>
@@ -17,10 +18,8 @@ namespace optimizer_output_file_test {
 class OptimizerOutputFile : public ::testing::Test {
 protected:
     OptimizerOutputFile() : answers(std::make_shared<platform::ScriptedAnswerer>()), guard(answers) {
-        savedModel = Document().ModelFilePath;
-        Document().ModelFilePath = (folder / "Two Pipes.fth").string();
+        own.model.Document().ModelFilePath = (folder / "Two Pipes.fth").string();
     }
-    ~OptimizerOutputFile() override { Document().ModelFilePath = savedModel; }
 
     testsupport::TempFolder folder;
     std::shared_ptr<platform::ScriptedAnswerer> answers;
@@ -30,18 +29,19 @@ protected:
         started.push_back(argv);
         return true;
     }};
-    std::string savedModel;
+    // The model whose output file is asked for, not the open one.
+    testsupport::ModelOfItsOwn own;
 };
 
 TEST_F(OptimizerOutputFile, LiesBesideTheModelFile) {
-    EXPECT_EQ(Optimization::OptimizerOutputPath(), (folder / "opt_qzk.txt").string());
+    EXPECT_EQ(Optimization::OptimizerOutputPath(own.model), (folder / "opt_qzk.txt").string());
     // A model saved elsewhere moves the file with it.
-    Document().ModelFilePath = (folder / "sub" / "Other.fth").string();
-    EXPECT_EQ(Optimization::OptimizerOutputPath(), (folder / "sub" / "opt_qzk.txt").string());
+    own.model.Document().ModelFilePath = (folder / "sub" / "Other.fth").string();
+    EXPECT_EQ(Optimization::OptimizerOutputPath(own.model), (folder / "sub" / "opt_qzk.txt").string());
 }
 
 TEST_F(OptimizerOutputFile, MissingFileIsReportedAndNothingIsOpened) {
-    Optimization::ViewOptimizerOutputFile();
+    Optimization::ViewOptimizerOutputFile(own.model);
     EXPECT_EQ(answers->lastMessage(), (folder / "opt_qzk.txt").string() + " does not exist.");
     EXPECT_TRUE(started.empty());
 }
@@ -49,7 +49,7 @@ TEST_F(OptimizerOutputFile, MissingFileIsReportedAndNothingIsOpened) {
 TEST_F(OptimizerOutputFile, AnExistingFileOpensInTheTextViewer) {
     const std::string path = (folder / "opt_qzk.txt").string();
     std::ofstream(path) << "ITERATION 1\n";
-    Optimization::ViewOptimizerOutputFile();
+    Optimization::ViewOptimizerOutputFile(own.model);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_THAT(started[0], ::testing::ElementsAre("xdg-open", path));
     EXPECT_EQ(answers->lastMessage(), "");
