@@ -6,6 +6,7 @@
 #include "fluids/SystemProperties.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "units/UnitsPressureTemperature.h"
 
 namespace SOLVMOD {
@@ -314,8 +315,10 @@ float ComputeFrictionFactor(const FlowRun& run, int32_t pipe, float reynolds) {
     case RoughnessTypeCode::Weymouth: return df * 0.032f / std::cbrt(12.0f * D);
     case RoughnessTypeCode::Panhandle: {
         const float R = static_cast<float>(p.OutputRg[1] > 0 ? p.OutputRg[1] : Component(run, 1).R);
-        // Standard volume uses the run's standard density; the factor is 0 while that density is not set.
-        const double toLbmPerSec = Units::standardFlowFactorToLbmPerSec("scfh");
+        // Standard volume at the run's own standard conditions, which its set-up worked out from the system
+        // properties: the program-wide densities behind the unit converter are not this run's.
+        const double toLbmPerSec = Units::standardFlowFactorToLbmPerSec(
+            "scfh", static_cast<float>(run.losses.StdDensitySolver), static_cast<float>(run.losses.NormalDensitySolver));
         const float Q = toLbmPerSec > 0.0 ? static_cast<float>(std::fabs(p.OutputFlowPipe) / toLbmPerSec) : 0.0f;
         const float G = static_cast<float>(kAirGasConstant) / R;
         const float f = df * 0.1225f * std::pow(D / (Q * G), 0.1461f);

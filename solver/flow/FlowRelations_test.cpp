@@ -164,6 +164,24 @@ TEST_F(FlowRelationsTest, FrictionFactorByRoughnessType) {
     EXPECT_GT(f, 0.0f);
 }
 
+// Panhandle with a stored flow: 0.1225 (D / (Q G))^0.1461, Q the flow in scfh at the run's standard density and G
+// the gas gravity. It is not the general relation, whatever the unit converter's own densities are.
+TEST_F(FlowRelationsTest, PanhandleReadsTheStoredFlowAtTheRunsStandardDensity) {
+    pipe().IDFeet = 1.0;
+    pipe().DesignFactor = 1.0f;
+    pipe().RoughnessTypeSelect = 9;
+    struct Case { double massFlow, standardDensity, R; };
+    for (const Case& c : {Case{10.0, 0.0765, kAirR}, Case{2.5, 0.0423, 0.1234}, Case{-40.0, 0.0765, kAirR}}) {
+        pipe().OutputFlowPipe = c.massFlow;  // lbm/s
+        pipe().OutputRg[1] = c.R;
+        losses().StdDensitySolver = c.standardDensity;
+        const double Q = std::fabs(c.massFlow) * 3600.0 / c.standardDensity;  // ft3/h at standard conditions
+        const double G = 0.0685486123 / c.R;
+        const double expected = 0.1225 * std::pow(1.0 / (Q * G), 0.1461);
+        EXPECT_NEAR(ComputeFrictionFactor(testRun(), 1, 1e6f), expected, 1e-5 * expected) << c.massFlow;
+    }
+}
+
 TEST_F(FlowRelationsTest, StagnationAndStaticRelationsInvertEachOther) {
     const double k = 1.4, M = 0.6, T0 = 600, P0 = 120;
     double P = 0, T = 0;
