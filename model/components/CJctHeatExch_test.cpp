@@ -376,7 +376,7 @@ TEST_F(ThermalLinkTest, DeletingReleasesThePartner) {
 }
 
 TEST_F(ThermalLinkTest, SetUpConfirmsTheLink) {
-    five->SetupInitialSolverData(junctionsInUse, 1, false, RunHandle{});
+    five->SetupInitialSolverData(junctionsInUse, nullptr, 1, false, RunHandle{});
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*seven).HexType, 2);
 }
@@ -409,7 +409,7 @@ TEST_F(HeldListThermalLinkTest, ConnectingReachesThePartnerInTheListHanded) {
 }
 
 TEST_F(HeldListThermalLinkTest, SetUpConfirmsTheLinkInTheRunsListOnly) {
-    heldFive->SetupInitialSolverData(held, 1, false, RunHandle{});
+    heldFive->SetupInitialSolverData(held, nullptr, 1, false, RunHandle{});
     EXPECT_EQ(hexOf(*heldSeven).HexType, 4);
     EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*seven).HexType, 0) << "the model in use's partner is not the run's";
