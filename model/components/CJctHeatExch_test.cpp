@@ -19,6 +19,28 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // ---------------------------------------------------------------- record
 
+// A new exchanger of a model takes the design factor and the tube friction model that model prefers, not the model
+// in use's; one made outside any model takes the built-in ones.
+TEST_F(HeatExchTest, TypeDefaultsAreThoseOfTheJunctionsModel) {
+    ParameterPreferences& inUse = PipesModelState().ParameterPrefs;
+    const ParameterPreferences inUseBefore = inUse;
+    inUse.PipeDesignHeatTransfer = 1.25f;
+    inUse.LossModel = 3;
+    settings.ParameterPrefs.PipeDesignHeatTransfer = 1.75f;
+    settings.ParameterPrefs.LossModel = 2;
+    for (const bool ofTheModel : {true, false}) {
+        SCOPED_TRACE(ofTheModel);
+        const ParameterPreferences& expected = ofTheModel ? settings.ParameterPrefs : ParameterPreferences{};
+        CJctCommon jct;
+        if (ofTheModel) jct.InitializeJctType(CJctHeatExch::kTypeCode, settings.ParameterPrefs);
+        else jct.InitializeJctType(CJctHeatExch::kTypeCode);
+        const auto& hex = *dynamic_cast<const CJctHeatExch*>(jct.SpecificJunctionType());
+        EXPECT_EQ(hex.DesignFactorHeatTransfer, expected.PipeDesignHeatTransfer);
+        EXPECT_EQ(hex.RoughnessType, expected.LossModel);
+    }
+    inUse = inUseBefore;
+}
+
 TEST_F(HeatExchTest, NewExchangerWritesItsDefaultsAndReadsBackTheSame) {
     auto hex = loose<CJctHeatExch>();
     const std::string record = hex->BuildJctTypeData(false);

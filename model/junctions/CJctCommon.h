@@ -21,6 +21,8 @@ class CCustomJct;
 struct JunctionsModuleState;
 struct PipeListModuleState;
 struct PipesModelModuleState;
+struct PipesModelSettings;
+struct ParameterPreferences;
 
 class JctCostItem {
 public:
@@ -40,7 +42,12 @@ std::vector<std::string> JctCommonMDHeadings(int16_t ParamNum);
 
 class CJctCommon {
 public:
+    // A junction outside any model (the program's template, a dialog's scratch copy, a snapshot's copy): the
+    // defaults of the built-in preferences, which a copy or a record then overwrites.
     CJctCommon();
+    // A new junction of a model: its label, its visual report flags and its preset elevation follow the model's
+    // preferences.
+    explicit CJctCommon(const PipesModelSettings& model);
     ~CJctCommon();
     CJctCommon(const CJctCommon&) = delete;
     CJctCommon& operator=(const CJctCommon&) = delete;
@@ -216,7 +223,10 @@ public:
     void CopyCompressorConfigFrom(const CJctCommon& other, int16_t config) {
         if (specific_ && config > 0) specific_->CopyJctTypeFrom(other, static_cast<int16_t>(-config));
     }
+    // A type's defaults that a model's parameter preferences choose are the built-in ones here, `parameters`' in
+    // the second form (a new junction of that model).
     void InitializeJctType(int16_t JctTypeValue);
+    void InitializeJctType(int16_t JctTypeValue, const ParameterPreferences& parameters);
     bool SetInteralToJctType(int16_t LocalJctType, bool InitJctType);
     void SetObjWithAllJctTypes();
     int16_t GetJctTypeVerNum(int16_t LocalJctType) const;

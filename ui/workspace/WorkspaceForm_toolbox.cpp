@@ -292,10 +292,10 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
         return;
     }
     const int16_t number = WORKMOD::GetNextFreeJctNumber(model_, -1);
-    auto jct = std::make_shared<CJctCommon>();
+    auto jct = std::make_shared<CJctCommon>(model_.PipeGroups());
     const auto index = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
     jct->SetLoadFlagForObj(true);
-    jct->InitializeJctType(jctType);
+    jct->InitializeJctType(jctType, model_.ParameterPrefs());
     jct->JctIndex(index);
     jct->IconIndex = JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex;
     if (jct->IconIndex < 1) jct->IconIndex = 1;
