@@ -39,6 +39,13 @@ protected:
     }
     // The raw data of the junctions' model, which the copies and the set-up are handed.
     CRawDataManager rawData_;
+    // A manager for the model in use, whose sets of the same names the code handed rawData_ must not read.
+    static CRawDataManager& rawDataInUse() {
+        auto& manager = FoundationModelState().RawDataManager;
+        if (!manager) manager = std::make_unique<CRawDataManager>();
+        return *manager;
+    }
+    ~JctCopyTest() override { FoundationModelState().RawDataManager.reset(); }
 
     static CJctRunTestType& run(const CJctCommon& jct) {
         return *dynamic_cast<CJctRunTestType*>(jct.SpecificJunctionType());
@@ -182,8 +189,7 @@ TEST_F(JctCopyTest, LevelFourCarriesLossDataAndSharesTheMultipliers) {
 TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
     addSet(rawData_, "RDS1", 12.5f);
     // The model in use holds a set of the same name ending elsewhere: the copy reads the junction's model.
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    addSet(*FoundationModelState().RawDataManager, "RDS1", 40.0f);
+    addSet(rawDataInUse(), "RDS1", 40.0f);
     for (bool withSet : {true, false}) {
         SCOPED_TRACE(withSet);
         auto relief = source(21);
@@ -196,14 +202,12 @@ TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
         EXPECT_EQ(run(*valve).Loss.CurveFitType, 0);
         EXPECT_EQ(run(*valve).Loss.LossValueUser, withSet ? 12.5f : -1.0f);
     }
-    FoundationModelState().RawDataManager.reset();
 }
 
 // A junction taking another's place keeps its curve of data registered with its own model's set.
 TEST_F(JctCopyTest, LevelFourRegistersACurveOfDataWithTheJunctionsModel) {
     addSet(rawData_, "RDS1", 3.0f);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    CRawDataManager& inUse = *FoundationModelState().RawDataManager;
+    CRawDataManager& inUse = rawDataInUse();
     addSet(inUse, "RDS1", 3.0f);
     auto valve = source(8);
     run(*valve).Loss.LossType = 2;
@@ -215,7 +219,6 @@ TEST_F(JctCopyTest, LevelFourRegistersACurveOfDataWithTheJunctionsModel) {
     EXPECT_EQ(run(*check).Loss.CurveFitType, 2);
     EXPECT_TRUE(rawData_.IsObjectReferenced("RDS1", check->Number()));
     EXPECT_FALSE(inUse.IsObjectReferenced("RDS1", check->Number()));
-    FoundationModelState().RawDataManager.reset();
 }
 
 TEST_F(JctCopyTest, PressureDropDataFromATypeWithoutOneChangesNothing) {
@@ -251,16 +254,14 @@ TEST_F(JctCopyTest, SteadySetupSetsOnlyTheConditionCopies) {
 // An extended-time run prepares the junction's data set of its own model for the solver.
 TEST_F(JctCopyTest, ExtendedTimeSetupPreparesTheSetOfTheJunctionsModel) {
     addSet(rawData_, "RDS1", 12.5f);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    addSet(*FoundationModelState().RawDataManager, "RDS1", 40.0f);
+    addSet(rawDataInUse(), "RDS1", 40.0f);
     auto jct = junction(8, 3, 1);
     jct->RawDataFileName = "RDS1";
     jct->SetupInitialSolverData(junctionsInUse, &rawData_, 0, false, RunHandle{});
     const auto own = rawData_.RawDataSet(1);
     EXPECT_EQ(own->XDataSolver(2), 2.0f);
     EXPECT_EQ(own->YDataSolver(2, 1), 12.5f);
-    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(1)->YDataSolver(2, 1), 0.0f);
-    FoundationModelState().RawDataManager.reset();
+    EXPECT_EQ(rawDataInUse().RawDataSet(1)->YDataSolver(2, 1), 0.0f);
 }
 
 // Every event code: its value in solver units and which object numbers become indexes.

@@ -56,10 +56,11 @@ TEST_F(CPipeObject, NameLosesLineBreaksAndMarksTheWorkspace) {
 
 // A new pipe takes the preferences of its own model, whatever the model in use prefers.
 TEST_F(CPipeObject, DefaultsFollowThePreferences) {
-    PipesModelState().ParameterPrefs.LossModel = 4;
-    PipesModelState().ParameterPrefs.PipeDesign = 1.3f;
-    PipesModelState().WorkspacePrefs.ShowNameNumber = 1;
-    PipesModelState().WorkspacePrefs.LabelFontName = "Tahoma";
+    PipesModelSettings& inUse = PipesModelState();
+    inUse.ParameterPrefs.LossModel = 4;
+    inUse.ParameterPrefs.PipeDesign = 1.3f;
+    inUse.WorkspacePrefs.ShowNameNumber = 1;
+    inUse.WorkspacePrefs.LabelFontName = "Tahoma";
     PipesModelSettings model;
     model.ParameterPrefs.LossModel = 2;
     model.ParameterPrefs.PipeDesign = 1.1f;
@@ -81,9 +82,10 @@ TEST_F(CPipeObject, DefaultsFollowThePreferences) {
 
 // A pipe made outside any model (a scratch copy) takes the built-in preferences, not the model in use's.
 TEST_F(CPipeObject, APipeOfNoModelTakesTheBuiltInPreferences) {
-    PipesModelState().ParameterPrefs.LossModel = 4;
-    PipesModelState().ParameterPrefs.PipeDesign = 1.3f;
-    PipesModelState().WorkspacePrefs.ShowNameNumber = 3;
+    PipesModelSettings& inUse = PipesModelState();
+    inUse.ParameterPrefs.LossModel = 4;
+    inUse.ParameterPrefs.PipeDesign = 1.3f;
+    inUse.WorkspacePrefs.ShowNameNumber = 3;
     const CPipe pipe;
     const PipesModelSettings builtIn;
     EXPECT_EQ(pipe.RoughnessType(), builtIn.ParameterPrefs.LossModel);

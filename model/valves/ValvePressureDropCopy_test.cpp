@@ -21,6 +21,12 @@ protected:
 
     // The raw data of the junctions' model, which the copy is handed.
     CRawDataManager rawData_;
+    // A manager for the model in use, whose sets of the same names the copy must not read.
+    static CRawDataManager& rawDataInUse() {
+        auto& manager = FoundationModelState().RawDataManager;
+        if (!manager) manager = std::make_unique<CRawDataManager>();
+        return *manager;
+    }
 };
 
 TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
@@ -59,9 +65,8 @@ TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
 TEST_F(ValvePressureDropCopyTest, VariableCvReliefValveGivesTheValveTheLastCvOfItsData) {
     addCvSet(rawData_, "RDS1", 12.5f);
     // The model in use holds sets of the same names with other values: the copy reads its junctions' model.
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    addCvSet(*FoundationModelState().RawDataManager, "RDS1", 40.0f);
-    addCvSet(*FoundationModelState().RawDataManager, "RDS9", 41.0f);
+    addCvSet(rawDataInUse(), "RDS1", 40.0f);
+    addCvSet(rawDataInUse(), "RDS9", 41.0f);
 
     auto source = placed(21, 1, 1);
     CJctReliefValve& relief = reliefOf(*source);
@@ -120,8 +125,7 @@ TEST_F(ValvePressureDropCopyTest, SourcesHandOverOnlyWhatTheTargetCanUse) {
 
 TEST_F(ValvePressureDropCopyTest, ACurveOfDataIsRegisteredWithTheJunctionsModel) {
     addCvSet(rawData_, "RDS1", 3.0f);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    CRawDataManager& inUse = *FoundationModelState().RawDataManager;
+    CRawDataManager& inUse = rawDataInUse();
     addCvSet(inUse, "RDS1", 3.0f);
 
     auto source = placed(8, 1, 1);
