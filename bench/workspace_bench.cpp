@@ -17,6 +17,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceEdit.h"
@@ -76,7 +77,7 @@ void generate(const Model& model, int32_t n) {
     const std::string base = model.Files().ScenarioManager->CurrentPathName();
     for (int32_t i = 1; i <= n; ++i) {
         int16_t type = code(JctTypeCode::Branch), status = 0;
-        COMPDATA::AddJunctionFromDataLine(junctions, "", static_cast<int16_t>(i), type, false, status);
+        COMPDATA::AddJunctionFromDataLine(junctions, model.PipeGroups(), "", static_cast<int16_t>(i), type, false, status);
         junctions.NumJcts = static_cast<int16_t>(i);
         CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(i)];
         jct.JctIndex(static_cast<int16_t>(i));

@@ -307,7 +307,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     auto addJunction = [this](JctTypeCode type, int16_t number) {
         int16_t jctType = code(type), status = 0;
         const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", position, jctType, false, status), 0);
         model.JunctionList().NumJcts = position;
         model.JunctionList().Junctions[static_cast<size_t>(position)]->Number(model.JunctionList(), model.RawData(), number);
     };

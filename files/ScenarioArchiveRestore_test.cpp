@@ -81,7 +81,7 @@ protected:
     CJctCommon& addJunction(int16_t number, double pressure) {
         int16_t jctType = code(JctTypeCode::Branch), status = 0;
         const int16_t position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", position, jctType, false, status), 0);
         model.JunctionList().NumJcts = position;
         CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         jct.Number(model.JunctionList(), model.RawData(), number);

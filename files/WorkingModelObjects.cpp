@@ -4,6 +4,7 @@
 #include "foundation/Fields.h"
 #include "model/junctions/JctRawDataView.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
 #include "platform/HugePages.h"
 #include "model/junctions/JunctionsState.h"
@@ -57,7 +58,7 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
         const std::string stepText = "Reading Junction Data -- " + std::to_string(position);
         int16_t jctType = 0, status = 0;
         // A record whose type code cannot be read makes no junction: the load stops on it.
-        if (COMPDATA::AddJunctionFromDataLine(junctions, record, position, jctType, false, status) != 0) return stepText;
+        if (COMPDATA::AddJunctionFromDataLine(junctions, model.PipeGroups(), record, position, jctType, false, status) != 0) return stepText;
         junctions.NumJcts = position;
         CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(position)];
         try {
@@ -72,7 +73,7 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
     for (const std::string& record : pipeRecords) {
         if (record.empty()) continue;
         const int16_t position = static_cast<int16_t>(pipes.NumPipes + 1);
-        pipes.Pipes.emplace_back();
+        pipes.Pipes.emplace_back(model.PipeGroups());
         pipes.NumPipes = position;
         CPipe& pipe = pipes.Pipes.back();
         pipe.PipeIndex = position;

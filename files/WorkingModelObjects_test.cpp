@@ -38,7 +38,7 @@ protected:
     void addJunction(JctTypeCode type, int16_t number, const std::string& name) {
         int16_t jctType = code(type), status = 0;
         const int16_t position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status), 0);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", position, jctType, false, status), 0);
         model.JunctionList().NumJcts = position;
         model.JunctionList().Junctions[static_cast<size_t>(position)]->Number(model.JunctionList(), model.RawData(), number);
         model.JunctionList().Junctions[static_cast<size_t>(position)]->Name(name);

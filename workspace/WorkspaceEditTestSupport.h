@@ -14,6 +14,7 @@
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionAdapters.h"
+#include "model/pipes/PipesState.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
@@ -132,7 +133,7 @@ public:
             const std::string& record = lines[at++];
             const auto position = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
-            COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), record, position, jctType, false, readStatus);
+            COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), model_.PipeGroups(), record, position, jctType, false, readStatus);
             model_.JunctionList().NumJcts = position;
             CJctCommon& added = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
             added.SetLoadFlagForObj(true);
@@ -212,7 +213,7 @@ protected:
     int16_t addTypedJct(int16_t number, float left, float top, int16_t jctType = 1) {
         const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
         int16_t type = jctType, status = 0;
-        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, type, false, status);
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", position, type, false, status);
         model.JunctionList().NumJcts = position;
         CJctCommon& added = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         added.SetLoadFlagForObj(true);

@@ -433,7 +433,7 @@ TEST_F(ObjectStatusOfASecondModel, TheSelectionsLockAndStatusAreThoseOfTheModelH
     buildChain({1}, {});
     // Made as the model reader makes one, as the model in use's junctions are, so that it takes a condition.
     int16_t type = 1, status = 0;
-    COMPDATA::AddJunctionFromDataLine(junctions, "", 1, type, false, status);
+    COMPDATA::AddJunctionFromDataLine(junctions, held.PipeGroups(), "", 1, type, false, status);
     junctions.NumJcts = 1;
     CJctCommon& heldJct = *junctions.Junctions[1];
     heldJct.JctType = 1;

@@ -22,6 +22,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "solver/run/RunState.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
@@ -373,8 +374,8 @@ Entry junction(const char* name, int16_t type) {
     return {name, [type](const Visit&) {
                 const Model model = OpenModel();
                 auto& junctions = model.JunctionList().Junctions;
-                auto added = std::make_shared<CJctCommon>();
-                added->InitializeJctType(type);
+                auto added = std::make_shared<CJctCommon>(model.PipeGroups());
+                added->InitializeJctType(type, model.ParameterPrefs());
                 added->Number(model.JunctionList(), model.RawData(), 9999);
                 junctions.push_back(added);
                 const auto index = static_cast<int16_t>(junctions.size() - 1);

@@ -122,13 +122,13 @@ TEST_F(GoalSeekServices, AThreeWayValveScalesTheSetBoundsOfItsOpeningVariable) {
     v.BoundUpperSolver = -0.5e30f;
     EXPECT_EQ(services.GetVarIndexForJunction(5, kThreeWayGoalSeekOpenPercent), 1);
     EXPECT_EQ(services.GetVarIndexForJunction(6, kThreeWayGoalSeekOpenPercent), 0);
-    model.JunctionList().Junctions[1]->SetupInitialSolverData(model.JunctionList(), 1, false, RunHandle{});
-    model.JunctionList().Junctions[2]->SetupInitialSolverData(model.JunctionList(), 1, false, RunHandle{});
+    model.JunctionList().Junctions[1]->SetupInitialSolverData(model.JunctionList(), model.RawData(), 1, false, RunHandle{});
+    model.JunctionList().Junctions[2]->SetupInitialSolverData(model.JunctionList(), model.RawData(), 1, false, RunHandle{});
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.5e30f);
 
     model.Files().VqkAccess = 2;
-    model.JunctionList().Junctions[1]->SetupInitialSolverData(model.JunctionList(), 1, false, RunHandle{});
+    model.JunctionList().Junctions[1]->SetupInitialSolverData(model.JunctionList(), model.RawData(), 1, false, RunHandle{});
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
 }
 

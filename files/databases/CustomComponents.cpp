@@ -9,6 +9,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionServices.h"
 #include "platform/Prompt.h"
 #include "model/junctions/JunctionsState.h"
@@ -134,7 +135,7 @@ void ApplyCustomComponentToJunction(const Model& model, int16_t component, const
     if (entry && (prepare || !junctions.Junctions[0])) {
         COMPDATA::RemoveJunctionFromTypeArray(junctions, 0, true);
         int16_t status = 0;
-        COMPDATA::AddJunctionFromDataLine(junctions, "", 0, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(junctions, model.PipeGroups(), "", 0, jctType, false, status);
     }
     CJctCommon* scratch = junctions.Junctions[0].get();
     if (!scratch) {

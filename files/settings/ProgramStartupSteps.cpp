@@ -93,8 +93,8 @@ void BuildCommonObjects(const Model& model, bool readSettingsWithoutWriting) {
     trace("Setting up global objects");
     CreateTemplateJct();
     if (JunctionsProgramState().TemplateJct) JunctionsProgramState().TemplateJct->SetMDDefaults();
-    PipeTemplateState().TemplatePipe = CPipe();
-    model.PipeList().Pipes.assign(1, CPipe());
+    PipeTemplateState().TemplatePipe = CPipe(model.PipeGroups());
+    model.PipeList().Pipes.assign(1, CPipe(model.PipeGroups()));
     model.PipeList().NumPipes = 0;
     trace("Calling ReadApplicationInitializationFile");
     if (readSettingsWithoutWriting) ReadSettingsWithoutWriting([] { ReadApplicationInitializationFile(); });

@@ -97,6 +97,11 @@ void CJctHeatExch::HeatRateCurveFitConstantSolver(int16_t Index, float value) {
     if (validConstant(Index, NumHeatRateCurveFitConsts)) heatRateConstsSolver_[static_cast<size_t>(Index)] = value;
 }
 
+void CJctHeatExch::TakeParameterDefaults(const ParameterPreferences& parameters) {
+    DesignFactorHeatTransfer = parameters.PipeDesignHeatTransfer;
+    RoughnessType = parameters.LossModel;
+}
+
 void CJctHeatExch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
     SuspendBaseAreaUpdate = false;
     InitializeLossData(CompressorsState().CompressorPreferences.HGLPressure, CompressorsState().CompressorPreferences.FlowRate, -1.0f);
@@ -107,7 +112,7 @@ void CJctHeatExch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes,
     SecondFlowRate = SecondSpecificHeat = SecondInletTemp = SecondArea = SecondConvCoefficient = 0.0f;
     SecondFlowRateUnits = SecondSpecificHeatUnits = SecondInletTempUnits = SecondAreaUnits =
         SecondConvCoefficientUnits = "None";
-    DesignFactorHeatTransfer = PipesModelState().ParameterPrefs.PipeDesignHeatTransfer;
+    TakeParameterDefaults(BuiltInPipesModelSettings().ParameterPrefs);
     HeatRateRawDataFileName = HeatRateCurveUnits = HeatRateFlowUnits = "None";
     HeatRateFlowType = 1;
     HeatRateMaxGraphX = 0.0f;
@@ -120,7 +125,6 @@ void CJctHeatExch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes,
     TubeMaterial = TubeSize = TubeType = "None";
     TubeID = 0.0f;
     TubeIDUnits = RoughnessDB = RoughnessUnits = TubeLengthUnits = "None";
-    RoughnessType = PipesModelState().ParameterPrefs.LossModel;
     Roughness = ScaleFactor = PctBlockedTubes = TubeLengthPerPass = AdditionalLossFactor = 0.0f;
     TotalNumTubes = 0;
     NumPasses = 0;

@@ -71,6 +71,8 @@ public:
     float SecondConvCoefficient = 0.0f;
     std::string SecondConvCoefficientUnits = "None";
     float DesignFactorHeatTransfer = 1.0f;
+    // The heat-transfer design factor and the tube friction model of a new exchanger: the preferred ones.
+    void TakeParameterDefaults(const ParameterPreferences& parameters) override;
 
     std::string HeatRateRawDataFileName = "None";
     std::string HeatRateCurveUnits = "None";

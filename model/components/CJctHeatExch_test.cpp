@@ -19,6 +19,28 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // ---------------------------------------------------------------- record
 
+// A new exchanger of a model takes the design factor and the tube friction model that model prefers, not the model
+// in use's; one made outside any model takes the built-in ones.
+TEST_F(HeatExchTest, TypeDefaultsAreThoseOfTheJunctionsModel) {
+    ParameterPreferences& inUse = PipesModelState().ParameterPrefs;
+    const ParameterPreferences inUseBefore = inUse;
+    inUse.PipeDesignHeatTransfer = 1.25f;
+    inUse.LossModel = 3;
+    settings.ParameterPrefs.PipeDesignHeatTransfer = 1.75f;
+    settings.ParameterPrefs.LossModel = 2;
+    for (const bool ofTheModel : {true, false}) {
+        SCOPED_TRACE(ofTheModel);
+        const ParameterPreferences& expected = ofTheModel ? settings.ParameterPrefs : ParameterPreferences{};
+        CJctCommon jct;
+        if (ofTheModel) jct.InitializeJctType(CJctHeatExch::kTypeCode, settings.ParameterPrefs);
+        else jct.InitializeJctType(CJctHeatExch::kTypeCode);
+        const auto& hex = *dynamic_cast<const CJctHeatExch*>(jct.SpecificJunctionType());
+        EXPECT_EQ(hex.DesignFactorHeatTransfer, expected.PipeDesignHeatTransfer);
+        EXPECT_EQ(hex.RoughnessType, expected.LossModel);
+    }
+    inUse = inUseBefore;
+}
+
 TEST_F(HeatExchTest, NewExchangerWritesItsDefaultsAndReadsBackTheSame) {
     auto hex = loose<CJctHeatExch>();
     const std::string record = hex->BuildJctTypeData(false);
@@ -376,7 +398,7 @@ TEST_F(ThermalLinkTest, DeletingReleasesThePartner) {
 }
 
 TEST_F(ThermalLinkTest, SetUpConfirmsTheLink) {
-    five->SetupInitialSolverData(junctionsInUse, 1, false, RunHandle{});
+    five->SetupInitialSolverData(junctionsInUse, nullptr, 1, false, RunHandle{});
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*seven).HexType, 2);
 }
@@ -409,7 +431,7 @@ TEST_F(HeldListThermalLinkTest, ConnectingReachesThePartnerInTheListHanded) {
 }
 
 TEST_F(HeldListThermalLinkTest, SetUpConfirmsTheLinkInTheRunsListOnly) {
-    heldFive->SetupInitialSolverData(held, 1, false, RunHandle{});
+    heldFive->SetupInitialSolverData(held, nullptr, 1, false, RunHandle{});
     EXPECT_EQ(hexOf(*heldSeven).HexType, 4);
     EXPECT_EQ(hexOf(*heldSeven).LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*seven).HexType, 0) << "the model in use's partner is not the run's";

@@ -158,7 +158,7 @@ void CJctCompressor::SetJctConfigRawDataFileName(int16_t config, const std::stri
     if (CCompressorConfiguration* c = CompConfig(config)) c->RawDataFileName = key;
 }
 
-void CJctCompressor::SortConfigsByImpeller() {
+void CJctCompressor::SortConfigsByImpeller(CRawDataManager* rawData) {
     const int16_t n = NumConfigs();
     if (n < 2 || CurrentConfig == 0) return;
     const CCompressorConfiguration* current = CompConfig(CurrentConfig);
@@ -189,8 +189,8 @@ void CJctCompressor::SortConfigsByImpeller() {
     configs_ = std::move(sorted);
     const int16_t number = parentNumber();
     for (const auto& c : configs_)
-        if (FoundationModelState().RawDataManager && number >= 1 && CommonStrings::IsStringDefined(c->RawDataFileName))
-            FoundationModelState().RawDataManager->AddRawDataReference(c->RawDataFileName, number, currentScenario(), kJunctionObjectKind);
+        if (rawData && number >= 1 && CommonStrings::IsStringDefined(c->RawDataFileName))
+            rawData->AddRawDataReference(c->RawDataFileName, number, currentScenario(), kJunctionObjectKind);
     CurrentConfig = oldCurrent;
     for (int16_t i = 1; i <= NumConfigs(); ++i) {
         if (CompConfig(i)->ImpellerDia == currentDia && CompConfig(i)->RPM == currentRpm) {

@@ -212,7 +212,8 @@ public:
     CCompressorConfiguration* CompConfig(int16_t index) const;
     void AddPumpConfig();
     void ClearConfigs();
-    void SortConfigsByImpeller();
+    // Registers the sorted configurations' data sets with `rawData`, the manager of the compressor's model.
+    void SortConfigsByImpeller(CRawDataManager* rawData);
     // The configuration whose data-set name equals the key; 0 when none.
     int16_t GetRawDataConfigIndex(const std::string& key) const;
     int16_t NumJctConfigs() const override { return NumConfigs(); }

@@ -253,7 +253,7 @@ TEST_F(CompressorRecordTest, SortOrdersBySpeedThenDiameterAndFollowsTheCurrent) 
         c->CompConfig(c->NumConfigs())->ImpellerDiaUnits = "inches";
     }
     c->CurrentConfig = 2;  // (1800, 12)
-    c->SortConfigsByImpeller();
+    c->SortConfigsByImpeller(nullptr);
     ASSERT_EQ(c->NumConfigs(), 3);
     const float expected[][2] = {{1800, 10}, {1800, 12}, {3600, 10}};
     for (int16_t i = 1; i <= 3; ++i) {
@@ -262,7 +262,7 @@ TEST_F(CompressorRecordTest, SortOrdersBySpeedThenDiameterAndFollowsTheCurrent) 
     }
     EXPECT_EQ(c->CurrentConfig, 2);
     c->CurrentConfig = 3;
-    c->SortConfigsByImpeller();
+    c->SortConfigsByImpeller(nullptr);
     EXPECT_EQ(c->CurrentConfig, 3);
 }
 
@@ -381,6 +381,11 @@ TEST_F(CompressorEditGridTest, JunctionGridHoldsTheTypeRowsWithTheCommonOptional
 }  // namespace
 
 TEST_F(CompressorRecordTest, SortOfAPlacedCompressorKeepsEveryConfigurationAndItsSharedDataReference) {
+    // The compressor's model holds the sets; the model in use holds sets of the same names, which the sort leaves
+    // alone.
+    CRawDataManager own;
+    makeDataSet(own, "RD1", {{{0, 100, 50}}});
+    makeDataSet(own, "RD2", {{{0, 90, 50}}});
     makeDataSet("RD1", {{{0, 100, 50}}});
     makeDataSet("RD2", {{{0, 90, 50}}});
     auto jct = placed(7, 1);
@@ -393,15 +398,17 @@ TEST_F(CompressorRecordTest, SortOfAPlacedCompressorKeepsEveryConfigurationAndIt
         c.AddPumpConfig();
         c.CompConfig(c.NumConfigs())->RPM = k.rpm;
         c.CompConfig(c.NumConfigs())->RawDataFileName = k.key;
-        FoundationModelState().RawDataManager->AddRawDataReference(k.key, 7, 0, 1);
     }
     c.CurrentConfig = 1;
-    c.SortConfigsByImpeller();
+    c.SortConfigsByImpeller(&own);
     ASSERT_EQ(c.NumConfigs(), 2);
     ASSERT_NE(c.CompConfig(1), nullptr);
     EXPECT_EQ(c.CompConfig(1)->RawDataFileName, "RD2");
     EXPECT_EQ(c.CompConfig(2)->RawDataFileName, "RD1");
     EXPECT_EQ(c.CurrentConfig, 2);
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RD1", 7));
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RD2", 7));
+    EXPECT_TRUE(own.IsObjectReferenced("RD1", 7));
+    EXPECT_TRUE(own.IsObjectReferenced("RD2", 7));
+    const CRawDataManager& inUse = *FoundationModelState().RawDataManager;
+    EXPECT_FALSE(inUse.IsObjectReferenced("RD1", 7));
+    EXPECT_FALSE(inUse.IsObjectReferenced("RD2", 7));
 }

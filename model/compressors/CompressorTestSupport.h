@@ -84,8 +84,11 @@ protected:
     }
     // A shared data set: X flow, Y1 rise, Y2 second curve.
     static void makeDataSet(const std::string& key, const std::vector<std::array<float, 3>>& points) {
-        const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet(key);
-        auto set = FoundationModelState().RawDataManager->RawDataSet(index);
+        makeDataSet(*FoundationModelState().RawDataManager, key, points);
+    }
+    static void makeDataSet(CRawDataManager& rawData, const std::string& key,
+                            const std::vector<std::array<float, 3>>& points) {
+        auto set = rawData.RawDataSet(rawData.CreateRawDataSet(key));
         set->ResetNumYGroups(2);
         for (const auto& p : points) {
             const int32_t i = set->AddXYData(p[0], p[1], 1, -2);

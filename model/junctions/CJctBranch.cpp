@@ -44,13 +44,17 @@ void CJctBranch::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t Oth
     shiftPipeValuesWithin(FromIndex, ToIndex);
 }
 
+void CJctBranch::TakeParameterDefaults(const ParameterPreferences& parameters) {
+    BoundaryFlowType = parameters.DefaultFlowType;
+}
+
 void CJctBranch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
     JctName = JctTypeName;
     MaxNumPipes = kMaxPipes;
     SpcCond = 0;
     pipes_ = {};
     ElevationDeltaUnitsText = "None";
-    BoundaryFlowType = PipesModelState().ParameterPrefs.DefaultFlowType;
+    TakeParameterDefaults(BuiltInPipesModelSettings().ParameterPrefs);
     BoundaryFlowValue = 0.0f;
     BoundaryFlowUnits = "None";
     BoundaryTempEnthFlag = 0;

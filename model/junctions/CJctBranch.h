@@ -26,6 +26,9 @@ public:
     InternedText Fluidname = "None";
     Units::UnitName ElevationDeltaUnitsText = "None";
 
+    // The boundary flow type of a new branch: the preferred one.
+    void TakeParameterDefaults(const ParameterPreferences& parameters) override;
+
     // Solver values, lbm/s (0 when the junction is closed).
     float SteadyFlow = 0.0f;
     double BoundaryFlowSolver = 0.0;

@@ -40,14 +40,40 @@ void fill(CJctBranch& b) {
 class BranchTest : public BoundaryTest {};
 
 TEST_F(BranchTest, DefaultsFollowThePreferredFlowType) {
-    PipesModelState().ParameterPrefs.DefaultFlowType = 0;
-    auto jct = placed(kBranch);
-    CJctBranch& b = as<CJctBranch>(*jct);
+    settings.ParameterPrefs.DefaultFlowType = 0;
+    CJctCommon jct(settings);
+    jct.InitializeJctType(kBranch, settings.ParameterPrefs);
+    CJctBranch& b = as<CJctBranch>(jct);
     EXPECT_EQ(b.BoundaryFlowType, 0);
-    EXPECT_EQ(jct->SpecialCondition(), 0);
-    EXPECT_EQ(jct->MaxNumPipes(), 25);
+    EXPECT_EQ(jct.SpecialCondition(), 0);
+    EXPECT_EQ(jct.MaxNumPipes(), 25);
     EXPECT_TRUE(b.JctSupportsSpecialCondition);
-    PipesModelState().ParameterPrefs.DefaultFlowType = 1;
+}
+
+// A new branch or tee of a model takes the type defaults that model prefers, not the model in use's; one made
+// outside any model takes the built-in ones.
+TEST_F(BranchTest, TypeDefaultsAreThoseOfTheJunctionsModel) {
+    ParameterPreferences& inUse = PipesModelState().ParameterPrefs;
+    const ParameterPreferences inUseBefore = inUse;
+    inUse.DefaultFlowType = 1;
+    inUse.PreferredTeeLossType = 1;
+    settings.ParameterPrefs.DefaultFlowType = 0;
+    settings.ParameterPrefs.PreferredTeeLossType = 0;
+    for (const bool ofTheModel : {true, false}) {
+        SCOPED_TRACE(ofTheModel);
+        const ParameterPreferences& expected = ofTheModel ? settings.ParameterPrefs : ParameterPreferences{};
+        CJctCommon branch, tee;
+        if (ofTheModel) {
+            branch.InitializeJctType(kBranch, settings.ParameterPrefs);
+            tee.InitializeJctType(code(JctTypeCode::TeeWye), settings.ParameterPrefs);
+        } else {
+            branch.InitializeJctType(kBranch);
+            tee.InitializeJctType(code(JctTypeCode::TeeWye));
+        }
+        EXPECT_EQ(as<CJctBranch>(branch).BoundaryFlowType, expected.DefaultFlowType);
+        EXPECT_EQ(as<CJctTeeWye>(tee).LossType, expected.PreferredTeeLossType);
+    }
+    inUse = inUseBefore;
 }
 
 TEST_F(BranchTest, TypePartRoundTripsAndConverts) {

@@ -33,9 +33,11 @@ std::string preferredUnit(int family, const char* fallback) {
 
 }  // namespace
 
-CJctCommon::CJctCommon() {
+CJctCommon::CJctCommon() : CJctCommon(BuiltInPipesModelSettings()) {}
+
+CJctCommon::CJctCommon(const PipesModelSettings& model) {
     const JunctionPreferences& prefs = JunctionsProgramState().JctPreferences;
-    const WorkspacePreferences& workspacePrefs = PipesModelState().WorkspacePrefs;
+    const WorkspacePreferences& workspacePrefs = model.WorkspacePrefs;
     ShowNameNum = workspacePrefs.ShowNameNumber;
     // Visual report show flags: bit 4 always, bit 5 with the full workspace display, bits 1 and 2 as the label.
     CommonNumbers::SetBitFlag(1, 4, ShowOnVR);
@@ -47,9 +49,10 @@ CJctCommon::CJctCommon() {
     WSLabelFontBold = workspacePrefs.LabelFontBold ? -1 : 0;
     WSLabelFontItalic = workspacePrefs.LabelFontItalic ? -1 : 0;
     WSLabelColor = workspacePrefs.LabelColor;
-    if (PipesModelState().ParameterPrefs.PresetsElevation() && CommonStrings::IsStringDefined(PipesModelState().ParameterPrefs.DefaultElevationUnits)) {
-        ElevationUnits(PipesModelState().ParameterPrefs.DefaultElevationUnits);
-        Elevation(PipesModelState().ParameterPrefs.DefaultElevation);
+    const ParameterPreferences& parameters = model.ParameterPrefs;
+    if (parameters.PresetsElevation() && CommonStrings::IsStringDefined(parameters.DefaultElevationUnits)) {
+        ElevationUnits(parameters.DefaultElevationUnits);
+        Elevation(parameters.DefaultElevation);
     }
     DesignFactor = prefs.JctDesignFactor;
     InitialPressureType = prefs.InitialPressureType;
@@ -300,6 +303,10 @@ void CJctCommon::setCompressorCostDefaults() {
 }
 
 void CJctCommon::InitializeJctType(int16_t JctTypeValue) {
+    InitializeJctType(JctTypeValue, BuiltInPipesModelSettings().ParameterPrefs);
+}
+
+void CJctCommon::InitializeJctType(int16_t JctTypeValue, const ParameterPreferences& parameters) {
     releaseJctType();
     JctType = JctTypeValue;
     std::shared_ptr<CJctType> object = JctTypeFactory::Create(JctTypeValue);
@@ -310,6 +317,7 @@ void CJctCommon::InitializeJctType(int16_t JctTypeValue) {
     std::string name;
     int16_t condition = -1;
     specific_->InitializeJctType(name, maxNumPipes_, condition);
+    specific_->TakeParameterDefaults(parameters);
     specific_->ParentJctIndex = jctIndex_;
     JctDataVersion = specific_->JctTypeVerNum;
     Name(name);

@@ -21,6 +21,8 @@ class CCustomJct;
 struct JunctionsModuleState;
 struct PipeListModuleState;
 struct PipesModelModuleState;
+struct PipesModelSettings;
+struct ParameterPreferences;
 
 class JctCostItem {
 public:
@@ -40,7 +42,12 @@ std::vector<std::string> JctCommonMDHeadings(int16_t ParamNum);
 
 class CJctCommon {
 public:
+    // A junction outside any model (the program's template, a dialog's scratch copy, a snapshot's copy): the
+    // defaults of the built-in preferences, which a copy or a record then overwrites.
     CJctCommon();
+    // A new junction of a model: its label, its visual report flags and its preset elevation follow the model's
+    // preferences.
+    explicit CJctCommon(const PipesModelSettings& model);
     ~CJctCommon();
     CJctCommon(const CJctCommon&) = delete;
     CJctCommon& operator=(const CJctCommon&) = delete;
@@ -216,7 +223,10 @@ public:
     void CopyCompressorConfigFrom(const CJctCommon& other, int16_t config) {
         if (specific_ && config > 0) specific_->CopyJctTypeFrom(other, static_cast<int16_t>(-config));
     }
+    // A type's defaults that a model's parameter preferences choose are the built-in ones here, `parameters`' in
+    // the second form (a new junction of that model).
     void InitializeJctType(int16_t JctTypeValue);
+    void InitializeJctType(int16_t JctTypeValue, const ParameterPreferences& parameters);
     bool SetInteralToJctType(int16_t LocalJctType, bool InitJctType);
     void SetObjWithAllJctTypes();
     int16_t GetJctTypeVerNum(int16_t LocalJctType) const;
@@ -337,10 +347,15 @@ public:
     void TransferMDSettings();
 
     // --- copies, solver set-up and result archive (CJctCommon_copy.cpp) ---
-    void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel);
-    void CopyPressureDropData(const CJctCommon& OtherJct);
-    // The junction stands in the list handed, the run's model's.
-    void SetupInitialSolverData(JunctionsModuleState& junctions, int32_t SolverType, bool ClearMessagesFlag, RunHandle run);
+    void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) { CopyMeFrom(OtherJct, CopyLevel, nullptr); }
+    // `rawData` is the manager of this junction's model: level 4 (a junction taking another's place with another
+    // type) reads the source's data set there and registers a carried-over curve there. Without one a curve of
+    // data is carried over unregistered.
+    void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawDataManager* rawData);
+    void CopyPressureDropData(CRawDataManager* rawData, const CJctCommon& OtherJct);
+    // The junction stands in the list handed, the run's model's, whose raw data sets are `rawData`.
+    void SetupInitialSolverData(JunctionsModuleState& junctions, CRawDataManager* rawData, int32_t SolverType,
+                                bool ClearMessagesFlag, RunHandle run);
     // Flow area times discharge coefficient, ft²: for a valve type with a Cv loss computed from the run's
     // solution, else the stored one (CdASolverStored).
     double CdASolver(RunHandle run) const;
@@ -479,7 +494,7 @@ private:
     EventRunCopy event(int16_t i) const { return i == 0 || i == 1 ? events_[static_cast<size_t>(i)] : EventRunCopy{}; }
     // The event's objects are looked up in the list handed, the run's model's.
     void convertEvent(const JunctionsModuleState& junctions, int16_t i, const JctEventSettings& settings);
-    void copyCommonData(const CJctCommon& other, int16_t level);
+    void copyCommonData(const CJctCommon& other, int16_t level, CRawDataManager* rawData);
     // A copy renumbers while loading, when no linked junction or data set follows: it has no list to hand.
     void renumber(JunctionsModuleState* junctions, CRawDataManager* rawData, int16_t newNumber);
 

@@ -13,7 +13,6 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 
 #include <cmath>
 
@@ -45,10 +44,10 @@ int16_t currentScenario() {
     return 1;
 }
 
-std::shared_ptr<CRawDataSet> rawDataSetNamed(const std::string& key) {
-    if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(key)) return nullptr;
-    const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(key);
-    return index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
+std::shared_ptr<CRawDataSet> rawDataSetNamed(const CRawDataManager* rawData, const std::string& key) {
+    if (!rawData || !CommonStrings::IsStringDefined(key)) return nullptr;
+    const int32_t index = rawData->GetDataSetIndex(key);
+    return index > 0 ? rawData->RawDataSet(index) : nullptr;
 }
 
 std::string number(double value) { return CommonNumbers::fileTextOfNumber(value); }
@@ -85,7 +84,7 @@ private:
 // ---------------------------------------------------------------------------------------------------------------
 // Copies
 
-void CJctCommon::CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+void CJctCommon::CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawDataManager* rawData) {
     if (&OtherJct == this) return;
     loadFlag_ = true;
     if (CopyLevel == 6 || CopyLevel == 8) {
@@ -101,13 +100,13 @@ void CJctCommon::CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
         loadFlag_ = false;
         return;
     }
-    copyCommonData(OtherJct, CopyLevel);
+    copyCommonData(OtherJct, CopyLevel, rawData);
     loadFlag_ = false;
     if (specific_) specific_->CopyJctTypeFrom(OtherJct, 0);
     Selected = OtherJct.Selected;
 }
 
-void CJctCommon::copyCommonData(const CJctCommon& other, int16_t level) {
+void CJctCommon::copyCommonData(const CJctCommon& other, int16_t level, CRawDataManager* rawData) {
     if (level != 4) JctType = other.JctType;
     JctDataAppNum = other.JctDataAppNum;
     JctDataVersion = other.JctDataVersion;
@@ -187,7 +186,7 @@ void CJctCommon::copyCommonData(const CJctCommon& other, int16_t level) {
     if (below5) ImageIndex = other.ImageIndex;
 
     if (level == 4) {
-        CopyPressureDropData(other);
+        CopyPressureDropData(rawData, other);
         auto* mine = dynamic_cast<JctPressureDropData*>(specific_.get());
         auto* theirs = dynamic_cast<const JctPressureDropData*>(other.specific_.get());
         if (mine && theirs && specific_->JctHasRestrictedArea && other.specific_->JctHasRestrictedArea)
@@ -210,7 +209,7 @@ void CJctCommon::copyCommonData(const CJctCommon& other, int16_t level) {
     if (level == 0) UpdateJctLabel(true);
 }
 
-void CJctCommon::CopyPressureDropData(const CJctCommon& OtherJct) {
+void CJctCommon::CopyPressureDropData(CRawDataManager* rawData, const CJctCommon& OtherJct) {
     auto* source = dynamic_cast<const JctPressureDropData*>(OtherJct.specific_.get());
     auto* target = dynamic_cast<JctPressureDropData*>(specific_.get());
     if (!source || !target) return;
@@ -260,7 +259,7 @@ void CJctCommon::CopyPressureDropData(const CJctCommon& OtherJct) {
         values.CurveFitConsts.clear();
         values.MaxGraphX = 0.0f;
         values.LossValueUser = -1.0f;
-        if (auto set = rawDataSetNamed(RawDataFileName); set && set->NumDataPoints() > 0) {
+        if (auto set = rawDataSetNamed(rawData, RawDataFileName); set && set->NumDataPoints() > 0) {
             const float last = set->YValue(set->NumDataPoints(), 1);
             if (last >= 0.0f) values.LossValueUser = last;
         }
@@ -284,15 +283,15 @@ void CJctCommon::CopyPressureDropData(const CJctCommon& OtherJct) {
     if (JctType == kOrifice) target->PressureDropSubType(2);
     if (JctType == kScreen) target->PressureDropSubType(4);
     target->SetPressureDropValues(values);
-    if (values.CurveFitType == 2 && CommonStrings::IsStringDefined(RawDataFileName) && FoundationModelState().RawDataManager)
-        FoundationModelState().RawDataManager->AddRawDataReference(RawDataFileName, Number(), currentScenario(), 1);
+    if (values.CurveFitType == 2 && CommonStrings::IsStringDefined(RawDataFileName) && rawData)
+        rawData->AddRawDataReference(RawDataFileName, Number(), currentScenario(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Solver set-up
 
-void CJctCommon::SetupInitialSolverData(JunctionsModuleState& junctions, int32_t SolverType, bool ClearMessagesFlag,
-                                        RunHandle run) {
+void CJctCommon::SetupInitialSolverData(JunctionsModuleState& junctions, CRawDataManager* rawData, int32_t SolverType,
+                                        bool ClearMessagesFlag, RunHandle run) {
     SpecialConditionSolver = SpecialCondition();
     SpecialConditionForTimeStep = SpecialCondition();
     auto* extended = dynamic_cast<JctExtendedTimeData*>(specific_.get());
@@ -302,7 +301,7 @@ void CJctCommon::SetupInitialSolverData(JunctionsModuleState& junctions, int32_t
             ClearTransientMessages();
             TransientDataExtrapolated = false;
         }
-        if (auto set = rawDataSetNamed(RawDataFileName)) set->SetupArraysInSolverUnits(-1.0f, -1.0f);
+        if (auto set = rawDataSetNamed(rawData, RawDataFileName)) set->SetupArraysInSolverUnits(-1.0f, -1.0f);
         EventStartTime = 0.0f;
         JctHasEvents = specific_ && specific_->JctHasEvents;
         JctSupportsTransientData = specific_ && specific_->JctSupportsTransientData;

@@ -30,6 +30,23 @@ protected:
     void add() {
         scoped_.push_back(std::make_unique<JctTypeFactory::Scoped>(Code, &MakeRunTestType<Code>));
     }
+    // A set of one Y column over two points, the last at `lastY`.
+    static void addSet(CRawDataManager& rawData, const std::string& key, float lastY) {
+        auto set = rawData.RawDataSet(rawData.CreateRawDataSet(key));
+        set->ResetNumYGroups(1);
+        set->AddXYData(1.0f, 3.0f, 1, 0);
+        set->AddXYData(2.0f, lastY, 1, 0);
+    }
+    // The raw data of the junctions' model, which the copies and the set-up are handed.
+    CRawDataManager rawData_;
+    // A manager for the model in use, whose sets of the same names the code handed rawData_ must not read.
+    static CRawDataManager& rawDataInUse() {
+        auto& manager = FoundationModelState().RawDataManager;
+        if (!manager) manager = std::make_unique<CRawDataManager>();
+        return *manager;
+    }
+    ~JctCopyTest() override { FoundationModelState().RawDataManager.reset(); }
+
     static CJctRunTestType& run(const CJctCommon& jct) {
         return *dynamic_cast<CJctRunTestType*>(jct.SpecificJunctionType());
     }
@@ -170,12 +187,9 @@ TEST_F(JctCopyTest, LevelFourCarriesLossDataAndSharesTheMultipliers) {
 }
 
 TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    auto set = FoundationModelState().RawDataManager->RawDataSet(index);
-    set->ResetNumYGroups(1);
-    set->AddXYData(1.0f, 3.0f, 1, 0);
-    set->AddXYData(2.0f, 12.5f, 1, 0);
+    addSet(rawData_, "RDS1", 12.5f);
+    // The model in use holds a set of the same name ending elsewhere: the copy reads the junction's model.
+    addSet(rawDataInUse(), "RDS1", 40.0f);
     for (bool withSet : {true, false}) {
         SCOPED_TRACE(withSet);
         auto relief = source(21);
@@ -183,19 +197,35 @@ TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
         run(*relief).Loss.CurveFitType = 1;
         auto valve = junction(8, 3, 2);
         valve->RawDataFileName = withSet ? "RDS1" : "None";
-        valve->CopyPressureDropData(*relief);
+        valve->CopyPressureDropData(&rawData_, *relief);
         EXPECT_EQ(run(*valve).Loss.LossType, 0);
         EXPECT_EQ(run(*valve).Loss.CurveFitType, 0);
         EXPECT_EQ(run(*valve).Loss.LossValueUser, withSet ? 12.5f : -1.0f);
     }
-    FoundationModelState().RawDataManager.reset();
+}
+
+// A junction taking another's place keeps its curve of data registered with its own model's set.
+TEST_F(JctCopyTest, LevelFourRegistersACurveOfDataWithTheJunctionsModel) {
+    addSet(rawData_, "RDS1", 3.0f);
+    CRawDataManager& inUse = rawDataInUse();
+    addSet(inUse, "RDS1", 3.0f);
+    auto valve = source(8);
+    run(*valve).Loss.LossType = 2;
+    run(*valve).Loss.CurveFitType = 2;
+    valve->RawDataFileName = "RDS1";
+    auto check = junction(10, 3, 2);
+    check->CopyMeFrom(*valve, 4, &rawData_);
+    EXPECT_EQ(check->RawDataFileName, "RDS1");
+    EXPECT_EQ(run(*check).Loss.CurveFitType, 2);
+    EXPECT_TRUE(rawData_.IsObjectReferenced("RDS1", check->Number()));
+    EXPECT_FALSE(inUse.IsObjectReferenced("RDS1", check->Number()));
 }
 
 TEST_F(JctCopyTest, PressureDropDataFromATypeWithoutOneChangesNothing) {
     auto tank = source(2);
     run(*tank).Loss.LossType = 4;
     auto valve = junction(8, 3, 2);
-    valve->CopyPressureDropData(*tank);
+    valve->CopyPressureDropData(&rawData_, *tank);
     EXPECT_EQ(run(*valve).Loss.LossType, 0);
 }
 
@@ -207,18 +237,31 @@ TEST_F(JctCopyTest, SteadySetupSetsOnlyTheConditionCopies) {
     jct->TransientExists = true;
     jct->AddTransientMessage("kept", 1.0f, junctionsInUse.ModelTransientMessages);
     run(*jct).TransientNow = true;
-    jct->SetupInitialSolverData(junctionsInUse, 1, true, RunHandle{});
+    jct->SetupInitialSolverData(junctionsInUse, &rawData_, 1, true, RunHandle{});
     EXPECT_EQ(jct->SpecialConditionSolver, 2);
     EXPECT_EQ(jct->SpecialConditionForTimeStep, 2);
     EXPECT_EQ(jct->TransientJctPressure, 0.0);
     EXPECT_EQ(jct->NumTransientMessages(), 1);
     EXPECT_FALSE(jct->TransientExists);
     EXPECT_EQ(run(*jct).lastSolverType, 1);
-    jct->SetupInitialSolverData(junctionsInUse, 0, true, RunHandle{});
+    jct->SetupInitialSolverData(junctionsInUse, &rawData_, 0, true, RunHandle{});
     EXPECT_EQ(jct->TransientJctPressure, 50.0);
     EXPECT_EQ(jct->NumTransientMessages(), 0);
     EXPECT_TRUE(jct->TransientExists);
     junctionsInUse.ModelTransientMessages.clear();
+}
+
+// An extended-time run prepares the junction's data set of its own model for the solver.
+TEST_F(JctCopyTest, ExtendedTimeSetupPreparesTheSetOfTheJunctionsModel) {
+    addSet(rawData_, "RDS1", 12.5f);
+    addSet(rawDataInUse(), "RDS1", 40.0f);
+    auto jct = junction(8, 3, 1);
+    jct->RawDataFileName = "RDS1";
+    jct->SetupInitialSolverData(junctionsInUse, &rawData_, 0, false, RunHandle{});
+    const auto own = rawData_.RawDataSet(1);
+    EXPECT_EQ(own->XDataSolver(2), 2.0f);
+    EXPECT_EQ(own->YDataSolver(2, 1), 12.5f);
+    EXPECT_EQ(rawDataInUse().RawDataSet(1)->YDataSolver(2, 1), 0.0f);
 }
 
 // Every event code: its value in solver units and which object numbers become indexes.
@@ -263,7 +306,7 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
         type.Events[0].EventOperator = 3;
         type.Events[0].EventFirstObject = c.objects == Jct ? 30 : 21;
         type.Events[0].EventSecondObject = 22;
-        jct->SetupInitialSolverData(junctionsInUse, 0, false, RunHandle{});
+        jct->SetupInitialSolverData(junctionsInUse, &rawData_, 0, false, RunHandle{});
         EXPECT_NEAR(jct->EventValueSolver(0), c.expected, 1e-3f * std::max(1.0f, std::fabs(c.expected)));
         const int16_t firstIndex = c.objects == Pipe || c.objects == TwoPipes ? pipes.GetPipeIndexByNumber(21)
                                    : c.objects == Jct                         ? 1
@@ -290,7 +333,7 @@ TEST_F(JctCopyTest, AnEventsJunctionIsFoundInTheRunsList) {
     type.Events[0].EventValue = 50.0f;
     type.Events[0].EventValueUnits = "Percent";
     type.Events[0].EventFirstObject = 30;
-    jct->SetupInitialSolverData(runs, 0, false, RunHandle{});
+    jct->SetupInitialSolverData(runs, &rawData_, 0, false, RunHandle{});
     EXPECT_EQ(jct->EventFirstObjectIndex(0), 2);
     junctionsInUse.Junctions[1].reset();
     junctionsInUse.NumJcts = 0;
@@ -303,7 +346,7 @@ TEST_F(JctCopyTest, SecondEventConvertsOnlyForDualEvents) {
         run(*jct).Events[1].EventParameter = 2;
         run(*jct).Events[1].EventValue = 8.0f;
         run(*jct).Events[1].EventValueUnits = "psia";
-        jct->SetupInitialSolverData(junctionsInUse, 0, false, RunHandle{});
+        jct->SetupInitialSolverData(junctionsInUse, &rawData_, 0, false, RunHandle{});
         EXPECT_EQ(jct->EventValueSolver(1), absolute >= 2 ? 8.0f : 0.0f);
         EXPECT_EQ(jct->TransEventFlag, false);
     }

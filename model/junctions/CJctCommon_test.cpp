@@ -14,8 +14,8 @@
 using CJctCommonTest = JunctionTest;
 
 TEST_F(CJctCommonTest, ConstructorDefaults) {
-    PipesModelState().WorkspacePrefs.ShowNameNumber = 3;
-    CJctCommon jct;
+    settings.WorkspacePrefs.ShowNameNumber = 3;
+    CJctCommon jct(settings);
     EXPECT_EQ(jct.JctType, 0);
     EXPECT_EQ(jct.JctDataVersion, -1);
     EXPECT_EQ(jct.SpecialCondition(), -1);
@@ -28,6 +28,59 @@ TEST_F(CJctCommonTest, ConstructorDefaults) {
     // Bits 1, 2, 4 and 5 (counted from 1).
     EXPECT_EQ(jct.ShowOnVR, 1 + 2 + 8 + 16);
     EXPECT_EQ(jct.SpecificJunctionType(), nullptr);
+}
+
+// A new junction of a model takes that model's preferences, whatever the model in use prefers; one outside any
+// model takes the built-in ones.
+TEST_F(CJctCommonTest, ANewJunctionTakesThePreferencesOfItsModel) {
+    // Label contents, font (name, size, bold, italic) and colour, and a preset elevation.
+    const auto prefer = [](PipesModelSettings& model, int16_t show, const char* font, float size, bool bold,
+                           bool italic, int32_t colour, float elevation, const char* units) {
+        model.WorkspacePrefs.ShowNameNumber = show;
+        model.WorkspacePrefs.LabelFontName = font;
+        model.WorkspacePrefs.LabelFontSize = size;
+        model.WorkspacePrefs.LabelFontBold = bold;
+        model.WorkspacePrefs.LabelFontItalic = italic;
+        model.WorkspacePrefs.LabelColor = colour;
+        model.ParameterPrefs.ElevationSpecified = 1;
+        model.ParameterPrefs.DefaultElevation = elevation;
+        model.ParameterPrefs.DefaultElevationUnits = units;
+    };
+    PipesModelSettings& inUse = PipesModelState();
+    const PipesModelSettings inUseBefore = inUse;
+    prefer(inUse, 2, "Tahoma", 12.0f, false, true, 99, 7.0f, "feet");
+    prefer(settings, 0, "Courier New", 9.0f, true, false, 222, 3.5f, "meters");
+
+    struct Case {
+        const char* model;
+        const PipesModelSettings* settings;
+        int16_t showNameNum, showOnVR;
+        const char* font;
+        float size;
+        int16_t bold, italic;
+        int32_t colour;
+        float elevation;
+        const char* elevationUnits;
+    };
+    const Case cases[] = {
+        // ShowOnVR: bit 4 always, bit 5 with the full workspace display, bits 1 and 2 as the label shows.
+        {"its own", &settings, 0, 8 + 16, "Courier New", 9.0f, -1, 0, 222, 3.5f, "meters"},
+        {"none", nullptr, 1, 1 + 8 + 16, "Arial", 8.0f, 0, 0, 0, 0.0f, "None"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const auto jct = c.settings ? std::make_unique<CJctCommon>(*c.settings) : std::make_unique<CJctCommon>();
+        EXPECT_EQ(jct->ShowNameNum, c.showNameNum);
+        EXPECT_EQ(jct->ShowOnVR, c.showOnVR);
+        EXPECT_EQ(jct->WSLabelFontName.str(), c.font);
+        EXPECT_EQ(jct->WSLabelFontSize, c.size);
+        EXPECT_EQ(jct->WSLabelFontBold, c.bold);
+        EXPECT_EQ(jct->WSLabelFontItalic, c.italic);
+        EXPECT_EQ(jct->WSLabelColor, c.colour);
+        EXPECT_EQ(jct->Elevation(), c.elevation);
+        EXPECT_EQ(jct->ElevationUnits(), c.elevationUnits);
+    }
+    inUse = inUseBefore;
 }
 
 TEST_F(CJctCommonTest, NameSplitsIntoTwoLabelLines) {

@@ -47,6 +47,10 @@ CJctTeeWye::CJctTeeWye() : CJctType(kTeeType) {
     JctTypeVerNum = 2;
 }
 
+void CJctTeeWye::TakeParameterDefaults(const ParameterPreferences& parameters) {
+    LossType = parameters.PreferredTeeLossType;
+}
+
 void CJctTeeWye::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
     JctName = JctTypeName;
     MaxNumPipes = 3;
@@ -54,7 +58,7 @@ void CJctTeeWye::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, i
     TYType = 0;
     Angle = 90;
     Rotation = -1;
-    LossType = PipesModelState().ParameterPrefs.PreferredTeeLossType;
+    TakeParameterDefaults(BuiltInPipesModelSettings().ParameterPrefs);
     OptimizeFlag = 0;
     JctCostDBDesc = "All Cost Databases";
     TransientSpecialCondition = -1;

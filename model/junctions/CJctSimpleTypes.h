@@ -22,6 +22,9 @@ public:
     // 0 Noriel 2.0, 1 detailed, 2 simple (no loss).
     int16_t LossType = 2;
 
+    // The loss model of a new tee: the preferred one.
+    void TakeParameterDefaults(const ParameterPreferences& parameters) override;
+
     // Fixes the pipes of legs A, B and C; a list already in that order is left as it is.
     void SetPipeOrder(CJctCommon& Parent, int16_t Pipe1, int16_t Pipe2, int16_t Pipe3);
 

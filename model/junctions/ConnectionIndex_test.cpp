@@ -59,7 +59,7 @@ protected:
         for (const Icon& icon : layout.icons) {
             ++junctionsInUse.NumJcts;
             int16_t status = 0, type = icon.type;
-            COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", junctionsInUse.NumJcts, type, false, status);
+            COMPDATA::AddJunctionFromDataLine(junctionsInUse, BuiltInPipesModelSettings(), "", junctionsInUse.NumJcts, type, false, status);
             CJctCommon& jct = *junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)];
             jct.SetLoadFlagForObj(true);
             jct.Number(icon.number);
@@ -225,7 +225,7 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
         {"and raised again", [] { pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1); }},
         {"a junction entry replaced by a new junction", [] {
              int16_t status = 0, type = 1;
-             COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", 4, type, false, status);
+             COMPDATA::AddJunctionFromDataLine(junctionsInUse, BuiltInPipesModelSettings(), "", 4, type, false, status);
              junctionsInUse.Junctions[4]->SetLoadFlagForObj(true);
              junctionsInUse.Junctions[4]->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 65);
              junctionsInUse.Junctions[4]->SetLoadFlagForObj(false);

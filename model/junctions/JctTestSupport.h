@@ -238,6 +238,8 @@ protected:
     static JunctionsModuleState& junctionListInUse() { return ModelPieceInUse<JunctionsModuleState>::get(); }
 
     FakePipes pipes;
+    // The settings of the model the fixture's junctions are made in: the built-in preferences until a test sets one.
+    PipesModelSettings settings;
     // The lists this folder's tests read where the code under test still reads the model in use: they run with no
     // document, so its stand-ins. The fixture's own steps follow the model in use, which tests above may switch.
     static inline JunctionsModuleState& junctionsInUse = ModelPieceInUse<JunctionsModuleState>::get();

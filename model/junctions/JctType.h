@@ -15,6 +15,7 @@ class CCustomJct;
 class CRawDataManager;
 struct JunctionsModuleState;
 struct JctEditGridRow;
+struct ParameterPreferences;
 
 // Junction type codes; 0 means no type yet. 18, 19 and 22 to 25 name no type.
 enum class JctTypeCode : int16_t {
@@ -152,6 +153,9 @@ public:
     // Construction: every item to its default; hands back the display name, the pipe limit and the special
     // condition a new junction starts with (-1 when the type supports none).
     virtual void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) = 0;
+    // The defaults a model's parameter preferences choose for a new junction of the type; InitializeJctType
+    // takes the built-in ones.
+    virtual void TakeParameterDefaults(const ParameterPreferences& /*parameters*/) {}
 
     // The type part of the junction record, each field preceded by ",".
     virtual std::string BuildJctTypeData(bool CustomJctDataOnly) = 0;

@@ -54,7 +54,7 @@ protected:
                                               float left, float top) {
         ++junctions.NumJcts;
         int16_t status = 0;
-        COMPDATA::AddJunctionFromDataLine(junctions, "", junctions.NumJcts, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(junctions, BuiltInPipesModelSettings(), "", junctions.NumJcts, jctType, false, status);
         auto jct = junctions.Junctions[static_cast<size_t>(junctions.NumJcts)];
         jct->SetLoadFlagForObj(true);
         jct->Number(number);

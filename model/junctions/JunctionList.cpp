@@ -10,6 +10,7 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionPreferences.h"
+#include "model/pipes/PipesState.h"
 #include "platform/HugePages.h"
 #include "platform/Prompt.h"
 #include "platform/SingleSizePool.h"
@@ -65,8 +66,9 @@ bool HasJctTypeList(int16_t jctType) {
     return (jctType >= 1 && jctType <= 17) || jctType == 20 || jctType == 21 || jctType == 27;
 }
 
-int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const std::string& dataLine, int16_t position,
-                                int16_t& jctType, bool keepObject, int16_t& status) {
+int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const PipesModelSettings& model,
+                                const std::string& dataLine, int16_t position, int16_t& jctType, bool keepObject,
+                                int16_t& status) {
     status = 0;
     if (!dataLine.empty()) {
         int32_t start = 1;
@@ -85,10 +87,10 @@ int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const std::stri
     if (static_cast<size_t>(position) >= junctions.Junctions.size()) junctions.Junctions.resize(static_cast<size_t>(position) + 1);
     std::shared_ptr<CJctCommon>& slot = junctions.Junctions[static_cast<size_t>(position)];
     if (!keepObject || !slot) {
-        slot = std::allocate_shared<CJctCommon>(std::pmr::polymorphic_allocator<CJctCommon>(&junctionPool()));
+        slot = std::allocate_shared<CJctCommon>(std::pmr::polymorphic_allocator<CJctCommon>(&junctionPool()), model);
         if (indexesList(jctNumbers(), junctions)) WORKMOD::JunctionReplaced(position);
     }
-    slot->InitializeJctType(jctType);
+    slot->InitializeJctType(jctType, model.ParameterPrefs);
     int16_t typePosition = 0;
     if (position >= 1 && jctType >= 1 && jctType <= kMaxJctTypeCode) {
         int16_t& count = junctions.NumJctsOfType[static_cast<size_t>(jctType)];

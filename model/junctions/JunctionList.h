@@ -23,9 +23,11 @@ namespace COMPDATA {
 bool HasJctTypeList(int16_t jctType);
 // Makes the junction at `position` of the list one of the type read from the line's first field (or of jctType
 // when the line is empty) and enters it in the list's per-type lists; the caller then parses the line into it.
-// Returns the reader's status, 0 when done.
-int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const std::string& dataLine, int16_t position,
-                                int16_t& jctType, bool keepObject, int16_t& status);
+// Returns the reader's status, 0 when done. A junction made new takes the defaults of `model`, the settings of the
+// list's model (its pipe groups' piece).
+int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const PipesModelSettings& model,
+                                const std::string& dataLine, int16_t position, int16_t& jctType, bool keepObject,
+                                int16_t& status);
 void RemoveJunctionFromTypeArray(JunctionsModuleState& junctions, int16_t position, bool typeListOnly,
                                  int16_t ignored = 0);
 void ClearJunctionTypeArrays(JunctionsModuleState& junctions);

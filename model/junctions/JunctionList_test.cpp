@@ -14,7 +14,7 @@ protected:
         ++junctionsInUse.NumJcts;
         int16_t status = 0;
         int16_t typeCode = jctType;
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", junctionsInUse.NumJcts, typeCode, false, status), 0);
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionsInUse, settings, "", junctionsInUse.NumJcts, typeCode, false, status), 0);
         auto jct = junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)];
         jct->SetLoadFlagForObj(true);
         jct->Number(number);
@@ -44,7 +44,7 @@ TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
 
     int16_t jctType = 0;
     int16_t status = 0;
-    EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionsInUse, "2,5,16,2,Scratch", 0, jctType, false, status), 0);
+    EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionsInUse, settings, "2,5,16,2,Scratch", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 2);
     EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 1);
     EXPECT_EQ(junctionsInUse.Junctions[0]->JctTypeIndex, 0);
@@ -52,7 +52,7 @@ TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
 
     jctType = 4;
     junctionsInUse.Junctions[0].reset();
-    EXPECT_NE(COMPDATA::AddJunctionFromDataLine(junctionsInUse, ",5", 0, jctType, false, status), 0);
+    EXPECT_NE(COMPDATA::AddJunctionFromDataLine(junctionsInUse, settings, ",5", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 4);
     EXPECT_EQ(junctionsInUse.Junctions[0], nullptr);
 }
@@ -97,7 +97,7 @@ TEST_F(JunctionListTest, TeeBecomesABranchInPlace) {
     EXPECT_EQ(junctionsInUse.NumJctsOfType[7], 0);
     int16_t jctType = 1;
     int16_t status = 0;
-    COMPDATA::AddJunctionFromDataLine(junctionsInUse, "", 2, jctType, true, status);
+    COMPDATA::AddJunctionFromDataLine(junctionsInUse, settings, "", 2, jctType, true, status);
     EXPECT_EQ(junctionsInUse.Junctions[2], tee);
     EXPECT_EQ(tee->JctType, 1);
     EXPECT_EQ(tee->JctIndex(), 2);
@@ -134,7 +134,7 @@ TEST_F(JunctionListTest, AnotherModelsListIsTheOneChanged) {
     JunctionsModuleState other;
     for (int16_t position = 1; position <= 3; ++position) {
         int16_t jctType = position == 2 ? 2 : 1, status = 0;
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(other, "", position, jctType, false, status), 0);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(other, settings, "", position, jctType, false, status), 0);
         other.NumJcts = position;
     }
     EXPECT_EQ(other.NumJctsOfType[1], 2);
@@ -271,7 +271,7 @@ TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
     for (int16_t number : {41, 50, 40, 60}) {
         const auto position = static_cast<int16_t>(held.NumJcts + 1);
         int16_t jctType = 1, status = 0;
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(held, "", position, jctType, false, status), 0);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(held, settings, "", position, jctType, false, status), 0);
         held.NumJcts = position;
         held.Junctions[static_cast<size_t>(position)]->SetLoadFlagForObj(true);
         held.Junctions[static_cast<size_t>(position)]->Number(held, nullptr, number);

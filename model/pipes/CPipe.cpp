@@ -102,9 +102,11 @@ std::string scenarioPathName() {
 
 }  // namespace
 
-CPipe::CPipe() {
-    const ParameterPreferences& parameters = PipesModelState().ParameterPrefs;
-    const WorkspacePreferences& workspace = PipesModelState().WorkspacePrefs;
+CPipe::CPipe() : CPipe(BuiltInPipesModelSettings()) {}
+
+CPipe::CPipe(const PipesModelSettings& model) {
+    const ParameterPreferences& parameters = model.ParameterPrefs;
+    const WorkspacePreferences& workspace = model.WorkspacePrefs;
     roughnessType_ = parameters.LossModel;
     roughnessTypeSolver_ = parameters.LossModel;
     DesignFactor = parameters.PipeDesign;

@@ -53,11 +53,17 @@ inline constexpr int32_t SolverReduced = 3;
 class SquareGrid;
 struct PipeListModuleState;
 struct PipesModelModuleState;
+struct PipesModelSettings;
 struct ParameterPreferences;
 
 class CPipe {
 public:
+    // A pipe outside any model (a dialog's scratch copy, a list's scratch position): the defaults of the built-in
+    // preferences, which a copy or a record then overwrites.
     CPipe();
+    // A new pipe of a model (or the program's template, made from the start-up model): its friction model, design
+    // factors, cost units and label follow the model's preferences.
+    explicit CPipe(const PipesModelSettings& model);
 
     // --- identity, status and bookkeeping ---
     int16_t PipeIndex = 0;

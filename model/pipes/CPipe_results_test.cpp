@@ -192,8 +192,9 @@ TEST_F(PipeCosts, DatabaseListAndMultipliers) {
     EXPECT_EQ(pipe.CostDatabases, (std::vector<std::string>{"C", "B"}));
     EXPECT_EQ(pipe.CostDBDesc(3), "");
 
-    PipesModelState().ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
-    CPipe percent;
+    PipesModelSettings model;
+    model.ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
+    CPipe percent(model);
     EXPECT_FLOAT_EQ(percent.GetCostMult(7), 100);
     EXPECT_FLOAT_EQ(percent.GetCostMult(2), 100);
     percent.SetCostMult(9, 5);

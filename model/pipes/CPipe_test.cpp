@@ -54,13 +54,22 @@ TEST_F(CPipeObject, NameLosesLineBreaksAndMarksTheWorkspace) {
     EXPECT_FALSE(PipesState().WorkspaceRedrawNeeded);
 }
 
+// A new pipe takes the preferences of its own model, whatever the model in use prefers.
 TEST_F(CPipeObject, DefaultsFollowThePreferences) {
-    PipesModelState().ParameterPrefs.LossModel = 2;
-    PipesModelState().ParameterPrefs.PipeDesign = 1.1f;
-    PipesModelState().ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
-    PipesModelState().WorkspacePrefs.ShowNameNumber = 3;
-    CPipe pipe;
+    PipesModelSettings& inUse = PipesModelState();
+    inUse.ParameterPrefs.LossModel = 4;
+    inUse.ParameterPrefs.PipeDesign = 1.3f;
+    inUse.WorkspacePrefs.ShowNameNumber = 1;
+    inUse.WorkspacePrefs.LabelFontName = "Tahoma";
+    PipesModelSettings model;
+    model.ParameterPrefs.LossModel = 2;
+    model.ParameterPrefs.PipeDesign = 1.1f;
+    model.ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
+    model.WorkspacePrefs.ShowNameNumber = 3;
+    model.WorkspacePrefs.LabelFontName = "Courier New";
+    CPipe pipe(model);
     EXPECT_EQ(pipe.RoughnessType(), 2);
+    EXPECT_EQ(pipe.WSLabelFontName.str(), "Courier New");
     EXPECT_FLOAT_EQ(pipe.DesignFactor, 1.1f);
     EXPECT_EQ(pipe.ShowNameNum, 3);
     EXPECT_EQ(pipe.Name(), "Pipe");
@@ -69,6 +78,19 @@ TEST_F(CPipeObject, DefaultsFollowThePreferences) {
     EXPECT_EQ(pipe.CostMultTypes, (std::vector<int16_t>{1, 2, 3, 0}));
     EXPECT_FLOAT_EQ(pipe.CostMultValues[0], 100.0f);
     EXPECT_EQ(pipe.CostDatabases, std::vector<std::string>{"%ALL%"});
+}
+
+// A pipe made outside any model (a scratch copy) takes the built-in preferences, not the model in use's.
+TEST_F(CPipeObject, APipeOfNoModelTakesTheBuiltInPreferences) {
+    PipesModelSettings& inUse = PipesModelState();
+    inUse.ParameterPrefs.LossModel = 4;
+    inUse.ParameterPrefs.PipeDesign = 1.3f;
+    inUse.WorkspacePrefs.ShowNameNumber = 3;
+    const CPipe pipe;
+    const PipesModelSettings builtIn;
+    EXPECT_EQ(pipe.RoughnessType(), builtIn.ParameterPrefs.LossModel);
+    EXPECT_FLOAT_EQ(pipe.DesignFactor, builtIn.ParameterPrefs.PipeDesign);
+    EXPECT_EQ(pipe.ShowNameNum, builtIn.WorkspacePrefs.ShowNameNumber);
 }
 
 TEST_F(CPipeObject, ParallelPipeCountIsAtLeastOne) {

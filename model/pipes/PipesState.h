@@ -36,6 +36,13 @@ struct PipesModelModuleState : PipesModelSettings {
     // The pipe groups by material, size and type, rebuilt from the model's pipes and the size range sets.
     CUniquePipeManager UniquePipeManager;
 };
+// The settings of no model, the program's built-in preferences: the defaults of an object made outside any model
+// (the template junction, a dialog's scratch copy), which a copy or a record then fills.
+inline const PipesModelSettings& BuiltInPipesModelSettings() {
+    static const PipesModelSettings settings;
+    return settings;
+}
+
 // The model in use's. Inline: the pipes read their preferences in the run's loops.
 inline PipesModelModuleState& PipesModelState() { return ModelPieceInUse<PipesModelModuleState>::get(); }
 

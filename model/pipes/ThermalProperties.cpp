@@ -19,7 +19,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
-#include "units/UnitsState.h"
+#include "units/UnitCatalogue.h"
 #include "model/pipes/PipesState.h"
 
 
@@ -462,7 +462,7 @@ float CMatInsThermalProps::Conductivity(int16_t Index, float Temperature) const 
         const std::string& xUnits = entry.rawData->XUnits;
         double x = 0;
         if (Units::IsUnitInFamily(Units::TemperatureUnits, xUnits))
-            x = Units::ConvertTemperature(Temperature, "deg. R", Units::UnitsModelState().UnitFamilies[Units::TemperatureUnits].BaseUnit);
+            x = Units::ConvertTemperature(Temperature, "deg. R", UnitCatalogue::Families()[Units::TemperatureUnits].BaseUnit);
         else
             x = PIPEMod::ConvertFromRankine(Temperature, entry.unitsIndex);
         bool extrapolated = false;

@@ -46,7 +46,7 @@ TEST_F(JctValveHandOverTest, ReplacingAValveCarriesItsLossDataAndSharesTheMultip
     auto cv = placed(8, 3, 3);
     valveOf(*cv).LossType = ValveLossModel::Cv;
     valveOf(*cv).LossValueUser(99.0f);
-    to->CopyPressureDropData(*cv);
+    to->CopyPressureDropData(nullptr, *cv);
     EXPECT_EQ(target.LossValueUser(), 7.0f);
 }
 

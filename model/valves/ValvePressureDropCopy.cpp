@@ -8,7 +8,6 @@
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctValve.h"
-#include "foundation/FoundationState.h"
 
 #include <array>
 #include <memory>
@@ -58,15 +57,16 @@ PressureDropData allValues(const Valve& valve) {
 }
 
 // The last Y value (first column) of the junction's raw data set, -1 without one or when it is negative.
-float lastRawDataValue(const CJctCommon& jct) {
-    if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(jct.RawDataFileName)) return -1.0f;
-    const auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(jct.RawDataFileName));
+float lastRawDataValue(CRawDataManager* rawData, const CJctCommon& jct) {
+    if (!rawData || !CommonStrings::IsStringDefined(jct.RawDataFileName)) return -1.0f;
+    const auto set = rawData->RawDataSet(rawData->GetDataSetIndex(jct.RawDataFileName));
     if (!set || set->NumDataPoints() < 1) return -1.0f;
     const float value = set->YValue(set->NumDataPoints(), 1);
     return value < 0.0f ? -1.0f : value;
 }
 
-std::optional<PressureDropData> collect(const CJctCommon& source, int16_t targetType, const CJctCommon& target) {
+std::optional<PressureDropData> collect(CRawDataManager* rawData, const CJctCommon& source, int16_t targetType,
+                                        const CJctCommon& target) {
     const CJctType* type = source.SpecificJunctionType();
     if (const auto* valve = dynamic_cast<const CJctValve*>(type)) {
         const bool hands = valve->LossType > 0 || targetType == code(JctTypeCode::ReliefValve) ||
@@ -86,7 +86,7 @@ std::optional<PressureDropData> collect(const CJctCommon& source, int16_t target
             d.BaseAreaValue = relief->BaseAreaValue();
             d.BaseAreaUnits = relief->BaseAreaUnits();
             d.LossType = ValveLossModel::Cv;
-            d.LossValueUser = lastRawDataValue(target);
+            d.LossValueUser = lastRawDataValue(rawData, target);
             d.LossMultipliers = relief->LossMultipliers;
             return d;
         }
@@ -96,7 +96,7 @@ std::optional<PressureDropData> collect(const CJctCommon& source, int16_t target
 }
 
 template <class Valve>
-void store(Valve& valve, const PressureDropData& d, CJctCommon& target) {
+void store(CRawDataManager* rawData, Valve& valve, const PressureDropData& d, CJctCommon& target) {
     valve.BaseAreaType(d.BaseAreaType);
     valve.BaseAreaValue(d.BaseAreaValue);
     valve.BaseAreaUnits(d.BaseAreaUnits);
@@ -110,10 +110,10 @@ void store(Valve& valve, const PressureDropData& d, CJctCommon& target) {
     if (valve.CurveFitType == 1) {
         valve.NumCurveFitConsts(d.NumConstants);
         for (int16_t i = 0; i < d.NumConstants; ++i) valve.CurveFitConstant(i, d.Constants[static_cast<size_t>(i)]);
-    } else if (valve.CurveFitType == 2 && FoundationModelState().RawDataManager && CommonStrings::IsStringDefined(target.RawDataFileName)) {
+    } else if (valve.CurveFitType == 2 && rawData && CommonStrings::IsStringDefined(target.RawDataFileName)) {
         const JctScenarios* scenarios = Link<JctScenarios>::get();
-        FoundationModelState().RawDataManager->AddRawDataReference(target.RawDataFileName, target.Number(),
-                                            scenarios ? scenarios->CurrentScenarioIndex() : 0, kJunctionObjectKind);
+        rawData->AddRawDataReference(target.RawDataFileName, target.Number(),
+                                     scenarios ? scenarios->CurrentScenarioIndex() : 0, kJunctionObjectKind);
     }
     valve.LossValueUser(d.LossValueUser);
     if (d.LossMultipliers) valve.SetLossMultipliers(d.LossMultipliers);
@@ -123,13 +123,13 @@ void store(Valve& valve, const PressureDropData& d, CJctCommon& target) {
 
 namespace ValvePressureDrop {
 
-bool CopyPressureDropData(CJctCommon& target, const CJctCommon& source) {
-    const std::optional<PressureDropData> data = collect(source, target.JctType, target);
+bool CopyPressureDropData(CRawDataManager* rawData, CJctCommon& target, const CJctCommon& source) {
+    const std::optional<PressureDropData> data = collect(rawData, source, target.JctType, target);
     if (!data) return false;
     CJctType* type = target.SpecificJunctionType();
-    if (auto* valve = dynamic_cast<CJctValve*>(type)) store(*valve, *data, target);
-    else if (auto* check = dynamic_cast<CJctCheckValve*>(type)) store(*check, *data, target);
-    else if (auto* relief = dynamic_cast<CJctReliefValve*>(type)) store(*relief, *data, target);
+    if (auto* valve = dynamic_cast<CJctValve*>(type)) store(rawData, *valve, *data, target);
+    else if (auto* check = dynamic_cast<CJctCheckValve*>(type)) store(rawData, *check, *data, target);
+    else if (auto* relief = dynamic_cast<CJctReliefValve*>(type)) store(rawData, *relief, *data, target);
     else return false;
     return true;
 }

@@ -3,12 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "foundation/CRawDataManager.h"
+#include "model/valves/ValveTables.h"
 #include "model/valves/ValveTypesTestSupport.h"
 #include "foundation/FoundationState.h"
 
 class ValvePressureDropCopyTest : public ValveTypesTest {
 protected:
     ~ValvePressureDropCopyTest() override { FoundationModelState().RawDataManager.reset(); }
+
+    // A data set of one Cv column over the opening, ending at `lastCv`.
+    static void addCvSet(CRawDataManager& rawData, const std::string& key, float lastCv) {
+        auto set = rawData.RawDataSet(rawData.CreateRawDataSet(key));
+        ValveTables::ResetTable(*set, 1);
+        ValveTables::InsertRow(*set, 0, {5});
+        ValveTables::InsertRow(*set, 10, {lastCv});
+    }
+
+    // The raw data of the junctions' model, which the copy is handed.
+    CRawDataManager rawData_;
+    // A manager for the model in use, whose sets of the same names the copy must not read.
+    static CRawDataManager& rawDataInUse() {
+        auto& manager = FoundationModelState().RawDataManager;
+        if (!manager) manager = std::make_unique<CRawDataManager>();
+        return *manager;
+    }
 };
 
 TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
@@ -29,7 +47,7 @@ TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
     target->Defined = true;
     CJctCheckValve& check = checkOf(*target);
     check.DeltaPressureUnits = "psid";
-    ASSERT_TRUE(ValvePressureDrop::CopyPressureDropData(*target, *source));
+    ASSERT_TRUE(ValvePressureDrop::CopyPressureDropData(&rawData_, *target, *source));
     EXPECT_EQ(check.LossType, ValveLossModel::VariableK);
     EXPECT_EQ(check.FlowUnits, "lbm/sec");
     EXPECT_EQ(check.CurveFitConstant(0), 1.5f);
@@ -45,12 +63,10 @@ TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
 }
 
 TEST_F(ValvePressureDropCopyTest, VariableCvReliefValveGivesTheValveTheLastCvOfItsData) {
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    auto set = FoundationModelState().RawDataManager->RawDataSet(index);
-    ValveTables::ResetTable(*set, 1);
-    ValveTables::InsertRow(*set, 0, {5});
-    ValveTables::InsertRow(*set, 10, {12.5f});
+    addCvSet(rawData_, "RDS1", 12.5f);
+    // The model in use holds sets of the same names with other values: the copy reads its junctions' model.
+    addCvSet(rawDataInUse(), "RDS1", 40.0f);
+    addCvSet(rawDataInUse(), "RDS9", 41.0f);
 
     auto source = placed(21, 1, 1);
     CJctReliefValve& relief = reliefOf(*source);
@@ -69,7 +85,7 @@ TEST_F(ValvePressureDropCopyTest, VariableCvReliefValveGivesTheValveTheLastCvOfI
         target->RawDataFileName = c.rawData;
         CJctValve& valve = valveOf(*target);
         valve.LossType = ValveLossModel::ResistanceCurve;
-        ASSERT_TRUE(ValvePressureDrop::CopyPressureDropData(*target, *source));
+        ASSERT_TRUE(ValvePressureDrop::CopyPressureDropData(&rawData_, *target, *source));
         EXPECT_EQ(valve.LossType, ValveLossModel::Cv);
         EXPECT_EQ(valve.LossValueUser(), c.loss) << c.rawData;
         EXPECT_EQ(valve.CurveFitType, 0);
@@ -102,7 +118,24 @@ TEST_F(ValvePressureDropCopyTest, SourcesHandOverOnlyWhatTheTargetCanUse) {
         if (auto* valve = dynamic_cast<CJctValve*>(type)) valve->LossType = c.lossType;
         if (auto* other = dynamic_cast<CvLossValveType*>(type)) other->LossType = c.lossType;
         auto target = placed(c.to, 2, 2);
-        EXPECT_EQ(ValvePressureDrop::CopyPressureDropData(*target, *source), c.copied)
+        EXPECT_EQ(ValvePressureDrop::CopyPressureDropData(&rawData_, *target, *source), c.copied)
             << c.from << " -> " << c.to << " loss " << c.lossType;
     }
+}
+
+TEST_F(ValvePressureDropCopyTest, ACurveOfDataIsRegisteredWithTheJunctionsModel) {
+    addCvSet(rawData_, "RDS1", 3.0f);
+    CRawDataManager& inUse = rawDataInUse();
+    addCvSet(inUse, "RDS1", 3.0f);
+
+    auto source = placed(8, 1, 1);
+    CJctValve& valve = valveOf(*source);
+    valve.LossType = ValveLossModel::ResistanceCurve;
+    valve.CurveFitType = 2;
+    auto target = placed(10, 2, 2);
+    target->RawDataFileName = "RDS1";
+    ASSERT_TRUE(ValvePressureDrop::CopyPressureDropData(&rawData_, *target, *source));
+    EXPECT_EQ(checkOf(*target).CurveFitType, 2);
+    EXPECT_TRUE(rawData_.IsObjectReferenced("RDS1", target->Number()));
+    EXPECT_FALSE(inUse.IsObjectReferenced("RDS1", target->Number()));
 }

@@ -618,7 +618,7 @@ void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool c
     for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
         const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
-        jct->SetupInitialSolverData(model.JunctionList(), solverType, clearMessages, handleOf(run));
+        jct->SetupInitialSolverData(model.JunctionList(), model.RawData(), solverType, clearMessages, handleOf(run));
         if (solverType != 0) continue;
         if (auto tank = std::dynamic_pointer_cast<CJctTank>(jct->SpecificJunctionTypeShared()); tank && tank->TankType > 0)
             ++state.NumTanksWithTankType;

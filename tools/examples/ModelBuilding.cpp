@@ -65,7 +65,7 @@ CJctCommon& AddJunction(const Model& model, JctTypeCode type, int16_t number, co
     int16_t jctType = code(type), status = 0;
     JunctionsModuleState& junctions = model.JunctionList();
     const auto position = static_cast<int16_t>(junctions.NumJcts + 1);
-    if (COMPDATA::AddJunctionFromDataLine(junctions, "", position, jctType, false, status) != 0)
+    if (COMPDATA::AddJunctionFromDataLine(junctions, model.PipeGroups(), "", position, jctType, false, status) != 0)
         throw std::runtime_error("No junction of type " + COMPDATA::GetJunctionTypeName(code(type)) + " can be made");
     junctions.NumJcts = position;
     CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(position)];
@@ -90,7 +90,7 @@ SteelPipe FindSteelPipe(const std::string& size, const std::string& schedule) {
 CPipe& AddPipe(const Model& model, int16_t number, CJctCommon& up, CJctCommon& down, const SteelPipe& catalog,
                float lengthMeters) {
     PipeListModuleState& pipes = model.PipeList();
-    pipes.Pipes.emplace_back();
+    pipes.Pipes.emplace_back(model.PipeGroups());
     pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
     CPipe& pipe = pipes.Pipes.back();
     pipe.PipeIndex = pipes.NumPipes;

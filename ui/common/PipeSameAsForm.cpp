@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -75,14 +76,14 @@ PipeSameAsForm::~PipeSameAsForm() = default;
 
 CPipe& PipeSameAsForm::receivingPipe() {
     if (ReceivingPipe) return *ReceivingPipe;
-    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back(model_.PipeGroups());
     return model_.PipeList().Pipes[0];
 }
 
 CJctCommon& PipeSameAsForm::receivingJct() {
     if (ReceivingJct) return *ReceivingJct;
     if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
-    if (!model_.JunctionList().Junctions[0]) model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+    if (!model_.JunctionList().Junctions[0]) model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>(model_.PipeGroups());
     return *model_.JunctionList().Junctions[0];
 }
 
@@ -145,7 +146,7 @@ void PipeSameAsForm::ShowPipeSameAs(Form& owner) {
 void PipeSameAsForm::ShowPipeSameAsParent(Form& owner) {
     prepare(FromParentPipe);
     placeBesidePipeDialog(owner);
-    parentPipe_ = std::make_unique<CPipe>();
+    parentPipe_ = std::make_unique<CPipe>(model_.PipeGroups());
     parentPipe_->ThisIsATempObj = true;
     int16_t tag = 0;
     std::string record;
@@ -173,9 +174,9 @@ void PipeSameAsForm::ShowJctSameAs(Form& owner) {
 void PipeSameAsForm::ShowJctSameAsParent(Form& owner) {
     prepare(FromParentJunction);
     Move(owner.left(), owner.top(), owner.width(), owner.height());
-    parentJct_ = std::make_shared<CJctCommon>();
+    parentJct_ = std::make_shared<CJctCommon>(model_.PipeGroups());
     parentJct_->ThisIsATempObj = true;
-    parentJct_->InitializeJctType(OtherJctType);
+    parentJct_->InitializeJctType(OtherJctType, model_.ParameterPrefs());
     int16_t tag = 0;
     std::string record;
     if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->GetParentJctInfo(OtherObjIndex, tag, record);

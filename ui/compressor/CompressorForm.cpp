@@ -828,7 +828,7 @@ void CompressorForm::AfterWriteBack(CJctCommon& target) {
     if (FormUsage() != Junction::kUsageComponentEntry && CurrentJctIndex > 0) ApplyRawDataBookkeeping(target);
     if (auto* mc = dynamic_cast<CJctCompressor*>(target.SpecificJunctionType())) {
         if (mc->CompressorType() != CompressorModel::Curve) mc->ClearConfigs();
-        if (mc->NumConfigs() >= 2) mc->SortConfigsByImpeller();
+        if (mc->NumConfigs() >= 2) mc->SortConfigsByImpeller(model_.RawData());
         // The dialog edits the model, outside any run: the control point takes no solved density.
         mc->UpdateDensityDependentValues(RunHandle{});
     }

@@ -22,6 +22,7 @@
 #include "units/Units.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 
@@ -492,8 +493,8 @@ void CompressorForm::CopyDataFromJct(int16_t otherIndex, int16_t otherNumber, bo
     if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
     const bool editingModel = ModelJunction() != nullptr;
     if (editingModel || !model_.JunctionList().Junctions[0]) {
-        auto scratch = std::make_shared<CJctCommon>();
-        scratch->InitializeJctType(CJctCompressor::kTypeCode);
+        auto scratch = std::make_shared<CJctCommon>(model_.PipeGroups());
+        scratch->InitializeJctType(CJctCompressor::kTypeCode, model_.ParameterPrefs());
         scratch->ThisIsATempObj = true;
         model_.JunctionList().Junctions[0] = scratch;
     }

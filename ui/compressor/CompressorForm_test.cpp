@@ -1197,7 +1197,8 @@ TEST_F(ElevationPreferenceTest, NewJunctionsTakeTheDefaultOnlyWhenAskedFor) {
     model.PipeGroups().ParameterPrefs.DefaultElevationUnits = "feet";
     for (const int16_t mode : {0, 1, 2}) {
         model.PipeGroups().ParameterPrefs.ElevationSpecified = mode;
-        const CJctCommon fresh;
+        // A new junction of the model whose preferences these are.
+        const CJctCommon fresh(model.PipeGroups());
         EXPECT_FLOAT_EQ(fresh.Elevation(), mode == 0 ? 0.0f : 3.0f) << mode;
         EXPECT_EQ(fresh.ElevationUnits(), mode == 0 ? "None" : "feet") << mode;
     }

@@ -287,7 +287,7 @@ TEST_F(ParameterPreferenceFormTest, ADefaultElevationInMetresIsKeptAsTypedAndANe
     EXPECT_EQ(model.PipeGroups().NewObjectPrefs.ElevationSpecified, 1);
     EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevation, 3.5f);
     EXPECT_EQ(model.PipeGroups().ParameterPrefs.DefaultElevationUnits, "meters");
-    CJctCommon junction;
+    CJctCommon junction(model.PipeGroups());
     EXPECT_EQ(junction.ElevationUnits(), "meters");
     EXPECT_NEAR(junction.JctElevation(1), 3.5 / 0.3048, 1e-4);
 
@@ -766,7 +766,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     auto addJunction = [this](JctTypeCode type, int16_t number) -> CJctCommon& {
         int16_t jctType = code(type), status = 0;
         const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
-        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", position, jctType, false, status);
         model.JunctionList().NumJcts = position;
         CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         jct.Number(model.JunctionList(), model.RawData(), number);
@@ -902,7 +902,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
         Units::BuildUnitFamilies();
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         int16_t jctType = code(c.type), status = 0;
-        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", 1, jctType, false, status), 0);
+        ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", 1, jctType, false, status), 0);
         model.JunctionList().NumJcts = 1;
         model.JunctionList().Junctions[1]->Number(model.JunctionList(), model.RawData(), 20);
         c.set(*model.JunctionList().Junctions[1]->SpecificJunctionType());

@@ -73,7 +73,7 @@ protected:
     static CJctCommon& junctionOf(int16_t type, int16_t pipeNumber, const std::string& customName = "None") {
         const Model model = OpenModel();
         int16_t position = static_cast<int16_t>(model.JunctionList().NumJcts + 1), jctType = type, status = 0;
-        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", position, jctType, false, status);
         model.JunctionList().NumJcts = position;
         CJctCommon& j = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         j.Number(model.JunctionList(), model.RawData(), static_cast<int16_t>(100 + position));

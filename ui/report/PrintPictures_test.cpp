@@ -244,7 +244,7 @@ TEST_F(PicturePrintTest, LinkedHeatExchangersGetARedAndABlueLineOrTwoBlackOnes) 
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
     for (int16_t k = 1; k <= 2; ++k) {
         int16_t position = k, type = 15, status = 0;
-        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, type, false, status);
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", position, type, false, status);
         model.JunctionList().NumJcts = k;
         CJctCommon& hex = *model.JunctionList().Junctions[static_cast<size_t>(k)];
         hex.Number(model.JunctionList(), model.RawData(), k);

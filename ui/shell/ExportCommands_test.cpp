@@ -296,7 +296,7 @@ protected:
     int16_t addJunction(int16_t number, int16_t type) {
         const auto position = static_cast<int16_t>(model.JunctionList().NumJcts + 1);
         int16_t jctType = type, status = 0;
-        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, jctType, false, status);
+        COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", position, jctType, false, status);
         model.JunctionList().NumJcts = position;
         CJctCommon& added = *model.JunctionList().Junctions[static_cast<size_t>(position)];
         added.SetLoadFlagForObj(true);

@@ -16,6 +16,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionServices.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
@@ -79,7 +80,7 @@ void convertToBranch(const Model& model, int16_t position) {
     if (CJctType* type = tee->SpecificJunctionType()) type->ReleaseFromModel(model.JunctionList());
     COMPDATA::RemoveJunctionFromTypeArray(model.JunctionList(), position, true);
     int16_t type = kBranchType, status = 0;
-    COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", position, type, true, status);
+    COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", position, type, true, status);
     CJctCommon* branch = model.JunctionAt(position);
     if (branch == nullptr) return;
     if (JctIconPictures* pictures = Link<JctIconPictures>::get()) {

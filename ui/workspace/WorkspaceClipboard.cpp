@@ -15,6 +15,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CAnnotateMgr.h"
@@ -115,7 +116,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             const std::string typeField = TextBasics::trimmed(record.substr(0, record.find(',')));
             if (typeField.empty() || typeField.find_first_not_of("0123456789") != std::string::npos)
                 throw std::runtime_error("A junction record without its type code");
-            if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), record, position, jctType, false, readStatus) != 0 || jctType < 1)
+            if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), model_.PipeGroups(), record, position, jctType, false, readStatus) != 0 || jctType < 1)
                 throw std::runtime_error("Unknown junction type");
             model_.JunctionList().NumJcts = position;
             CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];

@@ -15,6 +15,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CAnnotateMgr.h"
@@ -171,7 +172,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             const auto n = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             const int16_t number = GetNextFreeJctNumber(model_, increment != 0 ? static_cast<int16_t>(source->Number() + increment) : int16_t{-1});
             int16_t jctType = source->JctType, readStatus = 0;
-            if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), "", n, jctType, false, readStatus) != 0)
+            if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), model_.PipeGroups(), "", n, jctType, false, readStatus) != 0)
                 throw std::runtime_error("The junction could not be made.");
             model_.JunctionList().NumJcts = n;
             CJctCommon& copy = *model_.JunctionList().Junctions[static_cast<size_t>(n)];

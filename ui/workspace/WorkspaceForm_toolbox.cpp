@@ -292,10 +292,10 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
         return;
     }
     const int16_t number = WORKMOD::GetNextFreeJctNumber(model_, -1);
-    auto jct = std::make_shared<CJctCommon>();
+    auto jct = std::make_shared<CJctCommon>(model_.PipeGroups());
     const auto index = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
     jct->SetLoadFlagForObj(true);
-    jct->InitializeJctType(jctType);
+    jct->InitializeJctType(jctType, model_.ParameterPrefs());
     jct->JctIndex(index);
     jct->IconIndex = JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex;
     if (jct->IconIndex < 1) jct->IconIndex = 1;
@@ -408,7 +408,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     CJctCommon* fresh = model_.JunctionAt(added);
     if (!fresh || added == target) return;
     const int16_t newNumber = fresh->Number();
-    fresh->CopyMeFrom(*keep, 4);
+    fresh->CopyMeFrom(*keep, 4, model_.RawData());
     fresh->Name(TextBasics::equalsIgnoringCase(oldName, oldTypeName) ? COMPDATA::GetJunctionTypeName(jctType) : oldName);
     fresh->IconIndex = std::max<int16_t>(1, JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex);
     fresh->IconRotation = 0;

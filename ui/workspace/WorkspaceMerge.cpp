@@ -18,6 +18,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
@@ -191,7 +192,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
                 throw MissingPart("A junction record without its type code");
             const auto position = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
-            if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), record, position, jctType, false, readStatus) != 0 || jctType < 1)
+            if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), model_.PipeGroups(), record, position, jctType, false, readStatus) != 0 || jctType < 1)
                 throw MissingPart("Unknown junction type");
             model_.JunctionList().NumJcts = position;
             CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];

@@ -35,6 +35,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -252,16 +253,16 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
             CMB_ExpandCollapse.setListIndex(1);
         } else {
             if (objectType == 2 && pipeAt(objectIndex)) {
-                savedPipe_ = std::make_unique<CPipe>();
+                savedPipe_ = std::make_unique<CPipe>(model_.PipeGroups());
                 savedPipe_->ThisIsATempObj = true;
                 savedPipe_->CopyMeFrom(*pipeAt(objectIndex), 2);
             } else if (objectType == 37) {
                 if (const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get())
                     savedRangeSetList_ = sets->CostDatabases(objectIndex);
             } else if (objectType == 1 && jctAt(objectIndex)) {
-                savedJct_ = std::make_shared<CJctCommon>();
+                savedJct_ = std::make_shared<CJctCommon>(model_.PipeGroups());
                 savedJct_->ThisIsATempObj = true;
-                savedJct_->InitializeJctType(jctAt(objectIndex)->JctType);
+                savedJct_->InitializeJctType(jctAt(objectIndex)->JctType, model_.ParameterPrefs());
                 savedJct_->CopyMeFrom(*jctAt(objectIndex), 2);
             }
             CMB_ExpandCollapse.setListIndex(4);

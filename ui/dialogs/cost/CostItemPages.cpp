@@ -725,7 +725,7 @@ void CostDatabaseForm::BTN_JctEngData_Click() {
     // The component is shown on the scratch junction, made one of its type, so that no model junction changes.
     COMPDATA::RemoveJunctionFromTypeArray(junctions, 0, true);
     int16_t jctType = component.JctType, status = 0;
-    COMPDATA::AddJunctionFromDataLine(junctions, "", 0, jctType, false, status);
+    COMPDATA::AddJunctionFromDataLine(junctions, model_.PipeGroups(), "", 0, jctType, false, status);
     int16_t error = 0;
     component.SetUpCustomData(error, EngDBFileName);
     CJctCommon* scratch = junctions.Junctions[0].get();

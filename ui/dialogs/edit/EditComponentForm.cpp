@@ -15,6 +15,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
 #include "platform/Prompt.h"
@@ -169,7 +170,7 @@ void EditComponentForm::TVW_JunctionTypes_NodeClick() {
 
 void EditComponentForm::releaseScratchJunction() {
     if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
-    model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+    model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>(model_.PipeGroups());
 }
 
 void EditComponentForm::BTN_EditData_Click() {
@@ -180,7 +181,7 @@ void EditComponentForm::BTN_EditData_Click() {
     const std::string name = component.CustomName;
     releaseScratchJunction();
     int16_t typeCode = type, status = 0;
-    COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), "", 0, typeCode, false, status);
+    COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), model_.PipeGroups(), "", 0, typeCode, false, status);
     DialogLinks::workspace().SetWorkspaceJctIndex(0);
     bool cancelled = false;
     WORKMOD::ShowJctSpecForm(model_, 1, cancelled, Junction::kUsageComponentEntry, p);

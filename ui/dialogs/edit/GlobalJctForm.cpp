@@ -12,6 +12,7 @@
 #include "model/junctions/JctGlobalEdit.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/junctions/views/JctEditGrid.h"
 #include "workspace/WorkspaceActions.h"
@@ -184,7 +185,7 @@ void GlobalJctForm::showGridSide(bool visible) {
 }
 
 void GlobalJctForm::releaseTemplate() {
-    if (!model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
+    if (!model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>(model_.PipeGroups());
 }
 
 void GlobalJctForm::fillList(bool takeWorkspaceSelection) {
@@ -260,7 +261,7 @@ void GlobalJctForm::BTN_OpenSpecWindow_Click() {
     }
     releaseTemplate();
     int16_t typeCode = type, status = 0;
-    COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), "", 0, typeCode, false, status);
+    COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), model_.PipeGroups(), "", 0, typeCode, false, status);
     DialogLinks::workspace().SetWorkspaceJctIndex(0);
     bool cancelled = false;
     if (dataMode_ == 1) {

@@ -34,7 +34,7 @@ protected:
         // Junctions 1 to 3 compressors, 4 a valve.
         for (int16_t n : {1, 2, 3, 4}) {
             int16_t type = n == 4 ? int16_t{8} : int16_t{17}, status = 0;
-            COMPDATA::AddJunctionFromDataLine(model.JunctionList(), "", n, type, false, status);
+            COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", n, type, false, status);
             model.JunctionList().NumJcts = n;
             CJctCommon& j = *model.JunctionList().Junctions[static_cast<size_t>(n)];
             j.SetLoadFlagForObj(true);

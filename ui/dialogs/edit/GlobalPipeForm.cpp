@@ -27,6 +27,7 @@
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -160,8 +161,8 @@ void GlobalPipeForm::OPT_DisplayPipes_Click(int index) {
 }
 
 void GlobalPipeForm::BTN_OpenSpecWindow_Click() {
-    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
-    model_.PipeList().Pipes[0] = CPipe();
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back(model_.PipeGroups());
+    model_.PipeList().Pipes[0] = CPipe(model_.PipeGroups());
     auto dialog = std::make_unique<PipeForm>(model_);
     {
         HourglassPointer hourglass;
@@ -230,7 +231,7 @@ bool GlobalPipeForm::cancelChanges() {
 }
 
 void GlobalPipeForm::closeWindow() {
-    if (model_.PipeList().NumPipes > 0 && !model_.PipeList().Pipes.empty()) model_.PipeList().Pipes[0] = CPipe();
+    if (model_.PipeList().NumPipes > 0 && !model_.PipeList().Pipes.empty()) model_.PipeList().Pipes[0] = CPipe(model_.PipeGroups());
     closingFromCode_ = true;
     Unload();
 }
@@ -241,7 +242,7 @@ void GlobalPipeForm::Form_QueryUnload(EventArgs& e) {
         e.cancel = true;
         return;
     }
-    if (model_.PipeList().NumPipes > 0 && !model_.PipeList().Pipes.empty()) model_.PipeList().Pipes[0] = CPipe();
+    if (model_.PipeList().NumPipes > 0 && !model_.PipeList().Pipes.empty()) model_.PipeList().Pipes[0] = CPipe(model_.PipeGroups());
 }
 
 void GlobalPipeForm::ShowForm(const Model& model) {

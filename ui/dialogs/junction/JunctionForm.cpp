@@ -263,8 +263,8 @@ void JunctionForm::ShowCustomJctEdit(Form& parent, int16_t component) {
 // --- life ---
 
 void JunctionForm::InitFormJct() {
-    FormJctObj = std::make_shared<CJctCommon>();
-    FormJctObj->InitializeJctType(jctType_);
+    FormJctObj = std::make_shared<CJctCommon>(model_.PipeGroups());
+    FormJctObj->InitializeJctType(jctType_, model_.ParameterPrefs());
     FormJctObj->ThisIsATempObj = true;
 }
 
@@ -421,8 +421,8 @@ bool JunctionForm::AcceptForm() {
     if (formUsage_ == Junction::kUsageGlobalTemplate || formUsage_ == Junction::kUsageComponentEntry) {
         if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
         if (!model_.JunctionList().Junctions[0]) {
-            model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>();
-            model_.JunctionList().Junctions[0]->InitializeJctType(jctType_);
+            model_.JunctionList().Junctions[0] = std::make_shared<CJctCommon>(model_.PipeGroups());
+            model_.JunctionList().Junctions[0]->InitializeJctType(jctType_, model_.ParameterPrefs());
             model_.JunctionList().Junctions[0]->ThisIsATempObj = true;
         }
         target = model_.JunctionList().Junctions[0].get();
@@ -612,8 +612,8 @@ void JunctionForm::CopyDataFromJct(int16_t otherIndex, int16_t otherTag, bool fr
     if (!chooser) return;
     if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
     if (model || !model_.JunctionList().Junctions[0]) {
-        auto scratch = std::make_shared<CJctCommon>();
-        scratch->InitializeJctType(jctType_);
+        auto scratch = std::make_shared<CJctCommon>(model_.PipeGroups());
+        scratch->InitializeJctType(jctType_, model_.ParameterPrefs());
         scratch->ThisIsATempObj = true;
         model_.JunctionList().Junctions[0] = scratch;
     }
@@ -715,8 +715,8 @@ void JunctionForm::BTN_SetJctCost_Click() {
     CJctCommon* model = ModelJunction();
     if (model_.JunctionList().Junctions.empty()) model_.JunctionList().Junctions.resize(1);
     if (model || !model_.JunctionList().Junctions[0]) {
-        auto scratch = std::make_shared<CJctCommon>();
-        scratch->InitializeJctType(FormJctObj->JctType);
+        auto scratch = std::make_shared<CJctCommon>(model_.PipeGroups());
+        scratch->InitializeJctType(FormJctObj->JctType, model_.ParameterPrefs());
         scratch->ThisIsATempObj = true;
         model_.JunctionList().Junctions[0] = scratch;
     }

@@ -379,7 +379,7 @@ PipeForm::PipeForm(Model model) : Form("PipeForm", "Pipe Specifications"), model
 PipeForm::~PipeForm() = default;
 
 void PipeForm::CreateWorkingPipe() {
-    FormPipeObj = std::make_unique<CPipe>();
+    FormPipeObj = std::make_unique<CPipe>(model_.PipeGroups());
     FormPipeObj->ThisIsATempObj = true;
 }
 
@@ -447,7 +447,7 @@ void PipeForm::LoadPipeIntoDialog() {
 }
 
 void PipeForm::ApplyTemplateMode() {
-    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back(model_.PipeGroups());
     FormPipeObj->CopyMeFrom(model_.PipeList().Pipes[0], 1);
     FormPipeObj->ThisIsATempObj = true;
     TXT_PipeNumber.setText("");

@@ -4,6 +4,7 @@
 
 #include "model/pipes/CPipe.h"
 #include "ui/common/PipeSameAsForm.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -23,9 +24,9 @@ void PipeForm::ConnectCopyCommands() {
 void PipeForm::CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber) {
     (void)otherNumber;
     if (otherIndex == 0 || !FormPipeObj) return;
-    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back(model_.PipeGroups());
     const bool editingModel = CurrentPipeIndex > 0;
-    if (editingModel) model_.PipeList().Pipes[0] = CPipe();
+    if (editingModel) model_.PipeList().Pipes[0] = CPipe(model_.PipeGroups());
     CollectPipeData();
     model_.PipeList().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
     PipeSameAsForm chooser(model_);
@@ -43,12 +44,12 @@ void PipeForm::CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber) {
         loading_ = wasLoading;
         if (highlight_) ApplyHighlight();
     }
-    if (editingModel) model_.PipeList().Pipes[0] = CPipe();
+    if (editingModel) model_.PipeList().Pipes[0] = CPipe(model_.PipeGroups());
 }
 
 void PipeForm::CopyDataFromParentPipe(int16_t otherIndex) {
     if (otherIndex == 0 || CurrentPipeIndex == 0 || !FormPipeObj) return;
-    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back();
+    if (model_.PipeList().Pipes.empty()) model_.PipeList().Pipes.emplace_back(model_.PipeGroups());
     CollectPipeData();
     model_.PipeList().Pipes[0].CopyMeFrom(*FormPipeObj, 5);
     PipeSameAsForm chooser(model_);
@@ -66,5 +67,5 @@ void PipeForm::CopyDataFromParentPipe(int16_t otherIndex) {
         loading_ = wasLoading;
         if (highlight_) ApplyHighlight();
     }
-    model_.PipeList().Pipes[0] = CPipe();
+    model_.PipeList().Pipes[0] = CPipe(model_.PipeGroups());
 }

@@ -21,6 +21,7 @@
 #include "ui/common/DialogLinks.h"
 #include "workspace/WorkspaceState.h"
 #include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 namespace canvas = platform::canvas;
@@ -105,7 +106,7 @@ void PipeSegmentForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     pipeIndex_ = WORKMOD::WorkspaceState().NumSelectedPipes > 0 && WORKMOD::WorkspaceState().SelectedPipes.size() > 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0};
     const CPipe* model = model_.PipeAt(pipeIndex_);
-    working_ = std::make_unique<CPipe>();
+    working_ = std::make_unique<CPipe>(model_.PipeGroups());
     if (model) {
         LBL_PipeNumber.setCaption(std::to_string(model->Number()));
         LBL_UpstreamJct.setCaption(jctNumberText(model_.JunctionList(), model->UpstreamJctIndex));
