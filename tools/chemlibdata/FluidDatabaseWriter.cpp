@@ -54,7 +54,7 @@ constexpr DatabaseGas kGases[] = {
     {36, "Nitrous Oxide"},
 };
 
-constexpr double kGasConstant = 8.314472;  // J/mol-K, as in Correlations.cpp
+constexpr double kMolarGasConstant = 8.314472;  // J/mol-K, as in Correlations.cpp
 constexpr int kFitPoints = 200;
 constexpr double kScale = 1000.0;  // the fits are made in T/1000 K and turned into powers of T
 
@@ -108,7 +108,7 @@ std::string gasRecord(const DatabaseGas& gas) {
 
     fluid.SetSpecificHeatCurveFitType(CFluid::kPolynomial);
     fluid.SpecificHeatUnits = "kJ/kg-K";
-    for (int i = 0; i < 5; ++i) fluid.SetSpecificHeatConstant(i, static_cast<float>(c.cp[i] * kGasConstant / c.MW));
+    for (int i = 0; i < 5; ++i) fluid.SetSpecificHeatConstant(i, static_cast<float>(c.cp[i] * kMolarGasConstant / c.MW));
 
     fluid.SetViscosityCurveFitType(CFluid::kPolynomial);
     fluid.ViscosityUnits = "centipoise";
