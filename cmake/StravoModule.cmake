@@ -52,6 +52,13 @@ function(stravo_module name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPENDS})
+    # Most of a library source's compile is parsing the headers it shares with the sources beside it. A source
+    # that must not share a batch says so beside its directory's stravo_module (SKIP_UNITY_BUILD_INCLUSION).
+    if(STRAVO_UNITY_LIBRARIES)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${STRAVO_UNITY_LIBRARY_BATCH_SIZE})
+      # As for the tests' batches: a class of a source using that source's anonymous namespace is no header's.
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -16,7 +16,7 @@ const std::string kDisconnectTag = " (*)";
 
 ScenarioWorkspaceLink* workspace() { return Link<ScenarioWorkspaceLink>::get(); }
 
-std::string trimmed(const std::string& text) {
+std::string scenarioManagerTrimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -70,7 +70,7 @@ void CScenarioManager::GetScenarioAncestor(int16_t refScenarioIndex, int16_t anc
     std::string path;
     for (int16_t step = 0; step < ancestorPosition; ++step) {
         const CScenario* scenario = Scenario(index);
-        path = scenario ? trimmed(scenario->Parent) : std::string();
+        path = scenario ? scenarioManagerTrimmed(scenario->Parent) : std::string();
         index = path.empty() ? 0 : GetScenarioIndex(scenario->Parent);
         if (index == 0) {
             ancestorPath.clear();

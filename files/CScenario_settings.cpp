@@ -45,7 +45,7 @@ namespace {
 
 using SC = SolutionControlRecord;
 
-std::string trimmed(const std::string& text) {
+std::string scenarioSettingsTrimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
@@ -284,7 +284,7 @@ void CScenario::UpdateCurrentScenarioSettings(bool forceFullBuild) {
     b.always("VSCValue", ScenarioValueText::real(VSCValue));
     b.always("Zoom", ScenarioValueText::real(Zoom));
     b.add("BackgroundPicturePath", BackgroundPicturePath, !BackgroundPicturePath.empty());
-    const std::string outputFile = trimmed(outputFileName_);
+    const std::string outputFile = scenarioSettingsTrimmed(outputFileName_);
     b.always("OutputFile", outputFile.empty() ? std::string("None") : outputFile);
     BuildKeyRuleLines(b, IOFILES::SolutionPreferenceKeys(), ScenarioSolutionControl, ParentSolutionControl);
     SettingsLines = b.take();
@@ -327,7 +327,7 @@ void CScenario::ApplyScenarioSettings(int16_t scenarioIndex, SolutionControlReco
         if (reader.find("HSCValue", value)) HSCValue = CommonNumbers::ParseSingle(value, true);
         if (reader.find("VSCValue", value)) VSCValue = CommonNumbers::ParseSingle(value, true);
         if (reader.find("Zoom", value)) Zoom = CommonNumbers::ParseSingle(value, true);
-        if (reader.find("BackgroundPicturePath", value)) BackgroundPicturePath = trimmed(value);
+        if (reader.find("BackgroundPicturePath", value)) BackgroundPicturePath = scenarioSettingsTrimmed(value);
     }
     IOFILES::ReadSolutionPreferenceValues(record, errorText);
     const bool completed = errorText.empty();
@@ -335,7 +335,7 @@ void CScenario::ApplyScenarioSettings(int16_t scenarioIndex, SolutionControlReco
     if (preferences) preferences->SetDefaultLocalIterationPreferences();
     if (!completed) return;
     if (scenarioIndex == 0) {
-        if (CommonStrings::IsStringUndefined(trimmed(outputFileName_))) {
+        if (CommonStrings::IsStringUndefined(scenarioSettingsTrimmed(outputFileName_))) {
             outputFileName_.clear();
             if (reader.find("OutputFile", value) && CommonStrings::IsStringDefined(value)) outputFileName_ = value;
         }
@@ -467,7 +467,7 @@ void CScenario::ReadScenarioFluids(std::istream& file, int16_t scenarioNumber, s
             } else if (upperKey == "FRACTION UNITS") {
                 key = "Fraction Units Type";
             } else if (upperKey.rfind("FLUID", 0) == 0) {
-                value = trimmed(value);
+                value = scenarioSettingsTrimmed(value);
                 if (value.find("Steam (Simplified)") != std::string::npos)
                     for (size_t at; (at = value.find(" (Simplified)")) != std::string::npos;) value.erase(at, 13);
                 if (sourceCode == 1) {
@@ -488,7 +488,7 @@ void CScenario::ReadScenarioFluids(std::istream& file, int16_t scenarioNumber, s
                     std::string text = value;
                     std::replace(text.begin(), text.end(), ',', CommonStrings::kListDelimiter);
                     std::replace(text.begin(), text.end(), '\t', ',');
-                    text = trimmed(text);
+                    text = scenarioSettingsTrimmed(text);
                     const auto comma = text.find(',');
                     const std::string name = text.substr(0, comma);
                     const std::string rest = comma == std::string::npos ? std::string() : text.substr(comma + 1);

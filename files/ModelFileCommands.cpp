@@ -23,16 +23,16 @@ namespace DIALOG {
 
 namespace {
 
-ModelFileShell* shell() { return Link<ModelFileShell>::get(); }
+ModelFileShell* modelFileCommandsShell() { return Link<ModelFileShell>::get(); }
 
 bool isUntitled(const std::string& name) { return TextBasics::upperCased(TextBasics::trimmed(name)) == "UNTITLED"; }
 
-// The document before goes whole; without a shell the managers this code owns are made here, so a headless open
+// The document before goes whole; without a modelFileCommandsShell the managers this code owns are made here, so a headless open
 // starts clean.
 void resetModel(const Model& model) {
     ForgetKeptSections();
     ReplaceDocument(model.Document());
-    if (ModelFileShell* s = shell()) {
+    if (ModelFileShell* s = modelFileCommandsShell()) {
         s->ResetModel(model);
         return;
     }
@@ -46,7 +46,7 @@ void setupNewProject(const Model& model) {
     document.ModelName = "Untitled";
     document.ModelFilePath.clear();
     document.ModelSavedFlag = -1;
-    if (ModelFileShell* s = shell()) s->SetupNewProject(model);
+    if (ModelFileShell* s = modelFileCommandsShell()) s->SetupNewProject(model);
     SetWindowCaptions(document);
 }
 
@@ -70,11 +70,11 @@ bool offerToSave(const Model& model) {
 }  // namespace
 
 void SetWindowCaptions(const ModelDocument& document) {
-    if (ModelFileShell* s = shell()) s->SetWindowCaption(document.ModelName + " - " + Version::Texts().AppTitle);
+    if (ModelFileShell* s = modelFileCommandsShell()) s->SetWindowCaption(document.ModelName + " - " + Version::Texts().AppTitle);
 }
 
 void ShowOpenDialog(const Model& model) {
-    ModelFileShell* s = shell();
+    ModelFileShell* s = modelFileCommandsShell();
     if (s == nullptr) return;
     std::string error;
     const std::string path = s->ChooseFile(false, "*.svx", error);
@@ -114,7 +114,7 @@ int16_t RefreshAfterLoad(const Model& model, const std::string& path) {
     const int16_t failed = ReadModelFile(model, path);
     // A sibling's file saved under ".svx" from now on: the stale copies and the recent file are the new name's.
     if (failed == 0 && LastReadChoseSvxName()) GiveDocumentSvxName(document);
-    ModelFileShell* s = shell();
+    ModelFileShell* s = modelFileCommandsShell();
     if (failed == 0 && !(s && s->RefusedByWorkspace())) {
         // A model opened to work on is the one whose cut-short saves are stale; a batch only reads its models.
         if (!FoundationState().BatchMode) IOFILES::RemoveStaleSaveCopies(document.ModelFilePath);
@@ -139,7 +139,7 @@ void SaveModel(const Model& model, int16_t& flag) {
 }
 
 void ShowSaveAsDialog(const Model& model, int16_t& flag) {
-    ModelFileShell* s = shell();
+    ModelFileShell* s = modelFileCommandsShell();
     if (s == nullptr) {
         flag = -1;
         return;

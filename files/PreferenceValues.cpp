@@ -243,7 +243,7 @@ bool readLevels(const std::string& value, int16_t count, std::vector<T>& target,
 }
 
 // "count,id,id,...": ids the catalogue does not offer are dropped and the count falls with them.
-bool readParameterList(const std::string& value, ParameterIdList& list, const OutputParamCatalogue& catalogue) {
+bool preferenceValuesReadParameterList(const std::string& value, ParameterIdList& list, const OutputParamCatalogue& catalogue) {
     const std::vector<std::string> fields = fieldsOf(value);
     if (fields.empty()) return true;
     for (const std::string& field : fields)
@@ -506,7 +506,7 @@ void ReadVisualReportPreferenceValues(const FilesModuleState& files, int16_t, Vi
         if (!reader.find(key, value)) continue;
         if (filter) {
             *filter = CommonNumbers::ParseInteger(value);
-        } else if (!readParameterList(value, *list, *catalogue)) {
+        } else if (!preferenceValuesReadParameterList(value, *list, *catalogue)) {
             errorText = std::string("Reading ") + key;
             return;
         }

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string trimmed(const std::string& text) {
+std::string scenarioKeyLinesTrimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
@@ -79,8 +79,8 @@ std::string valueWithUnits(float value, const std::string& units, const std::str
 bool splitValueAndUnits(const std::string& text, float& value, std::string& units) {
     const auto comma = text.find(',');
     if (comma == std::string::npos) return false;
-    const std::string number = trimmed(text.substr(0, comma));
-    const std::string rest = trimmed(text.substr(comma + 1));
+    const std::string number = scenarioKeyLinesTrimmed(text.substr(0, comma));
+    const std::string rest = scenarioKeyLinesTrimmed(text.substr(comma + 1));
     if (number.empty() || rest.empty()) return false;
     if (!CommonNumbers::isNumericText(CommonNumbers::FileTextToNumberText(number))) return false;
     value = CommonNumbers::ParseSingle(number, true);

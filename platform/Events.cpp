@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-std::function<void()>& slot() {
+std::function<void()>& eventsSlot() {
     static std::function<void()> pump;
     return pump;
 }
@@ -17,20 +17,20 @@ std::function<void()>& slot() {
 
 void DoEvents() {
     // A copy, so that a pump which replaces itself does not pull the ground from under its own call.
-    const auto pump = slot();
+    const auto pump = eventsSlot();
     if (pump) pump();
 }
 
 void WaitForEvents(int milliseconds) {
-    const auto pump = slot();
+    const auto pump = eventsSlot();
     if (!pump) return;
     pump();
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 std::function<void()> setEventPump(std::function<void()> pump) {
-    auto previous = std::move(slot());
-    slot() = std::move(pump);
+    auto previous = std::move(eventsSlot());
+    eventsSlot() = std::move(pump);
     return previous;
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-std::shared_ptr<Answerer>& slot() {
+std::shared_ptr<Answerer>& promptSlot() {
     static std::shared_ptr<Answerer> current = std::make_shared<DefaultAnswerer>();
     return current;
 }
@@ -76,12 +76,12 @@ std::optional<std::string> ScriptedAnswerer::input(const InputRequest& request) 
     return answer;
 }
 
-Answerer& answerer() { return *slot(); }
+Answerer& answerer() { return *promptSlot(); }
 
 std::shared_ptr<Answerer> setAnswerer(std::shared_ptr<Answerer> next) {
     if (!next) next = std::make_shared<DefaultAnswerer>();
-    auto previous = slot();
-    slot() = std::move(next);
+    auto previous = promptSlot();
+    promptSlot() = std::move(next);
     return previous;
 }
 

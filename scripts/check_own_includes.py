@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Compiles every test source on its own, syntax only, with the flags of its unity batch.
+"""Compiles every source of a unity batch on its own, syntax only, with the flags of its batch.
 
-A build that compiles test sources in batches (STRAVO_UNITY_TESTS) lets one source's include stand in for
-another's missing one, and the default configuration, which compiles them one by one, then fails. This pass
-parses each source alone, reusing the batch's precompiled test headers, so it costs a fraction of a build.
+A build that compiles test or library sources in batches (STRAVO_UNITY_TESTS, STRAVO_UNITY_LIBRARIES) lets one
+source's include stand in for another's missing one, and the default configuration, which compiles them one by
+one, then fails. This pass parses each source alone (a test source reusing its batch's precompiled test headers),
+so it costs a fraction of a build.
 
     scripts/check_own_includes.py BUILD_DIR [-j JOBS] [--recent COMMITS] [--record]
 
@@ -25,9 +26,10 @@ only as good as the head it was taken on, so take it again after a merge:
 
     python3 scripts/check_own_includes.py build/asan --record
 
-With --recent only the test sources that the last COMMITS commits touched are looked at.
+With --recent only the sources that the last COMMITS commits touched are looked at.
 
-BUILD_DIR must be configured with STRAVO_UNITY_TESTS=ON and built (the precompiled headers must exist).
+BUILD_DIR must be configured with STRAVO_UNITY_TESTS=ON and STRAVO_UNITY_LIBRARIES=ON and built (the precompiled
+headers must exist).
 Exits 1 naming every source that does not compile alone.
 """
 import argparse
@@ -301,11 +303,11 @@ def main():
         touched = recently_touched(args.recent)
         jobs = [job for job in jobs if os.path.realpath(job[0]) in touched]
     if not jobs and args.recent > 0:
-        print(f"No test source that the last {args.recent} commits touched stands in a unity batch after another.")
+        print(f"No source that the last {args.recent} commits touched stands in a unity batch after another.")
         return 0
     if not jobs:
         print(f"{args.build_dir}: no unity batches in compile_commands.json (configure with "
-              "STRAVO_UNITY_TESTS=ON)", file=sys.stderr)
+              "STRAVO_UNITY_TESTS=ON and STRAVO_UNITY_LIBRARIES=ON)", file=sys.stderr)
         return 2
     place = Place(args.build_dir)
     sums_path = os.path.join(args.build_dir, "own_includes.sums")
@@ -341,11 +343,11 @@ def main():
     if args.record and not failed:
         write_record(RECORDED, passed, system)
     if failed:
-        print(f"{len(failed)} of {len(jobs)} test sources do not compile on their own:", file=sys.stderr)
+        print(f"{len(failed)} of {len(jobs)} sources do not compile on their own:", file=sys.stderr)
         for source in failed:
             print(f"  {os.path.relpath(source)}", file=sys.stderr)
         return 1
-    print(f"Each of the {len(jobs)} test sources compiles on its own ({parsed} parsed, the others "
+    print(f"Each of the {len(jobs)} sources compiles on its own ({parsed} parsed, the others "
           "unchanged since they last did).")
     return 0
 

@@ -15,15 +15,16 @@ cores=$(nproc)
 bash scripts/setup.sh
 # Module state lives in one struct per module: the list of loose variables and singletons may only shrink.
 python3 scripts/module_state.py --check
-# Test sources compiled in batches and linked by lld: most of a full build was compiling tests one by one.
+# Test and library sources compiled in batches and linked by lld: most of a full build was compiling sources one by
+# one, each parsing again the headers its neighbours had just parsed.
 # Linked as fixed-position programs: the sanitizers' check data is mostly pointers, and in a position-independent
 # program each needs a relocation entry, a third of every test program's size (the build ran a full disk out).
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRAVO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld -no-pie" -DSTRAVO_UNITY_TESTS=ON >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld -no-pie" -DSTRAVO_UNITY_TESTS=ON -DSTRAVO_UNITY_LIBRARIES=ON >/dev/null
 # One job more than the cores, as Ninja's own default on a small machine: one is ready while another waits on the disk.
 cmake --build build/asan -j "$((cores + 1))"
 phase "configure and build"
-# The batches above can hide a test source's missing include behind another source's: parse each one on its own (one
+# The batches above can hide a source's missing include behind another source's: parse each one on its own (one
 # unchanged since the last pass in this build folder, or since the record in scripts/own_includes.sums, is not).
 python3 scripts/check_own_includes.py build/asan
 phase "own includes"

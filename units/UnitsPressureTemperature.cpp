@@ -66,7 +66,7 @@ struct StandardFlowText {
     bool millions;
 };
 
-constexpr double kLbmPerCubicFootPerKgPerCubicMeter = 0.06242796548856326;
+constexpr double kUnitsPressureTemperatureLbmPerCubicFootPerKgPerCubicMeter = 0.06242796548856326;
 constexpr double kPerMinute = 0.016666666666666666;
 constexpr double kPerHour = 0.0002777777777777778;
 constexpr double kPerDay = 0.000011574074074074073;
@@ -262,7 +262,7 @@ double standardFlowFactorToLbmPerSec(const std::string& unit, float standardDens
     const StandardFlowText* entry = findStandardFlowText(unit);
     if (!entry) return 0.0;
     double factor = entry->normal ? normalDensity : standardDensity;
-    if (entry->cubicMeters) factor /= kLbmPerCubicFootPerKgPerCubicMeter;
+    if (entry->cubicMeters) factor /= kUnitsPressureTemperatureLbmPerCubicFootPerKgPerCubicMeter;
     factor *= entry->multiplier;
     if (entry->millions) factor *= 1.0e6;
     return factor;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kEol = "\r\n";
+constexpr const char* kBookmarkEol = "\r\n";
 
 int16_t at(const std::vector<int16_t>& values, int16_t i) {
     if (i < 1 || i > static_cast<int16_t>(values.size())) return 0;
@@ -121,10 +121,10 @@ std::vector<std::pair<std::string, int16_t>> CBookmark::FillBookmarkList(const M
 
 void CBookmark::SaveAllBookmarks(std::ostream& file) const {
     if (tags_.empty()) return;
-    file << " " << kEol << "[BOOKMARKS]" << kEol;
-    file << "NumberOfBookmarks =" << NumBookmarks() << kEol;
+    file << " " << kBookmarkEol << "[BOOKMARKS]" << kBookmarkEol;
+    file << "NumberOfBookmarks =" << NumBookmarks() << kBookmarkEol;
     for (int16_t i = 1; i <= NumBookmarks(); ++i)
-        file << "Bookmark " << i << " =" << BookmarkTag(i) << "," << BookmarkObjType(i) << kEol;
+        file << "Bookmark " << i << " =" << BookmarkTag(i) << "," << BookmarkObjType(i) << kBookmarkEol;
 }
 
 void CBookmark::ReadAllBookmarks(std::string& ErrLocation) {

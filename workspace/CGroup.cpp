@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr const char* kEol = "\r\n";
-constexpr int32_t kComma = 0;
+constexpr const char* kGroupEol = "\r\n";
+constexpr int32_t kGroupComma = 0;
 
 // A name as one field of the record: trimmed, its commas as character 21.
 std::string nameField(const std::string& name) {
@@ -23,10 +23,10 @@ std::string nameField(const std::string& name) {
 
 // Inserts the number in ascending order; false when it is a member already.
 bool insertSorted(std::vector<int16_t>& tags, std::vector<int16_t>& indexes, int16_t tag) {
-    const auto at = std::lower_bound(tags.begin(), tags.end(), tag);
-    if (at != tags.end() && *at == tag) return false;
-    const auto position = at - tags.begin();
-    tags.insert(at, tag);
+    const auto groupAt = std::lower_bound(tags.begin(), tags.end(), tag);
+    if (groupAt != tags.end() && *groupAt == tag) return false;
+    const auto position = groupAt - tags.begin();
+    tags.insert(groupAt, tag);
     indexes.insert(indexes.begin() + position, int16_t{0});
     return true;
 }
@@ -47,7 +47,7 @@ bool removeMember(std::vector<int16_t>& tags, std::vector<int16_t>& indexes, int
     return true;
 }
 
-int16_t at(const std::vector<int16_t>& values, int16_t i) {
+int16_t groupAt(const std::vector<int16_t>& values, int16_t i) {
     if (i < 1 || i > static_cast<int16_t>(values.size())) return 0;
     return values[static_cast<size_t>(i - 1)];
 }
@@ -75,7 +75,7 @@ void CGroup::Changed(bool value) {
     if (value && manager_) manager_->Changed(true);
 }
 
-int16_t CGroup::CostTypeJctIndex(int16_t CostType) const { return at(costTypeJctIndex_, CostType); }
+int16_t CGroup::CostTypeJctIndex(int16_t CostType) const { return groupAt(costTypeJctIndex_, CostType); }
 
 void CGroup::CostTypeJctIndex(int16_t CostType, int16_t value) {
     if (CostType < 1 || CostType > NumCostTypeJctIndex()) return;
@@ -96,10 +96,10 @@ void CGroup::AddJct(int16_t NewTag) {
     if (insertSorted(jctTags_, jctIndexes_, NewTag)) Changed(true);
 }
 
-int16_t CGroup::PipeIndex(int16_t i) const { return at(pipeIndexes_, i); }
-int16_t CGroup::JctIndex(int16_t i) const { return at(jctIndexes_, i); }
-int16_t CGroup::PipeTag(int16_t i) const { return at(pipeTags_, i); }
-int16_t CGroup::JctTag(int16_t i) const { return at(jctTags_, i); }
+int16_t CGroup::PipeIndex(int16_t i) const { return groupAt(pipeIndexes_, i); }
+int16_t CGroup::JctIndex(int16_t i) const { return groupAt(jctIndexes_, i); }
+int16_t CGroup::PipeTag(int16_t i) const { return groupAt(pipeTags_, i); }
+int16_t CGroup::JctTag(int16_t i) const { return groupAt(jctTags_, i); }
 
 void CGroup::AddSubGroup(const std::string& NewSubGroupName) {
     if (std::find(subGroups_.begin(), subGroups_.end(), NewSubGroupName) != subGroups_.end()) return;
@@ -127,18 +127,18 @@ void CGroup::ParseData(const std::string& DataString) {
     int32_t start = 1;
     int16_t status = 0;
     std::string name;
-    READMOD::ParseNextStringField(DataString, start, kComma, name, status, true);
+    READMOD::ParseNextStringField(DataString, start, kGroupComma, name, status, true);
     GroupName = CommonStrings::ConvertDelimiterToCommas(name, true);
-    // Each list stops at the end of the record, whatever count it announces.
+    // Each list stops groupAt the end of the record, whatever count it announces.
     const auto readCount = [&]() -> int32_t {
         int16_t count = 0;
-        READMOD::ParseNextIntegerField(DataString, start, kComma, count, status);
+        READMOD::ParseNextIntegerField(DataString, start, kGroupComma, count, status);
         return status == READMOD::kPastEnd ? 0 : std::max<int32_t>(count, 0);
     };
     const auto readNumbers = [&](int32_t count, auto add) {
         for (int32_t i = 0; i < count; ++i) {
             int16_t tag = 0;
-            READMOD::ParseNextIntegerField(DataString, start, kComma, tag, status);
+            READMOD::ParseNextIntegerField(DataString, start, kGroupComma, tag, status);
             if (status == READMOD::kPastEnd) return;
             if (status == READMOD::kFieldRead) add(tag);
         }
@@ -150,7 +150,7 @@ void CGroup::ParseData(const std::string& DataString) {
     const int32_t subGroups = readCount();
     for (int32_t i = 0; i < subGroups; ++i) {
         std::string subGroup;
-        READMOD::ParseNextStringField(DataString, start, kComma, subGroup, status, true);
+        READMOD::ParseNextStringField(DataString, start, kGroupComma, subGroup, status, true);
         if (status == READMOD::kPastEnd) return;
         if (status == READMOD::kFieldRead) AddSubGroup(CommonStrings::ConvertDelimiterToCommas(subGroup, true));
     }
@@ -332,9 +332,9 @@ int16_t CGroupManager::RenameGroup(const std::string& OldName, const std::string
 
 void CGroupManager::SaveAllGroups(std::ostream& file) const {
     if (groups_.empty()) return;
-    file << " " << kEol << "[GROUPS]" << kEol;
-    file << "NumberOfGroups =" << NumGroups() << kEol;
-    for (int16_t i = 1; i <= NumGroups(); ++i) file << "Group " << i << " =" << Group(i)->BuildData() << kEol;
+    file << " " << kGroupEol << "[GROUPS]" << kGroupEol;
+    file << "NumberOfGroups =" << NumGroups() << kGroupEol;
+    for (int16_t i = 1; i <= NumGroups(); ++i) file << "Group " << i << " =" << Group(i)->BuildData() << kGroupEol;
 }
 
 void CGroupManager::ReadAllGroups(std::string& ErrLocation) {
@@ -347,9 +347,9 @@ void CGroupManager::ReadAllGroups(std::string& ErrLocation) {
     const int32_t count = std::clamp<int32_t>(CommonNumbers::ParseInteger(value), 0, INT16_MAX);
     for (int32_t i = 1; i <= count; ++i) {
         std::string record, lookupError;
-        int32_t at = 0;
+        int32_t groupAt = 0;
         const std::string key = "Group " + std::to_string(i);
-        if (READMOD::FindSectionValue(key, at, record, lookupError) == 0) {
+        if (READMOD::FindSectionValue(key, groupAt, record, lookupError) == 0) {
             ErrLocation = lookupError.empty() ? "Can't find variable name " + key : lookupError;
             continue;
         }

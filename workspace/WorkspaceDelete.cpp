@@ -22,7 +22,7 @@ namespace WORKMOD {
 
 namespace {
 
-std::string currentPath(const Model& model) { return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string(); }
+std::string workspaceDeleteCurrentPath(const Model& model) { return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string(); }
 
 void sortList(std::vector<int16_t>& list, int16_t count) {
     if (count > 1 && list.size() > static_cast<size_t>(count))
@@ -58,7 +58,7 @@ void DeleteJunction(const Model& model, int16_t index, bool& statusChanged, bool
     item->RemoveAllPipes();
     if (a) a->ReleaseJctLabel(index);
     item->WSLabelIndex = 0;
-    const std::string path = currentPath(model);
+    const std::string path = workspaceDeleteCurrentPath(model);
     WORKMOD::WorkspaceState().JctTagRegister.DeleteTag(number, path, !permanent);
     if (model.Files().ScenarioManager) {
         if (CScenario* current = model.Files().ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(1, number);

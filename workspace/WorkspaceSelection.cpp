@@ -17,7 +17,7 @@ namespace WORKMOD {
 
 namespace {
 
-WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
+WorkspaceActions* workspaceSelectionActions() { return WorkspaceActionsLink::get(); }
 
 void append(std::vector<int16_t>& list, int16_t& count, int16_t value) {
     if (list.empty()) list.push_back(0);
@@ -132,7 +132,7 @@ void DeselectAllObjects(const Model& model, int16_t redraw) {
     WORKMOD::WorkspaceState().SelectedJcts.clear();
     WORKMOD::WorkspaceState().SelectedAnnotations.clear();
     WORKMOD::WorkspaceState().NumSelectedPipes = WORKMOD::WorkspaceState().NumSelectedJcts = WORKMOD::WorkspaceState().NumSelectedAnnotations = 0;
-    WorkspaceActions* a = actions();
+    WorkspaceActions* a = workspaceSelectionActions();
     if (redraw != -1) {
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
             CPipe& item = model.PipeList().Pipes[static_cast<size_t>(p)];
@@ -167,7 +167,7 @@ void DeselectAllObjects(const Model& model, int16_t redraw) {
 void SelectSingleObject(const Model& model, int16_t object, int16_t keep) {
     const int16_t lockState = WORKMOD::WorkspaceState().LockToolState;
     if (keep != -1) DeselectAllObjects(model, keep);
-    WorkspaceActions* a = actions();
+    WorkspaceActions* a = workspaceSelectionActions();
     if (object > 0) {
         CJctCommon* item = model.JunctionAt(object);
         if (!item) return;
@@ -235,7 +235,7 @@ int16_t GetNumSelectedObjects() {
 }
 
 void UpdateSelectionToolStates(const Model& model, int16_t kind, int16_t index, bool clear) {
-    WorkspaceActions* a = actions();
+    WorkspaceActions* a = workspaceSelectionActions();
     const auto lock = [&](bool on) {
         WORKMOD::WorkspaceState().LockToolState = on ? 1 : 0;
         if (a) a->SetToolChecked(1608, on);

@@ -322,7 +322,7 @@ namespace {
 constexpr int32_t kGoalSeekValue = 2;  // the junctions' value kind of goal seek inputs
 constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssignedPressureType = 4, kValveType = 8,
                   kControlValveType = 9, kCheckValveType = 10, kOrificeType = 12, kVenturiType = 13, kScreenType = 14,
-                  kHeatExchangerType = 15, kSprayType = 16, kCompressorType = 17, kGeneralComponentType = 20,
+                  kHeatExchangerType = 15, kSprayType = 16, kGoalSeekSolverCompressorType = 17, kGeneralComponentType = 20,
                   kReliefValveType = 21;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
 constexpr int16_t kHeadRiseInput = 2, kPressureRiseInput = 5;  // a compressor's fixed rises
@@ -475,7 +475,7 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
                    (parameter == kSprayHolesInput && byCd && spray->SprayType != SprayKind::Nozzle) ||
                    (parameter == kSprayCdAInput && hasRestrictedArea(jct));
         }
-        case kCompressorType: {
+        case kGoalSeekSolverCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
             // A head setpoint has no pressure the plain run holds: the machine's control pressure stays 0 for it.
             return parameter == 0 || parameter == kPressureRiseInput ||
@@ -659,7 +659,7 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             }
             break;
         }
-        case kCompressorType: {
+        case kGoalSeekSolverCompressorType: {
             SOLVMOD::NetworkSolveData& solve = run.solve;
             auto* curve = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
             // A fixed mass flow machine's flow (lbm/s, its machines in parallel together) is the flow it imposes; a

@@ -17,7 +17,7 @@ namespace {
 
 // The shortest text that reads back to the same value, with "." whatever the locale: plain digits for
 // ordinary magnitudes, an exponent for the very large and very small.
-std::string fileNumber(double value) {
+std::string optimizationPreferencesFileFileNumber(double value) {
     char buffer[400];
     const double magnitude = std::fabs(value);
     const bool plain = magnitude == 0.0 || (magnitude >= 1e-7 && magnitude < 1e15);
@@ -58,9 +58,9 @@ std::string OptimizationControlSettingsLine(const OptimizationControlRecord& rec
     std::string line = std::to_string(record.GeneralStrategy) + "," + std::to_string(record.Method) + "," +
                        std::to_string(record.NumGradientInfo()) + "," + std::to_string(record.NumGeneticInfo());
     for (int16_t i = 1; i <= record.NumGradientInfo(); ++i)
-        line += "," + fileNumber(record.GradientInfo[static_cast<size_t>(i)].Value);
+        line += "," + optimizationPreferencesFileFileNumber(record.GradientInfo[static_cast<size_t>(i)].Value);
     for (int16_t i = 1; i <= record.NumGeneticInfo(); ++i)
-        line += "," + fileNumber(record.GeneticInfo[static_cast<size_t>(i)].Value);
+        line += "," + optimizationPreferencesFileFileNumber(record.GeneticInfo[static_cast<size_t>(i)].Value);
     return line;
 }
 

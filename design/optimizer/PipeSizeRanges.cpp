@@ -77,7 +77,7 @@ struct Fields {
     }
 };
 
-PipeSizeRangeSet* rangeSet(int16_t set) {
+PipeSizeRangeSet* pipeSizeRangesRangeSet(int16_t set) {
     if (set < 1 || set > NumPipeSizeRanges()) return nullptr;
     return &OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)];
 }
@@ -180,26 +180,26 @@ int16_t FindPipeSizeRangeIndex(const std::string& name) {
 }
 
 bool PipeSizeRangeUsesAllDatabases(int16_t set) {
-    const PipeSizeRangeSet* s = rangeSet(set);
+    const PipeSizeRangeSet* s = pipeSizeRangesRangeSet(set);
     return s && s->CostDatabases.size() == 1 && s->CostDatabases[0] == kAllCostDatabases;
 }
 
 bool IsDatabaseInPipeSizeRange(int16_t set, const std::string& database) {
-    const PipeSizeRangeSet* s = rangeSet(set);
+    const PipeSizeRangeSet* s = pipeSizeRangesRangeSet(set);
     if (s == nullptr) return false;
     return PipeSizeRangeUsesAllDatabases(set) ||
            std::find(s->CostDatabases.begin(), s->CostDatabases.end(), database) != s->CostDatabases.end();
 }
 
 void AddDatabaseToPipeSizeRange(int16_t set, const std::string& database) {
-    PipeSizeRangeSet* s = rangeSet(set);
+    PipeSizeRangeSet* s = pipeSizeRangesRangeSet(set);
     if (s == nullptr || s->CostDatabases.size() >= 32767) return;
     if (std::find(s->CostDatabases.begin(), s->CostDatabases.end(), database) == s->CostDatabases.end())
         s->CostDatabases.push_back(database);
 }
 
 void RemoveDatabaseFromPipeSizeRange(int16_t set, const std::string& database) {
-    PipeSizeRangeSet* s = rangeSet(set);
+    PipeSizeRangeSet* s = pipeSizeRangesRangeSet(set);
     if (s == nullptr) return;
     const auto found = std::find(s->CostDatabases.begin(), s->CostDatabases.end(), database);
     if (found == s->CostDatabases.end()) return;
@@ -210,7 +210,7 @@ void RemoveDatabaseFromPipeSizeRange(int16_t set, const std::string& database) {
 void NotifyPipeSizeRangesChanged(int16_t /*count*/) {}
 
 void BuildDuctDimensionLists(const PipeSizeRangeSet& record) {
-    PipeSizeRangeSet* s = rangeSet(FindPipeSizeRangeIndex(record.RangeName));
+    PipeSizeRangeSet* s = pipeSizeRangesRangeSet(FindPipeSizeRangeIndex(record.RangeName));
     if (s == nullptr || s->Geometry != kRectangularDuctGeometry) return;
     constexpr double kRatio = 0.99999;
     std::vector<float> widths, heights;

@@ -21,7 +21,7 @@ namespace Optimization {
 
 namespace {
 
-constexpr int16_t kControlValve = 9;
+constexpr int16_t kStartingValueChecksControlValve = 9;
 constexpr int16_t kCheckValve = 10;
 constexpr int16_t kReliefValve = 21;
 // Constraint codes of the pipe table that keep flow from reversing, and that bound a relief valve's inlet.
@@ -200,7 +200,7 @@ int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pip
         listing.Lines.insert(listing.Lines.end(), empty.begin(), empty.end());
     }
 
-    const std::vector<std::string> controlValves = unguarded(model, jctOrder, kControlValve, controlValveUnguarded);
+    const std::vector<std::string> controlValves = unguarded(model, jctOrder, kStartingValueChecksControlValve, controlValveUnguarded);
     if (!controlValves.empty()) {
         mask |= kControlValveUnguarded;
         startSection(listing, {"The following control valves do not have a constraint on minimum dP, ",

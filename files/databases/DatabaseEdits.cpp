@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int16_t kCompressorFan = 17;
+constexpr int16_t kDatabaseEditsCompressorFan = 17;
 constexpr int16_t kLocalUserDatabase = 2;
 
 std::string databaseFile(int16_t database) {
@@ -196,7 +196,7 @@ std::string BuildCustomComponentLine(const Model& model, int16_t jctIndex, const
     std::replace(componentName.begin(), componentName.end(), '\n', ' ');
     std::string line = TextBasics::trimmed(componentName) + "," + Version::Texts().VersionCode + ", " +
                        std::to_string(jct.JctDataVersion) + " ,";
-    if (jct.JctType == kCompressorFan) {
+    if (jct.JctType == kDatabaseEditsCompressorFan) {
         const CJctType* type = jct.SpecificJunctionType();
         const int16_t configs = type ? type->NumJctConfigs() : int16_t{0};
         line += std::to_string(configs);

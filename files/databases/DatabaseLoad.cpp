@@ -31,7 +31,7 @@ constexpr int16_t kLastJctTypeCode = 27;
 constexpr int16_t kCompressorType = 17;
 constexpr const char* kOldCompressorHeading = "[Pump List]";
 constexpr int16_t kConvertToFileUnit = -1;
-constexpr int32_t kDatabaseHelpTopic = 511;
+constexpr int32_t kDatabaseLoadDatabaseHelpTopic = 511;
 
 bool isReadOnlySource(int16_t sourceType) {
     return sourceType == DatabaseSource::InternalDefault || sourceType == DatabaseSource::SharedList;
@@ -303,7 +303,7 @@ void RemoveAllDBDups() {
     if (COMMON::MousePointer* pointer = Link<COMMON::MousePointer>::get()) pointer->ShowDefault();
     CUSTOM::ShowDatabaseInformation("Duplicate Database Items Found",
                                     "The following duplicates were not included in the data for this model:",
-                                    kDatabaseHelpTopic, lines);
+                                    kDatabaseLoadDatabaseHelpTopic, lines);
 }
 
 void ReadUserDataFile() {

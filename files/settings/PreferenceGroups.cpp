@@ -25,8 +25,8 @@ namespace {
 constexpr int16_t kGraphSeries = 10;
 constexpr std::array<int16_t, kGraphSeries> kGraphLineColors{1, 12, 10, 13, 6, 9, 14, 2, 5, 0};
 
-std::string number(int64_t value) { return std::to_string(value); }
-std::string real(float value) { return CommonNumbers::fileTextOfSingle(value); }
+std::string preferenceGroupsNumber(int64_t value) { return std::to_string(value); }
+std::string preferenceGroupsReal(float value) { return CommonNumbers::fileTextOfSingle(value); }
 std::string flag(bool value) { return value ? "-1" : "0"; }
 
 // Looks keys up in the loaded section in their writing order.
@@ -77,7 +77,7 @@ void readSeries(const std::string& value, std::array<int16_t, 51>& entries) {
 
 std::string seriesText(const std::array<int16_t, 51>& entries) {
     std::string text;
-    for (int16_t i = 1; i <= kGraphSeries; ++i) text += (i > 1 ? "," : "") + number(entries[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= kGraphSeries; ++i) text += (i > 1 ? "," : "") + preferenceGroupsNumber(entries[static_cast<size_t>(i)]);
     return text;
 }
 
@@ -259,45 +259,45 @@ void ReadFlowSymbolPreferences(WorkspacePreferences& w, std::string& errorText) 
 
 std::vector<std::string> WriteWorkspacePreferenceValues(const WorkspacePreferences& w) {
     // The limits go out in the order the reader takes them: smallest and largest diameter, then widths.
-    const std::string limits = real(w.ThicknessMinDiameter) + "," + real(w.ThicknessMaxDiameter) + "," +
-                               real(w.ThicknessMinWidth) + "," + real(w.ThicknessMaxWidth);
+    const std::string limits = preferenceGroupsReal(w.ThicknessMinDiameter) + "," + preferenceGroupsReal(w.ThicknessMaxDiameter) + "," +
+                               preferenceGroupsReal(w.ThicknessMinWidth) + "," + preferenceGroupsReal(w.ThicknessMaxWidth);
     return {
-        "JunctionLabelColor=" + number(w.LabelColor),
-        "PipeLabelColor=" + number(w.PipeLabelColor),
-        "PipeColor=" + number(w.PipeColor),
-        "SelectColor=" + number(w.SelectColor),
-        "WorkspaceColor=" + number(w.WorkspaceColor),
-        "WorkspaceChildColor=" + number(w.WorkspaceChildColor),
-        "WorkspaceGrandChildColor=" + number(w.WorkspaceGrandChildColor),
-        "WorkspaceOptimizedColor=" + number(w.WorkspaceOptimizedColor),
-        "WorkspaceGridColor=" + number(w.WorkspaceGridColor),
-        "UndefinedColor=" + number(w.UndefinedColor),
-        "ClosedJctColor=" + number(w.ClosedJctColor),
-        "GridSize=" + number(w.GridSize),
-        "GridLineStyle=" + number(w.GridLineStyle),
+        "JunctionLabelColor=" + preferenceGroupsNumber(w.LabelColor),
+        "PipeLabelColor=" + preferenceGroupsNumber(w.PipeLabelColor),
+        "PipeColor=" + preferenceGroupsNumber(w.PipeColor),
+        "SelectColor=" + preferenceGroupsNumber(w.SelectColor),
+        "WorkspaceColor=" + preferenceGroupsNumber(w.WorkspaceColor),
+        "WorkspaceChildColor=" + preferenceGroupsNumber(w.WorkspaceChildColor),
+        "WorkspaceGrandChildColor=" + preferenceGroupsNumber(w.WorkspaceGrandChildColor),
+        "WorkspaceOptimizedColor=" + preferenceGroupsNumber(w.WorkspaceOptimizedColor),
+        "WorkspaceGridColor=" + preferenceGroupsNumber(w.WorkspaceGridColor),
+        "UndefinedColor=" + preferenceGroupsNumber(w.UndefinedColor),
+        "ClosedJctColor=" + preferenceGroupsNumber(w.ClosedJctColor),
+        "GridSize=" + preferenceGroupsNumber(w.GridSize),
+        "GridLineStyle=" + preferenceGroupsNumber(w.GridLineStyle),
         "GridOn=" + flag(w.GridOn),
-        "Pipe Thickness=" + number(w.PipeThickness),
-        "Vary Thickness=" + number(w.VaryThickness),
+        "Pipe Thickness=" + preferenceGroupsNumber(w.PipeThickness),
+        "Vary Thickness=" + preferenceGroupsNumber(w.VaryThickness),
         "Thickness Parameters=" + limits,
         "Thick Units=" + w.ThickUnits,
-        "Closed Pipe Style=" + number(w.ClosedPipeStyle),
-        "Junction Size=" + number(w.IconSizePercent),
+        "Closed Pipe Style=" + preferenceGroupsNumber(w.ClosedPipeStyle),
+        "Junction Size=" + preferenceGroupsNumber(w.IconSizePercent),
         "Workspace Font Name=" + w.LabelFontName,
-        "Workspace Font Size=" + real(w.LabelFontSize),
+        "Workspace Font Size=" + preferenceGroupsReal(w.LabelFontSize),
         "Workspace Font Bold=" + flag(w.LabelFontBold),
         "Workspace Font Italic=" + flag(w.LabelFontItalic),
         "Reverse CTRL=" + flag(w.ReverseCtrl),
         "Use Shift For Labels=" + flag(w.UseShiftForLabels),
-        "ShowNameNumber=" + number(w.ShowNameNumber),
-        "JunctionLableLocation=" + number(w.JunctionLabelLocation),
-        "IconSource=" + number(w.IconSource),
-        "AutoIncPipe=" + number(w.AutoIncPipe),
-        "AutoIncJct=" + number(w.AutoIncJct),
-        "PipeArrow=" + number(w.FlowDirectionSymbol),
+        "ShowNameNumber=" + preferenceGroupsNumber(w.ShowNameNumber),
+        "JunctionLableLocation=" + preferenceGroupsNumber(w.JunctionLabelLocation),
+        "IconSource=" + preferenceGroupsNumber(w.IconSource),
+        "AutoIncPipe=" + preferenceGroupsNumber(w.AutoIncPipe),
+        "AutoIncJct=" + preferenceGroupsNumber(w.AutoIncJct),
+        "PipeArrow=" + preferenceGroupsNumber(w.FlowDirectionSymbol),
         "ReverseSelectBehavior=" + flag(w.ReverseSelectBehavior),
         "Popup=" + flag(w.Popup),
         "AutoAdjust=" + flag(w.AutoAdjust),
-        "BackgroundPictureScaling=" + real(w.BackgroundPictureScaling),
+        "BackgroundPictureScaling=" + preferenceGroupsReal(w.BackgroundPictureScaling),
     };
 }
 
@@ -364,7 +364,7 @@ void ReadGraphPreferenceValues(std::string& errorText) {
 
 std::vector<std::string> WriteGraphPreferenceValues() {
     const GraphPreferencesRecord& g = IOFILES::SettingsState().GraphPreferences;
-    return {"Palette=" + number(g.Palette), "BackgroundColor=" + number(g.BackgroundColor),
+    return {"Palette=" + preferenceGroupsNumber(g.Palette), "BackgroundColor=" + preferenceGroupsNumber(g.BackgroundColor),
             "GraphLineThickness=" + seriesText(g.GraphLineThickness), "GraphLineColor=" + seriesText(g.GraphLineColor)};
 }
 

@@ -43,7 +43,7 @@ std::string after(const std::string& line, size_t count) { return line.size() > 
 // True and False as written, or a number (non-zero is true).
 bool flagValue(const std::string& text) { return CommonNumbers::ParseBoolean(TrimmedBlanks(text)); }
 
-std::string trueFalse(bool value) { return value ? "True" : "False"; }
+std::string printerFontTrueFalse(bool value) { return value ? "True" : "False"; }
 
 std::string numberText(float value) {
     return CommonNumbers::fileTextOfSingle(value);
@@ -85,7 +85,7 @@ bool WritePrinterFont() {
     const PrinterFontSetting& p = printer();
     return ReplaceSettingsSection("[Printer Font]",
                                   {"Name= " + p.FontName(), "Size= " + numberText(p.FontSize()),
-                                   "Italic= " + trueFalse(p.FontItalic()), "Bold= " + trueFalse(p.FontBold())},
+                                   "Italic= " + printerFontTrueFalse(p.FontItalic()), "Bold= " + printerFontTrueFalse(p.FontBold())},
                                   true, SettingsWriteFailure::Silent);
 }
 

@@ -36,14 +36,14 @@ std::vector<std::string> splitFields(const std::string& value) {
     }
 }
 
-bool parses(const std::string& field, int16_t& value) {
+bool windowLayoutParses(const std::string& field, int16_t& value) {
     int32_t start = 1;
     int16_t status = 0;
     READMOD::ParseNextIntegerField(field, start, 0, value, status);
     return status == 0;
 }
 
-bool parses(const std::string& field, int32_t& value) {
+bool windowLayoutParses(const std::string& field, int32_t& value) {
     int32_t start = 1;
     int16_t status = 0;
     READMOD::ParseNextLongField(field, start, 0, value, status);
@@ -63,13 +63,13 @@ void Read_INI_Layout() {
         WindowPlacement placement = currentPlacement(window);
         const std::vector<std::string> fields = splitFields(value);
         int16_t state = placement.State;
-        if (!fields.empty() && parses(fields[0], state)) placement.State = state;
+        if (!fields.empty() && windowLayoutParses(fields[0], state)) placement.State = state;
         // A minimized or maximized window keeps its normal placement for when it is restored.
         if (placement.State == 0) {
             int32_t* targets[] = {&placement.Left, &placement.Top, &placement.Width, &placement.Height};
             for (size_t i = 0; i < 4 && i + 1 < fields.size(); ++i) {
                 int32_t number = 0;
-                if (parses(fields[i + 1], number)) *targets[i] = number;
+                if (windowLayoutParses(fields[i + 1], number)) *targets[i] = number;
             }
         }
         place(window, placement);

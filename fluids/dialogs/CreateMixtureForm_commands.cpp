@@ -16,7 +16,7 @@ using namespace platform::ui;
 
 namespace {
 
-std::string single(float value) { return CommonNumbers::textOfSingle(value); }
+std::string createMixtureFormCommandsSingle(float value) { return CommonNumbers::textOfSingle(value); }
 
 // The bounded-number check of the dialogs applied to a text that is not in a text box: a fraction in percent
 // must lie in (0, 100]. True when the text is refused (the check has shown its warning).
@@ -59,7 +59,7 @@ void CreateMixtureForm::BTN_AddtoMixture_Click() {
     const int currentCol = GRD_Data.currentCol();
     const float percent = CommonNumbers::ParseSingle(fractionText);
     GRD_Data.setTextMatrix(row, 1, name);
-    GRD_Data.setTextMatrix(row, 2, single(percent));
+    GRD_Data.setTextMatrix(row, 2, createMixtureFormCommandsSingle(percent));
     mixture_->AddMixtureItem();
     const std::shared_ptr<CCPMixture> component = mixture_->CPMixture(mixture_->CPNumFluidsInMixture());
     component->Fluid_IR = static_cast<int16_t>(FLUID::GetKeyLibraryNumber(LVW_AvailableFluids.item(item).key));
@@ -134,7 +134,7 @@ void CreateMixtureForm::BTN_Remainder_Click() {
         platform::MsgBox("The remainder will be less than zero.", platform::vbExclamation, Version::Texts().AppTitle);
         GRD_Data.setTextMatrix(row, 2, kept);
     } else {
-        GRD_Data.setTextMatrix(row, 2, single(remainder));
+        GRD_Data.setTextMatrix(row, 2, createMixtureFormCommandsSingle(remainder));
         setComponentFraction(row, remainder / 100.0f);
     }
     GRD_Data.select(row, col);
@@ -150,7 +150,7 @@ void CreateMixtureForm::BTN_Ratio_Click() {
     if (total > 0.0f) {
         for (int r = 1; r <= rows; ++r) {
             const float value = 100.0f * CommonNumbers::ParseSingle(GRD_Data.textMatrix(r, 2)) / total;
-            GRD_Data.setTextMatrix(r, 2, single(value));
+            GRD_Data.setTextMatrix(r, 2, createMixtureFormCommandsSingle(value));
             setComponentFraction(r, value / 100.0f);
         }
     } else if (rows > 0) {
@@ -158,7 +158,7 @@ void CreateMixtureForm::BTN_Ratio_Click() {
         const double share = CommonNumbers::ParseDouble(CommonNumbers::textOfNumber(1.0 / rows));
         const float value = static_cast<float>(100.0 * share);
         for (int r = 1; r <= rows; ++r) {
-            GRD_Data.setTextMatrix(r, 2, single(value));
+            GRD_Data.setTextMatrix(r, 2, createMixtureFormCommandsSingle(value));
             setComponentFraction(r, value / 100.0f);
         }
     }

@@ -32,8 +32,8 @@ constexpr int32_t kHelpTopic = 517;
 void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
-// Numbers of the listing: the single value to 7 significant digits without trailing zeros.
-std::string single(float value) { return CommonNumbers::textOfSingle(value); }
+// Numbers of the listing: the fluidEditListFormSingle value to 7 significant digits without trailing zeros.
+std::string fluidEditListFormSingle(float value) { return CommonNumbers::textOfSingle(value); }
 
 SystemPropertiesFormLinks::UserFluidDatabase* library() { return SystemPropertiesFormLinks::UserFluids(); }
 
@@ -182,7 +182,7 @@ std::string FluidEditListForm::IndependentSymbol() const {
 }
 
 void FluidEditListForm::AddCoefficientLine(int index, float value) {
-    LST_Properties.AddItem(std::string(1, static_cast<char>('a' + index)) + "= \t" + single(value));
+    LST_Properties.AddItem(std::string(1, static_cast<char>('a' + index)) + "= \t" + fluidEditListFormSingle(value));
 }
 
 void FluidEditListForm::AddPropertyBlock(const std::string& symbol, const std::string& units, int16_t curveFitType,
@@ -207,7 +207,7 @@ void FluidEditListForm::AddPropertyBlock(const std::string& symbol, const std::s
         for (int i = 1; i <= data->NumDataPoints(); ++i) {
             const float y = data->YValue(i, rawColumn);
             if (!(y > CRawDataSet::kPresentAbove)) continue;
-            LST_Properties.AddItem(std::to_string(++listed) + "\t" + single(data->XValue(i)) + "\t" + single(y));
+            LST_Properties.AddItem(std::to_string(++listed) + "\t" + fluidEditListFormSingle(data->XValue(i)) + "\t" + fluidEditListFormSingle(y));
         }
         break;
     }
@@ -238,14 +238,14 @@ void FluidEditListForm::BuildListing() {
     };
 
     if (f.IndependentVariableType == 0) {
-        add("Max Temperature= " + single(f.MaxTemp) + " (" + f.TemperatureUnits + ")");
-        add("Min Temperature= " + single(f.MinTemp) + " (" + f.TemperatureUnits + ")");
+        add("Max Temperature= " + fluidEditListFormSingle(f.MaxTemp) + " (" + f.TemperatureUnits + ")");
+        add("Min Temperature= " + fluidEditListFormSingle(f.MinTemp) + " (" + f.TemperatureUnits + ")");
         add(" ");
-        add("Molecular Weight= " + single(f.MolecularWeight) + " amu");
-        if (f.Z > 0) add("Compressibility Factor (Z)= " + single(f.Z));
-        if (CommonStrings::IsStringDefined(f.TcUnits)) add("Critical Temperature (Tc)= " + single(f.TC) + " " + f.TcUnits);
-        if (CommonStrings::IsStringDefined(f.PcUnits)) add("Critical Pressure (Pc)= " + single(f.PC) + " " + f.PcUnits);
-        if (f.AcentricFactor != 0) add("Acentric Factor (omega)= " + single(f.AcentricFactor));
+        add("Molecular Weight= " + fluidEditListFormSingle(f.MolecularWeight) + " amu");
+        if (f.Z > 0) add("Compressibility Factor (Z)= " + fluidEditListFormSingle(f.Z));
+        if (CommonStrings::IsStringDefined(f.TcUnits)) add("Critical Temperature (Tc)= " + fluidEditListFormSingle(f.TC) + " " + f.TcUnits);
+        if (CommonStrings::IsStringDefined(f.PcUnits)) add("Critical Pressure (Pc)= " + fluidEditListFormSingle(f.PC) + " " + f.PcUnits);
+        if (f.AcentricFactor != 0) add("Acentric Factor (omega)= " + fluidEditListFormSingle(f.AcentricFactor));
     }
 
     openSection("Dynamic Viscosity:");
@@ -260,15 +260,15 @@ void FluidEditListForm::BuildListing() {
 
     openSection("Enthalpy:");
     if (f.RefEnthalpy > -1e30f) {
-        add("Reference Enthalpy " + single(f.RefEnthalpy) + " " + f.RefEnthalpyUnits);
-        add("at Reference Temperature " + single(f.RefTemp) + " " + f.TemperatureUnits);
+        add("Reference Enthalpy " + fluidEditListFormSingle(f.RefEnthalpy) + " " + f.RefEnthalpyUnits);
+        add("at Reference Temperature " + fluidEditListFormSingle(f.RefTemp) + " " + f.TemperatureUnits);
     }
     add("");
     add("h (" + f.EnthalpyUnits + ") vs. Temperature (" + f.TemperatureUnits + ")");
     if (f.EnthalpyCurveFitType() == CFluid::kPolynomial) {
         add("h(P,T) = a + bT + cT^2 + dT^3 + eT^4");
         for (int k = 0; k < f.NumPressure_EnthalpyCurves(); ++k) {
-            const std::string pressure = single(f.EnthalpyPressurePoint(k)) + " " + f.Pressure_EnthalpyUnits;
+            const std::string pressure = fluidEditListFormSingle(f.EnthalpyPressurePoint(k)) + " " + f.Pressure_EnthalpyUnits;
             add("at P= " + pressure);
             for (int i = 0; i < f.NumEnthalpyCurveFitConstants(); ++i) AddCoefficientLine(i, f.EnthalpyConstant(k, i));
             CMB_GraphPropertyTypes.AddItem("Enthalpy at " + pressure);
@@ -283,7 +283,7 @@ void FluidEditListForm::BuildListing() {
         if (f.DensityTableCurveFitType() == CFluid::kPolynomial) {
             add("Rho(P,T) = a + bT + cT^2 + dT^3 + eT^4");
             for (int j = 0; j < f.NumPressure_DensityCurves(); ++j) {
-                const std::string pressure = single(f.DensityTablePressurePoint(j)) + " " + f.Pressure_DensityUnits;
+                const std::string pressure = fluidEditListFormSingle(f.DensityTablePressurePoint(j)) + " " + f.Pressure_DensityUnits;
                 add("at P= " + pressure);
                 for (int i = 0; i < f.NumDensityTableCurveFitConstants(); ++i) AddCoefficientLine(i, f.DensityTableConstant(j, i));
                 CMB_GraphPropertyTypes.AddItem("Density at " + pressure);

@@ -13,7 +13,7 @@ using namespace platform::ui;
 
 namespace {
 constexpr int kNameBoxWidth = 4200;
-void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
+void nameFormWarn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 }  // namespace
 
 NameForm::NameForm() : Form("NameForm", "New Fluid Name") {
@@ -51,16 +51,16 @@ void NameForm::Form_Activate() {
 void NameForm::BTN_OK_Click() {
     const std::string& name = TXT_Name.text();
     if (!CharsNotAllowed.empty() && name.find_first_of(CharsNotAllowed) != std::string::npos) {
-        warn("The name cannot contain any of the following characters: " + CharsNotAllowed);
+        nameFormWarn("The name cannot contain any of the following characters: " + CharsNotAllowed);
         return;
     }
     const std::string trimmed = TextBasics::trimmed(name);
     if (trimmed.empty()) {
-        warn("No name was entered.");
+        nameFormWarn("No name was entered.");
         return;
     }
     if (DontAllowOnlyNumeric && CommonNumbers::isNumericText(trimmed)) {
-        warn("The name cannot be only numeric.");
+        nameFormWarn("The name cannot be only numeric.");
         return;
     }
     Cancelled = false;

@@ -20,7 +20,7 @@
 namespace ASMEMod97 {
 namespace {
 
-constexpr int kMaxPowers = 80;
+constexpr int kASMEMod97BasicMaxPowers = 80;
 
 struct ExponentBounds {
     int minI = 0, maxI = 0, minJ = 0, maxJ = 0;
@@ -136,8 +136,8 @@ void ensureLoaded(int region) {
 // derivative takes its own powers, so that it holds where x or y is zero.
 void sumGibbsTermsWithPowers(std::span<const GibbsTerm> terms, const ExponentBounds& b, double x, double y,
                              double dxdpi, GibbsValues& v) {
-    double xPow[kMaxPowers];
-    double yPow[kMaxPowers];
+    double xPow[kASMEMod97BasicMaxPowers];
+    double yPow[kASMEMod97BasicMaxPowers];
     // Powers below zero are needed only for negative exponents (and two steps below them for the derivatives).
     const int xLo = b.minI < 0 ? b.minI - 2 : 0;
     const int yLo = b.minJ < 0 ? b.minJ - 2 : 0;
@@ -171,8 +171,8 @@ void sumGibbsTermsWithPowers(std::span<const GibbsTerm> terms, const ExponentBou
 
 // The same sums from one value per term; x and y must not be zero.
 void sumPreparedTerms(const PreparedEquation& e, double x, double y, double dxdpi, GibbsValues& v) {
-    double xPow[kMaxPowers];
-    double yPow[kMaxPowers];
+    double xPow[kASMEMod97BasicMaxPowers];
+    double yPow[kASMEMod97BasicMaxPowers];
     const ExponentBounds& b = e.bounds;
     fillPowers(x, b.minI, b.maxI, xPow);
     fillPowers(y, b.minJ, b.maxJ, yPow);

@@ -11,11 +11,11 @@
 namespace ASMEMod97 {
 namespace {
 
-constexpr double kB13Temperature = 623.15;   // K: regions 1 and 3 meet here, and the liquid side changes equation
+constexpr double kASMEMod97RegionB13Temperature = 623.15;   // K: regions 1 and 3 meet here, and the liquid side changes equation
 constexpr double kRegion5Temperature = 1073.15;
 constexpr double kHighestTemperature = 2273.15;
 constexpr double kB23HighestTemperature = 863.15;
-constexpr double kB23LowestPressure = 16.529;  // MPa, the B23 pressure at 623.15 K
+constexpr double kASMEMod97RegionB23LowestPressure = 16.529;  // MPa, the B23 pressure at 623.15 K
 constexpr double kTriplePointVapourEntropy = 9.155759395;  // kJ/(kg K), saturated vapour at 273.16 K
 
 // The property y of the basic equation of a region at (p, T).
@@ -37,7 +37,7 @@ int outOfRange(int16_t code) {
 // and above the liquid side comes from region 3, so its density is found first (false when the solver fails).
 bool saturatedValues(int16_t code, double ps, double Ts, bool pressureGiven, double& yLiquid, double& yVapour) {
     double rhoLiquid = 0.0, rhoVapour = 0.0;
-    if (Ts >= kB13Temperature) {
+    if (Ts >= kASMEMod97RegionB13Temperature) {
         const int16_t givenCode = pressureGiven ? kPressure : kTemperature;
         const double given = pressureGiven ? ps : Ts;
         double p = ps, T = Ts;
@@ -82,7 +82,7 @@ int RegionFromPressure(double p, int16_t secondCode, double secondValue) {
             return 5;
         }
         const bool belowCritical = p < kCriticalPressure && T < kCriticalTemperature;
-        if (T <= kB13Temperature) {
+        if (T <= kASMEMod97RegionB13Temperature) {
             if (belowCritical) {
                 const double ps = SaturationPressure(T);
                 const double band = p < 0.01 ? 0.001 * ps : 0.001;
@@ -120,12 +120,12 @@ int RegionFromPressure(double p, int16_t secondCode, double secondValue) {
         double yLiquid = 0, yVapour = 0;
         if (!saturatedValues(code, p, Ts, true, yLiquid, yVapour)) return 0;
         if (yLiquid <= y && y <= yVapour) return 4;
-        if (p <= kB23LowestPressure) {
+        if (p <= kASMEMod97RegionB23LowestPressure) {
             if (y < yLiquid) return 1;
             if (y > yVapour) return 2;
         }
     }
-    if (y <= propertyAt(code, 1, p, kB13Temperature)) return 1;
+    if (y <= propertyAt(code, 1, p, kASMEMod97RegionB13Temperature)) return 1;
     if (y >= propertyAt(code, 2, p, B23Temperature(p))) return 2;
     return 3;
 }
@@ -150,7 +150,7 @@ int RegionFromTemperature(double T, int16_t secondCode, double secondValue) {
     double y100 = 0.0;
     if (T >= kB23HighestTemperature) {
         y100 = propertyAt(code, 2, kHighestPressure, T);
-    } else if (T >= kB13Temperature) {
+    } else if (T >= kASMEMod97RegionB13Temperature) {
         if (!region3ValueAt100MPa(code, T, y100)) return 0;
     } else {
         y100 = propertyAt(code, 1, kHighestPressure, T);
@@ -162,7 +162,7 @@ int RegionFromTemperature(double T, int16_t secondCode, double secondValue) {
     double lowerBound = y100;
     bool twoPhaseTestSkipped = false;
     double hLiquid = 0.0;
-    if (code == kEnthalpy && T < kB13Temperature) {
+    if (code == kEnthalpy && T < kASMEMod97RegionB13Temperature) {
         hLiquid = EvaluateSteamProperty(kEnthalpy, kPhaseLiquid, 4, SaturationPressure(T), T, 0.0, 0.0);
         if (hLiquid < y100 && y <= y100) {
             lowerBound = hLiquid;
@@ -178,7 +178,7 @@ int RegionFromTemperature(double T, int16_t secondCode, double secondValue) {
         if (!twoPhaseTestSkipped && yLiquid <= y && y <= yVapour) return 4;
     }
     const bool liquidOrVapourByTemperature =
-        code == kSpecificVolume ? T < kB13Temperature : T <= kB13Temperature;
+        code == kSpecificVolume ? T < kASMEMod97RegionB13Temperature : T <= kASMEMod97RegionB13Temperature;
     if (liquidOrVapourByTemperature) {
         if (twoPhaseTestSkipped) {
             if (y > yVapour) return 2;

@@ -18,7 +18,7 @@ using CommonStrings::IsStringDefined;
 
 namespace {
 
-std::string number(float v) { return CommonNumbers::textOfSingle(v); }
+std::string jctHeatExchChecksNumber(float v) { return CommonNumbers::textOfSingle(v); }
 
 bool dataSetHasCurve(const std::string& key) {
     if (!FoundationModelState().RawDataManager || CommonStrings::IsStringUndefined(key)) return false;
@@ -261,7 +261,7 @@ std::vector<std::string> CJctHeatExch::FillJctTypePopUp(int16_t TypeFlag, const 
     std::vector<std::string> lines;
     const bool all = TypeFlag == 2;
     if (LossType == HexLoss::KConstant && LossValueUser() >= 0.0f) {
-        lines.push_back("K= " + number(LossValueUser()));
+        lines.push_back("K= " + jctHeatExchChecksNumber(LossValueUser()));
     } else if (LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve) {
         lines.push_back(Junction::GetVariableCurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
         if (CurveFitType == 1 || CurveFitType == -2) {
@@ -274,7 +274,7 @@ std::vector<std::string> CJctHeatExch::FillJctTypePopUp(int16_t TypeFlag, const 
     if (all && LossMultipliers() && LossMultipliers()->NumDataPoints() > 0) lines.push_back("Losses Change with Diameter");
     const int16_t baseType = ComponentLossData::BaseAreaType();
     if (all || baseType > 1) {
-        const std::string value = number(ComponentLossData::BaseAreaValue()) + " " + ComponentLossData::BaseAreaUnits();
+        const std::string value = jctHeatExchChecksNumber(ComponentLossData::BaseAreaValue()) + " " + ComponentLossData::BaseAreaUnits();
         if (baseType == 2) lines.push_back("Base Area= " + value);
         else if (baseType == 3) lines.push_back("Base Diameter= " + value);
         else if (all && baseType == 1) lines.push_back("Base Area= Downstream Pipe Area");
@@ -285,7 +285,7 @@ std::vector<std::string> CJctHeatExch::FillJctTypePopUp(int16_t TypeFlag, const 
     lines.push_back("Heat Exchanger Type: " + HexModel::ConfigurationText(HexType));
 
     auto valueLine = [&](const std::string& label, float value, const std::string& units) {
-        if (IsStringDefined(units)) lines.push_back(label + number(value) + " " + units);
+        if (IsStringDefined(units)) lines.push_back(label + jctHeatExchChecksNumber(value) + " " + units);
         else if (all) lines.push_back(label + "Unspecified");
     };
     switch (HexType) {
@@ -308,7 +308,7 @@ std::vector<std::string> CJctHeatExch::FillJctTypePopUp(int16_t TypeFlag, const 
         break;
     }
     if (all || DesignFactorHeatTransfer != 1.0f)
-        lines.push_back("Design Factor Heat Transfer= " + number(DesignFactorHeatTransfer));
+        lines.push_back("Design Factor Heat Transfer= " + jctHeatExchChecksNumber(DesignFactorHeatTransfer));
     if (Parent.SpecialCondition() == 2) lines.push_back("Special Condition: No Heat Transfer");
     else if (Parent.SpecialCondition() == 0 && all) lines.push_back("Special Condition: None");
     ComponentText::optimizationPopUpLines(lines, OptimizeFlag, JctCostDBDesc);
@@ -321,7 +321,7 @@ std::vector<std::string> CJctHeatExch::FillJctTypePopUp(int16_t TypeFlag, const 
 std::vector<std::string> CJctHeatExch::MDCells(int16_t ParamNum) const {
     auto valueOrEmpty = [](float value, const std::string& units) -> std::vector<std::string> {
         if (!IsStringDefined(units)) return {"", ""};
-        return {number(value), units};
+        return {jctHeatExchChecksNumber(value), units};
     };
     const bool curve = LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve;
     switch (ParamNum) {
@@ -334,7 +334,7 @@ std::vector<std::string> CJctHeatExch::MDCells(int16_t ParamNum) const {
         default: return {""};
         }
     case 103:
-        if (LossType == HexLoss::KConstant) return {number(LossValueUser())};
+        if (LossType == HexLoss::KConstant) return {jctHeatExchChecksNumber(LossValueUser())};
         if (LossType >= 2 && LossType <= 4) return {"Variable"};
         return {""};
     case 104: {
@@ -352,7 +352,7 @@ std::vector<std::string> CJctHeatExch::MDCells(int16_t ParamNum) const {
         if (!curve) return std::vector<std::string>(5, "");
         if (CurveFitType == 2) return std::vector<std::string>(5, "XY-Data");
         std::vector<std::string> cells;
-        for (int16_t i = 0; i < kMaxConsts; ++i) cells.push_back(i < NumCurveFitConsts ? number(CurveFitConstant(i)) : "0");
+        for (int16_t i = 0; i < kMaxConsts; ++i) cells.push_back(i < NumCurveFitConsts ? jctHeatExchChecksNumber(CurveFitConstant(i)) : "0");
         return cells;
     }
     case 106: return {HexModel::ConfigurationText(HexType)};
@@ -362,12 +362,12 @@ std::vector<std::string> CJctHeatExch::MDCells(int16_t ParamNum) const {
     case 111: return valueOrEmpty(SecondInletTemp, SecondInletTempUnits);
     case 112: return valueOrEmpty(SecondArea, SecondAreaUnits);
     case 113: return valueOrEmpty(SecondConvCoefficient, SecondConvCoefficientUnits);
-    case 114: return {number(DesignFactorHeatTransfer)};
+    case 114: return {jctHeatExchChecksNumber(DesignFactorHeatTransfer)};
     case 115:
         switch (ComponentLossData::BaseAreaType()) {
         case 0: return {"Upstream Pipe", ""};
         case 1: return {"Downstream Pipe", ""};
-        case 2: case 3: return {number(ComponentLossData::BaseAreaValue()), ComponentLossData::BaseAreaUnits()};
+        case 2: case 3: return {jctHeatExchChecksNumber(ComponentLossData::BaseAreaValue()), ComponentLossData::BaseAreaUnits()};
         case 4: return {"Upstream Pipe Reduced", ""};
         case 5: return {"Downstream Pipe Reduced", ""};
         default: return {"", ""};
@@ -394,12 +394,12 @@ std::vector<CompressorGridRow> CJctHeatExch::GlobalEditRows(const CJctCommon& Pa
         rows.push_back({false, std::move(name), std::move(value), id, ""});
     };
     auto valueText = [](float value, const std::string& units) {
-        return IsStringDefined(units) ? number(value) + " " + units : std::string("Unspecified");
+        return IsStringDefined(units) ? jctHeatExchChecksNumber(value) + " " + units : std::string("Unspecified");
     };
 
     group("Loss Model");
     if (LossType == HexLoss::KConstant && LossValueUser() >= 0.0f) {
-        row(102, "Constant Loss Type", "K = " + number(LossValueUser()));
+        row(102, "Constant Loss Type", "K = " + jctHeatExchChecksNumber(LossValueUser()));
     } else if (LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve) {
         row(102, "Variable Loss Type", Junction::GetCurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
         if (CurveFitType == 1 || CurveFitType == -2) {
@@ -429,19 +429,19 @@ std::vector<CompressorGridRow> CJctHeatExch::GlobalEditRows(const CJctCommon& Pa
         row(120, "Friction Data Set", IsStringDefined(RoughnessDB) ? RoughnessDB : "Unspecified");
         switch (RoughnessType) {
         case 0: case 10: row(120, "Roughness", valueText(Roughness, RoughnessUnits)); break;
-        case 1: row(120, "Roughness (e/D)", number(Roughness) + " (Relative)"); break;
+        case 1: row(120, "Roughness (e/D)", jctHeatExchChecksNumber(Roughness) + " (Relative)"); break;
         case 2: case 5: case 6: row(120, "Roughness", PIPEMod::GetFrictionModelName(RoughnessType)); break;
-        case 3: row(120, "C Hazen Williams", number(Roughness)); break;
-        case 4: row(120, "Friction Factor", number(Roughness)); break;
+        case 3: row(120, "C Hazen Williams", jctHeatExchChecksNumber(Roughness)); break;
+        case 4: row(120, "Friction Factor", jctHeatExchChecksNumber(Roughness)); break;
         case 7: row(120, "Roughness", "Frictionless"); break;
         default: break;
         }
-        row(121, "Scaling Factor", number(ScaleFactor) + "%");
+        row(121, "Scaling Factor", jctHeatExchChecksNumber(ScaleFactor) + "%");
         row(122, "Total Number of Tubes", std::to_string(TotalNumTubes));
         row(123, "Number of Tube Passes", std::to_string(NumPasses));
-        row(124, "Percent Blocked Tubes", number(PctBlockedTubes));
+        row(124, "Percent Blocked Tubes", jctHeatExchChecksNumber(PctBlockedTubes));
         row(125, "Tube Length", valueText(TubeLengthPerPass, TubeLengthUnits));
-        row(126, "Tube Fittings & Losses", number(AdditionalLossFactor));
+        row(126, "Tube Fittings & Losses", jctHeatExchChecksNumber(AdditionalLossFactor));
     }
 
     group("Thermal Data");
@@ -470,7 +470,7 @@ std::vector<CompressorGridRow> CJctHeatExch::GlobalEditRows(const CJctCommon& Pa
     AppendJctOptionalCommonRows(rows, Parent);
     if (Parent.SpecialCondition() == 2) row(101, "Special Condition", "No Heat Transfer");
     else if (Parent.SpecialCondition() == 0) row(101, "Special Condition", "None");
-    row(114, "Design Factor Heat Transfer", number(DesignFactorHeatTransfer));
+    row(114, "Design Factor Heat Transfer", jctHeatExchChecksNumber(DesignFactorHeatTransfer));
 
     group("Optimization");
     row(116, "Optimization Level", ComponentText::optimizationLevel(OptimizeFlag));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int16_t kJunctionObjectType = 1;
 
-int16_t currentScenario() {
+int16_t jctHeatExchSolverCurrentScenario() {
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     return scenarios ? scenarios->CurrentScenarioIndex() : 0;
 }
@@ -32,9 +32,9 @@ void keepOrDropReference(CRawDataManager* rawData, std::string& key, int16_t jct
         return;
     }
     if (keep) {
-        if (rawData->AddRawDataReference(key, jctNumber, currentScenario(), kJunctionObjectType) < 1) key = "None";
+        if (rawData->AddRawDataReference(key, jctNumber, jctHeatExchSolverCurrentScenario(), kJunctionObjectType) < 1) key = "None";
     } else {
-        rawData->RemoveRawDataReference(key, jctNumber, currentScenario());
+        rawData->RemoveRawDataReference(key, jctNumber, jctHeatExchSolverCurrentScenario());
         key = "None";
     }
 }
@@ -254,8 +254,8 @@ void CJctHeatExch::UpdateRawDataLink(JunctionsModuleState& junctions, CRawDataMa
             if (partner->LinkThermalToHexNumber == OldNumber) partner->LinkThermalToHexNumber = NewNumber;
     }
     if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && rawData) {
-        rawData->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, currentScenario());
-        if (rawData->AddRawDataReference(HeatRateRawDataFileName, NewNumber, currentScenario(), kJunctionObjectType) < 1)
+        rawData->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, jctHeatExchSolverCurrentScenario());
+        if (rawData->AddRawDataReference(HeatRateRawDataFileName, NewNumber, jctHeatExchSolverCurrentScenario(), kJunctionObjectType) < 1)
             HeatRateRawDataFileName = "None";
     }
 }

@@ -19,7 +19,7 @@ using CommonStrings::IsStringDefined;
 
 namespace {
 
-std::string number(float v) { return CommonNumbers::textOfSingle(v); }
+std::string jctSprayChecksNumber(float v) { return CommonNumbers::textOfSingle(v); }
 
 std::string joinedConstants(const ComponentLossData& loss) {
     return LossCurveTitles::JoinedConstants(loss, loss.NumCurveFitConsts);
@@ -117,7 +117,7 @@ std::vector<std::string> CJctSpray::FillJctTypePopUp(int16_t TypeFlag, const CJc
     else if (Parent.SpecialCondition() == 0 && all) lines.push_back("Special Condition: None");
 
     if (LossType == SprayLoss::DischargeCoefficient) {
-        lines.push_back("Cd= " + number(LossValue));
+        lines.push_back("Cd= " + jctSprayChecksNumber(LossValue));
     } else if (LossType == SprayLoss::ResistanceCurve) {
         lines.push_back(Junction::GetVariableCurveTitle(3, PressureType, FlowType, PressureUnits, FlowUnits));
         if (CurveFitType == 1 || CurveFitType == -2) {
@@ -129,7 +129,7 @@ std::vector<std::string> CJctSpray::FillJctTypePopUp(int16_t TypeFlag, const CJc
     }
     auto valueLine = [&](const std::string& label, const std::string& undefinedLabel, float value,
                          const std::string& units) {
-        if (IsStringDefined(units)) lines.push_back(label + number(value) + " " + units);
+        if (IsStringDefined(units)) lines.push_back(label + jctSprayChecksNumber(value) + " " + units);
         else if (all) lines.push_back(undefinedLabel + "Unspecified");
     };
     valueLine("Exit Pressure/HGL= ", "Exit Pressure/HGL== ", ExitPressure, ExitPressureUnits);
@@ -154,7 +154,7 @@ std::vector<std::string> CJctSpray::FillJctTypePopUp(int16_t TypeFlag, const CJc
 std::vector<std::string> CJctSpray::MDCells(int16_t ParamNum, const CJctCommon* Parent) const {
     auto valueOrEmpty = [](float value, const std::string& units) -> std::vector<std::string> {
         if (!IsStringDefined(units)) return {"", ""};
-        return {number(value), TextBasics::trimmed(units)};
+        return {jctSprayChecksNumber(value), TextBasics::trimmed(units)};
     };
     const int16_t pipes = Parent ? Parent->NumberOfPipes() : NumJctTypePipes;
     auto pipeNumber = [&](int16_t i) {
@@ -171,8 +171,8 @@ std::vector<std::string> CJctSpray::MDCells(int16_t ParamNum, const CJctCommon* 
         default: return {""};
         }
     case 104:
-        if (LossType == 0) return {LossValue > 0.0f ? number(LossValue) : ""};
-        if (LossType == 1) return {number(LossValue)};
+        if (LossType == 0) return {LossValue > 0.0f ? jctSprayChecksNumber(LossValue) : ""};
+        if (LossType == 1) return {jctSprayChecksNumber(LossValue)};
         if (LossType == 2 || LossType == 3) return {"Variable"};
         return {""};
     case 105: {
@@ -186,7 +186,7 @@ std::vector<std::string> CJctSpray::MDCells(int16_t ParamNum, const CJctCommon* 
     case 106: {
         if ((LossType == 2 || LossType == 3) && (CurveFitType == 1 || CurveFitType == -2)) {
             std::vector<std::string> cells;
-            for (int16_t i = 0; i < kMaxConsts; ++i) cells.push_back(i < NumCurveFitConsts ? number(CurveFitConstant(i)) : "0");
+            for (int16_t i = 0; i < kMaxConsts; ++i) cells.push_back(i < NumCurveFitConsts ? jctSprayChecksNumber(CurveFitConstant(i)) : "0");
             return cells;
         }
         if ((LossType == 2 || LossType == 3) && CurveFitType == 2) return std::vector<std::string>(5, "XY-Data");
@@ -199,13 +199,13 @@ std::vector<std::string> CJctSpray::MDCells(int16_t ParamNum, const CJctCommon* 
     case 113: {
         std::vector<std::string> cells;
         for (int16_t i = 1; i <= kMaxPipes; ++i)
-            cells.push_back(i <= pipes ? "(P" + pipeNumber(i) + ") " + number(K_In(i)) + ", " + number(K_Out(i)) : "");
+            cells.push_back(i <= pipes ? "(P" + pipeNumber(i) + ") " + jctSprayChecksNumber(K_In(i)) + ", " + jctSprayChecksNumber(K_Out(i)) : "");
         return cells;
     }
     case 114: {
         std::vector<std::string> cells;
         for (int16_t i = 1; i <= kMaxPipes; ++i)
-            cells.push_back(i <= pipes ? "(P" + pipeNumber(i) + ") " + number(ElevationDelta(i)) : "");
+            cells.push_back(i <= pipes ? "(P" + pipeNumber(i) + ") " + jctSprayChecksNumber(ElevationDelta(i)) : "");
         cells.push_back(IsStringDefined(ElevationDeltaUnitsText) ? ElevationDeltaUnitsText : "");
         return cells;
     }
@@ -243,14 +243,14 @@ std::vector<CompressorGridRow> CJctSpray::GlobalEditRows(const CJctCommon& Paren
         rows.push_back({false, std::move(name), std::move(value), id, std::move(action)});
     };
     auto valueText = [](float value, const std::string& units) {
-        return IsStringDefined(units) ? number(value) + " " + TextBasics::trimmed(units) : std::string("Unspecified");
+        return IsStringDefined(units) ? jctSprayChecksNumber(value) + " " + TextBasics::trimmed(units) : std::string("Unspecified");
     };
 
     group("Loss Model");
     switch (LossType) {
     case SprayLoss::SprinklerK:
         row(111, "Constant Loss Type",
-            "K Sprinkler = " + number(LossValue) + " (" + FlowUnits + " per square root " + PressureUnits + ")");
+            "K Sprinkler = " + jctSprayChecksNumber(LossValue) + " (" + FlowUnits + " per square root " + PressureUnits + ")");
         break;
     case SprayLoss::ResistanceCurve:
         row(103, "Variable Loss Type", Junction::GetCurveTitle(3, PressureType, FlowType, PressureUnits, FlowUnits));
@@ -261,7 +261,7 @@ std::vector<CompressorGridRow> CJctSpray::GlobalEditRows(const CJctCommon& Paren
             row(106, "Values", "X-Y Interpolated");
         }
         break;
-    case SprayLoss::DischargeCoefficient: row(103, "Constant Loss Type", "Cd = " + number(LossValue)); break;
+    case SprayLoss::DischargeCoefficient: row(103, "Constant Loss Type", "Cd = " + jctSprayChecksNumber(LossValue)); break;
     default: break;
     }
     row(107, "Exit Pressure/HGL", valueText(ExitPressure, ExitPressureUnits));
@@ -395,12 +395,12 @@ bool CJctSpray::CopyJctTypeDataFromGrid(CRawDataManager* rawData, CJctCommon& Pa
                 TransientData(set)->CopyMeFrom(*from);
                 PctDependentValues = source->PctDependentValues;
             } else {
-                const std::string number = std::to_string(Parent.Number());
-                Parent.AddStringToErrorArray("Junction J" + number + " - New transient data units (" + units +
+                const std::string jctSprayChecksNumber = std::to_string(Parent.Number());
+                Parent.AddStringToErrorArray("Junction J" + jctSprayChecksNumber + " - New transient data units (" + units +
                                              ") do not match original Flow Area units (" + FlowAreaUnits + ").");
-                Parent.AddStringToErrorArray("  -- Set the transient data units for J" + number +
+                Parent.AddStringToErrorArray("  -- Set the transient data units for J" + jctSprayChecksNumber +
                                              " by selecting the correct Flow Area units");
-                Parent.AddStringToErrorArray("  -- on the Loss Model tab, or by applying changes to the J" + number +
+                Parent.AddStringToErrorArray("  -- on the Loss Model tab, or by applying changes to the J" + jctSprayChecksNumber +
                                              " Flow Area.");
                 refused = true;
             }

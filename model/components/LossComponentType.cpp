@@ -18,7 +18,7 @@
 
 namespace {
 
-int16_t currentScenario() {
+int16_t lossComponentTypeCurrentScenario() {
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     return scenarios ? scenarios->CurrentScenarioIndex() : 0;
 }
@@ -100,11 +100,11 @@ void LossComponentType::UpdateRawDataRefs(CRawDataManager* rawData, std::string&
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
     if (LossType == ComponentLossModel::KVariable || LossType == ComponentLossModel::ResistanceCurve) {
         const bool registered =
-            rawData && rawData->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), kJunctionObjectKind) != 0;
+            rawData && rawData->AddRawDataReference(RawDataKey, JctNumber, lossComponentTypeCurrentScenario(), kJunctionObjectKind) != 0;
         if (!registered) RawDataKey = "None";
         return;
     }
-    if (rawData) rawData->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
+    if (rawData) rawData->RemoveRawDataReference(RawDataKey, JctNumber, lossComponentTypeCurrentScenario());
     RawDataKey = "None";
 }
 
@@ -409,11 +409,11 @@ void LossComponentType::copyGridLossModelFrom(CRawDataManager* rawData, const Lo
     CJctCommon* parent = parentJunction();
     if (!parent || parent->RawDataFileName == SourceJct.RawDataFileName) return;
     if (CommonStrings::IsStringDefined(parent->RawDataFileName) && rawData)
-        rawData->RemoveRawDataReference(parent->RawDataFileName, parent->Number(), currentScenario());
+        rawData->RemoveRawDataReference(parent->RawDataFileName, parent->Number(), lossComponentTypeCurrentScenario());
     parent->RawDataFileName = SourceJct.RawDataFileName;
     if (CommonStrings::IsStringDefined(parent->RawDataFileName)) {
         const bool added = rawData && rawData->AddRawDataReference(parent->RawDataFileName, parent->Number(),
-                                                                   currentScenario(), kJunctionObjectKind) != 0;
+                                                                   lossComponentTypeCurrentScenario(), kJunctionObjectKind) != 0;
         if (!added) parent->RawDataFileName = "None";
     }
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-int16_t currentScenario() {
+int16_t jctCompressorCopyCurrentScenario() {
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     return scenarios ? scenarios->CurrentScenarioIndex() : 0;
 }
@@ -109,7 +109,7 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
         CCompressorConfiguration& copy = *configs_.back();
         if (ParentJctIndex > 0 && CommonStrings::IsStringDefined(copy.RawDataFileName)) {
             const bool added = FoundationModelState().RawDataManager &&
-                               FoundationModelState().RawDataManager->AddRawDataReference(copy.RawDataFileName, number, currentScenario(), kJunctionObjectKind) != 0;
+                               FoundationModelState().RawDataManager->AddRawDataReference(copy.RawDataFileName, number, jctCompressorCopyCurrentScenario(), kJunctionObjectKind) != 0;
             if (!added) copy.RawDataFileName = "None";
         }
     }
@@ -165,7 +165,7 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
 void CJctCompressor::UpdateRawDataLink(JunctionsModuleState& /*junctions*/, CRawDataManager* rawData,
                                        int16_t OldNumber, int16_t NewNumber) {
     if (!rawData) return;
-    const int16_t scenario = currentScenario();
+    const int16_t scenario = jctCompressorCopyCurrentScenario();
     for (const auto& c : configs_) {
         if (CommonStrings::IsStringUndefined(c->RawDataFileName)) continue;
         rawData->RemoveRawDataReference(c->RawDataFileName, OldNumber, scenario);
@@ -176,7 +176,7 @@ void CJctCompressor::UpdateRawDataLink(JunctionsModuleState& /*junctions*/, CRaw
 void CJctCompressor::UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
     const bool added =
-        rawData && rawData->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), kJunctionObjectKind) != 0;
+        rawData && rawData->AddRawDataReference(RawDataKey, JctNumber, jctCompressorCopyCurrentScenario(), kJunctionObjectKind) != 0;
     if (!added) RawDataKey = "None";
 }
 
@@ -223,7 +223,7 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJc
                     CCompressorConfiguration& copy = *configs_.back();
                     if (CommonStrings::IsStringDefined(copy.RawDataFileName)) {
                         const bool added = rawData && rawData->AddRawDataReference(copy.RawDataFileName, number,
-                                                                                   currentScenario(), kJunctionObjectKind) != 0;
+                                                                                   jctCompressorCopyCurrentScenario(), kJunctionObjectKind) != 0;
                         if (!added) copy.RawDataFileName = "None";
                     }
                 }

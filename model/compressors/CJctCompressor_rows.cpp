@@ -10,9 +10,9 @@
 
 namespace {
 
-std::string number(float v) { return CommonNumbers::textOfSingle(v); }
-std::string valueAndUnits(float value, const std::string& units) {
-    return CommonStrings::IsStringDefined(units) ? number(value) + " " + units : std::string("Unspecified");
+std::string jctCompressorRowsNumber(float v) { return CommonNumbers::textOfSingle(v); }
+std::string jctCompressorRowsValueAndUnits(float value, const std::string& units) {
+    return CommonStrings::IsStringDefined(units) ? jctCompressorRowsNumber(value) + " " + units : std::string("Unspecified");
 }
 
 }  // namespace
@@ -31,29 +31,29 @@ std::vector<CompressorGridRow> CJctCompressor::GlobalEditRows(const CJctCommon& 
         else if (CommonStrings::IsStringDefined(c->ConfigName)) row(104, "All Configuration Data", "(Current = " + c->ConfigName + ")");
         else row(104, "All Configuration Data", "(Current = #" + std::to_string(CurrentConfig) + ")");
     }
-    const std::string design = valueAndUnits(designFlowHead_, designFlowHeadUnits_);
+    const std::string design = jctCompressorRowsValueAndUnits(designFlowHead_, designFlowHeadUnits_);
     if (model == 1 || model == 2) row(102, "Fixed Flow", design);
     else if (model == 3) row(102, "Fixed Head Rise", design);
     else if (model == 4) row(102, "Fixed Pressure Rise", design);
-    if (model >= 1 && model <= 4) row(128, "Nominal Efficiency", number(nominalEfficiency_));
+    if (model >= 1 && model <= 4) row(128, "Nominal Efficiency", jctCompressorRowsNumber(nominalEfficiency_));
     if (model == 0 || model == 3 || model == 4)
         row(151, "Static/Stagnation Properties", Stagnation != 0 ? "Static Pressure Rise" : "Stagnation Pressure Rise");
     if (model == CompressorModel::Curve && OptimizeFlag == 5) row(105, "Design Flow Rate", design);
     row(150, "Check Valve at Discharge", IntegralCheckValve ? "Yes" : "No");
     if (ThermalEffType == 1)
         row(124, "Compression Process",
-            "Polytropic Constant: " + (ThermalPercentage > 0.0f ? number(ThermalPercentage) : std::string("Unspecified")));
+            "Polytropic Constant: " + (ThermalPercentage > 0.0f ? jctCompressorRowsNumber(ThermalPercentage) : std::string("Unspecified")));
     else row(124, "Compression Process", ThermalEffType == 2 ? "Use Efficiency Data" : "Adiabatic");
     if (AdjustCurveForDensity)
         row(114, "Gas Density for Curve",
-            CommonStrings::IsStringDefined(BaseFanDensityUnits) ? number(BaseFanDensity) + " " + BaseFanDensityUnits
+            CommonStrings::IsStringDefined(BaseFanDensityUnits) ? jctCompressorRowsNumber(BaseFanDensity) + " " + BaseFanDensityUnits
                                                                  : "Unspecified " + BaseFanDensityUnits);
     else row(114, "Gas Density for Curve", "None");
 
     group("Variable Speed");
     const bool pressureControl = controlType_ >= 3 && controlType_ <= 6;
     if (controlType_ != 0) {
-        std::string value = valueAndUnits(ControlValue, ControlUnits);
+        std::string value = jctCompressorRowsValueAndUnits(ControlValue, ControlUnits);
         if (pressureControl && CommonStrings::IsStringDefined(ControlUnits)) {
             const bool discharge = controlType_ <= 4;
             value += std::string(discharge ? " (Discharge " : " (Suction ") + (ControlPressureStagnation ? "Static)" : "Stagnation)");
@@ -64,14 +64,14 @@ std::vector<CompressorGridRow> CJctCompressor::GlobalEditRows(const CJctCommon& 
         static const char* const kWhen[] = {"Always", "Only if value above", "Only if value below"};
         row(107, "Control Type", controlIfExceeded_ >= 0 && controlIfExceeded_ <= 2 ? kWhen[controlIfExceeded_] : "");
     }
-    if (controlType_ == 0) row(106, "Speed", Speed > 0.0f ? number(Speed * 100.0f) + "%" : std::string("Unspecified"));
+    if (controlType_ == 0) row(106, "Speed", Speed > 0.0f ? jctCompressorRowsNumber(Speed * 100.0f) + "%" : std::string("Unspecified"));
 
     group("Thermal");
     if (CommonStrings::IsStringUndefined(ThermalPercentageUnits)) row(124, "Thermal Energy Transfer", "Unspecified");
-    else if (ThermalEffType == 2) row(124, "User Specified Heat Input", number(ThermalPercentage) + " " + ThermalPercentageUnits);
+    else if (ThermalEffType == 2) row(124, "User Specified Heat Input", jctCompressorRowsNumber(ThermalPercentage) + " " + ThermalPercentageUnits);
     else
         row(124, "Thermal Energy Transfer",
-            number(ThermalPercentage) + (ThermalEffType == 1 ? "% of inefficiency" : "% of ideal efficiency"));
+            jctCompressorRowsNumber(ThermalPercentage) + (ThermalEffType == 1 ? "% of inefficiency" : "% of ideal efficiency"));
 
     group("Transient Data");
     for (int16_t e = 0; e < 2; ++e) {

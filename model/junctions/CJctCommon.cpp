@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int16_t kCompressor = code(JctTypeCode::CompressorFan);
+constexpr int16_t kJctCommonCompressor = code(JctTypeCode::CompressorFan);
 
 float lengthFactorToFeet(const std::string& units) { return Units::GetLengthFactorToFeet(units); }
 
@@ -313,7 +313,7 @@ void CJctCommon::InitializeJctType(int16_t JctTypeValue, const ParameterPreferen
     if (!object) return;
     typed_.set(JctTypeValue, object);
     specific_ = object;
-    if (JctTypeValue == kCompressor) setCompressorCostDefaults();
+    if (JctTypeValue == kJctCommonCompressor) setCompressorCostDefaults();
     std::string name;
     int16_t condition = -1;
     specific_->InitializeJctType(name, maxNumPipes_, condition);
@@ -325,7 +325,7 @@ void CJctCommon::InitializeJctType(int16_t JctTypeValue, const ParameterPreferen
     specific_->NumJctTypePipes = 0;
     numJctTypePipes_ = 0;
     resetPipeLists();
-    if (JctTypeValue == kCompressor) DesignFactor = JunctionsProgramState().JctPreferences.CompressorDesignFactor;
+    if (JctTypeValue == kJctCommonCompressor) DesignFactor = JunctionsProgramState().JctPreferences.CompressorDesignFactor;
 }
 
 bool CJctCommon::SetInteralToJctType(int16_t LocalJctType, bool InitJctType) {
@@ -341,7 +341,7 @@ bool CJctCommon::SetInteralToJctType(int16_t LocalJctType, bool InitJctType) {
             JctDataVersion = specific_->JctTypeVerNum;
         }
         resetPipeLists();
-        if (LocalJctType == kCompressor) DesignFactor = JunctionsProgramState().JctPreferences.CompressorDesignFactor;
+        if (LocalJctType == kJctCommonCompressor) DesignFactor = JunctionsProgramState().JctPreferences.CompressorDesignFactor;
     }
     return true;
 }
@@ -366,7 +366,7 @@ void CJctCommon::SetDataOrigin(int16_t SlotNumber, const std::string& ScenarioNa
 namespace {
 
 bool hasJctState(int16_t jctType) {
-    return jctType == 8 || jctType == 9 || jctType == 10 || jctType == 21 || jctType == kCompressor;
+    return jctType == 8 || jctType == 9 || jctType == 10 || jctType == 21 || jctType == kJctCommonCompressor;
 }
 
 }  // namespace

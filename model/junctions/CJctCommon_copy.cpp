@@ -26,7 +26,7 @@ constexpr int16_t kVenturi = 13;
 constexpr int16_t kScreen = 14;
 constexpr int16_t kHeatExchanger = 15;
 constexpr int16_t kSpray = 16;
-constexpr int16_t kCompressor = 17;
+constexpr int16_t kJctCommonCopyCompressor = 17;
 constexpr int16_t kGeneralComponent = 20;
 constexpr int16_t kReliefValve = 21;
 
@@ -50,7 +50,7 @@ std::shared_ptr<CRawDataSet> rawDataSetNamed(const CRawDataManager* rawData, con
     return index > 0 ? rawData->RawDataSet(index) : nullptr;
 }
 
-std::string number(double value) { return CommonNumbers::fileTextOfNumber(value); }
+std::string jctCommonCopyNumber(double value) { return CommonNumbers::fileTextOfNumber(value); }
 
 // Field readers over the archive text: a field that cannot be read leaves its target as it was.
 class ArchiveReader {
@@ -360,8 +360,8 @@ void CJctCommon::convertEvent(const JunctionsModuleState& junctions, int16_t i, 
     const float value = settings.EventValue;
     std::string units = settings.EventValueUnits;
     auto factorTo = [&](int family, const char* base) { return value * Units::GetUnitConversionFactor(family, units, base); };
-    auto pipeIndex = [](int16_t number) { return JctPipes().GetPipeIndexByNumber(number); };
-    auto jctIndex = [&junctions](int16_t number) { return WORKMOD::JctIndexByNumberIn(junctions, number); };
+    auto pipeIndex = [](int16_t jctCommonCopyNumber) { return JctPipes().GetPipeIndexByNumber(jctCommonCopyNumber); };
+    auto jctIndex = [&junctions](int16_t jctCommonCopyNumber) { return WORKMOD::JctIndexByNumberIn(junctions, jctCommonCopyNumber); };
     switch (settings.EventParameter) {
     case 0:
     case 23: copy.EventValueSolver = factorTo(Units::TimeUnits, "seconds"); break;
@@ -479,14 +479,14 @@ bool CJctCommon::CdASolverExists() const {
 std::string CJctCommon::ArchiveOutput() const {
     std::string text = std::to_string(Number());
     for (double value : {OutputPressureStag, OutputTemperatureStag, OutputEnthalpyStag, OutputRg})
-        text += "," + number(value);
+        text += "," + jctCommonCopyNumber(value);
     const int16_t concentrations = NumOutputConcs();
     text += "," + std::to_string(concentrations);
-    for (int16_t i = 1; i <= concentrations; ++i) text += "," + number(OutputConc(i));
+    for (int16_t i = 1; i <= concentrations; ++i) text += "," + jctCommonCopyNumber(OutputConc(i));
     text += "," + std::to_string(ModelStatus);
     text += "," + std::to_string(NumCostTypeAmounts());
     for (int16_t i = 1; i <= NumCostTypeAmounts(); ++i)
-        text += "," + std::to_string(CostType(i)) + "," + number(CostTypeAmount(i)) + "," +
+        text += "," + std::to_string(CostType(i)) + "," + jctCommonCopyNumber(CostTypeAmount(i)) + "," +
                 CommonStrings::ConvertCommasToDelimiter(CostTypeDBDesc(i), {}, true);
     const int16_t n = specific_ ? specific_->NumConstraints() : 0;
     if (specific_ && specific_->JctHasConstraints && NumConstraintStatusParams > 0) {
@@ -501,7 +501,7 @@ std::string CJctCommon::ArchiveOutput() const {
         text += ",9," + CommonNumbers::BoolToFileText(failure->ValveFailedFlag() ? -1 : 0) + "," +
                 CommonNumbers::fileTextOfSingle(failure->ValveFailedAt());
     else if (auto* compressor = dynamic_cast<const JctCompressorRunData*>(specific_.get());
-             compressor && JctType == kCompressor)
+             compressor && JctType == kJctCommonCopyCompressor)
         text += ",17," + CommonNumbers::BoolToFileText(compressor->CompressorControlling() ? -1 : 0);
     else
         text += ",0";
@@ -572,7 +572,7 @@ void CJctCommon::UnarchiveOutput(const std::string& ArchiveString) {
             reader.single(time);
             failure->SetValveFailure(failed, time);
         }
-    } else if (tail == kCompressor) {
+    } else if (tail == kJctCommonCopyCompressor) {
         if (auto* compressor = dynamic_cast<JctCompressorRunData*>(specific_.get())) {
             bool controlling = compressor->CompressorControlling();
             reader.boolean(controlling);

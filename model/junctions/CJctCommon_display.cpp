@@ -12,14 +12,14 @@
 
 namespace {
 
-std::string number(double v) { return CommonNumbers::textOfSingle(static_cast<float>(v)); }
+std::string jctCommonDisplayNumber(double v) { return CommonNumbers::textOfSingle(static_cast<float>(v)); }
 
 std::string joinedHeading(const char* first, const char* second) {
     return second ? std::string(first) + "\r\n" + second : std::string(first);
 }
 
 std::string valueAndUnits(double value, const std::string& units) {
-    return CommonStrings::IsStringDefined(units) ? number(value) + " " + units : std::string("Unspecified");
+    return CommonStrings::IsStringDefined(units) ? jctCommonDisplayNumber(value) + " " + units : std::string("Unspecified");
 }
 
 std::string specialConditionText(int16_t jctType, int16_t condition) {
@@ -80,7 +80,7 @@ std::vector<std::string> JctCommonMDHeadings(int16_t ParamNum) {
 std::vector<std::string> CJctCommon::MDCells(int16_t ParamNum) const {
     auto withUnits = [](double value, const std::string& units) -> std::vector<std::string> {
         if (CommonStrings::IsStringUndefined(units)) return {"", ""};
-        return {number(value), units};
+        return {jctCommonDisplayNumber(value), units};
     };
     switch (ParamNum) {
     case 2: return {Name()};
@@ -107,7 +107,7 @@ std::vector<std::string> CJctCommon::MDCells(int16_t ParamNum) const {
             if (CommonNumbers::GetBitFlag(bit, ShowOnVR)) shown += (shown.empty() ? "" : ",") + std::string(text);
         return {shown.empty() ? "None" : shown};
     }
-    case 14: return {number(DesignFactor)};
+    case 14: return {jctCommonDisplayNumber(DesignFactor)};
     case 101: return {specialConditionText(JctType, SpecialCondition())};
     default: {
         // A type writes as many cells as its parameter has headings, never fewer, so later columns keep their place.
@@ -143,13 +143,13 @@ std::vector<std::string> CJctCommon::FillPopUp(int16_t TypeFlag) {
     }
     if (CommonStrings::IsStringDefined(ElevationUnits())) {
         if (SecondElevationUsed) {
-            lines.push_back("Inlet Elevation= " + number(Elevation()) + " " + ElevationUnits());
-            lines.push_back("Outlet Elevation= " + number(ElevationOut()) + " " + ElevationUnits());
+            lines.push_back("Inlet Elevation= " + jctCommonDisplayNumber(Elevation()) + " " + ElevationUnits());
+            lines.push_back("Outlet Elevation= " + jctCommonDisplayNumber(ElevationOut()) + " " + ElevationUnits());
         } else {
-            lines.push_back("Elevation= " + number(Elevation()) + " " + ElevationUnits());
+            lines.push_back("Elevation= " + jctCommonDisplayNumber(Elevation()) + " " + ElevationUnits());
         }
     }
-    if (DesignFactor != 1.0f || full) lines.push_back("Design Factor= " + number(DesignFactor));
+    if (DesignFactor != 1.0f || full) lines.push_back("Design Factor= " + jctCommonDisplayNumber(DesignFactor));
     if (full && JctType != 2 && JctType != 4) {
         lines.push_back("Initial Pressure/HGL= " + valueAndUnits(InitialPressure, InitialPressureUnits));
         lines.push_back("Initial Temperature= " + valueAndUnits(InitialTemperature, InitialTemperatureUnits));
@@ -173,7 +173,7 @@ std::vector<std::string> CJctCommon::FillPopUp(int16_t TypeFlag) {
             const int32_t type = CostMultTypeAt(i);
             const float value = GetCostMult(type);
             if (!full && value * Units::GetPercentFactorToDecimal(CostMultUnits()) == 1.0f) continue;
-            lines.push_back(Optimization::GetCostTypeName(type, 0) + " Cost Multiplier= " + number(value) +
+            lines.push_back(Optimization::GetCostTypeName(type, 0) + " Cost Multiplier= " + jctCommonDisplayNumber(value) +
                             (CostMultUnits() == "Percent" ? "%" : ""));
         }
         if (JctType == 17 || JctType == 9) {
@@ -182,7 +182,7 @@ std::vector<std::string> CJctCommon::FillPopUp(int16_t TypeFlag) {
                     lines.push_back("Max " + Optimization::GetCostTypeName(group.type, 0) + " Cost From Group= " + group.name);
         }
         auto service = [&](const char* head, float value) {
-            if (value != -9999.0f) lines.push_back(head + number(value) + " " + ServiceUnits);
+            if (value != -9999.0f) lines.push_back(head + jctCommonDisplayNumber(value) + " " + ServiceUnits);
             else if (full) lines.push_back(std::string(head) + "None");
         };
         service("Service Duration Start= ", ServiceStart);

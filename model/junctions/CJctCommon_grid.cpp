@@ -16,10 +16,10 @@
 
 namespace {
 
-std::string number(double v) { return CommonNumbers::textOfSingle(static_cast<float>(v)); }
+std::string jctCommonGridNumber(double v) { return CommonNumbers::textOfSingle(static_cast<float>(v)); }
 
 std::string valueOrUnspecified(double value, const std::string& units) {
-    return CommonStrings::IsStringDefined(units) ? number(value) + " " + units : std::string("Unspecified");
+    return CommonStrings::IsStringDefined(units) ? jctCommonGridNumber(value) + " " + units : std::string("Unspecified");
 }
 
 // Cost types of multipliers 21..24 and of maximum-cost groups 25..27.
@@ -108,7 +108,7 @@ std::vector<JctEditGridRow> CJctCommon::EditGridJctCommonRows(const CJctCommon& 
     if (Parent.ShowNameNum & 1) shown = "Number";
     if (Parent.ShowNameNum & 2) shown += shown.empty() ? "Name" : ", Name";
     rows.push_back(param(4, "Show on Workspace", shown.empty() ? "No Label Text" : shown, 1));
-    rows.push_back(param(14, "Design Factor", number(DesignFactor)));
+    rows.push_back(param(14, "Design Factor", jctCommonGridNumber(DesignFactor)));
     const bool boundary = JctType == 2 || JctType == 4;
     if (CommonData || !boundary) {
         rows.push_back(param(6, "Initial Pressure/HGL", valueOrUnspecified(InitialPressure, InitialPressureUnits), 4));
@@ -130,10 +130,10 @@ std::vector<JctEditGridRow> CJctCommon::EditGridRows() const {
         rows.push_back(param(3, "Database Source", CustomName));
     const bool single = specific_ && specific_->JctSingleElevation();
     if (CommonStrings::IsStringDefined(ElevationUnits())) {
-        rows.push_back(param(5, single ? "Elevation" : "Inlet Elevation", number(Elevation()) + " " + ElevationUnits()));
+        rows.push_back(param(5, single ? "Elevation" : "Inlet Elevation", jctCommonGridNumber(Elevation()) + " " + ElevationUnits()));
         if (!single) {
             if (SecondElevationUsed)
-                rows.push_back(param(16, "Outlet Elevation", number(ElevationOut()) + " " + ElevationUnits()));
+                rows.push_back(param(16, "Outlet Elevation", jctCommonGridNumber(ElevationOut()) + " " + ElevationUnits()));
             else rows.push_back(param(17, "Outlet Elevation", "Set Outlet Elev. Equal To Inlet"));
         }
     }
@@ -146,7 +146,7 @@ std::vector<JctEditGridRow> CJctCommon::EditGridRows() const {
         const int32_t type = CostMultTypeAt(i);
         const int16_t id = type == 9 ? 24 : static_cast<int16_t>(20 + type);
         if (type != 9 && (type < 1 || type > 3)) continue;
-        std::string value = number(GetCostMult(type));
+        std::string value = jctCommonGridNumber(GetCostMult(type));
         if (CostMultUnits() == "Percent") value += "%";
         rows.push_back(param(id, Optimization::GetCostTypeName(type, 0) + " Cost Multiplier", value));
     }
@@ -165,7 +165,7 @@ std::vector<JctEditGridRow> CJctCommon::EditGridRows() const {
                                      "Max " + Optimization::GetCostTypeName(type, 0) + " Cost From Group", "None"));
     }
     auto service = [&](float value) {
-        return value == -9999.0f ? std::string("None") : number(value) + " " + ServiceUnits;
+        return value == -9999.0f ? std::string("None") : jctCommonGridNumber(value) + " " + ServiceUnits;
     };
     rows.push_back(param(28, "Service Duration Start", service(ServiceStart)));
     rows.push_back(param(29, "Service Duration End", service(ServiceEnd)));

@@ -25,7 +25,7 @@ constexpr int16_t kCostBlock = 3;
 constexpr int16_t kEndMark = -999;
 
 std::string single(float value) { return CommonNumbers::fileTextOfSingle(value); }
-std::string number(double value) { return CommonNumbers::fileTextOfNumber(value); }
+std::string jctCommonRecordNumber(double value) { return CommonNumbers::fileTextOfNumber(value); }
 std::string boolean(bool value) { return CommonNumbers::BoolToFileText(value ? -1 : 0); }
 std::string listText(const std::string& text) { return CommonStrings::ConvertCommasToDelimiter(text, {}, true); }
 
@@ -48,9 +48,9 @@ public:
     }
     // A 16-bit flag written as -1/0 (or any integer).
     bool flag(bool& value) {
-        int16_t number = value ? -1 : 0;
-        const bool ok = integer(number);
-        if (ok) value = number != 0;
+        int16_t jctCommonRecordNumber = value ? -1 : 0;
+        const bool ok = integer(jctCommonRecordNumber);
+        if (ok) value = jctCommonRecordNumber != 0;
         return ok;
     }
     bool pastEnd() const { return status_ == READMOD::kPastEnd; }
@@ -127,9 +127,9 @@ std::string CJctCommon::BuildData(bool CustomJctDataOnly) {
     add(TextBasics::trimmed(ActualXYZUnits));
     add(single(DesignFactor));
     add(std::to_string(InitialPressureType));
-    add(number(InitialPressure));
+    add(jctCommonRecordNumber(InitialPressure));
     add(TextBasics::trimmed(InitialPressureUnits));
-    add(number(InitialTemperature));
+    add(jctCommonRecordNumber(InitialTemperature));
     add(TextBasics::trimmed(InitialTemperatureUnits));
     add(std::to_string(NumInitialConcentrations));
     add(TextBasics::trimmed(CustomName));

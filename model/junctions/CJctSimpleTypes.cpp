@@ -25,7 +25,7 @@ std::string lowered(std::string text) {
     return text;
 }
 
-std::vector<std::string> optimizationLines(int16_t level, const std::string& costDatabase) {
+std::vector<std::string> jctSimpleTypesOptimizationLines(int16_t level, const std::string& costDatabase) {
     switch (level) {
     case 2: return {"Optimization Level= Cost Report Only", "Cost Database= " + costDatabase};
     case 3: return {"Optimization Level= Cost in Objective", "Cost Database= " + costDatabase};
@@ -313,7 +313,7 @@ bool CJctDeadEnd::JctConnectionsOK(CJctCommon& Parent) {
 }
 
 std::vector<std::string> CJctDeadEnd::FillJctTypePopUp(int16_t, const CJctCommon&) {
-    std::vector<std::string> lines = optimizationLines(OptimizeFlag, JctCostDBDesc);
+    std::vector<std::string> lines = jctSimpleTypesOptimizationLines(OptimizeFlag, JctCostDBDesc);
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
     return lines;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string number(float value) { return CommonNumbers::textOfSingle(value); }
+std::string fittingDisplayNumber(float value) { return CommonNumbers::textOfSingle(value); }
 
 // An angle as "##0.###": up to three decimals, without trailing zeros.
 std::string angleText(float value) {
@@ -33,8 +33,8 @@ JctEditGridRow gridRow(int16_t id, std::string name, std::string value) {
     return row;
 }
 
-std::string valueAndUnits(float value, const std::string& units) {
-    return CommonStrings::IsStringDefined(units) ? number(value) + " " + units : std::string("Unspecified");
+std::string fittingDisplayValueAndUnits(float value, const std::string& units) {
+    return CommonStrings::IsStringDefined(units) ? fittingDisplayNumber(value) + " " + units : std::string("Unspecified");
 }
 
 // The basis row of the grid (107); none for an unknown kind.
@@ -45,7 +45,7 @@ void basisRow(std::vector<JctEditGridRow>& rows, const JctFittingBase& fitting) 
     case FittingBaseArea::UpstreamPipe: value = "Upstream Pipe Area"; break;
     case FittingBaseArea::DownstreamPipe: value = "Downstream Pipe Area"; break;
     case FittingBaseArea::GivenArea:
-    case FittingBaseArea::GivenDiameter: value = number(fitting.BaseAreaValue()) + " " + fitting.BaseAreaUnits(); break;
+    case FittingBaseArea::GivenDiameter: value = fittingDisplayNumber(fitting.BaseAreaValue()) + " " + fitting.BaseAreaUnits(); break;
     case FittingBaseArea::UpstreamPipeReduced: value = "Upstream Pipe Area Reduced"; break;
     case FittingBaseArea::DownstreamPipeReduced: value = "Downstream Pipe Area Reduced"; break;
     default: return;
@@ -59,7 +59,7 @@ std::vector<std::string> basisCells(const JctFittingBase& fitting) {
     case FittingBaseArea::DownstreamPipe: return {"Downstream Pipe", ""};
     case FittingBaseArea::GivenArea:
     case FittingBaseArea::GivenDiameter:
-        return {number(fitting.BaseAreaValue()), TextBasics::trimmed(fitting.BaseAreaUnits())};
+        return {fittingDisplayNumber(fitting.BaseAreaValue()), TextBasics::trimmed(fitting.BaseAreaUnits())};
     case FittingBaseArea::UpstreamPipeReduced: return {"Upstream Pipe", "Reduced"};
     case FittingBaseArea::DownstreamPipeReduced: return {"Downstream Pipe", "Reduced"};
     default: return {"", ""};
@@ -73,10 +73,10 @@ void basisLine(std::vector<std::string>& lines, const JctFittingBase& fitting, b
     case FittingBaseArea::UpstreamPipe: lines.emplace_back("Base Area= Upstream Pipe Area"); break;
     case FittingBaseArea::DownstreamPipe: lines.emplace_back("Base Area= Downstream Pipe Area"); break;
     case FittingBaseArea::GivenArea:
-        lines.push_back("Base Area= " + number(fitting.BaseAreaValue()) + " " + fitting.BaseAreaUnits());
+        lines.push_back("Base Area= " + fittingDisplayNumber(fitting.BaseAreaValue()) + " " + fitting.BaseAreaUnits());
         break;
     case FittingBaseArea::GivenDiameter:
-        lines.push_back("Base Diameter= " + number(fitting.BaseAreaValue()) + " " + fitting.BaseAreaUnits());
+        lines.push_back("Base Diameter= " + fittingDisplayNumber(fitting.BaseAreaValue()) + " " + fitting.BaseAreaUnits());
         break;
     case FittingBaseArea::UpstreamPipeReduced: lines.emplace_back("Base Area= Upstream Pipe Area Reduced"); break;
     case FittingBaseArea::DownstreamPipeReduced: lines.emplace_back("Base Area= Downstream Pipe Area Reduced"); break;
@@ -86,21 +86,21 @@ void basisLine(std::vector<std::string>& lines, const JctFittingBase& fitting, b
 
 std::vector<std::string> cdaCells(const JctFittingBase& fitting) {
     if (CommonStrings::IsStringUndefined(fitting.RestrictedAreaUnits())) return {"", ""};
-    return {number(fitting.RestrictedArea()), TextBasics::trimmed(fitting.RestrictedAreaUnits())};
+    return {fittingDisplayNumber(fitting.RestrictedArea()), TextBasics::trimmed(fitting.RestrictedAreaUnits())};
 }
 
 void cdaLine(std::vector<std::string>& lines, const JctFittingBase& fitting, bool full) {
     if (CommonStrings::IsStringDefined(fitting.RestrictedAreaUnits()))
-        lines.push_back("CdA= " + number(fitting.RestrictedArea()) + " " + fitting.RestrictedAreaUnits());
+        lines.push_back("CdA= " + fittingDisplayNumber(fitting.RestrictedArea()) + " " + fitting.RestrictedAreaUnits());
     else if (full) lines.emplace_back("CdA= Unspecified");
 }
 
 void lossLine(std::vector<std::string>& lines, float loss, bool full) {
-    if (loss > 0.0f) lines.push_back("Loss Factor= " + number(loss));
+    if (loss > 0.0f) lines.push_back("Loss Factor= " + fittingDisplayNumber(loss));
     else if (full) lines.emplace_back("Loss Factor= 0");
 }
 
-void optimizationLines(std::vector<std::string>& lines, int16_t optimizeFlag, const std::string& costDescription) {
+void fittingDisplayOptimizationLines(std::vector<std::string>& lines, int16_t optimizeFlag, const std::string& costDescription) {
     const std::string level = JctOptimizationLevelText(optimizeFlag);
     lines.push_back("Optimization Level= " + level);
     if (level != "None") lines.push_back("Cost Database= " + costDescription);
@@ -130,14 +130,14 @@ std::string constraintsText(const CJctElbow& bend) {
 std::vector<JctEditGridRow> CJctElbow::JctTypeGridRows(const CJctCommon& Parent) const {
     std::vector<JctEditGridRow> own;
     own.push_back(gridRow(102, "Bend Type", bendTypeText(ElbowType())));
-    if (ElbowType() == 0 && R_D() > 0.0f) own.push_back(gridRow(103, "r/D", number(R_D())));
-    own.push_back(gridRow(104, "Angle", number(Angle())));
+    if (ElbowType() == 0 && R_D() > 0.0f) own.push_back(gridRow(103, "r/D", fittingDisplayNumber(R_D())));
+    own.push_back(gridRow(104, "Angle", fittingDisplayNumber(Angle())));
     if (ElbowType() > 2)
-        own.push_back(gridRow(105, "Loss Factor", LossValueUser() == -1.0f ? std::string("Unspecified") : number(LossValueUser())));
+        own.push_back(gridRow(105, "Loss Factor", LossValueUser() == -1.0f ? std::string("Unspecified") : fittingDisplayNumber(LossValueUser())));
     if (LossMultipliers() && LossMultipliers()->NumDataPoints() > 0)
         own.push_back(gridRow(110, "Loss Multipliers", "Losses Change with Diameter"));
     basisRow(own, *this);
-    own.push_back(gridRow(106, "CdA", valueAndUnits(RestrictedArea(), RestrictedAreaUnits())));
+    own.push_back(gridRow(106, "CdA", fittingDisplayValueAndUnits(RestrictedArea(), RestrictedAreaUnits())));
     std::vector<JctEditGridRow> rows = JctTypeGridPattern(Parent, "Bend Model", std::move(own), {}, 108, OptimizeFlag);
     // The constraint row offers its action list; the window starts it at "Replace With".
     JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = "Replace With";
@@ -169,9 +169,9 @@ std::vector<std::string> CJctElbow::JctTypeMDCells(const CJctCommon&, int16_t Pa
         static const char* const kTypes[] = {"Smooth Bend", "Standard Elbow", "Mitre Bend", "Custom"};
         return {ElbowType() >= 0 && ElbowType() <= 3 ? kTypes[ElbowType()] : ""};
     }
-    case 103: return {ElbowType() == 0 && R_D() > 0.0f ? number(R_D()) : std::string()};
+    case 103: return {ElbowType() == 0 && R_D() > 0.0f ? fittingDisplayNumber(R_D()) : std::string()};
     case 104: return {Angle() > 0.0f ? angleText(Angle()) : std::string()};
-    case 105: return {LossValueUser() >= 0.0f ? number(LossValueUser()) : std::string()};
+    case 105: return {LossValueUser() >= 0.0f ? fittingDisplayNumber(LossValueUser()) : std::string()};
     case 106: return cdaCells(*this);
     case 107: return basisCells(*this);
     case 108: return {JctOptimizationLevelText(OptimizeFlag)};
@@ -189,13 +189,13 @@ std::vector<std::string> CJctElbow::FillJctTypePopUp(int16_t TypeFlag, const CJc
     const bool full = TypeFlag == 2;
     std::vector<std::string> lines;
     lines.push_back("Bend Type: " + bendTypeText(ElbowType()));
-    if (ElbowType() == 0 && R_D() > 0.0f) lines.push_back("r/D= " + number(R_D()));
-    lines.push_back("Angle= " + number(Angle()));
+    if (ElbowType() == 0 && R_D() > 0.0f) lines.push_back("r/D= " + fittingDisplayNumber(R_D()));
+    lines.push_back("Angle= " + fittingDisplayNumber(Angle()));
     lossLine(lines, LossValueUser(), full);
     if (full && LossMultipliers() && LossMultipliers()->NumDataPoints() > 0) lines.emplace_back("Losses Change with Diameter");
     basisLine(lines, *this, full);
     cdaLine(lines, *this, full);
-    optimizationLines(lines, OptimizeFlag, JctCostDBDesc);
+    fittingDisplayOptimizationLines(lines, OptimizeFlag, JctCostDBDesc);
     lines.push_back("# Constraints= " + std::to_string(NumConstraints()) +
                     (NumConstraints() == 1 ? " (" + ConstraintName(1) + ")" : std::string()));
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
@@ -207,11 +207,11 @@ std::vector<std::string> CJctElbow::FillJctTypePopUp(int16_t TypeFlag, const CJc
 std::vector<JctEditGridRow> CJctAreaChange::JctTypeGridRows(const CJctCommon& Parent) const {
     std::vector<JctEditGridRow> own;
     own.push_back(gridRow(102, "Geometry", ACType == 0 ? "Conical" : ACType == 1 ? "Abrupt" : "User Specified"));
-    if (Angle > 0.0f) own.push_back(gridRow(103, "Angle", number(Angle) + " degrees"));
+    if (Angle > 0.0f) own.push_back(gridRow(103, "Angle", fittingDisplayNumber(Angle) + " degrees"));
     if (ACType > 1)
-        own.push_back(gridRow(104, "Loss Factor", LossValueUser() == -1.0f ? std::string("Unspecified") : number(LossValueUser())));
+        own.push_back(gridRow(104, "Loss Factor", LossValueUser() == -1.0f ? std::string("Unspecified") : fittingDisplayNumber(LossValueUser())));
     basisRow(own, *this);
-    own.push_back(gridRow(106, "CdA", valueAndUnits(RestrictedArea(), RestrictedAreaUnits())));
+    own.push_back(gridRow(106, "CdA", fittingDisplayValueAndUnits(RestrictedArea(), RestrictedAreaUnits())));
     return JctTypeGridPattern(Parent, "Area Change Model", std::move(own), {}, 108, OptimizeFlag);
 }
 
@@ -233,7 +233,7 @@ std::vector<std::string> CJctAreaChange::JctTypeMDCells(const CJctCommon&, int16
     switch (ParamNum) {
     case 102: return {ACType == 0 ? "Conical" : ACType == 1 ? "Abrupt" : "Custom"};
     case 103: return {Angle >= 0.0f ? angleText(Angle) : std::string()};
-    case 104: return {LossValueUser() >= 0.0f ? number(LossValueUser()) : std::string()};
+    case 104: return {LossValueUser() >= 0.0f ? fittingDisplayNumber(LossValueUser()) : std::string()};
     case 105:
         return {Transition == AreaChangeTransition::Contraction ? "Contraction"
                 : Transition == AreaChangeTransition::Expansion ? "Expansion"
@@ -255,11 +255,11 @@ std::vector<std::string> CJctAreaChange::FillJctTypePopUp(int16_t TypeFlag, cons
     if (ACType == 0 && (contraction || expansion)) geometry = contraction ? "Conical Contraction" : "Conical Expansion";
     if (ACType == 1 && (contraction || expansion)) geometry = contraction ? "Abrupt Contraction" : "Abrupt Expansion";
     lines.push_back("Geometry: " + geometry);
-    if (Angle > 0.0f) lines.push_back("Angle= " + number(Angle) + " degrees");
+    if (Angle > 0.0f) lines.push_back("Angle= " + fittingDisplayNumber(Angle) + " degrees");
     lossLine(lines, LossValueUser(), full);
     basisLine(lines, *this, full);
     cdaLine(lines, *this, full);
-    optimizationLines(lines, OptimizeFlag, JctCostDBDesc);
+    fittingDisplayOptimizationLines(lines, OptimizeFlag, JctCostDBDesc);
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
     return lines;
 }

@@ -35,7 +35,7 @@ std::string teeLossTypeText(int16_t lossType) {
     }
 }
 
-void optimizationLines(std::vector<std::string>& lines, int16_t optimizeFlag, const std::string& costDescription) {
+void simpleTypesDisplayOptimizationLines(std::vector<std::string>& lines, int16_t optimizeFlag, const std::string& costDescription) {
     const std::string level = JctOptimizationLevelText(optimizeFlag);
     lines.push_back("Optimization Level= " + level);
     if (level != "None") lines.push_back("Cost Database= " + costDescription);
@@ -97,7 +97,7 @@ std::vector<std::string> CJctTeeWye::FillJctTypePopUp(int16_t TypeFlag, const CJ
             if (number != 0) lines.push_back(kLegs[leg - 1] + std::to_string(std::abs(number)));
         }
     }
-    optimizationLines(lines, OptimizeFlag, JctCostDBDesc);
+    simpleTypesDisplayOptimizationLines(lines, OptimizeFlag, JctCostDBDesc);
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
     return lines;
 }
@@ -122,7 +122,7 @@ std::vector<std::string> CJctSeparator::FillJctTypePopUp(int16_t TypeFlag, const
     else if (full) lines.emplace_back("Number of Species= 0");
     if (CommonStrings::IsStringDefined(FlowrateUnits)) lines.push_back("Flowrate Units= " + FlowrateUnits);
     else if (full) lines.emplace_back("Flowrate Units= None");
-    optimizationLines(lines, OptimizeFlag, JctCostDBDesc);
+    simpleTypesDisplayOptimizationLines(lines, OptimizeFlag, JctCostDBDesc);
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
     return lines;
 }

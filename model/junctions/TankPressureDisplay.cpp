@@ -39,13 +39,13 @@ std::string CJctPressureKnown::GetTransientTextData() const {
 
 namespace {
 
-std::string number(float value) { return CommonNumbers::textOfSingle(value); }
+std::string tankPressureDisplayNumber(float value) { return CommonNumbers::textOfSingle(value); }
 
 std::string heading(const char* first, const char* second) { return std::string(first) + "\r\n" + second; }
 
 std::vector<std::string> valueAndUnitsCells(float value, const std::string& units) {
     if (CommonStrings::IsStringUndefined(units)) return {"", ""};
-    return {number(value), TextBasics::trimmed(units)};
+    return {tankPressureDisplayNumber(value), TextBasics::trimmed(units)};
 }
 
 std::string fluidText(const std::string& fluid) {
@@ -58,7 +58,7 @@ std::vector<std::string> pipeKCells(const CJctCommon& parent, const CJctType& ty
     for (int16_t i = 1; i <= parent.NumberOfPipes() && i <= 25; ++i) {
         const int32_t n = parent.PipeNumber(i);
         cells[static_cast<size_t>(i - 1)] =
-            "(P" + std::to_string(n < 0 ? -n : n) + ") " + number(type.K_In(i)) + ", " + number(type.K_Out(i));
+            "(P" + std::to_string(n < 0 ? -n : n) + ") " + tankPressureDisplayNumber(type.K_In(i)) + ", " + tankPressureDisplayNumber(type.K_Out(i));
     }
     return cells;
 }
@@ -99,7 +99,7 @@ std::vector<std::string> timeCells(const JctExtendedTimeBlock& block, int16_t tr
     }
 }
 
-void optimizationLines(std::vector<std::string>& lines, int16_t optimizeFlag, const std::string& costDescription) {
+void tankPressureDisplayOptimizationLines(std::vector<std::string>& lines, int16_t optimizeFlag, const std::string& costDescription) {
     const std::string level = JctOptimizationLevelText(optimizeFlag);
     lines.push_back("Optimization Level= " + level);
     if (level != "None") lines.push_back("Cost Database= " + costDescription);
@@ -152,16 +152,16 @@ std::vector<std::string> CJctTank::FillJctTypePopUp(int16_t TypeFlag, const CJct
     std::vector<std::string> lines;
     lines.push_back("Fluid= " + fluidText(Fluidname));
     if (CommonStrings::IsStringDefined(SurfacePressureUnits))
-        lines.push_back("Pressure= " + number(SurfacePressure) + " " + SurfacePressureUnits);
+        lines.push_back("Pressure= " + tankPressureDisplayNumber(SurfacePressure) + " " + SurfacePressureUnits);
     else if (full) lines.emplace_back("Pressure= Unspecified");
     if (CommonStrings::IsStringDefined(TemperatureUnits))
-        lines.push_back("Temperature= " + number(Temperature) + " " + TemperatureUnits);
+        lines.push_back("Temperature= " + tankPressureDisplayNumber(Temperature) + " " + TemperatureUnits);
     else if (full) lines.emplace_back("Temperature= Unspecified");
     if (full) {
         balanceLines(lines, BalanceEnergy, BalanceConcentration);
         lines.emplace_back("K Factor Data");
     }
-    optimizationLines(lines, OptimizeFlag, JctCostDBDesc);
+    tankPressureDisplayOptimizationLines(lines, OptimizeFlag, JctCostDBDesc);
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
     return lines;
 }
@@ -180,10 +180,10 @@ std::vector<JctEditGridRow> CJctPressureKnown::JctTypeGridRows(const CJctCommon&
     own.push_back(row(107, "Fluid", CommonStrings::IsStringDefined(Fluidname) ? Fluidname.str() : std::string("Unspecified")));
     own.push_back(row(102, "Pressure",
                       CommonStrings::IsStringDefined(PressureUnits)
-                          ? number(Pressure) + " " + PressureUnits + (Stagnation != 0 ? " (static)" : " (stagnation)")
+                          ? tankPressureDisplayNumber(Pressure) + " " + PressureUnits + (Stagnation != 0 ? " (static)" : " (stagnation)")
                           : std::string("Unspecified")));
     own.push_back(row(103, "Temperature",
-                      CommonStrings::IsStringDefined(TemperatureUnits) ? number(Temperature) + " " + TemperatureUnits
+                      CommonStrings::IsStringDefined(TemperatureUnits) ? tankPressureDisplayNumber(Temperature) + " " + TemperatureUnits
                                                                        : std::string("Unspecified")));
     own.push_back(row(104, "Energy balance", BalanceEnergy ? "On" : "Off"));
     JctEditGridRow lossGroup;
@@ -196,7 +196,7 @@ std::vector<JctEditGridRow> CJctPressureKnown::JctTypeGridRows(const CJctCommon&
     std::vector<JctEditGridRow> optional;
     optional.push_back(row(108, "CdA",
                            CommonStrings::IsStringDefined(RestrictedAreaUnits())
-                               ? number(RestrictedArea()) + " " + RestrictedAreaUnits()
+                               ? tankPressureDisplayNumber(RestrictedArea()) + " " + RestrictedAreaUnits()
                                : std::string("Unspecified")));
     return JctTypeGridPattern(Parent, "Pressure Model", std::move(own), std::move(optional), 111, OptimizeFlag);
 }
@@ -225,12 +225,12 @@ std::vector<std::string> CJctPressureKnown::JctTypeMDCells(const CJctCommon& Par
     switch (ParamNum) {
     case 102:
         if (CommonStrings::IsStringUndefined(PressureUnits)) return {"", "", ""};
-        return {number(Pressure), TextBasics::trimmed(PressureUnits), Stagnation != 0 ? "Static" : "Stagnation"};
+        return {tankPressureDisplayNumber(Pressure), TextBasics::trimmed(PressureUnits), Stagnation != 0 ? "Static" : "Stagnation"};
     case 103: return valueAndUnitsCells(Temperature, TemperatureUnits);
     case 104: return {BalanceEnergy ? "Yes" : "No"};
     case 105: return {BalanceConcentration ? "Yes" : "No"};
     case 106: {
-        std::vector<std::string> cells{number(K_In(1))};
+        std::vector<std::string> cells{tankPressureDisplayNumber(K_In(1))};
         for (std::string& cell : pipeKCells(Parent, *this)) cells.push_back(std::move(cell));
         return cells;
     }
@@ -249,18 +249,18 @@ std::vector<std::string> CJctPressureKnown::FillJctTypePopUp(int16_t TypeFlag, c
     std::vector<std::string> lines;
     lines.push_back("Fluid= " + fluidText(Fluidname));
     if (CommonStrings::IsStringDefined(PressureUnits))
-        lines.push_back("Pressure= " + number(Pressure) + " " + PressureUnits + (Stagnation != 0 ? " (static)" : " (stagnation)"));
+        lines.push_back("Pressure= " + tankPressureDisplayNumber(Pressure) + " " + PressureUnits + (Stagnation != 0 ? " (static)" : " (stagnation)"));
     else if (full) lines.emplace_back("Pressure= Unspecified");
     if (CommonStrings::IsStringDefined(TemperatureUnits))
-        lines.push_back("Temperature= " + number(Temperature) + " " + TemperatureUnits);
+        lines.push_back("Temperature= " + tankPressureDisplayNumber(Temperature) + " " + TemperatureUnits);
     else if (full) lines.emplace_back("Temperature= Unspecified");
     if (full) balanceLines(lines, BalanceEnergy, BalanceConcentration);
-    if (K_In(1) > 0.0f) lines.push_back("Loss Factor= " + number(K_In(1)));
+    if (K_In(1) > 0.0f) lines.push_back("Loss Factor= " + tankPressureDisplayNumber(K_In(1)));
     else if (full) lines.emplace_back("Loss Factor= 0");
     if (CommonStrings::IsStringDefined(RestrictedAreaUnits()))
-        lines.push_back("CdA= " + number(RestrictedArea()) + " " + RestrictedAreaUnits());
+        lines.push_back("CdA= " + tankPressureDisplayNumber(RestrictedArea()) + " " + RestrictedAreaUnits());
     else if (full) lines.emplace_back("CdA= Unspecified");
-    optimizationLines(lines, OptimizeFlag, JctCostDBDesc);
+    tankPressureDisplayOptimizationLines(lines, OptimizeFlag, JctCostDBDesc);
     NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
     return lines;
 }

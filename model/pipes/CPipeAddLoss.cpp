@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int32_t kAdditionalKId = 800;
+constexpr int32_t kPipeAddLossAdditionalKId = 800;
 
-bool isAdditionalK(int32_t category, int32_t id) { return category == 0 && id == kAdditionalKId; }
+bool isAdditionalK(int32_t category, int32_t id) { return category == 0 && id == kPipeAddLossAdditionalKId; }
 
 // Quantities are 16-bit; a sum beyond that range stays at its limit instead of turning negative.
 int16_t addQuantities(int16_t a, int16_t b) {
@@ -82,7 +82,7 @@ void CPipeAddLoss::AddNewLoss(int32_t LocalCat, int32_t LocalID, int16_t quantit
             target = &e;
             break;
         }
-    if (!target || (LocalCat == 0 && LocalID != kAdditionalKId)) target = &entries_.emplace_back();
+    if (!target || (LocalCat == 0 && LocalID != kPipeAddLossAdditionalKId)) target = &entries_.emplace_back();
     target->category = LocalCat;
     target->id = LocalID;
     if (isAdditionalK(LocalCat, LocalID)) {
@@ -107,7 +107,7 @@ void CPipeAddLoss::RemoveLoss(int32_t index) {
 float CPipeAddLoss::CalcSpecialAddLoss(int32_t PipeSpecificLossIndex) const {
     const Entry* e = entry(PipeSpecificLossIndex);
     if (!e || e->category != 0) return 0.0f;
-    if (e->id == kAdditionalKId) return e->angle;
+    if (e->id == kPipeAddLossAdditionalKId) return e->angle;
     if (e->id < 1 || e->id > 4) return 0.0f;
     // Whole degrees, halves to even; an angle beyond any fitting's is not a fitting.
     if (!std::isfinite(e->angle) || std::fabs(e->angle) > 1.0e6f) return 0.0f;

@@ -13,16 +13,16 @@
 
 namespace {
 
-bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
+bool pipeCatalogDefined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
 
 }  // namespace
 
 void CPipe::UpdateFrictionFromCatalog(int32_t diaChangeType) {
-    if (!defined(Material) || !defined(roughnessDB_)) return;
+    if (!pipeCatalogDefined(Material) || !pipeCatalogDefined(roughnessDB_)) return;
     const bool own = diaChangeType == DiameterBasis::Own || diaChangeType == DiameterBasis::OwnReduced;
     if (!own) {
-        if (!defined(SolverSize)) SolverSize = Size;
-        if (!defined(SolverMaterialType)) SolverMaterialType = MaterialType;
+        if (!pipeCatalogDefined(SolverSize)) SolverSize = Size;
+        if (!pipeCatalogDefined(SolverMaterialType)) SolverMaterialType = MaterialType;
     }
     int16_t m = 0, s = 0, t = 0;
     PIPEMod::FindPipeMaterialSizeType(Material, own ? Size : SolverSize, own ? MaterialType : SolverMaterialType, m, s, t);
@@ -50,7 +50,7 @@ void CPipe::UpdateFrictionFromCatalog(int32_t diaChangeType) {
         if (model != static_cast<int16_t>(FrictionModel::AbsoluteRoughness)) {
             roughness_ = value;
             roughnessUnits_ = "None";
-        } else if (defined(roughnessUnits_)) {
+        } else if (pipeCatalogDefined(roughnessUnits_)) {
             roughness_ = value * Units::GetUnitConversionFactor(Units::DiameterUnits, units, roughnessUnits_);
         } else {
             roughness_ = value;
@@ -75,7 +75,7 @@ void CPipe::ChkPipeMSTConsistency(const PipeListModuleState& pipes, int16_t Sour
 
     // Into this pipe's own units when it has them and no source pipe was named; otherwise the catalog's units.
     auto take = [&](float catalogValue, const std::string& catalogUnits, float& value, Units::UnitName& units) {
-        if (!fromSource && defined(units) && defined(catalogUnits)) {
+        if (!fromSource && pipeCatalogDefined(units) && pipeCatalogDefined(catalogUnits)) {
             value = catalogValue * Units::GetLengthFactorToFeet(catalogUnits) * Units::GetLengthFactorFromFeet(units);
             units = TextBasics::trimmed(units.str());
         } else {
@@ -103,7 +103,7 @@ void CPipe::ChkPipeMSTConsistency(const PipeListModuleState& pipes, int16_t Sour
             return;
         }
     }
-    if (!defined(Material) && !defined(Size) && !defined(MaterialType)) return;
+    if (!pipeCatalogDefined(Material) && !pipeCatalogDefined(Size) && !pipeCatalogDefined(MaterialType)) return;
     ErrorFlag = 1;
     ErrorString = "Pipe " + std::to_string(number_) + ", error setting '" + Material + " " + Size + " " + MaterialType;
 }

@@ -8,7 +8,7 @@
 #include "model/pipes/PipesState.h"
 
 namespace {
-bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
+bool pipeDefinednessDefined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
 
 // Every item the check can list, in the order it lists them: whichever items a pipe's models call for, they come
 // in this order, so a bit for each says which were listed.
@@ -61,28 +61,28 @@ bool CPipe::IsPipeDefined(bool UpdateTheCheckList) {
     item(kDownstreamJunctionItem, DownstreamJctLabel != 0);
     const int16_t model = RoughnessType();
     const bool frictionMissing =
-        (model == static_cast<int16_t>(FrictionModel::AbsoluteRoughness) && !defined(RoughnessUnits())) ||
+        (model == static_cast<int16_t>(FrictionModel::AbsoluteRoughness) && !pipeDefinednessDefined(RoughnessUnits())) ||
         ((model == static_cast<int16_t>(FrictionModel::HazenWilliams) ||
           model == static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor)) &&
          Roughness() == 0);
     item(kFrictionItem, !frictionMissing);
     if (Geometry() == static_cast<int16_t>(PipeGeometry::HelicalTube))
-        item(kCoilDiameterItem, defined(NonCylinderDimension1Units()));
+        item(kCoilDiameterItem, pipeDefinednessDefined(NonCylinderDimension1Units()));
     if (HeatTransferModel == 3) {
-        item(kHeatFluxItem, defined(U_Units) && U != 0);
+        item(kHeatFluxItem, pipeDefinednessDefined(U_Units) && U != 0);
     } else if (HeatTransferModel == 2) {
-        item(kConvectionItem, defined(U_Units));
-        item(kAmbientTemperatureItem, defined(AmbientTemperatureUnits));
+        item(kConvectionItem, pipeDefinednessDefined(U_Units));
+        item(kAmbientTemperatureItem, pipeDefinednessDefined(AmbientTemperatureUnits));
         const bool layers = std::all_of(htLayers_.view().begin(), htLayers_.view().end(),
                                         [](const CHTResistance& layer) { return layer.IsHTResistanceDefined(); });
         item(kResistanceItem, layers);
     } else if (HeatTransferModel == 1) {
-        item(kAmbientTemperatureItem, defined(AmbientTemperatureUnits));
+        item(kAmbientTemperatureItem, pipeDefinednessDefined(AmbientTemperatureUnits));
     }
     const CHTResistance& firstInsulation = htLayers_.view()[HTLayerKind::Insulation1 - 1];
     if (HeatTransferModel != 2 && firstInsulation.Applied)
         item(kInsulationThicknessItem, firstInsulation.Thickness() > 0);
-    if (defined(IDUnits()) && InternalLayersApplied()) {
+    if (pipeDefinednessDefined(IDUnits()) && InternalLayersApplied()) {
         bool layerError = false;
         LinedIDFeet(DiameterBasis::Own, layerError);
         item(kInternalInsulationItem, !layerError);

@@ -14,7 +14,7 @@
 
 namespace {
 
-bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
+bool pipeEditapplyDefined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
 
 enum Action : int16_t { kReplaceWith = 0, kAdd = 2, kUpdate = 3, kRemove = 4 };
 
@@ -120,7 +120,7 @@ void CPipe::applyEditRow(GlobalEditCall& call, const CPipe& source, const PipeEd
             PipeLossString = source.PipeLossString;
             break;
         case Id::InitialFlow:
-            if (action == kReplaceWith || (action == kAdd && !defined(InitialFlowUnits))) {
+            if (action == kReplaceWith || (action == kAdd && !pipeEditapplyDefined(InitialFlowUnits))) {
                 InitialFlowType = source.InitialFlowType;
                 InitialFlow = source.InitialFlow;
                 InitialFlowUnits = source.InitialFlowUnits;
@@ -200,7 +200,7 @@ void CPipe::applyEditRow(GlobalEditCall& call, const CPipe& source, const PipeEd
             if (action == kReplaceWith) {
                 Notes = source.Notes;
             } else if (action == kAdd) {
-                if (!defined(Notes)) {
+                if (!pipeEditapplyDefined(Notes)) {
                     Notes = source.Notes;
                 } else {
                     std::string placeholder;
@@ -275,13 +275,13 @@ void CPipe::finishGlobalEditChecks(PipeListModuleState& pipes, GlobalEditCall& c
         };
         const std::string backupMST = backup.Material + " " + backup.Size + " " + backup.MaterialType;
         if (call.materialRow) {
-            if (defined(backup.PipeSizeRangeName) && !inSet(*this, backup.PipeSizeRangeName)) {
+            if (pipeEditapplyDefined(backup.PipeSizeRangeName) && !inSet(*this, backup.PipeSizeRangeName)) {
                 recordEditMessage(call, pipeText + ", '" + Material + " " + Size + " " + MaterialType +
                                             "' is not part of Pipe Range Set '" + backup.PipeSizeRangeName +
                                             "'. Material and diameter changes not made.");
                 CopyMeFromMST(backup, false);
             }
-        } else if (defined(PipeSizeRangeName) && !inSet(backup, PipeSizeRangeName)) {
+        } else if (pipeEditapplyDefined(PipeSizeRangeName) && !inSet(backup, PipeSizeRangeName)) {
             const int16_t set = sets ? sets->FindPipeSizeRangeIndex(PipeSizeRangeName) : int16_t{0};
             if (set == 0) {
                 // The range row may already have put the template's material names on this pipe: they go back
@@ -334,7 +334,7 @@ void CPipe::finishGlobalEditChecks(PipeListModuleState& pipes, GlobalEditCall& c
     UpdatePipeOnMSTAndIDChange();
     SuspendUpdates(suspended);
 
-    if (defined(IDUnits()) && InternalLayersApplied()) {
+    if (pipeEditapplyDefined(IDUnits()) && InternalLayersApplied()) {
         bool tooThick = false;
         LinedIDFeet(DiameterBasis::Own, tooThick);
         if (tooThick)

@@ -8,13 +8,13 @@
 
 namespace {
 
-bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
+bool pipeEditgridDefined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
 
 std::string num(float value) { return CommonNumbers::textOfSingle(value); }
 
 // A value with its unit, or "Unspecified" when the unit names nothing.
 std::string withUnits(float value, const std::string& units) {
-    return defined(units) ? num(value) + " " + units : std::string("Unspecified");
+    return pipeEditgridDefined(units) ? num(value) + " " + units : std::string("Unspecified");
 }
 
 std::string labelItems(const CPipe& pipe) {
@@ -93,7 +93,7 @@ std::vector<PipeEditGridRow> CPipe::EditGridRows(const PipeListModuleState& pipe
     row(Id::Name, "Name", Name());
 
     group("Pipe Model");
-    const bool materialDefined = defined(Material);
+    const bool materialDefined = pipeEditgridDefined(Material);
     row(Id::Material, "Material", materialDefined ? Material.str() : std::string("Unspecified"));
     if (materialDefined) {
         row(Id::Size, "Nominal Size", Size);
@@ -126,7 +126,7 @@ std::vector<PipeEditGridRow> CPipe::EditGridRows(const PipeListModuleState& pipe
         }
     }
     row(Id::Scaling, "Scaling (ID Reduction)", ScalingFactor == 0 ? std::string("None") : num(ScalingFactor) + "%");
-    row(Id::Friction, "Friction Data Set", defined(RoughnessDB()) ? RoughnessDB() : std::string("Unspecified"));
+    row(Id::Friction, "Friction Data Set", pipeEditgridDefined(RoughnessDB()) ? RoughnessDB() : std::string("Unspecified"));
     switch (RoughnessType()) {
         case 0: row(Id::Friction, "Roughness", withUnits(Roughness(), RoughnessUnits())); break;
         case 1: row(Id::Friction, "Roughness", num(Roughness()) + " (Relative)"); break;
@@ -185,7 +185,7 @@ std::vector<PipeEditGridRow> CPipe::EditGridRows(const PipeListModuleState& pipe
     if (SpecialCondition() == 0 || SpecialCondition() == 1)
         row(Id::SpecialCondition, "Special Condition", SpecialCondition() == 1 ? "Closed" : "None");
     row(Id::InitialFlow, "Initial Flow",
-        defined(InitialFlowUnits) ? CommonNumbers::textOfNumber(InitialFlow) + " " + InitialFlowUnits
+        pipeEditgridDefined(InitialFlowUnits) ? CommonNumbers::textOfNumber(InitialFlow) + " " + InitialFlowUnits
                                   : std::string("Unspecified"),
         Kind::InitialFlow);
     row(Id::DesignFactor, "Design Factor", num(DesignFactor));
@@ -232,6 +232,6 @@ std::vector<PipeEditGridRow> CPipe::EditGridRows(const PipeListModuleState& pipe
     row(Id::ServiceEnd, "Service Duration End", serviceText(ServiceEnd, ServiceUnits));
 
     group("Notes");
-    row(Id::Notes, "Notes", defined(Notes) ? "New Notes" : "No Notes", Kind::Notes);
+    row(Id::Notes, "Notes", pipeEditgridDefined(Notes) ? "New Notes" : "No Notes", Kind::Notes);
     return rows;
 }

@@ -15,10 +15,10 @@
 
 namespace {
 
-bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
+bool pipeHeatDefined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
 constexpr int16_t kIsothermal = 1;
 constexpr int16_t kGeneralHeatTransfer = 2;
-constexpr int16_t kHeatFlux = 3;
+constexpr int16_t kPipeHeatHeatFlux = 3;
 // Static losses only: no flow is known.
 constexpr double kNoFlowKnown = -0.9e30;
 
@@ -35,7 +35,7 @@ const CPipeType* catalogType(const std::string& material, const std::string& siz
 
 void CPipe::SetHeatTransferModel(int16_t model) {
     HeatTransferModel = model;
-    IsothermalTemperatureDegR = model == kIsothermal && defined(AmbientTemperatureUnits)
+    IsothermalTemperatureDegR = model == kIsothermal && pipeHeatDefined(AmbientTemperatureUnits)
                                     ? toDegR(AmbientTemperature, AmbientTemperatureUnits)
                                     : -1.0f;
 }
@@ -43,7 +43,7 @@ void CPipe::SetHeatTransferModel(int16_t model) {
 void CPipe::SetU(float value) {
     U = value;
     PipeHeatFlux = -1;
-    if (defined(U_Units) && HeatTransferModel == kHeatFlux)
+    if (pipeHeatDefined(U_Units) && HeatTransferModel == kPipeHeatHeatFlux)
         PipeHeatFlux = U * Units::GetHeatFluxFactorToBtuPerSecSqFt(U_Units);
 }
 
@@ -52,14 +52,14 @@ void CPipe::SetU_Units(const std::string& units) {
     AmbientConvectionCoef = -1;
     InternalConvectionCoefUser = -1;
     PipeHeatFlux = -1;
-    if (!defined(units)) return;
+    if (!pipeHeatDefined(units)) return;
     if (HeatTransferModel == kGeneralHeatTransfer) {
         const float c = Units::GetConvectionCoefficientFactorToBase(units);
         const CHTResistance& internal = htLayers_.view()[HTLayerKind::InternalConvection - 1];
         const CHTResistance& external = htLayers_.view()[HTLayerKind::ExternalConvection - 1];
         if (internal.Applied && internal.ConvectionCoeff > 0) InternalConvectionCoefUser = c * internal.ConvectionCoeff;
         if (external.Applied) AmbientConvectionCoef = c * external.ConvectionCoeff;
-    } else if (HeatTransferModel == kHeatFlux) {
+    } else if (HeatTransferModel == kPipeHeatHeatFlux) {
         PipeHeatFlux = U * Units::GetHeatFluxFactorToBtuPerSecSqFt(units);
     }
 }
@@ -67,7 +67,7 @@ void CPipe::SetU_Units(const std::string& units) {
 void CPipe::SetAmbientTemperature(float value) {
     AmbientTemperature = value;
     IsothermalTemperatureDegR = -1;
-    if (!defined(AmbientTemperatureUnits)) return;
+    if (!pipeHeatDefined(AmbientTemperatureUnits)) return;
     ambientTemperatureDegR_ = toDegR(value, AmbientTemperatureUnits);
     if (HeatTransferModel == kIsothermal) IsothermalTemperatureDegR = ambientTemperatureDegR_;
 }
@@ -75,7 +75,7 @@ void CPipe::SetAmbientTemperature(float value) {
 void CPipe::SetAmbientTemperatureUnits(const std::string& units) {
     AmbientTemperatureUnits = units;
     IsothermalTemperatureDegR = -1;
-    if (!defined(units)) return;
+    if (!pipeHeatDefined(units)) return;
     ambientTemperatureDegR_ = toDegR(AmbientTemperature, units);
     if (HeatTransferModel == kIsothermal) IsothermalTemperatureDegR = ambientTemperatureDegR_;
 }
@@ -133,7 +133,7 @@ void CPipe::UpdateHTResistanceOrder() {
 }
 
 void CPipe::UpdateConvectionCoefficients(int16_t slot) {
-    if (!defined(U_Units) || HeatTransferModel != kGeneralHeatTransfer) return;
+    if (!pipeHeatDefined(U_Units) || HeatTransferModel != kGeneralHeatTransfer) return;
     const float c = Units::GetConvectionCoefficientFactorToBase(U_Units);
     if (slot == 0 || slot == HTLayerKind::InternalConvection)
         InternalConvectionCoefUser = c * htLayers_.view()[HTLayerKind::InternalConvection - 1].ConvectionCoeff;
@@ -147,17 +147,17 @@ void CPipe::UpdateWallThicknessFromCatalog(int32_t basis) {
     const CPipeType* type = catalogType(Material, solver ? SolverSize : Size, solver ? SolverMaterialType : MaterialType);
     if (!type) return;
     const CHTResistance& current = htLayers_.view()[HTLayerKind::PipeWall - 1];
-    if (!current.Applied || !defined(current.ThicknessUnits())) return;
+    if (!current.Applied || !pipeHeatDefined(current.ThicknessUnits())) return;
     CHTResistance& wall = htLayers_.edit()[HTLayerKind::PipeWall - 1];
     wall.Thickness(type->WallThicknessFeet() * Units::GetLengthFactorFromFeet(wall.ThicknessUnits()));
 }
 
 void CPipe::UpdateInsulationFromCatalog(int32_t basis) {
-    if (HeatTransferModel != kGeneralHeatTransfer || !defined(Material)) return;
+    if (HeatTransferModel != kGeneralHeatTransfer || !pipeHeatDefined(Material)) return;
     const bool solver = basis == DiameterBasis::Solver || basis == DiameterBasis::SolverReduced;
     if (solver) {
-        if (!defined(SolverSize)) SolverSize = Size;
-        if (!defined(SolverMaterialType)) SolverMaterialType = MaterialType;
+        if (!pipeHeatDefined(SolverSize)) SolverSize = Size;
+        if (!pipeHeatDefined(SolverMaterialType)) SolverMaterialType = MaterialType;
     }
     const CPipeType* type = catalogType(Material, solver ? SolverSize : Size, solver ? SolverMaterialType : MaterialType);
     if (!type) return;
@@ -176,7 +176,7 @@ void CPipe::UpdateInsulationFromCatalog(int32_t basis) {
             set = find(name);
             if (set > 0) name = type->InsulationDatabaseNameAppend(set);
         }
-        const bool withThickness = set > 0 && defined(type->InsulationThicknessUnits(set));
+        const bool withThickness = set > 0 && pipeHeatDefined(type->InsulationThicknessUnits(set));
         if (!solver) {
             layer.ConductivitySourceName(name);
             if (withThickness) {

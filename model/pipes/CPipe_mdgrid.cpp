@@ -11,9 +11,9 @@
 
 namespace {
 
-bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
+bool pipeMdgridDefined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
 
-std::string num(double value) { return CommonNumbers::textOfSingle(static_cast<float>(value)); }
+std::string pipeMdgridNum(double value) { return CommonNumbers::textOfSingle(static_cast<float>(value)); }
 
 std::string twoLines(const std::string& first, const std::string& second) { return first + "\r\n" + second; }
 
@@ -109,8 +109,8 @@ const std::map<int16_t, std::vector<PipeMDHeading>>& headingTable() {
 
 // A value and its unit, or two empty cells when the unit names nothing.
 void addValueAndUnits(std::vector<std::string>& cells, double value, const std::string& units) {
-    if (defined(units)) {
-        cells.push_back(num(value));
+    if (pipeMdgridDefined(units)) {
+        cells.push_back(pipeMdgridNum(value));
         cells.push_back(units);
     } else {
         cells.insert(cells.end(), 2, std::string());
@@ -138,7 +138,7 @@ std::vector<std::string> CPipe::MDCells(const PipeListModuleState& pipes, int16_
         case 7: addValueAndUnits(cells, LengthTotal(), LengthUnits()); break;
         case 9: {
             const bool round = Geometry() == 0 || Geometry() == 3;
-            const double diameter = round || !defined(IDUnits())
+            const double diameter = round || !pipeMdgridDefined(IDUnits())
                                         ? ID()
                                         : IDFeet(DiameterBasis::Own) * Units::GetLengthFactorFromFeet(IDUnits());
             addValueAndUnits(cells, diameter, IDUnits());
@@ -148,10 +148,10 @@ std::vector<std::string> CPipe::MDCells(const PipeListModuleState& pipes, int16_
             add(RoughnessDB() == "None" ? std::string("Unspecified") : RoughnessDB());
             switch (RoughnessType()) {
                 case 0: addValueAndUnits(cells, Roughness(), RoughnessUnits()); break;
-                case 1: add(num(Roughness())); add("Eps/D"); break;
+                case 1: add(pipeMdgridNum(Roughness())); add("Eps/D"); break;
                 case 2: add("Smooth"); add(""); break;
-                case 3: add(Roughness() > 0 ? num(Roughness()) : ""); add("C Hazen-Williams"); break;
-                case 4: add(Roughness() > 0 ? num(Roughness()) : ""); add("Explicit f"); break;
+                case 3: add(Roughness() > 0 ? pipeMdgridNum(Roughness()) : ""); add("C Hazen-Williams"); break;
+                case 4: add(Roughness() > 0 ? pipeMdgridNum(Roughness()) : ""); add("Explicit f"); break;
                 case 5: add("MIT Crude Oil"); add(""); break;
                 case 6: add("Miller Turbulent"); add(""); break;
                 case 7: add("Frictionless"); add(""); break;
@@ -160,17 +160,17 @@ std::vector<std::string> CPipe::MDCells(const PipeListModuleState& pipes, int16_
                 default: emptyCells(2); break;
             }
             break;
-        case 13: add(num(Losses)); break;
-        case 53: add(num(DesignFactor)); break;
-        case 54: add(num(DesignFactorLosses)); break;
-        case 51: add(num(DesignFactorHeatTransfer)); break;
+        case 13: add(pipeMdgridNum(Losses)); break;
+        case 53: add(pipeMdgridNum(DesignFactor)); break;
+        case 54: add(pipeMdgridNum(DesignFactorLosses)); break;
+        case 51: add(pipeMdgridNum(DesignFactorHeatTransfer)); break;
         case 12: add(std::to_string(NumParallelPipes())); break;
-        case 104: add(num(ScalingFactor)); break;
+        case 104: add(pipeMdgridNum(ScalingFactor)); break;
         case 105:
             addValueAndUnits(cells, ScalingFactor > 0 ? ID() * (100 - ScalingFactor) / 100 : ID(), IDUnits());
             break;
         case 28:
-            if (defined(InitialFlowUnits)) {
+            if (pipeMdgridDefined(InitialFlowUnits)) {
                 const PipeModelDataDigits* digits = Link<PipeModelDataDigits>::get();
                 add(CommonNumbers::FormatSignificantDigits(CommonNumbers::textOfNumber(InitialFlow),
                                                            digits ? digits->OutputDigits() : int16_t{4}, 0));
@@ -186,8 +186,8 @@ std::vector<std::string> CPipe::MDCells(const PipeListModuleState& pipes, int16_
         }
         case 8: add(PIPEMod::GetPipeGeometryName(Geometry())); break;
         case 4: add(Material == "None" ? std::string("Unspecified") : Material.str()); break;
-        case 5: add(defined(Size) ? Size : ""); break;
-        case 6: add(defined(MaterialType) ? MaterialType : ""); break;
+        case 5: add(pipeMdgridDefined(Size) ? Size : ""); break;
+        case 6: add(pipeMdgridDefined(MaterialType) ? MaterialType : ""); break;
         case 25: {
             static const char* models[] = {"Adiabatic", "Isothermal", "General Heat Transfer", "Heat Flux"};
             add(HeatTransferModel >= 0 && HeatTransferModel <= 3 ? models[HeatTransferModel] : "");
@@ -205,7 +205,7 @@ std::vector<std::string> CPipe::MDCells(const PipeListModuleState& pipes, int16_
             add(ThicknessUnits);
             const auto conductivity = [&](const CHTResistance& layer) {
                 return layer.ConductivitySourceType != 0 ? std::string(TextBasics::trimmed(layer.ConductivitySourceName()))
-                                                         : num(layer.Conductivity);
+                                                         : pipeMdgridNum(layer.Conductivity);
             };
             for (int16_t slot = 1; slot <= 6; ++slot) {
                 const CHTResistance& layer = HTResistance(slot);
@@ -216,18 +216,18 @@ std::vector<std::string> CPipe::MDCells(const PipeListModuleState& pipes, int16_
                     continue;
                 }
                 if (insulation) add(layer.InternalResistanceFlag ? "Internal" : "External");
-                add(num(layer.HTAreaRatio));
-                if (insulation) add(num(layer.Thickness()));
+                add(pipeMdgridNum(layer.HTAreaRatio));
+                if (insulation) add(pipeMdgridNum(layer.Thickness()));
                 if (slot == HTLayerKind::InternalConvection)
                     add(layer.ConductivitySourceType == 1 ? FLUID::GetHeatTransferCorrelationName(0)
-                                                          : num(layer.ConvectionCoeff));
-                else if (slot == HTLayerKind::ExternalConvection) add(num(layer.ConvectionCoeff));
+                                                          : pipeMdgridNum(layer.ConvectionCoeff));
+                else if (slot == HTLayerKind::ExternalConvection) add(pipeMdgridNum(layer.ConvectionCoeff));
                 else add(conductivity(layer));
             }
             break;
         }
         case 14:
-            if (!defined(Fluidname)) add("");
+            if (!pipeMdgridDefined(Fluidname)) add("");
             else add(FluidType == 0 ? "Alias: " + Fluidname : Fluidname.str());
             break;
         case 15: addValueAndUnits(cells, FluidPressure, FluidPressureUnits); break;
@@ -316,7 +316,7 @@ std::vector<std::string> CPipe::MDCells(const PipeListModuleState& pipes, int16_
         case 36: {
             const int32_t type = code == 35 ? 1 : code == 37 ? 2 : code == 38 ? 3 : 0;
             if (OptimizeFlag == 2)
-                add(num(GetCostMult(type)) + (TextBasics::equalsIgnoringCase(CostMultUnits, "Percent") ? "%" : ""));
+                add(pipeMdgridNum(GetCostMult(type)) + (TextBasics::equalsIgnoringCase(CostMultUnits, "Percent") ? "%" : ""));
             else
                 add("None");
             break;
@@ -324,7 +324,7 @@ std::vector<std::string> CPipe::MDCells(const PipeListModuleState& pipes, int16_
         case 101:
         case 102: {
             const float value = code == 101 ? ServiceStart : ServiceEnd;
-            add(OptimizeFlag > 1 && value != -9999.0f ? num(value) + " " + ServiceUnits : std::string());
+            add(OptimizeFlag > 1 && value != -9999.0f ? pipeMdgridNum(value) + " " + ServiceUnits : std::string());
             break;
         }
         default: break;

@@ -8,16 +8,16 @@ namespace {
 
 constexpr size_t kPopUpLines = 40;
 
-bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
+bool pipePopupDefined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
 
-std::string num(float value) { return CommonNumbers::textOfSingle(value); }
+std::string pipePopupNum(float value) { return CommonNumbers::textOfSingle(value); }
 
 // A value with its unit, or "Unspecified" when the unit names nothing.
 std::string withUnits(float value, const std::string& units) {
-    return defined(units) ? num(value) + " " + units : std::string("Unspecified");
+    return pipePopupDefined(units) ? pipePopupNum(value) + " " + units : std::string("Unspecified");
 }
 
-std::string labelItems(int16_t showNameNum) {
+std::string pipePopupLabelItems(int16_t showNameNum) {
     if (showNameNum == 0) return "No Label Text";
     std::string text;
     const std::pair<int16_t, const char*> items[] = {{1, "Number"}, {2, "Name"}, {4, "Size"}, {8, "Schedule"}};
@@ -35,16 +35,16 @@ std::vector<std::string> CPipe::FillPopUp(const PipeListModuleState& pipes, cons
     const auto add = [&](std::string line) { lines.push_back(std::move(line)); };
 
     if (!Name().empty()) add("Name: " + Name());
-    if (full) add("Show on Workspace: " + labelItems(ShowNameNum));
+    if (full) add("Show on Workspace: " + pipePopupLabelItems(ShowNameNum));
     if (SpecialCondition() == 1) add("Special Condition:  Closed");
     else if (SpecialCondition() == 0) { if (full) add("Special Condition:  None"); }
     else add("Special Condition: ");
-    add("Material: " + (defined(Material) ? Material.str() : std::string("Unspecified")));
-    if (defined(Size)) add("Nominal Size: " + Size);
-    if (defined(MaterialType)) add("Type: " + MaterialType);
+    add("Material: " + (pipePopupDefined(Material) ? Material.str() : std::string("Unspecified")));
+    if (pipePopupDefined(Size)) add("Nominal Size: " + Size);
+    if (pipePopupDefined(MaterialType)) add("Type: " + MaterialType);
     add("Length= " + withUnits(LengthTotal(), LengthUnits()));
     add("Geometry: " + PIPEMod::GetPipeGeometryName(Geometry()));
-    if (!defined(Material) || Material == "(Unspecified)" || TypeFlag == 2) {
+    if (!pipePopupDefined(Material) || Material == "(Unspecified)" || TypeFlag == 2) {
         const std::string first = withUnits(NonCylinderDimension1(), NonCylinderDimension1Units());
         const std::string second = withUnits(NonCylinderDimension2(), NonCylinderDimension2Units());
         switch (Geometry()) {
@@ -57,12 +57,12 @@ std::vector<std::string> CPipe::FillPopUp(const PipeListModuleState& pipes, cons
         }
     }
     if (full || NumParallelPipes() > 1) add("Number of Parallel Pipes= " + std::to_string(NumParallelPipes()));
-    add("Friction Data Set= " + (defined(RoughnessDB()) ? RoughnessDB() : std::string("Unspecified")));
+    add("Friction Data Set= " + (pipePopupDefined(RoughnessDB()) ? RoughnessDB() : std::string("Unspecified")));
     switch (RoughnessType()) {
         case 0: add("Roughness= " + withUnits(Roughness(), RoughnessUnits())); break;
-        case 1: add("Roughness (e/D)= " + num(Roughness()) + " (Relative)"); break;
-        case 3: add("C Hazen Williams= " + num(Roughness())); break;
-        case 4: add("Friction Factor= " + num(Roughness())); break;
+        case 1: add("Roughness (e/D)= " + pipePopupNum(Roughness()) + " (Relative)"); break;
+        case 3: add("C Hazen Williams= " + pipePopupNum(Roughness())); break;
+        case 4: add("Friction Factor= " + pipePopupNum(Roughness())); break;
         case 10: break;
         default: add("Roughness= " + PIPEMod::GetFrictionModelName(RoughnessType())); break;
     }
@@ -71,20 +71,20 @@ std::vector<std::string> CPipe::FillPopUp(const PipeListModuleState& pipes, cons
         add(PipeThickness == -1 ? std::string("Pipe Thickness = Workspace default")
                                 : "Pipe Thickness = " + std::to_string(PipeThickness));
     }
-    if (Losses >= 0) add("Additional Losses= " + num(Losses));
-    if (full || DesignFactor != 1) add("Design Factor= " + num(DesignFactor));
-    if (full || DesignFactorLosses != 1) add("Design Factor For Losses= " + num(DesignFactorLosses));
-    if (full || DesignFactorHeatTransfer != 1) add("Design Factor Heat Transfer= " + num(DesignFactorHeatTransfer));
-    if (full || ScalingFactor != 0) add("Scaling Factor= " + num(ScalingFactor) + "%");
+    if (Losses >= 0) add("Additional Losses= " + pipePopupNum(Losses));
+    if (full || DesignFactor != 1) add("Design Factor= " + pipePopupNum(DesignFactor));
+    if (full || DesignFactorLosses != 1) add("Design Factor For Losses= " + pipePopupNum(DesignFactorLosses));
+    if (full || DesignFactorHeatTransfer != 1) add("Design Factor Heat Transfer= " + pipePopupNum(DesignFactorHeatTransfer));
+    if (full || ScalingFactor != 0) add("Scaling Factor= " + pipePopupNum(ScalingFactor) + "%");
     static const char* const heatModels[] = {"Adiabatic", "Isothermal", "General Heat Transfer", "Constant Heat Flux"};
     add("Heat Transfer Model: " +
         std::string(HeatTransferModel >= 0 && HeatTransferModel <= 3 ? heatModels[HeatTransferModel] : ""));
-    if ((HeatTransferModel == 1 || HeatTransferModel == 2) && defined(AmbientTemperatureUnits))
-        add("Ambient Temperature= " + num(AmbientTemperature) + " " + AmbientTemperatureUnits);
-    if (HeatTransferModel == 3 && defined(U_Units)) add("Heat Flux= " + num(U) + " " + U_Units);
+    if ((HeatTransferModel == 1 || HeatTransferModel == 2) && pipePopupDefined(AmbientTemperatureUnits))
+        add("Ambient Temperature= " + pipePopupNum(AmbientTemperature) + " " + AmbientTemperatureUnits);
+    if (HeatTransferModel == 3 && pipePopupDefined(U_Units)) add("Heat Flux= " + pipePopupNum(U) + " " + U_Units);
     if (full) {
         add("Heat Transfer Resistance Data");
-        const std::string flow = defined(InitialFlowUnits)
+        const std::string flow = pipePopupDefined(InitialFlowUnits)
                                      ? CommonNumbers::textOfNumber(InitialFlow) + " " + InitialFlowUnits
                                      : std::string("Unspecified");
         add("Initial Flow= " + flow);
@@ -124,19 +124,19 @@ std::vector<std::string> CPipe::FillPopUp(const PipeListModuleState& pipes, cons
             const int16_t type = CostMultTypes[i];
             const std::string label =
                 type == 0 ? std::string("Fittings/Losses") : Optimization::GetCostTypeName(type, 0);
-            add(label + " Cost Multiplier= " + num(value) + (percent ? "%" : ""));
+            add(label + " Cost Multiplier= " + pipePopupNum(value) + (percent ? "%" : ""));
         }
         const std::pair<const char*, float> service[] = {{"Service Duration Start= ", ServiceStart},
                                                          {"Service Duration End= ", ServiceEnd}};
         for (const auto& [label, value] : service) {
-            if (value != -9999) add(label + num(value) + " " + ServiceUnits);
+            if (value != -9999) add(label + pipePopupNum(value) + " " + ServiceUnits);
             else if (full) add(std::string(label) + "None");
         }
     }
     if (full) {
         add(NumDesignLimits() > 0 ? "Design Alerts (" + std::to_string(NumDesignLimits()) + " defined)"
                                   : std::string("Design Alerts (none)"));
-        if (defined(Notes)) add("Notes");
+        if (pipePopupDefined(Notes)) add("Notes");
         if (pipeGroups.StaticPressureOption) add("Static Pressure Boundary Data");
     }
     if (PipesState().StopAtEveryError && !PipeClosedBy.empty()) add(PipeClosedBy);

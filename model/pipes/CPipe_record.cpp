@@ -23,7 +23,7 @@ const std::string kOlderFittingsVersion = "05 ";
 // The ID of the catalog's extra loss item, which carries a K typed in by the user.
 constexpr const char* kExtraLossID = "800";
 
-bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
+bool pipeRecordDefined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
 std::string trimmed(const std::string& text) { return TextBasics::trimmed(text); }
 std::string orNone(const std::string& text) {
     std::string value = trimmed(text);
@@ -144,7 +144,7 @@ std::string CPipe::BuildData() const {
     w.text(trimmed(RoughnessDB())).integer(RoughnessType()).real(Roughness()).text(trimmed(RoughnessUnits()));
     w.raw(ViscosityModel.BuildData());
     w.integer(Geometry()).text(trimmed(Material)).text(trimmed(Size)).text(trimmed(MaterialType));
-    w.real(Losses).text(fittingsVersion() + (defined(trimmed(PipeLossString)) ? trimmed(PipeLossString) : "None"));
+    w.real(Losses).text(fittingsVersion() + (pipeRecordDefined(trimmed(PipeLossString)) ? trimmed(PipeLossString) : "None"));
     w.real(DesignFactor).real(DesignFactorLosses).integer(InitialFlowType).dbl(InitialFlow);
     w.text(trimmed(InitialFlowUnits)).integer(FluidType).text(orNone(Fluidname));
     if (FluidType >= 2 && FluidType <= 4) w.real(FluidPressure).text(orNone(FluidPressureUnits));
@@ -198,7 +198,7 @@ void CPipe::ParseData(PipesModelModuleState& pipeGroups, const std::string& Data
     r.text(name_);
     LengthUnits(r.textOr(LengthUnits()));
     std::string elevationUnits = r.textOr(ElevationUnits());
-    if (!defined(elevationUnits)) elevationUnits = LengthUnits();
+    if (!pipeRecordDefined(elevationUnits)) elevationUnits = LengthUnits();
     ElevationUnits(elevationUnits);
     BeginElevation(r.realOr(BeginElevation()));
 
@@ -276,11 +276,11 @@ void CPipe::ParseData(PipesModelModuleState& pipeGroups, const std::string& Data
             fittingsText = prefix == kOlderFittingsVersion
                                ? PIPEMod::UpgradeFittingsTextToV6(fittings.substr(3))
                                : PIPEMod::UpgradeFittingsTextToV6(PIPEMod::UpgradeFittingsTextToV5(fittings));
-            if (Losses > 0 && !defined(trimmed(fittingsText)))
+            if (Losses > 0 && !pipeRecordDefined(trimmed(fittingsText)))
                 fittingsText = std::string(kExtraLossID) + ":1:" + CommonNumbers::fileTextOfSingle(Losses) + ":-1";
         }
     }
-    if (fittingsPresent) SetPipeLossString(defined(trimmed(fittingsText)) ? trimmed(fittingsText) : std::string());
+    if (fittingsPresent) SetPipeLossString(pipeRecordDefined(trimmed(fittingsText)) ? trimmed(fittingsText) : std::string());
 
     r.real(DesignFactor);
     r.real(DesignFactorLosses);
@@ -428,9 +428,9 @@ void CPipe::ParseData(PipesModelModuleState& pipeGroups, const std::string& Data
         HTAreaRatio = 1;
         SetU(-1);
         Internal_hc = 0;
-        if (!defined(ConductivityUnits))
+        if (!pipeRecordDefined(ConductivityUnits))
             ConductivityUnits = pipeGroups.ParameterPrefs.PreferredUnits[Units::ConductivityUnits];
-        if (!defined(ThicknessUnits)) ThicknessUnits = pipeGroups.ParameterPrefs.PreferredUnits[Units::DiameterUnits];
+        if (!pipeRecordDefined(ThicknessUnits)) ThicknessUnits = pipeGroups.ParameterPrefs.PreferredUnits[Units::DiameterUnits];
     }
 
     std::string legacyCostText;

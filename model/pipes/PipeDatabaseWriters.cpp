@@ -35,7 +35,7 @@ std::string localUserDatabaseFile() {
 
 // The file's lines, trimmed, without their line ends; false when it cannot be read. A file that does not exist
 // yet reads as empty.
-bool readTrimmedLines(const std::string& path, Lines& lines) {
+bool pipeDatabaseWritersReadTrimmedLines(const std::string& path, Lines& lines) {
     lines.clear();
     if (path.empty()) return false;
     if (!CommonFiles::FileExists(path)) return true;
@@ -111,7 +111,7 @@ bool AddPipeMaterialToDatabase() {
     const std::string heading = GetDBSectionHeader(DBSection::PipeMaterials);
     Lines old;
     std::string error;
-    bool ok = readTrimmedLines(path, old);
+    bool ok = pipeDatabaseWritersReadTrimmedLines(path, old);
     if (!ok) error = "Could not read " + path + ".";
 
     if (ok) {

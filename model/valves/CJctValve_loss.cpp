@@ -96,11 +96,11 @@ void CJctValve::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
 // ---------------------------------------------------------------- goal seek
 
 namespace {
-bool acceptsGoalSeekKind(int32_t solverValueType) { return solverValueType == 0 || solverValueType == 2; }
+bool jctValveLossAcceptsGoalSeekKind(int32_t solverValueType) { return solverValueType == 0 || solverValueType == 2; }
 }  // namespace
 
 void CJctValve::TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) {
-    if (!acceptsGoalSeekKind(solverValueType)) return;
+    if (!jctValveLossAcceptsGoalSeekKind(solverValueType)) return;
     switch (VQKParameter) {
     case ValveGoalSeekParameter::LossValue: LossValueChanged = ValueToSet; break;
     case ValveGoalSeekParameter::CdA: cdaToSolver(ValueToSet); break;
@@ -126,7 +126,7 @@ float CJctValve::GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKP
 }
 
 void CJctValve::TransferSolverValuesToUser(int32_t solverValueType, int16_t VQKParameter, bool ResetFlag) {
-    if (!acceptsGoalSeekKind(solverValueType)) return;
+    if (!jctValveLossAcceptsGoalSeekKind(solverValueType)) return;
     if (ResetFlag) {
         switch (VQKParameter) {
         case ValveGoalSeekParameter::LossValue: LossValueUser(SavedLossValueUser); break;

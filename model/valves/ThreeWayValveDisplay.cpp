@@ -10,9 +10,9 @@
 
 namespace {
 
-std::string number(float value) { return CommonNumbers::textOfSingle(value); }
+std::string threeWayValveDisplayNumber(float value) { return CommonNumbers::textOfSingle(value); }
 
-JctEditGridRow gridRow(int16_t id, std::string name, std::string value) {
+JctEditGridRow threeWayValveDisplayGridRow(int16_t id, std::string name, std::string value) {
     JctEditGridRow row;
     row.Id = id;
     row.Name = std::move(name);
@@ -34,8 +34,8 @@ std::string conditionText(int16_t condition) {
 
 std::vector<JctEditGridRow> CJctThreeWayValve::JctTypeGridRows(const CJctCommon& Parent) const {
     std::vector<JctEditGridRow> own;
-    own.push_back(gridRow(102, "Actual Percent Open", PctOpen < 0.0f ? std::string("Unspecified") : number(PctOpen)));
-    own.push_back(gridRow(103, "Open Percentage Data", "Apply New Table"));
+    own.push_back(threeWayValveDisplayGridRow(102, "Actual Percent Open", PctOpen < 0.0f ? std::string("Unspecified") : threeWayValveDisplayNumber(PctOpen)));
+    own.push_back(threeWayValveDisplayGridRow(103, "Open Percentage Data", "Apply New Table"));
     std::vector<JctEditGridRow> transient = ExtendedTimeGridRows(110, TransientSpecialCondition);
     // This valve names its transient special condition row by the condition itself.
     for (JctEditGridRow& row : transient) {
@@ -45,12 +45,12 @@ std::vector<JctEditGridRow> CJctThreeWayValve::JctTypeGridRows(const CJctCommon&
     own.insert(own.end(), transient.begin(), transient.end());
     std::vector<JctEditGridRow> optional;
     if (const std::string condition = conditionText(Parent.SpecialCondition()); !condition.empty())
-        optional.push_back(gridRow(101, "Special Condition", condition));
+        optional.push_back(threeWayValveDisplayGridRow(101, "Special Condition", condition));
     std::vector<JctEditGridRow> rows = JctTypeGridPattern(Parent, "Loss Model", std::move(own), std::move(optional), 106, OptimizeFlag);
     JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
     const int16_t count = NumConstraints();
     JctEditGridRow constraints =
-        gridRow(107, "# Constraints", count == 1 ? "1 (" + ConstraintName(1) + ")" : std::to_string(count));
+        threeWayValveDisplayGridRow(107, "# Constraints", count == 1 ? "1 (" + ConstraintName(1) + ")" : std::to_string(count));
     constraints.Action = JunctionsProgramState().JctGlobalEditActions[kConstraintListAction];
     constraints.ActionCode = static_cast<int16_t>(kConstraintListAction);
     rows.push_back(constraints);
@@ -133,9 +133,9 @@ std::vector<std::string> CJctThreeWayValve::JctTypeMDHeadings(int16_t ParamNum) 
 
 std::vector<std::string> CJctThreeWayValve::JctTypeMDCells(const CJctCommon&, int16_t ParamNum) const {
     switch (ParamNum) {
-    case 102: return {PctOpen >= 0.0f ? number(PctOpen) : std::string()};
-    case 104: return {Cv1() >= 0.0f ? number(Cv1()) : std::string()};
-    case 105: return {Cv2() >= 0.0f ? number(Cv2()) : std::string()};
+    case 102: return {PctOpen >= 0.0f ? threeWayValveDisplayNumber(PctOpen) : std::string()};
+    case 104: return {Cv1() >= 0.0f ? threeWayValveDisplayNumber(Cv1()) : std::string()};
+    case 105: return {Cv2() >= 0.0f ? threeWayValveDisplayNumber(Cv2()) : std::string()};
     case 106: return {JctOptimizationLevelText(OptimizeFlag)};
     case 107: {
         std::string names;
@@ -162,7 +162,7 @@ std::vector<std::string> CJctThreeWayValve::FillJctTypePopUp(int16_t TypeFlag, c
     const int16_t condition = Parent.SpecialCondition();
     if (condition == 1 || condition == 3 || condition == 4 || (condition == 0 && full))
         lines.push_back("Special Condition: " + conditionText(condition));
-    if (PctOpen >= 0.0f) lines.push_back("Actual % Open= " + number(PctOpen));
+    if (PctOpen >= 0.0f) lines.push_back("Actual % Open= " + threeWayValveDisplayNumber(PctOpen));
     const bool anyEvent = Event[0].EventParameter >= 0 || Event[1].EventParameter >= 0;
     auto eventLine = [&](int16_t e, const char* which) {
         const int16_t parameter = Event[static_cast<size_t>(e)].EventParameter;

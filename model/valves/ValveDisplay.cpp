@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string number(float value) { return CommonNumbers::textOfSingle(value); }
+std::string valveDisplayNumber(float value) { return CommonNumbers::textOfSingle(value); }
 
 JctEditGridRow gridRow(int16_t id, std::string name, std::string value) {
     JctEditGridRow row;
@@ -31,19 +31,19 @@ JctEditGridRow gridRow(int16_t id, std::string name, std::string value) {
 }
 
 std::string valueAndUnits(float value, const std::string& units) {
-    return CommonStrings::IsStringDefined(units) ? number(value) + " " + TextBasics::trimmed(units) : std::string("Unspecified");
+    return CommonStrings::IsStringDefined(units) ? valveDisplayNumber(value) + " " + TextBasics::trimmed(units) : std::string("Unspecified");
 }
 
 std::vector<std::string> valueAndUnitsCells(float value, const std::string& units) {
     if (CommonStrings::IsStringUndefined(units)) return {"", ""};
-    return {number(value), TextBasics::trimmed(units)};
+    return {valveDisplayNumber(value), TextBasics::trimmed(units)};
 }
 
 std::string joinedConstants(const CJctValve& valve) {
     const std::string separator = CommonNumbers::GetDecimalSeparator() == ',' ? ":" : ",";
     std::string text;
     for (int16_t i = 0; i < valve.NumCurveFitConsts(); ++i)
-        text += (i ? separator : std::string()) + number(valve.CurveFitConstant(i));
+        text += (i ? separator : std::string()) + valveDisplayNumber(valve.CurveFitConstant(i));
     return text;
 }
 
@@ -65,18 +65,18 @@ std::vector<JctEditGridRow> CJctValve::JctTypeGridRows(const CJctCommon& Parent)
     else if (ValveSource == ValveLossSource::UserSpecified)
         own.push_back(gridRow(111, "Valve Data Source", "User Specified (Not Handbook)"));
     if (LossType == ValveLossModel::Cv) {
-        if (LossValueUser() >= 0.0f) own.push_back(gridRow(102, "User Specified Cv", "Cv= " + number(LossValueUser())));
-        if (XTUser() >= 0.0f) own.push_back(gridRow(130, "Xt", "Xt= " + number(XTUser())));
+        if (LossValueUser() >= 0.0f) own.push_back(gridRow(102, "User Specified Cv", "Cv= " + valveDisplayNumber(LossValueUser())));
+        if (XTUser() >= 0.0f) own.push_back(gridRow(130, "Xt", "Xt= " + valveDisplayNumber(XTUser())));
     }
     if (LossType == ValveLossModel::CvFromOpenPctTable && PctOpen >= 0.0f)
-        own.push_back(gridRow(102, "Cv From Open % Table", "% Open= " + number(PctOpen)));
+        own.push_back(gridRow(102, "Cv From Open % Table", "% Open= " + valveDisplayNumber(PctOpen)));
     if (cvModel(LossType)) {
-        if (FL >= 0.0f) own.push_back(gridRow(128, "FL", "FL= " + number(FL)));
-        if (FD >= 0.0f) own.push_back(gridRow(127, "FD", "FD= " + number(FD)));
-        if (ID() >= 0.0f) own.push_back(gridRow(129, "ID", "ID= " + number(ID()) + " " + IDUnits()));
+        if (FL >= 0.0f) own.push_back(gridRow(128, "FL", "FL= " + valveDisplayNumber(FL)));
+        if (FD >= 0.0f) own.push_back(gridRow(127, "FD", "FD= " + valveDisplayNumber(FD)));
+        if (ID() >= 0.0f) own.push_back(gridRow(129, "ID", "ID= " + valveDisplayNumber(ID()) + " " + IDUnits()));
     }
     if (LossType == ValveLossModel::ConstantK && LossValueUser() >= 0.0f)
-        own.push_back(gridRow(102, "Constant Loss Type", "K= " + number(LossValueUser())));
+        own.push_back(gridRow(102, "Constant Loss Type", "K= " + valveDisplayNumber(LossValueUser())));
     if (curveModel(LossType)) {
         own.push_back(gridRow(102, "Variable Loss Type",
                               Junction::GetCurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits)));
@@ -92,8 +92,8 @@ std::vector<JctEditGridRow> CJctValve::JctTypeGridRows(const CJctCommon& Parent)
     switch (BaseAreaType()) {
     case 0: own.push_back(gridRow(110, "Base Area", "Upstream Pipe Area")); break;
     case 1: own.push_back(gridRow(110, "Base Area", "Downstream Pipe Area")); break;
-    case 2: own.push_back(gridRow(110, "Base Area", number(BaseAreaValue()) + " " + BaseAreaUnits())); break;
-    case 3: own.push_back(gridRow(110, "Base Diameter", number(BaseAreaValue()) + " " + BaseAreaUnits())); break;
+    case 2: own.push_back(gridRow(110, "Base Area", valveDisplayNumber(BaseAreaValue()) + " " + BaseAreaUnits())); break;
+    case 3: own.push_back(gridRow(110, "Base Diameter", valveDisplayNumber(BaseAreaValue()) + " " + BaseAreaUnits())); break;
     case 4: own.push_back(gridRow(110, "Base Area", "Upstream Pipe Area Reduced")); break;
     case 5: own.push_back(gridRow(110, "Base Area", "Downstream Pipe Area Reduced")); break;
     default: break;
@@ -175,7 +175,7 @@ std::vector<std::string> CJctValve::JctTypeMDCells(const CJctCommon&, int16_t Pa
         }
     case 103:
         if ((LossType == ValveLossModel::Cv && LossValueUser() > 0.0f) || LossType == ValveLossModel::ConstantK)
-            return {number(LossValueUser())};
+            return {valveDisplayNumber(LossValueUser())};
         return {curveModel(LossType) ? "Variable" : ""};
     case 104: {
         if (!curveModel(LossType)) return {"", "", "", ""};
@@ -195,7 +195,7 @@ std::vector<std::string> CJctValve::JctTypeMDCells(const CJctCommon&, int16_t Pa
         if (LossType == ValveLossModel::Cv || LossType == ValveLossModel::ConstantK) return cells;
         for (int16_t i = 0; i < 5; ++i) {
             if (CurveFitType == 1 || CurveFitType == -2)
-                cells[static_cast<size_t>(i)] = i < NumCurveFitConsts() ? number(CurveFitConstant(i)) : std::string("0");
+                cells[static_cast<size_t>(i)] = i < NumCurveFitConsts() ? valveDisplayNumber(CurveFitConstant(i)) : std::string("0");
             else if (CurveFitType == 2)
                 cells[static_cast<size_t>(i)] = "XY-Data";
         }
@@ -210,7 +210,7 @@ std::vector<std::string> CJctValve::JctTypeMDCells(const CJctCommon&, int16_t Pa
         case 0: return {"Upstream Pipe", ""};
         case 1: return {"Downstream Pipe", ""};
         case 2:
-        case 3: return {number(BaseAreaValue()), TextBasics::trimmed(BaseAreaUnits())};
+        case 3: return {valveDisplayNumber(BaseAreaValue()), TextBasics::trimmed(BaseAreaUnits())};
         case 4: return {"Upstream Pipe Reduced", ""};
         case 5: return {"Downstream Pipe Reduced", ""};
         default: return {"", ""};
@@ -232,13 +232,13 @@ std::vector<std::string> CJctValve::JctTypeMDCells(const CJctCommon&, int16_t Pa
     case 122:
     case 123: return {Event[static_cast<size_t>(ParamNum - 122)].EventParameter < 0 ? "Does Not Exist" : "Exists"};
     case 125: return {OpenPctInfo && OpenPctInfo->NumDataPoints() > 0 ? "Yes" : "No"};
-    case 126: return {PctOpen > 0.0f ? number(PctOpen) : std::string()};
-    case 127: return {cv && FD > 0.0f ? number(FD) : std::string()};
-    case 128: return {cv && FL > 0.0f ? number(FL) : std::string()};
+    case 126: return {PctOpen > 0.0f ? valveDisplayNumber(PctOpen) : std::string()};
+    case 127: return {cv && FD > 0.0f ? valveDisplayNumber(FD) : std::string()};
+    case 128: return {cv && FL > 0.0f ? valveDisplayNumber(FL) : std::string()};
     case 129:
-        if (cv && CommonStrings::IsStringDefined(IDUnits())) return {number(ID()), TextBasics::trimmed(IDUnits())};
+        if (cv && CommonStrings::IsStringDefined(IDUnits())) return {valveDisplayNumber(ID()), TextBasics::trimmed(IDUnits())};
         return {"", ""};
-    case 130: return {cv && XTUser() > 0.0f ? number(XTUser()) : std::string()};
+    case 130: return {cv && XTUser() > 0.0f ? valveDisplayNumber(XTUser()) : std::string()};
     default: return {};
     }
 }
@@ -252,16 +252,16 @@ std::vector<std::string> CJctValve::FillJctTypePopUp(int16_t TypeFlag, const CJc
         lines.push_back(std::string("Loss Data Source:") +
                         (ValveSource == ValveLossSource::Handbook ? " Handbook - " + handbookName(*this) : std::string(" User Specified")));
     if (cvModel(LossType)) {
-        if (LossType == ValveLossModel::CvFromOpenPctTable && PctOpen > 0.0f) lines.push_back("Open Percent= " + number(PctOpen) + "%");
-        if (LossValueUser() >= 0.0f) lines.push_back("Cv= " + number(LossValueUser()));
-        if (XTUser() > 0.0f) lines.push_back("Xt= " + number(XTUser()));
+        if (LossType == ValveLossModel::CvFromOpenPctTable && PctOpen > 0.0f) lines.push_back("Open Percent= " + valveDisplayNumber(PctOpen) + "%");
+        if (LossValueUser() >= 0.0f) lines.push_back("Cv= " + valveDisplayNumber(LossValueUser()));
+        if (XTUser() > 0.0f) lines.push_back("Xt= " + valveDisplayNumber(XTUser()));
         if (full) {
-            if (FD >= 0.0f) lines.push_back("FD= " + number(FD));
-            if (FL >= 0.0f) lines.push_back("FL= " + number(FL));
-            if (CommonStrings::IsStringDefined(IDUnits())) lines.push_back("Valve Diameter= " + number(ID()) + " " + TextBasics::trimmed(IDUnits()));
+            if (FD >= 0.0f) lines.push_back("FD= " + valveDisplayNumber(FD));
+            if (FL >= 0.0f) lines.push_back("FL= " + valveDisplayNumber(FL));
+            if (CommonStrings::IsStringDefined(IDUnits())) lines.push_back("Valve Diameter= " + valveDisplayNumber(ID()) + " " + TextBasics::trimmed(IDUnits()));
         }
     } else if (LossType == ValveLossModel::ConstantK) {
-        if (LossValueUser() >= 0.0f) lines.push_back("K= " + number(LossValueUser()));
+        if (LossValueUser() >= 0.0f) lines.push_back("K= " + valveDisplayNumber(LossValueUser()));
     } else if (curveModel(LossType)) {
         lines.push_back(Junction::GetVariableCurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
         if (CurveFitType == 1 || CurveFitType == -2)
@@ -272,15 +272,15 @@ std::vector<std::string> CJctValve::FillJctTypePopUp(int16_t TypeFlag, const CJc
     if (full && LossMultipliers && LossMultipliers->NumDataPoints() > 0) lines.emplace_back("Losses Change with Diameter");
     if (ExitType || full) {
         auto exitLine = [&](const char* head, float value, const std::string& units) {
-            if (CommonStrings::IsStringDefined(units)) lines.push_back(head + number(value) + " " + TextBasics::trimmed(units));
+            if (CommonStrings::IsStringDefined(units)) lines.push_back(head + valveDisplayNumber(value) + " " + TextBasics::trimmed(units));
             else if (full) lines.push_back(std::string(head) + "Unspecified");
         };
         exitLine("Exit Pressure= ", BackPressure, BackPressureUnits);
         exitLine("Exit Temperature= ", BackTemperature, BackTemperatureUnits);
     }
     switch (BaseAreaType()) {
-    case 2: lines.push_back("Base Area= " + number(BaseAreaValue()) + " " + BaseAreaUnits()); break;
-    case 3: lines.push_back("Base Diameter= " + number(BaseAreaValue()) + " " + BaseAreaUnits()); break;
+    case 2: lines.push_back("Base Area= " + valveDisplayNumber(BaseAreaValue()) + " " + BaseAreaUnits()); break;
+    case 3: lines.push_back("Base Diameter= " + valveDisplayNumber(BaseAreaValue()) + " " + BaseAreaUnits()); break;
     case 0: if (full) lines.emplace_back("Base Area= Upstream Pipe Area"); break;
     case 1: if (full) lines.emplace_back("Base Area= Downstream Pipe Area"); break;
     case 4: if (full) lines.emplace_back("Base Area= Upstream Pipe Area Reduced"); break;
@@ -288,7 +288,7 @@ std::vector<std::string> CJctValve::FillJctTypePopUp(int16_t TypeFlag, const CJc
     default: break;
     }
     if (CommonStrings::IsStringDefined(RestrictedAreaUnits()))
-        lines.push_back("CdA= " + number(RestrictedArea()) + " " + TextBasics::trimmed(RestrictedAreaUnits()));
+        lines.push_back("CdA= " + valveDisplayNumber(RestrictedArea()) + " " + TextBasics::trimmed(RestrictedAreaUnits()));
     else if (full) lines.emplace_back("CdA= Unspecified");
     const std::string level = JctOptimizationLevelText(OptimizeFlag);
     lines.push_back("Optimization Level= " + level);

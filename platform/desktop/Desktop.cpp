@@ -92,14 +92,14 @@ struct DesktopState {
     std::chrono::steady_clock::time_point lastPumped;
 };
 
-DesktopState& state() {
+DesktopState& desktopState() {
     static DesktopState instance;
     return instance;
 }
 
 // Moves the forms' clock to real time, firing due timers, and wakes the loop when the next one is due.
 void followRealTime() {
-    DesktopState& s = state();
+    DesktopState& s = desktopState();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s.started);
     ui::VirtualClock& clock = ui::virtualClock();
     const std::int64_t target = s.clockAtStart + elapsed.count();
@@ -112,7 +112,7 @@ void followRealTime() {
 }
 
 void onIdle(wxIdleEvent& e) {
-    DesktopState& s = state();
+    DesktopState& s = desktopState();
     e.Skip();
     followRealTime();
     if (s.windows) s.windows->syncIdle();
@@ -130,7 +130,7 @@ constexpr auto kPumpInterval = std::chrono::milliseconds(15);
 
 // DoEvents: the long computations yield to the loop, so the window repaints and Pause and Cancel are seen.
 void pumpEvents() {
-    DesktopState& s = state();
+    DesktopState& s = desktopState();
     if (s.inPump || !wxTheApp) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - s.lastPumped < kPumpInterval) return;
@@ -150,10 +150,10 @@ void pumpEvents() {
 
 bool displayAvailable() { return displayOpens(); }
 
-bool isOpen() { return state().open; }
+bool isOpen() { return desktopState().open; }
 
 bool open(const std::string& programName, std::string& error) {
-    DesktopState& s = state();
+    DesktopState& s = desktopState();
     if (s.open) return true;
     if (!displayAvailable()) {
         error = "no display to open a window on";
@@ -202,7 +202,7 @@ bool open(const std::string& programName, std::string& error) {
 }
 
 void close() {
-    DesktopState& s = state();
+    DesktopState& s = desktopState();
     if (!s.open) return;
     s.timer.reset();
     closeHelpWindow();
@@ -223,7 +223,7 @@ void close() {
 }
 
 void run() {
-    if (!state().open) return;
+    if (!desktopState().open) return;
     ui::Form* main = ui::mainForm();
     if (!main || !main->isLoaded()) return;
     // The loop ends when the main form is unloaded: its window is removed and nothing is left to show.
@@ -238,7 +238,7 @@ void run() {
 }
 
 void settle() {
-    if (!state().open) return;
+    if (!desktopState().open) return;
     // Outside the main loop (a test, the start-up) a loop of our own dispatches the toolkit's events.
     wxEventLoopBase* active = wxEventLoopBase::GetActive();
     std::unique_ptr<wxGUIEventLoop> own;
@@ -272,7 +272,7 @@ void settleFor(int milliseconds) {
 }
 
 void whenIdle(std::function<void()> step) {
-    state().idleSteps.push_back(std::move(step));
+    desktopState().idleSteps.push_back(std::move(step));
     if (wxTheApp) wxTheApp->WakeUpIdle();
 }
 

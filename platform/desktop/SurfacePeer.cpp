@@ -40,7 +40,7 @@ int heldButtons(const wxMouseEvent& e) {
            (e.MiddleIsDown() ? ui::vbMiddleButton : 0);
 }
 
-int shiftOf(const wxMouseEvent& e) {
+int surfacePeerShiftOf(const wxMouseEvent& e) {
     return (e.ShiftDown() ? ui::vbShiftMask : 0) | (e.ControlDown() ? ui::vbCtrlMask : 0) | (e.AltDown() ? ui::vbAltMask : 0);
 }
 
@@ -347,7 +347,7 @@ void SurfacePeer::mouse(wxMouseEvent& e) {
     ui::Control* target = captured_ ? captured_ : under;
     if (!target) target = &box;
     const auto [x, y] = pointFor(*target, xTwips, yTwips);
-    const int shift = shiftOf(e);
+    const int shift = surfacePeerShiftOf(e);
     if (e.ButtonDown()) {
         panel_->SetFocus();
         captured_ = target;
@@ -409,7 +409,7 @@ void SurfacePeer::wheel(wxMouseEvent& e) {
     if (!control_ || e.GetWheelDelta() == 0) return;
     const int notches = e.GetWheelRotation() / e.GetWheelDelta();
     if (notches == 0) return;
-    int shift = shiftOf(e);
+    int shift = surfacePeerShiftOf(e);
     // A sideways wheel scrolls across, as the wheel does with Shift.
     if (e.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) shift |= ui::vbShiftMask;
     ui::Control& box = *control_;

@@ -11,7 +11,7 @@ namespace platform::ui {
 
 namespace {
 
-std::vector<Control*> childrenOf(const Control* container) {
+std::vector<Control*> controlsChildrenOf(const Control* container) {
     std::vector<Control*> result;
     if (!container->form()) return result;
     for (Control* c : container->form()->controls())
@@ -22,10 +22,10 @@ std::vector<Control*> childrenOf(const Control* container) {
 }  // namespace
 
 Frame::Frame(Form* form, std::string name, int index) : CaptionedControl(form, std::move(name), index) {}
-std::vector<Control*> Frame::children() const { return childrenOf(this); }
+std::vector<Control*> Frame::children() const { return controlsChildrenOf(this); }
 
 PictureBox::PictureBox(Form* form, std::string name, int index) : Control(form, std::move(name), index) {}
-std::vector<Control*> PictureBox::children() const { return childrenOf(this); }
+std::vector<Control*> PictureBox::children() const { return controlsChildrenOf(this); }
 
 void PictureBox::Cls() {
     printed_.clear();

@@ -15,7 +15,7 @@ using detail::PropertyFailed;
 
 namespace {
 
-constexpr double kInchesPerFoot = 0.08333333;
+constexpr double kDischargeJunctionsInchesPerFoot = 0.08333333;
 
 // Z or γ at a junction: the first pipe leaving it with a forward flow, else the mean of all its pipe ends.
 template <class Member>
@@ -154,7 +154,7 @@ void UpdateSpray(const FlowRun& run, int32_t jct) {
     if (j.LossType == 0) {
         const double rho = ComputeDischargeJunctionDensity(run, jct);
         const double c0 = j.JctLossCoefficients[0];
-        j.RSpray = 1.0 / (2.0 * c0 * c0 * rho * kGc / (kInchesPerFoot * kInchesPerFoot));
+        j.RSpray = 1.0 / (2.0 * c0 * c0 * rho * kGc / (kDischargeJunctionsInchesPerFoot * kDischargeJunctionsInchesPerFoot));
     } else if (j.LossType == 3) {
         ResistanceCurve(run, jct, j.RSpray);
     }

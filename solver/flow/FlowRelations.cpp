@@ -15,7 +15,7 @@ using namespace detail;
 
 namespace {
 
-int32_t MaxLocal(const FlowRun& run) { return run.flow.Settings.MaximumLocalIterations; }
+int32_t flowRelationsMaxLocal(const FlowRun& run) { return run.flow.Settings.MaximumLocalIterations; }
 
 // k/(k − 1) kept finite when k reaches 1.
 double PressureExponent(double k) {
@@ -60,7 +60,7 @@ float ComputeMachFromFlowParameter(const FlowRun& run, float flowParameter, doub
         Mnew = F > 0.0f ? flowParameter * M / F : 1.0f;
         if (Mnew > 0.99f && M > 0.99f && std::fabs(Mnew - M) < 1e-4f) break;
         if (std::fabs(Mnew - M) / Mnew < 1e-6f) break;
-        if (pass >= MaxLocal(run) + 1) {
+        if (pass >= flowRelationsMaxLocal(run) + 1) {
             run.flow.SolverStatus = Status::kMachFromFlowParameter;
             break;
         }

@@ -19,7 +19,7 @@ using T = SetupJctType;
 
 int sgn(double x) { return (x > 0) - (x < 0); }
 
-SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
+SolverJct& energyBalanceSJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
 
 // The leg's pipe at the junction: its first pipe where the leg starts (signed number not positive), else its last.
 int32_t endPipeAt(const SetupNetwork& net, int32_t signedLeg) {
@@ -107,7 +107,7 @@ namespace {
 template <class ShiftOf>
 bool mixJunction(const NetworkRun& run, int32_t J, bool withTemperature, const ShiftOf& shiftOf) {
     const SetupJct& j = run.net.Jct(J);
-    if (j.NumOpenLegsAtJct() < 2 || SJ(run, J).IsDynamicMixture || isTempSourceOtherThanBranch(run.net, J))
+    if (j.NumOpenLegsAtJct() < 2 || energyBalanceSJ(run, J).IsDynamicMixture || isTempSourceOtherThanBranch(run.net, J))
         return false;
     double sum = 0.0, mass = 0.0, shifted = 0.0;
     int32_t count = 0, lastPipe = 0;
@@ -128,8 +128,8 @@ bool mixJunction(const NetworkRun& run, int32_t J, bool withTemperature, const S
         mass += j.FlowJct;
         ++count;
         const int32_t fluidPipe = lastPipe > 0 ? lastPipe : (j.Pipes.empty() ? 0 : std::abs(j.Pipes.front()));
-        const double h = SJ(run, J).BoundaryIsEnthalpy ? SJ(run, J).BoundaryEnthalpy
-                                                       : ComputeEnthalpy(run, SJ(run, J).BoundaryTemperature,
+        const double h = energyBalanceSJ(run, J).BoundaryIsEnthalpy ? energyBalanceSJ(run, J).BoundaryEnthalpy
+                                                       : ComputeEnthalpy(run, energyBalanceSJ(run, J).BoundaryTemperature,
                                                                          j.OutputPressureStag, fluidPipe);
         sum += j.FlowJct * h;
     }
@@ -149,24 +149,24 @@ bool mixJunction(const NetworkRun& run, int32_t J, bool withTemperature, const S
             if (run.net.Leg(std::abs(first)).LegType != 6) {
                 const int32_t p = endPipeAt(run.net, first);
                 if (p > 0)
-                    SJ(run, J).OutputEnthalpyStag =
+                    energyBalanceSJ(run, J).OutputEnthalpyStag =
                         run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
             }
         } else {
-            SJ(run, J).OutputEnthalpyStag = std::fabs(b / a);
+            energyBalanceSJ(run, J).OutputEnthalpyStag = std::fabs(b / a);
         }
         return false;
     }
-    const double before = SJ(run, J).OutputEnthalpyStag;
-    SJ(run, J).OutputEnthalpyStag = sum / mass;
-    const bool moved = std::fabs(SJ(run, J).OutputEnthalpyStag - before) > 1e-12 * (std::fabs(before) + 1.0);
+    const double before = energyBalanceSJ(run, J).OutputEnthalpyStag;
+    energyBalanceSJ(run, J).OutputEnthalpyStag = sum / mass;
+    const bool moved = std::fabs(energyBalanceSJ(run, J).OutputEnthalpyStag - before) > 1e-12 * (std::fabs(before) + 1.0);
     if (!withTemperature || j.Is(T::ControlValve)) return moved;
     if (count == 1 && lastPipe > 0 && shifted == 0.0) {
-        SJ(run, J).OutputTemperatureStag =
+        energyBalanceSJ(run, J).OutputTemperatureStag =
             run.flow.pipe(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(run.net, lastPipe, J)];
     } else {
-        SJ(run, J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(
-            run, SJ(run, J).OutputEnthalpyStag, j.OutputPressureStag, lastPipe > 0 ? lastPipe : 1);
+        energyBalanceSJ(run, J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(
+            run, energyBalanceSJ(run, J).OutputEnthalpyStag, j.OutputPressureStag, lastPipe > 0 ? lastPipe : 1);
     }
     return moved;
 }
@@ -198,7 +198,7 @@ void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std
         const CLegObject& L = run.net.Leg(std::abs(signedLeg));
         const int32_t inlet = signedLeg > 0 ? L.FirstJctIndex() : L.LastJctIndex();
         if (inlet <= 0 || static_cast<size_t>(inlet) >= marchedFrom->size()) return 0.0;
-        return SJ(run, inlet).OutputEnthalpyStag - (*marchedFrom)[static_cast<size_t>(inlet)];
+        return energyBalanceSJ(run, inlet).OutputEnthalpyStag - (*marchedFrom)[static_cast<size_t>(inlet)];
     };
     auto mix = [&](int32_t J, bool withTemperature) { return mixJunction(run, J, withTemperature, shiftOf); };
     if (marchedFrom) {
@@ -221,7 +221,7 @@ double JunctionStateEnthalpy(const NetworkRun& run, int32_t jct) {
     int32_t pipe = 0;
     for (int16_t q : run.net.Jct(jct).Pipes)
         if (q != 0 && pipe == 0) pipe = std::abs(q);
-    return ComputeEnthalpy(run, SJ(run, jct).OutputTemperatureStag, run.net.Jct(jct).OutputPressureStag,
+    return ComputeEnthalpy(run, energyBalanceSJ(run, jct).OutputTemperatureStag, run.net.Jct(jct).OutputPressureStag,
                            pipe > 0 ? pipe : 1);
 }
 
@@ -237,7 +237,7 @@ void SetIsothermalJunctionEnthalpies(const NetworkRun& run) {
             continue;
         const double h = JunctionStateEnthalpy(run, J);
         if (run.flow.SolverStatus == Status::kPropertyFailure) return;
-        SJ(run, J).OutputEnthalpyStag = h;
+        energyBalanceSJ(run, J).OutputEnthalpyStag = h;
     }
 }
 
@@ -250,7 +250,7 @@ void SolveEnergyBalance(const NetworkRun& run, bool& converged, int32_t iter, in
         return;
     }
     std::vector<double> old(static_cast<size_t>(run.net.NumJcts()) + 1);
-    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) old[static_cast<size_t>(J)] = SJ(run, J).OutputEnthalpyStag;
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) old[static_cast<size_t>(J)] = energyBalanceSJ(run, J).OutputEnthalpyStag;
     // The pass is tested on the plain mixing of what the marches delivered. Only a pass that fails carries the
     // changes on through the network, and only when asked: the answer then always ends on streams marched from
     // the enthalpies their junctions hold, not on changes carried past the marches (a valve would show an
@@ -262,7 +262,7 @@ void SolveEnergyBalance(const NetworkRun& run, bool& converged, int32_t iter, in
     int32_t absJct = 0, relJct = 0;
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         if (!run.net.Jct(J).JctClosedBy.empty() || GetJctLowestFlowGroup(run.net, J) > highestGroup) continue;
-        const double o = old[static_cast<size_t>(J)], now = SJ(run, J).OutputEnthalpyStag, change = std::fabs(now - o);
+        const double o = old[static_cast<size_t>(J)], now = energyBalanceSJ(run, J).OutputEnthalpyStag, change = std::fabs(now - o);
         if (change > d.EnthAbsTolSolver) absFailed = true;
         const double rel = o != 0.0 ? change / std::fabs(o) : change;
         if (rel > d.EnthRelTolSolver) relFailed = true;

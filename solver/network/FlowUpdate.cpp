@@ -25,7 +25,7 @@ namespace {
 
 using T = SetupJctType;
 
-int sgn(double x) { return (x > 0) - (x < 0); }
+int flowUpdateSgn(double x) { return (x > 0) - (x < 0); }
 
 bool upstreamSetsItsOwnPressure(const SetupNetwork& net, int32_t jct) {
     if (jct <= 0) return false;
@@ -158,7 +158,7 @@ void ComputeLegFlowFromPressures(const NetworkRun& run, int32_t legIndex, double
     }
     const double Pup = run.net.Jct(up).OutputPressureStag, Pdown = run.net.Jct(down).OutputPressureStag;
     if (L.ChokeStatus == 2) {
-        flow = L.RLegChoke != 0.0 ? sgn(L.FlowLeg == 0 ? 1.0 : L.FlowLeg) * Pup / L.RLegChoke : L.FlowLeg;
+        flow = L.RLegChoke != 0.0 ? flowUpdateSgn(L.FlowLeg == 0 ? 1.0 : L.FlowLeg) * Pup / L.RLegChoke : L.FlowLeg;
     } else {
         double e;
         if (upstreamSetsItsOwnPressure(run.net, up)) {
@@ -169,7 +169,7 @@ void ComputeLegFlowFromPressures(const NetworkRun& run, int32_t legIndex, double
             e = forward ? Pup - Pdown + L.dPAddLegWithCurve() : Pup - Pdown - L.dPAddLegWithCurve();
         }
         const double magnitude = std::fabs(UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), e));
-        flow = L.FlowLeg == 0.0 ? sgn(e) * magnitude : sgn(e * L.FlowLeg) * magnitude;
+        flow = L.FlowLeg == 0.0 ? flowUpdateSgn(e) * magnitude : flowUpdateSgn(e * L.FlowLeg) * magnitude;
     }
     if (!L.BackFlowAllowedInLeg && flow < 0.0) flow = L.SmallFlow;
 }
@@ -282,7 +282,7 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
                 chokedSeen = true;
                 ShowRunTime(run.display);
                 if (q2 == 0.0 || L.ChokeStatus > 1) L.FlowLeg = L.LegType == 6 ? 0.0 : q2;
-                else if (sgn(q2) == sgn(L.FlowLeg)) L.FlowLeg = q2 + (1.0 - c) * (o - q2);
+                else if (flowUpdateSgn(q2) == flowUpdateSgn(L.FlowLeg)) L.FlowLeg = q2 + (1.0 - c) * (o - q2);
                 else L.FlowLeg = q2;
             } else if (L.ChokeStatus > 1) {
                 L.FlowLeg = q2;

@@ -23,7 +23,7 @@ namespace {
 
 using T = SetupJctType;
 
-SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
+SolverJct& initialStateSJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
 
 double meanWithStatic(double stag, double stat) { return stat > 0.0 ? 0.5 * (stag + stat) : stag; }
 
@@ -41,7 +41,7 @@ void fail(const NetworkRun& run, const std::string& text) {
 
 // The flow at which the machine's curve falls to zero rise (lbm/s); 0 when it never does within reach.
 double zeroRiseFlow(const NetworkRun& run, int32_t jct) {
-    const CompressorMachine& c = SJ(run, jct).Compressor.Read();
+    const CompressorMachine& c = initialStateSJ(run, jct).Compressor.Read();
     if (c.CompressorType != 0 || (c.Curve[0] == 0 && c.Curve[1] == 0 && c.Curve[2] == 0 && c.Curve[3] == 0 && c.Curve[4] == 0))
         return 0.0;
     double lo = 0.0, hi = 1.0;
@@ -64,7 +64,7 @@ constexpr int32_t kSpreadPeriod = 999;
 bool startsFromOwnEstimate(const NetworkRun& run) {
     if (run.solve.FlowRelaxSolver < 0.5 || !(run.solve.MeanKnownPressure > 0.0)) return false;
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e)
-        if (!SJ(run, run.net.EqnJctIndex[static_cast<size_t>(e)]).InitialPressureDefined) return true;
+        if (!initialStateSJ(run, run.net.EqnJctIndex[static_cast<size_t>(e)]).InitialPressureDefined) return true;
     return false;
 }
 
@@ -98,7 +98,7 @@ bool farFromSonicAtStart(const NetworkRun& run, int32_t legIndex, double K) {
     // Body forces and other additions along the leg may carry the pressure inside it below both ends.
     const double lowest = std::min({std::sqrt(outletSquared), Pfirst, Plast}) - std::fabs(L.dPAddLeg());
     if (!(lowest > 0.0)) return false;
-    const double T = std::max(SJ(run, first).OutputTemperatureStag, SJ(run, last).OutputTemperatureStag);
+    const double T = std::max(initialStateSJ(run, first).OutputTemperatureStag, initialStateSJ(run, last).OutputTemperatureStag);
     for (int32_t i = 1; i <= L.NumPipes(); ++i) {
         const SolverPipe& p = run.flow.pipe(L.PipeIndex(i));
         if (!(p.Area > 0.0)) return false;
@@ -145,12 +145,12 @@ bool guessJunctionPressures(const NetworkRun& run) {
         SetupJct& j = run.net.Jct(J);
         const double P = j.OutputPressureStag;
         if (j.Is(T::Tank))
-            sum += meanWithStatic(P, SJ(run, J).OutputPressureStatic), ++count;
+            sum += meanWithStatic(P, initialStateSJ(run, J).OutputPressureStatic), ++count;
         else if (j.Is(T::AssignedPressure)) sum += P, ++count;
         else if ((j.Is(T::Valve) || j.Is(T::Orifice)) && IsExitJct(run.net, J))
             sum += P, ++count;
         else if (j.Is(T::ControlValve) && (IsControllingPRV(run.net, J) || IsControllingPSV(run.net, J)))
-            sum += meanWithStatic(P, SJ(run, J).OutputPressureStatic), ++count;
+            sum += meanWithStatic(P, initialStateSJ(run, J).OutputPressureStatic), ++count;
         else if (j.Is(T::SprayDischarge)) sum += run.losses.jct(J).JctExitPressure, ++count;
         else if (j.Is(T::CompressorFan) && (j.ControlState == 5 || j.ControlState == 6)) sum += j.CompressorControlPressure, ++count;
         else if (j.Is(T::ReliefValve) && IsExitJct(run.net, J) && (j.ValveType == 2 || j.ValveType == 3))
@@ -171,8 +171,8 @@ bool guessJunctionPressures(const NetworkRun& run) {
         if (((j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) && j.JctEqnNumber == 0) ||
             IsKnownPressureJct(run.net, J) || isDeadHeadedEndJct(run.net, J))
             continue;
-        if (SJ(run, J).InitialPressureDefined) {
-            j.OutputPressureStag = SJ(run, J).InitialPressure;
+        if (initialStateSJ(run, J).InitialPressureDefined) {
+            j.OutputPressureStag = initialStateSJ(run, J).InitialPressure;
         } else {
             sign = -sign;
             double v = meanP * (1.0 + sign * SpreadOfStartingGuess(J));
@@ -189,7 +189,7 @@ void guessJunctionTemperatures(const NetworkRun& run) {
     int32_t tcount = 0;
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         const SetupJct& j = run.net.Jct(J);
-        SolverJct& s = SJ(run, J);
+        SolverJct& s = initialStateSJ(run, J);
         if (j.Is(T::Tank) || j.Is(T::AssignedPressure) || (j.Is(T::AssignedFlow) && j.FlowPosition == 0)) {
             tsum += meanWithStatic(s.OutputTemperatureStag, s.OutputTemperatureStatic), ++tcount;
         } else if (j.Is(T::Branch) && s.InitialTemperatureDefined) {
@@ -207,8 +207,8 @@ void guessJunctionTemperatures(const NetworkRun& run) {
         for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
             const SetupJct& j = run.net.Jct(J);
             if (j.Is(T::Tank) || j.Is(T::AssignedFlow) || j.Is(T::AssignedPressure)) continue;
-            SJ(run, J).OutputTemperatureStag = SJ(run, J).InitialTemperatureDefined
-                                                   ? ClampTemperatureToPropertyRange(run, SJ(run, J).InitialTemperature)
+            initialStateSJ(run, J).OutputTemperatureStag = initialStateSJ(run, J).InitialTemperatureDefined
+                                                   ? ClampTemperatureToPropertyRange(run, initialStateSJ(run, J).InitialTemperature)
                                                    : meanT;
         }
     }
@@ -231,16 +231,16 @@ bool guessLegInteriors(const NetworkRun& run) {
         auto outflowEnd = [&](int32_t a, int32_t b) {
             const SetupJct& ja = run.net.Jct(a);
             if (!(ja.Is(T::AssignedFlow) && ja.FlowPosition == 1)) return false;
-            if (SJ(run, a).OutputTemperatureStag == 0.0)
-                SJ(run, a).OutputTemperatureStag =
-                    ClampTemperatureToPropertyRange(run, SJ(run, b).OutputTemperatureStag);
+            if (initialStateSJ(run, a).OutputTemperatureStag == 0.0)
+                initialStateSJ(run, a).OutputTemperatureStag =
+                    ClampTemperatureToPropertyRange(run, initialStateSJ(run, b).OutputTemperatureStag);
             if (run.net.Jct(a).OutputPressureStag == 0.0)
                 run.net.Jct(a).OutputPressureStag = run.net.Jct(b).OutputPressureStag - 0.1;
             return true;
         };
         if (!outflowEnd(first, last)) outflowEnd(last, first);
         const double Pf = run.net.Jct(first).OutputPressureStag, Pl = run.net.Jct(last).OutputPressureStag;
-        const double Tf = SJ(run, first).OutputTemperatureStag, Tl = SJ(run, last).OutputTemperatureStag;
+        const double Tf = initialStateSJ(run, first).OutputTemperatureStag, Tl = initialStateSJ(run, last).OutputTemperatureStag;
         const double legT = ClampTemperatureToPropertyRange(run, 0.5 * (Tf + Tl));
         for (int32_t i = 1; i <= L.NumPipes(); ++i) {
             const int32_t p = L.PipeIndex(i);
@@ -251,10 +251,10 @@ bool guessLegInteriors(const NetworkRun& run) {
                 if (K > 0) {
                     if (run.net.Jct(K).OutputPressureStag == 0.0)
                         run.net.Jct(K).OutputPressureStag = Pf + f * (Pl - Pf);
-                    if (SJ(run, K).OutputTemperatureStag == 0.0)
-                        SJ(run, K).OutputTemperatureStag = ClampTemperatureToPropertyRange(run, Tf + f * (Tl - Tf));
-                    if (SJ(run, K).OutputEnthalpyStag == 0.0)
-                        SJ(run, K).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, K).OutputTemperatureStag,
+                    if (initialStateSJ(run, K).OutputTemperatureStag == 0.0)
+                        initialStateSJ(run, K).OutputTemperatureStag = ClampTemperatureToPropertyRange(run, Tf + f * (Tl - Tf));
+                    if (initialStateSJ(run, K).OutputEnthalpyStag == 0.0)
+                        initialStateSJ(run, K).OutputEnthalpyStag = ComputeEnthalpy(run, initialStateSJ(run, K).OutputTemperatureStag,
                                                                         run.net.Jct(K).OutputPressureStag, p);
                     if (propertyFailed(run)) return false;
                 }
@@ -262,10 +262,10 @@ bool guessLegInteriors(const NetworkRun& run) {
             const int32_t j1 = sp.JctIndexAtPipeEnd[1], j2 = sp.JctIndexAtPipeEnd[2];
             const double P1 = j1 > 0 ? run.net.Jct(j1).OutputPressureStag : Pf,
                          P2 = j2 > 0 ? run.net.Jct(j2).OutputPressureStag : Pl;
-            const double T1 = ClampTemperatureToPropertyRange(run, j1 > 0 ? SJ(run, j1).OutputTemperatureStag : legT);
+            const double T1 = ClampTemperatureToPropertyRange(run, j1 > 0 ? initialStateSJ(run, j1).OutputTemperatureStag : legT);
             const double T2 = (j2 > 0 && run.net.Jct(j2).JctEqnNumber > 0) || j2 <= 0
                                   ? T1
-                                  : ClampTemperatureToPropertyRange(run, SJ(run, j2).OutputTemperatureStag);
+                                  : ClampTemperatureToPropertyRange(run, initialStateSJ(run, j2).OutputTemperatureStag);
             sp.OutputPressureStag[1] = P1, sp.OutputPressureStag[2] = P2;
             sp.OutputTemperatureStag[1] = T1, sp.OutputTemperatureStag[2] = T2;
             sp.OutputMachNumber[1] = sp.OutputMachNumber[2] = 0.1;
@@ -286,9 +286,9 @@ bool guessLegInteriors(const NetworkRun& run) {
             run.net.Pipe(p).OutputFlowPipe = flow;
             for (int32_t e = 1; e <= 2; ++e) {
                 const int32_t J = sp.JctIndexAtPipeEnd[e];
-                if (J > 0 && SJ(run, J).OutputEnthalpyStag == 0.0)
-                    SJ(run, J).OutputEnthalpyStag =
-                        ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, run.net.Jct(J).OutputPressureStag, p);
+                if (J > 0 && initialStateSJ(run, J).OutputEnthalpyStag == 0.0)
+                    initialStateSJ(run, J).OutputEnthalpyStag =
+                        ComputeEnthalpy(run, initialStateSJ(run, J).OutputTemperatureStag, run.net.Jct(J).OutputPressureStag, p);
             }
             if (propertyFailed(run)) return false;
         }
@@ -397,10 +397,10 @@ bool settleJunctionStates(const NetworkRun& run, int32_t nConc) {
     NetworkSolveData& d = run.solve;
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         if (nConc < 2) {
-            SJ(run, J).OutputConc.assign(static_cast<size_t>(nConc) + 1, 1.0);
-            SJ(run, J).OutputConc[0] = 0.0;
+            initialStateSJ(run, J).OutputConc.assign(static_cast<size_t>(nConc) + 1, 1.0);
+            initialStateSJ(run, J).OutputConc[0] = 0.0;
         }
-        SJ(run, J).OutputEnthalpyStag = JunctionStateEnthalpy(run, J);
+        initialStateSJ(run, J).OutputEnthalpyStag = JunctionStateEnthalpy(run, J);
         if (propertyFailed(run)) return false;
     }
     if (nConc >= 2) {

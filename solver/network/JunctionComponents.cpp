@@ -20,7 +20,7 @@ namespace {
 
 using T = SetupJctType;
 
-SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
+SolverJct& junctionComponentsSJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
 
 // The junction's pipe at a connection position (1 suction or upstream, 2 discharge or downstream); 0 if none.
 int32_t pipeAtPosition(const SetupNetwork& net, int32_t jct, int position) {
@@ -59,7 +59,7 @@ double JunctionLossFactor(const NetworkRun& run, int32_t jct, int32_t pipe, doub
     // Machines add pressure through the leg; they take no loss factor.
     if (j.Is(T::CompressorFan)) return 0.0;
     if (static_cast<int32_t>(run.losses.Jcts.size()) <= jct) return 0.0;
-    run.losses.jct(jct).OutputTemperatureStag = SJ(run, jct).OutputTemperatureStag;
+    run.losses.jct(jct).OutputTemperatureStag = junctionComponentsSJ(run, jct).OutputTemperatureStag;
     double unscaled = 0.0;
     return ComputeJunctionLoss(run, jct, pipe, legFlow, -1, unscaled);
 }
@@ -67,7 +67,7 @@ double JunctionLossFactor(const NetworkRun& run, int32_t jct, int32_t pipe, doub
 double CompressorRiseAt(const NetworkRun& run, int32_t jct, double massFlow) {
     const int32_t suction = pipeAtPosition(run.net, jct, 1), discharge = pipeAtPosition(run.net, jct, 2);
     const CompressorSuction s = suctionState(run, jct, suction, discharge, massFlow);
-    return GetCompressorCurveValue(SJ(run, jct).Compressor.Read(), massFlow, -1.0, false, false, s);
+    return GetCompressorCurveValue(junctionComponentsSJ(run, jct).Compressor.Read(), massFlow, -1.0, false, false, s);
 }
 
 int CompressorDirectionInLeg(const SetupNetwork& net, int32_t jct, int32_t leg) {
@@ -156,16 +156,16 @@ double SolveCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pi
         }
     }
     const int32_t suction = pipeAtPosition(run.net, jct, flow >= 0.0 ? 1 : 2);
-    CompressorMachine scratch = SJ(run, jct).Compressor.Read();
-    CompressorMachine& machine = store ? SJ(run, jct).Compressor : scratch;
-    const double P0in = j.OutputPressureStag, T0in = SJ(run, jct).OutputTemperatureStag;
+    CompressorMachine scratch = junctionComponentsSJ(run, jct).Compressor.Read();
+    CompressorMachine& machine = store ? junctionComponentsSJ(run, jct).Compressor : scratch;
+    const double P0in = j.OutputPressureStag, T0in = junctionComponentsSJ(run, jct).OutputTemperatureStag;
     const SuctionInlet in = suctionInlet(run, jct, suction, P0in, T0in, h0, P, T, Z, k);
     // Where the machine fixes the discharge static pressure the compression runs to it; otherwise to a stagnation
     // pressure.
     bool toStatic = false;
     if (j.ControlState > 4 && j.IsControlDischargePressure) {
         const double set = ClampPressureToPropertyRange(run, j.CompressorControlPressure);
-        toStatic = SJ(run, jct).Stagnation == 1;
+        toStatic = junctionComponentsSJ(run, jct).Stagnation == 1;
         (toStatic ? P : P0) = set;
     } else if (machine.Stagnation == 1) {
         // A curve on the static basis adds its rise to the suction static pressure.
@@ -186,9 +186,9 @@ double SolveFlowSetCompressorOutletState(const NetworkRun& run, int32_t jct, int
                                          double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k,
                                          bool store) {
     const int32_t suction = pipeAtPosition(run.net, jct, 1);
-    CompressorMachine scratch = SJ(run, jct).Compressor.Read();
-    CompressorMachine& machine = store ? SJ(run, jct).Compressor : scratch;
-    const double T0in = SJ(run, jct).OutputTemperatureStag;
+    CompressorMachine scratch = junctionComponentsSJ(run, jct).Compressor.Read();
+    CompressorMachine& machine = store ? junctionComponentsSJ(run, jct).Compressor : scratch;
+    const double T0in = junctionComponentsSJ(run, jct).OutputTemperatureStag;
     const SuctionInlet in = suctionInlet(run, jct, suction, run.net.Jct(jct).OutputPressureStag, T0in, h0, P, T, Z, k);
     machine.IdealPower = 0.0;
     compressTo(run, jct, suction, pipe, std::fabs(flow), in, T0in, false, machine, P0, T0, h0, P, T, M, Z, k);
@@ -215,7 +215,7 @@ double GetCompressorDischargePressure(const NetworkRun& run, int32_t jct, bool s
 double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, bool force, double speed, bool staticBasis,
                                bool allowNegative, double density) {
     const SetupJct& j = run.net.Jct(jct);
-    const CompressorMachine& c = SJ(run, jct).Compressor.Read();
+    const CompressorMachine& c = junctionComponentsSJ(run, jct).Compressor.Read();
     const int32_t suction = pipeAtPosition(run.net, jct, 1), discharge = pipeAtPosition(run.net, jct, 2);
     const double Wu = std::max(W, 0.0) / std::max<int16_t>(c.NumberParallelPumps, 1);
     if (j.SpecialConditionSolver >= 1) return 0.0;
@@ -230,14 +230,14 @@ double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, boo
     // The set point is on the stagnation basis: a static one gains the dynamic pressure at the side it holds.
     const int32_t side = holdsDischarge && discharge > 0 ? discharge : suction;
     const double D = side > 0 && Wu != 0.0 ? ComputePipeEndDynamicPressure(run, jct, side, Wu, 0, 0) : 0.0;
-    double set = j.CompressorControlPressure + (SJ(run, jct).Stagnation == 1 ? D : 0.0);
+    double set = j.CompressorControlPressure + (junctionComponentsSJ(run, jct).Stagnation == 1 ? D : 0.0);
     if (staticBasis) set -= D;
     if (holdsDischarge) return set - GetCompressorSuctionPressure(run, jct, staticBasis);
     return GetCompressorDischargePressure(run, jct, staticBasis) - set;
 }
 
 double GetCompressorRunoutFlow(const NetworkRun& run, int32_t jct) {
-    const CompressorMachine& c = SJ(run, jct).Compressor.Read();
+    const CompressorMachine& c = junctionComponentsSJ(run, jct).Compressor.Read();
     if (!CommonStrings::IsStringDefined(c.RunoutFlowUnits)) return 1e30;
     const double s = GetCompressorSpeedRatio(run, jct);
     if (c.RunoutFlowType != 0) return s * c.RunoutFlow * Units::GetMassFlowFactorToLbmPerSec(c.RunoutFlowUnits);
@@ -272,7 +272,7 @@ double ComputeCompressorIdealPower(const NetworkRun& run, int32_t jct, bool take
 }
 
 void ComputeCompressorPower(const NetworkRun& run, int32_t jct) {
-    CompressorMachine& c = SJ(run, jct).Compressor;
+    CompressorMachine& c = junctionComponentsSJ(run, jct).Compressor;
     double flow = 0.0;
     c.IdealPower = ComputeCompressorIdealPower(run, jct, true, flow);
     const double s = GetCompressorSpeedRatio(run, jct);
@@ -315,7 +315,7 @@ void UpdateCompressorBEP(const NetworkRun& run, int32_t jct) {
     const int32_t first = jct > 0 ? jct : 1, last = jct > 0 ? jct : run.net.NumJcts();
     for (int32_t j = first; j <= last && j <= run.net.NumJcts(); ++j) {
         if (!run.net.Jct(j).Is(T::CompressorFan) || static_cast<int32_t>(run.solve.Jcts.size()) <= j) continue;
-        const CompressorMachine& c = SJ(run, j).Compressor.Read();
+        const CompressorMachine& c = junctionComponentsSJ(run, j).Compressor.Read();
         if (c.CompressorType != static_cast<int16_t>(CompressorTypeCode::Curve) || c.PowerType != 1) continue;
         const int32_t suction = pipeAtPosition(run.net, j, 1);
         const double rho =
@@ -332,7 +332,7 @@ void SetLinkedExchangerStreams(const NetworkRun& run, int32_t jct) {
     const int32_t first = jct > 0 ? jct : 1, last = jct > 0 ? jct : run.net.NumJcts();
     for (int32_t j = first; j <= last && j <= run.net.NumJcts(); ++j) {
         if (!run.net.Jct(j).Is(T::HeatExchanger) || static_cast<int32_t>(run.solve.Jcts.size()) <= j) continue;
-        HeatExchangerData& hex = SJ(run, j).HeatExchanger;
+        HeatExchangerData& hex = junctionComponentsSJ(run, j).HeatExchanger;
         if (hex.LinkThermalToHexNumber <= 0 || run.net.Jct(j).SpecialConditionSolver != 0) continue;
         if (hex.LinkThermalToHexIndex <= 0)
             for (int32_t k = 1; k <= run.net.NumJcts(); ++k)
@@ -354,14 +354,14 @@ void SetLinkedExchangerStreams(const NetworkRun& run, int32_t jct) {
 void ComputeHeatExchangerHeatRate(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
                                   double& h0, double& P, double& T, double& M, double& Z, double& k) {
     SetLinkedExchangerStreams(run, jct);
-    const double T0in = SJ(run, jct).OutputTemperatureStag;
+    const double T0in = junctionComponentsSJ(run, jct).OutputTemperatureStag;
     T0 = T0in;
     // Static state entering the exchanger from its stagnation state.
     SolvePipeInletFromEnthalpy(run, pipe, flow, P0, T0, h0, P, T, M, Z, k);
     const int32_t upstream = pipeAtPosition(run.net, jct, flow >= 0.0 ? 1 : 2);
     const double density =
         upstream > 0 ? run.flow.pipe(upstream).OutputRhoStatic[GetPipeEndAtJunction(run.net, upstream, jct)] : 0.0;
-    HeatExchangerData& hex = SJ(run, jct).HeatExchanger;
+    HeatExchangerData& hex = junctionComponentsSJ(run, jct).HeatExchanger;
     hex.SpecialConditionSolver = run.net.Jct(jct).SpecialConditionSolver;
     hex.RelativeTemperatureTest = run.solve.Settings.EnthTolType == 1;
     SOLVMOD::ComputeHeatExchangerHeatRate(run, hex, pipe, flow, P0, T0, h0, P, T, M, Z, k, P0, density);
@@ -381,15 +381,15 @@ double ComputeCompressorControlSpeed(const NetworkRun& run, int32_t jct) {
         e = GetCompressorCurveValue(run, jct, W, false, -1.0, false, false, -1.0);
     else e = stagnationAt(discharge) - j.OutputPressureStag;
     const CompressorSuction s = suctionState(run, jct, suction, discharge, W);
-    return SOLVMOD::ComputeCompressorControlSpeed(SJ(run, jct).Compressor.Read(), W, e, s);
+    return SOLVMOD::ComputeCompressorControlSpeed(junctionComponentsSJ(run, jct).Compressor.Read(), W, e, s);
 }
 
 double GetCompressorSpeedRatio(const NetworkRun& run, int32_t jct) {
     const SetupJct& j = run.net.Jct(jct);
     if (j.SpecialConditionSolver > 0) return 0.0;
-    if (j.IsFixedFlowCompressor && !CommonStrings::IsStringDefined(SJ(run, jct).Compressor.Read().RunoutFlowUnits)) return 1.0;
+    if (j.IsFixedFlowCompressor && !CommonStrings::IsStringDefined(junctionComponentsSJ(run, jct).Compressor.Read().RunoutFlowUnits)) return 1.0;
     const bool controlling = isCompressorControlling(j);
-    const double s = controlling ? ComputeCompressorControlSpeed(run, jct) : SJ(run, jct).Compressor.Read().SpeedSolver;
+    const double s = controlling ? ComputeCompressorControlSpeed(run, jct) : junctionComponentsSJ(run, jct).Compressor.Read().SpeedSolver;
     return std::isfinite(s) && s >= 0.0 ? s : 1.0;
 }
 
@@ -424,7 +424,7 @@ double NetworkJunctionPhysics::GetCompressorCurveValue(const PhysicsRun& run, in
     const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
     CompressorSuction s = suctionState(r, jct, suction, discharge, 0.0);
     const double density = s.Density > 0.0 ? s.Density : 1.0;
-    return SOLVMOD::GetCompressorCurveValue(SJ(r, jct).Compressor.Read(), volumetricFlow * density, -1.0, false, false, s);
+    return SOLVMOD::GetCompressorCurveValue(junctionComponentsSJ(r, jct).Compressor.Read(), volumetricFlow * density, -1.0, false, false, s);
 }
 
 double NetworkJunctionPhysics::ComputeCompressorControlFlow(const PhysicsRun& run, int32_t jct) {
@@ -466,7 +466,7 @@ double NetworkJunctionPhysics::ComputeJctGasConstant(const PhysicsRun& run, int3
     if (run.network == nullptr) return 0.0;
     const NetworkRun& r = *run.network;
     if (jct <= 0 || static_cast<int32_t>(r.solve.Jcts.size()) <= jct) return 0.0;
-    return MixtureGasConstant(r, SJ(r, jct).OutputConc) / kInverseJ;  // ft·lbf/(lbm·°R)
+    return MixtureGasConstant(r, junctionComponentsSJ(r, jct).OutputConc) / kInverseJ;  // ft·lbf/(lbm·°R)
 }
 
 }  // namespace SOLVMOD

@@ -16,7 +16,7 @@ namespace {
 using T = SetupJctType;
 
 SolverPipe& P(const NetworkRun& run, int32_t pipe) { return run.flow.Pipes[static_cast<size_t>(pipe)]; }
-SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
+SolverJct& legMarchSJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
 int16_t method(const NetworkRun& run) { return run.flow.Settings.Method; }
 
 double isothermalTemperature(const NetworkRun& run, int32_t pipe) {
@@ -122,19 +122,19 @@ void setUpLegStartBoundary(const LegMarchState& m, const MarchedPipe& p, InletSt
     const SetupJct& j = run.net.Jct(J);
     if (!(p.legStart && J > 0 && m.entry >= 0)) return;
     if (j.Is(T::AssignedFlow)) {
-        in.Ts = method(run) == 7 ? isothermalTemperature(run, pipe) : SJ(run, J).OutputTemperatureStatic;
-        if (!(in.Ts > 0)) in.Ts = SJ(run, J).OutputTemperatureStag;
+        in.Ts = method(run) == 7 ? isothermalTemperature(run, pipe) : legMarchSJ(run, J).OutputTemperatureStatic;
+        if (!(in.Ts > 0)) in.Ts = legMarchSJ(run, J).OutputTemperatureStag;
         in.P0 = j.OutputPressureStag;
         SolveFixedTemperaturePipeEnd(run, pipe, p.pipeFlow, in.P0, in.T0, in.h0, in.Ps, in.Ts, in.M, in.Z, in.k);
-        SJ(run, J).OutputTemperatureStag = in.T0;
-        SJ(run, J).OutputEnthalpyStag = in.h0;
-    } else if (j.Is(T::AssignedPressure) && SJ(run, J).Stagnation == 1) {
-        in.Ps = SJ(run, J).OutputPressureStatic;
-        in.Ts = method(run) == 7 ? isothermalTemperature(run, pipe) : SJ(run, J).OutputTemperatureStatic;
+        legMarchSJ(run, J).OutputTemperatureStag = in.T0;
+        legMarchSJ(run, J).OutputEnthalpyStag = in.h0;
+    } else if (j.Is(T::AssignedPressure) && legMarchSJ(run, J).Stagnation == 1) {
+        in.Ps = legMarchSJ(run, J).OutputPressureStatic;
+        in.Ts = method(run) == 7 ? isothermalTemperature(run, pipe) : legMarchSJ(run, J).OutputTemperatureStatic;
         ComputeStagnationFromStatic(run, pipe, p.pipeFlow, in.P0, in.T0, in.h0, in.Ps, in.Ts, in.M, in.Z, in.k);
         run.net.Jct(J).OutputPressureStag = in.P0;
-        SJ(run, J).OutputTemperatureStag = in.T0;
-        SJ(run, J).OutputEnthalpyStag = in.h0;
+        legMarchSJ(run, J).OutputTemperatureStag = in.T0;
+        legMarchSJ(run, J).OutputEnthalpyStag = in.h0;
     }
 }
 
@@ -146,9 +146,9 @@ bool takeInletStagnation(LegMarchState& m, const MarchedPipe& p, InletState& in)
     const SetupJct& j = run.net.Jct(J);
     const SolverPipe& sp = P(run, pipe);
     in.P0 = j.OutputPressureStag;
-    in.T0 = SJ(run, J).OutputTemperatureStag;
+    in.T0 = legMarchSJ(run, J).OutputTemperatureStag;
     in.h0 = (j.Is(T::Separator) && j.SpecialCondition == 0 && m.carriedH0 != 0.0) ? m.carriedH0
-                                                                                  : SJ(run, J).OutputEnthalpyStag;
+                                                                                  : legMarchSJ(run, J).OutputEnthalpyStag;
     in.boundary = j.Is(T::Tank) || j.Is(T::AssignedFlow) || j.Is(T::AssignedPressure);
     in.Cp = 0.24f;
     if (m.entry < 0) {
@@ -157,13 +157,13 @@ bool takeInletStagnation(LegMarchState& m, const MarchedPipe& p, InletState& in)
         in.h0 = sp.OutputEnthalpyStag[p.inEnd];
     } else if (j.Is(T::ControlValve) && j.ValveType == kControlValvePRV && j.State == 0 && m.legFlow >= 0.0) {
         in.P0 = j.PrSet;
-        if (SJ(run, J).Stagnation == 1)
+        if (legMarchSJ(run, J).Stagnation == 1)
             in.P0 = ComputeStagnationPressure(run, pipe, j.PrSet, sp.OutputMachNumber[p.inEnd], in.k, in.T0,
                                               sp.OutputTemperatureStatic[p.inEnd], in.Cp);
         run.net.Jct(J).OutputPressureStag = in.P0;
     } else if (j.Is(T::CompressorFan) && j.ControlState > 4 && j.IsControlDischargePressure) {
         in.P0 = j.CompressorControlPressure;
-        if (SJ(run, J).Stagnation == 1)
+        if (legMarchSJ(run, J).Stagnation == 1)
             in.P0 = ComputeStagnationPressure(run, pipe, j.CompressorControlPressure, sp.OutputMachNumber[p.inEnd],
                                               in.k, in.T0, sp.OutputTemperatureStatic[p.inEnd], in.Cp);
         run.net.Jct(J).OutputPressureStag = in.P0;
@@ -301,8 +301,8 @@ bool marchPipe(LegMarchState& m, const MarchedPipe& p, const InletState& inlet, 
 bool passInnerJunction(LegMarchState& m, const MarchedPipe& p, const PointState& out) {
     const NetworkRun& run = m.run;
     const int32_t K = p.K;
-    SJ(run, K).OutputTemperatureStag = out.T0;
-    SJ(run, K).OutputEnthalpyStag = out.h0;
+    legMarchSJ(run, K).OutputTemperatureStag = out.T0;
+    legMarchSJ(run, K).OutputEnthalpyStag = out.h0;
     const double dP = JunctionPressureLoss(run, K, p.pipe, p.s * m.absFlow);
     if (dP < 0.0) m.leg.AddedTYPressureInLeg += dP;
     run.net.Jct(K).OutputPressureStag = out.P0 - dP;
@@ -312,7 +312,7 @@ bool passInnerJunction(LegMarchState& m, const MarchedPipe& p, const PointState&
         run.net.Jct(K).OutputPressureStag = run.solve.MinPressureSolver;
         return false;
     }
-    if (isRestrictionFlowChoked(run, K, p.pipe, m.absFlow, SJ(run, K).OutputTemperatureStag, out.P0, out.k, out.Z,
+    if (isRestrictionFlowChoked(run, K, p.pipe, m.absFlow, legMarchSJ(run, K).OutputTemperatureStag, out.P0, out.k, out.Z,
                                 m.R, out.M)) {
         m.choked = true;
         m.endP0 = out.P0;
@@ -332,12 +332,12 @@ void finishAtLegEnd(LegMarchState& m, const MarchedPipe& p, const PointState& ou
     m.endP0 = out.P0 - dP;
     const SetupJct& kj = run.net.Jct(K);
     if (K > 0 && kj.Is(T::AssignedFlow)) {
-        SJ(run, K).OutputTemperatureStag = out.T0;
-        SJ(run, K).OutputEnthalpyStag = out.h0;
+        legMarchSJ(run, K).OutputTemperatureStag = out.T0;
+        legMarchSJ(run, K).OutputEnthalpyStag = out.h0;
         run.net.Jct(K).OutputPressureStag = m.endP0;
     } else if (K > 0 && (kj.Is(T::Valve) || kj.Is(T::ControlValve) || kj.Is(T::CheckValve))) {
-        SJ(run, K).OutputTemperatureStag = out.T0;
-        SJ(run, K).OutputEnthalpyStag = out.h0;
+        legMarchSJ(run, K).OutputTemperatureStag = out.T0;
+        legMarchSJ(run, K).OutputEnthalpyStag = out.h0;
     }
     if (m.endP0 < run.solve.MinPressureSolver) {
         m.choked = true;

@@ -21,7 +21,7 @@ namespace {
 
 using T = SetupJctType;
 
-int sgn(double x) { return (x > 0) - (x < 0); }
+int speciesSgn(double x) { return (x > 0) - (x < 0); }
 SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
 size_t nc(const NetworkRun& run) { return static_cast<size_t>(NumberOfComponents(run)) + 1; }
 
@@ -81,7 +81,7 @@ bool mixAt(const NetworkRun& run, int32_t J) {
     double S = 0.0;
     for (int32_t signedLeg : j.LegsAtJctSigned) {
         const CLegObject& L = run.net.Leg(std::abs(signedLeg));
-        if (L.LegType >= 6 || L.FlowLeg == 0.0 || sgn(signedLeg) != sgn(L.FlowLeg) || L.NumPipes() < 1) continue;
+        if (L.LegType >= 6 || L.FlowLeg == 0.0 || speciesSgn(signedLeg) != speciesSgn(L.FlowLeg) || L.NumPipes() < 1) continue;
         const int32_t p = signedLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
         const double w = std::fabs(L.FlowLeg);
         const auto& c = pipeConc(run, p);
@@ -216,7 +216,7 @@ void UpdateDynamicMixtureFlags(const NetworkRun& run) {
         };
         for (int32_t signedLeg : j.LegsAtJctSigned) {
             const CLegObject& L = run.net.Leg(std::abs(signedLeg));
-            if (L.LegType >= 6 || L.FlowLeg == 0.0 || sgn(signedLeg) != sgn(L.FlowLeg) || L.NumPipes() < 1) continue;
+            if (L.LegType >= 6 || L.FlowLeg == 0.0 || speciesSgn(signedLeg) != speciesSgn(L.FlowLeg) || L.NumPipes() < 1) continue;
             const auto& c = pipeConc(run, signedLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes()));
             if (!first) {
                 first = &c;

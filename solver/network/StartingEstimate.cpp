@@ -74,7 +74,7 @@ void restore(SetupNetwork& net, const SavedState& s) {
 }
 
 // Newton steps on the junction pressures under the legs' present laws; false when a step fails.
-bool solvePressures(const NetworkRun& run, int32_t steps) {
+bool startingEstimateSolvePressures(const NetworkRun& run, int32_t steps) {
     const FactorizationReuse reuse(run.solve);
     std::vector<std::vector<double>> A;
     std::vector<double> b;
@@ -125,7 +125,7 @@ bool stepOnFlows(const NetworkRun& run, const std::vector<double>& squareLaw, co
             L.RLeg = 0.0;
             L.SLeg = squareLaw[i] * std::max(std::fabs(w[i]), kLeastLinearisedFlow * nominal[i]);
         }
-        if (!solvePressures(run, 1)) return false;
+        if (!startingEstimateSolvePressures(run, 1)) return false;
         double largestChange = 0.0, largestFlow = 0.0;
         for (int32_t Li = 1; Li <= legs; ++Li) {
             const size_t i = static_cast<size_t>(Li);
@@ -221,14 +221,14 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std:
         L.RLeg = 1e-6 * squareLaw[static_cast<size_t>(Li)];
         L.SLeg = loss / nominal;
     }
-    if (!solvePressures(run, 2)) return giveUp();
+    if (!startingEstimateSolvePressures(run, 2)) return giveUp();
     if (run.solve.EstimateStepsOnFlows && !stepOnFlows(run, squareLaw, nominalFlow)) return giveUp();
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         if (squareLaw[static_cast<size_t>(Li)] <= 0.0) continue;
         run.net.Leg(Li).RLeg = squareLaw[static_cast<size_t>(Li)];
         run.net.Leg(Li).SLeg = 0.0;
     }
-    if (!run.solve.EstimateStepsOnFlows && !solvePressures(run, kEstimateSteps)) return giveUp();
+    if (!run.solve.EstimateStepsOnFlows && !startingEstimateSolvePressures(run, kEstimateSteps)) return giveUp();
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J)
         if (!finite(run.net.Jct(J).OutputPressureStag) || run.net.Jct(J).OutputPressureStag <= 0.0) return giveUp();
     // The user's starting pressures stand; the flows follow the estimate's pressures, but for a leg the user gave

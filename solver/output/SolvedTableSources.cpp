@@ -34,10 +34,10 @@ namespace SOLVMOD {
 
 namespace {
 
-double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+double solvedTableSourcesNotApplicable() { return COMMON::GetSentinelValue(3, false); }
 
 template <typename Number>
-std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
+std::vector<int32_t> solvedTableSourcesIndexesByNumber(int32_t count, Number numberOf) {
     std::vector<int32_t> indexes(static_cast<size_t>(std::max(count, 0)));
     std::iota(indexes.begin(), indexes.end(), 1);
     std::stable_sort(indexes.begin(), indexes.end(), [&](int32_t a, int32_t b) { return numberOf(a) < numberOf(b); });
@@ -45,12 +45,12 @@ std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
 }
 
 // A value of the extractor's all-object array, or "N/A" for an index it does not hold.
-double at(const std::vector<double>& values, int32_t index) {
+double solvedTableSourcesAt(const std::vector<double>& values, int32_t index) {
     return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)]
-                                                                      : notApplicable();
+                                                                      : solvedTableSourcesNotApplicable();
 }
 
-int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
+int16_t solvedTableSourcesConvertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
 
 // The design the run left a pipe; none recorded for an index the run does not hold.
 PipeOptimizedSize designOf(const NetworkRun& run, int32_t pipe) {
@@ -115,7 +115,7 @@ double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t
     CTransientOutput* file = fileIndex >= 1 && fileIndex <= NumScenarioOutputs(outputs_)
                                  ? outputs_.ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
                                  : nullptr;
-    if (!file || !file->FileIsOpen) return notApplicable();
+    if (!file || !file->FileIsOpen) return solvedTableSourcesNotApplicable();
     // Sizing results are a scenario's final design: saved step 0 of its file.
     constexpr int32_t kOptimizedPipeTable = static_cast<int32_t>(OutputRowTable::OptimizedPipe);
     return ExactOutputMarker(file->GetSingleValue(kOptimizedPipeTable, row.ObjTypeIndex, paramId, 0, 0, "None", true, 0));
@@ -127,7 +127,7 @@ std::vector<TransientObject> SolvedTransientObjects(const FlowRun& run, ObjectTr
     std::vector<TransientObject> objects;
     if (kind == ObjectTransientKind::Pipes) {
         const auto& pipes = model.PipeList().Pipes;
-        for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
+        for (int32_t p : solvedTableSourcesIndexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
             TransientObject object;
             object.Index = static_cast<int16_t>(p);
             object.Number = net.Pipe(p).Number;
@@ -139,7 +139,7 @@ std::vector<TransientObject> SolvedTransientObjects(const FlowRun& run, ObjectTr
         return objects;
     }
     const auto& junctions = model.JunctionList().Junctions;
-    for (int32_t j : indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
+    for (int32_t j : solvedTableSourcesIndexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; })) {
         TransientObject object;
         object.Index = static_cast<int16_t>(j);
         object.Number = net.Jct(j).Number;
@@ -181,10 +181,10 @@ std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
 std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::string& unit, int32_t step) const {
     std::vector<double> all;
     if (kind_ == ObjectTransientKind::Pipes)
-        GetPipeOutputValues(run_, context_, all, paramId, unit, 0, 0, convertFor(unit), step, -1, 3);
-    else GetJunctionOutputValues(run_, context_, all, paramId, unit, 0, convertFor(unit), step, 0, 3);
+        GetPipeOutputValues(run_, context_, all, paramId, unit, 0, 0, solvedTableSourcesConvertFor(unit), step, -1, 3);
+    else GetJunctionOutputValues(run_, context_, all, paramId, unit, 0, solvedTableSourcesConvertFor(unit), step, 0, 3);
     std::vector<double> values;
-    for (const TransientObject& object : objects_) values.push_back(at(all, object.Index));
+    for (const TransientObject& object : objects_) values.push_back(solvedTableSourcesAt(all, object.Index));
     return values;
 }
 

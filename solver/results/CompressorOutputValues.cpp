@@ -28,7 +28,7 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+bool compressorOutputValuesIsSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
 
 float (*factorOf(int32_t id))(const std::string&) {
     switch (id) {
@@ -65,7 +65,7 @@ struct CallFrame {
 };
 
 double pressureDifference(double psid, const CallFrame& f) {
-    if (!isSet(psid)) return psid;
+    if (!compressorOutputValuesIsSet(psid)) return psid;
     return f.convert ? Units::ConvertPressure(static_cast<float>(psid), "", f.units) : psid;
 }
 
@@ -136,8 +136,8 @@ public:
     }
 
 private:
-    double scaled(double base) const { return isSet(base) ? f_.factor * base : base; }
-    static double nonNegative(double value) { return isSet(value) && value < 0 ? notApplicable() : value; }
+    double scaled(double base) const { return compressorOutputValuesIsSet(base) ? f_.factor * base : base; }
+    static double nonNegative(double value) { return compressorOutputValuesIsSet(value) && value < 0 ? notApplicable() : value; }
     double accumulated(double base) const { return f_.step == 0 ? 0.0 : scaled(base); }
 
     double pressureRise(bool staticBasis) const {
@@ -153,11 +153,11 @@ private:
             } else {
                 loss = GetJunctionStagnationPressureLoss(run, jct_);
             }
-            return isSet(loss) ? -loss : loss;
+            return compressorOutputValuesIsSet(loss) ? -loss : loss;
         }
         const ComponentResultData* data = Link<ComponentResultData>::get();
         const double rise = data ? data->CompressorCurveValue(jct_, flow_, staticBasis) : notApplicable();
-        return isSet(rise) ? rise * CommonNumbers::GetFlowDirectionSign(flow_, true) : rise;
+        return compressorOutputValuesIsSet(rise) ? rise * CommonNumbers::GetFlowDirectionSign(flow_, true) : rise;
     }
 
     double bestEfficiencyValue(int32_t id) const {
@@ -240,7 +240,7 @@ void GetCompressorOutputValues(const NetworkRun& run,
                             static_cast<int16_t>(paramId), step, fromFile, jct, stored);
         if (jct < 1) {
             // The polytropic constant is a pure number; every other stored value takes the call's factor.
-            out = paramId == 35 || !isSet(stored) ? stored : stored * frame.factor;
+            out = paramId == 35 || !compressorOutputValuesIsSet(stored) ? stored : stored * frame.factor;
             continue;
         }
         if (jct > jcts) continue;

@@ -12,7 +12,7 @@ namespace SOLVMOD {
 
 namespace {
 
-constexpr int16_t kMessageGroup = 13;
+constexpr int16_t kEnergyBalanceCheckMessageGroup = 13;
 constexpr int16_t kSeparator = 26;
 
 bool skipsEnergyBalance(const EnergyBalanceJunction& jct) {
@@ -58,7 +58,7 @@ void CheckEnergyBalance(const std::vector<EnergyBalanceJunction>& junctions, con
         if (!(imbalance > EnergyBalanceBand(jct, s))) continue;
         lists.GeneralWarnings.push_back(
             SeverityPrefix("WARNING") +
-            LangText(kMessageGroup, "Energy may not be balanced at Junction xxxx", std::to_string(jct.Number)) + " (" +
+            LangText(kEnergyBalanceCheckMessageGroup, "Energy may not be balanced at Junction xxxx", std::to_string(jct.Number)) + " (" +
             OutputLanguage::text(2, "total") + "= " +
             CommonNumbers::textOfSingle(static_cast<float>(imbalance * s.FactorFromBtuPerSec)) + " " + s.HeatRateUnit +
             ")");
@@ -68,7 +68,7 @@ void CheckEnergyBalance(const std::vector<EnergyBalanceJunction>& junctions, con
         if (jct.NumPipes != 2 || skipsEnthalpyPairCheck(jct) || jct.PipesShareStagnationEnthalpy) continue;
         lists.GeneralWarnings.push_back(
             SeverityPrefix("WARNING") +
-            LangText(kMessageGroup,
+            LangText(kEnergyBalanceCheckMessageGroup,
                      "Inlet and outlet pipes at Junction xxxx do not have the same stagnation enthalpy.",
                      std::to_string(jct.Number)));
         lists.raiseWarningLevel(WarningLevel::Warning);

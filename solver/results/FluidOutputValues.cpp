@@ -16,9 +16,9 @@ namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 double noSolution() { return COMMON::GetSentinelValue(4, false); }
-bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+bool fluidOutputValuesIsSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
 
-bool answered(int32_t objectType, int16_t id) {
+bool fluidOutputValuesAnswered(int32_t objectType, int16_t id) {
     if (objectType == kPipeFluidObjects) return id == 56 || id == 57 || (id >= 123 && id <= 126);
     if (objectType == kJunctionFluidObjects) return id == 31 || id == 32;
     return false;
@@ -49,7 +49,7 @@ double pipeValue(const NetworkRun& run, int32_t pipe, int16_t id, int16_t fluid)
             const auto location = static_cast<int16_t>(id == 123 || id == 125 ? 1 : 2);
             double partial = 0;
             const double saturation = ComputeSaturationTemperature(run, pipe, fluid, location, partial);
-            if (!isSet(saturation) || saturation <= 0) return notApplicable();
+            if (!fluidOutputValuesIsSet(saturation) || saturation <= 0) return notApplicable();
             if (id <= 124) return saturation;
             return run.flow.pipe(pipe).OutputTemperatureStatic[static_cast<size_t>(location)] - saturation;
         }
@@ -72,7 +72,7 @@ double junctionValue(const NetworkRun& run, int32_t jct, int16_t id, int16_t flu
 
 void FillFluidParameterArray(const NetworkRun& run, int32_t objectType, int16_t paramId, int16_t fluid, int16_t objIndex,
                              std::vector<double>& values) {
-    if (!answered(objectType, paramId)) return;
+    if (!fluidOutputValuesAnswered(objectType, paramId)) return;
     const bool pipes = objectType == kPipeFluidObjects;
     const int32_t count = pipes ? run.net.NumPipes() : run.net.NumJcts();
     const int32_t first = objIndex >= 1 ? objIndex : 1;
@@ -84,7 +84,7 @@ void FillFluidParameterArray(const NetworkRun& run, int32_t objectType, int16_t 
 
 void GetFluidOutputValues(const NetworkRun& run, const OutputRowContext* list, std::vector<double>& values, int32_t objectType,
                           int16_t paramId, int16_t fluid, int16_t rowSelection, int32_t step, bool fromResults) {
-    if (!answered(objectType, paramId)) return;
+    if (!fluidOutputValuesAnswered(objectType, paramId)) return;
     SettleOutputStep(list, rowSelection, step, fromResults, 3);
     const bool pipes = objectType == kPipeFluidObjects;
     const OutputRowTable table = pipes ? OutputRowTable::Pipe : OutputRowTable::Junction;

@@ -11,8 +11,8 @@ namespace SOLVMOD {
 
 namespace {
 
-constexpr int16_t kFluidGroup = 14;
-constexpr double kUniversalGasConstant = 1.9858532979618;  // Btu/lbmol-R
+constexpr int16_t kGeneralListingsFluidGroup = 14;
+constexpr double kGeneralListingsUniversalGasConstant = 1.9858532979618;  // Btu/lbmol-R
 
 std::string significant(double value, int16_t digits) {
     return CommonNumbers::FormatNumberSignificant(value, value, value, digits);
@@ -20,8 +20,8 @@ std::string significant(double value, int16_t digits) {
 
 std::string constantsLine(const std::string& name, double molecularWeight, double gasConstant,
                           const ConstantsUnits& units) {
-    return name + " " + OutputLanguage::text(kFluidGroup, "Molecular Weight") + " =" +
-           significant(molecularWeight, units.Digits) + " amu,  " + OutputLanguage::text(kFluidGroup, "Gas Constant") +
+    return name + " " + OutputLanguage::text(kGeneralListingsFluidGroup, "Molecular Weight") + " =" +
+           significant(molecularWeight, units.Digits) + " amu,  " + OutputLanguage::text(kGeneralListingsFluidGroup, "Gas Constant") +
            " =" + significant(gasConstant, units.Digits) + " " + units.SpecificHeat;
 }
 
@@ -40,10 +40,10 @@ void ListChemicalComponentConstants(std::vector<std::string>& list, const std::v
         if (name.empty()) continue;
         // A gas constant of zero would give no molecular weight: such a mixture is listed as unused.
         if (m.SuppliedBy <= 0 || !(m.JunctionGasConstant > 0.0)) {
-            list.push_back(name + " " + OutputLanguage::text(kFluidGroup, "not used in model"));
+            list.push_back(name + " " + OutputLanguage::text(kGeneralListingsFluidGroup, "not used in model"));
             continue;
         }
-        const double molecularWeight = kUniversalGasConstant / m.JunctionGasConstant;
+        const double molecularWeight = kGeneralListingsUniversalGasConstant / m.JunctionGasConstant;
         list.push_back(constantsLine(name, molecularWeight, m.JunctionGasConstant * units.FromBtuPerLbmR, units));
     }
 }

@@ -16,7 +16,7 @@ namespace SOLVMOD {
 
 namespace {
 
-constexpr int16_t kWordGroup = 2;
+constexpr int16_t kGeneralOutputChecksWordGroup = 2;
 constexpr int16_t kSolverGroup = 11;
 constexpr int16_t kValveGroup = 12;
 constexpr int16_t kMessageGroup = 13;
@@ -26,7 +26,7 @@ constexpr int16_t kCostGroup = 0;
 constexpr int16_t kExitReliefValveType = 3;
 
 // Two values agree within this ratio when neither exceeds the other by more than 1 part in 100000.
-constexpr double kAgreementRatio = 0.99999;
+constexpr double kGeneralOutputChecksAgreementRatio = 0.99999;
 
 bool isUnset(double value) { return value <= COMMON::GetSentinelValue(0, false); }
 
@@ -68,7 +68,7 @@ void CheckFlowBalance(const std::vector<FlowBalanceJunction>& junctions, const F
         const std::string total = CommonNumbers::textOfSingle(static_cast<float>(outflow * settings.FactorFromLbmPerSec));
         warn(lists, "WARNING",
              LangText(kMessageGroup, "Flow may not be balanced at Junction xxxx", jct.Label) + " (" +
-                 OutputLanguage::text(kWordGroup, "total") + " = " + total + " " + settings.FlowUnit + ")",
+                 OutputLanguage::text(kGeneralOutputChecksWordGroup, "total") + " = " + total + " " + settings.FlowUnit + ")",
              WarningLevel::Warning);
     }
 }
@@ -133,10 +133,10 @@ void CheckSystemLifeAgainstTime(const SystemLifeCheck& c, GeneralOutputLists& li
     if (c.CostLevel == 0 || c.Steady) return;
     const double lifeHours = c.SystemLife * Units::GetTimeLongFactorToHours(c.SystemLifeUnits);
     const double simulatedHours = c.TimeSteps * c.TimeStep * Units::GetTimeLongFactorToHours(c.TimeStepUnits);
-    if (CommonNumbers::IsWithinRatio(lifeHours, simulatedHours, kAgreementRatio)) return;
+    if (CommonNumbers::IsWithinRatio(lifeHours, simulatedHours, kGeneralOutputChecksAgreementRatio)) return;
     AddSeparatorLine(lists.GeneralWarnings);
     warn(lists, "CAUTION",
-         OutputLanguage::text(kWordGroup, "System Life specified in Cost Settings is different from the YVR time."),
+         OutputLanguage::text(kGeneralOutputChecksWordGroup, "System Life specified in Cost Settings is different from the YVR time."),
          WarningLevel::Caution);
 }
 
@@ -151,7 +151,7 @@ void CheckMaximumInitialCost(const InitialCostCheck& c, GeneralOutputLists& list
     warn(lists, "CRITICAL WARNING",
          OutputLanguage::text(kCostGroup, "Constraint Violated") + ": " +
              OutputLanguage::text(kCostGroup, "Maximum Initial Cost") + " -- " + OutputLanguage::text(kCostGroup, "Cost") +
-             " = " + money(cost) + " " + c.MonetaryUnits + "  " + " (" + OutputLanguage::text(kWordGroup, "Constraint") +
+             " = " + money(cost) + " " + c.MonetaryUnits + "  " + " (" + OutputLanguage::text(kGeneralOutputChecksWordGroup, "Constraint") +
              " = " + money(c.MaxInitialCost) + " " + c.MonetaryUnits + ")",
          WarningLevel::Critical);
 }
@@ -213,7 +213,7 @@ int16_t CheckGoalResults(const std::vector<GoalResult>& goals, GeneralOutputList
     if (!anyFailed) return 0;
     lists.GeneralWarnings.push_back(
         SeverityPrefix("RECOMMENDATION") +
-        LangText(kWordGroup,
+        LangText(kGeneralOutputChecksWordGroup,
                  "It is recommended that Solution Control tolerances or Goal Seek and Control numerical parameters be "
                  "adjusted. Press the xxxx key to automatically adjust parameters.",
                  "F2"));

@@ -11,16 +11,16 @@ namespace {
 constexpr int16_t kWordGroup = 2;
 constexpr int16_t kSolverGroup = 11;
 
-std::string word(const char* english) { return OutputLanguage::text(kWordGroup, english); }
+std::string generalOutputSectionsWord(const char* english) { return OutputLanguage::text(kWordGroup, english); }
 
 std::string notShownText(int16_t code) {
     switch (code) {
-    case 1: return word("The output file could not be opened");
-    case 2: return word("The number of calculation time steps does not match current scenario");
-    case 3: return word("The output data frequency does not match current scenario");
-    case 4: return word("The calculation starting time does not match current scenario");
-    case 5: return word("The calculation time step length does not match current scenario");
-    default: return word("Incompatible output file");
+    case 1: return generalOutputSectionsWord("The output file could not be opened");
+    case 2: return generalOutputSectionsWord("The number of calculation time steps does not match current scenario");
+    case 3: return generalOutputSectionsWord("The output data frequency does not match current scenario");
+    case 4: return generalOutputSectionsWord("The calculation starting time does not match current scenario");
+    case 5: return generalOutputSectionsWord("The calculation time step length does not match current scenario");
+    default: return generalOutputSectionsWord("Incompatible output file");
     }
 }
 
@@ -28,8 +28,8 @@ std::string notShownText(int16_t code) {
 
 void StartGeneralOutput(GeneralOutputLists& lists) {
     lists.clear();
-    lists.addGeneralTab(word("General"), "General");
-    lists.addGeneralTab(word("Warnings"), "Warnings");
+    lists.addGeneralTab(generalOutputSectionsWord("General"), "General");
+    lists.addGeneralTab(generalOutputSectionsWord("Warnings"), "Warnings");
 }
 
 void WriteBalanceDisabledCautions(bool flowBalance, bool energyBalance, GeneralOutputLists& lists) {
@@ -53,7 +53,7 @@ void WriteMultiScenarioOrderListing(const std::vector<std::string>& shownPaths,
     const auto count = static_cast<int16_t>(shownPaths.size());
     if (count > 0) {
         general.push_back(" ");
-        general.push_back("===== " + word("Multiple Scenario Output Order") + " =====");
+        general.push_back("===== " + generalOutputSectionsWord("Multiple Scenario Output Order") + " =====");
         for (int32_t i = 1; i <= count; ++i)
             general.push_back("  #" + CommonStrings::PadNumberText(i, 0, count) + " -- " +
                               shownPaths[static_cast<size_t>(i - 1)]);
@@ -63,13 +63,13 @@ void WriteMultiScenarioOrderListing(const std::vector<std::string>& shownPaths,
         if (scenario.ErrorCode == 0) continue;
         if (!headerWritten) {
             general.push_back(" ");
-            general.push_back("===== " + word("The Following Scenarios Could Not Be Shown In The Output") + " =====");
+            general.push_back("===== " + generalOutputSectionsWord("The Following Scenarios Could Not Be Shown In The Output") + " =====");
             headerWritten = true;
         }
         general.push_back("   " + scenario.FullPath + " -- " + notShownText(scenario.ErrorCode));
     }
     if (count == 0) {
-        const std::string note = word("Note: No scenarios have been set in the Multi-Scenario Output display.");
+        const std::string note = generalOutputSectionsWord("Note: No scenarios have been set in the Multi-Scenario Output display.");
         general.push_back(" ");
         general.push_back(note);
         lists.raiseWarningLevel(WarningLevel::Warning);
@@ -82,11 +82,11 @@ void WriteMultiScenarioOrderListing(const std::vector<std::string>& shownPaths,
 bool FinishWarnings(GeneralOutputLists& lists) {
     if (lists.Level > 0) {
         lists.GeneralWarnings.push_back(" ");
-        lists.GeneralWarnings.push_back(word("For an explanation of Warnings, click an item in this list and press F1 "
+        lists.GeneralWarnings.push_back(generalOutputSectionsWord("For an explanation of Warnings, click an item in this list and press F1 "
                                              "or search for 'Warnings' in the Help system."));
         return lists.Level >= static_cast<int16_t>(WarningLevel::Warning);
     }
-    lists.GeneralWarnings.push_back(word("No Warnings"));
+    lists.GeneralWarnings.push_back(generalOutputSectionsWord("No Warnings"));
     return false;
 }
 

@@ -21,7 +21,7 @@ constexpr int16_t kWordGroup = 2;
 constexpr int16_t kFluidGroup = 14;
 
 // The gas constant of air-like units: the universal gas constant in Btu/lbmol-R.
-constexpr double kUniversalGasConstant = 1.9858532979618;
+constexpr double kGeneralOutputTextsUniversalGasConstant = 1.9858532979618;
 constexpr double kWaterMolecularWeight = 18.016;
 
 std::string method(const char* english) { return OutputLanguage::text(kMethodGroup, english); }
@@ -79,7 +79,7 @@ std::string fluidLine(const std::string& name, const std::string& alias) {
 
 std::string gasConstantText(double btuPerLbmRToUnit, float molecularWeight, int16_t digits) {
     if (!(molecularWeight > 0.0f)) return "0";
-    const double r = btuPerLbmRToUnit * kUniversalGasConstant / molecularWeight;
+    const double r = btuPerLbmRToUnit * kGeneralOutputTextsUniversalGasConstant / molecularWeight;
     return CommonNumbers::FormatNumberSignificant(r, r, r, digits);
 }
 
@@ -214,7 +214,7 @@ void BuildFluidPropertiesText(std::vector<std::string>& list, const SystemProper
         list.push_back(fluidLine(fluid->Fluidname, fluid->FluidNameAlias));
         list.push_back("Molecular Weight= 18.016 amu");
         list.push_back("Gas Constant= " +
-                       CommonNumbers::textOfNumber(units.BtuPerLbmRToUnit * kUniversalGasConstant /
+                       CommonNumbers::textOfNumber(units.BtuPerLbmRToUnit * kGeneralOutputTextsUniversalGasConstant /
                                                    kWaterMolecularWeight) +
                        " " + units.SpecificHeatUnit);
         break;

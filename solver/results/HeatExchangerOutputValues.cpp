@@ -25,11 +25,11 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+bool heatExchangerOutputValuesIsSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
 
 bool hasSecondaryFluid(int16_t hexType) { return (hexType >= 1 && hexType <= 6) || hexType == 9; }
 
-float (*factorOf(int16_t id))(const std::string&) {
+float (*heatExchangerOutputValuesFactorOf(int16_t id))(const std::string&) {
     switch (id) {
         case 1: return Units::GetVolumetricFlowFactorFromCubicFeetPerSec;
         case 2: return Units::GetMassFlowFactorFromLbmPerSec;
@@ -46,7 +46,7 @@ float (*factorOf(int16_t id))(const std::string&) {
 
 constexpr int16_t kAnsweredIds[] = {1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22};
 
-bool answered(int16_t id) {
+bool heatExchangerOutputValuesAnswered(int16_t id) {
     for (int16_t a : kAnsweredIds)
         if (a == id) return true;
     return false;
@@ -61,15 +61,15 @@ struct CallFrame {
 };
 
 double temperature(double degR, const CallFrame& f) {
-    return f.convert && isSet(degR) ? Units::ConvertTemperature(static_cast<float>(degR), "", f.units) : degR;
+    return f.convert && heatExchangerOutputValuesIsSet(degR) ? Units::ConvertTemperature(static_cast<float>(degR), "", f.units) : degR;
 }
-double pressureDifference(double psid, const CallFrame& f) {
-    if (!isSet(psid)) return notApplicable();
+double heatExchangerOutputValuesPressureDifference(double psid, const CallFrame& f) {
+    if (!heatExchangerOutputValuesIsSet(psid)) return notApplicable();
     return f.convert ? Units::ConvertPressure(static_cast<float>(psid), "", f.units) : psid;
 }
 
 // One junction parameter of this junction, in the call's unit.
-double junctionValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f) {
+double heatExchangerOutputValuesJunctionValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f) {
     std::vector<double> values(static_cast<size_t>(jct) + 1, 0.0);
     GetJunctionOutputValues(run, f.rows, values, id, f.units, static_cast<int16_t>(jct), f.convert ? -1 : 0, -1, 0, 3);
     return values[static_cast<size_t>(jct)];
@@ -101,7 +101,7 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
     auto accumulated = [&](double base) {
         if (OutputAnalysisType(f.rows) == 1) return notApplicable();
         if (f.step == 0) return 0.0;
-        return isSet(base) ? f.factor * base : base;
+        return heatExchangerOutputValuesIsSet(base) ? f.factor * base : base;
     };
     switch (id) {
         case 2: return closed ? 0.0 : f.factor * flow;
@@ -122,13 +122,13 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
             if (closed) return 0;
             if (!haveFirst || !haveSecond) return notApplicable();
             const double out1 = run.flow.pipe(first).OutputPressureStatic[2], in2 = run.flow.pipe(second).OutputPressureStatic[1];
-            return pressureDifference(flow > 0 ? out1 - in2 : in2 - out1, f);
+            return heatExchangerOutputValuesPressureDifference(flow > 0 ? out1 - in2 : in2 - out1, f);
         }
-        case 19: return closed ? 0.0 : pressureDifference(GetJunctionStagnationPressureLoss(run, jct), f);
-        case 5: return junctionValue(run, jct, 16, f);
+        case 19: return closed ? 0.0 : heatExchangerOutputValuesPressureDifference(GetJunctionStagnationPressureLoss(run, jct), f);
+        case 5: return heatExchangerOutputValuesJunctionValue(run, jct, 16, f);
         case 20: {
-            const double in = junctionValue(run, jct, 12, f), out = junctionValue(run, jct, 13, f);
-            return isSet(in) && isSet(out) ? in - out : notApplicable();
+            const double in = heatExchangerOutputValuesJunctionValue(run, jct, 12, f), out = heatExchangerOutputValuesJunctionValue(run, jct, 13, f);
+            return heatExchangerOutputValuesIsSet(in) && heatExchangerOutputValuesIsSet(out) ? in - out : notApplicable();
         }
         case 14: return sideValue(true, true);
         case 6: return sideValue(false, true);
@@ -157,12 +157,12 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
 }
 
 double storedValue(double base, int16_t id, const CallFrame& f) {
-    if (!isSet(base)) return base;
+    if (!heatExchangerOutputValuesIsSet(base)) return base;
     switch (id) {
         case 14: case 6: case 22: case 21: return temperature(base, f);
         case 10: case 15: return Units::ConvertTemperature(static_cast<float>(base), "", f.units);
         case 17: return f.convert ? base * f.factor : base;
-        case 3: case 19: return pressureDifference(base, f);
+        case 3: case 19: return heatExchangerOutputValuesPressureDifference(base, f);
         default: return base * f.factor;
     }
 }
@@ -183,14 +183,14 @@ void GetHeatExchangerOutputValues(const NetworkRun& run,
     // A row that finds no value must not show the previous call's number.
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
     // Accumulated quantities do not exist in a steady run.
-    if (!answered(paramId) || (paramId >= 11 && paramId <= 13 && OutputAnalysisType(list) == 1)) return;
+    if (!heatExchangerOutputValuesAnswered(paramId) || (paramId >= 11 && paramId <= 13 && OutputAnalysisType(list) == 1)) return;
 
     CallFrame frame;
     frame.rows = list;
     frame.units = units;
     frame.convert = convert != 0;
     frame.step = step;
-    if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
+    if (frame.convert && heatExchangerOutputValuesFactorOf(paramId)) frame.factor = heatExchangerOutputValuesFactorOf(paramId)(units);
 
     const int32_t jcts = run.net.NumJcts();
     for (int32_t row = first; row <= last; ++row) {

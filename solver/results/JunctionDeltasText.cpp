@@ -25,10 +25,10 @@ constexpr int kColumns = 5;
 constexpr double kSetThreshold = -0.15e30;
 constexpr int16_t kMaxDeltaDigits = 5;
 
-std::string word(int16_t group, const char* english) { return OutputLanguage::text(group, english); }
+std::string junctionDeltasTextWord(int16_t group, const char* english) { return OutputLanguage::text(group, english); }
 
 std::string sideText(int16_t signedNumber) {
-    return "  (" + word(2, signedNumber > 0 ? "inlet" : "outlet") + ")";
+    return "  (" + junctionDeltasTextWord(2, signedNumber > 0 ? "inlet" : "outlet") + ")";
 }
 
 // Restores the output's digit setting however the table build ends: the names and numbers the values give read
@@ -77,12 +77,12 @@ JunctionDeltasText BuildJunctionDeltasText(const Model& model, const JctDeltaLis
     const char* const headers[kColumns][2] = {
         {"Parameter", "Type"}, {"From", "Jct"}, {"To", "Jct"}, {"Parameter", "Value"}, {"Parameter", "Units"}};
     std::vector<std::string>& heading = table.Text.Cells.emplace_back();
-    for (const auto& header : headers) heading.push_back(word(2, header[0]) + "\r\n" + word(2, header[1]));
+    for (const auto& header : headers) heading.push_back(junctionDeltasTextWord(2, header[0]) + "\r\n" + junctionDeltasTextWord(2, header[1]));
     for (int k = 1; k <= count; ++k) {
         const JctDeltaEntry& entry = deltas.Entries[static_cast<size_t>(k)];
         const double from = values.GetJunctionDeltaEndValue(entry, entry.UpstreamJct);
         const double to = values.GetJunctionDeltaEndValue(entry, entry.DownstreamJct);
-        std::string value = word(2, "N/A");
+        std::string value = junctionDeltasTextWord(2, "N/A");
         if (from > kSetThreshold && to > kSetThreshold) {
             const double difference = from - to;
             value = CommonNumbers::FormatNumberSignificant(difference, difference, difference, model.Files().OutputControl.Digits);

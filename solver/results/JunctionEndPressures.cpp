@@ -18,7 +18,7 @@ namespace SOLVMOD {
 
 namespace {
 
-bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+bool junctionEndPressuresIsSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
 
 struct SidePressures {
     double in = 0, out = 0;
@@ -80,7 +80,7 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
         case SetupJctType::AssignedPressure:
             if (n == 1) {
                 const double dP0 = GetJunctionStagnationPressureLoss(run, jct);
-                if (isSet(dP0)) {
+                if (junctionEndPressuresIsSet(dP0)) {
                     s.in = pipe1Leaves ? jp0 : jp0 + dP0;
                     s.out = pipe1Leaves ? jp0 - dP0 : jp0;
                 } else {
@@ -122,7 +122,7 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
         case SetupJctType::SprayDischarge:
             if (n == 1) {
                 const double dP0 = GetJunctionStagnationPressureLoss(run, jct);
-                if (isSet(dP0)) {
+                if (junctionEndPressuresIsSet(dP0)) {
                     const double flow = pipe1 < static_cast<int32_t>(run.flow.Pipes.size()) ? run.flow.pipe(pipe1).OutputFlowPipe : 0.0;
                     const double product = signed1 * flow;
                     const double sign = product > 0 ? 1.0 : product < 0 ? -1.0 : 0.0;
@@ -188,12 +188,12 @@ float GetJunctionInletOutletPressure(const NetworkRun& run, int32_t jct, int16_t
         if (status == 8 || status == 10) return static_cast<float>(noSolution);
         if (kind == 3) return static_cast<float>(s.in);
         if (!s.staticIn) return static_cast<float>(notApplicable);
-        return static_cast<float>(s.subtractIn && isSet(s.in) ? s.in - GetJunctionDynamicPressure(run, jct, 1) : s.in);
+        return static_cast<float>(s.subtractIn && junctionEndPressuresIsSet(s.in) ? s.in - GetJunctionDynamicPressure(run, jct, 1) : s.in);
     }
     if (status == 8 || status == 9) return static_cast<float>(noSolution);
     if (kind == 4) return static_cast<float>(s.out);
     if (!s.staticOut) return static_cast<float>(notApplicable);
-    return static_cast<float>(s.subtractOut && isSet(s.out) ? s.out - GetJunctionDynamicPressure(run, jct, 2) : s.out);
+    return static_cast<float>(s.subtractOut && junctionEndPressuresIsSet(s.out) ? s.out - GetJunctionDynamicPressure(run, jct, 2) : s.out);
 }
 
 }  // namespace SOLVMOD

@@ -26,7 +26,7 @@ constexpr double kBoundaryFlowThreshold = 1e-8;  // lbm/sec
 constexpr int16_t kTeeLossTypeWithoutBranchLosses = 2;
 constexpr int16_t kTeeWyeType = 7;
 
-std::string word(const char* english) { return OutputLanguage::text(2, english); }
+std::string junctionLossTextWord(const char* english) { return OutputLanguage::text(2, english); }
 
 bool hasMultipleLosses(const JunctionLossEntry& jct) {
     const size_t pipes = jct.Pipes.size();
@@ -40,7 +40,7 @@ bool hasMultipleLosses(const JunctionLossEntry& jct) {
     }
 }
 
-std::string significant(double value, int16_t digits) {
+std::string junctionLossTextSignificant(double value, int16_t digits) {
     return CommonNumbers::FormatNumberSignificant(value, std::abs(value), std::abs(value), digits);
 }
 
@@ -59,7 +59,7 @@ namespace {
 
 JunctionLossText startJunctionLossText(const JunctionLossColumns& columns) {
     JunctionLossText table;
-    std::vector<std::string> headers = {word("Jct"), word("Pipe") + "\r\n#", word("Pipe") + "\r\n" + word("Dir.")};
+    std::vector<std::string> headers = {junctionLossTextWord("Jct"), junctionLossTextWord("Pipe") + "\r\n#", junctionLossTextWord("Pipe") + "\r\n" + junctionLossTextWord("Dir.")};
     if (columns.ShowLoss) headers.push_back(columns.LossHeader);
     if (columns.ShowK) headers.push_back(columns.KHeader);
     table.Text.Cells.push_back(headers);
@@ -73,10 +73,10 @@ void addJunctionLossRows(JunctionLossText& table, const JunctionLossEntry& jct, 
         if (pipe.SignedPipe == 0) continue;
         std::vector<std::string> row = {firstRow ? std::to_string(jct.Number) : std::string(),
                                         "P" + std::to_string(pipe.PipeNumber),
-                                        word(pipe.SignedPipe > 0 ? "In" : "Out")};
+                                        junctionLossTextWord(pipe.SignedPipe > 0 ? "In" : "Out")};
         if (columns.ShowLoss) {
             const double loss = Units::ConvertPressure(static_cast<float>(pipe.EndLoss), "psid", columns.LossUnits);
-            row.push_back(significant(loss, columns.Digits));
+            row.push_back(junctionLossTextSignificant(loss, columns.Digits));
         }
         if (columns.ShowK)
             row.push_back(CommonNumbers::FormatNumberSignificant(pipe.LossFactor, pipe.LossFactor, pipe.LossFactor,

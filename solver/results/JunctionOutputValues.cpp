@@ -29,7 +29,7 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+bool junctionOutputValuesIsSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
 
 enum class Conversion { None, Factor, Pressure, Temperature, TemperatureLoss };
 
@@ -109,16 +109,16 @@ double junctionTemperature(const NetworkRun& run, int32_t jct, bool inlet, bool 
 }
 
 double pressure(double psia, const CallFrame& f) {
-    return f.convert && isSet(psia) ? Units::ConvertPressure(static_cast<float>(psia), "", f.units) : psia;
+    return f.convert && junctionOutputValuesIsSet(psia) ? Units::ConvertPressure(static_cast<float>(psia), "", f.units) : psia;
 }
-double temperature(double degR, const CallFrame& f) {
-    return f.convert && isSet(degR) ? Units::ConvertTemperature(static_cast<float>(degR), "", f.units) : degR;
+double junctionOutputValuesTemperature(double degR, const CallFrame& f) {
+    return f.convert && junctionOutputValuesIsSet(degR) ? Units::ConvertTemperature(static_cast<float>(degR), "", f.units) : degR;
 }
-double scaled(double base, const CallFrame& f) { return isSet(base) ? base * f.factor : base; }
+double scaled(double base, const CallFrame& f) { return junctionOutputValuesIsSet(base) ? base * f.factor : base; }
 
 // The static loss shows "N/A" for the milder markers ("See Losses" and above); "No Solution" and lower stay.
 double staticLossMarkerRule(double value) {
-    return !isSet(value) && value > COMMON::GetSentinelValue(2, true) ? notApplicable() : value;
+    return !junctionOutputValuesIsSet(value) && value > COMMON::GetSentinelValue(2, true) ? notApplicable() : value;
 }
 
 double throughFlow(const NetworkRun& run, const SetupJct& j, const CallFrame& f) {
@@ -163,7 +163,7 @@ double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJ
     } else {
         mach = GetJunctionRestrictionMach(run, jct, Z);
     }
-    if (!isSet(mach)) return notApplicable();
+    if (!junctionOutputValuesIsSet(mach)) return notApplicable();
     if (id == 50) return mach;
     const SetupJct& j = run.net.Jct(jct);
     const int32_t pipe = std::abs(j.Pipes[0]);
@@ -175,11 +175,11 @@ double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJ
         float cp = -1.0f;
         return ComputeStaticPressure(run, pipe, P0, mach, k, T0, p.OutputTemperatureStatic[2], cp);
     });
-    if (id == 45) return isSet(pressureThere) ? pressure(pressureThere, f) : notApplicable();
+    if (id == 45) return junctionOutputValuesIsSet(pressureThere) ? pressure(pressureThere, f) : notApplicable();
     const double temperatureThere = once(JunctionQuantities::RestrictionTemperature, [&] {
         return ComputeStaticTemperature(run, pipe, T0, p.OutputPressureStatic[2], mach, k, -1.0);
     });
-    if (id == 46) return isSet(temperatureThere) ? temperature(temperatureThere, f) : notApplicable();
+    if (id == 46) return junctionOutputValuesIsSet(temperatureThere) ? junctionOutputValuesTemperature(temperatureThere, f) : notApplicable();
     const double velocity = mach * ComputeIdealGasSonicVelocity(temperatureThere, Z, k, R);
     if (id == 47) return f.factor * (p.OutputEnthalpyStag[2] - velocity * velocity / (2 * kGcJ));
     if (id == 49) return f.factor * velocity;
@@ -189,7 +189,7 @@ double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJ
     return f.factor * p.OutputFlowPipe / (velocity * area);
 }
 
-double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f, JunctionQuantities* memo = nullptr) {
+double junctionOutputValuesLiveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f, JunctionQuantities* memo = nullptr) {
     const SetupNetwork& net = run.net;
     const SetupJct& j = net.Jct(jct);
     const auto& junctions = ModelOf(net).JunctionList().Junctions;
@@ -198,13 +198,13 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
         case 1: case 2: case 3: case 4: return pressure(ExactOutputMarker(GetJunctionInletOutletPressure(run, jct, id)), f);
         case 5: return pressure(staticLossMarkerRule(GetJunctionStaticPressureLoss(run, jct)), f);
         case 6: case 52: return pressure(GetJunctionStagnationPressureLoss(run, jct), f);
-        case 12: case 13: return temperature(junctionTemperature(run, jct, id == 12, true, memo), f);
-        case 14: case 15: return temperature(junctionTemperature(run, jct, id == 14, false, memo), f);
+        case 12: case 13: return junctionOutputValuesTemperature(junctionTemperature(run, jct, id == 12, true, memo), f);
+        case 14: case 15: return junctionOutputValuesTemperature(junctionTemperature(run, jct, id == 14, false, memo), f);
         case 16: {
-            const double in = temperature(junctionTemperature(run, jct, true, false, memo), f);
-            const double out = temperature(junctionTemperature(run, jct, false, false, memo), f);
-            if (!isSet(in)) return in;
-            if (!isSet(out)) return out;
+            const double in = junctionOutputValuesTemperature(junctionTemperature(run, jct, true, false, memo), f);
+            const double out = junctionOutputValuesTemperature(junctionTemperature(run, jct, false, false, memo), f);
+            if (!junctionOutputValuesIsSet(in)) return in;
+            if (!junctionOutputValuesIsSet(out)) return out;
             return in - out;
         }
         case 17: return scaled(GetJunctionEnthalpy(run, jct, "Inlet", true), f);
@@ -226,7 +226,7 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
         case 36: return model ? f.factor * model->JctElevation(1) : notApplicable();
         case 38: {
             const double k = GetJunctionLossFactor(run, jct);
-            return j.Is(SetupJctType::ControlValve) && isSet(k) && k < 0 ? notApplicable() : k;
+            return j.Is(SetupJctType::ControlValve) && junctionOutputValuesIsSet(k) && k < 0 ? notApplicable() : k;
         }
         case 43:
             if (!model || model->JctOptimizationLevel() < 1) return notApplicable();
@@ -236,7 +236,7 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
         case 57:
             if (OutputAnalysisType(f.rows) == 1) return notApplicable();
             if (f.step == 0) return 0;
-            return model && isSet(model->OutputMassFlowThruAcc) ? f.factor * model->OutputMassFlowThruAcc : notApplicable();
+            return model && junctionOutputValuesIsSet(model->OutputMassFlowThruAcc) ? f.factor * model->OutputMassFlowThruAcc : notApplicable();
         case 59: return j.ModelStatus;
         case 60: return j.SolutionStatus;
         case 61: return j.SpecialConditionSolver;
@@ -246,9 +246,9 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
     }
 }
 
-double storedValue(double base, int16_t id, const JunctionParameter& parameter, const CallFrame& f) {
+double junctionOutputValuesStoredValue(double base, int16_t id, const JunctionParameter& parameter, const CallFrame& f) {
     if (id == 5) base = staticLossMarkerRule(base);
-    if (!isSet(base) || !f.convert) return base;
+    if (!junctionOutputValuesIsSet(base) || !f.convert) return base;
     switch (parameter.conversion) {
         case Conversion::Pressure: return Units::ConvertPressure(static_cast<float>(base), "", f.units);
         case Conversion::Temperature: return Units::ConvertTemperature(static_cast<float>(base), "", f.units);
@@ -301,11 +301,11 @@ void GetJunctionOutputValues(const NetworkRun& run,
         if (solutionRows) jct = static_cast<int16_t>(row);
         else ResolveJunctionRow(run, rows, objIndex, static_cast<int16_t>(row), paramId, step, fromFile, jct, stored);
         if (jct < 1) {
-            out = storedValue(stored, paramId, *parameter, frame);
+            out = junctionOutputValuesStoredValue(stored, paramId, *parameter, frame);
             continue;
         }
         if (jct > jcts) continue;
-        out = liveValue(run, jct, paramId, frame);
+        out = junctionOutputValuesLiveValue(run, jct, paramId, frame);
     }
 }
 
@@ -322,7 +322,7 @@ std::vector<double> JunctionBaseValues(const NetworkRun& run, const std::vector<
         JunctionQuantities shared;
         const size_t column = static_cast<size_t>(jct - first);
         for (size_t k = 0; k < paramIds.size(); ++k)
-            if (live[k]) values[k * count + column] = liveValue(run, jct, paramIds[k], frame, &shared);
+            if (live[k]) values[k * count + column] = junctionOutputValuesLiveValue(run, jct, paramIds[k], frame, &shared);
     }
     return values;
 }

@@ -25,7 +25,7 @@ namespace {
 constexpr int32_t kChoked = static_cast<int32_t>(LegChokeStatus::Choked);
 
 double seeLosses() { return COMMON::GetSentinelValue(2, false); }
-double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+double junctionResultValuesNotApplicable() { return COMMON::GetSentinelValue(3, false); }
 double noSolution() { return COMMON::GetSentinelValue(4, false); }
 
 const SetupJct* junctionAt(const NetworkRun& run, int32_t jct) {
@@ -152,7 +152,7 @@ double GetJunctionMixedDynamicPressure(const NetworkRun& run, int32_t jct) {
 
 double GetJunctionStaticPressureLoss(const NetworkRun& run, int32_t jct) {
     const SetupJct* j = junctionAt(run, jct);
-    if (!j) return notApplicable();
+    if (!j) return junctionResultValuesNotApplicable();
     const int32_t n = pipeCount(*j);
     const int32_t s1 = signedAt(*j, 1), s2 = signedAt(*j, 2);
     if (j->Is(SetupJctType::Tank) && n == 1) {
@@ -177,15 +177,15 @@ double GetJunctionStaticPressureLoss(const NetworkRun& run, int32_t jct) {
         const double outlet = anyOutflowing ? endStaticPressure(run, std::abs(s2), 1) : 0.0;
         return inlet - outlet;
     }
-    return AreJunctionPipeLossesZero(run, jct) ? 0.0 : notApplicable();
+    return AreJunctionPipeLossesZero(run, jct) ? 0.0 : junctionResultValuesNotApplicable();
 }
 
 double GetJunctionStagnationPressureLoss(const NetworkRun& run, int32_t jct) {
     const SetupJct* j = junctionAt(run, jct);
-    if (!j) return notApplicable();
+    if (!j) return junctionResultValuesNotApplicable();
     if (j->SolutionStatus >= 8) return noSolution();
     if (j->Is(SetupJctType::CompressorFan) && (!j->JctClosedBy.empty() || j->SpecialConditionSolver == 1))
-        return notApplicable();
+        return junctionResultValuesNotApplicable();
     if (j->Is(SetupJctType::DeadEnd)) return 0;
     const SetupNetwork& net = run.net;
     const ComponentResultData* data = Link<ComponentResultData>::get();
@@ -228,7 +228,7 @@ double GetJunctionStagnationPressureLoss(const NetworkRun& run, int32_t jct) {
 
 double GetJunctionLossFactor(const NetworkRun& run, int32_t jct) {
     const SetupJct* j = junctionAt(run, jct);
-    if (!j) return notApplicable();
+    if (!j) return junctionResultValuesNotApplicable();
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
     auto loss = [&](int32_t pipe, double& unscaled) {
         unscaled = 0;
@@ -281,7 +281,7 @@ double GetJunctionLossFactor(const NetworkRun& run, int32_t jct) {
             const ComponentResultData* data = Link<ComponentResultData>::get();
             return lossless && data && data->TeeLossType(jct) == 2 ? 0.0 : seeLosses();
         }
-        case SetupJctType::ControlValve: return losses ? losses->GetControlValveLossFactor(run, jct) : notApplicable();
+        case SetupJctType::ControlValve: return losses ? losses->GetControlValveLossFactor(run, jct) : junctionResultValuesNotApplicable();
         case SetupJctType::ReliefValve: {
             double ignored = 0;
             if (j->ValveType == 2) return loss(inflowing, ignored);

@@ -41,11 +41,11 @@ const SetupJct* setupJunction(const NetworkRun& run, int32_t jct) {
     return jct >= 1 && jct <= net.NumJcts() ? &net.Jct(jct) : nullptr;
 }
 
-bool validPipe(const NetworkRun& run, int32_t pipe) {
+bool junctionStateValuesValidPipe(const NetworkRun& run, int32_t pipe) {
     return pipe >= 1 && pipe <= run.net.NumPipes() && pipe < static_cast<int32_t>(run.flow.Pipes.size());
 }
 
-int32_t pipeAtPlace(const SetupJct& j, size_t place) { return place <= j.Pipes.size() ? std::abs(j.Pipes[place - 1]) : 0; }
+int32_t junctionStateValuesPipeAtPlace(const SetupJct& j, size_t place) { return place <= j.Pipes.size() ? std::abs(j.Pipes[place - 1]) : 0; }
 
 // The pipe whose end state stands for one side of a junction with at most two pipes; 0 when none.
 int32_t sidePipe(const SetupJct& j, bool inlet) {
@@ -55,9 +55,9 @@ int32_t sidePipe(const SetupJct& j, bool inlet) {
     return 0;
 }
 
-bool firstPipeChokedIntoIt(const NetworkRun& run, int32_t jct, const SetupJct& j) {
-    const int32_t first = pipeAtPlace(j, 1);
-    return validPipe(run, first) && run.net.Pipe(first).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) &&
+bool junctionStateValuesFirstPipeChokedIntoIt(const NetworkRun& run, int32_t jct, const SetupJct& j) {
+    const int32_t first = junctionStateValuesPipeAtPlace(j, 1);
+    return junctionStateValuesValidPipe(run, first) && run.net.Pipe(first).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) &&
            IsPipeFlowIntoJunction(run, jct, first);
 }
 
@@ -72,10 +72,10 @@ DynamicState dynamicState(const NetworkRun& run, int32_t jct, const std::string&
     DynamicState d;
     const SetupJct* j = setupJunction(run, jct);
     if (!j || j->Is(SetupJctType::Tank)) return d;
-    if (j->Is(SetupJctType::AssignedPressure) && firstPipeChokedIntoIt(run, jct, *j)) return d;
+    if (j->Is(SetupJctType::AssignedPressure) && junctionStateValuesFirstPipeChokedIntoIt(run, jct, *j)) return d;
     if (j->Pipes.size() <= 2) {
         const int32_t pipe = sidePipe(*j, sideOf(selector) == Side::Inlet);
-        if (!validPipe(run, pipe) || run.flow.pipe(pipe).OutputFlowPipe == 0) return d;
+        if (!junctionStateValuesValidPipe(run, pipe) || run.flow.pipe(pipe).OutputFlowPipe == 0) return d;
         const SolverPipe& p = run.flow.pipe(pipe);
         const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
         d = {false, p.OutputMachNumber[end], p.OutputGamma[end], p.OutputZ[end], pipe};
@@ -85,7 +85,7 @@ DynamicState dynamicState(const NetworkRun& run, int32_t jct, const std::string&
     int32_t counted = 0;
     for (int16_t signedIndex : j->Pipes) {
         const int32_t pipe = std::abs(signedIndex);
-        if (!validPipe(run, pipe)) continue;
+        if (!junctionStateValuesValidPipe(run, pipe)) continue;
         const SolverPipe& p = run.flow.pipe(pipe);
         const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
         s1 += std::fabs(p.OutputMachNumber[end] * p.OutputFlowPipe);
@@ -109,14 +109,14 @@ DynamicState dynamicState(const NetworkRun& run, int32_t jct, const std::string&
 // enthalpy as the stagnation one.
 double junctionGasConstant(const NetworkRun& run, const CJctCommon& model, int32_t jct, int32_t pipe) {
     if (model.OutputRg > 0.0) return model.OutputRg;
-    if (validPipe(run, pipe)) {
+    if (junctionStateValuesValidPipe(run, pipe)) {
         const double R = run.flow.pipe(pipe).OutputRg[static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct))];
         if (R > 0.0) return R;
     }
     return Component(run, 1).R;
 }
 
-double notApplicable() { return COMMON::GetSentinelValue(3, false); }
+double junctionStateValuesNotApplicable() { return COMMON::GetSentinelValue(3, false); }
 
 // b (inlet) and c (outlet), then the selector and the solution status.
 double bySelector(const SetupJct& j, const std::string& selector, double b, double c) {
@@ -166,7 +166,7 @@ double GetJunctionDynamicEnthalpy(const NetworkRun& run, int32_t jct, const std:
     if (!model || !j || d.none) return 0;
     double P = 0, T = 0;
     ComputeStaticState(run, d.pipe, model->OutputPressureStag, model->OutputTemperatureStag, d.mach, d.k, P, T, -1.0);
-    const int32_t first = validPipe(run, pipeAtPlace(*j, 1)) ? pipeAtPlace(*j, 1) : d.pipe;
+    const int32_t first = junctionStateValuesValidPipe(run, junctionStateValuesPipeAtPlace(*j, 1)) ? junctionStateValuesPipeAtPlace(*j, 1) : d.pipe;
     const double a = ComputeSonicVelocity(run, first, T, P, d.Z, d.k, junctionGasConstant(run, *model, jct, first));
     if (run.flow.SolverStatus == -50) return 0;
     const double v = d.mach * a;
@@ -176,7 +176,7 @@ double GetJunctionDynamicEnthalpy(const NetworkRun& run, int32_t jct, const std:
 double GetJunctionTemperature(const NetworkRun& run, int32_t jct, const std::string& selector, bool staticValue) {
     const CJctCommon* model = modelJunction(ModelOf(run.net), jct);
     const SetupJct* j = setupJunction(run, jct);
-    if (!model || !j) return notApplicable();
+    if (!model || !j) return junctionStateValuesNotApplicable();
     const double T0 = model->OutputTemperatureStag;
     double b = 0, c = 0;
     auto both = [&](double value) { b = c = value; };
@@ -186,8 +186,8 @@ double GetJunctionTemperature(const NetworkRun& run, int32_t jct, const std::str
         case SetupJctType::AssignedPressure: both(staticValue ? model->OutputTemperatureStatic : T0); break;
         case SetupJctType::AssignedFlow:
             if (j->FlowPosition == 1) {
-                const int32_t pipe = pipeAtPlace(*j, 1);
-                if (validPipe(run, pipe)) {
+                const int32_t pipe = junctionStateValuesPipeAtPlace(*j, 1);
+                if (junctionStateValuesValidPipe(run, pipe)) {
                     const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
                     both(staticValue ? run.flow.pipe(pipe).OutputTemperatureStatic[end] : run.flow.pipe(pipe).OutputTemperatureStag[end]);
                 }
@@ -198,10 +198,10 @@ double GetJunctionTemperature(const NetworkRun& run, int32_t jct, const std::str
         case SetupJctType::Branch:
         case SetupJctType::TeeWye: both(staticValue ? T0 - GetJunctionDynamicTemperature(run, jct, selector) : T0); break;
         default: {
-            const int32_t first = pipeAtPlace(*j, 1);
-            const int32_t second = j->Pipes.size() >= 2 ? pipeAtPlace(*j, 2) : first;
+            const int32_t first = junctionStateValuesPipeAtPlace(*j, 1);
+            const int32_t second = j->Pipes.size() >= 2 ? junctionStateValuesPipeAtPlace(*j, 2) : first;
             auto endValue = [&](int32_t pipe) {
-                if (!validPipe(run, pipe)) return 0.0;
+                if (!junctionStateValuesValidPipe(run, pipe)) return 0.0;
                 const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
                 return staticValue ? endStaticTemperature(run, pipe, end) : run.flow.pipe(pipe).OutputTemperatureStag[end];
             };
@@ -216,7 +216,7 @@ double GetJunctionTemperature(const NetworkRun& run, int32_t jct, const std::str
 double GetJunctionEnthalpy(const NetworkRun& run, int32_t jct, const std::string& selector, bool staticValue) {
     const CJctCommon* model = modelJunction(ModelOf(run.net), jct);
     const SetupJct* j = setupJunction(run, jct);
-    if (!model || !j) return notApplicable();
+    if (!model || !j) return junctionStateValuesNotApplicable();
     const double h0 = model->OutputEnthalpyStag;
     double b = 0, c = 0;
     switch (static_cast<SetupJctType>(j->JctType)) {
@@ -227,10 +227,10 @@ double GetJunctionEnthalpy(const NetworkRun& run, int32_t jct, const std::string
         case SetupJctType::Branch:
         case SetupJctType::TeeWye: b = c = staticValue ? h0 - GetJunctionDynamicEnthalpy(run, jct, selector) : h0; break;
         default: {
-            const int32_t first = pipeAtPlace(*j, 1);
-            const int32_t second = j->Pipes.size() >= 2 ? pipeAtPlace(*j, 2) : first;
+            const int32_t first = junctionStateValuesPipeAtPlace(*j, 1);
+            const int32_t second = j->Pipes.size() >= 2 ? junctionStateValuesPipeAtPlace(*j, 2) : first;
             auto endValue = [&](int32_t pipe) {
-                if (!validPipe(run, pipe)) return 0.0;
+                if (!junctionStateValuesValidPipe(run, pipe)) return 0.0;
                 const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
                 return staticValue ? endStaticEnthalpy(run, pipe, end) : run.flow.pipe(pipe).OutputEnthalpyStag[end];
             };
@@ -245,30 +245,30 @@ double GetJunctionEnthalpy(const NetworkRun& run, int32_t jct, const std::string
 
 double GetJunctionSonicFlowArea(const NetworkRun& run, int32_t jct, double& flow) {
     const SetupJct* j = setupJunction(run, jct);
-    if (!j) return notApplicable();
+    if (!j) return junctionStateValuesNotApplicable();
     // Position 1 touches the junction at its end 2 (inflowing) or end 1 (outflowing); an empty place 1 defers to 2.
     int32_t pipe = j->Pipes.empty() ? 0 : std::abs(j->Pipes[0]);
     if (pipe == 0 && j->Pipes.size() >= 2) pipe = std::abs(j->Pipes[1]);
-    if (!validPipe(run, pipe)) return notApplicable();
+    if (!junctionStateValuesValidPipe(run, pipe)) return junctionStateValuesNotApplicable();
     const SolverPipe& p = run.flow.pipe(pipe);
     const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
     const double P0 = p.OutputPressureStag[end];
-    if (P0 <= 0) return notApplicable();
+    if (P0 <= 0) return junctionStateValuesNotApplicable();
     if (static_cast<float>(flow) < -1e29f) flow = std::fabs(p.OutputFlowPipe);
     const float area = static_cast<float>(flow * std::sqrt(p.OutputTemperatureStag[end]) / P0 /
                                           GetIsentropicFlowParameter(1.0, p.OutputGamma[end], p.OutputZ[end], p.OutputRg[end]));
     if (j->Is(SetupJctType::Branch) || j->Is(SetupJctType::Tank))
-        return j->Pipes.size() <= 1 && std::fabs(j->FlowJct) <= 1e-8 ? area : notApplicable();
-    if (j->Is(SetupJctType::TeeWye)) return notApplicable();
+        return j->Pipes.size() <= 1 && std::fabs(j->FlowJct) <= 1e-8 ? area : junctionStateValuesNotApplicable();
+    if (j->Is(SetupJctType::TeeWye)) return junctionStateValuesNotApplicable();
     return area;
 }
 
 double GetJunctionRestrictionMach(const NetworkRun& run, int32_t jct, double& Z) {
     const SetupJct* j = setupJunction(run, jct);
     const CJctCommon* model = modelJunction(ModelOf(run.net), jct);
-    if (!j || !j->JctClosedBy.empty() || j->SpecialConditionSolver == 1) return notApplicable();
+    if (!j || !j->JctClosedBy.empty() || j->SpecialConditionSolver == 1) return junctionStateValuesNotApplicable();
     const int32_t pipe = j->Pipes.empty() ? 0 : std::abs(j->Pipes[0]);
-    if (!validPipe(run, pipe)) return notApplicable();
+    if (!junctionStateValuesValidPipe(run, pipe)) return junctionStateValuesNotApplicable();
     const SolverPipe& p = run.flow.pipe(pipe);
     const int16_t end = GetPipeEndAtJunction(run, pipe, jct);
     const size_t e = static_cast<size_t>(end);
@@ -279,7 +279,7 @@ double GetJunctionRestrictionMach(const NetworkRun& run, int32_t jct, double& Z)
         area = GetJunctionSonicFlowArea(run, jct, flow);
     }
     Z = p.OutputZ[e];
-    if (j->Pipes.size() >= 3 || area == 0 || !(area > COMMON::GetSentinelValue(0, true))) return notApplicable();
+    if (j->Pipes.size() >= 3 || area == 0 || !(area > COMMON::GetSentinelValue(0, true))) return junctionStateValuesNotApplicable();
     const float phi = ComputeFlowParameter(p.OutputPressureStag[e], p.OutputTemperatureStag[e], std::fabs(p.OutputFlowPipe), area);
     return ComputeMachFromFlowParameter(run, phi, Z, p.OutputGamma[e], p.OutputRg[e]);
 }

@@ -15,7 +15,7 @@ namespace SOLVMOD {
 
 namespace {
 
-bool answered(int32_t kind, int16_t id) {
+bool mixtureComponentValuesAnswered(int32_t kind, int16_t id) {
     if (kind == kMixturePipeRows) return id == 56 || id == 57 || (id >= 123 && id <= 126);
     if (kind == kMixtureJunctionRows) return id == 31 || id == 32;
     return false;
@@ -35,7 +35,7 @@ void GetMixtureComponentValues(const NetworkRun& run, const OutputRowContext* ro
     if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
     // A row that finds no value must not show the previous call's number, nor another component's.
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = COMMON::GetSentinelValue(3, false);
-    if (!answered(kind, paramId)) return;
+    if (!mixtureComponentValuesAnswered(kind, paramId)) return;
     GetFluidOutputValues(run, rows, values, kind, paramId, component, objIndex, step, fromResults != 0);
 }
 

@@ -13,7 +13,7 @@ constexpr int16_t kGeneticMethod = 5;
 constexpr int16_t kContinuousLevel = 4;
 constexpr int16_t kDiscreteLevel = 5;
 
-std::string label(const char* english) { return OutputLanguage::text(kOptimizationGroup, english); }
+std::string optimizationListingsLabel(const char* english) { return OutputLanguage::text(kOptimizationGroup, english); }
 std::string translated(const std::string& english) { return OutputLanguage::text(kOptimizationGroup, english); }
 
 void heading(std::vector<std::string>& list, const char* text) {
@@ -38,27 +38,27 @@ void arrays(std::vector<std::string>& list, const OptimizerArrays& a) {
 void ListOptimizationSettings(std::vector<std::string>& list, const OptimizationSettingsListing& s) {
     list.push_back("");
     if (s.GoalSeekInUse) {
-        list.push_back(label("Perturbation Derivative Method") + " = " + translated(s.GradientMethodName));
-        list.push_back(label("Number of Design Variables") + " = " + std::to_string(s.NumDesignVariables));
+        list.push_back(optimizationListingsLabel("Perturbation Derivative Method") + " = " + translated(s.GradientMethodName));
+        list.push_back(optimizationListingsLabel("Number of Design Variables") + " = " + std::to_string(s.NumDesignVariables));
         return;
     }
-    list.push_back(label("Optimization Type") + " = " + s.LevelName);
+    list.push_back(optimizationListingsLabel("Optimization Type") + " = " + s.LevelName);
     if (s.Level < kContinuousLevel) return;
-    list.push_back(label("Optimization Method") + " = " + translated(s.MethodName));
-    list.push_back(label("Perturbation Derivative Method") + " = " + translated(s.GradientMethodName));
-    list.push_back(label("Objective") + " = " + label(s.Maximize ? "Maximize" : "Minimize") + " " +
+    list.push_back(optimizationListingsLabel("Optimization Method") + " = " + translated(s.MethodName));
+    list.push_back(optimizationListingsLabel("Perturbation Derivative Method") + " = " + translated(s.GradientMethodName));
+    list.push_back(optimizationListingsLabel("Objective") + " = " + optimizationListingsLabel(s.Maximize ? "Maximize" : "Minimize") + " " +
                    translated(s.ObjectiveCategoryName));
     for (const std::string& costType : s.CostTypeNames) list.push_back(std::string(10, ' ') + translated(costType));
     if (s.SystemLife > 0.0f && CommonStrings::IsStringDefined(s.SystemLifeUnits))
-        list.push_back(label("System Life") + " = " + CommonNumbers::textOfSingle(s.SystemLife) + " " + s.SystemLifeUnits);
+        list.push_back(optimizationListingsLabel("System Life") + " = " + CommonNumbers::textOfSingle(s.SystemLife) + " " + s.SystemLifeUnits);
     if (s.InterestRate > 0.0f)
-        list.push_back(label("Interest Rate") + " = " + CommonNumbers::textOfSingle(s.InterestRate) + " " +
-                       label("percent per") + " " + s.RateUnits);
+        list.push_back(optimizationListingsLabel("Interest Rate") + " = " + CommonNumbers::textOfSingle(s.InterestRate) + " " +
+                       optimizationListingsLabel("percent per") + " " + s.RateUnits);
     if (s.InflationRate > 0.0f)
-        list.push_back(label("Inflation Rate") + " = " + CommonNumbers::textOfSingle(s.InflationRate) + " " +
-                       label("percent per") + " " + s.RateUnits);
-    list.push_back(label("Number of Design Variables") + " = " + std::to_string(s.NumDesignVariables));
-    list.push_back(label("Number of Constraints") + " = " + std::to_string(s.NumConstraints));
+        list.push_back(optimizationListingsLabel("Inflation Rate") + " = " + CommonNumbers::textOfSingle(s.InflationRate) + " " +
+                       optimizationListingsLabel("percent per") + " " + s.RateUnits);
+    list.push_back(optimizationListingsLabel("Number of Design Variables") + " = " + std::to_string(s.NumDesignVariables));
+    list.push_back(optimizationListingsLabel("Number of Constraints") + " = " + std::to_string(s.NumConstraints));
 }
 
 void ListOptimizerControlParameters(std::vector<std::string>& list, const OptimizationSettingsListing& s) {

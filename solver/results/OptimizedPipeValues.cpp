@@ -23,8 +23,8 @@ constexpr int16_t kGivenByArea = 2;
 constexpr int16_t kDuct = 4;
 constexpr int16_t kCostParam = 6;
 constexpr int16_t kNameParam = 8;
-constexpr int32_t kMonetaryObjective = 10;
-constexpr int32_t kEngineeringObjective = 11;
+constexpr int32_t kOptimizedPipeValuesMonetaryObjective = 10;
+constexpr int32_t kOptimizedPipeValuesEngineeringObjective = 11;
 
 bool isLength(int16_t id) { return id == 4 || (id >= 9 && id <= 13); }
 
@@ -108,11 +108,11 @@ double OptimizedPipeFactor(COutputParam& param, const OptimizedPipeSettings& set
         return Units::GetAreaFactorFromSquareFeet(unit);
     }
     if (id != kCostParam) return 1.0;
-    if (settings.ObjectiveKind == kEngineeringObjective) {
+    if (settings.ObjectiveKind == kOptimizedPipeValuesEngineeringObjective) {
         ObjectiveUnitsConverter* converter = Link<ObjectiveUnitsConverter>::get();
         return converter ? converter->ConvertObjectiveUnits(settings.ObjectiveUnitCategory, param.Units) : 1.0;
     }
-    if (settings.ObjectiveKind != kMonetaryObjective) return 1.0;
+    if (settings.ObjectiveKind != kOptimizedPipeValuesMonetaryObjective) return 1.0;
     if (!Units::IsUnitInFamily(Units::MonetaryUnits, param.Units)) param.Units = preferredUnit(Units::MonetaryUnits);
     return Units::GetMonetaryFactorFromDollars(param.Units);
 }

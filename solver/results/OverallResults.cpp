@@ -18,7 +18,7 @@ namespace {
 
 constexpr int16_t kOverallGroup = 8;
 
-std::string label(const char* english) { return OutputLanguage::text(kOverallGroup, english); }
+std::string overallResultsLabel(const char* english) { return OutputLanguage::text(kOverallGroup, english); }
 
 std::string numberText(double value, const OverallUnits& u) {
     const double magnitude = std::abs(value);
@@ -115,7 +115,7 @@ void WriteOverallDeltaPressure(std::vector<std::string>& list, const std::vector
         return static_cast<double>(Units::ConvertPressure(static_cast<float>(psid), "psid", u.PressureDifference));
     };
     const double change = inUnit(discharge->StagnationPressure - supply->StagnationPressure) - inUnit(compressorRise);
-    list.push_back(label("Overall Delta Pressure") + " = " + numberText(change, u) + " " +
+    list.push_back(overallResultsLabel("Overall Delta Pressure") + " = " + numberText(change, u) + " " +
                    TextBasics::trimmed(u.PressureDifference));
 }
 
@@ -123,17 +123,17 @@ void WriteTotalFlows(std::vector<std::string>& list, const std::vector<OverallJu
                      const std::vector<OverallPipe>& pipes, const OverallUnits& u) {
     const double factor = Units::GetMassFlowFactorFromLbmPerSec(u.MassFlow);
     const std::string unit = " " + TextBasics::trimmed(u.MassFlow);
-    list.push_back(label("Total Inflow") + "= " + numberText(SumBoundaryFlow(jcts, pipes, 1) * factor, u) + unit);
-    list.push_back(label("Total Outflow") + "= " + numberText(SumBoundaryFlow(jcts, pipes, -1) * factor, u) + unit);
+    list.push_back(overallResultsLabel("Total Inflow") + "= " + numberText(SumBoundaryFlow(jcts, pipes, 1) * factor, u) + unit);
+    list.push_back(overallResultsLabel("Total Outflow") + "= " + numberText(SumBoundaryFlow(jcts, pipes, -1) * factor, u) + unit);
 }
 
 void WriteTotalEnergyFlows(std::vector<std::string>& list, const std::vector<OverallJunction>& jcts,
                            const std::vector<OverallPipe>& pipes, const OverallUnits& u) {
     const double factor = Units::GetPowerFactorFromBtuPerSec(u.HeatRate);
     const std::string unit = " " + TextBasics::trimmed(u.HeatRate);
-    list.push_back(label("Total Energy Inflow") + "= " +
+    list.push_back(overallResultsLabel("Total Energy Inflow") + "= " +
                    numberText(SumBoundaryEnergyFlow(jcts, pipes, 1) * factor, u) + unit);
-    list.push_back(label("Total Energy Outflow") + "= " +
+    list.push_back(overallResultsLabel("Total Energy Outflow") + "= " +
                    numberText(SumBoundaryEnergyFlow(jcts, pipes, -1) * factor, u) + unit);
 }
 
@@ -142,7 +142,7 @@ void WriteTotalHeatTransferred(std::vector<std::string>& list, const std::vector
     double heat = 0.0;
     for (const OverallPipe& pipe : pipes) heat += pipe.Flow * (pipe.EnthalpyStagOutlet - pipe.EnthalpyStagInlet);
     heat *= Units::GetPowerFactorFromBtuPerSec(u.HeatRate);
-    list.push_back(label("Total Heat Transferred Into System") + "= " + numberText(heat, u) + " " +
+    list.push_back(overallResultsLabel("Total Heat Transferred Into System") + "= " + numberText(heat, u) + " " +
                    TextBasics::trimmed(u.HeatRate));
 }
 

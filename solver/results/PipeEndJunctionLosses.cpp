@@ -28,7 +28,7 @@ double exitPressure(const NetworkRun& run, int32_t jct) {
 }
 
 bool validJct(const SetupNetwork& net, int32_t j) { return j >= 1 && j <= net.NumJcts(); }
-bool validPipe(const SetupNetwork& net, int32_t p) { return p >= 1 && p <= net.NumPipes(); }
+bool pipeEndJunctionLossesValidPipe(const SetupNetwork& net, int32_t p) { return p >= 1 && p <= net.NumPipes(); }
 
 // The end of pipe p at junction j: 1 when j is at its first (drawn upstream) end, 2 at its second.
 int16_t pipeEndAt(const SetupNetwork& net, int32_t p, int32_t j) {
@@ -48,7 +48,7 @@ int32_t otherPipeAt(const SetupNetwork& net, int32_t j, int32_t p) {
 
 void GetPipeJunctionIndexes(const NetworkRun& run, int32_t pipe, int16_t& first, int16_t& second) {
     const SetupNetwork& net = run.net;
-    if (!validPipe(net, pipe)) {
+    if (!pipeEndJunctionLossesValidPipe(net, pipe)) {
         first = second = 0;
         return;
     }
@@ -64,7 +64,7 @@ void GetPipeJunctionIndexes(const NetworkRun& run, int32_t pipe, int16_t& first,
 
 double GetChokedPipeExitLoss(const NetworkRun& run, int32_t pipe) {
     const SetupNetwork& net = run.net;
-    if (!validPipe(net, pipe) || net.Pipe(pipe).ChokeStatus == 0) return 0;
+    if (!pipeEndJunctionLossesValidPipe(net, pipe) || net.Pipe(pipe).ChokeStatus == 0) return 0;
     const double flow = run.flow.pipe(pipe).OutputFlowPipe;
     const int32_t j = flow >= 0 ? net.Pipe(pipe).DownstreamJctIndex : net.Pipe(pipe).UpstreamJctIndex;
     if (!validJct(net, j)) return 0;
@@ -74,7 +74,7 @@ double GetChokedPipeExitLoss(const NetworkRun& run, int32_t pipe) {
     const int32_t q = otherPipeAt(net, j, pipe);
     // The pipe beyond the junction; a junction with no second pipe gives nothing to compare with.
     auto otherPipeP0 = [&](double& downstream) {
-        if (!validPipe(net, q)) return false;
+        if (!pipeEndJunctionLossesValidPipe(net, q)) return false;
         downstream = pipeEndP0(run, q, pipeEndAt(net, q, j));
         return true;
     };
@@ -84,7 +84,7 @@ double GetChokedPipeExitLoss(const NetworkRun& run, int32_t pipe) {
         case SetupJctType::TeeWye: {
             for (int16_t signedIndex : jct.Pipes) {
                 const int32_t g = std::abs(signedIndex);
-                if (g == pipe || !validPipe(net, g)) continue;
+                if (g == pipe || !pipeEndJunctionLossesValidPipe(net, g)) continue;
                 if (signedIndex * run.flow.pipe(g).OutputFlowPipe < 0) return exitP0 - pipeEndP0(run, g, pipeEndAt(net, g, j));
             }
             return 0;
@@ -138,7 +138,7 @@ void ComputePipeEndJunctionLosses(const NetworkRun& run) {
             const SetupJct& first = net.Jct(j1);
             const int32_t other = otherPipeAt(net, j1, i);
             // A loss across two pipes is shown once, at the pipe that is not choked.
-            const bool otherChoked = first.NumberOfPipes() == 2 && validPipe(net, other) &&
+            const bool otherChoked = first.NumberOfPipes() == 2 && pipeEndJunctionLossesValidPipe(net, other) &&
                                      net.Pipe(other).ChokeStatus == kChoked;
             if (!otherChoked) inlet = static_cast<float>(first.OutputPressureStag - pipeEndP0(run, i, 1));
         }

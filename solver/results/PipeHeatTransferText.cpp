@@ -56,7 +56,7 @@ KeptColumnTable keptHeatTransferColumns(const std::vector<COutputParam*>& column
         });
 }
 
-std::vector<const PipeHeatTransferRow*> shownPipes(const std::vector<PipeHeatTransferRow>& pipes) {
+std::vector<const PipeHeatTransferRow*> pipeHeatTransferTextShownPipes(const std::vector<PipeHeatTransferRow>& pipes) {
     std::vector<const PipeHeatTransferRow*> shown;
     for (const PipeHeatTransferRow& pipe : pipes)
         if (pipe.ShowInOutput) shown.push_back(&pipe);
@@ -80,7 +80,7 @@ PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>&
         param->GridColumn = static_cast<int16_t>(table.Columns.size());
     }
     if (table.Columns.empty()) return table;
-    const std::vector<const PipeHeatTransferRow*> shown = shownPipes(pipes);
+    const std::vector<const PipeHeatTransferRow*> shown = pipeHeatTransferTextShownPipes(pipes);
     for (const PipeHeatTransferRow* pipe : shown) table.RowPipes.push_back(pipe->PipeIndex);
     table.Text = TableTextOf(keptHeatTransferColumns(order, shown, closedMarker, digits));
     table.ColumnWidths = HeadOutputTableColumns(table.Text, table.Columns, wrapHeaders, measure);
@@ -95,7 +95,7 @@ std::shared_ptr<const OutputTableRows> BuildPipeHeatTransferRows(const std::vect
                                                                  const OutputTextMeasure& measure) {
     if (order.empty()) return nullptr;
     for (size_t k = 0; k < order.size(); ++k) order[k]->GridColumn = static_cast<int16_t>(k + 1);
-    auto kept = std::make_shared<KeptColumnTable>(keptHeatTransferColumns(order, shownPipes(pipes), closedMarker, digits));
+    auto kept = std::make_shared<KeptColumnTable>(keptHeatTransferColumns(order, pipeHeatTransferTextShownPipes(pipes), closedMarker, digits));
     OutputColumnHeadings headings;
     headings.Wrap = wrapHeaders;
     headings.NameWithoutUnits = true;

@@ -12,19 +12,19 @@ constexpr int16_t kContinuousOptimization = 4;
 constexpr int16_t kSizedByOptimizer = 5;
 constexpr int16_t kDependent = 1;
 
-std::string word(const char* english) { return OutputLanguage::text(2, english); }
+std::string pipeOptimizationTextsWord(const char* english) { return OutputLanguage::text(2, english); }
 
 }  // namespace
 
 std::string GetPipeLinkText(int16_t optimizeFlag, int32_t linkData, int16_t optimizationLevel) {
     if (optimizeFlag == kSizedByOptimizer && optimizationLevel >= kContinuousOptimization) {
-        if (linkData == -1) return word("Basis pipe");
-        if (linkData == 0) return word("Not linked");
-        return word("Linked to") + " P" + std::to_string(linkData);
+        if (linkData == -1) return pipeOptimizationTextsWord("Basis pipe");
+        if (linkData == 0) return pipeOptimizationTextsWord("Not linked");
+        return pipeOptimizationTextsWord("Linked to") + " P" + std::to_string(linkData);
     }
     if (optimizeFlag == kDependent && optimizationLevel >= kContinuousOptimization) {
-        if (linkData != 0) return word("Dependent Linked to") + " P" + std::to_string(linkData);
-        return word("Not linked");
+        if (linkData != 0) return pipeOptimizationTextsWord("Dependent Linked to") + " P" + std::to_string(linkData);
+        return pipeOptimizationTextsWord("Not linked");
     }
     return COMMON::GetNotApplicableText();
 }

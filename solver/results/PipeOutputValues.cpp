@@ -27,7 +27,7 @@ namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 double noSolution() { return COMMON::GetSentinelValue(4, false); }
-bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+bool pipeOutputValuesIsSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
 
 // The pipe's own cost list, beside its fittings' list.
 constexpr int16_t kPipeCostList = 2;
@@ -154,7 +154,7 @@ constexpr PipeParameter kPipeParameters[] = {
     {152, Conversion::Factor, Units::GetTemperatureDifferenceFactorFromDegF},
 };
 
-const PipeParameter* findParameter(int16_t id) {
+const PipeParameter* pipeOutputValuesFindParameter(int16_t id) {
     for (const PipeParameter& p : kPipeParameters)
         if (p.id == id) return &p;
     return nullptr;
@@ -230,7 +230,7 @@ private:
     double pressure(double psia) const {
         return f.convert ? Units::ConvertPressure(static_cast<float>(psia), "", f.units) : psia;
     }
-    double scaled(double base) const { return isSet(base) ? base * f.factor : base; }
+    double scaled(double base) const { return pipeOutputValuesIsSet(base) ? base * f.factor : base; }
     double statusChecked(int16_t loc, double degR) const {
         return withheld(p.SolutionStatus, loc) ? noSolution() : temperature(degR);
     }
@@ -309,7 +309,7 @@ double LivePipe::value(int16_t id) const {
             // The pipe keeps no running total beside its cost entries, so the unset entries are left out here.
             double total = 0;
             for (int16_t e = 1; e <= own->NumCostTypeAmounts(kPipeCostList); ++e)
-                if (isSet(own->CostTypeAmount(e))) total += own->CostTypeAmount(e);
+                if (pipeOutputValuesIsSet(own->CostTypeAmount(e))) total += own->CostTypeAmount(e);
             return F * total;
         }
         case 139: {
@@ -332,7 +332,7 @@ double LivePipe::value(int16_t id) const {
         case 18: case 19: case 20: case 21: case 142: return F * -GetPipeSectionPressureLoss(run, i, id);
         case 22: case 23: {
             const double in = pipePressure(3), out = pipePressure(4);
-            if (!isSet(in) || !isSet(out)) return noSolution();
+            if (!pipeOutputValuesIsSet(in) || !pipeOutputValuesIsSet(out)) return noSolution();
             if (id == 23) return F * (in - out) / p.LengthTotalFeet;
             return f.convert ? Units::ConvertPressure(static_cast<float>(in - out), "psid", f.units) : in - out;
         }
@@ -349,7 +349,7 @@ double LivePipe::value(int16_t id) const {
         case 123: case 124: {
             double partial = 0;
             const double t = ComputeSaturationTemperature(run, i, 0, at(123, id), partial);
-            return isSet(t) ? temperature(t) : t;
+            return pipeOutputValuesIsSet(t) ? temperature(t) : t;
         }
         case 38: case 152: {
             const auto& t = id == 38 ? p.OutputTemperatureStag : p.OutputTemperatureStatic;
@@ -358,7 +358,7 @@ double LivePipe::value(int16_t id) const {
         case 125: case 126: {
             double partial = 0;
             const double saturation = ComputeSaturationTemperature(run, i, 0, at(125, id), partial);
-            return isSet(saturation) ? F * (T(at(125, id)) - saturation) : saturation;
+            return pipeOutputValuesIsSet(saturation) ? F * (T(at(125, id)) - saturation) : saturation;
         }
         case 39: case 40: case 41: return F * staticEnthalpy(id == 41 ? 0 : at(39, id));
         case 42: case 43: return F * p.OutputEnthalpyStag[static_cast<size_t>(at(42, id))];
@@ -429,8 +429,8 @@ double LivePipe::value(int16_t id) const {
 }
 
 // A value read from a results file, in base units, turned into the call's unit.
-double storedValue(double base, const PipeParameter& parameter, const CallFrame& f) {
-    if (!isSet(base) || !f.convert) return base;
+double pipeOutputValuesStoredValue(double base, const PipeParameter& parameter, const CallFrame& f) {
+    if (!pipeOutputValuesIsSet(base) || !f.convert) return base;
     switch (parameter.conversion) {
         case Conversion::Factor: return base * f.factor;
         case Conversion::Pressure: return Units::ConvertPressure(static_cast<float>(base), "", f.units);
@@ -458,7 +458,7 @@ void GetPipeOutputValues(const NetworkRun& run,
     // A row that finds no value must not show the previous call's number.
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
 
-    const PipeParameter* parameter = findParameter(paramId);
+    const PipeParameter* parameter = pipeOutputValuesFindParameter(paramId);
     if (!parameter) return;
     CallFrame frame;
     frame.units = units;
@@ -494,20 +494,20 @@ void GetPipeOutputValues(const NetworkRun& run,
             resolve(r, 99, pipe, friction);
             if (pipe < 1) {
                 resolve(r, 100, pipe, components);
-                out = !isSet(friction) ? friction : !isSet(components) ? components : friction + components;
+                out = !pipeOutputValuesIsSet(friction) ? friction : !pipeOutputValuesIsSet(components) ? components : friction + components;
                 continue;
             }
         } else if (paramId >= 135 && paramId <= 137) {
             double density = 0;
             resolve(r, static_cast<int16_t>(paramId - 85), pipe, density);
             if (pipe < 1) {
-                out = isSet(density) && density > 0 ? frame.factor / density : notApplicable();
+                out = pipeOutputValuesIsSet(density) && density > 0 ? frame.factor / density : notApplicable();
                 continue;
             }
         } else {
             resolve(r, paramId, pipe, stored);
             if (pipe < 1) {
-                out = storedValue(stored, *parameter, frame);
+                out = pipeOutputValuesStoredValue(stored, *parameter, frame);
                 continue;
             }
         }
@@ -525,7 +525,7 @@ std::vector<double> PipeBaseValues(const NetworkRun& run, const std::vector<int1
     std::vector<CallFrame> frames(paramIds.size());
     std::vector<const PipeParameter*> parameters(paramIds.size());
     for (size_t k = 0; k < paramIds.size(); ++k) {
-        parameters[k] = findParameter(paramIds[k]);
+        parameters[k] = pipeOutputValuesFindParameter(paramIds[k]);
         if (paramIds[k] == 121) frames[k].factor = static_cast<float>(OptimizedCostFactor(ModelOf(run.net), "", false));
     }
     for (int32_t pipe = std::max(first, 1); pipe <= std::min(last, pipes); ++pipe) {
@@ -553,7 +553,7 @@ std::vector<std::vector<double>> PipeSolutionColumns(const NetworkRun& run, cons
         const PipeColumnRequest& c = columns[k];
         values[k].assign(static_cast<size_t>(std::max(pipes, 0)) + 1, notApplicable());
         values[k][0] = 0.0;
-        parameters[k] = findParameter(c.id);
+        parameters[k] = pipeOutputValuesFindParameter(c.id);
         if (!parameters[k]) continue;
         CallFrame& frame = frames[k];
         frame.units = c.units;

@@ -17,21 +17,21 @@ constexpr int16_t kWordGroup = 2;
 constexpr int16_t kStatusGroup = 5;
 constexpr double kSeeOptimizationMarker = -0.6e30;
 
-std::string word(int16_t group, const char* english) { return OutputLanguage::text(group, english); }
-std::string single(float value) { return CommonNumbers::textOfSingle(value); }
+std::string pipeTextColumnsWord(int16_t group, const char* english) { return OutputLanguage::text(group, english); }
+std::string pipeTextColumnsSingle(float value) { return CommonNumbers::textOfSingle(value); }
 
 bool roughnessText(const PipeTextRow& row, std::string& text) {
-    const std::string v = single(row.Roughness);
+    const std::string v = pipeTextColumnsSingle(row.Roughness);
     switch (row.RoughnessType) {
     case 0:
     case 10: text = v + " " + TextBasics::trimmed(row.RoughnessUnits); return true;
     case 1: text = "(Eps/D)= " + v; return true;
-    case 2: text = word(kModelWordGroup, "Smooth"); return true;
+    case 2: text = pipeTextColumnsWord(kModelWordGroup, "Smooth"); return true;
     case 3: text = "CHW= " + v; return true;
-    case 4: text = word(kModelWordGroup, "User f=") + " " + v; return true;
+    case 4: text = pipeTextColumnsWord(kModelWordGroup, "User f=") + " " + v; return true;
     case 5:
     case 6: text = PIPEMod::GetFrictionModelName(row.RoughnessType); return true;
-    case 7: text = word(kModelWordGroup, "Frictionless"); return true;
+    case 7: text = pipeTextColumnsWord(kModelWordGroup, "Frictionless"); return true;
     case 8: text = "(Weymouth)= " + v; return true;
     case 9: text = "(Panhandle)= " + v; return true;
     default: return false;
@@ -41,7 +41,7 @@ bool roughnessText(const PipeTextRow& row, std::string& text) {
 bool heatTransferText(int16_t model, std::string& text) {
     const char* const words[] = {"Adiabatic", "Isothermal", "Gen'l Heat Tran.", "Constant Q'"};
     if (model < 0 || model > 3) return false;
-    text = word(kModelWordGroup, words[model]);
+    text = pipeTextColumnsWord(kModelWordGroup, words[model]);
     return true;
 }
 
@@ -57,16 +57,16 @@ std::string sizeText(const PipeTextRow& row, const PipeTextSettings& s, const st
 
 std::string statusText(const PipeTextRow& row) {
     switch (row.ModelStatus) {
-    case 0: return word(kStatusGroup, "Normal");
-    case 1: return word(kStatusGroup, "Closed By User");
+    case 0: return pipeTextColumnsWord(kStatusGroup, "Normal");
+    case 1: return pipeTextColumnsWord(kStatusGroup, "Closed By User");
     case 3:
     case 4:
-        return word(kStatusGroup, "Closed By") + " " +
-               (row.Live ? GetClosedByText(row.PipeClosedBy) : word(kStatusGroup, "Another Object"));
-    case 5: return word(kStatusGroup, "Failed Closed");
-    case 6: return word(kStatusGroup, "Failed Open");
-    case 8: return word(kStatusGroup, "Indeterminent");
-    default: return word(kStatusGroup, "Unavilable");
+        return pipeTextColumnsWord(kStatusGroup, "Closed By") + " " +
+               (row.Live ? GetClosedByText(row.PipeClosedBy) : pipeTextColumnsWord(kStatusGroup, "Another Object"));
+    case 5: return pipeTextColumnsWord(kStatusGroup, "Failed Closed");
+    case 6: return pipeTextColumnsWord(kStatusGroup, "Failed Open");
+    case 8: return pipeTextColumnsWord(kStatusGroup, "Indeterminent");
+    default: return pipeTextColumnsWord(kStatusGroup, "Unavilable");
     }
 }
 
@@ -107,7 +107,7 @@ void GetPipeTextColumns(const std::vector<PipeTextRow>& rows, std::vector<std::s
         case PipeTextParam::Roughness: roughnessText(row, cell); break;
         case PipeTextParam::HeatTransferModel: heatTransferText(row.HeatTransferModel, cell); break;
         case PipeTextParam::FluidName:
-            cell = row.SeveralComponentsPresent || row.FluidName.empty() ? word(kWordGroup, "See Composition")
+            cell = row.SeveralComponentsPresent || row.FluidName.empty() ? pipeTextColumnsWord(kWordGroup, "See Composition")
                                                                          : row.FluidName;
             break;
         case PipeTextParam::ConnectingJunctions:

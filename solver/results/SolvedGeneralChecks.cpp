@@ -58,7 +58,7 @@ namespace SOLVMOD {
 namespace {
 
 // The model's junction at the network's position, when it is the same junction.
-const CJctCommon* modelJct(const NetworkRun& run, int32_t j) {
+const CJctCommon* solvedGeneralChecksModelJct(const NetworkRun& run, int32_t j) {
     const auto& junctions = ModelOf(run.net).JunctionList().Junctions;
     if (j < 1 || static_cast<size_t>(j) >= junctions.size()) return nullptr;
     const CJctCommon* model = junctions[static_cast<size_t>(j)].get();
@@ -66,14 +66,14 @@ const CJctCommon* modelJct(const NetworkRun& run, int32_t j) {
 }
 
 template <class T> T* typeObject(const NetworkRun& run, int32_t j, JctTypeCode type) {
-    const CJctCommon* model = modelJct(run, j);
+    const CJctCommon* model = solvedGeneralChecksModelJct(run, j);
     return model ? dynamic_cast<T*>(model->TypedObject(static_cast<int16_t>(type))) : nullptr;
 }
 
 // Number and name without a prefix; the model junction knows its type's default name, the network view does
 // not, so without a model junction a name is always shown.
 std::string jctLabel(const NetworkRun& run, int32_t j, bool hideDefaultName) {
-    if (const CJctCommon* model = modelJct(run, j)) return model->NumberAndName(false, 1, hideDefaultName);
+    if (const CJctCommon* model = solvedGeneralChecksModelJct(run, j)) return model->NumberAndName(false, 1, hideDefaultName);
     const SetupJct& jct = run.net.Jct(j);
     std::string label = std::to_string(jct.Number);
     if (!jct.Name.empty()) label += " (" + jct.Name + ")";
@@ -121,7 +121,7 @@ int32_t pipeAtSlot(const SetupJct& jct, size_t slot) {
 // A restriction's physical flow area (ft2) from the area the user gave as a flow area, and its sonic area at
 // the solved flow; a restriction given by its restricted area keeps no physical area.
 void restrictionAreas(const NetworkRun& run, int32_t j, SonicChokingJunction& row) {
-    const CJctCommon* model = modelJct(run, j);
+    const CJctCommon* model = solvedGeneralChecksModelJct(run, j);
     const CJctType* type = model ? model->SpecificJunctionType() : nullptr;
     const auto* loss = dynamic_cast<const ComponentLossData*>(type);
     if (!loss || CommonStrings::IsStringDefined(loss->RestrictedAreaUnits())) return;
@@ -174,7 +174,7 @@ SonicChokingInputs SolvedChokingInputs(const NetworkRun& run) {
         SonicChokingJunction row;
         row.Number = jct.Number;
         row.Name = jct.Name;
-        if (const CJctCommon* model = modelJct(run, j)) row.Name = model->Name();
+        if (const CJctCommon* model = solvedGeneralChecksModelJct(run, j)) row.Name = model->Name();
         row.JctType = jct.JctType;
         row.IsControllingFCV = IsControllingFCV(net, j);
         row.IsPressureBoundary = IsPressureBoundaryJct(net, j);
@@ -620,7 +620,7 @@ std::vector<SetFlowJunction> SolvedSetFlows(const NetworkRun& run) {
 int32_t FindBoundaryJunctionOfFluid(const NetworkRun& run, const std::string& fluidName) {
     const SetupNetwork& net = run.net;
     for (int32_t j = 1; j <= net.NumJcts(); ++j) {
-        const CJctCommon* model = modelJct(run, j);
+        const CJctCommon* model = solvedGeneralChecksModelJct(run, j);
         const CJctType* type = model ? model->SpecificJunctionType() : nullptr;
         if (!type) continue;
         std::string name;

@@ -8,10 +8,10 @@ namespace SOLVMOD {
 namespace {
 
 constexpr int16_t kWordGroup = 2;
-constexpr int16_t kMessageGroup = 13;
+constexpr int16_t kSpecialPipeLossListingMessageGroup = 13;
 
-std::string message(const char* english) { return OutputLanguage::text(kMessageGroup, english); }
-std::string word(const char* english) { return OutputLanguage::text(kWordGroup, english); }
+std::string message(const char* english) { return OutputLanguage::text(kSpecialPipeLossListingMessageGroup, english); }
+std::string specialPipeLossListingWord(const char* english) { return OutputLanguage::text(kWordGroup, english); }
 
 }  // namespace
 
@@ -25,15 +25,15 @@ void ListSpecialPipeLossModels(bool staticPressureOn, bool alternateMomentumMixi
         const std::string number = std::to_string(pipe.Number);
         if (pipe.StaticBoundaryAngle >= 0.0f) {
             if (pipe.MomentumMixingLossUpstream == -1) {
-                std::string line = word("Pipe") + " " + number + ": " +
+                std::string line = specialPipeLossListingWord("Pipe") + " " + number + ": " +
                                    message("Upstream momentum mixing from main pipe") + " = " +
-                                   std::to_string(pipe.UpstreamMainPipe) + ", " + word("branch pipe") + " = " +
+                                   std::to_string(pipe.UpstreamMainPipe) + ", " + specialPipeLossListingWord("branch pipe") + " = " +
                                    (pipe.UpstreamBranchPipe > 0 ? std::to_string(pipe.UpstreamBranchPipe)
-                                                                : word("multiple"));
-                if (alternateMomentumMixing) line += ", " + word("- Taldorf equation");
+                                                                : specialPipeLossListingWord("multiple"));
+                if (alternateMomentumMixing) line += ", " + specialPipeLossListingWord("- Taldorf equation");
                 general.push_back(line);
             } else {
-                general.push_back(word("Pipe") + " " + number + ": " + message("Upstream static pressure from pipe") +
+                general.push_back(specialPipeLossListingWord("Pipe") + " " + number + ": " + message("Upstream static pressure from pipe") +
                                   " " + std::to_string(pipe.UpstreamFeedingPipe));
             }
         } else if (pipe.StaticBoundaryAngleDownstream >= 0.0f) {
@@ -43,9 +43,9 @@ void ListSpecialPipeLossModels(bool staticPressureOn, bool alternateMomentumMixi
             general.push_back("Pipe " + number + ": Downstream static pressure from pipe " + feeding);
             if (pipe.DownstreamCandidates == 1) {
                 lists.GeneralWarnings.push_back(
-                    word("Pipe") + " " + number + ": " +
+                    specialPipeLossListingWord("Pipe") + " " + number + ": " +
                     message("There is more than one pipe that can set the downstream static pressure.") + " " +
-                    LangText(kMessageGroup, "The one that was used was pipe xxxx", feeding));
+                    LangText(kSpecialPipeLossListingMessageGroup, "The one that was used was pipe xxxx", feeding));
                 lists.raiseWarningLevel(WarningLevel::Warning);
             }
         }

@@ -123,9 +123,9 @@ int16_t currentScenario(const NetworkRun& run) {
     return files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
 }
 
-bool validJct(const NetworkRun& run, int32_t jct) { return jct >= 1 && jct <= run.net.NumJcts(); }
+bool summaryOutputTableValidJct(const NetworkRun& run, int32_t jct) { return jct >= 1 && jct <= run.net.NumJcts(); }
 
-const CJctCommon* modelJct(const NetworkRun& run, int32_t jct) {
+const CJctCommon* summaryOutputTableModelJct(const NetworkRun& run, int32_t jct) {
     const auto i = static_cast<size_t>(jct);
     const auto& junctions = ModelOf(run.net).JunctionList().Junctions;
     return jct >= 1 && i < junctions.size() ? junctions[i].get() : nullptr;
@@ -142,7 +142,7 @@ public:
     void AddGridItem(int16_t objIndex, int16_t currentIndex, int16_t, int16_t scenario, int16_t,
                      const std::string& text, int16_t) override {
         // With several scenarios shown the row's own index is its results file's; the model's is kept instead.
-        if (scenario == current_ && validJct(run, currentIndex))
+        if (scenario == current_ && summaryOutputTableValidJct(run, currentIndex))
             rows.push_back({objIndex < 0 ? static_cast<int16_t>(-currentIndex) : currentIndex, currentIndex, text});
     }
     struct Row {
@@ -188,7 +188,7 @@ ValveRowState liveValveState(const NetworkRun& run, int16_t entry) {
     state.ModelStatus = solved.ModelStatus;
     state.ValveState = solved.State;
     state.ClosedBy = solved.JctClosedBy;
-    const CJctCommon* model = modelJct(run, jct);
+    const CJctCommon* model = summaryOutputTableModelJct(run, jct);
     state.Name = model ? model->Name() : solved.Name;
     for (int16_t signedPipe : solved.Pipes) {
         const int32_t p = std::abs(signedPipe);
@@ -218,7 +218,7 @@ std::vector<std::string> SolvedSummaryTexts(const NetworkRun& run,
             const auto row = static_cast<int32_t>(r + 1);
             const int16_t current = list.CurrentScenarioObjIndex(row);
             const int16_t sign = list.ObjIndex(row) < 0 ? int16_t{-1} : int16_t{1};
-            if (list.ScenIndex(row) == currentNumber && validJct(run, current)) {
+            if (list.ScenIndex(row) == currentNumber && summaryOutputTableValidJct(run, current)) {
                 states.push_back(liveValveState(run, static_cast<int16_t>(sign * current)));
                 continue;
             }
@@ -226,7 +226,7 @@ std::vector<std::string> SolvedSummaryTexts(const NetworkRun& run,
             ValveRowState other;
             other.Live = false;
             other.RowEntry = sign;
-            if (validJct(run, current)) {
+            if (summaryOutputTableValidJct(run, current)) {
                 other.JctType = run.net.Jct(current).JctType;
                 other.ControlValveType = run.net.Jct(current).ValveType;
             }

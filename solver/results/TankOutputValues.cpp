@@ -16,8 +16,8 @@ namespace SOLVMOD {
 
 namespace {
 
-double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+double tankOutputValuesNotApplicable() { return COMMON::GetSentinelValue(3, false); }
+bool tankOutputValuesIsSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
 
 enum TankParameter : int16_t { Pressure = 3, Temperature = 4, MassOfGas = 5, NetMassFlow = 6, MassAccumulated = 7 };
 
@@ -40,7 +40,7 @@ void GetTankOutputValues(const NetworkRun& run,
     if (rowSelection == -1) last = list ? list->NumItems(OutputRowTable::Tank) : 0;
     if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
     // A row that finds no value must not show the previous call's number.
-    for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
+    for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = tankOutputValuesNotApplicable();
     if (paramId < Pressure || paramId > MassAccumulated) return;
     if (paramId == MassAccumulated && OutputAnalysisType(list) == 1) return;
 
@@ -60,11 +60,11 @@ void GetTankOutputValues(const NetworkRun& run,
             continue;
         }
         int16_t jct = 0;
-        double stored = notApplicable();
+        double stored = tankOutputValuesNotApplicable();
         ResolveComponentRow(run, list, OutputRowTable::Tank, rowSelection, static_cast<int16_t>(row), rows, paramId, step,
                             fromResults, jct, stored);
         if (jct < 1) {
-            if (!isSet(stored)) {
+            if (!tankOutputValuesIsSet(stored)) {
                 out = stored;
             } else if (paramId == Pressure) {
                 out = pressure(stored);
@@ -78,8 +78,8 @@ void GetTankOutputValues(const NetworkRun& run,
         if (jct > jcts) continue;
         const CJctTank* tank = tankOf(model, jct);
         switch (paramId) {
-            case Pressure: out = tank ? pressure(tank->SurfacePressureSolver) : notApplicable(); break;
-            case Temperature: out = tank ? temperature(tank->TemperatureSolver) : notApplicable(); break;
+            case Pressure: out = tank ? pressure(tank->SurfacePressureSolver) : tankOutputValuesNotApplicable(); break;
+            case Temperature: out = tank ? temperature(tank->TemperatureSolver) : tankOutputValuesNotApplicable(); break;
             // An infinite tank holds no countable mass; the gas mass of the others is not kept in the model.
             case MassOfGas: break;
             case NetMassFlow: out = -factor * GetJunctionNetMassFlow(run, jct, 1, false); break;

@@ -35,13 +35,13 @@ namespace SOLVMOD {
 namespace {
 
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-bool isSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
+bool valveOutputValuesIsSet(double value) { return value > COMMON::GetSentinelValue(0, true); }
 
 // Orifice discharge coefficient of the equivalent orifice, and 4 / pi for its diameter.
 constexpr double kOrificeCd = 0.6;
 constexpr double kFourOverPi = 1.2732395259258147;
 
-float (*factorOf(int16_t id))(const std::string&) {
+float (*valveOutputValuesFactorOf(int16_t id))(const std::string&) {
     switch (id) {
         case 2: return Units::GetVolumetricFlowFactorFromCubicFeetPerSec;
         case 3: return Units::GetMassFlowFactorFromLbmPerSec;
@@ -55,7 +55,7 @@ float (*factorOf(int16_t id))(const std::string&) {
 
 constexpr int16_t kAnsweredIds[] = {2, 3, 4, 6, 7, 8, 9, 10, 13, 14, 16, 17, 18, 19, 20, 21};
 
-bool answered(int16_t id) {
+bool valveOutputValuesAnswered(int16_t id) {
     for (int16_t a : kAnsweredIds)
         if (a == id) return true;
     return false;
@@ -68,8 +68,8 @@ struct CallFrame {
     float factor = 1.0f;
 };
 
-double pressureDifference(double psid, const CallFrame& f) {
-    if (!isSet(psid)) return notApplicable();
+double valveOutputValuesPressureDifference(double psid, const CallFrame& f) {
+    if (!valveOutputValuesIsSet(psid)) return notApplicable();
     return f.convert ? Units::ConvertPressure(static_cast<float>(psid), "", f.units) : psid;
 }
 
@@ -118,21 +118,21 @@ public:
         switch (id) {
             case 3: {
                 const double m = massFlow(shut);
-                return isSet(m) ? f_.factor * m : m;
+                return valveOutputValuesIsSet(m) ? f_.factor * m : m;
             }
             case 2: {
                 // The run totals the volume through every valve, so the mass flow is turned into a volume at
                 // the density where that flow meets the valve.
                 const double m = massFlow(shut);
-                if (!isSet(m) || m == 0) return m;
+                if (!valveOutputValuesIsSet(m) || m == 0) return m;
                 const double rho = densityAtValve();
                 return rho > 0 ? f_.factor * m / rho : notApplicable();
             }
             case 4: return shut ? notApplicable() : stagnationDrop();
-            case 17: return shut ? notApplicable() : pressureDifference(staticDrop(), f_);
+            case 17: return shut ? notApplicable() : valveOutputValuesPressureDifference(staticDrop(), f_);
             case 6: {
                 const double p = ExactOutputMarker(GetJunctionInletOutletPressure(run, jct_, 1));
-                if (isSet(p)) return f_.convert ? Units::ConvertPressure(static_cast<float>(p), "psia", f_.units) : p;
+                if (valveOutputValuesIsSet(p)) return f_.convert ? Units::ConvertPressure(static_cast<float>(p), "psia", f_.units) : p;
                 return j_.ModelStatus >= 8 ? COMMON::GetSentinelValue(4, false) : notApplicable();
             }
             case 7:
@@ -148,7 +148,7 @@ public:
             case 14: {
                 if (shut) return notApplicable();
                 const double area = orificeArea();
-                if (!isSet(area)) return area;
+                if (!valveOutputValuesIsSet(area)) return area;
                 return id == 13 ? f_.factor * area : f_.factor * std::sqrt(kFourOverPi * area);
             }
             case 16: {
@@ -161,12 +161,12 @@ public:
                            model_.JunctionList().Junctions[static_cast<size_t>(jct_)]) {
                     accumulated = model_.JunctionList().Junctions[static_cast<size_t>(jct_)]->OutputMassFlowAcc;
                 }
-                return isSet(accumulated) ? f_.factor * accumulated : accumulated;
+                return valveOutputValuesIsSet(accumulated) ? f_.factor * accumulated : accumulated;
             }
             case 9: {
                 if (shut || j_.ModelStatus == 11) return notApplicable();
                 const double pct = openPercentage();
-                if (!isSet(pct)) return notApplicable();
+                if (!valveOutputValuesIsSet(pct)) return notApplicable();
                 // A percentage shown without a unit text is shown as a percentage.
                 double factor = 1;
                 if (f_.convert)
@@ -293,7 +293,7 @@ private:
             if (!exitReliefOpen()) return notApplicable();
             JunctionLossValues* losses = Link<JunctionLossValues>::get();
             drop = j_.OutputPressureStag - (losses ? losses->JctExitPressure(run, jct_) : 0.0);
-            return isSet(drop) ? Units::ConvertPressure(static_cast<float>(drop), "", f_.units) : notApplicable();
+            return valveOutputValuesIsSet(drop) ? Units::ConvertPressure(static_cast<float>(drop), "", f_.units) : notApplicable();
         }
         if (threeWay()) {
             const int32_t pipe = branchPipe();
@@ -305,7 +305,7 @@ private:
         } else {
             drop = GetJunctionStagnationPressureLoss(run, jct_);
         }
-        return pressureDifference(drop, f_);
+        return valveOutputValuesPressureDifference(drop, f_);
     }
 
     double staticDrop() const {
@@ -337,7 +337,7 @@ private:
         if (exitRelief()) return notApplicable();
         if (j_.State == 1) return notApplicable();
         const double k = threeWay() ? threeWayK() : GetJunctionLossFactor(run, jct_);
-        if (!isSet(k)) return k;
+        if (!valveOutputValuesIsSet(k)) return k;
         const double shown = asShown(static_cast<float>(k));
         return shown < 0 ? notApplicable() : shown;
     }
@@ -356,7 +356,7 @@ private:
         if (j_.Is(SetupJctType::ControlValve)) {
             const CJctControlValve* control = typeObject<CJctControlValve>(model_, jct_);
             const double cv = controlTableCv();
-            if (!control || !isSet(cv)) return notApplicable();
+            if (!control || !valveOutputValuesIsSet(cv)) return notApplicable();
             return control->GetOpenPctFromCV(static_cast<float>(cv));
         }
         if (threeWay()) {
@@ -391,19 +391,19 @@ private:
         } else if (const CJctControlValve* control =
                        j_.Is(SetupJctType::ControlValve) ? typeObject<CJctControlValve>(model_, jct_) : nullptr) {
             const double cv = controlTableCv();
-            if (!isSet(cv)) return notApplicable();
+            if (!valveOutputValuesIsSet(cv)) return notApplicable();
             table = control->OpenPctInfo.get();
             area = control->GetAreaFromCV(static_cast<float>(cv));
         } else {
             return notApplicable();
         }
-        if (!table || !CommonStrings::IsStringDefined(table->YUnits(2)) || !isSet(area)) return notApplicable();
+        if (!table || !CommonStrings::IsStringDefined(table->YUnits(2)) || !valveOutputValuesIsSet(area)) return notApplicable();
         return f_.factor * area * Units::GetAreaFactorToSquareFeet(table->YUnits(2));
     }
 
     double orificeArea() const {
         const double k = threeWay() ? threeWayK() : GetJunctionLossFactor(run, jct_);
-        if (!isSet(k) || k <= 0) return notApplicable();
+        if (!valveOutputValuesIsSet(k) || k <= 0) return notApplicable();
         int32_t pipe = threeWay() ? branchPipe() : 0;
         return GetValveEquivalentOrificeArea(run, jct_, k, pipe, kOrificeCd);
     }
@@ -417,8 +417,8 @@ private:
     const SetupJct& j_;
 };
 
-double storedValue(double base, int16_t id, const CallFrame& f) {
-    if (!isSet(base)) return base;
+double valveOutputValuesStoredValue(double base, int16_t id, const CallFrame& f) {
+    if (!valveOutputValuesIsSet(base)) return base;
     switch (id) {
         case 6: return f.convert ? Units::ConvertPressure(static_cast<float>(base), "psia", f.units) : base;
         case 7: case 8: case 18: case 19: case 20: case 21: return base;
@@ -478,14 +478,14 @@ void GetValveOutputValues(const NetworkRun& run,
     if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
     // A row that finds no value must not show the previous call's number.
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = notApplicable();
-    if (!answered(paramId) || (paramId == 16 && OutputAnalysisType(list) == 1)) return;
+    if (!valveOutputValuesAnswered(paramId) || (paramId == 16 && OutputAnalysisType(list) == 1)) return;
 
     const Model model = ModelOf(run.net);
     CallFrame frame;
     frame.units = units;
     frame.convert = convert != 0;
     frame.step = step;
-    if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
+    if (frame.convert && valveOutputValuesFactorOf(paramId)) frame.factor = valveOutputValuesFactorOf(paramId)(units);
 
     const int32_t jcts = run.net.NumJcts();
     for (int32_t row = first; row <= last; ++row) {
@@ -502,7 +502,7 @@ void GetValveOutputValues(const NetworkRun& run,
         double stored = notApplicable();
         ResolveComponentRow(run, list, OutputRowTable::Valve, objIndex, r, rows, paramId, step, fromFile, jct, stored);
         if (jct < 1) {
-            out = storedValue(stored, paramId, frame);
+            out = valveOutputValuesStoredValue(stored, paramId, frame);
             continue;
         }
         if (jct > jcts) continue;

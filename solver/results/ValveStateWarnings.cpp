@@ -13,23 +13,23 @@ namespace {
 constexpr int16_t kSeverityGroup = 2;
 constexpr int16_t kMessageGroup = 12;
 
-std::string message(const char* english, std::string_view xxxx = {}) {
+std::string valveStateWarningsMessage(const char* english, std::string_view xxxx = {}) {
     return LangText(kMessageGroup, english, xxxx);
 }
 
-std::string numberText(double value, int16_t digits) {
+std::string valveStateWarningsNumberText(double value, int16_t digits) {
     return CommonNumbers::FormatNumberSignificant(value, value, value, digits);
 }
 
 std::string couldNotControlText(int16_t valveType, const std::string& label) {
     switch (static_cast<ControlValveKind>(valveType)) {
-    case ControlValveKind::PRV: return message("PRV could not control pressure at Junction xxxx", label);
-    case ControlValveKind::PSV: return message("PSV could not control pressure at Junction xxxx", label);
-    case ControlValveKind::FCV: return message("FCV could not control flow at Junction xxxx", label);
+    case ControlValveKind::PRV: return valveStateWarningsMessage("PRV could not control pressure at Junction xxxx", label);
+    case ControlValveKind::PSV: return valveStateWarningsMessage("PSV could not control pressure at Junction xxxx", label);
+    case ControlValveKind::FCV: return valveStateWarningsMessage("FCV could not control flow at Junction xxxx", label);
     case ControlValveKind::PDCV:
-        return message("PDCV could not control pressure difference at Junction xxxx", label);
+        return valveStateWarningsMessage("PDCV could not control pressure difference at Junction xxxx", label);
     }
-    return message("Control valve could not control at Junction xxxx", label);
+    return valveStateWarningsMessage("Control valve could not control at Junction xxxx", label);
 }
 
 struct PressureFigures {
@@ -54,10 +54,10 @@ std::string figuresLine(const ValveWarningInputs& inputs, const ValveWarningJunc
     // The language table trims its texts, so the blank after each "=" is written here.
     const std::string separator = " ";
     const std::string critical = SeverityPrefix("CRITICAL WARNING", kSeverityGroup);
-    return critical + jct.JLabel + " " + message(addedText) + separator + numberText(figures.added, inputs.Digits) +
-           " " + inputs.PressureDifferenceUnit + ", " + message(fullOpenText) + separator +
-           numberText(figures.fullOpen, inputs.Digits) + ", " + message(actualText) + separator +
-           numberText(figures.actual, inputs.Digits);
+    return critical + jct.JLabel + " " + valveStateWarningsMessage(addedText) + separator + valveStateWarningsNumberText(figures.added, inputs.Digits) +
+           " " + inputs.PressureDifferenceUnit + ", " + valveStateWarningsMessage(fullOpenText) + separator +
+           valveStateWarningsNumberText(figures.fullOpen, inputs.Digits) + ", " + valveStateWarningsMessage(actualText) + separator +
+           valveStateWarningsNumberText(figures.actual, inputs.Digits);
 }
 
 void addedPressureLines(const ValveWarningInputs& inputs, const ValveWarningJunction& jct, GeneralOutputLists& lists) {
@@ -68,11 +68,11 @@ void addedPressureLines(const ValveWarningInputs& inputs, const ValveWarningJunc
     const char* reverseAdded = "Reverse flow through valve, pressure was added to achieve control pressure. "
                                "See Valve Summary for more information.";
     auto reverseLine = [&](const std::string& text, const char* sentence) {
-        lists.GeneralWarnings.push_back(critical + text + " - " + message(sentence));
+        lists.GeneralWarnings.push_back(critical + text + " - " + valveStateWarningsMessage(sentence));
     };
     auto controlLines = [&](const char* couldNot, const char* addedText) {
-        lists.GeneralWarnings.push_back(critical + message(couldNot, jct.FullLabel) + " - " +
-                                        message("Pressure was added to achieve control pressure. See Valve "
+        lists.GeneralWarnings.push_back(critical + valveStateWarningsMessage(couldNot, jct.FullLabel) + " - " +
+                                        valveStateWarningsMessage("Pressure was added to achieve control pressure. See Valve "
                                                 "Summary for more information."));
         if (figures.fullOpen > 0.0)
             lists.GeneralWarnings.push_back(figuresLine(inputs, jct, figures, addedText,
@@ -93,15 +93,15 @@ void addedPressureLines(const ValveWarningInputs& inputs, const ValveWarningJunc
         if (jct.SolverFailureState == addedState)
             controlLines(couldNot, isPrv ? "PRV added pressure =" : "PSV added pressure =");
         else if (jct.SolverFailureState == reverseState)
-            reverseLine(message(couldNot, reverseLabel), reverse);
+            reverseLine(valveStateWarningsMessage(couldNot, reverseLabel), reverse);
         else if (jct.SolverFailureState == reverseAddedState)
-            reverseLine(message(couldNot, reverseLabel), reverseAdded);
+            reverseLine(valveStateWarningsMessage(couldNot, reverseLabel), reverseAdded);
         break;
     }
     case ControlValveKind::FCV:
         lists.GeneralWarnings.push_back(
-            critical + message("FCV could not control flow at Junction xxxx", std::to_string(jct.Number)) + " - " +
-            message("Pressure was added to achieve control flow. See Valve Summary for more information."));
+            critical + valveStateWarningsMessage("FCV could not control flow at Junction xxxx", std::to_string(jct.Number)) + " - " +
+            valveStateWarningsMessage("Pressure was added to achieve control flow. See Valve Summary for more information."));
         if (figures.fullOpen > 0.0)
             lists.GeneralWarnings.push_back(figuresLine(inputs, jct, figures, "FCV added pressure =",
                                                         "Pressure loss when valve is fully open =",
@@ -110,7 +110,7 @@ void addedPressureLines(const ValveWarningInputs& inputs, const ValveWarningJunc
     case ControlValveKind::PDCV: break;
     }
     if (!inputs.Steady)
-        lists.GeneralWarnings.push_back(critical + message("First time when pressure was added was xxxx",
+        lists.GeneralWarnings.push_back(critical + valveStateWarningsMessage("First time when pressure was added was xxxx",
                                                            jct.FailureTimeText));
     lists.raiseWarningLevel(WarningLevel::Warning);
 }
@@ -138,7 +138,7 @@ void ListValveStateWarnings(const ValveWarningInputs& inputs, GeneralOutputLists
             if (jct.ValveState == 1 && jct.SpecialCondition != 1) {
                 lists.raiseWarningLevel(WarningLevel::Caution);
                 lists.GeneralWarnings.push_back(SeverityPrefix("CAUTION", kSeverityGroup) +
-                                                message("Check Valve closed at Junction xxxx", jct.Label));
+                                                valveStateWarningsMessage("Check Valve closed at Junction xxxx", jct.Label));
             }
             continue;
         }
@@ -150,13 +150,13 @@ void ListValveStateWarnings(const ValveWarningInputs& inputs, GeneralOutputLists
                 lists.raiseWarningLevel(WarningLevel::Caution);
                 lists.GeneralWarnings.push_back(
                     SeverityPrefix("CAUTION", kSeverityGroup) +
-                    message("Default control valve actions at Junction xxxx used when setpoint not achievable "
+                    valveStateWarningsMessage("Default control valve actions at Junction xxxx used when setpoint not achievable "
                             "because analysis is transient",
                             jct.Label));
             }
             std::string text = couldNotControlText(jct.ValveType, jct.Label);
             if (!inputs.Steady)
-                text += ". " + message("First time when control was lost was xxxx", jct.FailureTimeText);
+                text += ". " + valveStateWarningsMessage("First time when control was lost was xxxx", jct.FailureTimeText);
             lists.GeneralWarnings.push_back(SeverityPrefix("WARNING", kSeverityGroup) + text);
             lists.raiseWarningLevel(WarningLevel::Warning);
         } else if (jct.ValveAddedPressure) {

@@ -29,7 +29,7 @@ struct Flags {
 };
 
 // The special condition follows a flow: no flow switches the junction off, flow switches it on again.
-void followFlow(StateJct& j, double flow, int16_t offCode, Flags& f) {
+void stateUpdatesFollowFlow(StateJct& j, double flow, int16_t offCode, Flags& f) {
     if (flow == 0.0 && j.SpecialConditionSolver == 0) {
         j.SpecialConditionSolver = offCode;
         f.specialCondition = true;
@@ -39,7 +39,7 @@ void followFlow(StateJct& j, double flow, int16_t offCode, Flags& f) {
     }
 }
 
-void setFixedFlow(StateJct& j, double flow, Flags& f) {
+void stateUpdatesSetFixedFlow(StateJct& j, double flow, Flags& f) {
     if (!ValuesAgree(j.FlowJct, flow)) {
         j.FlowJct = flow;
         f.fixedFlow = true;
@@ -106,7 +106,7 @@ void updateControlValve(StateJct& j, const AtTime& at, float t0, SpecialStateSol
         const double q = j.SpecialConditionSolver == 1 ? 0.0 : solution.PipeFlow(j, 1);
         if (timeData) {
             j.LastFlow = q;
-            setFixedFlow(j, at(j, j.FlowControlSteady), f);
+            stateUpdatesSetFixedFlow(j, at(j, j.FlowControlSteady), f);
         }
         if (q > j.FlowJct && j.SpecialConditionSolver == 2 && (timeData || j.SpecialCondition == 0)) {
             j.SpecialConditionSolver = 0;
@@ -171,7 +171,7 @@ void updateCompressor(StateJct& j, const AtTime& at, Flags& f) {
     if (!j.Data.TransientExists) return;
     if (j.CompressorType == 0 && j.ControlType == 0) {
         j.SpeedSolver = at(j, j.SteadySpeed);
-        followFlow(j, j.SpeedSolver, 2, f);
+        stateUpdatesFollowFlow(j, j.SpeedSolver, 2, f);
     } else if ((j.CompressorType == 0 && (j.ControlType == 1 || j.ControlType == 2)) || j.CompressorType == 1 ||
                j.CompressorType == 2) {
         if (j.FlowDensity > 0.0) {
@@ -180,8 +180,8 @@ void updateCompressor(StateJct& j, const AtTime& at, Flags& f) {
         } else {
             j.CompressorFlowSolver = at(j, j.SteadyFlow) * j.NumberParallelPumps;
         }
-        setFixedFlow(j, j.CompressorFlowSolver, f);
-        followFlow(j, j.CompressorFlowSolver, 1, f);
+        stateUpdatesSetFixedFlow(j, j.CompressorFlowSolver, f);
+        stateUpdatesFollowFlow(j, j.CompressorFlowSolver, 1, f);
     } else if (j.CompressorType == 0 && (j.ControlType == 3 || j.ControlType == 4)) {
         const double old = j.DischargePressureSolver;
         j.DischargePressureSolver = at(j, j.SteadyPressureDownstream);
@@ -235,8 +235,8 @@ int16_t UpdateSpecialJunctionStates(std::vector<StateJct>& jcts, float t0, int32
         case kJctAssignedFlowType:
             if (j.Data.TransientExists) {
                 j.FlowSolver = at(j, j.SteadyFlow);
-                setFixedFlow(j, j.Position == 1 ? -j.FlowSolver : j.FlowSolver, f);
-                followFlow(j, j.FlowJct, 1, f);
+                stateUpdatesSetFixedFlow(j, j.Position == 1 ? -j.FlowSolver : j.FlowSolver, f);
+                stateUpdatesFollowFlow(j, j.FlowJct, 1, f);
             }
             break;
         case kJctAssignedPressureType:

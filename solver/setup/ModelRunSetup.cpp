@@ -64,7 +64,7 @@ RunHandle handleOf(const RunSetupParts& run) {
 constexpr double kDefaultControlDensity = 0.07;
 constexpr int16_t kCheckValveType = 10;
 
-bool defined(const std::string& units) { return CommonStrings::IsStringDefined(units); }
+bool modelRunSetupDefined(const std::string& units) { return CommonStrings::IsStringDefined(units); }
 
 double clampTemperature(const PhysicsRun& run, double degR) {
     FlowPhysics* physics = Link<FlowPhysics>::get();
@@ -75,7 +75,7 @@ double temperatureDegR(float value, const std::string& units) {
     return Units::ConvertTemperature(value, units, "deg. R");
 }
 
-double pressurePsia(float value, const std::string& units) { return Units::ConvertPressure(value, units, "psia"); }
+double modelRunSetupPressurePsia(float value, const std::string& units) { return Units::ConvertPressure(value, units, "psia"); }
 
 // The public steps of the same names on the model the caller took once, for the loops over the junctions.
 void pipeEndLossFactors(const Model& model, const RunSetupParts& run, int16_t jctIndex);
@@ -102,8 +102,8 @@ struct JunctionData {
 // A tank or an assigned pressure: its pressure and temperature fix the junction during the solve.
 void fixedPressure(const JunctionData& d, float pressure, const std::string& pressureUnits, float temperature,
                    const std::string& temperatureUnits, bool balanceConc, bool boundaryTemperature) {
-    if (defined(pressureUnits)) d.pressure(pressurePsia(pressure, pressureUnits));
-    if (defined(temperatureUnits)) {
+    if (modelRunSetupDefined(pressureUnits)) d.pressure(modelRunSetupPressurePsia(pressure, pressureUnits));
+    if (modelRunSetupDefined(temperatureUnits)) {
         const double t = clampTemperature(d.physics, temperatureDegR(temperature, temperatureUnits));
         d.temperature(t);
         if (boundaryTemperature) d.tables.JctBoundaryTempOrEnth[d.index] = t;
@@ -114,11 +114,11 @@ void fixedPressure(const JunctionData& d, float pressure, const std::string& pre
 // The back pressure and temperature a valve or orifice discharges to.
 void exitBoundary(const JunctionData& d, float pressure, const std::string& pressureUnits, float temperature,
                   const std::string& temperatureUnits) {
-    if (defined(pressureUnits)) {
-        d.loss().JctExitPressure = pressurePsia(pressure, pressureUnits);
+    if (modelRunSetupDefined(pressureUnits)) {
+        d.loss().JctExitPressure = modelRunSetupPressurePsia(pressure, pressureUnits);
         d.pressure(d.loss().JctExitPressure);
     }
-    if (defined(temperatureUnits)) d.temperature(temperatureDegR(temperature, temperatureUnits));
+    if (modelRunSetupDefined(temperatureUnits)) d.temperature(temperatureDegR(temperature, temperatureUnits));
 }
 
 void controlValve(const JunctionData& d, CJctControlValve& v) {
@@ -126,15 +126,15 @@ void controlValve(const JunctionData& d, CJctControlValve& v) {
     switch (v.ValveType) {
     case ControlValveKind::PRV:
     case ControlValveKind::PSV:
-        v.PrSet = defined(v.ControlUnits) && v.ControlType != 0 ? pressurePsia(v.ControlValue, v.ControlUnits) : 0.0f;
+        v.PrSet = modelRunSetupDefined(v.ControlUnits) && v.ControlType != 0 ? modelRunSetupPressurePsia(v.ControlValue, v.ControlUnits) : 0.0f;
         if (v.ValveState == 0 && d.jct.SpecialCondition() == 0) d.pressure(v.PrSet);
         break;
     case ControlValveKind::FCV:
-        if (defined(v.ControlUnits) && v.ValveState != 2)
+        if (modelRunSetupDefined(v.ControlUnits) && v.ValveState != 2)
             d.jct.FlowJct = v.ControlValue * Units::GetMassFlowFactorToLbmPerSec(v.ControlUnits);
         break;
     case ControlValveKind::PDCV:
-        d.row(0) = defined(v.ControlUnits) && v.ControlType != 0
+        d.row(0) = modelRunSetupDefined(v.ControlUnits) && v.ControlType != 0
                        ? v.ControlValue * Units::GetPressureDifferenceFactorToPsid(v.ControlUnits)
                        : 0.0f;
         break;
@@ -153,13 +153,13 @@ double suctionDensity(const Model& model, const CJctCommon& jct, int16_t jctInde
 
 void compressor(const Model& model, const JunctionData& d, CJctCompressor& c, int16_t jctIndex, bool resetControlIfExceeded) {
     c.PumpCQ = c.PumpCH = c.PumpCE = 1.0f;
-    c.CompressorBaseDensity = c.AdjustCurveForDensity && defined(c.BaseFanDensityUnits)
+    c.CompressorBaseDensity = c.AdjustCurveForDensity && modelRunSetupDefined(c.BaseFanDensityUnits)
                                   ? c.BaseFanDensity * Units::GetDensityFactorToLbmPerCubicFoot(c.BaseFanDensityUnits)
                                   : -1.0f;
     const int16_t type = c.CompressorType();
     if (type != CompressorModel::Curve) {
         const std::string& units = c.DesignFlowHeadUnits();
-        if (!defined(units)) return;
+        if (!modelRunSetupDefined(units)) return;
         const double value = c.DesignFlowHead();
         switch (type) {
         case CompressorModel::FixedVolumetricFlow:
@@ -179,7 +179,7 @@ void compressor(const Model& model, const JunctionData& d, CJctCompressor& c, in
         }
         return;
     }
-    if (!defined(c.PressureUnits) || !defined(c.FlowUnits)) return;
+    if (!modelRunSetupDefined(c.PressureUnits) || !modelRunSetupDefined(c.FlowUnits)) return;
     const CCompressorConfiguration* config = c.CompConfig(c.CurrentConfig);
     if (config == nullptr) config = c.CompConfig(1);
     // A curve given as a raw data set is put into solver units with the junction's own solver data.
@@ -210,13 +210,13 @@ void compressor(const Model& model, const JunctionData& d, CJctCompressor& c, in
 
 void reliefValve(const JunctionData& d, CJctReliefValve& v) {
     d.tables.SpecialStatesPossible = true;
-    if (defined(v.CrackPressureUnits)) {
+    if (modelRunSetupDefined(v.CrackPressureUnits)) {
         v.PrCrack = 0.0f;
         v.PrCrackDiff = 0.0f;
         if (v.CrackPressureType == 1) v.PrCrackDiff = v.CrackPressure * Units::GetPressureDifferenceFactorToPsid(v.CrackPressureUnits);
     }
-    if (defined(v.BackPressureUnits) && v.CrackPressureType == 1)
-        d.loss().JctExitPressure = pressurePsia(v.BackPressure, v.BackPressureUnits);
+    if (modelRunSetupDefined(v.BackPressureUnits) && v.CrackPressureType == 1)
+        d.loss().JctExitPressure = modelRunSetupPressurePsia(v.BackPressure, v.BackPressureUnits);
     if (v.ValveType == ReliefValveKind::AtExit &&
         (d.jct.SpecialConditionSolver == 2 || (v.GetJctState() == 0 && d.boundary)))
         d.jct.OutputPressureStag = d.loss().JctExitPressure;
@@ -293,7 +293,7 @@ size_t pipeEntries(const Model& model) { return static_cast<size_t>(model.PipeLi
 // A valve's own inner diameter in feet; 0 (the inlet pipe's) when it gives none.
 template <class Valve>
 double valveDiameterFeet(const Valve& v) {
-    return defined(v.IDUnits()) && v.ID() > 0.0f ? v.ID() * Units::GetLengthFactorToFeet(v.IDUnits()) : 0.0;
+    return modelRunSetupDefined(v.IDUnits()) && v.ID() > 0.0f ? v.ID() * Units::GetLengthFactorToFeet(v.IDUnits()) : 0.0;
 }
 
 // The Cv data a valve keeps for the run: its own and the user's Cv, the pressure recovery and geometry factors.
@@ -389,7 +389,7 @@ void attachRawData(const Model& model, const CJctCommon& jct, SolverJunction& s)
     s.RawDataFileName = jct.RawDataFileName;
     s.RawData = nullptr;
     CRawDataManager* rawData = model.RawData();
-    if (!rawData || !defined(jct.RawDataFileName)) return;
+    if (!rawData || !modelRunSetupDefined(jct.RawDataFileName)) return;
     const int32_t index = rawData->GetDataSetIndex(jct.RawDataFileName);
     std::shared_ptr<CRawDataSet> set = index > 0 ? rawData->RawDataSet(index) : nullptr;
     if (!set) return;
@@ -419,8 +419,8 @@ void sprayLoss(const Model& model, const RunSetupParts& run, const CJctCommon& j
     // The choking test reads the restricted area the loss model above gave the junction; a spray without one
     // chokes at its discharge CdA, through all of a sparger's holes, as its time table hands it the CdA too.
     if (!(s.CdASolver > 0.0)) s.CdASolver = spray.SolverDischargeCdA();
-    if (spray.LossType != SprayLoss::DischargeCoefficient || !defined(spray.FlowAreaUnits)) {
-        if (spray.LossType == SprayLoss::ResistanceCurve && defined(spray.FlowUnits) && spray.CurveFitType != 2) {
+    if (spray.LossType != SprayLoss::DischargeCoefficient || !modelRunSetupDefined(spray.FlowAreaUnits)) {
+        if (spray.LossType == SprayLoss::ResistanceCurve && modelRunSetupDefined(spray.FlowUnits) && spray.CurveFitType != 2) {
             std::array<float, 5> c{};
             for (int16_t i = 0; i < 5; ++i) c[static_cast<size_t>(i)] = spray.CurveFitConstant(i);
             ConvertLossCurveToSolverUnits(s.JctLossCoefficients, spray.LossType, spray.FlowType, spray.FlowUnits,
@@ -518,7 +518,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
         } else if (in.lossType == 0) {
             // A discharge coefficient over the orifice's own flow area, else over the first pipe's (the
             // area ratio to the pipe times the pipe's area, without dividing by a pipe area of 0).
-            const double area = orifice->OrificeType == 2 && defined(orifice->FlowAreaUnits()) ? orifice->FlowAreaSqFt()
+            const double area = orifice->OrificeType == 2 && modelRunSetupDefined(orifice->FlowAreaUnits()) ? orifice->FlowAreaSqFt()
                                                                                               : firstPipeArea(model, jct);
             rows[0] = static_cast<float>(in.entered * area * in.multiplier);
         } else {
@@ -529,7 +529,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
     } else if (auto venturi = std::dynamic_pointer_cast<CJctVenturi>(type)) {
         const LossInputs in = lossInputsOf(*venturi);
         if (in.lossType == 0) {
-            const double area = defined(venturi->FlowAreaUnits)
+            const double area = modelRunSetupDefined(venturi->FlowAreaUnits)
                                     ? venturi->FlowArea * Units::GetAreaFactorToSquareFeet(venturi->FlowAreaUnits)
                                     : firstPipeArea(model, jct);
             rows[0] = static_cast<float>((sought ? in.working : in.entered) * area * in.multiplier);
@@ -680,7 +680,7 @@ void pipeEndLossFactors(const Model& model, const RunSetupParts& run, int16_t jc
 void jctFluidConcentrations(const Model& model, const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
     const SystemPropertiesRecord& system = model.SystemProperties();
     // A junction that names no fluid of its own keeps the concentrations it has.
-    if (system.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
+    if (system.FluidDatabaseSource != FluidSource::ChemicalLibrary || !modelRunSetupDefined(fluidName)) return;
     if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= model.JunctionList().Junctions.size() || !model.JunctionList().Junctions[static_cast<size_t>(jctIndex)])
         return;
     CJctCommon& jct = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex)];
@@ -760,11 +760,11 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         const JunctionData d{*jct, tables, losses, static_cast<size_t>(i), setBoundaryOutputs, run.physics};
         if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
             std::string fluid = branch->Fluidname;
-            if (branch->BoundaryFlowType == 1 && defined(branch->BoundaryFlowUnits) && branch->BoundaryFlowValue != 0.0f) {
+            if (branch->BoundaryFlowType == 1 && modelRunSetupDefined(branch->BoundaryFlowUnits) && branch->BoundaryFlowValue != 0.0f) {
                 // A flow the branch takes out carries the network's own fluid. One it brings in without a fluid of
                 // its own carries the system's fluid when there is only one; with several nobody can tell which,
                 // and dropping the flow would solve another network than the one drawn.
-                if (!defined(fluid) && branch->BoundaryFlowValue > 0.0f) {
+                if (!modelRunSetupDefined(fluid) && branch->BoundaryFlowValue > 0.0f) {
                     if (model.SystemProperties().FluidCount() > 1)
                         throw std::invalid_argument(
                             "Branch junction " + std::to_string(jct->Number()) +
@@ -793,7 +793,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                           pressure->TemperatureUnits, pressure->BalanceConcentration, true);
             jctFluidConcentrations(model, run, i, pressure->Fluidname);
         } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
-            if (defined(flow->FlowUnits)) {
+            if (modelRunSetupDefined(flow->FlowUnits)) {
                 if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
                 if (flow->PositionCode == FlowKnownPosition::Inflow) {
                     const double t = clampTemperature(run.physics, flow->TemperatureSolver);
@@ -819,10 +819,10 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
             reliefValve(d, *relief);
         } else if (auto spray = std::dynamic_pointer_cast<CJctSpray>(type)) {
-            const bool given = defined(spray->ExitPressureUnits);
-            if (given && spray->ExitPressureType == 1) d.loss().JctExitPressure = pressurePsia(spray->ExitPressure, spray->ExitPressureUnits);
+            const bool given = modelRunSetupDefined(spray->ExitPressureUnits);
+            if (given && spray->ExitPressureType == 1) d.loss().JctExitPressure = modelRunSetupPressurePsia(spray->ExitPressure, spray->ExitPressureUnits);
             if (setBoundaryOutputs) {
-                if (defined(spray->ExitTemperatureUnits))
+                if (modelRunSetupDefined(spray->ExitTemperatureUnits))
                     d.temperature(clampTemperature(run.physics, temperatureDegR(spray->ExitTemperature, spray->ExitTemperatureUnits)));
                 d.pressure(d.loss().JctExitPressure);
             }
@@ -936,9 +936,9 @@ RunSetupInput RunSetupInputFromSystem(const RunSetupParts& run, const SolutionCo
     RunSetupInput input;
     input.Method = control.Method;
     input.NumInternalSectionsSimplied = control.NumInternalSectionsSimplied;
-    if (defined(system.STPPressureUnits))
-        input.StdPressure = pressurePsia(system.STPPressure, system.STPPressureUnits);
-    if (defined(system.STPTemperatureUnits))
+    if (modelRunSetupDefined(system.STPPressureUnits))
+        input.StdPressure = modelRunSetupPressurePsia(system.STPPressure, system.STPPressureUnits);
+    if (modelRunSetupDefined(system.STPTemperatureUnits))
         input.StdTemperature = temperatureDegR(system.STPTemperature, system.STPTemperatureUnits);
     const std::shared_ptr<CFluid> first = system.Fluid(1);
     if (!first) return input;

@@ -54,11 +54,11 @@ constexpr DatabaseGas kGases[] = {
     {36, "Nitrous Oxide"},
 };
 
-constexpr double kGasConstant = 8.314472;  // J/mol-K, as in Correlations.cpp
+constexpr double kMolarGasConstant = 8.314472;  // J/mol-K, as in Correlations.cpp
 constexpr int kFitPoints = 200;
 constexpr double kScale = 1000.0;  // the fits are made in T/1000 K and turned into powers of T
 
-const PureComponent& componentNumbered(int n) {
+const PureComponent& fluidDatabaseWriterComponentNumbered(int n) {
     for (const PureComponent& c : pureComponents())
         if (c.number == n) return c;
     return pureComponents().front();
@@ -80,7 +80,7 @@ std::vector<double> quarticFit(double tMin, double tMax, double (*f)(const PureC
 }
 
 std::string gasRecord(const DatabaseGas& gas) {
-    const PureComponent& c = componentNumbered(gas.number);
+    const PureComponent& c = fluidDatabaseWriterComponentNumbered(gas.number);
     CFluid fluid;
     fluid.FluidType = 1;
     fluid.Fluidname = gas.name;
@@ -108,7 +108,7 @@ std::string gasRecord(const DatabaseGas& gas) {
 
     fluid.SetSpecificHeatCurveFitType(CFluid::kPolynomial);
     fluid.SpecificHeatUnits = "kJ/kg-K";
-    for (int i = 0; i < 5; ++i) fluid.SetSpecificHeatConstant(i, static_cast<float>(c.cp[i] * kGasConstant / c.MW));
+    for (int i = 0; i < 5; ++i) fluid.SetSpecificHeatConstant(i, static_cast<float>(c.cp[i] * kMolarGasConstant / c.MW));
 
     fluid.SetViscosityCurveFitType(CFluid::kPolynomial);
     fluid.ViscosityUnits = "centipoise";

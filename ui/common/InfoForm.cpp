@@ -31,7 +31,7 @@ constexpr int kFrameWidth = 6600;
 constexpr int kQuestionFrameHeight = 1455;
 constexpr int kInfoFrameHeight = 4080;
 constexpr int kMargin = 120;
-constexpr int kButtonHeight = 375;
+constexpr int kInfoFormButtonHeight = 375;
 constexpr int kAnswerButtonWidth = 1095;
 constexpr int kAnswerButtonTop = 960;
 constexpr int kLowerButtonTop = 3495;
@@ -109,10 +109,10 @@ void InfoForm::designLayout() {
         line.changed();
     }
     const int gap = kMargin;
-    BTN_Yes.Move(1500, kAnswerButtonTop, kAnswerButtonWidth, kButtonHeight);
-    BTN_No.Move(1500 + kAnswerButtonWidth + gap, kAnswerButtonTop, kAnswerButtonWidth, kButtonHeight);
-    BTN_OK.Move(BTN_No.left(), kAnswerButtonTop, kAnswerButtonWidth, kButtonHeight);
-    BTN_Cancel.Move(BTN_No.left() + kAnswerButtonWidth + gap, kAnswerButtonTop, kAnswerButtonWidth, kButtonHeight);
+    BTN_Yes.Move(1500, kAnswerButtonTop, kAnswerButtonWidth, kInfoFormButtonHeight);
+    BTN_No.Move(1500 + kAnswerButtonWidth + gap, kAnswerButtonTop, kAnswerButtonWidth, kInfoFormButtonHeight);
+    BTN_OK.Move(BTN_No.left(), kAnswerButtonTop, kAnswerButtonWidth, kInfoFormButtonHeight);
+    BTN_Cancel.Move(BTN_No.left() + kAnswerButtonWidth + gap, kAnswerButtonTop, kAnswerButtonWidth, kInfoFormButtonHeight);
 
     FRM_InfoControls.Move(kMargin, kMargin + kQuestionFrameHeight + kMargin, kFrameWidth, kInfoFrameHeight);
     // The header stands below the frame's line, as tall as its caption broken at the frame's width, the list below.
@@ -121,10 +121,10 @@ void InfoForm::designLayout() {
     LBL_Header.Move(kMargin, kHeaderTop, headerWidth, headerHeight);
     const int listTop = kHeaderTop + headerHeight + 45;
     LST_Info.Move(kMargin, listTop, headerWidth, kLowerButtonTop - kMargin - listTop);
-    BTN_Copy.Move(kMargin, kLowerButtonTop, 1215, kButtonHeight);
-    BTN_File.Move(BTN_Copy.left() + 1215 + gap, kLowerButtonTop, 1455, kButtonHeight);
-    BTN_Help.Move(BTN_File.left() + 1455 + gap, kLowerButtonTop, 1215, kButtonHeight);
-    BTN_Close.Move(kFrameWidth - kMargin - 1215, kLowerButtonTop, 1215, kButtonHeight);
+    BTN_Copy.Move(kMargin, kLowerButtonTop, 1215, kInfoFormButtonHeight);
+    BTN_File.Move(BTN_Copy.left() + 1215 + gap, kLowerButtonTop, 1455, kInfoFormButtonHeight);
+    BTN_Help.Move(BTN_File.left() + 1455 + gap, kLowerButtonTop, 1215, kInfoFormButtonHeight);
+    BTN_Close.Move(kFrameWidth - kMargin - 1215, kLowerButtonTop, 1215, kInfoFormButtonHeight);
     for (CommandButton* b : {&BTN_Yes, &BTN_OK, &BTN_No, &BTN_Cancel, &BTN_Copy, &BTN_File, &BTN_Help, &BTN_Close}) {
         b->setVisible(true);
         b->setEnabled(true);

@@ -44,13 +44,13 @@ using platform::ui::OptionButton;
 using platform::ui::TextBox;
 
 template <class T>
-T* named(Form& form, const char* name, int index = -1) {
+T* junctionCommonNamed(Form& form, const char* name, int index = -1) {
     return dynamic_cast<T*>(form.findControl(name, index));
 }
 
 bool hasInitialGuesses(int16_t jctType) { return jctType != 2 && jctType != 4; }
 
-std::string numberText(double value) { return CommonNumbers::textOfSingle(static_cast<float>(value)); }
+std::string junctionCommonNumberText(double value) { return CommonNumbers::textOfSingle(static_cast<float>(value)); }
 
 // Value and unit of a box and its units list: 0 and "None" for an empty box. The number is read as typed: the
 // junction keeps its guesses in double precision, and a single's rounding would be written into the model file
@@ -92,70 +92,70 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
     CJctCommon& j = *dialog.FormJctObj;
     const bool guesses = hasInitialGuesses(j.JctType);
 
-    auto* elevation = named<TextBox>(form, "TXT_Elevation");
-    auto* elevationUnits = named<ComboBox>(form, "CMB_ElevationUnits");
+    auto* elevation = junctionCommonNamed<TextBox>(form, "TXT_Elevation");
+    auto* elevationUnits = junctionCommonNamed<ComboBox>(form, "CMB_ElevationUnits");
     if (elevation && elevationUnits) LoadElevationControls(*elevation, *elevationUnits, j.Elevation(), j.ElevationUnits());
 
-    if (auto* sizes = named<ComboBox>(form, "CMB_IconSize")) {
+    if (auto* sizes = junctionCommonNamed<ComboBox>(form, "CMB_IconSize")) {
         sizes->Clear();
         for (const char* size : {"100%", "75%", "50%", "25%"}) sizes->AddItem(size);
     }
 
     if (guesses) {
-        auto* pressure = named<TextBox>(form, "TXT_InitialPressure");
-        auto* pressureUnits = named<ComboBox>(form, "CMB_InitialPressureUnits");
+        auto* pressure = junctionCommonNamed<TextBox>(form, "TXT_InitialPressure");
+        auto* pressureUnits = junctionCommonNamed<ComboBox>(form, "CMB_InitialPressureUnits");
         if (pressure && pressureUnits) {
             pressure->setText("");
             FillInitialValueUnitsCombo(1, *pressureUnits);
             if (CommonStrings::IsStringDefined(j.InitialPressureUnits) &&
                 SelectListedUnit(*pressureUnits, j.InitialPressureUnits))
-                pressure->setText(numberText(j.InitialPressure));
+                pressure->setText(junctionCommonNumberText(j.InitialPressure));
         }
-        auto* temperature = named<TextBox>(form, "TXT_InitialTemperature");
-        auto* temperatureUnits = named<ComboBox>(form, "CMB_InitialTemperatureUnits");
+        auto* temperature = junctionCommonNamed<TextBox>(form, "TXT_InitialTemperature");
+        auto* temperatureUnits = junctionCommonNamed<ComboBox>(form, "CMB_InitialTemperatureUnits");
         if (temperature && temperatureUnits) {
             temperature->setText("");
             if (CommonStrings::IsStringDefined(j.InitialTemperatureUnits) &&
                 SelectListedUnit(*temperatureUnits, j.InitialTemperatureUnits))
-                temperature->setText(numberText(j.InitialTemperature));
+                temperature->setText(junctionCommonNumberText(j.InitialTemperature));
         }
     }
 
     if (j.JctType != 27) {
         if (j.SpecialCondition() == 0) {
-            if (auto* none = named<OptionButton>(form, "OPT_SpecialCondition", 0)) none->setValue(true);
+            if (auto* none = junctionCommonNamed<OptionButton>(form, "OPT_SpecialCondition", 0)) none->setValue(true);
         } else if (j.SpecialCondition() != -1) {
-            if (auto* first = named<OptionButton>(form, "OPT_SpecialCondition", 1)) first->setValue(true);
+            if (auto* first = junctionCommonNamed<OptionButton>(form, "OPT_SpecialCondition", 1)) first->setValue(true);
         }
     }
     if (const CJctType* type = j.SpecificJunctionType(); type && type->TransientSpecialCondition >= 0)
-        if (auto* option = named<OptionButton>(form, "OPT_ApplyTransient", type->TransientSpecialCondition))
+        if (auto* option = junctionCommonNamed<OptionButton>(form, "OPT_ApplyTransient", type->TransientSpecialCondition))
             option->setValue(true);
 
-    auto* showNumber = named<CheckBox>(form, "CHK_DisplayNumber");
-    auto* showName = named<CheckBox>(form, "CHK_DisplayName");
+    auto* showNumber = junctionCommonNamed<CheckBox>(form, "CHK_DisplayNumber");
+    auto* showName = junctionCommonNamed<CheckBox>(form, "CHK_DisplayName");
     if (j.ShowNameNum >= 1 && j.ShowNameNum <= 3) {
         if (showNumber) showNumber->setValue(j.ShowNameNum & 1 ? platform::ui::vbChecked : platform::ui::vbUnchecked);
         if (showName) showName->setValue(j.ShowNameNum & 2 ? platform::ui::vbChecked : platform::ui::vbUnchecked);
     }
 
-    if (auto* icon = named<platform::ui::Image>(form, "IMG_Icon")) {
+    if (auto* icon = junctionCommonNamed<platform::ui::Image>(form, "IMG_Icon")) {
         int16_t index = j.IconIndex;
         int16_t rotation = j.IconRotation;
         LoadJctIconPicture(*icon, 0, j.Number(), j.JctType, index, rotation);
         icon->setTag(std::to_string(GetJctIconKey(j.JctType, index, 0, "s")));
     }
     if (dialog.DialogModel().WorkspacePrefs().IconSource == 1)
-        if (auto* frame = named<platform::ui::Frame>(form, "FRM_Icon"))
+        if (auto* frame = junctionCommonNamed<platform::ui::Frame>(form, "FRM_Icon"))
             for (platform::ui::Control* child : frame->children()) child->setEnabled(false);
 
-    if (auto* defaultSize = named<CheckBox>(form, "CHK_DefaultIconSize")) {
+    if (auto* defaultSize = junctionCommonNamed<CheckBox>(form, "CHK_DefaultIconSize")) {
         if (j.ImageSize() < 0) {
             defaultSize->setValue(platform::ui::vbChecked);
         } else {
             defaultSize->setValue(platform::ui::vbUnchecked);
-            if (auto* label = named<platform::ui::Label>(form, "LBL_IconSize")) label->setEnabled(true);
-            if (auto* sizes = named<ComboBox>(form, "CMB_IconSize")) {
+            if (auto* label = junctionCommonNamed<platform::ui::Label>(form, "LBL_IconSize")) label->setEnabled(true);
+            if (auto* sizes = junctionCommonNamed<ComboBox>(form, "CMB_IconSize")) {
                 sizes->setEnabled(true);
                 const int at = static_cast<int>(j.ImageSize());
                 if (at >= 0 && at < sizes->listCount()) sizes->setListIndex(at);
@@ -164,10 +164,10 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
     }
 
     if (j.JctType != 11 && j.JctType != 26)
-        if (auto* design = named<TextBox>(form, "TXT_DesignFactorJct")) design->setText(numberText(j.DesignFactor));
+        if (auto* design = junctionCommonNamed<TextBox>(form, "TXT_DesignFactorJct")) design->setText(junctionCommonNumberText(j.DesignFactor));
 
-    auto* tabs = named<platform::ui::TabDialog>(form, "TAB_Specs");
-    if (auto* notes = named<TextBox>(form, "TXT_Notes")) {
+    auto* tabs = junctionCommonNamed<platform::ui::TabDialog>(form, "TAB_Specs");
+    if (auto* notes = junctionCommonNamed<TextBox>(form, "TXT_Notes")) {
         std::string placeholder;
         notes->setText(CommonStrings::DecodeLineBreaks(j.Notes, placeholder));
         if (tabs) UpdateNotesTabIcon(*tabs, notes->text());
@@ -182,7 +182,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     CJctCommon& j = *dialog.FormJctObj;
     const bool guesses = hasInitialGuesses(j.JctType);
 
-    if (auto* number = named<TextBox>(form, "TXT_JctNumber"); number && dialog.CurrentJctIndex > 0) {
+    if (auto* number = junctionCommonNamed<TextBox>(form, "TXT_JctNumber"); number && dialog.CurrentJctIndex > 0) {
         const int16_t entered = CommonNumbers::ParseInteger(number->text());
         if (entered != j.Number()) {
             OUTPUT::RenumberDeltaObject(dialog.DialogModel().Files(), j.Number(), entered);
@@ -191,9 +191,9 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
         }
     }
 
-    if (auto* name = named<ComboBox>(form, "CMB_Name"); name && !TextBasics::equalsIgnoringCase(name->text(), j.Name())) {
+    if (auto* name = junctionCommonNamed<ComboBox>(form, "CMB_Name"); name && !TextBasics::equalsIgnoringCase(name->text(), j.Name())) {
         if (FoundationState().DebugLevel == 1) CommonFiles::WriteDebugLine("  Name changed checks");
-        auto* showName = named<CheckBox>(form, "CHK_DisplayName");
+        auto* showName = junctionCommonNamed<CheckBox>(form, "CHK_DisplayName");
         const std::string typeName = COMPDATA::GetJunctionTypeName(j.JctType);
         if (dialog.FormUsage() == kUsageEdit && showName && showName->value() != platform::ui::vbChecked &&
             TextBasics::equalsIgnoringCase(j.Name(), typeName)) {
@@ -209,17 +209,17 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     {
         double value = 0;
         std::string unit;
-        readValueAndUnit(named<TextBox>(form, "TXT_Elevation"), named<ComboBox>(form, "CMB_ElevationUnits"), value, unit);
+        readValueAndUnit(junctionCommonNamed<TextBox>(form, "TXT_Elevation"), junctionCommonNamed<ComboBox>(form, "CMB_ElevationUnits"), value, unit);
         j.Elevation(static_cast<float>(value));
         j.ElevationUnits(unit);
     }
     if (guesses) {
         j.InitialPressureType = 1;
         std::string pressureUnits = j.InitialPressureUnits, temperatureUnits = j.InitialTemperatureUnits;
-        readValueAndUnit(named<TextBox>(form, "TXT_InitialPressure"), named<ComboBox>(form, "CMB_InitialPressureUnits"),
+        readValueAndUnit(junctionCommonNamed<TextBox>(form, "TXT_InitialPressure"), junctionCommonNamed<ComboBox>(form, "CMB_InitialPressureUnits"),
                          j.InitialPressure, pressureUnits);
-        readValueAndUnit(named<TextBox>(form, "TXT_InitialTemperature"),
-                         named<ComboBox>(form, "CMB_InitialTemperatureUnits"), j.InitialTemperature,
+        readValueAndUnit(junctionCommonNamed<TextBox>(form, "TXT_InitialTemperature"),
+                         junctionCommonNamed<ComboBox>(form, "CMB_InitialTemperatureUnits"), j.InitialTemperature,
                          temperatureUnits);
         j.InitialPressureUnits = pressureUnits;
         j.InitialTemperatureUnits = temperatureUnits;
@@ -230,7 +230,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
         const int16_t before = j.SpecialCondition();
         int16_t code = before;
         auto chosen = [&](int i) {
-            auto* option = named<OptionButton>(form, "OPT_SpecialCondition", i);
+            auto* option = junctionCommonNamed<OptionButton>(form, "OPT_SpecialCondition", i);
             return option && option->value();
         };
         if (chosen(0)) {
@@ -249,14 +249,14 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     if (CJctType* type = j.SpecificJunctionType(); type && type->TransientSpecialCondition >= 0) {
         int16_t selected = 0;
         for (int i = 0; i < 2; ++i)
-            if (auto* option = named<OptionButton>(form, "OPT_ApplyTransient", i); option && option->value())
+            if (auto* option = junctionCommonNamed<OptionButton>(form, "OPT_ApplyTransient", i); option && option->value())
                 selected = static_cast<int16_t>(i);
         if (selected != type->TransientSpecialCondition) specialChanged = true;
         type->TransientSpecialCondition = selected;
     }
 
-    auto* showNumber = named<CheckBox>(form, "CHK_DisplayNumber");
-    auto* showName = named<CheckBox>(form, "CHK_DisplayName");
+    auto* showNumber = junctionCommonNamed<CheckBox>(form, "CHK_DisplayNumber");
+    auto* showName = junctionCommonNamed<CheckBox>(form, "CHK_DisplayName");
     if (showNumber || showName) {
         const int16_t display = static_cast<int16_t>((showNumber && showNumber->value() == platform::ui::vbChecked ? 1 : 0) +
                                                      (showName && showName->value() == platform::ui::vbChecked ? 2 : 0));
@@ -264,21 +264,21 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
         j.ShowNameNum = display;
     }
 
-    if (auto* defaultSize = named<CheckBox>(form, "CHK_DefaultIconSize")) {
+    if (auto* defaultSize = junctionCommonNamed<CheckBox>(form, "CHK_DefaultIconSize")) {
         float size = j.ImageSize();
         if (defaultSize->value() == platform::ui::vbChecked) size = -1;
         else if (defaultSize->value() == platform::ui::vbUnchecked)
-            if (auto* sizes = named<ComboBox>(form, "CMB_IconSize")) size = static_cast<float>(sizes->listIndex());
+            if (auto* sizes = junctionCommonNamed<ComboBox>(form, "CMB_IconSize")) size = static_cast<float>(sizes->listIndex());
         if (size != j.ImageSize()) CommonDialogsState().LabelsChanged = true;
         j.ImageSize(size);
     }
 
-    if (auto* notes = named<TextBox>(form, "TXT_Notes")) {
+    if (auto* notes = junctionCommonNamed<TextBox>(form, "TXT_Notes")) {
         std::string placeholder;
         j.Notes = CommonStrings::EncodeLineBreaks(notes->text(), placeholder);
     }
 
-    if (auto* icon = named<platform::ui::Image>(form, "IMG_Icon"); icon && !icon->tag().empty()) {
+    if (auto* icon = junctionCommonNamed<platform::ui::Image>(form, "IMG_Icon"); icon && !icon->tag().empty()) {
         const int16_t before = j.IconIndex;
         j.IconIndex = GetIconChoiceNumber(icon->tag());
         if (dialog.CurrentJctIndex > 0 && j.ImageIndex > 0)
@@ -290,13 +290,13 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     }
 
     if (j.JctType != 11 && j.JctType != 26)
-        if (auto* design = named<TextBox>(form, "TXT_DesignFactorJct"))
+        if (auto* design = junctionCommonNamed<TextBox>(form, "TXT_DesignFactorJct"))
             j.DesignFactor = design->text().empty() ? 1.0f : CommonNumbers::ParseSingle(design->text());
 
     j.RawDataFileName = dialog.RawDataFileName.empty() || dialog.RawDataFileName == "None" ? "None"
                                                                                             : dialog.RawDataFileName;
 
-    if (auto* custom = named<ComboBox>(form, "CMB_CustomList")) {
+    if (auto* custom = junctionCommonNamed<ComboBox>(form, "CMB_CustomList")) {
         const std::string text = custom->text();
         j.CustomName = !text.empty() && text != "(None)"
                            ? TextBasics::trimmed(CommonStrings::ReplaceLineBreaksWithSpaces(text))
@@ -384,7 +384,7 @@ void FillCostInfoList(platform::ui::ListControl& list, const CJctCommon& jct) {
     list.AddItem("=== SERVICE DURATION ===");
     auto service = [&](const char* label, float value) {
         list.AddItem(std::string(label) + "\t" +
-                     (value == -9999.0f ? std::string("None") : numberText(value) + " " + jct.ServiceUnits));
+                     (value == -9999.0f ? std::string("None") : junctionCommonNumberText(value) + " " + jct.ServiceUnits));
     };
     service("Start", jct.ServiceStart);
     service("End", jct.ServiceEnd);
@@ -439,15 +439,15 @@ void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel) {
     }
     if (in.empty()) in = "None";
     if (out.empty()) out = "None";
-    if (auto* label = named<platform::ui::Label>(form, "LBL_ConnectedPipe", 0)) label->setCaption(in);
-    if (auto* label = named<platform::ui::Label>(form, "LBL_ConnectedPipe", 1)) label->setCaption(out);
+    if (auto* label = junctionCommonNamed<platform::ui::Label>(form, "LBL_ConnectedPipe", 0)) label->setCaption(in);
+    if (auto* label = junctionCommonNamed<platform::ui::Label>(form, "LBL_ConnectedPipe", 1)) label->setCaption(out);
     if (baseAreaLabel) UpdateBaseAreaLabel(dialog);
 }
 
 void ApplyDefaultElevationUnits(const Model& model, platform::ui::ComboBox& units, platform::ui::TextBox& elevation) {
     const ParameterPreferences& prefs = model.ParameterPrefs();
     if (prefs.ElevationSpecified != 2 || !CommonStrings::IsStringDefined(prefs.DefaultElevationUnits)) return;
-    if (SelectListedUnit(units, prefs.DefaultElevationUnits)) elevation.setText(numberText(prefs.DefaultElevation));
+    if (SelectListedUnit(units, prefs.DefaultElevationUnits)) elevation.setText(junctionCommonNumberText(prefs.DefaultElevation));
 }
 
 int16_t CountJctsWithOptimizeFlag(const Model& model) {

@@ -27,7 +27,7 @@ namespace Junction {
 namespace {
 
 template <class T>
-T* named(platform::ui::Form& form, const char* name) {
+T* junctionCurvesNamed(platform::ui::Form& form, const char* name) {
     return dynamic_cast<T*>(form.findControl(name));
 }
 
@@ -66,13 +66,13 @@ void ShowComponentCurve(const Model& model, platform::ui::Form& dialog, Componen
         curve.PressureUnits = "None";
     }
     if (part == 0)
-        if (auto* picture = named<platform::ui::Image>(dialog, "IMG_Equation"))
+        if (auto* picture = junctionCurvesNamed<platform::ui::Image>(dialog, "IMG_Equation"))
             ShowCurveEquation(curve.FlowType, curve.PressureType, t, 4, *picture);
-    if (auto* box = named<platform::ui::TextBox>(dialog, "TXT_MaxAxisValue"))
+    if (auto* box = junctionCurvesNamed<platform::ui::TextBox>(dialog, "TXT_MaxAxisValue"))
         box->setText(maxX > 0 ? CommonNumbers::textOfSingle(maxX) : std::string());
 
     if (part == 0 || part == 2) {
-        if (auto* graph = named<platform::graph::Graph>(dialog, "GRA_Curve")) {
+        if (auto* graph = junctionCurvesNamed<platform::graph::Graph>(dialog, "GRA_Curve")) {
             graph->DataReset(1);
             graph->DataReset(8);
             graph->ColorData(1);
@@ -99,11 +99,11 @@ void ShowComponentCurve(const Model& model, platform::ui::Form& dialog, Componen
             }
             graph->DrawMode(2);
         }
-        if (auto* button = named<platform::ui::CommandButton>(dialog, "BTN_UpdateGraph")) button->setEnabled(false);
+        if (auto* button = junctionCurvesNamed<platform::ui::CommandButton>(dialog, "BTN_UpdateGraph")) button->setEnabled(false);
     }
 
     if (part == 0)
-        if (auto* grid = named<platform::ui::Grid>(dialog, "GRD_Constants")) {
+        if (auto* grid = junctionCurvesNamed<platform::ui::Grid>(dialog, "GRD_Constants")) {
             grid->setRows(1);
             grid->setCols(2);
             grid->setTextMatrix(0, 0, "Flow Parameter");

@@ -77,7 +77,7 @@ bool modelHasType(const Model& model, int16_t jctType) {
 }
 
 template <class T>
-T* named(platform::ui::Form& form, const char* name, int index) {
+T* junctionEventsNamed(platform::ui::Form& form, const char* name, int index) {
     return dynamic_cast<T*>(form.findControl(name, index));
 }
 
@@ -184,18 +184,18 @@ void FillInletOutletCombo(platform::ui::ComboBox& combo) {
 }
 
 void SetupTransientEventPanel(const Model& model, platform::ui::Form& dialog, int16_t code, int16_t i) {
-    if (auto* frame = named<platform::ui::Frame>(dialog, "FRM_EventTab", i))
+    if (auto* frame = junctionEventsNamed<platform::ui::Frame>(dialog, "FRM_EventTab", i))
         CommonControls::HideControlsInFrame(dialog, *frame);
-    show(named<platform::ui::Control>(dialog, "CMB_EventParameter", i));
-    show(named<platform::ui::Control>(dialog, "LBL_EventParameter", i));
-    auto* value = named<platform::ui::TextBox>(dialog, "TXT_EventValue", i);
-    auto* units = named<platform::ui::ComboBox>(dialog, "CMB_EventValueUnits", i);
-    auto* operators = named<platform::ui::ComboBox>(dialog, "CMB_EventOperator", i);
+    show(junctionEventsNamed<platform::ui::Control>(dialog, "CMB_EventParameter", i));
+    show(junctionEventsNamed<platform::ui::Control>(dialog, "LBL_EventParameter", i));
+    auto* value = junctionEventsNamed<platform::ui::TextBox>(dialog, "TXT_EventValue", i);
+    auto* units = junctionEventsNamed<platform::ui::ComboBox>(dialog, "CMB_EventValueUnits", i);
+    auto* operators = junctionEventsNamed<platform::ui::ComboBox>(dialog, "CMB_EventOperator", i);
     if (value) value->setText("");
     const std::string unitBefore = units ? units->text() : std::string();
     const EventParameter* p = parameterOf(code);
     if (!p || !p->offered) return;
-    show(named<platform::ui::Control>(dialog, "LBL_Operator", i));
+    show(junctionEventsNamed<platform::ui::Control>(dialog, "LBL_Operator", i));
     show(operators);
     if (code == 8 || code == 9 || code == 10) {
         if (operators) {
@@ -205,25 +205,25 @@ void SetupTransientEventPanel(const Model& model, platform::ui::Form& dialog, in
         }
     } else {
         if (operators) FillEventOperatorCombo(*operators);
-        show(named<platform::ui::Control>(dialog, "LBL_EventValue", i));
+        show(junctionEventsNamed<platform::ui::Control>(dialog, "LBL_EventValue", i));
         show(value);
         show(units);
         if (units) Units::FillUnitsList(*units, p->family);
     }
-    auto* firstLabel = named<platform::ui::Label>(dialog, "LBL_EventFirstObject", i);
-    auto* firstObject = named<platform::ui::ComboBox>(dialog, "CMB_EventFirstObject", i);
+    auto* firstLabel = junctionEventsNamed<platform::ui::Label>(dialog, "LBL_EventFirstObject", i);
+    auto* firstObject = junctionEventsNamed<platform::ui::ComboBox>(dialog, "CMB_EventFirstObject", i);
     if (p->objects == 1 || p->objects == 3) {
-        if (auto* location = named<platform::ui::ComboBox>(dialog, "CMB_EventFirstLocation", i))
+        if (auto* location = junctionEventsNamed<platform::ui::ComboBox>(dialog, "CMB_EventFirstLocation", i))
             FillInletOutletCombo(*location);
         if (firstLabel) firstLabel->setCaption(p->objectLabel);
         show(firstLabel);
         show(firstObject);
         if (firstObject) fillPipes(*firstObject);
         if (p->objects == 3) {
-            if (auto* location = named<platform::ui::ComboBox>(dialog, "CMB_EventSecondLocation", i))
+            if (auto* location = junctionEventsNamed<platform::ui::ComboBox>(dialog, "CMB_EventSecondLocation", i))
                 FillInletOutletCombo(*location);
-            auto* secondLabel = named<platform::ui::Label>(dialog, "LBL_EventSecondObject", i);
-            auto* secondObject = named<platform::ui::ComboBox>(dialog, "CMB_EventSecondObject", i);
+            auto* secondLabel = junctionEventsNamed<platform::ui::Label>(dialog, "LBL_EventSecondObject", i);
+            auto* secondObject = junctionEventsNamed<platform::ui::ComboBox>(dialog, "CMB_EventSecondObject", i);
             if (secondLabel) secondLabel->setCaption("Second Pipe:");
             show(secondLabel);
             show(secondObject);

@@ -37,12 +37,12 @@ constexpr int32_t kOptionalColour = 0xC0FFC0;
 constexpr double kQuarterPi = 0.785398175;
 
 template <class T>
-T* named(platform::ui::Form& form, const char* name, int index = -1) {
+T* junctionLossNamed(platform::ui::Form& form, const char* name, int index = -1) {
     return dynamic_cast<T*>(form.findControl(name, index));
 }
 
 int32_t chosenBaseAreaType(platform::ui::Form& form) {
-    auto* combo = named<platform::ui::ComboBox>(form, "CMB_BaseAreaType");
+    auto* combo = junctionLossNamed<platform::ui::ComboBox>(form, "CMB_BaseAreaType");
     return combo && combo->listIndex() >= 0 ? combo->itemData(combo->listIndex()) : 0;
 }
 
@@ -81,7 +81,7 @@ void FillBaseAreaTypeCombo(platform::ui::ComboBox& combo) {
 void SetupLossMultiplierGrid(JunctionDialog& dialog, bool showValue, const std::string& valueName, bool secondPair,
                              bool valveColumns) {
     platform::ui::Form& form = dialog.DialogForm();
-    auto* grid = named<platform::ui::Grid>(form, "GRD_LossMultiplier");
+    auto* grid = junctionLossNamed<platform::ui::Grid>(form, "GRD_LossMultiplier");
     if (!grid) return;
     grid->setCols(valveColumns ? 10 : 6);
     for (int c = 6; c < grid->cols(); ++c) grid->setColHidden(c, false);
@@ -90,7 +90,7 @@ void SetupLossMultiplierGrid(JunctionDialog& dialog, bool showValue, const std::
     grid->setColHidden(3, !showValue);
     grid->setTextMatrix(0, 1, "Diameter");
     grid->setTextMatrix(0, 2, "Loss Mult.");
-    auto* cvModel = named<platform::ui::OptionButton>(form, "OPT_Loss", 0);
+    auto* cvModel = junctionLossNamed<platform::ui::OptionButton>(form, "OPT_Loss", 0);
     const int16_t type = dialog.FormJctObj ? dialog.FormJctObj->JctType : int16_t{0};
     if ((type == 8 || type == 10) && cvModel && cvModel->value() && valveColumns) {
         static const char* const kValveHeadings[] = {"Xt Mult.", "Xt", "FL Mult.", "FL", "ID Mult.", "ID"};
@@ -110,7 +110,7 @@ void SetupLossMultiplierGrid(JunctionDialog& dialog, bool showValue, const std::
         grid->setFixedAlignment(c, platform::ui::flexAlignCenterCenter);
         grid->setColWidth(c, 825);
     }
-    auto* legend = named<platform::ui::Label>(form, "LBL_OptionalColor");
+    auto* legend = junctionLossNamed<platform::ui::Label>(form, "LBL_OptionalColor");
     if ((showValue || secondPair) && grid->rows() > 1) {
         grid->setTextMatrix(0, 3, valueName);
         std::vector<int> shaded = {3, 5};
@@ -153,7 +153,7 @@ void CalcLossMultipliers(platform::ui::Grid& grid, const std::string& word, int 
 
 void UpdateBaseAreaLabel(JunctionDialog& dialog) {
     platform::ui::Form& form = dialog.DialogForm();
-    auto* label = named<platform::ui::Label>(form, "LBL_BaseArea");
+    auto* label = junctionLossNamed<platform::ui::Label>(form, "LBL_BaseArea");
     if (!label) return;
     const int32_t code = chosenBaseAreaType(form);
     if (code == 2 || code == 3) {
@@ -202,8 +202,8 @@ float GetBaseAreaFromDialog(JunctionDialog& dialog) {
     const double a = first->Area(0);
     if (a == 0) return 0;
     const CPipe* second = pipeByNumber(model, dialog.FormJctObj->PipeNumber(2));
-    auto* box = named<platform::ui::TextBox>(form, "TXT_UserBaseArea");
-    auto* units = named<platform::ui::ComboBox>(form, "CMB_UserBaseAreaUnits");
+    auto* box = junctionLossNamed<platform::ui::TextBox>(form, "TXT_UserBaseArea");
+    auto* units = junctionLossNamed<platform::ui::ComboBox>(form, "CMB_UserBaseAreaUnits");
     // The one box holds an area or a diameter, as the base area type says.
     auto inSolverUnit = [&](int family) { return box && units ? numberInSolverUnit(*box, *units, family) : 0.0; };
     double b = a;
@@ -223,12 +223,12 @@ float GetBaseAreaFromDialog(JunctionDialog& dialog) {
 void SetLossConstantsControls(JunctionDialog& dialog, int16_t mode) {
     platform::ui::Form& form = dialog.DialogForm();
     const bool curve = mode == 1;
-    if (auto* button = named<platform::ui::CommandButton>(form, "BTN_Constants")) {
+    if (auto* button = junctionLossNamed<platform::ui::CommandButton>(form, "BTN_Constants")) {
         button->setVisible(curve);
         button->setEnabled(curve);
     }
     for (const char* name : {"TXT_Loss", "LBL_Loss"})
-        if (auto* control = named<platform::ui::Control>(form, name)) {
+        if (auto* control = junctionLossNamed<platform::ui::Control>(form, name)) {
             control->setVisible(!curve);
             control->setEnabled(!curve);
         }
@@ -236,7 +236,7 @@ void SetLossConstantsControls(JunctionDialog& dialog, int16_t mode) {
 
 void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
     platform::ui::Form& form = dialog.DialogForm();
-    auto* grid = named<platform::ui::Grid>(form, "GRD_LossMultiplier");
+    auto* grid = junctionLossNamed<platform::ui::Grid>(form, "GRD_LossMultiplier");
     if (!grid) return;
     if (grid->currentCol() != 1) {
         platform::MsgBox("The cursor must be in the diameter column in order to insert a diameter.",
@@ -256,7 +256,7 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
         if (at >= 0) combo.setListIndex(at);
         return at >= 0;
     };
-    auto* upstream = named<platform::ui::Label>(form, "LBL_ConnectedPipe", 0);
+    auto* upstream = junctionLossNamed<platform::ui::Label>(form, "LBL_ConnectedPipe", 0);
     const CPipe* pipe = upstream ? pipeByNumber(dialog.DialogModel(), CommonNumbers::ParseInteger(upstream->caption())) : nullptr;
     bool lastPipe = false;
     if (pipe) {
@@ -274,7 +274,7 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
         picker.CMB_Material.setListIndex(1);
     picker.ShowDiameter(&form);
     if (!picker.Cancelled) {
-        auto* units = named<platform::ui::ComboBox>(form, "CMB_MultiplierDiameterUnits");
+        auto* units = junctionLossNamed<platform::ui::ComboBox>(form, "CMB_MultiplierDiameterUnits");
         grid->setTextMatrix(grid->currentRow(), 1, picker.DiameterTextIn(units ? units->text() : std::string()));
     }
     picker.Unload();

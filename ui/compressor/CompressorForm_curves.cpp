@@ -33,15 +33,15 @@ namespace {
 
 constexpr int16_t kActionDeleted = -2;
 
-std::string numberText(float value) { return CommonNumbers::textOfSingle(value); }
+std::string compressorFormCurvesNumberText(float value) { return CommonNumbers::textOfSingle(value); }
 
 std::string speedText(const CCompressorConfiguration& c) {
-    return c.RPM < 0 ? std::string("Unspecified RPM") : numberText(c.RPM) + " RPM";
+    return c.RPM < 0 ? std::string("Unspecified RPM") : compressorFormCurvesNumberText(c.RPM) + " RPM";
 }
 
 std::string impellerText(const CCompressorConfiguration& c) {
     if (c.ImpellerDia < 0 || !CommonStrings::IsStringDefined(c.ImpellerDiaUnits)) return "Unspecified Dia.";
-    return numberText(c.ImpellerDia) + " " + TextBasics::trimmed(c.ImpellerDiaUnits);
+    return compressorFormCurvesNumberText(c.ImpellerDia) + " " + TextBasics::trimmed(c.ImpellerDiaUnits);
 }
 
 int16_t currentScenario() {
@@ -157,12 +157,12 @@ void CompressorForm::ShowCurrentConfig() {
     }
     c.UpdateBEP(RunHandle{}, c.CurrentConfig, 0.0f, 0.07f, 0);
     if (CommonStrings::IsStringDefined(current->RunoutFlowUnits))
-        LBL_EndofCurve.setCaption("End of Curve:\n" + numberText(current->RunoutFlow) + " " + current->RunoutFlowUnits);
+        LBL_EndofCurve.setCaption("End of Curve:\n" + compressorFormCurvesNumberText(current->RunoutFlow) + " " + current->RunoutFlowUnits);
     else
         LBL_EndofCurve.setCaption("End of Curve:\nNone");
     const bool runout = CommonStrings::IsStringDefined(current->RunoutFlowUnits);
     for (int j : TXT_MaxAxisValue.indexes()) {
-        if (runout) TXT_MaxAxisValue[j].setText(numberText(current->RunoutFlow));
+        if (runout) TXT_MaxAxisValue[j].setText(compressorFormCurvesNumberText(current->RunoutFlow));
         TXT_MaxAxisValue[j].setEnabled(!runout);
     }
     LBL_ConfigName.setCaption(current->ConfigName);
@@ -210,7 +210,7 @@ void CompressorForm::ShowCurveDisplay(int part) {
         TAB_Curve.setTabCaption(1, "  " + effWord + "  ");
     }
     copyingAxisText_ = true;
-    TXT_MaxAxisValue[0].setText(numberText(maxX));
+    TXT_MaxAxisValue[0].setText(compressorFormCurvesNumberText(maxX));
     copyingAxisText_ = false;
     if (part == 0 || part == 2) {
         for (int j = 0; j < 2; ++j) {
@@ -276,7 +276,7 @@ void CompressorForm::FillConstantsGrid(const CCompressorConfiguration* config, b
         add(title, rawCurve ? "X-Y Data" : count == 0 ? "None" : "", 0);
         if (rawCurve) return;
         for (int16_t i = 0; i < count; ++i)
-            add(std::string(1, static_cast<char>('a' + i)), numberText(constant(i)), base + i);
+            add(std::string(1, static_cast<char>('a' + i)), compressorFormCurvesNumberText(constant(i)), base + i);
     };
     section("COMP./FAN CONSTANTS", xyData, config ? config->NumCurveFitConsts : 0,
             [config](int16_t i) { return config->CurveFitConstant(i); }, 100);

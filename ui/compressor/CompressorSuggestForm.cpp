@@ -32,7 +32,7 @@ namespace {
 const char* const kHeaders[] = {"", "Compressor/Fan Name", "RPM", "Impeller Diameter", "Pressure\n(psid)",
                                 "BEP\n(ft3/sec)", "BEP\n(lbm/sec)", "Percent of BEP"};
 
-std::string number(double value) { return CommonNumbers::FormatNumberSignificant(value, value, value, 4); }
+std::string compressorSuggestFormNumber(double value) { return CommonNumbers::FormatNumberSignificant(value, value, value, 4); }
 
 std::string withoutLineBreaks(std::string text) {
     for (char& c : text)
@@ -325,8 +325,8 @@ void CompressorSuggestForm::CMB_BasisPump_Click() {
     const int i = CMB_BasisPump.listIndex();
     if (i < 0 || CMB_BasisPump.itemData(i) == 0) return;
     Point = sources_.OperatingPointOf(static_cast<int16_t>(CMB_BasisPump.itemData(i)));
-    LBL_OperatingHead.setCaption(Point.usable() ? number(Point.DeltaP) + " psid" : "");
-    LBL_OperatingFlow.setCaption(Point.usable() ? number(Point.Q) + " ft3/sec, " + number(Point.Q * Point.Rho) + " lbm/sec"
+    LBL_OperatingHead.setCaption(Point.usable() ? compressorSuggestFormNumber(Point.DeltaP) + " psid" : "");
+    LBL_OperatingFlow.setCaption(Point.usable() ? compressorSuggestFormNumber(Point.Q) + " ft3/sec, " + compressorSuggestFormNumber(Point.Q * Point.Rho) + " lbm/sec"
                                                 : "");
     ResetResultGrid();
 }
@@ -391,11 +391,11 @@ void CompressorSuggestForm::FillResultGrid() {
         GRD_Pumps.setTextMatrix(row, 2, c.RPM < 0.0f ? na : CommonNumbers::textOfSingle(c.RPM));
         const bool noDia = c.RPM < 0.0f || c.ImpellerDia < 0.0f || !CommonStrings::IsStringDefined(c.ImpellerDiaUnits);
         GRD_Pumps.setTextMatrix(row, 3, noDia ? na : CommonNumbers::textOfSingle(c.ImpellerDia) + " " + c.ImpellerDiaUnits);
-        GRD_Pumps.setTextMatrix(row, 4, number(c.PressureRise));
+        GRD_Pumps.setTextMatrix(row, 4, compressorSuggestFormNumber(c.PressureRise));
         const double percent = PercentOfBEP(c, Point);
-        GRD_Pumps.setTextMatrix(row, 5, percent >= 0.0 ? number(c.BEPFlow) : na);
-        GRD_Pumps.setTextMatrix(row, 6, percent >= 0.0 ? number(c.BEPFlow * Point.Rho) : na);
-        GRD_Pumps.setTextMatrix(row, 7, percent >= 0.0 ? number(percent) : na);
+        GRD_Pumps.setTextMatrix(row, 5, percent >= 0.0 ? compressorSuggestFormNumber(c.BEPFlow) : na);
+        GRD_Pumps.setTextMatrix(row, 6, percent >= 0.0 ? compressorSuggestFormNumber(c.BEPFlow * Point.Rho) : na);
+        GRD_Pumps.setTextMatrix(row, 7, percent >= 0.0 ? compressorSuggestFormNumber(percent) : na);
         GRD_Pumps.setRowData(row, order[i]);
     }
     ShowMatchSource(1);

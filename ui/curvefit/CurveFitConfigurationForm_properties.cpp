@@ -23,7 +23,7 @@ namespace {
 constexpr int16_t kConductivity = 1;
 constexpr int16_t kDensity = 0;
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool curveFitConfigurationFormPropertiesIsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
 
@@ -210,7 +210,7 @@ bool CurveFitConfigurationForm::CheckPropertyData() {
     };
     if (DialogMode == 5) {
         const std::string name = TXT_Name.text();
-        if (isBlank(name)) return fail("No insulation name has been assigned yet.", &TXT_Name);
+        if (curveFitConfigurationFormPropertiesIsBlank(name)) return fail("No insulation name has been assigned yet.", &TXT_Name);
         if (InsulationEditMode != -1)
             for (int i = 1; i <= PipesState().NumInsulations && i < static_cast<int>(PipesState().Insulations.size()); ++i)
                 if (TextBasics::equalsIgnoringCase(PipesState().Insulations[static_cast<size_t>(i)].Name, name))
@@ -218,8 +218,8 @@ bool CurveFitConfigurationForm::CheckPropertyData() {
     }
     if (CMB_TemperatureUnits.text().empty())
         return fail("No temperature units have been selected yet.", &CMB_TemperatureUnits);
-    if (isBlank(TXT_MaxTemp.text())) return fail("A maximum temperature has not been specified.", &TXT_MaxTemp);
-    if (isBlank(TXT_MinTemp.text())) return fail("A minimum temperature has not been specified.", &TXT_MinTemp);
+    if (curveFitConfigurationFormPropertiesIsBlank(TXT_MaxTemp.text())) return fail("A maximum temperature has not been specified.", &TXT_MaxTemp);
+    if (curveFitConfigurationFormPropertiesIsBlank(TXT_MinTemp.text())) return fail("A minimum temperature has not been specified.", &TXT_MinTemp);
     if (CommonNumbers::ParseSingle(TXT_MinTemp.text()) > CommonNumbers::ParseSingle(TXT_MaxTemp.text()))
         return fail("Minimum temperature is greater than the maximum.", &TXT_MinTemp);
     if (DialogMode == 5) {

@@ -33,7 +33,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 511;
+constexpr int32_t kDatabaseManagerFormHelpTopic = 511;
 
 void information(const std::string& text) {
     platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle);
@@ -182,7 +182,7 @@ DatabaseManagerForm::DatabaseManagerForm(Model model) : Form("DatabaseManagerFor
     PIC_ButtonAddRemove.setVisible(false);
     layOutDialog();
 
-    DatabaseWindows::AttachWindowBehaviour(*this, BTN_Help, kHelpTopic);
+    DatabaseWindows::AttachWindowBehaviour(*this, BTN_Help, kDatabaseManagerFormHelpTopic);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });

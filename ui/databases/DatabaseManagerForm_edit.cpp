@@ -36,10 +36,10 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 511;
+constexpr int32_t kDatabaseManagerFormEditHelpTopic = 511;
 constexpr const char* kNotValid = "This is not a valid engineering database. It does not contain any database sections.";
 
-void warning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
+void databaseManagerFormEditWarning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 // Asks for a database file to open or to create; nullopt after Cancel or a dialog error, which is shown.
 std::optional<std::string> askDatabaseFile(CommonDialog& dialog, bool create, const std::string& title,
@@ -49,7 +49,7 @@ std::optional<std::string> askDatabaseFile(CommonDialog& dialog, bool create, co
     dialog.FilterIndex = 1;
     dialog.DefaultExt = "dat";
     dialog.FileName = "*.dat";
-    dialog.HelpContext = kHelpTopic;
+    dialog.HelpContext = kDatabaseManagerFormEditHelpTopic;
     dialog.Flags = 2070;
     dialog.CancelError = true;
     try {
@@ -60,7 +60,7 @@ std::optional<std::string> askDatabaseFile(CommonDialog& dialog, bool create, co
     } catch (const CommonDialogError& e) {
         if (e.number() == cdlCancel) return std::nullopt;
         platform::Beep();
-        warning("The following error occurred while " + activity + " database:\n\n      " + e.what());
+        databaseManagerFormEditWarning("The following error occurred while " + activity + " database:\n\n      " + e.what());
         return std::nullopt;
     }
     return dialog.FileName;
@@ -180,7 +180,7 @@ void DatabaseManagerForm::setupEditTab() {
         for (const AvailableDatabaseEntry& entry : AvailEngDBs)
             if (entry.Path == chosen && entry.Kind == 3) {
                 platform::Beep();
-                warning("You cannot edit an external database listed in the network shared Database.lib file.");
+                databaseManagerFormEditWarning("You cannot edit an external database listed in the network shared Database.lib file.");
                 return;
             }
         LBL_TargetDBFileName.setCaption(chosen);
@@ -333,7 +333,7 @@ void DatabaseManagerForm::selectSourceDatabase() {
         CDatabaseObject probe;
         probe.ParseDBInfo("0," + LBL_SourceDBTitle.caption() + ",1,1,None", chosen);
         if (!probe.IsValidDBFile()) {
-            warning(kNotValid);
+            databaseManagerFormEditWarning(kNotValid);
             ClearSourceDatabase();
             UpdateTransferButtons();
             return;
@@ -350,7 +350,7 @@ void DatabaseManagerForm::LoadTargetSections(bool check) {
         CDatabaseObject probe;
         probe.ParseDBInfo("0," + TextBasics::trimmed(LBL_TargetDBTitle.caption()) + ",1,1,None", file);
         if (!probe.IsValidDBFile()) {
-            warning(kNotValid);
+            databaseManagerFormEditWarning(kNotValid);
             ClearTargetDatabase();
             UpdateTransferButtons();
             return;
@@ -420,7 +420,7 @@ bool DatabaseManagerForm::RewriteDatabaseSection(int16_t mode, const std::string
     std::vector<std::string> lines;
     std::string failure;
     if (!CUSTOM::ReadDatabaseLines(file, lines)) {
-        warning("Error reading database file:\n\n" + file);
+        databaseManagerFormEditWarning("Error reading database file:\n\n" + file);
         return false;
     }
     DatabaseEditing::SectionRewrite request;
@@ -466,7 +466,7 @@ bool DatabaseManagerForm::RewriteDatabaseSection(int16_t mode, const std::string
         return static_cast<bool>(stream);
     }, &failure);
     if (!written) {
-        warning("Error writing database file:\n\n" + file + (failure.empty() ? "" : "\n\n" + failure));
+        databaseManagerFormEditWarning("Error writing database file:\n\n" + file + (failure.empty() ? "" : "\n\n" + failure));
         return false;
     }
     if (file == LBL_TargetDBFileName.caption()) {
@@ -480,7 +480,7 @@ void DatabaseManagerForm::transferItems(bool move) {
     const std::string source = LBL_SourceDBFileName.caption(), target = LBL_TargetDBFileName.caption();
     if (TextBasics::equalsIgnoringCase(source, target)) {
         platform::Beep();
-        warning("The source and target databases are the same.");
+        databaseManagerFormEditWarning("The source and target databases are the same.");
         return;
     }
     if (CMB_SourceSection.listIndex() < 0) return;
@@ -533,7 +533,7 @@ void DatabaseManagerForm::deleteTargetItems() {
     if (texts.empty() || CMB_TargetSection.listIndex() < 0) return;
     InfoForm info;
     info.Load();
-    info.HelpTopic = kHelpTopic;
+    info.HelpTopic = kDatabaseManagerFormEditHelpTopic;
     info.setCaption("Delete Items");
     info.LBL_Question.setCaption("Are you sure you want to delete these items?");
     std::vector<std::string> lines{std::string{}};

@@ -29,7 +29,7 @@ using namespace platform::ui;
 
 namespace {
 
-void warning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
+void databaseManagerFormListsWarning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 bool samePathIgnoringCase(const std::string& a, const std::string& b) { return TextBasics::equalsIgnoringCase(a, b); }
 
@@ -55,7 +55,7 @@ void DatabaseManagerForm::addEngineeringOrEnergy(bool energy) {
     if (path == "None") return;
     if (!std::filesystem::is_regular_file(path)) {
         platform::Beep();
-        warning("The file you requested does not exist.");
+        databaseManagerFormListsWarning("The file you requested does not exist.");
         return;
     }
     std::vector<AvailableDatabaseEntry>& list = energy ? AvailEnergyDBs : AvailEngDBs;
@@ -63,12 +63,12 @@ void DatabaseManagerForm::addEngineeringOrEnergy(bool energy) {
     bool listed = CUSTOM::FindDatabaseByDescription(description) >= 1;
     for (const AvailableDatabaseEntry& entry : list) listed = listed || samePathIgnoringCase(entry.Path, path);
     if (listed) {
-        warning(energy ? "This energy cost database is already listed as available."
+        databaseManagerFormListsWarning(energy ? "This energy cost database is already listed as available."
                        : "This engineering database is already listed as available.");
         return;
     }
     if (!isValidDatabase(path, description, energy ? DatabaseCategory::EnergyCost : DatabaseCategory::Engineering)) {
-        warning(energy ? "This is not a valid energy cost database. It does not contain any database sections."
+        databaseManagerFormListsWarning(energy ? "This is not a valid energy cost database. It does not contain any database sections."
                        : "This is not a valid engineering database. It does not contain any database sections.");
         return;
     }
@@ -88,7 +88,7 @@ void DatabaseManagerForm::addCostDatabase() {
     if (path == "None") return;
     if (!std::filesystem::is_regular_file(path)) {
         platform::Beep();
-        warning("The file you requested does not exist. Cost databases are created using the Cost Database Manager.");
+        databaseManagerFormListsWarning("The file you requested does not exist. Cost databases are created using the Cost Database Manager.");
         return;
     }
     const bool means = path.find(".mcd") != std::string::npos;
@@ -96,13 +96,13 @@ void DatabaseManagerForm::addCostDatabase() {
     bool listed = CUSTOM::FindDatabaseByDescription(description) >= 1;
     for (const AvailableDatabaseEntry& entry : AvailCostDBs) listed = listed || samePathIgnoringCase(entry.Path, path);
     if (listed) {
-        warning("This cost database is already listed as available.");
+        databaseManagerFormListsWarning("This cost database is already listed as available.");
         return;
     }
     std::string typeText, parentFile = "None", parentDescription = "None", status;
     const IOFILES::LoadedSettingsSection general = IOFILES::LoadSettingsSectionFrom(path, "[GENERAL]");
     if (general.count == 0 || !IOFILES::SettingsText("DatabaseType", typeText, status)) {
-        warning("This is not a valid cost database.");
+        databaseManagerFormListsWarning("This is not a valid cost database.");
         return;
     }
     IOFILES::SettingsText("EngDataFileName", parentFile, status);
@@ -110,14 +110,14 @@ void DatabaseManagerForm::addCostDatabase() {
     const int16_t category = means ? DatabaseCategory::OutsideConstructionCost : DatabaseCategory::Cost;
     try {
         if (std::stoi(typeText) != category) {
-            warning("This is not a valid cost database.");
+            databaseManagerFormListsWarning("This is not a valid cost database.");
             return;
         }
     } catch (...) {
         // A value that is not a number counts as right.
     }
     if (!isValidDatabase(path, description, category)) {
-        warning("This is not a valid cost database. It does not contain any database sections.");
+        databaseManagerFormListsWarning("This is not a valid cost database. It does not contain any database sections.");
         return;
     }
     const AvailableDatabaseEntry* parent = nullptr;
@@ -133,7 +133,7 @@ void DatabaseManagerForm::addCostDatabase() {
     } else {
         std::string chosen;
         if (!std::filesystem::is_regular_file(parentFile)) {
-            warning("The parent engineering database cannot be found.\nFilename: " + parentFile + "\nDescription: " +
+            databaseManagerFormListsWarning("The parent engineering database cannot be found.\nFilename: " + parentFile + "\nDescription: " +
                     parentDescription + "\nPlease select the engineering database associated with this cost database.");
             DatabaseSelectionForm selection;
             selection.Load();
@@ -190,12 +190,12 @@ void DatabaseManagerForm::removeAvailableDatabase() {
     const std::vector<int>& roots = tree.roots();
     for (size_t i = 0; i < roots.size() && i < 2; ++i)
         if (roots[i] == node) {
-            warning("You cannot remove an internal database.");
+            databaseManagerFormListsWarning("You cannot remove an internal database.");
             return;
         }
     const std::string text = tree.node(node).text;
     if (text == CUSTOM::kKbaseCostDescription) {
-        warning("You cannot remove the internal Kbase cost database.");
+        databaseManagerFormListsWarning("You cannot remove the internal Kbase cost database.");
         return;
     }
     std::vector<AvailableDatabaseEntry>* list = nullptr;
@@ -210,7 +210,7 @@ void DatabaseManagerForm::removeAvailableDatabase() {
     }
     if (list == nullptr) return;
     if ((*list)[at].Kind <= 3) {
-        warning((*list)[at].Kind == 3 ? "You cannot remove an external database listed in the network shared Database.lib file."
+        databaseManagerFormListsWarning((*list)[at].Kind == 3 ? "You cannot remove an external database listed in the network shared Database.lib file."
                                       : "You cannot remove an internal database.");
         return;
     }

@@ -27,7 +27,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 584;
+constexpr int32_t kDatabaseVerificationFormHelpTopic = 584;
 // The back colour of fields the user may edit.
 constexpr int32_t kEditableColor = 255 + 256 * 255 + 65536 * 192;
 constexpr const char* kNotFoundChoices = "Add To Database|Disconnect|Keep Name";
@@ -79,7 +79,7 @@ DatabaseVerificationForm::DatabaseVerificationForm(Model model)
     CMB_SetAllNotFound.setStyle(vbComboDropdownList);
     CMB_SetAllChanged.setStyle(vbComboDropdownList);
     GRD_Objects.setEditable(true);
-    DatabaseWindows::AttachWindowBehaviour(*this, BTN_Help, kHelpTopic);
+    DatabaseWindows::AttachWindowBehaviour(*this, BTN_Help, kDatabaseVerificationFormHelpTopic);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) {
         // Closing from the control menu is the same as Cancel Load.

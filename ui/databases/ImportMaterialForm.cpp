@@ -24,7 +24,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int kHelpTopic = 529;
+constexpr int kImportMaterialFormHelpTopic = 529;
 
 const char* const kColumns[5][3] = {
     {"4) Inner Diameter", "5) Wall Thickness (optional)", nullptr},
@@ -117,7 +117,7 @@ void ImportMaterialForm::BTN_Import_Click() {
     DLG_File.Filter = "All (*.*)|*.*|Text (*.txt)|*.txt|Data (*.dat)|*.dat|CSV (*.csv)|*.csv";
     DLG_File.FilterIndex = 1;
     DLG_File.FileName = "*.*";
-    DLG_File.HelpContext = kHelpTopic;
+    DLG_File.HelpContext = kImportMaterialFormHelpTopic;
     DLG_File.Flags = cdlOFNFileMustExist | cdlOFNHideReadOnly | cdlOFNHelpButton;
     DLG_File.CancelError = true;
     try {

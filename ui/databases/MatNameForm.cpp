@@ -24,14 +24,14 @@ constexpr int16_t kNonCylindrical = 2;
 constexpr int16_t kHelical = 3;
 constexpr int16_t kDuct = 4;
 
-float number(const TextBox& box) { return CommonNumbers::ParseSingle(box.text()); }
+float matNameFormNumber(const TextBox& box) { return CommonNumbers::ParseSingle(box.text()); }
 
 void enable(Control& control, bool on) { control.setEnabled(on); }
 
 std::string fileNumber(const TextBox& box) { return CommonNumbers::NumberToFileText(box.text()); }
 std::string fileText(const std::string& text) { return CommonStrings::ReplaceLineBreaksWithSpaces(text); }
 
-// Friction models whose value box takes a number.
+// Friction models whose value box takes a matNameFormNumber.
 bool modelTakesValue(int32_t model) { return model == 0 || model == 1 || model == 3 || model == 4; }
 
 }  // namespace
@@ -297,15 +297,15 @@ void MatNameForm::BTN_OK_Click() {
         return refuse("No Size name was entered.", TXT_Size);
     if (LBL_Type.enabled() && TextBasics::trimmed(TXT_Type.text()).empty())
         return refuse("No Type name was entered.", TXT_Type);
-    if (LBL_InnerDiameter.enabled() && number(TXT_InnerDiameter) <= 0) {
+    if (LBL_InnerDiameter.enabled() && matNameFormNumber(TXT_InnerDiameter) <= 0) {
         TXT_InnerDiameter.setText("");
         return refuse("Valid Diameter was not entered.", TXT_InnerDiameter);
     }
-    if (LBL_WallThickness.enabled() && !TXT_WallThickness.text().empty() && number(TXT_WallThickness) <= 0) {
+    if (LBL_WallThickness.enabled() && !TXT_WallThickness.text().empty() && matNameFormNumber(TXT_WallThickness) <= 0) {
         TXT_WallThickness.setText("");
         return refuse("Valid Wall Thickness was not entered.", TXT_WallThickness);
     }
-    if (LBL_Roughness.enabled() && LBL_Roughness.visible() && number(TXT_Roughness) < 0) {
+    if (LBL_Roughness.enabled() && LBL_Roughness.visible() && matNameFormNumber(TXT_Roughness) < 0) {
         TXT_Roughness.setText("");
         return refuse("Valid Roughness was not entered.", TXT_Roughness);
     }

@@ -31,11 +31,11 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 529;
+constexpr int32_t kMaterialEditFormHelpTopic = 529;
 const char* const kRootKey = "PipeMaster";
 const char* const kRootText = "Pipe Materials";
 
-void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
+void materialEditFormInform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 
 // Picture number of an item of the level (0 material, 1 size, 2 type) read from that database.
 std::string imageFor(int16_t level, int16_t database) {
@@ -216,7 +216,7 @@ void MaterialEditForm::Form_KeyDown(EventArgs& e) {
 }
 
 void MaterialEditForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kMaterialEditFormHelpTopic);
 }
 
 // --- selection ---
@@ -534,20 +534,20 @@ void MaterialEditForm::BTN_Delete_Click() {
     std::string question;
     if (level == MSTLevel::Type) {
         const CPipeType& t = m.PipeSize(SelectedSizeIndex()).PipeType(SelectedTypeIndex());
-        if (!editable(t.MSTSourceDBIndex)) return inform(readOnlyText("Type", t.MSTSourceDBIndex));
+        if (!editable(t.MSTSourceDBIndex)) return materialEditFormInform(readOnlyText("Type", t.MSTSourceDBIndex));
         const int sizeNode = TVW_Materials.parent(node);
         question = "Delete the following database item?\n\nMaterial= " + text(TVW_Materials.parent(sizeNode)) +
                    "\nSize=     " + text(sizeNode) + "\nType=     " + text(node);
     } else if (level == MSTLevel::Size) {
         const CPipeSize& s = m.PipeSize(SelectedSizeIndex());
         if (!editable(s.MSTSourceDBIndex))
-            inform(readOnlyText("Size", s.MSTSourceDBIndex) +
+            materialEditFormInform(readOnlyText("Size", s.MSTSourceDBIndex) +
                    " If you proceed with deletion, all Type items that are not read-only will be deleted.");
         question = "Delete the following database items?\n\nMaterial= " + text(TVW_Materials.parent(node)) +
                    "\nSize=     " + text(node) + "\nType=      All Types that are not read-only";
     } else {
         if (!editable(m.MSTSourceDBIndex))
-            inform(readOnlyText("Material", m.MSTSourceDBIndex) +
+            materialEditFormInform(readOnlyText("Material", m.MSTSourceDBIndex) +
                    " If you proceed with deletion, all Size and Type items that are not read-only will be deleted.");
         question = "Delete the following database items?\n\nMaterial= " + text(node) +
                    "\nSize=     All Sizes that are not read-only\nType=     All Types that are not read-only";
@@ -563,14 +563,14 @@ void MaterialEditForm::BTN_Delete_Click() {
             if (t.MSTSourceDBIndex != local) continue;
             const std::string name = t.Name;
             if (!s.RemoveType(name, local)) {
-                inform("An unknown error occurred deleting the Type: " + name);
+                materialEditFormInform("An unknown error occurred deleting the Type: " + name);
                 return false;
             }
         }
         if (s.MSTSourceDBIndex == local) {
             const std::string name = s.Name();
             if (!m.RemoveSize(name, local)) {
-                inform("An unknown error occurred deleting the Size: " + name);
+                materialEditFormInform("An unknown error occurred deleting the Size: " + name);
                 return false;
             }
         }
@@ -581,7 +581,7 @@ void MaterialEditForm::BTN_Delete_Click() {
         CPipeSize& s = m.PipeSize(SelectedSizeIndex());
         sizeName = s.Name();
         const std::string name = s.PipeType(SelectedTypeIndex()).Name;
-        if (!s.RemoveType(name, local)) return inform("An unknown error occurred deleting the Type: " + text(node));
+        if (!s.RemoveType(name, local)) return materialEditFormInform("An unknown error occurred deleting the Type: " + text(node));
     } else if (level == MSTLevel::Size) {
         if (!removeSize(m.PipeSize(SelectedSizeIndex()))) return;
     } else {

@@ -24,7 +24,7 @@ using namespace platform::ui;
 
 namespace {
 
-void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
+void materialEditFormDatasetsInform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 
 std::string valueText(float value, const std::string& units) {
     return CommonNumbers::textOfSingle(value) + (CommonStrings::IsStringDefined(units) ? " " + units : "");
@@ -200,13 +200,13 @@ void MaterialEditForm::editDataSet(bool friction) {
     const int16_t i = friction ? SelectedFrictionDataSetIndex() : SelectedInsulationDataSetIndex();
     if (!item || i < 1) {
         platform::Beep();
-        return inform(friction ? "First select a friction data set to change."
+        return materialEditFormDatasetsInform(friction ? "First select a friction data set to change."
                                : "First select a Insulation data set to change.");
     }
     const int16_t database = friction ? item->FrictionSourceDBIndex(i) : item->InsulationSourceDBIndex(i);
     if (!editableDatabase(database)) {
         platform::Beep();
-        return inform(friction ? "This friction data set cannot be changed because it is from a read-only file."
+        return materialEditFormDatasetsInform(friction ? "This friction data set cannot be changed because it is from a read-only file."
                                : "This Insulation data set cannot be changed because it is from a read-only file.");
     }
     const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
@@ -265,7 +265,7 @@ void MaterialEditForm::deleteDataSet(bool friction) {
     const int selected = view.selectedItem();
     const std::string description = selected > 0 ? view.item(selected).text : std::string();
     if (level < 0 || description.empty())
-        return inform(friction ? "No friction data set is selected. Nothing to delete."
+        return materialEditFormDatasetsInform(friction ? "No friction data set is selected. Nothing to delete."
                                : "No Insulation data set is selected. Nothing to delete.");
     const std::string question =
         friction ? "Delete the following friction data set item?\n\nData Set= " + description +
@@ -283,7 +283,7 @@ void MaterialEditForm::deleteDataSet(bool friction) {
     else if (level == MSTLevel::Size) remove(material.PipeSize(SelectedSizeIndex()));
     else remove(material.PipeSize(SelectedSizeIndex()).PipeType(SelectedTypeIndex()));
     if (!removed)
-        return inform(std::string(friction ? "An unknown error occurred deleting the Friction Data Set: "
+        return materialEditFormDatasetsInform(std::string(friction ? "An unknown error occurred deleting the Friction Data Set: "
                                            : "An unknown error occurred deleting the Insulation Data Set: ") +
                       description);
     TVW_Materials_NodeClick();

@@ -36,14 +36,14 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 2524;
+constexpr int32_t kSuperfileHelpTopic = 2524;
 constexpr int kAutoAnswerMilliseconds = 30000;
 constexpr const char* kEol = "\r\n";
 
 enum class Extraction : int16_t { Skipped = 1, Extracted = 2, ManagerChanged = 3, ExtractedOnly = 4, LocalCopy = 5 };
 
 void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
-bool askYesNo(const std::string& text) {
+bool superfileAskYesNo(const std::string& text) {
     return platform::MsgBox(text, platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes;
 }
 
@@ -253,19 +253,19 @@ ExtractedDatabase extractDatabase(const Superfile::DatabaseBlock& block, const f
         result.FileName = result.FileName.substr(0, result.FileName.find('.')) + "_Ext.dat";
         target = folder / result.FileName;
         result.Description = localCopyDescription(block.Description, available, target);
-        extract = askYesNo("A copy of the Local User Database is part of the Superfile. Since there can only be one "
+        extract = superfileAskYesNo("A copy of the Local User Database is part of the Superfile. Since there can only be one "
                            "copy of the Local User Database, the file will be renamed '" +
                            result.FileName + "'. The database description will also be changed to '" +
                            result.Description + "'. Do you want to change this file and save it?");
         if (extract && fs::exists(target))
-            extract = askYesNo("The database '" + result.Description +
+            extract = superfileAskYesNo("The database '" + result.Description +
                                "' already exits in the folder. Do you want to overwrite it?");
         status = Extraction::LocalCopy;
     } else if (result.Match != 0 && (fs::path(knownPath) != target || !fs::exists(target))) {
         status = askConflict(block.Description, fs::exists(target));
         extract = status != Extraction::Skipped;
     } else if (fs::exists(target)) {
-        extract = askYesNo("The database '" + block.Description +
+        extract = superfileAskYesNo("The database '" + block.Description +
                            "' already exits in the folder. Do you want to overwrite it?");
     }
     result.Target = target.string();
@@ -401,7 +401,7 @@ SuperfileConflictForm::SuperfileConflictForm() : Form("SuperfileConflictForm", "
                                  buttons({&BTN_OK, &BTN_Help})}));
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kSuperfileHelpTopic);
     });
     TMR_AutoAnswer.on(Event::Timer, [this](EventArgs&) { BTN_OK_Click(); });
     // Without a Cancel button the close box takes the option shown.
@@ -471,7 +471,7 @@ void CreateSuperfile(const Model& model) {
     dialog->DefaultExt = "zpk";
     dialog->FileName = "*.zpk";
     dialog->Flags = cdlOFNOverwritePrompt + cdlOFNHideReadOnly + cdlOFNHelpButton + cdlOFNPathMustExist;
-    dialog->HelpContext = kHelpTopic;
+    dialog->HelpContext = kSuperfileHelpTopic;
     dialog->CancelError = true;
     try {
         dialog->ShowSave();
@@ -526,7 +526,7 @@ int16_t OpenSuperfile(const Model& model, const std::string& path) {
         const fs::path target = folder / name;
         model.Document().ModelFilePath = target.string();
         model.Document().ModelName = name;
-        if (fs::exists(target) && !askYesNo("The model file exists already. Overwrite it?")) return 0;
+        if (fs::exists(target) && !superfileAskYesNo("The model file exists already. Overwrite it?")) return 0;
         const bool written = CommonFiles::RewriteFile(target.string(), [&](std::ostream& out) {
             for (const std::string& line : contents.ModelLines) out << line << "\n";
             return static_cast<bool>(out);
@@ -536,7 +536,7 @@ int16_t OpenSuperfile(const Model& model, const std::string& path) {
             return 0;
         }
     }
-    if (askYesNo("Do you want to extract the database files?")) {
+    if (superfileAskYesNo("Do you want to extract the database files?")) {
         if (folder.empty()) {
             const std::string chosen = chooseFolder(directory.path().string());
             if (!chosen.empty()) folder = chosen;

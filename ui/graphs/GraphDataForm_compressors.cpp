@@ -37,7 +37,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int16_t kCompressor = 17, kControlValve = 9, kCheckValve = 10, kReliefValve = 21;
+constexpr int16_t kGraphDataFormCompressorsCompressor = 17, kControlValve = 9, kCheckValve = 10, kReliefValve = 21;
 constexpr int16_t kMassFlowThroughJunction = 29;
 constexpr int16_t kSpecialPipes = 2, kSpecialJunctions = 1;
 constexpr int kMassFlowFamily = 5, kVolumetricFlowFamily = 4;
@@ -204,7 +204,7 @@ void GraphDataForm::SetupCompressorTab(const Model& model) {
         CurveListEntry e;
         e.Number = jct->Number();
         e.Name = jct->Name();
-        if (type == kCompressor) CompressorEntries.push_back(e);
+        if (type == kGraphDataFormCompressorsCompressor) CompressorEntries.push_back(e);
         const auto* valve = type == kControlValve ? dynamic_cast<const CJctControlValve*>(jct->JControlValve()) : nullptr;
         if (valve && valve->ValveType != ControlValveKind::PDCV && jct->SpecialCondition() == 0)
             ControlValveEntries.push_back(e);

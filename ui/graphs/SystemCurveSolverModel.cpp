@@ -37,7 +37,7 @@ namespace GRAPHICS {
 namespace {
 
 constexpr int16_t kCopyAll = 5;
-constexpr int16_t kTank = 2, kAssignedFlow = 3, kAssignedPressure = 4, kSprayDischarge = 16;
+constexpr int16_t kTank = 2, kSystemCurveSolverModelAssignedFlow = 3, kAssignedPressure = 4, kSprayDischarge = 16;
 
 // The curve works on the run the document shows: its solves are trials on that run, which keeps the user's run
 // aside (KeptRun) and gets it back at the curve's end.
@@ -146,7 +146,7 @@ void SolverSystemCurveModel::SetBoundaryPressure(int16_t number, double pressure
 
 void SolverSystemCurveModel::SetAssignedMassFlow(int16_t number, double value, const std::string& unit) {
     CJctCommon* j = junction(number);
-    if (j == nullptr || j->JctType != kAssignedFlow) return;
+    if (j == nullptr || j->JctType != kSystemCurveSolverModelAssignedFlow) return;
     if (auto* flow = dynamic_cast<CJctFlowKnown*>(j->JFlowKnown())) {
         flow->FlowType = 1;
         flow->FlowUnits = unit;

@@ -25,8 +25,8 @@ namespace INPUTMOD {
 
 namespace {
 
-constexpr int kRowTwips = 225;
-constexpr int kHeaderTwips = 425;
+constexpr int kPipeInputTableRowTwips = 225;
+constexpr int kPipeInputTableHeaderTwips = 425;
 
 // Numbers ascending; equal numbers keep the lower array index first, as a lookup by number finds it.
 void sortByNumber(std::vector<std::pair<int16_t, int16_t>>& entries, std::vector<int16_t>& numbers,
@@ -141,7 +141,7 @@ int FillPipeTables(const Model& model, platform::ui::Grid& pipeGrid, platform::u
     }
     FinishFittingsTable(fittingsGrid, ancestors);
     if (r == 0) return 0;
-    for (int row = 0; row < pipeGrid.rows(); ++row) pipeGrid.setRowHeight(row, row == 0 ? kHeaderTwips : kRowTwips);
+    for (int row = 0; row < pipeGrid.rows(); ++row) pipeGrid.setRowHeight(row, row == 0 ? kPipeInputTableHeaderTwips : kPipeInputTableRowTwips);
     pipeGrid.autoSize(0, pipeGrid.cols() - 1);
     if (pipeGrid.rows() >= 2)
         pipeGrid.setCellAlignment(1, 0, pipeGrid.rows() - 1, 0,

@@ -13,7 +13,7 @@ using OutputGridLayout::kDataRowHeight;
 constexpr int32_t kKeep = 0;
 constexpr int kHeaderRowHeight = 425;
 constexpr int kHeaderRowHeightWithTime = 625;
-constexpr int kCentre = 4;  // flexAlignCenterCenter
+constexpr int kGoalSeekGoalsTableCentre = 4;  // flexAlignCenterCenter
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void BuildGoalSeekGoalsTable(OutputForm& form, const std::vector<GoalTableEntry>
     }
     for (int col = 0; col < table.Text.Cols(); ++col) {
         grid.setColAlignment(col, table.Alignments[static_cast<size_t>(col)]);
-        grid.setFixedAlignment(col, kCentre);
+        grid.setFixedAlignment(col, kGoalSeekGoalsTableCentre);
         grid.setColData(col, kKeep);
     }
     grid.setRowHeight(0, settings.StepTimeText.empty() ? kHeaderRowHeight : kHeaderRowHeightWithTime);

@@ -13,7 +13,7 @@ namespace {
 
 using OutputGridLayout::kDataRowHeight;
 constexpr int kDeltaGrid = 9;
-constexpr int kHeaderRowHeight = 425;
+constexpr int kJunctionDeltasTableHeaderRowHeight = 425;
 constexpr int kCentred = 4;  // flexAlignCenterCenter
 
 }  // namespace
@@ -31,7 +31,7 @@ void BuildJunctionDeltasTable(OutputForm& form, const JctDeltaList& deltas, cons
     grid.setCols(table.Text.Cols());
     grid.setRows(table.Text.Rows());
     for (int row = 0; row < table.Text.Rows(); ++row) {
-        grid.setRowHeight(row, row == 0 ? kHeaderRowHeight : kDataRowHeight);
+        grid.setRowHeight(row, row == 0 ? kJunctionDeltasTableHeaderRowHeight : kDataRowHeight);
         for (int col = 0; col < table.Text.Cols(); ++col) grid.setTextMatrix(row, col, table.Text.Cell(row, col));
     }
     for (int col = 0; col < table.Text.Cols(); ++col) grid.setFixedAlignment(col, kCentred);

@@ -10,7 +10,7 @@ namespace {
 
 using OutputGridLayout::kDataRowHeight;
 using OutputGridLayout::kCentre;
-constexpr int kHeaderRowHeight = 425;
+constexpr int kJunctionLossTableHeaderRowHeight = 425;
 constexpr int kRight = 7;
 
 }  // namespace
@@ -23,7 +23,7 @@ void BuildJunctionLossTable(OutputForm& form, const std::vector<JunctionLossEntr
     grid.setVisible(false);
     grid.setRows(1);
     grid.setCols(cols);
-    grid.setRowHeight(0, kHeaderRowHeight);
+    grid.setRowHeight(0, kJunctionLossTableHeaderRowHeight);
     grid.setTag(OutputForm::GridTagJctMultiLoss());
     if (table.Text.Rows() <= 1) {
         const int tab = form.TBS_OutputJunctions.findKey("Junction Loss Table");

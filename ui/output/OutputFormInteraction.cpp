@@ -32,7 +32,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int kSummaryCount = 11;
+constexpr int kOutputFormInteractionSummaryCount = 11;
 constexpr int kGraphedSummaries = 8;
 constexpr int32_t kAdjustmentHelpContext = 4002;
 constexpr double kSameRatio = 0.99999;
@@ -176,7 +176,7 @@ void OutputForm::ConnectGridEvents(Grid& grid) {
 }
 
 int OutputForm::SummaryIndexOf(const Grid& grid) const {
-    for (int i = 1; i <= kSummaryCount; ++i)
+    for (int i = 1; i <= kOutputFormInteractionSummaryCount; ++i)
         if (GRD_Summary(i) == &grid) return i;
     return 0;
 }
@@ -352,7 +352,7 @@ void OutputForm::ABR_QuickGraph_Click(int toolId) {
         else if (tag == GridTagJct()) target = GRD_JunctionOutput(0);
         for (int t = 1; !target && t <= kMaxJctTypeCode; ++t)
             if (!GridTagJctAll(t).empty() && tag == GridTagJctAll(t)) target = GRD_JunctionOutput(t);
-        for (int i = 1; !target && i <= kSummaryCount; ++i)
+        for (int i = 1; !target && i <= kOutputFormInteractionSummaryCount; ++i)
             if (!GridTagSummary(i).empty() && tag == GridTagSummary(i)) target = GRD_Summary(i);
         if (target) Grid_DblClick(*target);
     }

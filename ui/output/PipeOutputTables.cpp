@@ -38,7 +38,7 @@ void keepTabIfFilled(platform::ui::TabStrip& tabs, platform::ui::Grid& grid, con
     grid.setVisible(false);
 }
 
-void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& order) {
+void pipeOutputTablesBuildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& order) {
     PipeConstraintAndCostTables* tables = Link<PipeConstraintAndCostTables>::get();
     platform::ui::TabStrip& tabs = form.TBS_OutputPipes;
     if (!tables || !tables->HasPipeConstraintSets()) {
@@ -88,7 +88,7 @@ void MarkPipeTableRows(platform::ui::Grid& grid, int first, const std::vector<Pi
 
 namespace {
 
-void buildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& order,
+void pipeOutputTablesBuildCompositionTable(OutputForm& form, const std::vector<COutputParam*>& order,
                            const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
                            const PipeTableSettings& settings) {
     platform::ui::Grid& grid = form.GRD_PipeComposition;
@@ -165,8 +165,8 @@ void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& or
         grid.setColData(0, 0);
         grid.setColWidth(0, table.ColumnWidths[0] + (settings.MultiScenario ? kLabelPad : 0));
     }
-    buildConstraintAndCostTables(form, settings.PipeOrder);
-    buildCompositionTable(form, order, rows, source, settings);
+    pipeOutputTablesBuildConstraintAndCostTables(form, settings.PipeOrder);
+    pipeOutputTablesBuildCompositionTable(form, order, rows, source, settings);
 }
 
 }  // namespace SOLVMOD

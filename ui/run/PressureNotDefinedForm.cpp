@@ -18,7 +18,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 536;
+constexpr int32_t kPressureNotDefinedFormHelpTopic = 536;
 constexpr int kMargin = 1440;  // one inch, the printout's left, top and bottom margin
 constexpr int kPrintFontSize = 10;
 
@@ -150,7 +150,7 @@ void PressureNotDefinedForm::BTN_Print_Click() {
 }
 
 void PressureNotDefinedForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kPressureNotDefinedFormHelpTopic);
 }
 
 void ReferencePressureWindowShell::Show(SOLVMOD::RunReportRecord* record,

@@ -22,14 +22,14 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 548;
+constexpr int32_t kSolutionControlFormHelpTopic = 548;
 constexpr const char* kParentBand = "Same As Parent";
 const char* const kMatrixMethodNames[] = {"Gaussian Elimination", "Gaussian Elimination With Pivoting",
                                           "LU Decomposition"};
 enum Quantity { Pressure = 0, Flow = 1, Enthalpy = 2, Concentration = 3 };
 
 // The fallback when no shell is registered: the base scenario, no user defaults, nothing else to tell.
-class NoSurroundings : public SolutionControlSurroundings {
+class NoSolutionSurroundings : public SolutionControlSurroundings {
 public:
     bool IsBaseScenario(const Model&) override { return true; }
     bool ParentSolutionControl(const Model&, SolutionControlRecord&) override { return false; }
@@ -41,8 +41,8 @@ public:
     void SetChecklistComplete(bool) override {}
 };
 
-SolutionControlSurroundings& surroundings() {
-    static NoSurroundings none;
+SolutionControlSurroundings& solutionControlFormSurroundings() {
+    static NoSolutionSurroundings none;
     auto* registered = Link<SolutionControlSurroundings>::get();
     return registered ? *registered : none;
 }
@@ -82,12 +82,12 @@ ToleranceFields toleranceFields(SolutionControlRecord& r, int quantity) {
 }
 
 // A unit text that names a unit (not empty, "None", "(None)" or "NA").
-bool isDefinedUnit(const std::string& units) {
+bool solutionControlFormIsDefinedUnit(const std::string& units) {
     const std::string t = TextBasics::trimmed(units);
     return !t.empty() && t != "None" && t != "(None)" && t != "NA";
 }
 
-std::string number(float value) { return CommonNumbers::textOfSingle(value); }
+std::string solutionControlFormNumber(float value) { return CommonNumbers::textOfSingle(value); }
 float single(const TextBox& box) { return CommonNumbers::ParseSingle(box.text()); }
 
 // Selects the entry of that text (trimmed); false when the combo does not hold it.
@@ -354,7 +354,7 @@ void SolutionControlForm::Form_Load() {
     }
     CMB_MatrixMethod.setListIndex(0);
     FillSolutionControlWindow();
-    if (surroundings().IsBaseScenario(model_)) {
+    if (solutionControlFormSurroundings().IsBaseScenario(model_)) {
         PIC_ButtonImage.setVisible(false);
         BTN_SameAsParent.setEnabled(false);
     }
@@ -371,14 +371,14 @@ void SolutionControlForm::FillSolutionControlWindow() {
         t.boxes[1].setText("");
         for (int type = 0; type < 4; ++type) t.options[type].setValue(false);
         if (f.type >= 0 && f.type <= 3) t.options[f.type].setValue(true);
-        // The program's own defaults write a tolerance in a unit no list may hold: the number is shown all the same.
+        // The program's own defaults write a tolerance in a unit no list may hold: the solutionControlFormNumber is shown all the same.
         if (f.type == 0 || f.type == 2 || f.type == 3) {
             if (t.absolute) t.absolute->showWhateverUnit(f.absolute, f.units);
-            else t.boxes[0].setText(number(f.absolute));
+            else t.boxes[0].setText(solutionControlFormNumber(f.absolute));
         } else if (t.absolute && f.type != 1) {
             selectText(t.absolute->units(), f.units);
         }
-        if (f.type == 1 || f.type == 2 || f.type == 3) t.boxes[1].setText(number(f.relative));
+        if (f.type == 1 || f.type == 2 || f.type == 3) t.boxes[1].setText(solutionControlFormNumber(f.relative));
         if (q == Pressure) CHK_UseExhaustivePressureTolerance.setValue(r.Exhaustive ? vbChecked : vbUnchecked);
     }
 
@@ -386,15 +386,15 @@ void SolutionControlForm::FillSolutionControlWindow() {
     OPT_Relax[1].setValue(false);
     if (r.RelaxationType == 0 || r.RelaxationType == 1) OPT_Relax[r.RelaxationType].setValue(true);
     if (r.RelaxationType == 1) {
-        TXT_FlowRelaxation.setText(number(r.FlowRelaxation));
-        TXT_PressureRelaxation.setText(number(r.PresRelaxation));
-        TXT_ResistanceRelaxation.setText(number(r.ResistRelaxation));
+        TXT_FlowRelaxation.setText(solutionControlFormNumber(r.FlowRelaxation));
+        TXT_PressureRelaxation.setText(solutionControlFormNumber(r.PresRelaxation));
+        TXT_ResistanceRelaxation.setText(solutionControlFormNumber(r.ResistRelaxation));
         CHK_UseAutoRelax.setValue(r.AutoRelax ? vbChecked : vbUnchecked);
     }
 
     const int retries = CMB_LocalIteration.indexOf(std::to_string(r.MaxLocalIterationRetries));
     if (retries >= 0) CMB_LocalIteration.setListIndex(retries);
-    TXT_LocalIterationTolerance.setText(number(r.LocalIterationTolerance));
+    TXT_LocalIterationTolerance.setText(solutionControlFormNumber(r.LocalIterationTolerance));
     TXT_AutoDetect.setText(r.AutoDetect > 0 ? std::to_string(r.AutoDetect) : std::string());
     TXT_MaxIterations.setText(std::to_string(r.MaximumIterations));
     TXT_LocalIterations.setText(std::to_string(r.MaximumLocalIterations));
@@ -405,17 +405,17 @@ void SolutionControlForm::FillSolutionControlWindow() {
         r.Method = static_cast<int16_t>(SolutionMethod::LumpedAdiabatic);
     if (r.Method >= 2 && r.Method <= 7) OPT_SolutionMethod[r.Method].setValue(true);
     if (r.Method >= 2 && r.Method <= 5) {
-        if (r.Method != 3 && r.MachSize > 0) TXT_MachIncrement.setText(number(r.MachSize));
+        if (r.Method != 3 && r.MachSize > 0) TXT_MachIncrement.setText(solutionControlFormNumber(r.MachSize));
         if (r.Method >= 3) {
-            // A number of segments has no unit; a length step is shown whatever its unit, as a tolerance is.
-            OPT_IncrementType[isDefinedUnit(r.SegmentUnits) ? 1 : 0].setValue(true);
-            lengthStep.showWhateverUnit(r.Segments, isDefinedUnit(r.SegmentUnits) ? r.SegmentUnits : std::string());
+            // A solutionControlFormNumber of segments has no unit; a length step is shown whatever its unit, as a tolerance is.
+            OPT_IncrementType[solutionControlFormIsDefinedUnit(r.SegmentUnits) ? 1 : 0].setValue(true);
+            lengthStep.showWhateverUnit(r.Segments, solutionControlFormIsDefinedUnit(r.SegmentUnits) ? r.SegmentUnits : std::string());
         }
         CHK_UseLumpedMethodFirst.setValue(r.UseLumpedMethodToInitialize ? vbChecked : vbUnchecked);
     }
     if (r.Method == 7) {
         TXT_IsothermalTemperature.setText("");
-        if (isDefinedUnit(r.IsothermalTempUnits))
+        if (solutionControlFormIsDefinedUnit(r.IsothermalTempUnits))
             isothermalTemperature.show(r.IsothermalTemp, TextBasics::trimmed(r.IsothermalTempUnits));
         CHK_AllowIsothermalPipeOverride.setValue(r.UsePipeIsothermal ? vbChecked : vbUnchecked);
     }
@@ -429,7 +429,7 @@ void SolutionControlForm::FillSolutionControlWindow() {
                          const std::string& unitText) {
         for (auto [field, value] : {std::pair{&upperField, upper}, std::pair{&lowerField, lower}}) {
             field->box().setText("");
-            if (!isDefinedUnit(unitText)) continue;
+            if (!solutionControlFormIsDefinedUnit(unitText)) continue;
             field->show(value, TextBasics::trimmed(unitText));
             if (value <= kNoLimit) field->box().setText("");
         }
@@ -527,7 +527,7 @@ void SolutionControlForm::ReadSolutionControlWindow() {
         complete = false;
     if (method == 7 && isothermalTemperature.empty()) complete = false;
     if (r.MaximumIterations == 0 || r.MaximumLocalIterations == 0) complete = false;
-    surroundings().SetChecklistComplete(complete);
+    solutionControlFormSurroundings().SetChecklistComplete(complete);
 }
 
 void SolutionControlForm::OPT_SolutionMethod_Click(int method) {
@@ -718,11 +718,11 @@ void SolutionControlForm::BTN_OK_Click() {
     const bool allowed = entriesPass();
     setMousePointer(vbDefault);
     if (!allowed) return;
-    if (CalledFromMenu && !surroundings().ClearResults(model_, true)) return;
+    if (CalledFromMenu && !solutionControlFormSurroundings().ClearResults(model_, true)) return;
     ReadSolutionControlWindow();
-    surroundings().RefreshModelDataGeneral(model_);
-    surroundings().MarkModelChanged(model_);
-    if (CalledFromMenu) surroundings().ClearResults(model_, false);
+    solutionControlFormSurroundings().RefreshModelDataGeneral(model_);
+    solutionControlFormSurroundings().MarkModelChanged(model_);
+    if (CalledFromMenu) solutionControlFormSurroundings().ClearResults(model_, false);
     Unload();
 }
 
@@ -750,7 +750,7 @@ void SolutionControlForm::BTN_AppDefaults_Click() {
 
 void SolutionControlForm::BTN_UserDefault_Click() {
     setMousePointer(vbHourglass);
-    fillFromChangedRecord([](SolutionControlRecord& r) { return surroundings().ReadUserDefaults(r); });
+    fillFromChangedRecord([](SolutionControlRecord& r) { return solutionControlFormSurroundings().ReadUserDefaults(r); });
     setMousePointer(vbDefault);
 }
 
@@ -763,7 +763,7 @@ void SolutionControlForm::BTN_SetAsDefault_Click() {
     setMousePointer(vbHourglass);
     const SolutionControlRecord kept = model_.Files().SolutionControl;
     ReadSolutionControlWindow();
-    surroundings().WriteUserDefaults(model_.Files().SolutionControl);
+    solutionControlFormSurroundings().WriteUserDefaults(model_.Files().SolutionControl);
     model_.Files().SolutionControl = kept;
     setMousePointer(vbDefault);
     focusOk();
@@ -779,7 +779,7 @@ void SolutionControlForm::copyParentGroup(int group) {
     setMousePointer(vbHourglass);
     fillFromChangedRecord([group, model = model_](SolutionControlRecord& r) {
         SolutionControlRecord parent;
-        if (!surroundings().ParentSolutionControl(model, parent)) return false;
+        if (!solutionControlFormSurroundings().ParentSolutionControl(model, parent)) return false;
         copyGroup(r, parent, group);
         return true;
     });
@@ -787,6 +787,6 @@ void SolutionControlForm::copyParentGroup(int group) {
 }
 
 void SolutionControlForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kSolutionControlFormHelpTopic);
     focusOk();
 }

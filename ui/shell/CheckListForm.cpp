@@ -32,7 +32,7 @@ constexpr int kRowOf[] = {0, 1, 2, 3, 3, 4, 4};
 constexpr int kOpenWidth = 750;
 constexpr int kButtonsLeft = 3840 + kOpenWidth + 120;
 constexpr int kWidth = kButtonsLeft + 1215 + 120;
-constexpr int32_t kShowObjectStatusTool = 1211;
+constexpr int32_t kCheckListFormShowObjectStatusTool = 1211;
 constexpr int16_t kTransientItem = 5;
 constexpr int16_t kCostItem = 6;
 constexpr int kNoteHeight = 900;
@@ -157,7 +157,7 @@ void CheckListForm::OpenItem(int16_t item) {
     MDI_Form* main = SHELL::MainWindow();
     if (main != nullptr) {
         // The undefined objects are listed with their status shown on the workspace.
-        if (item == 3 && PRIMARY::IsToolChecked(kShowObjectStatusTool) == 0) WORKMOD::RefreshObjectStatus(model_, 0);
+        if (item == 3 && PRIMARY::IsToolChecked(kCheckListFormShowObjectStatusTool) == 0) WORKMOD::RefreshObjectStatus(model_, 0);
         main->RunProcedure(kItemProcedures[item], 0, 0);
     }
     RefreshImages();

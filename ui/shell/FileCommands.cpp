@@ -82,10 +82,10 @@ const std::map<std::string, Procedure>& procedures() {
     return table;
 }
 
-class Hourglass {
+class FileCommandHourglass {
 public:
-    Hourglass() { platform::ui::screen().setMousePointer(platform::ui::vbHourglass); }
-    ~Hourglass() { platform::ui::screen().setMousePointer(platform::ui::vbDefault); }
+    FileCommandHourglass() { platform::ui::screen().setMousePointer(platform::ui::vbHourglass); }
+    ~FileCommandHourglass() { platform::ui::screen().setMousePointer(platform::ui::vbDefault); }
 };
 
 PrimaryWindow activeWindow(const MDI_Form& main) { return static_cast<PrimaryWindow>(main.PrimaryWindowActive); }
@@ -190,12 +190,12 @@ void MDI_Form::MNU_FileSaveAs() {
 }
 
 void MDI_Form::MNU_FileSaveOutput() {
-    Hourglass hourglass;
+    FileCommandHourglass hourglass;
     DIALOG::SaveOutputToLastFile(OpenModel());
 }
 
 void MDI_Form::MNU_FileSaveOutputAs() {
-    Hourglass hourglass;
+    FileCommandHourglass hourglass;
     DIALOG::ShowOutputFileDialog(OpenModel());
 }
 
@@ -238,7 +238,7 @@ void MDI_Form::MNU_FileExportPicture() {
                                          "*.emf", 562, "The following error occurred while saving to file:");
     if (file.empty()) return;
     if (!SHELL::ChoosePictureFileOptions(*this)) return;
-    Hourglass hourglass;
+    FileCommandHourglass hourglass;
     windows.SavePicture(model, PrimaryWindowActive, std::filesystem::path(file).filename().string());
 }
 
@@ -276,7 +276,7 @@ void MDI_Form::MNU_FileCreatePDF() {
     const std::string file = askFileName(*this, true, 2054, "Create Adobe PDF", "PDF Files (*.pdf)|*.pdf", "pdf", "*.pdf",
                                          0, "The following error occurred while saving to file:");
     if (file.empty() || print == nullptr) return;
-    Hourglass hourglass;
+    FileCommandHourglass hourglass;
     print->LoadPrintWindow();
     print->SetExport(file, 1);
     print->SetMainActivePrimaryWindow(activeWindow(*this));

@@ -62,10 +62,10 @@ constexpr int32_t kPresetPercents[] = {100, 75, 50, 25};
 constexpr int16_t kWorkspace = 1;
 constexpr int16_t kVisualReport = 5;
 
-VisualForm* visualReport() { return dynamic_cast<VisualForm*>(PRIMARY::GetPrimaryWindowForm(kVisualReport)); }
+VisualForm* viewCommandsVisualReport() { return dynamic_cast<VisualForm*>(PRIMARY::GetPrimaryWindowForm(kVisualReport)); }
 
 float visualReportZoom() {
-    const VisualForm* report = visualReport();
+    const VisualForm* report = viewCommandsVisualReport();
     return report != nullptr ? report->Zoom : WORKMOD::WorkspaceState().VisualReportView.Zoom;
 }
 
@@ -149,7 +149,7 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
         SetToolbarText(kWorkspace, static_cast<int16_t>(newZoom));
     } else if (PrimaryWindowActive == kVisualReport) {
         Hourglass hourglass;
-        if (VisualForm* report = visualReport()) {
+        if (VisualForm* report = viewCommandsVisualReport()) {
             WORKMOD::RefreshVisualReport(model, *report, oldZoom, newZoom);
             if (entry == kZoomFit) SHELL::CenterVisualReportOnObjects(model, *report, 6);
         }
@@ -175,7 +175,7 @@ void MDI_Form::applyZoomDirectly(int32_t oldZoom, int32_t newZoom) {
         if (WorkspaceActions* actions = workspace()) actions->SetSaveLastViewFlag(true);
     } else if (PrimaryWindowActive == kVisualReport) {
         Hourglass hourglass;
-        if (VisualForm* report = visualReport()) WORKMOD::RefreshVisualReport(model, *report, oldZoom, newZoom);
+        if (VisualForm* report = viewCommandsVisualReport()) WORKMOD::RefreshVisualReport(model, *report, oldZoom, newZoom);
         WORKMOD::WorkspaceState().VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
         updateVisualReportZoomTools(WORKMOD::WorkspaceState().VisualReportView.Zoom);
         SetToolbarText(kVisualReport, static_cast<int16_t>(newZoom));

@@ -39,11 +39,11 @@ using workspacework::takeLine;
 
 namespace {
 
-std::string currentScenario(const Model& model) {
+std::string workspaceClipboardCurrentScenario(const Model& model) {
     return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string{};
 }
 
-bool showObjectStatus(WorkspaceWindowShell* shell) { return shell && shell->IsToolChecked(WORKMOD::kToolShowObjectStatus); }
+bool workspaceClipboardShowObjectStatus(WorkspaceWindowShell* shell) { return shell && shell->IsToolChecked(WORKMOD::kToolShowObjectStatus); }
 
 void refuse(const std::string& what) {
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
@@ -96,8 +96,8 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
     status = 0;
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes;
     const int16_t oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
-    const std::string scenario = currentScenario(model_);
-    const bool statusShown = showObjectStatus(shell());
+    const std::string scenario = workspaceClipboardCurrentScenario(model_);
+    const bool statusShown = workspaceClipboardShowObjectStatus(shell());
     LineTaker lines(text);
     try {
         std::string line = lines.take();
@@ -309,7 +309,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     UpdateEditMenus();
     WORKMOD::UpdateAllPipeConnections(model_);
     SizeWorkspace();
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    if (workspaceClipboardShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
     else model_.Document().ModelSavedFlag = 0;

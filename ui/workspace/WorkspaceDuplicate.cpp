@@ -33,9 +33,9 @@
 
 namespace {
 
-constexpr float kPixel = WORKMOD::kTwipsPerPixel;
+constexpr float kWorkspaceDuplicatePixel = WORKMOD::kTwipsPerPixel;
 
-std::string currentScenario(const Model& model) {
+std::string workspaceDuplicateCurrentScenario(const Model& model) {
     return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string{};
 }
 
@@ -159,7 +159,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
     try {
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange(model_);
         const float S = GetJctIconSize(kWorkspaceWindow, false);
-        const std::string scenario = currentScenario(model_);
+        const std::string scenario = workspaceDuplicateCurrentScenario(model_);
         const bool statusShown = shell() && shell()->IsToolChecked(kToolShowObjectStatus);
         std::string undo = plainCountLine("NumberOfJunctions", selectedJcts);
         const std::vector<int16_t> jctSources(WORKMOD::WorkspaceState().SelectedJcts.begin(), WORKMOD::WorkspaceState().SelectedJcts.end());
@@ -244,7 +244,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             if (!source) throw std::runtime_error("A selected annotation no longer exists.");
             CAnnotation& copy = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
             copy.CopyMeFrom(*source);
-            copy.X1 += 12 * kPixel, copy.X2 += 12 * kPixel, copy.Y1 += 12 * kPixel, copy.Y2 += 12 * kPixel;
+            copy.X1 += 12 * kWorkspaceDuplicatePixel, copy.X2 += 12 * kWorkspaceDuplicatePixel, copy.Y1 += 12 * kWorkspaceDuplicatePixel, copy.Y2 += 12 * kWorkspaceDuplicatePixel;
             if (copy.TrueX2(model_) > WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
                 const float excess = copy.TrueX2(model_) - WORKMOD::WorkspaceState().MaxWorkspaceWidth;
                 copy.X1 -= excess, copy.X2 -= excess;

@@ -34,7 +34,7 @@ inline constexpr int16_t IconResourceLimit = 200;
 inline constexpr int16_t kMaxWorkspaceObjects = 9999;
 
 // The workspace window's state: its junction icons, and what a specification dialog left for it.
-struct WorkspaceWindowState {
+struct WorkspaceFormState {
     // Loaded icon elements 1 .. NumJctImages of IMG_Junction, and the most allowed (set at start-up).
     int16_t NumJctImages = 0;
     int16_t MaxJctIcons = 9999;
@@ -44,8 +44,8 @@ struct WorkspaceWindowState {
     bool SpecDialogChanged = false;
 };
 
-inline WorkspaceWindowState& WindowState() {
-    static WorkspaceWindowState state;
+inline WorkspaceFormState& WindowState() {
+    static WorkspaceFormState state;
     return state;
 }
 }  // namespace WORKMOD

@@ -27,9 +27,9 @@ using namespace platform::ui;
 
 namespace {
 
-WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
-void redrawAll() {
-    if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+WorkspaceActions* workspaceFormMouseActions() { return Link<WorkspaceActions>::get(); }
+void workspaceFormMouseRedrawAll() {
+    if (auto* a = workspaceFormMouseActions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
 double doubleClickSeconds() { return screen().metrics().doubleClickMilliseconds / 1000.0; }
 
@@ -71,11 +71,11 @@ void WorkspaceForm::wireSurfaceObjects() {
         ReleaseArmed = true;
         FirstMove = false;
         DragCancel = false;
-        if (auto* a = actions()) a->WorkspaceMouseDown(static_cast<int16_t>(e.button), static_cast<int16_t>(e.shift), e.x, e.y);
+        if (auto* a = workspaceFormMouseActions()) a->WorkspaceMouseDown(static_cast<int16_t>(e.button), static_cast<int16_t>(e.shift), e.x, e.y);
     });
     PIC_Workspace.on(Event::MouseMove, [this](EventArgs& e) { surfaceMouseMove(e); });
     PIC_Workspace.on(Event::MouseUp, [this](EventArgs& e) {
-        if (auto* a = actions()) a->WorkspaceMouseUp(static_cast<int16_t>(e.button), static_cast<int16_t>(e.shift), e.x, e.y);
+        if (auto* a = workspaceFormMouseActions()) a->WorkspaceMouseUp(static_cast<int16_t>(e.button), static_cast<int16_t>(e.shift), e.x, e.y);
         ReleaseArmed = false;
     });
     PIC_Workspace.on(Event::DblClick, [this](EventArgs&) { surfaceDblClick(); });
@@ -248,13 +248,13 @@ void WorkspaceForm::drawMovedOutlines(float dx, float dy, bool selectedOnly) {
 void WorkspaceForm::endDragWithRedraw() {
     Surface.AutoRedraw(true);
     mode_ = 0;
-    redrawAll();
+    workspaceFormMouseRedrawAll();
 }
 
 void WorkspaceForm::DrawSelectionMove(float x, float y, bool first) {
     if (WORKMOD::WorkspaceState().LockToolState == 1) {
         Surface.AutoRedraw(true);
-        redrawAll();
+        workspaceFormMouseRedrawAll();
         platform::Beep();
         mode_ = 0;
         return;
@@ -340,7 +340,7 @@ void WorkspaceForm::iconMouseDown(EventArgs& e) {
                 mode_ = WORKMOD::GetNumSelectedObjects() > 0 ? int16_t{5} : int16_t{0};
             }
             WORKMOD::UpdateSelectionToolStates(model_, 1, j, false);
-            redrawAll();
+            workspaceFormMouseRedrawAll();
         } else {
             if (!jct->Selected) WORKMOD::SelectSingleObject(model_, j, 0);
             AnchorX = x;
@@ -381,7 +381,7 @@ void WorkspaceForm::iconMouseMove(EventArgs& e) {
 }
 
 void WorkspaceForm::finishMenus(int shift) {
-    if (auto* a = actions()) a->UpdateEditMenus();
+    if (auto* a = workspaceFormMouseActions()) a->UpdateEditMenus();
     const bool ctrl = (shift & vbCtrlMask) != 0;
     if (mode_ == 1 && (pipeTool_ == 2 || ctrl)) return;
     if (mode_ == 4 && (selectionTool_ == 2 || ctrl)) return;
@@ -431,11 +431,11 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
         PIC_Workspace.raise(Event::MouseUp, release);
     } else if (mode_ == 3) {
         if (!(x == AnchorX && y == AnchorY))
-            if (auto* a = actions()) a->DropMovedSelection(static_cast<int16_t>(e.shift), x, y);
+            if (auto* a = workspaceFormMouseActions()) a->DropMovedSelection(static_cast<int16_t>(e.shift), x, y);
         Surface.AutoRedraw(true);
-        redrawAll();
+        workspaceFormMouseRedrawAll();
     } else {
-        redrawAll();
+        workspaceFormMouseRedrawAll();
     }
     finishMenus(e.shift);
 }
@@ -582,7 +582,7 @@ void WorkspaceForm::MoveObjectLabel(float left, float top) {
         pipe.LabelY = top - (pipe.Ywksp(1) + pipe.Ywksp(last)) / 2;
         pipe.WSLabelDefaultLocation = false;
         if (last > 2)
-            if (auto* a = actions()) a->UpdateObjectLabels(static_cast<int16_t>(-p), 1);
+            if (auto* a = workspaceFormMouseActions()) a->UpdateObjectLabels(static_cast<int16_t>(-p), 1);
     } else if (tag > 0) {
         const int16_t j = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), tag);
         CJctCommon* jct = model_.JunctionAt(j);
@@ -607,7 +607,7 @@ void WorkspaceForm::handleMouseDown(EventArgs& e) {
         return;
     }
     FirstMove = true;
-    if (auto* a = actions()) a->HidePipeHandles();
+    if (auto* a = workspaceFormMouseActions()) a->HidePipeHandles();
     handleGrabX_ = e.x;
     handleGrabY_ = e.y;
     handlePressLeft_ = IMG_Handle[e.index].left();
@@ -656,7 +656,7 @@ void WorkspaceForm::handleMouseUp(EventArgs& e) {
     FinishPipePoint(e.shift, WORKMOD::WorkspaceUnitsX(static_cast<float>(handle.left() + WORKMOD::kHandleHalfTwips)),
                     WORKMOD::WorkspaceUnitsY(static_cast<float>(handle.top() + WORKMOD::kHandleHalfTwips)), p);
     mode_ = 0;
-    if (auto* a = actions()) a->ShowPipeHandles(p);
+    if (auto* a = workspaceFormMouseActions()) a->ShowPipeHandles(p);
 }
 
 // A press and release of a handle in one place moves no vertex: nothing to ask about results that stay right, and
@@ -683,14 +683,14 @@ void WorkspaceForm::handleClickedInPlace(int16_t pipeIndex) {
         WORKMOD::SelectSingleObject(model_, under, 0);
         WORKMOD::UpdateSelectionToolStates(model_, 1, under, false);
     }
-    redrawAll();
-    if (auto* a = actions(); a && under == 0) a->ShowPipeHandles(pipeIndex);
+    workspaceFormMouseRedrawAll();
+    if (auto* a = workspaceFormMouseActions(); a && under == 0) a->ShowPipeHandles(pipeIndex);
 }
 
 // --- keys ---
 
 void WorkspaceForm::formKeyDown(EventArgs& e) {
-    if (auto* a = actions(); a && a->WorkspaceKeyDown(static_cast<int16_t>(e.keyCode), static_cast<int16_t>(e.shift))) {
+    if (auto* a = workspaceFormMouseActions(); a && a->WorkspaceKeyDown(static_cast<int16_t>(e.keyCode), static_cast<int16_t>(e.shift))) {
         e.keyCode = 0;
         return;
     }

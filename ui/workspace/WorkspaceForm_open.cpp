@@ -28,9 +28,9 @@ using namespace platform::ui;
 
 namespace {
 
-WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
-void redrawAll() {
-    if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+WorkspaceActions* workspaceFormOpenActions() { return Link<WorkspaceActions>::get(); }
+void workspaceFormOpenRedrawAll() {
+    if (auto* a = workspaceFormOpenActions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
 
 }  // namespace
@@ -67,10 +67,10 @@ void WorkspaceForm::iconDblClick(int index) {
     WorkspacePipeIndexValue = 0;
     WORKMOD::WindowState().SpecDialogChanged = false;
     WORKMOD::ShowObjectSpecificationsFrom(model_, WorkspaceJctIndexValue, WorkspacePipeIndexValue, 0, 0, 0);
-    if (WORKMOD::WindowState().SpecDialogChanged) redrawAll();
+    if (WORKMOD::WindowState().SpecDialogChanged) workspaceFormOpenRedrawAll();
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;
-    if (auto* a = actions()) a->UpdateEditMenus();
+    if (auto* a = workspaceFormOpenActions()) a->UpdateEditMenus();
 }
 
 void WorkspaceForm::surfaceDblClick() {
@@ -82,13 +82,13 @@ void WorkspaceForm::surfaceDblClick() {
         else if (j > 0) {
             WorkspaceJctIndexValue = j;
             iconDblClick(0);
-        } else if (auto* a = actions()) {
+        } else if (auto* a = workspaceFormOpenActions()) {
             a->AnnotationDoubleClick(AnchorX, AnchorY);
         }
         ResetDoubleClickGuard();
         WORKMOD::WorkspaceState().UndoFlag = 0;
         WORKMOD::WorkspaceState().RedoFlag = 0;
-        if (auto* a = actions()) a->UpdateEditMenus();
+        if (auto* a = workspaceFormOpenActions()) a->UpdateEditMenus();
     }
     mode_ = 0;
 }
@@ -178,15 +178,15 @@ void WorkspaceForm::labelDblClick(int index) {
             model_.JunctionAt(object)->WSLabelDefaultLocation = true;
             model_.JunctionAt(object)->UpdateJctLabel(true);
         }
-        if (auto* a = actions()) a->UpdateObjectLabels(isPipe ? static_cast<int16_t>(-object) : object, 1);
+        if (auto* a = workspaceFormOpenActions()) a->UpdateObjectLabels(isPipe ? static_cast<int16_t>(-object) : object, 1);
     }
     WORKMOD::DeselectAllObjects(model_, 0);
 }
 
 void WorkspaceForm::ShowAnnotationDialog(int16_t index) {
     if (index <= 0) return;
-    if (auto* a = actions())
-        if (a->EditAnnotation(index)) redrawAll();
+    if (auto* a = workspaceFormOpenActions())
+        if (a->EditAnnotation(index)) workspaceFormOpenRedrawAll();
 }
 
 void WorkspaceForm::formKeyPress(EventArgs& e) {
@@ -200,7 +200,7 @@ void WorkspaceForm::formKeyPress(EventArgs& e) {
         LIN_Pipe_DblClick(0, 0, WORKMOD::WorkspaceState().SelectedPipes[1]);
         WORKMOD::WorkspaceState().UndoFlag = 0;
         WORKMOD::WorkspaceState().RedoFlag = 0;
-        if (auto* a = actions()) a->UpdateEditMenus();
+        if (auto* a = workspaceFormOpenActions()) a->UpdateEditMenus();
     } else if (WORKMOD::WorkspaceState().NumSelectedAnnotations == 1 && WORKMOD::WorkspaceState().NumSelectedPipes == 0 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) {
         ShowAnnotationDialog(WORKMOD::WorkspaceState().SelectedAnnotations[1]);
     }
@@ -226,7 +226,7 @@ void WorkspaceForm::popupForObject(bool isPipe, int16_t index, int shift, int16_
         else if (c && !a) ShowJctOutputPopup(index);
         else ShowJctPopupData(jct->Number());
     }
-    if (auto* w = actions()) w->PositionPopupDisplay(jctIndexForPlacement, x, y);
+    if (auto* w = workspaceFormOpenActions()) w->PositionPopupDisplay(jctIndexForPlacement, x, y);
     PopupFlag = true;
     popup_.Show();
 }

@@ -22,7 +22,7 @@ using namespace platform::ui;
 
 namespace {
 
-WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
+WorkspaceActions* workspaceFormPipesActions() { return Link<WorkspaceActions>::get(); }
 
 // Moves vertex v off every other vertex nearer than a quarter icon in both directions; false when one was near.
 // Without `fix` only reports.
@@ -116,7 +116,7 @@ void WorkspaceForm::ShowPipeDrawing(int shift, float& x, float& y, int16_t curre
     CurrentY = y;
     if (DragCancel && mode_ == 2) {
         PIC_Workspace.setMousePointer(vbDefault);
-        if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+        if (auto* a = workspaceFormPipesActions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
 }
 
@@ -125,18 +125,18 @@ void WorkspaceForm::abandonNewPipe() {
     if (p >= 1) {
         WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(model_.PipeList().Pipes[static_cast<size_t>(p)].Number(),
                                            WorkspaceModelLinks(model_).CurrentScenarioPathName(), false);
-        if (auto* a = actions()) a->ReleaseObjectLabel(p);
+        if (auto* a = workspaceFormPipesActions()) a->ReleaseObjectLabel(p);
         model_.PipeList().Pipes.pop_back();
         model_.PipeList().NumPipes = static_cast<int16_t>(p - 1);
     }
     FirstMove = false;
     Surface.AutoRedraw(true);
-    if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    if (auto* a = workspaceFormPipesActions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
 
 void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeIndex) {
     if (pipeIndex <= 0 || pipeIndex > model_.PipeList().NumPipes || !ReleaseArmed) return;
-    WorkspaceActions* a = actions();
+    WorkspaceActions* a = workspaceFormPipesActions();
     const bool ctrl = (shift & vbCtrlMask) != 0;
     if (mode_ == 2 && DialogLinks::shell().ConfirmClearResults(model_) < 0) {
         Surface.AutoRedraw(true);

@@ -27,7 +27,7 @@ using namespace platform::ui;
 
 namespace {
 
-WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
+WorkspaceActions* workspaceFormRenumberActions() { return Link<WorkspaceActions>::get(); }
 constexpr int16_t kMaxNumber = 30000;
 constexpr int16_t kTemporaryNumber = 32767;
 
@@ -179,12 +179,12 @@ void WorkspaceForm::RenumberJct(int16_t j) {
                 else model_.PipeList().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = n;
             }
         jct->UpdateJctLabel(false);
-        if (auto* a = actions()) a->UpdateWorkspaceGraphics(-1, 1, j, false, false);
+        if (auto* a = workspaceFormRenumberActions()) a->UpdateWorkspaceGraphics(-1, 1, j, false, false);
         if (other) {
             other->Number(model_.JunctionList(), model_.RawData(), oldNumber);
             if (other->ImageIndex > 0 && IMG_Junction.exists(other->ImageIndex)) IMG_Junction[other->ImageIndex].setTag(std::to_string(oldNumber));
             other->UpdateJctLabel(false);
-            if (auto* a = actions()) a->UpdateWorkspaceGraphics(-1, 1, holder, false, false);
+            if (auto* a = workspaceFormRenumberActions()) a->UpdateWorkspaceGraphics(-1, 1, holder, false, false);
         }
         break;
     }
@@ -222,7 +222,7 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
                 model_.PipeList().Pipes[static_cast<size_t>(holder)].UpdateLabel(false);
             }
             WORKMOD::ReconnectPipes(model_, p);
-            if (auto* a = actions()) a->UpdateWorkspaceGraphics(-1, 2, p, false, false);
+            if (auto* a = workspaceFormRenumberActions()) a->UpdateWorkspaceGraphics(-1, 2, p, false, false);
             break;
         }
     if (option >= 2) {
@@ -300,7 +300,7 @@ void WorkspaceForm::ShowRenumberInstructions(bool on) {
         FRM_RenumberTools.setVisible(false);
         mode_ = 0;
         PIC_Workspace.setMousePointer(vbDefault);
-        if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+        if (auto* a = workspaceFormRenumberActions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
 }
 

@@ -33,9 +33,9 @@ using namespace platform::ui;
 
 namespace {
 
-WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
-void redrawAll() {
-    if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+WorkspaceActions* workspaceFormToolboxActions() { return Link<WorkspaceActions>::get(); }
+void workspaceFormToolboxRedrawAll() {
+    if (auto* a = workspaceFormToolboxActions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
 void markModelChanged(const Model& model) {
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model);
@@ -119,7 +119,7 @@ void WorkspaceForm::clearSelectionAndUndo() {
     if (WORKMOD::GetNumSelectedObjects() > 0) WORKMOD::DeselectAllObjects(model_, 0);
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;
-    if (auto* a = actions()) a->UpdateEditMenus();
+    if (auto* a = workspaceFormToolboxActions()) a->UpdateEditMenus();
 }
 
 void WorkspaceForm::startTool(int16_t mode, int pointer) {
@@ -331,11 +331,11 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
 
     markModelChanged(model_);
     if (model_.WorkspacePrefs().AutoAdjust) WORKMOD::CentrePipeEndsInJct(model_, index);
-    WorkspaceActions* a = actions();
+    WorkspaceActions* a = workspaceFormToolboxActions();
     if (a) a->SizeWorkspace();
     if (split || WorkspaceModelLinks(model_).IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);
     if (a) a->UpdateModelStatus();
-    redrawAll();
+    workspaceFormToolboxRedrawAll();
 }
 
 void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t endInside, int16_t jctIndex) {
@@ -374,7 +374,7 @@ void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t e
     for (int16_t v = lastRemoved; v >= 2; --v)
         if (added.NumVerticies() > 2) added.RemoveVertex(v);
     added.UpdateLabel(true);
-    if (auto* a = actions()) a->UpdateObjectLabels(static_cast<int16_t>(-newIndex), 1);
+    if (auto* a = workspaceFormToolboxActions()) a->UpdateObjectLabels(static_cast<int16_t>(-newIndex), 1);
 }
 
 void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, float y) {
@@ -440,5 +440,5 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
         moved->UpdateJctLabel(true);
     }
     WORKMOD::UpdateAllPipeConnections(model_);
-    redrawAll();
+    workspaceFormToolboxRedrawAll();
 }

@@ -32,7 +32,7 @@ using workspacework::countLine;
 
 namespace {
 
-bool showObjectStatus(WorkspaceWindowShell* shell) {
+bool workspaceMovesShowObjectStatus(WorkspaceWindowShell* shell) {
     return shell && shell->IsToolChecked(WORKMOD::kToolShowObjectStatus);
 }
 
@@ -233,7 +233,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateAllPipeConnections(model_);
     WORKMOD::UpdateJctModelStatus(model_, 0);
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     UpdateModelStatus();
     fullRedraw();
     UpdateEditMenus();
@@ -338,7 +338,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     }
     for (int16_t p : pipeList) model_.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
     WORKMOD::UpdateJctModelStatus(model_, 0);
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     UpdateModelStatus();
     fullRedraw();
     UpdateEditMenus();
@@ -420,7 +420,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         }
     }
     WORKMOD::UpdateAllPipeConnections(model_);
-    if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     fullRedraw();
     showSelectionHandles();
     (void)f;

@@ -81,7 +81,7 @@ std::vector<ThermalEntry> thermalEntries(CJctHeatExch& h, int code, bool linked)
     return entries;
 }
 
-float numberOf(const TextBox& box) {
+float hexFormNumberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
 }
@@ -674,7 +674,7 @@ void HexForm::CollectJctData() {
     if (option == 2 || option == 3)
         h.LossValueUser(0);
     else
-        h.LossValueUser(TextBasics::trimmed(TXT_Loss.text()).empty() ? -1.0f : numberOf(TXT_Loss));
+        h.LossValueUser(TextBasics::trimmed(TXT_Loss.text()).empty() ? -1.0f : hexFormNumberOf(TXT_Loss));
     const int c = Configuration();
     h.HexType = static_cast<int16_t>(CMB_HeatExchangerType.listIndex() >= 0 ? c : h.HexType);
     h.HeatRate = h.SecondFlowRate = h.SecondSpecificHeat = h.SecondInletTemp = h.SecondArea = h.SecondConvCoefficient = 0;
@@ -692,7 +692,7 @@ void HexForm::CollectJctData() {
     }
     for (const ThermalEntry& e : thermalEntries(h, c, h.LinkThermalToHexNumber > 0))
         thermalValue[static_cast<size_t>(e.box)].read(e.value, e.units);
-    h.DesignFactorHeatTransfer = numberOf(TXT_DesignFactorHeatTransfer);
+    h.DesignFactorHeatTransfer = hexFormNumberOf(TXT_DesignFactorHeatTransfer);
     CollectBaseArea(h);
     CollectLossMultipliers(h);
     CollectOptimizeFlag();

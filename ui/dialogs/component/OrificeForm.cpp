@@ -34,7 +34,7 @@ constexpr double kPi = 3.1415927;
 // The downstream "pipe" of an exit orifice, ft2: the jet leaves into open space.
 constexpr float kExitArea = 1e10f;
 
-float numberOf(const TextBox& box) {
+float orificeFormNumberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
 }
@@ -146,7 +146,7 @@ float OrificeForm::CalcStandardLoss() {
     if (p == 0 || q == 0) return 0;
     const float s = Junction::GetBaseAreaFromDialog(*this);
     if (OPT_OrificeType[0].value()) return Junction::SharpEdgedOrificeLossK(p, q, s);
-    if (OPT_OrificeType[1].value()) return Junction::OrificeLossK(p, q, numberOf(TXT_R_D), s);
+    if (OPT_OrificeType[1].value()) return Junction::OrificeLossK(p, q, orificeFormNumberOf(TXT_R_D), s);
     return 0;
 }
 
@@ -237,7 +237,7 @@ void OrificeForm::TXT_FlowArea_LostFocus() {
         if (!UserSpecified()) TXT_Loss.setText("0");
         return;
     }
-    const float value = numberOf(TXT_FlowArea);
+    const float value = orificeFormNumberOf(TXT_FlowArea);
     TXT_FlowArea.setText(CommonNumbers::textOfSingle(value));
     std::string message;
     if (value <= 0) {
@@ -358,7 +358,7 @@ void OrificeForm::CollectOwnData() {
     flowArea.read(area, unit);
     o.FlowArea(area);
     o.FlowAreaUnits(unit);
-    o.R_D = TextBasics::trimmed(TXT_R_D.text()).empty() ? -1.0f : numberOf(TXT_R_D);
+    o.R_D = TextBasics::trimmed(TXT_R_D.text()).empty() ? -1.0f : orificeFormNumberOf(TXT_R_D);
     o.BackPressureType = 1;
     if (exit) {
         o.ExitType(-1);

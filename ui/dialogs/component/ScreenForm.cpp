@@ -32,7 +32,7 @@ const JunctionFormLayout kScreenLayout{"ScreenForm",
 const char* const kStandardScreens[] = {"Perforated Plate (Sharp-Edged)", "Perforated Plate (Round-Edged)",
                                         "Circular Wire Screen", "Silk Thread Screen"};
 
-float numberOf(const TextBox& box) {
+float screenFormNumberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
 }
@@ -117,7 +117,7 @@ float ScreenForm::StandardScreenK() {
     const float s = Junction::GetBaseAreaFromDialog(*this);
     const float q = downstreamRatio_ != 0 ? downstreamRatio_ : upstreamRatio_;
     const auto k = Junction::ScreenLossK(static_cast<int16_t>(CMB_StandardTypeScreens.listIndex()), upstreamRatio_, q,
-                                         numberOf(TXT_R_D), s);
+                                         screenFormNumberOf(TXT_R_D), s);
     return k ? static_cast<float>(*k) : -1.0f;
 }
 
@@ -300,7 +300,7 @@ void ScreenForm::CollectOwnData() {
     flowArea.read(area, unit);
     s.FlowArea(area);
     s.FlowAreaUnits(unit);
-    s.R_D = TextBasics::trimmed(TXT_R_D.text()).empty() ? -1.0f : numberOf(TXT_R_D);
+    s.R_D = TextBasics::trimmed(TXT_R_D.text()).empty() ? -1.0f : screenFormNumberOf(TXT_R_D);
 }
 
 bool ScreenForm::ValidateForm() {

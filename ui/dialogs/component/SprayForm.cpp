@@ -28,7 +28,7 @@ const JunctionFormLayout kSprayLayout{"SprayForm",
                                        "  Optimi&zation  ", "  No&tes  ", "  &Status  "},
                                       550};
 
-float numberOf(const TextBox& box) {
+float sprayFormNumberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
 }
@@ -320,7 +320,7 @@ void SprayForm::CollectJctData() {
         s.FlowType = 0;
         s.PressureType = 1;
     }
-    s.LossValue = numberOf(TXT_Loss);
+    s.LossValue = sprayFormNumberOf(TXT_Loss);
     if (OPT_Geometry[1].value()) {
         s.SprayType = 1;
         s.SpargerHoles = CommonNumbers::ParseInteger(TXT_SpargerHoles.text());

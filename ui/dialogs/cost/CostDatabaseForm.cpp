@@ -64,13 +64,13 @@ constexpr const char* kNone = "None";
 constexpr int16_t kMultiplierKeys[3][3] = {{1, 2, 3}, {4, 5, 6}, {8, 9, 10}};
 constexpr int kTablesPage = 7;
 constexpr int kSummaryPage = 8;
-constexpr int32_t kHelpTopic = 2507;
+constexpr int32_t kCostDatabaseFormHelpTopic = 2507;
 constexpr int32_t kCostFormat = 2;
 constexpr const char* kTableMessages[] = {"You did not enter a name for the table. Please enter a name.",
                                           "Invalid name. Please enter a different name.",
                                           "That name already exists. Please enter a different name."};
 
-void warn(const std::string& text) { MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
+void costDatabaseFormWarn(const std::string& text) { MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 int16_t connectedDatabaseWithDescription(const std::string& description) {
     for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d)
@@ -240,7 +240,7 @@ void CostDatabaseForm::Form_KeyDown(EventArgs& e) {
 }
 
 void CostDatabaseForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kCostDatabaseFormHelpTopic);
 }
 
 void CostDatabaseForm::ShowTabFolders(bool on) {
@@ -326,7 +326,7 @@ void CostDatabaseForm::GRD_GlobalMultipliers_ValidateEdit(EventArgs& e) {
                                                                        : nullptr;
     if (!problem) return;
     platform::Beep();
-    warn(problem);
+    costDatabaseFormWarn(problem);
     e.cancel = true;
 }
 
@@ -439,7 +439,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
         header.DatabaseType != expected) {
         // The database shown so far stays as it was.
         platform::Beep();
-        warn("This is not a valid cost database.");
+        costDatabaseFormWarn("This is not a valid cost database.");
         return false;
     }
     std::string engFile = header.EngDataFileName, engDescription = header.EngDataDescription;
@@ -450,7 +450,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
             engDescription = DatabaseFileDescription(engFile);
             repaired = true;
         } else {
-            warn("The parent engineering database cannot be found.\r\nFilename: " + engFile + "\r\nDescription: " +
+            costDatabaseFormWarn("The parent engineering database cannot be found.\r\nFilename: " + engFile + "\r\nDescription: " +
                  engDescription + "\r\nPlease select the engineering database associated with this cost database.");
             const std::string chosen = SelectEngineeringDatabase();
             // Without its engineering database the costs cannot be read, and a save would write the file
@@ -523,7 +523,7 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
     if (description.empty()) {
         TAB_Specs.setTab(0);
         platform::Beep();
-        warn("Please enter a description for the database");
+        costDatabaseFormWarn("Please enter a description for the database");
         if (TXT_Description.visible() && TXT_Description.enabled()) TXT_Description.SetFocus();
         SaveFailed = true;
         return;
@@ -600,7 +600,7 @@ void CostDatabaseForm::Form_QueryUnload(EventArgs& e) {
             return;
         }
     } else if (DBLoaded && readOnly_) {
-        warn("Any changes made to the read-only file will be discarded.");
+        costDatabaseFormWarn("Any changes made to the read-only file will be discarded.");
     }
     RebuildIndexes();
     if (ResultsCleared)
@@ -1087,7 +1087,7 @@ void CostDatabaseForm::BTN_SaveSummary_Click() {
     CMDialog.FilterIndex = 1;
     CMDialog.DefaultExt = ".txt";
     CMDialog.FileName = "*.txt";
-    CMDialog.HelpContext = kHelpTopic;
+    CMDialog.HelpContext = kCostDatabaseFormHelpTopic;
     CMDialog.Flags = 2070;
     if (!CMDialog.ShowSave()) return;
     HourglassPointer hourglass;
@@ -1102,6 +1102,6 @@ void CostDatabaseForm::BTN_SaveSummary_Click() {
         &failure);
     if (!written) {
         platform::Beep();
-        warn("The following error occurred while saving to file:\r\n\r\n      " + failure);
+        costDatabaseFormWarn("The following error occurred while saving to file:\r\n\r\n      " + failure);
     }
 }

@@ -41,12 +41,12 @@ using platform::MsgBox;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 599;
+constexpr int32_t kEnergyCostFormHelpTopic = 599;
 [[maybe_unused]] constexpr int kPerEnergy = 7, kPerTime = 2;  // unit kinds of an energy item
 constexpr int32_t kOperationPerEnergyId = 10090710, kOperationPerTimeId = 10090210;
 constexpr int32_t kTimeTable = 2, kMultiplierFormat = 1;
 constexpr int kTableRows = 21;
-constexpr const char* kNoTable = "(None)";
+constexpr const char* kEnergyCostFormNoTable = "(None)";
 constexpr const char* kCrLf = "\r\n";
 
 std::string preferredUnit(int family) {
@@ -66,7 +66,7 @@ std::string unitList(int family) {
 bool isNumber(const std::string& text) { return CommonNumbers::isNumericText(text); }
 double number(const std::string& text) { return CommonNumbers::ParseDouble(text); }
 
-void warn(const std::string& text) { MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
+void energyCostFormWarn(const std::string& text) { MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 void inform(const std::string& text) { MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 void refuse(const std::string& text) { MsgBox(text, platform::vbCritical, Version::Texts().AppTitle); }
 
@@ -114,7 +114,7 @@ EnergyCostForm::EnergyCostForm(Model model) : Form("EnergyCostForm"), model_(mod
     PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
     LVW_ScaleTables.on(Event::ColumnClick, [this](EventArgs& e) { LVW_ScaleTables_ColumnClick(e); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kEnergyCostFormHelpTopic);
     });
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
@@ -247,7 +247,7 @@ int EnergyCostForm::addCostRow() {
     for (int c = 0; c < kColumns; ++c) g.setCellData(r, c, 0);
     g.setTextMatrix(r, kPer, "Energy");
     g.setTextMatrix(r, kPerUnits, preferredUnit(Units::EnergyUnits));
-    g.setTextMatrix(r, kTable, kNoTable);
+    g.setTextMatrix(r, kTable, kEnergyCostFormNoTable);
     g.setTextMatrix(r, kTimeUnits, preferredUnit(Units::TimeUnits));
     for (int c : {kPer, kPerUnits, kTable, kTimeUnits}) g.setCellData(r, c, 1);
     g.setCellBackColor(r, kStart, r, kStop, kOptionalColor);
@@ -269,7 +269,7 @@ void EnergyCostForm::showCosts() {
         g.setTextMatrix(r, kStart, item->StartTime >= 0.0f ? CommonNumbers::textOfSingle(item->StartTime) : "");
         g.setTextMatrix(r, kStop, item->StopTime >= 0.0f ? CommonNumbers::textOfSingle(item->StopTime) : "");
         g.setTextMatrix(r, kTimeUnits, item->Dependent2Units);
-        g.setTextMatrix(r, kTable, item->TimeScaleTable == "None" ? kNoTable : item->TimeScaleTable);
+        g.setTextMatrix(r, kTable, item->TimeScaleTable == "None" ? kEnergyCostFormNoTable : item->TimeScaleTable);
     }
     // An opened database's names are as long as their writer made them: the columns take their width, as after an
     // edit.
@@ -421,7 +421,7 @@ void EnergyCostForm::openFile(const std::string& path) {
         fileName_ = "None";
         setTablesShown(false);
         platform::Beep();
-        warn("This is not a valid energy cost database.");
+        energyCostFormWarn("This is not a valid energy cost database.");
         return;
     }
     TXT_Description.setText(header.Description);
@@ -580,14 +580,14 @@ bool EnergyCostForm::BTN_Save_Click(int index) {
     if (description.empty()) {
         TAB_Specs.setTab(0);
         platform::Beep();
-        warn("Please enter a description for the database.");
+        energyCostFormWarn("Please enter a description for the database.");
         TXT_Description.SetFocus();
         return false;
     }
     if (!opened_ && usedByConnectedDatabase(description)) {
         TAB_Specs.setTab(0);
         platform::Beep();
-        warn("The description entered for this database is already being used for another database. Please enter a "
+        energyCostFormWarn("The description entered for this database is already being used for another database. Please enter a "
              "new description.");
         TXT_Description.SetFocus();
         return false;
@@ -598,7 +598,7 @@ bool EnergyCostForm::BTN_Save_Click(int index) {
         CMDialog.Filter = "Database (*.ecd)|*.ecd|All Files (*.*)|*.*";
         CMDialog.DefaultExt = "ecd";
         CMDialog.FileName = "*.ecd";
-        CMDialog.HelpContext = kHelpTopic;
+        CMDialog.HelpContext = kEnergyCostFormHelpTopic;
         CMDialog.Flags = platform::ui::cdlOFNOverwritePrompt + platform::ui::cdlOFNPathMustExist +
                          platform::ui::cdlOFNHideReadOnly;
         if (!CMDialog.ShowSave()) return false;
@@ -629,7 +629,7 @@ bool EnergyCostForm::BTN_Save_Click(int index) {
         item.StopTime = stop.empty() ? Optimization::kUnsetTime : static_cast<float>(number(stop));
         item.Dependent2Units = g.textMatrix(r, kTimeUnits);
         const std::string table = g.textMatrix(r, kTable);
-        item.TimeTable = table == kNoTable || table.empty() ? "None" : table;
+        item.TimeTable = table == kEnergyCostFormNoTable || table.empty() ? "None" : table;
         item.TableUsage = item.TimeTable == "None" ? int16_t{0} : int16_t{1};
         item.SizeTable = "None";
         item.FormatType = 1;
@@ -761,7 +761,7 @@ void EnergyCostForm::BTN_DeleteScaleTable_Click() {
     manager_.DeleteScaleTable(t > 0 ? manager_.GetScaleTableFileName(t) : fileName_, name);
     LVW_ScaleTables.Remove(entry);
     for (int r = 1; r < g.rows(); ++r)
-        if (g.textMatrix(r, kTable) == name) g.setTextMatrix(r, kTable, kNoTable);
+        if (g.textMatrix(r, kTable) == name) g.setTextMatrix(r, kTable, kEnergyCostFormNoTable);
     selectedTable_ = 0;
     tableChanged_ = false;
     setTablesShown(LVW_ScaleTables.count() > 0);
@@ -782,7 +782,7 @@ void EnergyCostForm::BTN_EditTableGrid_Click() {
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 1; c < g.cols(); ++c) g.setTextMatrix(r, c, "");
         break;
-    case kImport: Junction::ImportGridDataFromFile(g, kHelpTopic); break;
+    case kImport: Junction::ImportGridDataFromFile(g, kEnergyCostFormHelpTopic); break;
     case kCopy: Junction::CopyGridToClipboard(g); return;
     default: return;
     }

@@ -41,7 +41,7 @@ namespace {
 // columns filled from a template.
 constexpr int kListHeight = 3000;
 constexpr int kGridWidth = 9000, kGridHeight = 4800;
-constexpr int32_t kHelpTopic = 520;
+constexpr int32_t kGlobalJctFormHelpTopic = 520;
 
 
 std::unique_ptr<GlobalJctCommonForm>& commonWindow() {
@@ -108,7 +108,7 @@ GlobalJctForm::GlobalJctForm(Model model)
                                               column({row(each(BTN_SelectData)), item(BTN_ApplyChanges)})})})}),
                             buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 
-    WorkspaceDialogs::AttachKeys(*this, &BTN_Help, kHelpTopic);
+    WorkspaceDialogs::AttachKeys(*this, &BTN_Help, kGlobalJctFormHelpTopic);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
     LST_Junctions.on(Event::Click, [this](EventArgs&) { updateCount(); });
@@ -343,7 +343,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
         jct->IsJctDefined(false, false);
     }
     COMPDATA::UpdateChecklistStatus(model_, false, true);
-    GlobalEdit::ListChangeProblems(problems, "Junction Data Change Errors", "List of Problem Junctions:", kHelpTopic);
+    GlobalEdit::ListChangeProblems(problems, "Junction Data Change Errors", "List of Problem Junctions:", kGlobalJctFormHelpTopic);
     screen().setMousePointer(pointer);
 }
 

@@ -35,9 +35,9 @@ namespace {
 
 // The list of objects beside the grid of the parameters to change: the grid as wide as its name, action and value
 // columns filled from a template.
-constexpr int kListHeight = 3000;
-constexpr int kGridWidth = 9000, kGridHeight = 4800;
-constexpr int32_t kHelpTopic = 521;
+constexpr int kGlobalPipeFormListHeight = 3000;
+constexpr int kGlobalPipeFormGridWidth = 9000, kGlobalPipeFormGridHeight = 4800;
+constexpr int32_t kGlobalPipeFormHelpTopic = 521;
 
 }  // namespace
 
@@ -79,15 +79,15 @@ GlobalPipeForm::GlobalPipeForm(Model model)
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
 
-    declareLayout(*this, column({row({column({item(LBL_List), item(LST_Pipes, -1, kListHeight), item(LBL_PipeCount),
+    declareLayout(*this, column({row({column({item(LBL_List), item(LST_Pipes, -1, kGlobalPipeFormListHeight), item(LBL_PipeCount),
                                          row(each(BTN_Select)), item(OPT_DisplayPipes[0]), item(OPT_DisplayPipes[1]),
                                          item(BTN_OpenSpecWindow[1])}),
-                                 column({item(LBL_Parameters), grow(item(GRD_SpecificPipeChanges, kGridWidth, kGridHeight)),
+                                 column({item(LBL_Parameters), grow(item(GRD_SpecificPipeChanges, kGlobalPipeFormGridWidth, kGlobalPipeFormGridHeight)),
                                          row({frame(FRM_ShowGEParams, each(OPT_ShowGEParams)),
                                               column({row(each(BTN_SelectData)), item(BTN_ApplyChanges)})})})}),
                             buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 
-    WorkspaceDialogs::AttachKeys(*this, &BTN_Help, kHelpTopic);
+    WorkspaceDialogs::AttachKeys(*this, &BTN_Help, kGlobalPipeFormHelpTopic);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
     LST_Pipes.on(Event::Click, [this](EventArgs&) { updateCount(); });
@@ -215,7 +215,7 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
         pipe->IsPipeDefined(false);
     }
     COMPDATA::UpdateChecklistStatus(model_, false, true);
-    GlobalEdit::ListChangeProblems(problems, "Pipe Data Change Errors", "List of Problem Pipes:", kHelpTopic);
+    GlobalEdit::ListChangeProblems(problems, "Pipe Data Change Errors", "List of Problem Pipes:", kGlobalPipeFormHelpTopic);
     screen().setMousePointer(pointer);
 }
 

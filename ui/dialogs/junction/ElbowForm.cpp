@@ -36,7 +36,7 @@ const JunctionFormLayout kElbowLayout{"ElbowForm",
 constexpr int kSmooth = 0;
 constexpr int kStandard = 1;
 constexpr int kMitre = 2;
-constexpr int kUser = 3;
+constexpr int kElbowFormUser = 3;
 // Cost option 0, 1, 2 as the type object's OptimizeFlag.
 constexpr int16_t kOptimizeFlags[] = {0, 2, 3};
 
@@ -129,7 +129,7 @@ CJctElbow& ElbowForm::elbow() const { return dynamic_cast<CJctElbow&>(TypeObject
 
 int ElbowForm::TypeIndex() const { return SelectedIndex(const_cast<ElbowForm*>(this)->OPT_Type); }
 
-bool ElbowForm::UserLossChosen() const { return const_cast<ElbowForm*>(this)->OPT_Type[kUser].value(); }
+bool ElbowForm::UserLossChosen() const { return const_cast<ElbowForm*>(this)->OPT_Type[kElbowFormUser].value(); }
 
 std::string ElbowForm::LockMessage(bool) const {
     return std::string("Standard bend losses cannot be modified. To enter a") +
@@ -150,8 +150,8 @@ void ElbowForm::OPT_Type_Click(int index) {
     if (!Loading()) Junction::ClearCustomComponentChoice(CMB_CustomList);
     if (OPT_Angle[1].value()) setReadOnly(TXT_Angle, false);
     if (!OPT_Type[index].enabled()) {
-        SelectOption(OPT_Type, kUser);
-        OPT_Type_Click(kUser);
+        SelectOption(OPT_Type, kElbowFormUser);
+        OPT_Type_Click(kElbowFormUser);
         return;
     }
     if (index != kSmooth) {
@@ -266,7 +266,7 @@ bool ElbowForm::TXT_R_D_LostFocus() {
 }
 
 void ElbowForm::UpdateStandardLoss() {
-    if (OPT_Type[kUser].value()) return;
+    if (OPT_Type[kElbowFormUser].value()) return;
     TXT_Loss.setText("");
     const std::string caption = LBL_ConnectedPipe[0].caption();
     if (TextBasics::equalsIgnoringCase(caption, "None")) return;
@@ -320,8 +320,8 @@ void ElbowForm::ShowConnectedPipes() {
         const int16_t geometry = model_.PipeList().Pipes[static_cast<size_t>(index)].Geometry();
         // Crane's bend factors hold for round pipes only.
         if (geometry != 1 && geometry != 2) continue;
-        SelectOption(OPT_Type, kUser);
-        OPT_Type_Click(kUser);
+        SelectOption(OPT_Type, kElbowFormUser);
+        OPT_Type_Click(kElbowFormUser);
         for (int t : {kSmooth, kStandard, kMitre}) OPT_Type[t].setEnabled(false);
     }
 }
@@ -429,7 +429,7 @@ void ElbowForm::ShowJctData() {
     }
     // The type's factor was found before the angle was shown.
     if (OPT_Type[kStandard].value() || OPT_Type[kMitre].value()) UpdateStandardLoss();
-    if (OPT_Type[kUser].value() && e.LossValueUser() >= 0)
+    if (OPT_Type[kElbowFormUser].value() && e.LossValueUser() >= 0)
         TXT_Loss.setText(CommonNumbers::textOfSingle(e.LossValueUser()));
     TXT_R_D.setText("");
     if (OPT_Type[kSmooth].value() && e.R_D() > 0) {
@@ -492,7 +492,7 @@ void ElbowForm::KeepDialogDataAfterCustom() {
 void ElbowForm::PaintHighlight(bool on) {
     const int32_t lit = Junction::GetHighlightBackColor();
     const int32_t fill = on ? lit : vbWindowBackground;
-    const bool user = OPT_Type[kUser].value();
+    const bool user = OPT_Type[kElbowFormUser].value();
     TXT_R_D.setBackColor(on && OPT_Type[kSmooth].value() ? lit : vbWindowBackground);
     TXT_Loss.setBackColor(on && user ? lit : vbWindowBackground);
     const std::string baseArea = LBL_BaseArea.caption();

@@ -43,7 +43,7 @@ namespace {
 
 constexpr int kKeyF5 = 116;
 // Cost option 0, 1, 2 as the type object's OptimizeFlag.
-constexpr int16_t kOptimizeFlags[] = {0, 2, 3};
+constexpr int16_t kJunctionFormOptimizeFlags[] = {0, 2, 3};
 
 std::string withoutAmpersand(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
@@ -355,7 +355,7 @@ void JunctionForm::ShowJctData() {
     SelectOption(OPT_IncludeCost, -1);
     const int16_t flag = TypeObject().OptimizeFlag;
     for (int i = 0; i < 3; ++i)
-        if (kOptimizeFlags[i] == flag) OPT_IncludeCost[i].setValue(true);
+        if (kJunctionFormOptimizeFlags[i] == flag) OPT_IncludeCost[i].setValue(true);
     Junction::FillCostInfoList(LST_CostsInfo, *FormJctObj);
     Junction::LoadJctDialogCommonData(*this);
     RefreshOptionalTabMark();
@@ -408,7 +408,7 @@ void JunctionForm::CollectJctData() {
 
 void JunctionForm::CollectOptimizeFlag() {
     const int option = SelectedIndex(OPT_IncludeCost);
-    if (option >= 0) TypeObject().OptimizeFlag = kOptimizeFlags[option];
+    if (option >= 0) TypeObject().OptimizeFlag = kJunctionFormOptimizeFlags[option];
 }
 
 bool JunctionForm::AcceptForm() {

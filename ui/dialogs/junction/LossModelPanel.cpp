@@ -44,11 +44,11 @@ bool selectByText(ComboBox& combo, const std::string& text) {
     return false;
 }
 
-std::string cellText(float value) {
+std::string lossModelPanelCellText(float value) {
     return value > CRawDataSet::kPresentAbove ? CommonNumbers::textOfSingle(value) : std::string();
 }
 
-float cellValue(const Grid& grid, int row, int col) {
+float lossModelPanelCellValue(const Grid& grid, int row, int col) {
     const std::string text = TextBasics::trimmed(grid.textMatrix(row, col));
     return text.empty() ? CRawDataSet::kNoResult : CommonNumbers::ParseSingle(text);
 }
@@ -364,9 +364,9 @@ void LossModelPanel::ShowMultiplierRows(const CRawDataSet* set) {
     if (!set) return;
     if (CommonStrings::IsStringDefined(set->XUnits)) selectByText(CMB_MultiplierDiameterUnits, set->XUnits);
     for (int i = 1; i <= points; ++i) {
-        GRD_LossMultiplier.setTextMatrix(i, 1, cellText(set->XValue(i)));
+        GRD_LossMultiplier.setTextMatrix(i, 1, lossModelPanelCellText(set->XValue(i)));
         for (int y = 1; y <= std::min<int>(8, set->NumYGroups()) && y + 1 < GRD_LossMultiplier.cols(); ++y)
-            GRD_LossMultiplier.setTextMatrix(i, y + 1, cellText(set->YValue(i, y)));
+            GRD_LossMultiplier.setTextMatrix(i, y + 1, lossModelPanelCellText(set->YValue(i, y)));
     }
 }
 
@@ -379,7 +379,7 @@ void LossModelPanel::CollectLossMultipliers(ValveLossMultiplierTable& table) {
         if (diameter.empty() || !CommonNumbers::isNumericText(diameter)) continue;
         float y[8];
         for (int c = 0; c < 8; ++c)
-            y[c] = c + 2 < GRD_LossMultiplier.cols() ? cellValue(GRD_LossMultiplier, r, c + 2) : CRawDataSet::kNoResult;
+            y[c] = c + 2 < GRD_LossMultiplier.cols() ? lossModelPanelCellValue(GRD_LossMultiplier, r, c + 2) : CRawDataSet::kNoResult;
         // Only the Cv model has FL and diameter factors; the others keep them neutral.
         if (!PanelLossOption(0)) {
             y[4] = 1;
@@ -402,7 +402,7 @@ void LossModelPanel::CollectLossMultipliers(ComponentLossData& loss) {
         if (diameter.empty() || !CommonNumbers::isNumericText(diameter)) continue;
         float y[4];
         for (int c = 0; c < 4; ++c)
-            y[c] = c + 2 < GRD_LossMultiplier.cols() ? cellValue(GRD_LossMultiplier, r, c + 2) : CRawDataSet::kNoResult;
+            y[c] = c + 2 < GRD_LossMultiplier.cols() ? lossModelPanelCellValue(GRD_LossMultiplier, r, c + 2) : CRawDataSet::kNoResult;
         loss.AddLossMultiplier(CommonNumbers::ParseSingle(diameter), y[0], y[1], y[2], y[3]);
     }
     loss.SetLossMultDiamUnitFactor();

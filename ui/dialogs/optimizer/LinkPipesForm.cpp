@@ -25,7 +25,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 2514;
+constexpr int32_t kLinkPipesFormHelpTopic = 2514;
 constexpr int32_t kLinkInfoHelp = 2516;
 
 CPipe* pipeByNumber(const Model& model, int32_t number) {
@@ -83,7 +83,7 @@ LinkPipesForm::LinkPipesForm(Model model) : Form("LinkPipesForm", "Link Pipes"),
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { Unload(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kLinkPipesFormHelpTopic);
     });
     LayOutDialog();
 }

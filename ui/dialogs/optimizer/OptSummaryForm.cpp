@@ -47,8 +47,8 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int32_t kHelpTopic = 2501;
-constexpr int kCancelError = 32755;
+constexpr int32_t kOptSummaryFormHelpTopic = 2501;
+constexpr int kOptSummaryFormCancelError = 32755;
 constexpr int16_t kCompressorType = 17;
 constexpr int16_t kControlValveType = 9;
 
@@ -152,7 +152,7 @@ OptSummaryForm::OptSummaryForm(Model model) : Form("OptSummaryForm", "Optimizati
     BTN_File.on(Event::Click, [this](EventArgs&) { BTN_File_Click(); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kOptSummaryFormHelpTopic);
     });
     LayOutDialog();
 }
@@ -539,12 +539,12 @@ void OptSummaryForm::BTN_File_Click() {
     dialog.FilterIndex = 1;
     dialog.DefaultExt = ".txt";
     dialog.FileName = "*.txt";
-    dialog.HelpContext = kHelpTopic;
+    dialog.HelpContext = kOptSummaryFormHelpTopic;
     dialog.Flags = 2070;
     try {
         if (!dialog.ShowSave()) return;
     } catch (const CommonDialogError& error) {
-        if (error.number() == kCancelError) return;
+        if (error.number() == kOptSummaryFormCancelError) return;
         platform::Beep();
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " +
                              WORKMOD::GetCommonDialogErrorText(error.number()),

@@ -37,7 +37,7 @@ using Optimization::PipeSizeRangeSet;
 
 namespace {
 
-constexpr int kCancelError = 32755;
+constexpr int kPipeOptimizationFormRangesCancelError = 32755;
 constexpr int kInvalidFileName = 20477;
 constexpr float kSameSize = 0.99999f;
 
@@ -412,7 +412,7 @@ void PipeOptimizationForm::SaveRangeSetsToFile(bool allSets) {
     try {
         dialog.ShowSave();
     } catch (const CommonDialogError& error) {
-        if (error.number() == kCancelError) return;
+        if (error.number() == kPipeOptimizationFormRangesCancelError) return;
         platform::Beep();
         warn("The following error occurred while saving data:\r\n\r\n      " +
              WORKMOD::GetCommonDialogErrorText(error.number()));
@@ -446,7 +446,7 @@ void PipeOptimizationForm::LoadRangeSetsFromFile() {
     try {
         dialog.ShowOpen();
     } catch (const CommonDialogError& error) {
-        if (error.number() == kCancelError) return;
+        if (error.number() == kPipeOptimizationFormRangesCancelError) return;
         platform::Beep();
         warn("The following error occurred while opening data file:\r\n\r\n      " +
              WORKMOD::GetCommonDialogErrorText(error.number()));

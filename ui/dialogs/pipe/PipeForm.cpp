@@ -38,7 +38,7 @@ namespace {
 const char* const kTabCaptions[] = {"  Pipe Mode&l  ",    "  Fittings && Lo&sses  ", "  Heat Trans&fer  ",
                                     "  Desi&gn Alerts  ", "  O&ptional  ",             "  Optimi&zation  ",
                                     "  No&tes  ",         "  &Status  "};
-constexpr int kHelpTopic = 533;
+constexpr int kPipeFormHelpTopic = 533;
 constexpr int kKeyF5 = 116;
 
 void refuse(const std::string& message) {
@@ -748,7 +748,7 @@ void PipeForm::Form_QueryUnload(EventArgs& e) {
 }
 
 void PipeForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kPipeFormHelpTopic);
     if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
 }
 

@@ -28,7 +28,7 @@ std::string kText(double k) {
     return buffer;
 }
 
-const char* const kAreaChangeNames[] = {"Contraction to Smaller Area, ", "Expansion to Pipe Area, ",
+const char* const kPipeFormFittingsAreaChangeNames[] = {"Contraction to Smaller Area, ", "Expansion to Pipe Area, ",
                                         "Contraction to Pipe Area, ", "Expansion to Larger Area, "};
 
 }  // namespace
@@ -65,7 +65,7 @@ void PipeForm::FillLossSummary(bool writeTotal) {
             const double itemK = static_cast<double>(k) * quantity;
             const std::string shape = angle > 179 || angle < 1 ? std::string("Abrupt")
                                                                : "Angle=" + std::to_string(wholeAngle) + " deg.";
-            LST_Summary.AddItem("    " + std::string(kAreaChangeNames[id - 1]) + shape + ", AR=" +
+            LST_Summary.AddItem("    " + std::string(kPipeFormFittingsAreaChangeNames[id - 1]) + shape + ", AR=" +
                                 CommonNumbers::textOfSingle(ratio) + "\t" + kText(itemK) + "\t" +
                                 std::to_string(quantity));
             LST_Summary.setItemData(LST_Summary.newIndex(), 0);

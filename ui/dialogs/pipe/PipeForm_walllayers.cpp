@@ -26,7 +26,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int kApply = 1, kSource = 2, kConductivity = 3, kThickness = 4, kAreaRatio = 5, kConvection = 6;
+constexpr int kPipeFormWalllayersApply = 1, kPipeFormWalllayersSource = 2, kPipeFormWalllayersConductivity = 3, kPipeFormWalllayersThickness = 4, kAreaRatio = 5, kConvection = 6;
 constexpr int32_t kNeverApplies = 0x010101;
 constexpr int32_t kLightGrey = 0xE0E0E0;
 constexpr int32_t kWindowBackground = 0xFFFFFF;
@@ -81,8 +81,8 @@ void PipeForm::FillWallLayerUnitLists() {
 void PipeForm::UpdateWallLayerCaptions() {
     Grid& g = GRD_HeatTransfer;
     if (g.rows() < 7) return;
-    g.setTextMatrix(0, kConductivity, "Conductivity\n" + CommonStrings::Parenthesize(CMB_ConductivityUnits.text()));
-    g.setTextMatrix(0, kThickness, "Thickness\n" + CommonStrings::Parenthesize(CMB_ThicknessUnits.text()));
+    g.setTextMatrix(0, kPipeFormWalllayersConductivity, "Conductivity\n" + CommonStrings::Parenthesize(CMB_ConductivityUnits.text()));
+    g.setTextMatrix(0, kPipeFormWalllayersThickness, "Thickness\n" + CommonStrings::Parenthesize(CMB_ThicknessUnits.text()));
     g.setTextMatrix(0, kConvection, "Convection\nCoefficient\n" +
                                         CommonStrings::Parenthesize(CMB_ConvectionCoefficientUnits.text()));
     for (int r = 3; r <= 5; ++r)
@@ -105,8 +105,8 @@ void PipeForm::SetupHeatTransferGrid() {
     g.setRowHeight(0, 640);
     for (int r = 1; r < 7; ++r) g.setRowHeight(r, 285);
     g.setTextMatrix(0, 0, "Resistance\nType");
-    g.setTextMatrix(0, kApply, "Apply");
-    g.setTextMatrix(0, kSource, "Conductivity/Convection\nData Source");
+    g.setTextMatrix(0, kPipeFormWalllayersApply, "Apply");
+    g.setTextMatrix(0, kPipeFormWalllayersSource, "Conductivity/Convection\nData Source");
     g.setTextMatrix(0, kAreaRatio, "HT Area\nRatio");
     g.setTextMatrix(1, 0, "Fluid Internal");
     g.setTextMatrix(2, 0, "Pipe Wall");
@@ -114,35 +114,35 @@ void PipeForm::SetupHeatTransferGrid() {
     for (int r = 3; r <= 5; ++r) g.setRowData(r, 0);
     UpdateWallLayerCaptions();
     for (int r = 1; r <= 6; ++r) {
-        g.setCellCheck(r, kApply, r <= 2 || r == 6 ? flexChecked : flexUnchecked);
+        g.setCellCheck(r, kPipeFormWalllayersApply, r <= 2 || r == 6 ? flexChecked : flexUnchecked);
         g.setTextMatrix(r, kAreaRatio, "1");
-        g.setTextMatrix(r, kSource, "User Specified");
+        g.setTextMatrix(r, kPipeFormWalllayersSource, "User Specified");
     }
-    g.setTextMatrix(1, kSource, "Correlation");
+    g.setTextMatrix(1, kPipeFormWalllayersSource, "Correlation");
     g.setTextMatrix(1, kConvection, FLUID::GetHeatTransferCorrelationName(-1));
     // The catalog supplies the wall's conductivity and a default insulation where it has them.
     if (CatalogMaterialHasConductivity()) {
-        g.setTextMatrix(2, kSource, kMaterialDatabase);
-        g.setTextMatrix(2, kConductivity, "From Database");
+        g.setTextMatrix(2, kPipeFormWalllayersSource, kMaterialDatabase);
+        g.setTextMatrix(2, kPipeFormWalllayersConductivity, "From Database");
     }
     if (const CPipeType* type = SelectedCatalogType(); type && type->NumInsulationDataSets() > 0) {
-        g.setTextMatrix(3, kSource, kMaterialDatabase);
-        g.setTextMatrix(3, kConductivity, type->InsulationDataSetAndDatabaseDefault());
-        g.setCellCheck(3, kApply, flexChecked);
+        g.setTextMatrix(3, kPipeFormWalllayersSource, kMaterialDatabase);
+        g.setTextMatrix(3, kPipeFormWalllayersConductivity, type->InsulationDataSetAndDatabaseDefault());
+        g.setCellCheck(3, kPipeFormWalllayersApply, flexChecked);
         FillLayerThicknessFromCatalog(3);
     }
     for (int r : {1, 6})
-        for (int c : {kConductivity, kThickness}) g.setCellBackColor(r, c, r, c, kNeverApplies);
+        for (int c : {kPipeFormWalllayersConductivity, kPipeFormWalllayersThickness}) g.setCellBackColor(r, c, r, c, kNeverApplies);
     for (int r = 2; r <= 5; ++r) g.setCellBackColor(r, kConvection, r, kConvection, kNeverApplies);
     g.setColAlignment(0, flexAlignLeftCenter);
-    g.setColAlignment(kSource, flexAlignLeftCenter);
-    g.setColAlignment(kApply, flexAlignCenterCenter);
-    for (int c = kConductivity; c <= kConvection; ++c) g.setColAlignment(c, flexAlignRightCenter);
+    g.setColAlignment(kPipeFormWalllayersSource, flexAlignLeftCenter);
+    g.setColAlignment(kPipeFormWalllayersApply, flexAlignCenterCenter);
+    for (int c = kPipeFormWalllayersConductivity; c <= kConvection; ++c) g.setColAlignment(c, flexAlignRightCenter);
     for (int c = 0; c < 7; ++c) g.setFixedAlignment(c, flexAlignCenterBottom);
     g.setColWidth(0, 1800);
-    g.setColWidth(kSource, 2000);
-    g.setColWidth(kConductivity, 2700);
-    g.setColWidth(kThickness, 1200);
+    g.setColWidth(kPipeFormWalllayersSource, 2000);
+    g.setColWidth(kPipeFormWalllayersConductivity, 2700);
+    g.setColWidth(kPipeFormWalllayersThickness, 1200);
     g.setColWidth(kConvection, 1500);
     UpdateInsulationLayerCount();
     g.select(1, 1);
@@ -163,41 +163,41 @@ void PipeForm::ShowWallLayers() {
     for (int16_t r = 1; r <= 6; ++r) {
         const CHTResistance& layer = w.HTResistance(r);
         if (r >= 3 && r <= 5) g.setRowData(r, layer.InternalResistanceFlag ? 1 : 0);
-        g.setCellCheck(r, kApply, layer.Applied ? flexChecked : flexUnchecked);
+        g.setCellCheck(r, kPipeFormWalllayersApply, layer.Applied ? flexChecked : flexUnchecked);
         g.setTextMatrix(r, kAreaRatio, CommonNumbers::textOfSingle(layer.HTAreaRatio));
         if (r >= 2 && r <= 5) {
             const int16_t source = layer.ConductivitySourceType >= 0 && layer.ConductivitySourceType <= 2
                                        ? layer.ConductivitySourceType
                                        : 0;
-            g.setTextMatrix(r, kSource, GetConductivitySourceText(source));
+            g.setTextMatrix(r, kPipeFormWalllayersSource, GetConductivitySourceText(source));
             const std::string& name = layer.ConductivitySourceName();
             const bool named = CommonStrings::IsStringDefined(name);
             // A name the catalog or the library no longer holds shows as a value still to be given.
             auto asUserSpecified = [&] {
-                g.setTextMatrix(r, kSource, kUserSpecified);
-                g.setTextMatrix(r, kConductivity, "");
+                g.setTextMatrix(r, kPipeFormWalllayersSource, kUserSpecified);
+                g.setTextMatrix(r, kPipeFormWalllayersConductivity, "");
             };
             if (source == 0) {
-                g.setTextMatrix(r, kConductivity, numberOrEmpty(layer.Conductivity));
+                g.setTextMatrix(r, kPipeFormWalllayersConductivity, numberOrEmpty(layer.Conductivity));
             } else if (!named) {
-                g.setTextMatrix(r, kConductivity, "");
+                g.setTextMatrix(r, kPipeFormWalllayersConductivity, "");
             } else if (source == 2) {
                 if (CUSTOM::FindInsulationByName(name) <= 0) asUserSpecified();
-                else g.setTextMatrix(r, kConductivity, name);
+                else g.setTextMatrix(r, kPipeFormWalllayersConductivity, name);
             } else if (r == 2) {
-                g.setTextMatrix(r, kConductivity, name);
+                g.setTextMatrix(r, kPipeFormWalllayersConductivity, name);
             } else {
                 const CPipeType* type = SelectedCatalogType();
                 if (!type || type->NumInsulationDataSets() == 0) asUserSpecified();
-                else if (type->InsulationDataSetIndex(name, -1, true) > 0) g.setTextMatrix(r, kConductivity, name);
-                else g.setTextMatrix(r, kConductivity, type->InsulationDataSetDefault());
+                else if (type->InsulationDataSetIndex(name, -1, true) > 0) g.setTextMatrix(r, kPipeFormWalllayersConductivity, name);
+                else g.setTextMatrix(r, kPipeFormWalllayersConductivity, type->InsulationDataSetDefault());
             }
-            g.setTextMatrix(r, kThickness, numberOrEmpty(layer.Thickness()));
+            g.setTextMatrix(r, kPipeFormWalllayersThickness, numberOrEmpty(layer.Thickness()));
         }
     }
     const CHTResistance& inner = w.HTResistance(1);
     const int16_t innerSource = inner.ConductivitySourceType == 1 ? 1 : 0;
-    g.setTextMatrix(1, kSource, GetConvectionSourceText(innerSource));
+    g.setTextMatrix(1, kPipeFormWalllayersSource, GetConvectionSourceText(innerSource));
     if (innerSource == 1)
         g.setTextMatrix(1, kConvection, inner.ConvectionCoeff < 0
                                             ? FLUID::GetHeatTransferCorrelationName(
@@ -226,20 +226,20 @@ void PipeForm::CollectWallLayers() {
         CHTResistance layer;
         layer.CopyMeFrom(w.HTResistance(r));
         if (r >= 3 && r <= 5) layer.InternalResistanceFlag = g.rowData(r) != 0;
-        layer.Applied = g.cellCheck(r, kApply) == flexChecked;
+        layer.Applied = g.cellCheck(r, kPipeFormWalllayersApply) == flexChecked;
         layer.HTAreaRatio = CommonNumbers::ParseSingle(g.textMatrix(r, kAreaRatio));
         if (r >= 2 && r <= 5) {
-            layer.Thickness(CommonNumbers::ParseSingle(g.textMatrix(r, kThickness)));
+            layer.Thickness(CommonNumbers::ParseSingle(g.textMatrix(r, kPipeFormWalllayersThickness)));
             layer.ThicknessUnits(TextBasics::trimmed(CMB_ThicknessUnits.text()));
-            layer.ConductivitySourceType = conductivitySourceCode(g.textMatrix(r, kSource));
+            layer.ConductivitySourceType = conductivitySourceCode(g.textMatrix(r, kPipeFormWalllayersSource));
             if (layer.ConductivitySourceType == 0) {
-                layer.Conductivity = CommonNumbers::ParseSingle(g.textMatrix(r, kConductivity));
+                layer.Conductivity = CommonNumbers::ParseSingle(g.textMatrix(r, kPipeFormWalllayersConductivity));
             } else {
                 layer.Conductivity = -1;
-                layer.ConductivitySourceName(g.textMatrix(r, kConductivity));
+                layer.ConductivitySourceName(g.textMatrix(r, kPipeFormWalllayersConductivity));
             }
         } else if (r == 1) {
-            layer.ConductivitySourceType = convectionSourceCode(g.textMatrix(1, kSource));
+            layer.ConductivitySourceType = convectionSourceCode(g.textMatrix(1, kPipeFormWalllayersSource));
             layer.ConvectionCoeff = layer.ConductivitySourceType == 0
                                         ? CommonNumbers::ParseSingle(g.textMatrix(1, kConvection))
                                         : static_cast<float>(
@@ -255,7 +255,7 @@ int PipeForm::CountInsulationLayers() const {
     const Grid& g = GRD_HeatTransfer;
     int n = 3;
     for (int r = 5; r >= 3; --r) {
-        if (g.cellCheck(r, kApply) == flexChecked) break;
+        if (g.cellCheck(r, kPipeFormWalllayersApply) == flexChecked) break;
         --n;
     }
     return n;
@@ -286,8 +286,8 @@ void PipeForm::CMB_NumInsulations_Click() {
         g.setRowHidden(r, !shown);
         g.setRowData(r, shown && k <= entry.internal ? 1 : 0);
         // A shown layer is ticked; one that the user unticked inside the count stays as it is while loading.
-        if (!shown) g.setCellCheck(r, kApply, flexUnchecked);
-        else if (!showingLayers_) g.setCellCheck(r, kApply, flexChecked);
+        if (!shown) g.setCellCheck(r, kPipeFormWalllayersApply, flexUnchecked);
+        else if (!showingLayers_) g.setCellCheck(r, kPipeFormWalllayersApply, flexChecked);
     }
     LBL_InternalInsulation.setVisible(position >= 4);
     UpdateWallLayerCaptions();
@@ -298,21 +298,21 @@ void PipeForm::CMB_NumInsulations_Click() {
 bool PipeForm::IsWallLayerCellEditable(int row, int col) const {
     if (row < 1 || row > 6 || col < 1 || col > 6) return false;
     switch (col) {
-        case kApply:
-        case kSource:
+        case kPipeFormWalllayersApply:
+        case kPipeFormWalllayersSource:
         case kAreaRatio: return true;
-        case kConductivity:
-            if (row == 2) return conductivitySourceCode(GRD_HeatTransfer.textMatrix(2, kSource)) == 0;
+        case kPipeFormWalllayersConductivity:
+            if (row == 2) return conductivitySourceCode(GRD_HeatTransfer.textMatrix(2, kPipeFormWalllayersSource)) == 0;
             return row >= 3 && row <= 5;
-        case kThickness: {
+        case kPipeFormWalllayersThickness: {
             if (row < 2 || row > 5) return false;
             // A catalog thickness is not typed over.
             if (row == 2) {
                 const CPipeType* type = SelectedCatalogType();
                 return !(type && type->WallThicknessFeet() > 0);
             }
-            return !(conductivitySourceCode(GRD_HeatTransfer.textMatrix(row, kSource)) == 1 &&
-                     CatalogInsulationThicknessFeet(GRD_HeatTransfer.textMatrix(row, kConductivity)) > 0);
+            return !(conductivitySourceCode(GRD_HeatTransfer.textMatrix(row, kPipeFormWalllayersSource)) == 1 &&
+                     CatalogInsulationThicknessFeet(GRD_HeatTransfer.textMatrix(row, kPipeFormWalllayersConductivity)) > 0);
         }
         case kConvection: return row == 1 || row == 6;
         default: return false;
@@ -320,23 +320,23 @@ bool PipeForm::IsWallLayerCellEditable(int row, int col) const {
 }
 
 bool PipeForm::IsWallLayerCellList(int row, int col) const {
-    if (col == kApply || !IsWallLayerCellEditable(row, col)) return false;
-    if (col == kSource) return true;
-    if (col == kConductivity && row >= 3 && row <= 5)
-        return conductivitySourceCode(GRD_HeatTransfer.textMatrix(row, kSource)) != 0;
-    return col == kConvection && row == 1 && convectionSourceCode(GRD_HeatTransfer.textMatrix(1, kSource)) == 1;
+    if (col == kPipeFormWalllayersApply || !IsWallLayerCellEditable(row, col)) return false;
+    if (col == kPipeFormWalllayersSource) return true;
+    if (col == kPipeFormWalllayersConductivity && row >= 3 && row <= 5)
+        return conductivitySourceCode(GRD_HeatTransfer.textMatrix(row, kPipeFormWalllayersSource)) != 0;
+    return col == kConvection && row == 1 && convectionSourceCode(GRD_HeatTransfer.textMatrix(1, kPipeFormWalllayersSource)) == 1;
 }
 
 void PipeForm::GRD_HeatTransfer_BeforeEdit(EventArgs& e) {
     Grid& g = GRD_HeatTransfer;
     if (e.row >= 0 && e.row < g.rows() && e.col >= 0 && e.col < g.cols()) g.setCellPicture(e.row, e.col, "");
     g.setComboList("");
-    if (e.col == kApply) return;
+    if (e.col == kPipeFormWalllayersApply) return;
     if (!IsWallLayerCellEditable(e.row, e.col) || formUsage_ == Junction::kUsageReadOnly) {
         e.cancel = true;
         return;
     }
-    if (e.col == kSource) {
+    if (e.col == kPipeFormWalllayersSource) {
         std::string list = kUserSpecified;
         if (e.row == 1) {
             list = "Correlation|" + kUserSpecified;
@@ -350,8 +350,8 @@ void PipeForm::GRD_HeatTransfer_BeforeEdit(EventArgs& e) {
                    (catalog ? kMaterialDatabase + "|" : std::string()) + kUserSpecified;
         }
         g.setComboList(list);
-    } else if (e.col == kConductivity && IsWallLayerCellList(e.row, e.col)) {
-        const int16_t source = conductivitySourceCode(g.textMatrix(e.row, kSource));
+    } else if (e.col == kPipeFormWalllayersConductivity && IsWallLayerCellList(e.row, e.col)) {
+        const int16_t source = conductivitySourceCode(g.textMatrix(e.row, kPipeFormWalllayersSource));
         const CPipeType* type = SelectedCatalogType();
         g.setComboList(source == 1 ? (type ? type->InsulationComboString() : std::string())
                                    : PIPEMod::BuildInsulationListSorted());
@@ -376,32 +376,32 @@ void PipeForm::GRD_HeatTransfer_ComboCloseUp(EventArgs& e) {
         informAndBeep(message);
         g.setTextMatrix(e.row, e.col, kUserSpecified);
         g.setEditText(kUserSpecified);
-        g.setTextMatrix(e.row, kConductivity, "");
+        g.setTextMatrix(e.row, kPipeFormWalllayersConductivity, "");
     };
-    if (e.col == kSource && e.row == 1) {
+    if (e.col == kPipeFormWalllayersSource && e.row == 1) {
         g.setTextMatrix(1, kConvection,
                         convectionSourceCode(chosen) == 1 ? FLUID::GetHeatTransferCorrelationName(-1) : std::string());
-    } else if (e.col == kSource && e.row == 2) {
+    } else if (e.col == kPipeFormWalllayersSource && e.row == 2) {
         if (conductivitySourceCode(chosen) == 1) {
             if (!CatalogMaterialHasConductivity()) {
                 backToUserSpecified("No conductivity data exist for this pipe material. Use the tools in the Pipe "
                                     "Material Database to add conductivity data.");
             } else {
                 const CThermalProperties properties = MaterialThermalProperties(*SelectedCatalogMaterial());
-                g.setTextMatrix(2, kConductivity, properties.NumCurveFitConsts(1) == 1
+                g.setTextMatrix(2, kPipeFormWalllayersConductivity, properties.NumCurveFitConsts(1) == 1
                                                       ? CommonNumbers::textOfSingle(properties.CurveFitConstant(1, 0))
                                                       : std::string("From Database"));
                 FillLayerThicknessFromCatalog(2);
             }
         } else if (conductivitySourceCode(chosen) == 0) {
-            g.setTextMatrix(2, kConductivity, "");
+            g.setTextMatrix(2, kPipeFormWalllayersConductivity, "");
         }
-    } else if (e.col == kSource && e.row >= 3 && e.row <= 5) {
+    } else if (e.col == kPipeFormWalllayersSource && e.row >= 3 && e.row <= 5) {
         const int16_t source = conductivitySourceCode(chosen);
         if (source == 1) {
             const CPipeType* type = SelectedCatalogType();
             if (type && type->NumInsulationDataSets() > 0) {
-                g.setTextMatrix(e.row, kConductivity, type->InsulationDataSetAndDatabaseDefault());
+                g.setTextMatrix(e.row, kPipeFormWalllayersConductivity, type->InsulationDataSetAndDatabaseDefault());
                 FillLayerThicknessFromCatalog(e.row);
             } else {
                 backToUserSpecified("No insulation data sets exist for this pipe material. Use the tools in the "
@@ -409,16 +409,16 @@ void PipeForm::GRD_HeatTransfer_ComboCloseUp(EventArgs& e) {
             }
         } else if (source == 2) {
             if (PipesState().NumInsulations > 0 && PipesState().Insulations.size() > 1) {
-                g.setTextMatrix(e.row, kConductivity, PipesState().Insulations[1].Name);
+                g.setTextMatrix(e.row, kPipeFormWalllayersConductivity, PipesState().Insulations[1].Name);
             } else {
                 backToUserSpecified("No insulation custom data exists. Use the tools on the Database menu to create "
                                     "an insulation database.");
             }
         } else {
-            g.setTextMatrix(e.row, kConductivity, "");
+            g.setTextMatrix(e.row, kPipeFormWalllayersConductivity, "");
         }
-    } else if (e.col == kConductivity && e.row >= 2 && e.row <= 5 &&
-               conductivitySourceCode(g.textMatrix(e.row, kSource)) == 1) {
+    } else if (e.col == kPipeFormWalllayersConductivity && e.row >= 2 && e.row <= 5 &&
+               conductivitySourceCode(g.textMatrix(e.row, kPipeFormWalllayersSource)) == 1) {
         FillLayerThicknessFromCatalog(e.row);
     }
     RefreshWallLayerGrid();
@@ -438,13 +438,13 @@ void PipeForm::FillLayerThicknessFromCatalog(int row) {
         const CPipeType* type = SelectedCatalogType();
         if (!type) return;
         feet = type->WallThicknessFeet();
-    } else if (row >= 3 && row <= 5 && conductivitySourceCode(g.textMatrix(row, kSource)) == 1) {
-        feet = CatalogInsulationThicknessFeet(g.textMatrix(row, kConductivity));
+    } else if (row >= 3 && row <= 5 && conductivitySourceCode(g.textMatrix(row, kPipeFormWalllayersSource)) == 1) {
+        feet = CatalogInsulationThicknessFeet(g.textMatrix(row, kPipeFormWalllayersConductivity));
     } else {
         return;
     }
     const float thickness = feet * Units::GetLengthFactorFromFeet(CMB_ThicknessUnits.text());
-    if (thickness > 0) g.setTextMatrix(row, kThickness, CommonNumbers::textOfSingle(thickness));
+    if (thickness > 0) g.setTextMatrix(row, kPipeFormWalllayersThickness, CommonNumbers::textOfSingle(thickness));
 }
 
 void PipeForm::ApplyThicknessUnits() {
@@ -458,9 +458,9 @@ void PipeForm::GRD_HeatTransfer_ValidateEdit(EventArgs& e) {
     Grid& g = GRD_HeatTransfer;
     const std::string text = TextBasics::trimmed(g.editText());
     if (text.empty()) return;
-    const bool numeric = (e.col == kConductivity && conductivitySourceCode(g.textMatrix(e.row, kSource)) == 0) ||
-                         e.col == kThickness || e.col == kAreaRatio || (e.col == kConvection && e.row == 6) ||
-                         (e.col == kConvection && e.row == 1 && convectionSourceCode(g.textMatrix(1, kSource)) == 0);
+    const bool numeric = (e.col == kPipeFormWalllayersConductivity && conductivitySourceCode(g.textMatrix(e.row, kPipeFormWalllayersSource)) == 0) ||
+                         e.col == kPipeFormWalllayersThickness || e.col == kAreaRatio || (e.col == kConvection && e.row == 6) ||
+                         (e.col == kConvection && e.row == 1 && convectionSourceCode(g.textMatrix(1, kPipeFormWalllayersSource)) == 0);
     if (!numeric) return;
     std::string message;
     if (!CommonNumbers::isNumericText(text))
@@ -483,22 +483,22 @@ void PipeForm::HighlightWallLayerGrid() {
     if (g.rows() < 7) return;
     const int32_t h = Junction::GetHighlightBackColor();
     auto mark = [&](int r, int c) {
-        const bool on = highlight_ && g.cellCheck(r, kApply) == flexChecked;
+        const bool on = highlight_ && g.cellCheck(r, kPipeFormWalllayersApply) == flexChecked;
         g.setCellBackColor(r, c, r, c, on ? h : kWindowBackground);
     };
     for (int r = 2; r <= 5; ++r) {
-        if (IsWallLayerCellEditable(r, kThickness)) mark(r, kThickness);
-        else g.setCellBackColor(r, kThickness, r, kThickness, kLightGrey);
-        if (!IsWallLayerCellEditable(r, kConductivity))
-            g.setCellBackColor(r, kConductivity, r, kConductivity, kLightGrey);
-        else if (conductivitySourceCode(g.textMatrix(r, kSource)) == 0)
-            mark(r, kConductivity);
+        if (IsWallLayerCellEditable(r, kPipeFormWalllayersThickness)) mark(r, kPipeFormWalllayersThickness);
+        else g.setCellBackColor(r, kPipeFormWalllayersThickness, r, kPipeFormWalllayersThickness, kLightGrey);
+        if (!IsWallLayerCellEditable(r, kPipeFormWalllayersConductivity))
+            g.setCellBackColor(r, kPipeFormWalllayersConductivity, r, kPipeFormWalllayersConductivity, kLightGrey);
+        else if (conductivitySourceCode(g.textMatrix(r, kPipeFormWalllayersSource)) == 0)
+            mark(r, kPipeFormWalllayersConductivity);
         else
-            g.setCellBackColor(r, kConductivity, r, kConductivity, kWindowBackground);
+            g.setCellBackColor(r, kPipeFormWalllayersConductivity, r, kPipeFormWalllayersConductivity, kWindowBackground);
     }
     for (int r = 1; r <= 6; ++r) mark(r, kAreaRatio);
     mark(6, kConvection);
-    if (convectionSourceCode(g.textMatrix(1, kSource)) == 0) mark(1, kConvection);
+    if (convectionSourceCode(g.textMatrix(1, kPipeFormWalllayersSource)) == 0) mark(1, kConvection);
     else g.setCellBackColor(1, kConvection, 1, kConvection, kWindowBackground);
 }
 

@@ -31,7 +31,7 @@ namespace {
 constexpr int kCv = 0;
 constexpr int kConstantK = 1;
 
-float numberOf(const TextBox& box) {
+float cvLossValveFormNumberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
 }
@@ -287,7 +287,7 @@ void CvLossValveForm::CollectLossData() {
     CvLossValveType& v = valve();
     const int index = LossIndex();
     v.LossType = static_cast<int16_t>(index);
-    if (TypedLoss(index)) v.LossValueUser(numberOf(TXT_Loss));
+    if (TypedLoss(index)) v.LossValueUser(cvLossValveFormNumberOf(TXT_Loss));
     else v.LossValueUser(0);
     if (index == kConstantK) {
         v.FD = 0;
@@ -296,15 +296,15 @@ void CvLossValveForm::CollectLossData() {
         v.IDUnits("None");
     }
     if (index == kCv) {
-        v.FD = std::max(0.0f, numberOf(TXT_FD));
-        v.FL = std::max(0.0f, numberOf(TXT_FL));
+        v.FD = std::max(0.0f, cvLossValveFormNumberOf(TXT_FD));
+        v.FL = std::max(0.0f, cvLossValveFormNumberOf(TXT_FL));
         float id = 0;
         std::string unit;
         valveDiameter.read(id, unit);
         // A diameter of zero or less is none.
         v.ID(id > 0 ? id : 0);
         v.IDUnits(id > 0 ? unit : std::string("None"));
-        v.RestrictedArea(std::max(0.0f, numberOf(TXT_xt)));
+        v.RestrictedArea(std::max(0.0f, cvLossValveFormNumberOf(TXT_xt)));
         v.RestrictedAreaUnits("None");
     } else {
         float area = 0;

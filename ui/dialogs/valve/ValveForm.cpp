@@ -46,14 +46,14 @@ const JunctionFormLayout kValveLayout{"ValveForm",
                                        "  No&tes  ", "  &Status  "},
                                       554};
 
-constexpr int32_t kOptionalGreen = 0xC0FFC0;
+constexpr int32_t kValveFormOptionalGreen = 0xC0FFC0;
 constexpr int kCvModel = 0;
-constexpr int kConstantK = 1;
+constexpr int kValveFormConstantK = 1;
 constexpr int kVariableK = 2;
 constexpr int kCurve = 3;
 constexpr int kOpenPct = 6;
 
-float numberOf(const TextBox& box) {
+float valveFormNumberOf(const TextBox& box) {
     const std::string text = TextBasics::trimmed(box.text());
     return text.empty() ? 0.0f : CommonNumbers::ParseSingle(text);
 }
@@ -193,7 +193,7 @@ ValveForm::ValveForm(Model model)
     OpenPctGrid::SetupEditMenu(ABR_LocalPctOpen);
     BTN_EditPctOpenGrid.on(Event::Click, [this](EventArgs&) { BTN_EditPctOpenGrid_Click(); });
     PIC_PctOpenButton.on(Event::Click, [this](EventArgs&) { BTN_EditPctOpenGrid_Click(); });
-    LBL_OpenPctOptionalData.setBackColor(kOptionalGreen);
+    LBL_OpenPctOptionalData.setBackColor(kValveFormOptionalGreen);
     for (const char* step : {"1", "2", "5", "10", "20", "25"}) CMB_AutofillGrid.AddItem(step);
     CMB_AutofillGrid.setText("10");
     GRD_PctOpen.setEditable(true);
@@ -302,7 +302,7 @@ void ValveForm::OPT_Loss_Click(int index) {
         for (Control* c : cvSet) c->setVisible(false);
         BTN_CVInfo.setEnabled(false);
         CommonControls::SetFrameControlsEnabled(*this, FRM_RestrictedArea, true, false, false);
-        if (index == kConstantK) {
+        if (index == kValveFormConstantK) {
             if (!Loading()) v.CurveFitType = 1;
             Junction::SetLossConstantsControls(*this, 0);
             LBL_Loss.setCaption("&K:");
@@ -349,15 +349,15 @@ void ValveForm::OPT_ValveSource_Click(int index) {
         CHK_Special_Click();
         ShowCurveTabs(true, false);
         SelectOption(OPT_Loss, -1);
-        OPT_Loss[kConstantK].setValue(true);
-        OPT_Loss_Click(kConstantK);
+        OPT_Loss[kValveFormConstantK].setValue(true);
+        OPT_Loss_Click(kValveFormConstantK);
         LBL_GenericValveMessage.setVisible(false);
         return;
     }
     FillHandbookValveList();
     SelectOption(OPT_Loss, -1);
-    OPT_Loss[kConstantK].setValue(true);
-    OPT_Loss_Click(kConstantK);
+    OPT_Loss[kValveFormConstantK].setValue(true);
+    OPT_Loss_Click(kValveFormConstantK);
     for (int i : {kCvModel, kVariableK, kCurve, kOpenPct}) OPT_Loss[i].setEnabled(false);
     FRM_ValveDef.setVisible(true);
     CHK_Special.setValue(vbUnchecked);
@@ -396,8 +396,8 @@ void ValveForm::ApplyHandbookValve() {
             diameter = static_cast<float>(model_.PipeList().Pipes[static_cast<size_t>(pipe)].IDFeet(0));
     }
     SelectOption(OPT_Loss, -1);
-    OPT_Loss[kConstantK].setValue(true);
-    OPT_Loss_Click(kConstantK);
+    OPT_Loss[kValveFormConstantK].setValue(true);
+    OPT_Loss_Click(kValveFormConstantK);
     if (diameter < 0 && item->Source == 1 && HandbookSelected()) LBL_GenericValveMessage.setVisible(true);
     // The item is asked for the diameter found above (no pipe of the list is its own), as the valve's run asks it.
     TXT_Loss.setText(CommonNumbers::textOfSingle(Junction::ValveLossFromPipe(CMB_GenericValves.itemData(at), diameter, 1.0f)));
@@ -412,8 +412,8 @@ void ValveForm::CHK_Special_Click() {
     }
     if (OPT_Loss[kCvModel].value()) {
         OPT_Loss[kCvModel].setValue(false);
-        OPT_Loss[kConstantK].setValue(true);
-        OPT_Loss_Click(kConstantK);
+        OPT_Loss[kValveFormConstantK].setValue(true);
+        OPT_Loss_Click(kValveFormConstantK);
     }
     OPT_Loss[kCvModel].setCaption("Cv (A&NSI/ISA)");
     BTN_CVInfo.setVisible(true);
@@ -499,7 +499,7 @@ void ValveForm::TXT_PctOpen_LostFocus() {
     // The look-up reads the table as it stands in the dialog, edits included.
     CRawDataSet table;
     TableToOpenPct(table);
-    const float pct = numberOf(TXT_PctOpen);
+    const float pct = valveFormNumberOf(TXT_PctOpen);
     TXT_Loss.setText(CommonNumbers::textOfSingle(table.GetInterpolatedValue(pct, 1, true, false)));
     const float xt = table.GetInterpolatedValue(pct, 3, true, false);
     TXT_xt.setText(xt > 0 && xt <= 1 ? CommonNumbers::textOfSingle(xt) : std::string());
@@ -560,7 +560,7 @@ void ValveForm::ShowJctData() {
             if (v.LossValueUser() > 0 && v.SpecialLossType <= 0)
                 TXT_Loss.setText(CommonNumbers::textOfSingle(v.LossValueUser()));
             break;
-        case kConstantK: TXT_Loss.setText(CommonNumbers::textOfSingle(v.LossValueUser())); break;
+        case kValveFormConstantK: TXT_Loss.setText(CommonNumbers::textOfSingle(v.LossValueUser())); break;
         case kOpenPct:
             if (v.LossValueUser() > 0) TXT_Loss.setText(CommonNumbers::textOfSingle(v.LossValueUser()));
             if (v.PctOpen > 0) TXT_PctOpen.setText(CommonNumbers::textOfSingle(v.PctOpen));
@@ -611,7 +611,7 @@ bool ValveForm::ValidateForm() {
         failed |= CommonControls::ValidateNumericTextRange(TXT_FL, "FL", 0, 1, 1, 0);
         failed |= CommonControls::ValidateNumericTextRange(TXT_FD, "FD", 0, 1, 1, 0);
         failed |= valveDiameter.refused();
-    } else if (model == kConstantK) {
+    } else if (model == kValveFormConstantK) {
         failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Loss Factor", 0, 0, 0, 2);
     }
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);
@@ -654,10 +654,10 @@ void ValveForm::CollectJctData() {
     switch (v.LossType) {
     case kCvModel:
     case kOpenPct:
-        v.LossValueUser(numberOf(TXT_Loss));
-        v.PctOpen = v.LossType == kOpenPct ? numberOf(TXT_PctOpen) : 0.0f;
+        v.LossValueUser(valveFormNumberOf(TXT_Loss));
+        v.PctOpen = v.LossType == kOpenPct ? valveFormNumberOf(TXT_PctOpen) : 0.0f;
         break;
-    case kConstantK: v.LossValueUser(numberOf(TXT_Loss)); break;
+    case kValveFormConstantK: v.LossValueUser(valveFormNumberOf(TXT_Loss)); break;
     default: v.LossValueUser(0); break;
     }
     if (!exit) {
@@ -675,10 +675,10 @@ void ValveForm::CollectJctData() {
     }
     CollectBaseArea(v);
     if (v.LossType == kCvModel || v.LossType == kOpenPct) {
-        v.XTUser(std::max(0.0f, numberOf(TXT_xt)));
+        v.XTUser(std::max(0.0f, valveFormNumberOf(TXT_xt)));
         v.RestrictedAreaUnits("None");
-        v.FD = std::max(0.0f, numberOf(TXT_FD));
-        v.FL = std::max(0.0f, numberOf(TXT_FL));
+        v.FD = std::max(0.0f, valveFormNumberOf(TXT_FD));
+        v.FL = std::max(0.0f, valveFormNumberOf(TXT_FL));
         float id = 0;
         std::string unit;
         valveDiameter.read(id, unit);
@@ -743,7 +743,7 @@ void ValveForm::PaintHighlight(bool on) {
         TXT_PctOpen.setBackColor(fill);
         TXT_Loss.setBackColor(vbButtonFace);
         TXT_xt.setBackColor(vbButtonFace);
-    } else if (model == kConstantK) {
+    } else if (model == kValveFormConstantK) {
         TXT_Loss.setBackColor(fill);
     }
 }

@@ -51,7 +51,7 @@ void cancelOnCloseBox(Form& form) {
     });
 }
 
-WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
+WorkspaceActions* workspaceViewFormsActions() { return WorkspaceActionsLink::get(); }
 
 // The width of the control's average character, in twips: the unit of a list's tab stops is a quarter of it.
 int averageCharacter(const Control& control) {
@@ -258,7 +258,7 @@ void WorkspaceDisplayForm::selectRows(bool pipes, int index) {
 }
 
 void WorkspaceDisplayForm::ok() {
-    WorkspaceActions* a = actions();
+    WorkspaceActions* a = workspaceViewFormsActions();
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
         const auto p = static_cast<int16_t>(LST_ShowPipes.itemData(i));
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
@@ -374,7 +374,7 @@ SizeForm::SizeForm() : Form("SizeForm", "Workspace Size") {
         DrawPageGrid();
     });
     BTN_OK.on(Event::Click, [this](EventArgs&) {
-        if (WorkspaceActions* a = actions()) a->SetWorkspacePages(pagesAcross_, pagesDown_);
+        if (WorkspaceActions* a = workspaceViewFormsActions()) a->SetWorkspacePages(pagesAcross_, pagesDown_);
         Unload();
     });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) {
@@ -386,7 +386,7 @@ SizeForm::SizeForm() : Form("SizeForm", "Workspace Size") {
 SizeForm::~SizeForm() { platform::canvas::paintBoxWith(PIC_Size, nullptr); }
 
 void SizeForm::InitPageGrid() {
-    if (WorkspaceActions* a = actions()) a->WorkspacePages(pagesAcross_, pagesDown_, pageMaxAcross_, pageMaxDown_);
+    if (WorkspaceActions* a = workspaceViewFormsActions()) a->WorkspacePages(pagesAcross_, pagesDown_, pageMaxAcross_, pageMaxDown_);
     const Screen& display = screen();
     if (display.width() > 0) {
         const int d = static_cast<int>(std::lround(static_cast<double>(PIC_Size.width()) * display.height() /
@@ -525,7 +525,7 @@ void ScaleWSForm::ok() {
         return;
     COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     WORKMOD::edit::markModelChanged(model_, false);
-    if (WorkspaceActions* a = actions()) {
+    if (WorkspaceActions* a = workspaceViewFormsActions()) {
         a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
         a->SetSaveLastViewFlag(false);
     }
