@@ -92,13 +92,13 @@ bool ModelRunShell::SaveOutputPdf(const std::string& path) { return PrintOutputW
 bool ModelRunShell::PrintOutput() { return PrintOutputWindow(form_.model(), {}); }
 
 std::string ModelRunShell::ScenarioOutputFileName(const Model& model) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     const CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
     return active ? active->ScenarioOutputFileName() : std::string();
 }
 
 void ModelRunShell::SetScenarioOutputFileName(const Model& model, const std::string& name) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     if (CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr)
         active->ScenarioOutputFileName(name);
 }

@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         clearModel();
         model.SystemProperties() = savedProperties_;
-        FilesModuleState& files = model.Files();
+        FilesModelModuleState& files = model.Files();
         files.SolutionControl = savedControl_;
         files.TransientControl = savedTransient_;
         files.OutputControl = savedOutput_;

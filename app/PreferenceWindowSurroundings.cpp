@@ -90,7 +90,7 @@ bool loadDatabaseSection(int16_t index, int16_t section) {
 // --- Output Control ---
 
 int16_t OutputControlWindowSurroundings::CurrentScenarioNumber(const Model& model) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     return files.ScenarioManager && files.ScenarioManager->CurrentNumber() > 0 ? files.ScenarioManager->CurrentNumber() : int16_t{1};
 }
 
@@ -141,7 +141,7 @@ std::vector<OutputControlSurroundings::OutputObject> OutputControlWindowSurround
             objects.push_back({i, pipe.NumberAndName(true, 1, false), pipe.ShowInOutput, pipe.Number()});
         }
     } else {
-        const JunctionsModuleState& junctions = model.JunctionList();
+        const JunctionsModelModuleState& junctions = model.JunctionList();
         for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
             if (const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get())
                 objects.push_back({i, jct->NumberAndName(true, 1, false), jct->ShowInOutput, jct->Number()});
@@ -154,7 +154,7 @@ std::vector<OutputControlSurroundings::OutputObject> OutputControlWindowSurround
 void OutputControlWindowSurroundings::SetShowInOutput(const Model& model, int16_t kind, int32_t index, bool on) {
     if (index < 1) return;
     PipeListModuleState& pipes = model.PipeList();
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     if (kind == kPipeKind) {
         if (index <= pipes.NumPipes && static_cast<size_t>(index) < pipes.Pipes.size()) pipes.Pipes[static_cast<size_t>(index)].ShowInOutput = on;
     } else if (index <= junctions.NumJcts && static_cast<size_t>(index) < junctions.Junctions.size() && junctions.Junctions[static_cast<size_t>(index)]) {

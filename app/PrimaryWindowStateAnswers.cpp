@@ -109,7 +109,7 @@ void PrimaryWindowStateAnswers::SetToolboxTooltips(bool on) {
 void PrimaryWindowStateAnswers::SetJunctionTooltips(bool on) {
     WorkspaceForm* workspace = SHELL::WorkspaceWindow();
     if (workspace == nullptr) return;
-    const JunctionsModuleState& junctions = workspace->model().JunctionList();
+    const JunctionsModelModuleState& junctions = workspace->model().JunctionList();
     for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j) {
         const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(j)].get();
         if (jct == nullptr || jct->ImageIndex <= 0 || !workspace->IMG_Junction.exists(jct->ImageIndex)) continue;

@@ -196,11 +196,11 @@ public:
 // them: the pipes and the dialog that ask hold no model, so each question reads the open one's junctions.
 class OpenModelJunctionEnds final : public JunctionEnds {
 protected:
-    JunctionsModuleState& junctions() const override { return OpenModel().JunctionList(); }
+    JunctionsModelModuleState& junctions() const override { return OpenModel().JunctionList(); }
 };
 class OpenModelJunctionFluidNames final : public JunctionFluidNames {
 protected:
-    JunctionsModuleState& junctions() const override { return OpenModel().JunctionList(); }
+    JunctionsModelModuleState& junctions() const override { return OpenModel().JunctionList(); }
 };
 // The pipes the junctions read outside a run: the junction code asks with no model, so each question reads the
 // open one's (a run stands its own model's in).

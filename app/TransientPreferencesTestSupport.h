@@ -26,10 +26,10 @@ public:
     void ReadVqkPreferences(OptimizationControlRecord& record) override {
         if (installed_) installed_->ReadVqkPreferences(record);
     }
-    void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) override {
+    void LoadOutputPreferences(FilesModelModuleState& files, OutputControlRecord& record) override {
         if (installed_) installed_->LoadOutputPreferences(files, record);
     }
-    void LoadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace,
+    void LoadVisualReportPreferences(const FilesModelModuleState& files, const WorkspacePreferences& workspace,
                                      VisualReportControlRecord& record) override {
         if (installed_) installed_->LoadVisualReportPreferences(files, workspace, record);
     }

@@ -209,7 +209,7 @@ public:
         }
         model.Document().ModelName = path;
         Timed t(phases.setUp);
-        FilesModuleState& files = model.Files();
+        FilesModelModuleState& files = model.Files();
         if (files.ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
             std::string scenario = files.ScenarioManager->CurrentPathName();
             files.ScenarioManager->LoadNewScenario(model, scenario, false);
@@ -219,7 +219,7 @@ public:
     bool ModelReady(const Model& model) override {
         Timed t(phases.setUp);
         PipeListModuleState& pipes = model.PipeList();
-        JunctionsModuleState& junctions = model.JunctionList();
+        JunctionsModelModuleState& junctions = model.JunctionList();
         modelObjects = static_cast<double>(pipes.NumPipes) + static_cast<double>(junctions.NumJcts);
         for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
             pipes.Pipes[static_cast<size_t>(p)].IsPipeDefined(false);

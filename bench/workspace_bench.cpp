@@ -59,7 +59,7 @@ struct Workspace {
 // A fresh model of n junctions and n pipes, nothing selected: the model in use, which the junction layer fills.
 void generate(const Model& model, int32_t n) {
     PipeListModuleState& pipes = model.PipeList();
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     // each run has a window of its own, whose label array starts empty
     WorkspaceWindowState().NumObjectLabels = 0;
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
@@ -134,7 +134,7 @@ BENCHMARK(SelectObjectsInBox)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond
 void ReadEveryObjectOnce(benchmark::State& state) {
     Workspace w;
     generate(w.form.model(), static_cast<int32_t>(state.range(0)));
-    const JunctionsModuleState& junctions = w.form.model().JunctionList();
+    const JunctionsModelModuleState& junctions = w.form.model().JunctionList();
     const PipeListModuleState& pipes = w.form.model().PipeList();
     for (auto _ : state) {
         int32_t selected = 0;

@@ -51,7 +51,7 @@ void LookUpEveryObjectByNumber(benchmark::State& state) {
     // The model in use: the look-ups by number read it.
     const Model model = OpenModel();
     PipeListModuleState& pipes = model.PipeList();
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     pipes.Pipes.assign(1, CPipe{});
     junctions.Junctions.assign(1, std::make_shared<CJctCommon>());
     for (int16_t i = 1; i <= n; ++i) {

@@ -37,7 +37,7 @@ ModelPieces& DocumentPieces() {
 void StartAsModelInUse(ModelPieces& pieces) {
     // Each piece's settings are copied whole, so a setting added to one cannot be forgotten here.
     static_cast<PipesModelSettings&>(pieces.Pipes) = PipesModelState();
-    FilesModuleState& files = pieces.Files;
+    FilesModelModuleState& files = pieces.Files;
     static_cast<FilesModelSettings&>(files) = OpenModel().Files();
     files.ScenarioManager = std::make_unique<CScenarioManager>(ModelFromPieces(pieces));
     static_cast<FoundationModelSettings&>(pieces.Foundation) = FoundationModelState();

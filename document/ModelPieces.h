@@ -27,9 +27,9 @@ struct ModelPieces {
     PipeListModuleState PipeList;
     // The pipe groups, the static-pressure option and the preference records the model's file chooses.
     PipesModelModuleState Pipes;
-    JunctionsModuleState Junctions;
+    JunctionsModelModuleState Junctions;
     // The scenarios, the output and solution control, the settings records and the output catalogues chosen.
-    FilesModuleState Files;
+    FilesModelModuleState Files;
     // The flow tolerance type and the raw data sets.
     FoundationModelModuleState Foundation;
     FluidsModelModuleState Fluids;
@@ -70,8 +70,8 @@ public:
     ModelPiecesInUse& operator=(const ModelPiecesInUse&) = delete;
 
     // One pointer per piece, in the order of ModelPieces.
-    using Pointers = std::tuple<ModelDocument*, PipeListModuleState*, PipesModelModuleState*, JunctionsModuleState*,
-                                FilesModuleState*, FoundationModelModuleState*, FluidsModelModuleState*,
+    using Pointers = std::tuple<ModelDocument*, PipeListModuleState*, PipesModelModuleState*, JunctionsModelModuleState*,
+                                FilesModelModuleState*, FoundationModelModuleState*, FluidsModelModuleState*,
                                 ChemLib::MixtureModuleState*, ResultsModelModuleState*, Units::UnitsModelModuleState*>;
 
 private:

@@ -87,10 +87,10 @@ std::string CScenario::modelFilePath() const {
     return owner_.manager ? owner_.manager->OwnModel().Document().ModelFilePath : std::string();
 }
 
-FilesModuleState& CScenario::files() const {
+FilesModelModuleState& CScenario::files() const {
     // A scenario outside any tree belongs to no model: its output lists are read against catalogues of their own,
     // never against the open model's.
-    static FilesModuleState noModel;
+    static FilesModelModuleState noModel;
     return manager() ? manager()->Files() : noModel;
 }
 

@@ -20,12 +20,12 @@
 #include "foundation/CDynArray.h"
 #include "model/pipes/PipeSection.h"
 
-struct JunctionsModuleState;
+struct JunctionsModelModuleState;
 struct PipesModelModuleState;
 
 // One entry a scenario list shows: the text and the scenario's index in the manager.
 class CScenarioManager;
-struct FilesModuleState;
+struct FilesModelModuleState;
 class Model;
 
 struct ScenarioListItem {
@@ -173,10 +173,10 @@ public:
     // Rewrites the complete records in today's layout by parsing each into a scratch object with the file's
     // version; a junction type this program does not offer becomes a branch. A record that cannot be read
     // stays as it was. The scratch junction stands at position 0 of the model's junctions while it works.
-    void RebuildFullDataStrings(JunctionsModuleState& junctions, PipesModelModuleState& pipeGroups, int16_t OrigFileAppNum,
+    void RebuildFullDataStrings(JunctionsModelModuleState& junctions, PipesModelModuleState& pipeGroups, int16_t OrigFileAppNum,
                                 float OrigFileVer);
     // Old check-valve lines become today's records, against the parent lists the manager has just built.
-    void ConvertJctsInScenario(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups);
+    void ConvertJctsInScenario(JunctionsModelModuleState& junctions, const PipesModelModuleState& pipeGroups);
 
     // --- checks at the end of a load with objects; 0, or -1 when the user stopped the load ---
     // Junctions made from user components are compared with the connected component databases.
@@ -342,7 +342,7 @@ private:
     std::string modelFilePath() const;
     // The files piece of the model whose tree holds this scenario: its output catalogues are the ones the
     // scenario's output lists are read against.
-    FilesModuleState& files() const;
+    FilesModelModuleState& files() const;
     // The workspace preferences of the model whose tree holds this scenario.
     const WorkspacePreferences& workspacePrefs() const;
     void releaseFullDataStrings();

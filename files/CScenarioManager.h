@@ -16,9 +16,9 @@
 class CScenario;
 struct ScenarioListItem;
 class CRawDataManager;
-struct JunctionsModuleState;
+struct JunctionsModelModuleState;
 struct PipesModelModuleState;
-struct FilesModuleState;
+struct FilesModelModuleState;
 
 class CScenarioManager {
 public:
@@ -31,7 +31,7 @@ public:
     // lives as long as a manager (the tag registers) starts afresh with a new one.
     int64_t Serial() const { return serial_; }
     const Model& OwnModel() const { return model_; }
-    FilesModuleState& Files() const { return model_.Files(); }
+    FilesModelModuleState& Files() const { return model_.Files(); }
     CScenarioManager(const CScenarioManager&) = delete;
     CScenarioManager& operator=(const CScenarioManager&) = delete;
 
@@ -199,8 +199,8 @@ private:
     void SetFullDataForTree(int16_t scenarioIndex, int16_t OrigFileAppNum, float OrigFileVer,
                             std::vector<int16_t>& visitOrder);
     // The model's junctions lend their position 0 to the scratch junction that writes the converted records.
-    void ConvertAllScenarioJcts(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups);
-    void ConvertScenarioJctsAndChildren(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups,
+    void ConvertAllScenarioJcts(JunctionsModelModuleState& junctions, const PipesModelModuleState& pipeGroups);
+    void ConvertScenarioJctsAndChildren(JunctionsModelModuleState& junctions, const PipesModelModuleState& pipeGroups,
                                         int16_t scenarioIndex, std::vector<int16_t>& visited);
     std::vector<int16_t> childrenOf(int16_t scenarioIndex) const;
     // Every scenario's inherited and own records, from the lines read, parents before children.
@@ -230,7 +230,7 @@ public:
 class ScenarioRawDataModel : public ScenarioModel {
 public:
     // The scenarios are the ones the records hold at each call: the records may get a new scenario manager.
-    ScenarioRawDataModel(FilesModuleState& files, RawDataJunctionSource* junctions)
+    ScenarioRawDataModel(FilesModelModuleState& files, RawDataJunctionSource* junctions)
         : files_(&files), junctions_(junctions) {}
 
     int16_t NumScenarios() const override;
@@ -249,6 +249,6 @@ public:
 private:
     CScenarioManager* manager() const;
 
-    FilesModuleState* files_;
+    FilesModelModuleState* files_;
     RawDataJunctionSource* junctions_;
 };

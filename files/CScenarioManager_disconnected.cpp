@@ -23,7 +23,7 @@ void applyDesignResults(const Model& model, bool undo) {
     if (design && model.Files().OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(undo);
     if (design && design->GoalSeekInUse()) design->ApplyGoalSeekValues(undo);
     if (ModelAnalysisType() != kSteadyStateAnalysis) return;
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
         if (junctions.Junctions[static_cast<size_t>(i)]) junctions.Junctions[static_cast<size_t>(i)]->TransferSolverValuesToUser(1, 0, undo);
 }

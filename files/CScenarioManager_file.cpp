@@ -467,14 +467,14 @@ void CScenarioManager::SetFullDataForTree(int16_t scenarioIndex, int16_t OrigFil
     }
 }
 
-void CScenarioManager::ConvertAllScenarioJcts(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups) {
+void CScenarioManager::ConvertAllScenarioJcts(JunctionsModelModuleState& junctions, const PipesModelModuleState& pipeGroups) {
     NumParentJcts = 0;
     std::vector<int16_t> visited;
     ConvertScenarioJctsAndChildren(junctions, pipeGroups, 1, visited);
     BuildParentData(0, false);
 }
 
-void CScenarioManager::ConvertScenarioJctsAndChildren(JunctionsModuleState& junctions,
+void CScenarioManager::ConvertScenarioJctsAndChildren(JunctionsModelModuleState& junctions,
                                                       const PipesModelModuleState& pipeGroups, int16_t scenarioIndex,
                                                       std::vector<int16_t>& visited) {
     // Parents before children; a scenario is converted once even if a malformed file lists it twice.

@@ -268,7 +268,7 @@ TEST_F(ScenarioTree, ListsTheTreeDepthFirst) {
 // A scenario asks the manager that holds it for its children, not the model in use's.
 TEST_F(ScenarioTree, AManagerHeldAsideListsItsOwnTree) {
     addChild(kBase, "Open only");
-    FilesModuleState heldFiles;
+    FilesModelModuleState heldFiles;
     CScenarioManager held(modelInUseWithFiles(heldFiles));
     held.AddScenario("Held", kBase + "/Held", kBase, "", false, false);
     held.AddScenario("Deeper", kBase + "/Held/Deeper", kBase + "/Held", "", false, false);

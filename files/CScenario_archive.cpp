@@ -69,7 +69,7 @@ int16_t targetOf(const std::string& line, int16_t position, NumberAt numberAt, I
 
 void CScenario::ArchiveData(const Model& model, bool createNewSet, const std::vector<PipeOptimizedSize>& designs) {
     const PipeListModuleState& pipes = model.PipeList();
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     ScenarioSolverServices* solver = Link<ScenarioSolverServices>::get();
     auto& tables = Archive.Lines;
     if (Archive.NumArchiveSets == 0) {
@@ -140,7 +140,7 @@ void CScenario::ArchiveData(const Model& model, bool createNewSet, const std::ve
 
 void CScenario::UnarchiveData(const Model& model, int16_t setNumber, bool legsOnly) {
     PipeListModuleState& pipes = model.PipeList();
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     if (Archive.NumArchiveSets == 0) return;
     ScenarioSolverServices* solver = Link<ScenarioSolverServices>::get();
     try {

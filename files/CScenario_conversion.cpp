@@ -25,7 +25,7 @@ std::string withTypeCode(const std::string& record, int16_t jctType) {
 
 // The junction record as a scratch junction of that type parses and writes it; "" when it cannot be read.
 // The scratch junction stands at position 0 while it works, where a type object looks for its junction.
-std::string rebuiltJunctionRecord(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups,
+std::string rebuiltJunctionRecord(JunctionsModelModuleState& junctions, const PipesModelModuleState& pipeGroups,
                                   const std::string& record, int16_t jctType, float fileVersion) {
     if (junctions.Junctions.empty()) junctions.Junctions.resize(1);
     auto scratch = std::make_shared<CJctCommon>();
@@ -61,7 +61,7 @@ std::string rebuiltPipeRecord(PipesModelModuleState& pipeGroups, const std::stri
 
 }  // namespace
 
-void CScenario::RebuildFullDataStrings(JunctionsModuleState& junctions, PipesModelModuleState& pipeGroups, int16_t,
+void CScenario::RebuildFullDataStrings(JunctionsModelModuleState& junctions, PipesModelModuleState& pipeGroups, int16_t,
                                        float OrigFileVer) {
     if (junctions.NumJcts == 0) junctions.Junctions.resize(1);
     for (int16_t i = 1; i <= NumScenarioJctsTotal && static_cast<size_t>(i) < fullJctLines_.size(); ++i) {
@@ -83,7 +83,7 @@ void CScenario::RebuildFullDataStrings(JunctionsModuleState& junctions, PipesMod
     }
 }
 
-void CScenario::ConvertJctsInScenario(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups) {
+void CScenario::ConvertJctsInScenario(JunctionsModelModuleState& junctions, const PipesModelModuleState& pipeGroups) {
     CScenarioManager* manager = this->manager();
     if (manager == nullptr) return;
     std::fill(jctUsed_.begin(), jctUsed_.end(), false);

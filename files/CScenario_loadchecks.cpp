@@ -118,7 +118,7 @@ int16_t ask(ScenarioLoadCheckWindows* windows, const std::string& caption, const
 }  // namespace
 
 int16_t CScenario::CheckCustomJunctions(const Model& model) {
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     if (FoundationState().BatchMode) return 0;
     std::map<std::string, std::string> componentData;  // by the component's name as written
     std::vector<int16_t> loaded;
@@ -182,7 +182,7 @@ int16_t CScenario::CheckCustomJunctions(const Model& model) {
 
 int16_t CScenario::CheckUndefinedFittingsAndLosses(const Model& model) {
     PipeListModuleState& pipes = model.PipeList();
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     ScenarioLoadCheckWindows* windows = Link<ScenarioLoadCheckWindows>::get();
     std::vector<std::string> listed;
     for (int16_t k = 1; k <= pipes.NumPipes && static_cast<size_t>(k) < pipes.Pipes.size(); ++k) {

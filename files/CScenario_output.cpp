@@ -58,7 +58,7 @@ bool tableDiffers(bool full, const OutputOrderList& own, const OutputOrderList& 
     return false;
 }
 
-void buildTable(KeyLineBuilder& b, const FilesModuleState& files, const OutputTable& t, const OR& own, const OR& parent) {
+void buildTable(KeyLineBuilder& b, const FilesModelModuleState& files, const OutputTable& t, const OR& own, const OR& parent) {
     const OutputParamCatalogue& catalogue = files.*(t.catalogue);
     if (!tableDiffers(b.full(), own.*(t.list), parent.*(t.list), catalogue)) return;
     std::vector<std::string> units;
@@ -115,7 +115,7 @@ bool idListDiffers(const ParameterIdList& a, const ParameterIdList& b) {
 void CScenario::UpdateCurrentScenarioOutputData(bool forceFullBuild) {
     const OR& o = ScenarioOutputControl;
     const OR& p = ParentOutputControl;
-    const FilesModuleState& files = this->files();
+    const FilesModelModuleState& files = this->files();
     KeyLineBuilder b(isFullBuild(forceFullBuild));
     for (const OutputTable& t : kTablesBeforeCost) buildTable(b, files, t, o, p);
     for (const SwitchKey& s : kCostSwitches) b.add(s.key, integer(o.*(s.field)), o.*(s.field) != p.*(s.field));
@@ -223,7 +223,7 @@ void CScenario::ApplyScenarioOutputData(int16_t scenarioIndex, OutputControlReco
 }
 
 void CScenario::SetOutputDataSameAsParent(const Model& model, int16_t level) const {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     const OR& p = ParentOutputControl;
     OR& w = files.OutputControl;
     auto doLevel = [level](int16_t n) { return level == 0 || level == n; };
@@ -369,7 +369,7 @@ void CScenario::SetVRDataSameAsParent(const Model& model, int16_t level, int16_t
 void CScenario::objectsSameAsParent(const Model& model, bool pipeShow, bool jctShow, bool labels) {
     const CScenarioManager* manager = model.Files().ScenarioManager.get();
     PipeListModuleState& pipes = model.PipeList();
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     if (manager == nullptr) return;
     // An object the parent does not have keeps its own values.
     for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i) {

@@ -208,7 +208,7 @@ void CScenario::finishScenarioUDTs(bool includeCurrentScenario) {
 }
 
 void CScenario::RecordSettingsFromWorkingModel(const Model& model) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     AnalysisType = files.AnalysisType;
     VqkAccess = files.VqkAccess;
     ScenarioSolutionControl = files.SolutionControl;
@@ -233,7 +233,7 @@ void CScenario::RecordSettingsFromWorkingModel(const Model& model) {
 }
 
 void CScenario::LoadSettingsIntoWorkingModel(const Model& model) const {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     // The run is steady or extended-time as the model says, whatever the model before it was.
     files.AnalysisType = AnalysisType;
     files.VqkAccess = VqkAccess;

@@ -70,7 +70,7 @@ struct FilesModelSettings {
 
 // The file module's piece of a model: its settings, and what a model has of its own (its scenario tree and the
 // current scenario's junction differences).
-struct FilesModuleState : FilesModelSettings {
+struct FilesModelModuleState : FilesModelSettings {
     // The working list of junction differences of the current scenario.
     JctDeltaList JctDeltas;
     // The model's scenario tree, null before a model.

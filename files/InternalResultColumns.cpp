@@ -44,7 +44,7 @@ int16_t InternalParameterOfPipeParameter(int16_t pipeParamId) {
 }
 
 void SetupInternalResultColumns(const Model& model) {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     files.InternalColumnOrder.assign(kNumInternalParams + 1, 0);
     files.NumInternalColumns = 1;
     files.InternalColumnOrder[1] = 1;

@@ -34,7 +34,7 @@ CPipe* Model::PipeAt(int32_t index) const { return ::PipeAt(*pipes_, index); }
 CJctCommon* Model::JunctionAt(int32_t index) const { return ::JunctionAt(*junctions_, index); }
 
 Model OpenModel() {
-    return Model(ModelPieceInUse<PipeListModuleState>::get(), ModelPieceInUse<JunctionsModuleState>::get(),
-                 ModelPieceInUse<FilesModuleState>::get(), FluidsModelState().SystemProperties, Document(),
+    return Model(ModelPieceInUse<PipeListModuleState>::get(), ModelPieceInUse<JunctionsModelModuleState>::get(),
+                 ModelPieceInUse<FilesModelModuleState>::get(), FluidsModelState().SystemProperties, Document(),
                  PipesModelState(), FoundationModelState(), Units::UnitsModelState());
 }

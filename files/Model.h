@@ -11,8 +11,8 @@
 // read by nearly half of the sources, and the pieces' own headers cost several times what the handle does. A
 // source that reads inside a piece includes that piece's header.
 struct PipeListModuleState;
-struct JunctionsModuleState;
-struct FilesModuleState;
+struct JunctionsModelModuleState;
+struct FilesModelModuleState;
 struct SystemPropertiesRecord;
 struct ModelDocument;
 struct PipesModelModuleState;
@@ -34,7 +34,7 @@ class CJctCommon;
 // property library, which stand above the files.
 class Model {
 public:
-    Model(PipeListModuleState& pipes, JunctionsModuleState& junctions, FilesModuleState& files,
+    Model(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, FilesModelModuleState& files,
           SystemPropertiesRecord& systemProperties, ModelDocument& document, PipesModelModuleState& pipeGroups,
           FoundationModelModuleState& foundation, Units::UnitsModelModuleState& units)
         : pipes_(&pipes), junctions_(&junctions), files_(&files), systemProperties_(&systemProperties),
@@ -43,9 +43,9 @@ public:
     // The pipes at positions 1..NumPipes (position 0 the scratch pipe).
     PipeListModuleState& PipeList() const { return *pipes_; }
     // The junctions at positions 1..NumJcts, with the per-type lists beside them.
-    JunctionsModuleState& JunctionList() const { return *junctions_; }
+    JunctionsModelModuleState& JunctionList() const { return *junctions_; }
     // The records the model file holds: scenarios, output and solution control, the output catalogues chosen.
-    FilesModuleState& Files() const { return *files_; }
+    FilesModelModuleState& Files() const { return *files_; }
     // The fluid settings: source, fluids, property models, acceleration, reference conditions. A run copies
     // them at its set-up and solves with its copy.
     SystemPropertiesRecord& SystemProperties() const { return *systemProperties_; }
@@ -87,8 +87,8 @@ public:
 
 private:
     PipeListModuleState* pipes_;
-    JunctionsModuleState* junctions_;
-    FilesModuleState* files_;
+    JunctionsModelModuleState* junctions_;
+    FilesModelModuleState* files_;
     SystemPropertiesRecord* systemProperties_;
     ModelDocument* document_;
     PipesModelModuleState* pipeGroups_;

@@ -136,7 +136,7 @@ std::string GetDeltaKindName(int16_t kind) {
     }
 }
 
-std::string GetDeltaDescription(const FilesModuleState& files, int16_t index) {
+std::string GetDeltaDescription(const FilesModelModuleState& files, int16_t index) {
     if (index < 0 || index >= static_cast<int16_t>(files.JctDeltas.Entries.size())) return "";
     const JctDeltaEntry& entry = files.JctDeltas.Entries[index];
     return GetDeltaKindName(entry.DeltaType) + " (" + trimmed(entry.DeltaUnits) + ") " +
@@ -153,12 +153,12 @@ void RenumberDeltaEntries(JctDeltaList& list, int16_t oldNumber, int16_t newNumb
     }
 }
 
-void RenumberDeltaObject(FilesModuleState& files, int16_t oldNumber, int16_t newNumber) {
+void RenumberDeltaObject(FilesModelModuleState& files, int16_t oldNumber, int16_t newNumber) {
     RenumberDeltaEntries(files.JctDeltas, oldNumber, newNumber);
     if (files.ScenarioManager) files.ScenarioManager->ChangeJctDeltaTags(oldNumber, newNumber);
 }
 
-void RemoveDeltasWithMissingObjects(FilesModuleState& files) {
+void RemoveDeltasWithMissingObjects(FilesModelModuleState& files) {
     const JunctionNumberLookup* junctions = Link<JunctionNumberLookup>::get();
     if (junctions == nullptr) return;
     std::vector<JctDeltaEntry> kept;

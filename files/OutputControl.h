@@ -161,18 +161,18 @@ public:
     virtual bool JunctionExists(int16_t number) const = 0;
 };
 
-struct FilesModuleState;
+struct FilesModelModuleState;
 
 namespace OUTPUT {
 
 std::string GetDeltaKindName(int16_t kind);
 // The model's junction difference at that position (0: the scratch entry), as the output control lists it.
-std::string GetDeltaDescription(const FilesModuleState& files, int16_t index);
+std::string GetDeltaDescription(const FilesModelModuleState& files, int16_t index);
 // Renumbers one list; the sign of each entry stays.
 void RenumberDeltaEntries(JctDeltaList& list, int16_t oldNumber, int16_t newNumber);
 // Renumbers the model's working list and every scenario's list of its scenario manager.
-void RenumberDeltaObject(FilesModuleState& files, int16_t oldNumber, int16_t newNumber);
+void RenumberDeltaObject(FilesModelModuleState& files, int16_t oldNumber, int16_t newNumber);
 // Without a registered lookup no entry is removed.
-void RemoveDeltasWithMissingObjects(FilesModuleState& files);
+void RemoveDeltasWithMissingObjects(FilesModelModuleState& files);
 
 }  // namespace OUTPUT

@@ -21,7 +21,7 @@ private:
     std::set<int16_t> numbers_;
 };
 
-void setDeltas(FilesModuleState& files, const std::vector<JctDeltaEntry>& entries) {
+void setDeltas(FilesModelModuleState& files, const std::vector<JctDeltaEntry>& entries) {
     files.JctDeltas.resize(static_cast<int16_t>(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) files.JctDeltas.Entries[i + 1] = entries[i];
 }
@@ -33,7 +33,7 @@ TEST(JunctionDifferences, KindNames) {
 }
 
 TEST(JunctionDifferences, Descriptions) {
-    FilesModuleState files;
+    FilesModelModuleState files;
     setDeltas(files, {{1, "psid", 12, -15}, {36, " feet ", -3, 4}, {12, "deg. F", 5, 6}});
     EXPECT_EQ(OUTPUT::GetDeltaDescription(files, 1), "dP (psid) J12(in)->J15(out)");
     EXPECT_EQ(OUTPUT::GetDeltaDescription(files, 2), "dEl (feet) J3(out)->J4(in)");
@@ -43,10 +43,10 @@ TEST(JunctionDifferences, Descriptions) {
 
 // The renumbered model is the one handed, its scenarios included; the model in use keeps its numbers.
 TEST(JunctionDifferences, RenumberingKeepsSignsAndReachesEveryScenarioOfTheHandedModel) {
-    FilesModuleState& inUse = ModelPieceInUse<FilesModuleState>::get();
+    FilesModelModuleState& inUse = ModelPieceInUse<FilesModelModuleState>::get();
     const JctDeltaList inUseBefore = inUse.JctDeltas;
     setDeltas(inUse, {{1, "psid", 15, 15}});
-    FilesModuleState files;
+    FilesModelModuleState files;
     files.ScenarioManager = std::make_unique<CScenarioManager>(modelInUseWithFiles(files));
     files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.resize(1);
     files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1] = {1, "psid", 15, 15};
@@ -71,7 +71,7 @@ TEST(JunctionDifferences, EntriesOfDeletedJunctionsAreRemovedInOrder) {
         {{1, 4, 5, 9}, {c}},
     };
     for (const auto& t : cases) {
-        FilesModuleState files;
+        FilesModelModuleState files;
         setDeltas(files, {a, b, c});
         ExistingJunctions junctions(t.existing);
         Link<JunctionNumberLookup>::Scoped link(&junctions);
@@ -80,7 +80,7 @@ TEST(JunctionDifferences, EntriesOfDeletedJunctionsAreRemovedInOrder) {
         for (size_t i = 0; i < t.expected.size(); ++i) EXPECT_EQ(files.JctDeltas.Entries[i + 1], t.expected[i]);
         EXPECT_GE(files.JctDeltas.Entries.size(), 6u);
     }
-    FilesModuleState files;
+    FilesModelModuleState files;
     ExistingJunctions none({});
     Link<JunctionNumberLookup>::Scoped link(&none);
     OUTPUT::RemoveDeltasWithMissingObjects(files);

@@ -49,7 +49,7 @@ TEST_F(OutputNamesTest, NextFreeResultsFileName) {
 TEST_F(OutputNamesTest, NamesTakenAreTheHandedScenarioManagersOnly) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_1.out");
     manager().Scenario(1)->ScenarioOutputFileName("Pipeline_1");
-    FilesModuleState otherFiles;
+    FilesModelModuleState otherFiles;
     const Model otherModel = modelInUseWithFiles(otherFiles);
     otherFiles.ScenarioManager = std::make_unique<CScenarioManager>(otherModel);
     CScenarioManager& other = *otherFiles.ScenarioManager;

@@ -812,7 +812,7 @@ namespace OUTPUT {
 
 void BuildOutputParameterCatalogue(const Model& model) {
     namespace O = OutputObjType;
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     buildBase({&files.PipeOutputParams, 152, O::Pipe, kPipeRows, -1});
     buildBase({&files.JctOutputParams, 63, O::Junction, kJctRows, -1});
     buildBase({&files.PipeSectionOutputParams, 28, O::PipeSection, kPipeSectionRows, -1});

@@ -39,11 +39,11 @@ bool isShown(const OutputParamCatalogue& catalogue, int16_t id) {
 }
 
 // The tables whose selection the output control form saves and restores: the steady tables but the tank table.
-OutputParamCatalogue FilesModuleState::* const kSavedTables[] = {
-    &FilesModuleState::PipeOutputParams,      &FilesModuleState::JctOutputParams,
-    &FilesModuleState::CompressorOutputParams, &FilesModuleState::ValveOutputParams,
-    &FilesModuleState::HeatExchOutputParams,   &FilesModuleState::OptPipeOutputParams,
-    &FilesModuleState::CostReportOutputParams, &FilesModuleState::PipeHeatTransferOutputParams};
+OutputParamCatalogue FilesModelModuleState::* const kSavedTables[] = {
+    &FilesModelModuleState::PipeOutputParams,      &FilesModelModuleState::JctOutputParams,
+    &FilesModelModuleState::CompressorOutputParams, &FilesModelModuleState::ValveOutputParams,
+    &FilesModelModuleState::HeatExchOutputParams,   &FilesModelModuleState::OptPipeOutputParams,
+    &FilesModelModuleState::CostReportOutputParams, &FilesModelModuleState::PipeHeatTransferOutputParams};
 
 }  // namespace
 
@@ -51,7 +51,7 @@ bool IsPipeParameterShown(const Model& model, int16_t id) { return isShown(model
 bool IsJunctionParameterShown(const Model& model, int16_t id) { return isShown(model.Files().JctOutputParams, id); }
 
 void SaveOrRestoreOutputSelections(const Model& model, int16_t action) {
-    for (OutputParamCatalogue FilesModuleState::*member : kSavedTables) {
+    for (OutputParamCatalogue FilesModelModuleState::*member : kSavedTables) {
         OutputParamCatalogue& table = model.Files().*member;
         for (int16_t id = 1; id <= table.size(); ++id) table.Params[id].SetTempVariables(action);
     }
@@ -74,7 +74,7 @@ void ValidateListedUnits(OutputParamCatalogue& catalogue, const OutputOrderList&
 }
 
 void ValidateOutputParameterUnits(const Model& model) {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     OutputControlRecord& o = files.OutputControl;
     ValidateListedUnits(files.PipeOutputParams, o.PipeTableParams);
     ValidateListedUnits(files.JctOutputParams, o.JctTableParams);

@@ -174,8 +174,8 @@ TEST_F(OutputParameters, SavingAndRestoringCoversTheSteadyTablesButTanks) {
 // model in use are left alone.
 TEST_F(OutputParameters, AHeldModelsCataloguesAreTheOnesReadAndRestored) {
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    auto files = std::make_unique<FilesModuleState>();
+    JunctionsModelModuleState junctions;
+    auto files = std::make_unique<FilesModelModuleState>();
     SystemPropertiesRecord system;
     testsupport::ModelOfItsOwn beside;
     const Model held = beside.modelOf(pipes, junctions, *files, system);

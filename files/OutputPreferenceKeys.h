@@ -15,7 +15,7 @@ struct OutputTable {
     const char* orderKey;
     const char* unitsKey;
     OutputOrderList OutputControlRecord::*list;
-    OutputParamCatalogue FilesModuleState::*catalogue;
+    OutputParamCatalogue FilesModelModuleState::*catalogue;
     // The catalogue's own order stands in when the key is missing (the pipe, junction and heat transfer tables).
     bool builtInWhenMissing;
 };
@@ -28,19 +28,19 @@ struct SwitchKey {
 };
 
 inline const OutputTable kTablesBeforeCost[] = {
-    {"Pipe Data Order", "Pipe Data Units", &OutputRecord::PipeTableParams, &FilesModuleState::PipeOutputParams, true},
-    {"Junction Data Order", "Junction Data Units", &OutputRecord::JctTableParams, &FilesModuleState::JctOutputParams, true},
+    {"Pipe Data Order", "Pipe Data Units", &OutputRecord::PipeTableParams, &FilesModelModuleState::PipeOutputParams, true},
+    {"Junction Data Order", "Junction Data Units", &OutputRecord::JctTableParams, &FilesModelModuleState::JctOutputParams, true},
     {"Compressor Summary Order", "Compressor Summary Units", &OutputRecord::CompressorSummaryParams,
-     &FilesModuleState::CompressorOutputParams, false},
-    {"Valve Summary Order", "Valve Summary Units", &OutputRecord::ValveSummaryParams, &FilesModuleState::ValveOutputParams, false},
-    {"Hex Summary Order", "Hex Summary Units", &OutputRecord::HeatExchSummaryParams, &FilesModuleState::HeatExchOutputParams, false},
-    {"Tank Summary Order", "Tank Summary Units", &OutputRecord::TankSummaryParams, &FilesModuleState::TankOutputParams, false},
+     &FilesModelModuleState::CompressorOutputParams, false},
+    {"Valve Summary Order", "Valve Summary Units", &OutputRecord::ValveSummaryParams, &FilesModelModuleState::ValveOutputParams, false},
+    {"Hex Summary Order", "Hex Summary Units", &OutputRecord::HeatExchSummaryParams, &FilesModelModuleState::HeatExchOutputParams, false},
+    {"Tank Summary Order", "Tank Summary Units", &OutputRecord::TankSummaryParams, &FilesModelModuleState::TankOutputParams, false},
     {"Pipe Optimization Order", "Pipe Optimization Units", &OutputRecord::PipeOptimizationParams,
-     &FilesModuleState::OptPipeOutputParams, false},
-    {"Cost Report Order", "Cost Report Units", &OutputRecord::CostReportParams, &FilesModuleState::CostReportOutputParams, false},
+     &FilesModelModuleState::OptPipeOutputParams, false},
+    {"Cost Report Order", "Cost Report Units", &OutputRecord::CostReportParams, &FilesModelModuleState::CostReportOutputParams, false},
 };
 inline const OutputTable kHeatTransferTable{"Pipe HT Data Order", "Pipe HT Data Units",
-                                            &OutputRecord::PipeHeatTransferParams, &FilesModuleState::PipeHeatTransferOutputParams,
+                                            &OutputRecord::PipeHeatTransferParams, &FilesModelModuleState::PipeHeatTransferOutputParams,
                                             true};
 
 // The value of an order key: the ids joined by commas, or "0" for a table whose columns the user removed. A reader

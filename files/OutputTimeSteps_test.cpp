@@ -89,8 +89,8 @@ TEST_F(OutputTimes, TheTimeTextIsThatOfTheModelHanded) {
     model.Files().OutputControl.TimeFormat = "minutes";
     OUTPUT::SetOutputTimeUnitsIndex(model);
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord system;
     files.OutputControl.TimeFormat = "2";
     testsupport::ModelOfItsOwn beside;

@@ -179,7 +179,7 @@ std::vector<int16_t> displayOrderList(const OutputParamCatalogue& catalogue) {
     return ids;
 }
 
-void readTable(KeyLineReader& reader, FilesModuleState& files, const OutputTable& t, OR& record,
+void readTable(KeyLineReader& reader, FilesModelModuleState& files, const OutputTable& t, OR& record,
                IOFILES::OutputDefaultsFlag flag) {
     OutputParamCatalogue& catalogue = files.*(t.catalogue);
     std::string value;
@@ -376,7 +376,7 @@ std::vector<int16_t> BuiltInOutputOrder(const OutputParamCatalogue& catalogue) {
     return ids;
 }
 
-void ReadOutputControlSection(FilesModuleState& files, OutputDefaultsFlag defaultsFlag, OutputControlRecord& record,
+void ReadOutputControlSection(FilesModelModuleState& files, OutputDefaultsFlag defaultsFlag, OutputControlRecord& record,
                               std::string& errorText) {
     KeyLineReader reader;
     std::string value;
@@ -410,7 +410,7 @@ void ReadOutputControlSection(FilesModuleState& files, OutputDefaultsFlag defaul
     errorText.clear();
 }
 
-void ReadVisualReportPreferenceValues(const FilesModuleState& files, int16_t, VisualReportControlRecord& record,
+void ReadVisualReportPreferenceValues(const FilesModelModuleState& files, int16_t, VisualReportControlRecord& record,
                                       const std::string& parentShowOptions, std::string& errorText) {
     errorText = "Building Visual Report Control Data";
     KeyLineReader reader;
@@ -612,7 +612,7 @@ std::string Location(float x, float y) { return CommonNumbers::fileTextOfSingle(
 
 namespace COMPDATA {
 
-void LoadOutputPrefDefaults(FilesModuleState& files, OutputControlRecord& record) {
+void LoadOutputPrefDefaults(FilesModelModuleState& files, OutputControlRecord& record) {
     struct Table {
         OutputOrderList OR::*list;
         OutputParamCatalogue* catalogue;

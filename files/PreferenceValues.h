@@ -10,7 +10,7 @@
 #include "files/ScenarioKeyRules.h"
 #include "files/SettingsRecords.h"
 
-struct FilesModuleState;
+struct FilesModelModuleState;
 struct OutputControlRecord;
 struct OutputParamCatalogue;
 
@@ -49,7 +49,7 @@ enum class OutputDefaultsFlag : int16_t {
 };
 // Reads the output control keys into the record and the model's parameter catalogues; the error text is cleared
 // at the end (the junction difference lists are the scenario block's own).
-void ReadOutputControlSection(FilesModuleState& files, OutputDefaultsFlag defaultsFlag, OutputControlRecord& record,
+void ReadOutputControlSection(FilesModelModuleState& files, OutputDefaultsFlag defaultsFlag, OutputControlRecord& record,
                               std::string& errorText);
 // The built-in order of a catalogue: parameters with a built-in place that can be shown, by that place.
 std::vector<int16_t> BuiltInOutputOrder(const OutputParamCatalogue& catalogue);
@@ -58,7 +58,7 @@ std::vector<int16_t> BuiltInOutputOrder(const OutputParamCatalogue& catalogue);
 // scenario's inherited options); the error text starts as "Building Visual Report Control Data" and is
 // empty after a complete read, else it names the key that stopped the reading. The parameter lists are checked
 // against the model's catalogues.
-void ReadVisualReportPreferenceValues(const FilesModuleState& files, int16_t unused, VisualReportControlRecord& record,
+void ReadVisualReportPreferenceValues(const FilesModelModuleState& files, int16_t unused, VisualReportControlRecord& record,
                                       const std::string& parentShowOptions, std::string& errorText);
 
 // One key line: its key and its value text.
@@ -107,6 +107,6 @@ namespace COMPDATA {
 // system, the format switches, the title, the general section switches. The tank summary list and the cost
 // report formatting keep what the record held, unless the cost layer's set-up of the cost report for the current
 // objective category resets them. The model's catalogues take the built-in places and units.
-void LoadOutputPrefDefaults(FilesModuleState& files, OutputControlRecord& record);
+void LoadOutputPrefDefaults(FilesModelModuleState& files, OutputControlRecord& record);
 
 }  // namespace COMPDATA

@@ -246,7 +246,7 @@ TEST_F(OutputSection, OrderListsPlaceTheirParametersAndStopAtAnEmptyField) {
 // leaves the model in use's as they were.
 TEST_F(OutputSection, OrderListsFillTheCataloguesOfTheFilesPieceHanded) {
     model.Files().PipeOutputParams.param(3)->Units = "None";
-    auto held = std::make_unique<FilesModuleState>();
+    auto held = std::make_unique<FilesModelModuleState>();
     held->PipeOutputParams = model.Files().PipeOutputParams;
     OutputControlRecord record;
     std::string error;

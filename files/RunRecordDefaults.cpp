@@ -8,7 +8,7 @@
 namespace ScenarioRecordDefaults {
 
 void SetRunRecordDefaults(const Model& model) {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     COMPDATA::SetSolutionControlDefaults(files.SolutionControl);
     COMPDATA::SetTimeControlDefaults(files.TransientControl);
     SetCostSettingsDefaults(files.CostSettings);

@@ -442,7 +442,7 @@ TEST_F(DifferenceRules, AScenarioConvertsItsOldCheckValveLinesAgainstItsParent) 
     old.AddStoredLine(SD::kJunction, jct(10, 6, "Own,1,3,0,feet,2,7,8,RDS1,1,0,gpm,feet", 16, 1));
     old.AddStoredLine(SD::kJunction, jct(3, 7, "Plain", 16, 2));
     manager().BuildParentData(child, false);
-    JunctionsModuleState junctions;
+    JunctionsModelModuleState junctions;
     old.ConvertJctsInScenario(junctions, PipesModelState());
     // A difference that makes the old valve a relief valve is kept as a difference of the new type.
     EXPECT_EQ(SD::GetRecordNumber(old.ScenarioJctData(1, false)), 21);
@@ -458,10 +458,10 @@ TEST_F(DifferenceRules, AScenarioConvertsItsOldCheckValveLinesAgainstItsParent) 
 // The scratch junction that writes an older file's records in today's layout stands at position 0 of the
 // junctions handed; the model in use keeps its own.
 TEST_F(DifferenceRules, RebuildingOldRecordsBorrowsTheHandedModelsScratchJunction) {
-    JunctionsModuleState& inUse = ModelPieceInUse<JunctionsModuleState>::get();
+    JunctionsModelModuleState& inUse = ModelPieceInUse<JunctionsModelModuleState>::get();
     if (inUse.Junctions.empty()) inUse.Junctions.resize(1);
     const std::shared_ptr<CJctCommon> inUseScratch = inUse.Junctions[0];
-    JunctionsModuleState junctions;
+    JunctionsModelModuleState junctions;
     junctions.Junctions.resize(1);
     const std::shared_ptr<CJctCommon> handedScratch = std::make_shared<CJctCommon>();
     junctions.Junctions[0] = handedScratch;

@@ -23,7 +23,7 @@ struct ModelDocument;
 struct SolutionControlRecord;
 struct TransientControlRecord;
 struct OptimizationControlRecord;
-struct FilesModuleState;
+struct FilesModelModuleState;
 struct OutputControlRecord;
 struct VisualReportControlRecord;
 struct WorkspacePreferences;
@@ -105,9 +105,9 @@ public:
     virtual void ReadTransientPreferences(TransientControlRecord& record) = 0;
     virtual void ReadVqkPreferences(OptimizationControlRecord& record) = 0;
     // The model's files piece holds the output catalogues the lists are read against.
-    virtual void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) = 0;
+    virtual void LoadOutputPreferences(FilesModelModuleState& files, OutputControlRecord& record) = 0;
     // The visual report's fonts follow the model's workspace preferences.
-    virtual void LoadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace,
+    virtual void LoadVisualReportPreferences(const FilesModelModuleState& files, const WorkspacePreferences& workspace,
                                              VisualReportControlRecord& record) = 0;
     virtual void SetDefaultLocalIterationPreferences() = 0;
     // False for the name of the extended-time results file of the document's model (model name, "_", n, ".out").

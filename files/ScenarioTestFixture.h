@@ -53,7 +53,7 @@ protected:
 // The model in use with records of the test's own in its place: a scenario manager made for these records names its
 // results files after the model in use's file and keeps the model in use's raw data, as a test of the records
 // alone expects.
-inline Model modelInUseWithFiles(FilesModuleState& files) {
+inline Model modelInUseWithFiles(FilesModelModuleState& files) {
     const Model inUse = OpenModel();
     return Model(inUse.PipeList(), inUse.JunctionList(), files, inUse.SystemProperties(), inUse.Document(),
                  inUse.PipeGroups(), inUse.FoundationPiece(), inUse.ModelUnits());
@@ -64,8 +64,8 @@ struct OtherModel {
     CScenarioManager& manager() { return *files.ScenarioManager; }
 
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord systemProperties;
     ModelDocument document;
     const Model model{pipes, junctions, files, systemProperties, document, PipesModelState(), FoundationModelState(),

@@ -26,7 +26,7 @@ bool WriteVisualReportOptionFile(const std::string& path, const VisualReportCont
     });
 }
 
-OptionFileReading ReadVisualReportOptions(const FilesModuleState& files, std::istream& file,
+OptionFileReading ReadVisualReportOptions(const FilesModelModuleState& files, std::istream& file,
                                           VisualReportControlRecord& record, std::string& errorText) {
     errorText.clear();
     int32_t count = 0;
@@ -36,7 +36,7 @@ OptionFileReading ReadVisualReportOptions(const FilesModuleState& files, std::is
     return OptionFileReading::Read;
 }
 
-OptionFileReading ReadVisualReportOptionFile(const FilesModuleState& files, const std::string& path,
+OptionFileReading ReadVisualReportOptionFile(const FilesModelModuleState& files, const std::string& path,
                                              VisualReportControlRecord& record, std::string& errorText) {
     errorText.clear();
     std::error_code error;

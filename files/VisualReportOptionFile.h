@@ -9,7 +9,7 @@
 
 #include "files/SettingsRecords.h"
 
-struct FilesModuleState;
+struct FilesModelModuleState;
 
 namespace IOFILES {
 
@@ -30,9 +30,9 @@ enum class OptionFileReading : int16_t {
 };
 // Reads the key lines of the file's section into the record without resetting it first: keys the file lacks
 // keep their fields. The error text is the key reader's (empty after a complete read).
-OptionFileReading ReadVisualReportOptions(const FilesModuleState& files, std::istream& file,
+OptionFileReading ReadVisualReportOptions(const FilesModelModuleState& files, std::istream& file,
                                           VisualReportControlRecord& record, std::string& errorText);
-OptionFileReading ReadVisualReportOptionFile(const FilesModuleState& files, const std::string& path,
+OptionFileReading ReadVisualReportOptionFile(const FilesModelModuleState& files, const std::string& path,
                                              VisualReportControlRecord& record, std::string& errorText);
 
 }  // namespace IOFILES

@@ -23,7 +23,7 @@ std::string currentScenarioPath(const Model& model) {
 }  // namespace
 
 std::vector<std::string> WorkingModelObjects::JunctionRecords(const Model& model) const {
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     std::vector<std::string> records;
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
         if (junctions.Junctions[static_cast<size_t>(i)]) records.push_back(junctions.Junctions[static_cast<size_t>(i)]->BuildData(false));
@@ -41,7 +41,7 @@ std::vector<std::string> WorkingModelObjects::PipeRecords(const Model& model) co
 std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const std::string> jctRecords,
                                              std::span<const std::string> pipeRecords) {
     PipeListModuleState& pipes = model.PipeList();
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     COMPDATA::ClearJunctionTypeArrays(junctions);
     pipes.Pipes.resize(1);
     // A pipe is a large object whose copy costs dozens of allocations; growing the list one record at a time
@@ -98,7 +98,7 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
     return {};
 }
 
-WorkingJunctionRawData::WorkingJunctionRawData(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups)
+WorkingJunctionRawData::WorkingJunctionRawData(JunctionsModelModuleState& junctions, const PipesModelModuleState& pipeGroups)
     : junctions_(&junctions), pipeGroups_(&pipeGroups) {}
 
 WorkingJunctionRawData::~WorkingJunctionRawData() = default;

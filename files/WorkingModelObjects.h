@@ -14,8 +14,8 @@
 
 // Declared only: the model's pieces hold these links, and what reads the pieces rarely reads through them.
 class JctRawDataView;
-struct FilesModuleState;
-struct JunctionsModuleState;
+struct FilesModelModuleState;
+struct JunctionsModelModuleState;
 struct PipesModelModuleState;
 
 class WorkingModelObjects : public ScenarioWorkingObjects {
@@ -35,7 +35,7 @@ class WorkingJunctionRawData final : public RawDataJunctionSource {
 public:
     // Out of line, where the views' type is complete.
     // `pipeGroups` is the same model's: a record without label defaults takes its workspace preferences.
-    WorkingJunctionRawData(JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups);
+    WorkingJunctionRawData(JunctionsModelModuleState& junctions, const PipesModelModuleState& pipeGroups);
     ~WorkingJunctionRawData() override;
     WorkingJunctionRawData(const WorkingJunctionRawData&) = delete;
     WorkingJunctionRawData& operator=(const WorkingJunctionRawData&) = delete;
@@ -44,7 +44,7 @@ public:
     RawDataJunction* JunctionByNumber(int16_t number) override;
 
 private:
-    JunctionsModuleState* junctions_;
+    JunctionsModelModuleState* junctions_;
     const PipesModelModuleState* pipeGroups_;
     std::unique_ptr<JctRawDataView> template_, numbered_;
 };
@@ -53,7 +53,7 @@ private:
 // pieces, for as long as they live.
 class ModelRawDataLink {
 public:
-    ModelRawDataLink(FilesModuleState& files, JunctionsModuleState& junctions, const PipesModelModuleState& pipeGroups)
+    ModelRawDataLink(FilesModelModuleState& files, JunctionsModelModuleState& junctions, const PipesModelModuleState& pipeGroups)
         : junctions_(junctions, pipeGroups), scenarios_(files, &junctions_) {}
     ModelRawDataLink(const ModelRawDataLink&) = delete;
     ModelRawDataLink& operator=(const ModelRawDataLink&) = delete;

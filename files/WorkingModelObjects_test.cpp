@@ -136,8 +136,8 @@ TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKee
     const CJctCommon* const openSupply = model.JunctionList().Junctions[1].get();
 
     PipeListModuleState heldPipes;
-    JunctionsModuleState heldJunctions;
-    FilesModuleState heldFiles;
+    JunctionsModelModuleState heldJunctions;
+    FilesModelModuleState heldFiles;
     SystemPropertiesRecord heldProperties;
     testsupport::ModelOfItsOwn beside;
     const Model held = beside.modelOf(heldPipes, heldJunctions, heldFiles, heldProperties);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto sheet = platform::spreadsheet::parseCsvText(text, COMPDATA::kChangeSheetName, error);
     if (!sheet) return 0;
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
+    JunctionsModelModuleState junctions;
     COMPDATA::ChangeImportResult result = COMPDATA::ApplyChangeSheet(pipes, junctions, *sheet);
     COMPDATA::UpdateChangedPipes(pipes, result);
     COMPDATA::ChangeLogLines(result);

@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
         IOFILES::ReadGoalSeekPreferences(goalSeek);
         const Model model = OpenModel();
-        FilesModuleState& files = model.Files();
+        FilesModelModuleState& files = model.Files();
         OutputControlRecord output;
         IOFILES::ReadOutputPreferences(files, IOFILES::kDatabaseFirst, output);
         // An output control format file the user recalls is any file with the section.

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Model model = OpenModel();
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     const std::string text(reinterpret_cast<const char*>(data), size);
     VisualReportControlRecord record;
     ScenarioRecordDefaults::SetVisualReportDefaults(record, model.WorkspacePrefs());

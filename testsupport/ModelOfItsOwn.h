@@ -19,7 +19,7 @@ struct ModelOfItsOwn {
 
     // A handle on pieces a test built by hand (or some of the open model's, to share them on purpose), whose other
     // pieces (the file, the pipe groups and preferences, the raw data, the units) are this model's.
-    Model modelOf(PipeListModuleState& pipes, JunctionsModuleState& junctions, FilesModuleState& files,
+    Model modelOf(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, FilesModelModuleState& files,
                   SystemPropertiesRecord& systemProperties) {
         return Model(pipes, junctions, files, systemProperties, pieces.Document, pieces.Pipes, pieces.Foundation,
                      pieces.Units);

@@ -88,7 +88,7 @@ public:
 };
 
 // A junction appended to a list at position NumJcts + 1 with its icon corner.
-inline int16_t appendJct(JunctionsModuleState& junctions, int16_t number, float left, float top, int16_t jctType = 0) {
+inline int16_t appendJct(JunctionsModelModuleState& junctions, int16_t number, float left, float top, int16_t jctType = 0) {
     auto jct = std::make_shared<CJctCommon>();
     jct->SetLoadFlagForObj(true);
     if (jctType != 0) jct->InitializeJctType(jctType);
@@ -132,8 +132,8 @@ struct SecondModel {
     }
 
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord properties;
     // Its own file, so that an edit marks this model unsaved and leaves the open one as it was.
     ModelDocument document;

@@ -66,7 +66,7 @@ std::string undefinedItemsOf(Object& object) {
 std::vector<std::string> checkListProblems(const Model& model) {
     std::vector<std::string> lines;
     PipeListModuleState& pipes = model.PipeList();
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     if (!FLUID::IsSystemPropertiesComplete(model.SystemProperties())) lines.push_back("The system properties are not complete.");
     if (pipes.NumPipes <= 0) lines.push_back("The model has no pipes.");
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
@@ -100,7 +100,7 @@ public:
             model.Document().ModelName = path;
             // Reading stores the scenarios and loads the current one as the working model; only a read that did
             // not (a file without scenarios) leaves the load, and its messages, to be made here.
-            FilesModuleState& files = model.Files();
+            FilesModelModuleState& files = model.Files();
             if (files.ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
                 std::string scenario = files.ScenarioManager->CurrentPathName();
                 files.ScenarioManager->LoadNewScenario(model, scenario, false);

@@ -47,13 +47,13 @@ bool BatchOutputShell::ExportOutputToFile(const Model&, const std::string& path)
 }
 
 std::string BatchOutputShell::ScenarioOutputFileName(const Model& model) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     const CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
     return active ? active->ScenarioOutputFileName() : std::string();
 }
 
 void BatchOutputShell::SetScenarioOutputFileName(const Model& model, const std::string& name) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     if (CScenario* active = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr)
         active->ScenarioOutputFileName(name);
 }

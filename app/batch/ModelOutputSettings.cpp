@@ -57,7 +57,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLV
     SOLVMOD::SolvedOutputSettings settings;
     settings.ExtendedTime = model.Files().AnalysisType == kExtendedTimeAnalysis;
     settings.ArchiveResults = afterRun;
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     SOLVMOD::SolvedRunDescription& run = settings.Run;
     run.AnalysisTitle = files.OutputControl.AnalysisTitle;
     run.ModelFilePath = model.Document().ModelFilePath;

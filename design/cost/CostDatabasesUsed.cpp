@@ -49,7 +49,7 @@ std::vector<UsedDatabase> gatherUsedDatabases(const Model& model) {
         for (int16_t i = 1; i <= unique.NumCostItems(); ++i)
             gather(used, dynamic_cast<const Optimization::CCostItem*>(unique.CostItem(i).get()));
     }
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t k = 1; k <= junctions.NumJcts && static_cast<size_t>(k) < junctions.Junctions.size(); ++k) {
         const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(k)].get();
         if (jct == nullptr) continue;

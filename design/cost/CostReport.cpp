@@ -79,7 +79,7 @@ std::vector<int16_t> displayedParams(const Model& model) {
 }
 
 const CJctCommon* jctAt(const Model& model, int32_t index) {
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     return index >= 1 && index <= junctions.NumJcts && static_cast<size_t>(index) < junctions.Junctions.size()
                ? junctions.Junctions[static_cast<size_t>(index)].get()
                : nullptr;

@@ -437,7 +437,7 @@ double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int
                       bool storeResults, const CostedDesign& design) {
     const bool continuousPhase = design.ContinuousPhase;
     const DesignSizes sizes{design.Sections};
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     const double L = SystemLifeHours(model);
     const bool extendedTime = files.AnalysisType == 0;
     const bool compressor = jct.JctType == kCompressor, valve = jct.JctType == kControlValve;
@@ -567,7 +567,7 @@ double applyMaxCostGroups(const Model& model, const std::vector<int32_t>& costTy
         return jct && (jct->JctType == kCompressor || jct->JctType == kControlValve) &&
                included(jct->JctOptimizationLevel(), includeReportOnly);
     };
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t k = 1; k <= junctions.NumJcts && static_cast<size_t>(k) < junctions.Junctions.size(); ++k) {
         const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(k)].get();
         if (!takesPart(jct)) continue;
@@ -622,7 +622,7 @@ double CalcModelCosts(const Model& model, const std::vector<int32_t>& costTypes,
     double total = 0.0;
     listings().rebuild(model.UniquePipes());
     PipeListModuleState& pipes = model.PipeList();
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
 
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
         CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];

@@ -151,7 +151,7 @@ protected:
     static CUniquePipe& unique(int16_t index) { return *PipesModelState().UniquePipeManager.UniquePipe(index); }
 
     CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level) { return addJct(jctType, number, level, model.JunctionList()); }
-    CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level, JunctionsModuleState& list) {
+    CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level, JunctionsModelModuleState& list) {
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(jctType);
@@ -208,8 +208,8 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
 // A model beside the open one, with pipes, junctions and records of its own.
 struct SecondModel {
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord systemProperties;
     testsupport::ModelOfItsOwn beside;
     Model model = beside.modelOf(pipes, junctions, files, systemProperties);
@@ -258,8 +258,8 @@ TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
 // A model whose pipe groups are its own: every piece apart from the model in use's.
 struct ModelOfItsOwn {
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord systemProperties;
     ModelDocument document;
     PipesModelModuleState pipeGroups;

@@ -45,7 +45,7 @@ double fromResults(const SOLVMOD::SetupNetwork& net, SOLVMOD::OutputRowTable tab
                    int32_t step) {
     const Model model = SOLVMOD::ModelOf(net);
     CTransientOutput* file = scenarioResults(model, SOLVMOD::ScenarioOutputsOf(net));
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     if (!file || jctIndex < 1 || jctIndex > junctions.NumJcts || static_cast<size_t>(jctIndex) >= junctions.Junctions.size() ||
         !junctions.Junctions[static_cast<size_t>(jctIndex)])
         return undefined();

@@ -194,7 +194,7 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     pipes.Pipes = model.PipeList().Pipes;
     pipes.NumPipes = model.PipeList().NumPipes;
     pipes.Pipes[1].PipeClosedBy = "user";
-    FilesModuleState files;
+    FilesModelModuleState files;
     files.SolutionControl.ConcentrationBalance = true;
     SystemPropertiesRecord system;
     system.FluidDatabaseSource = FluidSource::ChemicalLibrary;
@@ -228,13 +228,13 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
 // position 1 of a second model only, while the open model holds junction 3 there.
 TEST_F(GoalSeekChecks, GoalsAndVariablesFindTheirJunctionsInTheModelHanded) {
     add(2, 3);
-    JunctionsModuleState junctions;
+    JunctionsModelModuleState junctions;
     junctions.Junctions.assign(1, nullptr);
     junctions.Junctions.push_back(std::shared_ptr<CJctCommon>(junction(2, 8, 1).release()));
     junctions.NumJcts = 1;
     PipeListModuleState pipes;
     pipes.Pipes.assign(1, CPipe{});
-    FilesModuleState files;
+    FilesModelModuleState files;
     SystemPropertiesRecord system;
     testsupport::ModelOfItsOwn beside;
     const Model second = beside.modelOf(pipes, junctions, files, system);
@@ -275,7 +275,7 @@ TEST_F(GoalSeekChecks, PipeGoalsFindTheirPipesInTheModelHanded) {
         pipe.SuspendUpdates(was);
     }
     pipes.NumPipes = 2;
-    FilesModuleState files;
+    FilesModelModuleState files;
     SystemPropertiesRecord system;
     testsupport::ModelOfItsOwn beside;
     const Model second = beside.modelOf(pipes, model.JunctionList(), files, system);

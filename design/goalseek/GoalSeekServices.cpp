@@ -74,7 +74,7 @@ CvqkVariable* variableAt(int32_t varIndex) {
 
 // The position of the junction whose type object the compressor is; 0 when no junction of the model holds it.
 int16_t junctionIndexOf(const Model& model, const CJctCompressor& compressor) {
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
         if (junctions.Junctions[static_cast<size_t>(i)] && junctions.Junctions[static_cast<size_t>(i)]->SpecificJunctionType() == &compressor)
             return i;

@@ -70,8 +70,8 @@ TEST_F(PipeLinks, LinkChoicesOfferExactlyTheirLevelsAndLinks) {
 TEST_F(PipeLinks, LinkChoicesAreThoseOfTheModelHanded) {
     pipe(30, 5, -1, "Main");
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    auto files = std::make_unique<FilesModuleState>();
+    JunctionsModelModuleState junctions;
+    auto files = std::make_unique<FilesModelModuleState>();
     for (const int16_t number : {8, 7}) {
         CPipe& p = pipes.Pipes.emplace_back();
         pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);

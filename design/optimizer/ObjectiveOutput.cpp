@@ -55,7 +55,7 @@ bool objectiveIncludes(const OptimizationControlRecord& record, int32_t costType
 }  // namespace
 
 void CopyObjectiveCostTypesToCostSettings(const Model& model) {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     files.CostSettings.CostLevel = files.OptimizationControl.Level != 0 ? int16_t{2} : int16_t{0};
     files.CostSettings.CostDataType = files.OptimizationControl.ObjectiveCategory;
     files.CostSettings.NumCostTypes = files.OptimizationControl.NumObjectiveCostTypes;
@@ -64,7 +64,7 @@ void CopyObjectiveCostTypesToCostSettings(const Model& model) {
 }
 
 bool CheckRecurringCostSettings(const Model& model) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     if (files.OptimizationControl.Level == 0) return true;
     if (files.OptimizationControl.ObjectiveCategory == 0 || files.OptimizationControl.NumObjectiveCostTypes <= 0) return false;
     if (files.OptimizationControl.ObjectiveCategory != kMonetaryCategory ||
@@ -81,7 +81,7 @@ bool CheckRecurringCostSettings(const Model& model) {
 }
 
 void SetObjectiveUnits(const Model& model, int32_t category, int32_t costType) {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     if (category == kCostSettingsObjective) {
         category = files.CostSettings.CostDataType;
         costType = 0;
@@ -100,7 +100,7 @@ void SetObjectiveUnits(const Model& model, int32_t category, int32_t costType) {
 }
 
 void SetupObjectiveOutput(const Model& model) {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     if (files.OptimizationControl.Level == 0) return;
     const int32_t category =
         files.OptimizationControl.ObjectiveCategory > 0 ? files.OptimizationControl.ObjectiveCategory : kMonetaryCategory;

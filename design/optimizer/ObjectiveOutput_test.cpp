@@ -66,8 +66,8 @@ TEST_F(ObjectiveOutput, TheModelHandedIsReadAndWrittenNotTheOpenOne) {
     objective(0, 10, {});
     const CostSettingsRecord openCosts = model.Files().CostSettings;
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    auto files = std::make_unique<FilesModuleState>();
+    JunctionsModelModuleState junctions;
+    auto files = std::make_unique<FilesModelModuleState>();
     testsupport::ModelOfItsOwn beside;
     const Model other = beside.modelOf(pipes, junctions, *files, FluidsModelState().SystemProperties);
     files->OptimizationControl.Level = 5;

@@ -44,7 +44,7 @@ std::string gradientMethodName(const OptimizationControlRecord& record) {
 
 SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(const Model& model, bool goalSeekInUse) {
     // A goal seek run is set up from the goal-seek twin of the record, and its listing shows what that run used.
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     const OptimizationControlRecord& record = goalSeekInUse ? files.GoalSeekControl() : files.OptimizationControl;
     const OptimizerEngineState& e = Engine();
     SOLVMOD::OptimizationSettingsListing s;
@@ -75,7 +75,7 @@ SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(const Model& mode
 }
 
 SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const Model& model) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     SOLVMOD::InitialCostCheck check;
     check.MaxInitialCost = files.CostSettings.MaxInitialCost;
     check.MonetaryUnits = files.CostSettings.MaxInitialCostUnits;

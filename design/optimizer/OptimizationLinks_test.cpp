@@ -87,9 +87,9 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     PipeListModuleState pipes;
     pipes.Pipes = model.PipeList().Pipes;
     pipes.NumPipes = 1;
-    JunctionsModuleState junctions;
+    JunctionsModelModuleState junctions;
     junctions.Junctions.assign(1, nullptr);
-    FilesModuleState files;
+    FilesModelModuleState files;
     GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekState().VqkManager;
     GoalSeek::CvqkGoal& goal = *manager.GoalObj(manager.AddGoal());

@@ -48,7 +48,7 @@ protected:
     // Pipes are drawn between junction indexes, which follow the order the junctions were added in: the index
     // of the junction numbered `number`.
     static int16_t indexOf(int16_t number) {
-        const JunctionsModuleState& junctions = OpenModel().JunctionList();
+        const JunctionsModelModuleState& junctions = OpenModel().JunctionList();
         for (size_t i = 1; i < junctions.Junctions.size(); ++i)
             if (junctions.Junctions[i] && junctions.Junctions[i]->Number() == number) return static_cast<int16_t>(i);
         ADD_FAILURE() << "no junction numbered " << number;

@@ -120,7 +120,7 @@ int16_t CheckCustomComponentName(std::string& customName) {
 void ApplyCustomComponentToJunction(const Model& model, int16_t component, const std::vector<int16_t>& jctIndexes,
                                     int16_t dataReady, bool prepare, int16_t& ErrFlag) {
     ErrFlag = 0;
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     if (jctIndexes.empty()) return;
     CCustomJct* entry = nullptr;
     if (component >= 1) {

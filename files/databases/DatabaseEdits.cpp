@@ -211,7 +211,7 @@ std::string BuildCustomComponentLine(const Model& model, int16_t jctIndex, const
 void SaveJunctionAsCustomComponent(const Model& model, int16_t database, int16_t jctIndex, const std::string& name,
                                    bool noList, int16_t& ErrFlag) {
     ErrFlag = -1;
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     if (jctIndex < 1 || jctIndex >= static_cast<int16_t>(junctions.Junctions.size()) || !junctions.Junctions[static_cast<size_t>(jctIndex)]) {
         reportFailure("Error adding custom component to database:", "No junction at index " + std::to_string(jctIndex) + ".");
         return;
@@ -264,7 +264,7 @@ void RenameDatabaseItem(int16_t database, const std::string& oldName, const std:
 void ChangeCustomJunctionComponent(const Model& model, int16_t database, int16_t jctIndex, const std::string& name,
                                    int16_t& ErrFlag) {
     ErrFlag = -1;
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     if (jctIndex < 0 || jctIndex >= static_cast<int16_t>(junctions.Junctions.size()) || !junctions.Junctions[static_cast<size_t>(jctIndex)]) {
         reportFailure("Error changing custom component in database:", "No junction at index " + std::to_string(jctIndex) + ".");
         return;

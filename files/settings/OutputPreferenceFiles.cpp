@@ -31,7 +31,7 @@ std::string joined(const std::vector<T>& items) {
     return text;
 }
 
-void addTable(std::vector<std::string>& lines, const FilesModuleState& files, const OutputTable& table,
+void addTable(std::vector<std::string>& lines, const FilesModelModuleState& files, const OutputTable& table,
               const OutputControlRecord& record) {
     const std::vector<int16_t> ids = (record.*(table.list)).ids();
     std::vector<std::string> units;
@@ -47,7 +47,7 @@ void addTable(std::vector<std::string>& lines, const FilesModuleState& files, co
 
 namespace DIALOG {
 
-std::vector<std::string> WriteOutputPreferenceLines(const FilesModuleState& files, const OutputControlRecord& record) {
+std::vector<std::string> WriteOutputPreferenceLines(const FilesModelModuleState& files, const OutputControlRecord& record) {
     std::vector<std::string> lines;
     for (const OutputTable& table : kTablesBeforeCost) addTable(lines, files, table, record);
     for (const SwitchKey& key : kCostSwitches) lines.push_back(std::string(key.key) + "= " + std::to_string(record.*(key.field)));
@@ -60,7 +60,7 @@ std::vector<std::string> WriteOutputPreferenceLines(const FilesModuleState& file
     return lines;
 }
 
-void WriteOutputPreferences(const FilesModuleState& files, std::ostream& file) {
+void WriteOutputPreferences(const FilesModelModuleState& files, std::ostream& file) {
     for (const std::string& line : WriteOutputPreferenceLines(files, files.OutputControl)) file << line << "\r\n";
 }
 
@@ -68,12 +68,12 @@ void WriteOutputPreferences(const FilesModuleState& files, std::ostream& file) {
 
 namespace IOFILES {
 
-bool WriteOutputPreferences(const FilesModuleState& files) {
+bool WriteOutputPreferences(const FilesModelModuleState& files) {
     return ReplaceSettingsSection(outputHeading(), DIALOG::WriteOutputPreferenceLines(files, files.OutputControl), true,
                                   SettingsWriteFailure::Message);
 }
 
-bool WriteOutputPreferencesFile(const FilesModuleState& files, const std::string& path) {
+bool WriteOutputPreferencesFile(const FilesModelModuleState& files, const std::string& path) {
     std::string text = Version::Texts().AppTitleWithVersion + " Output Preferences\r\n" + outputHeading() + "\r\n";
     for (const std::string& line : DIALOG::WriteOutputPreferenceLines(files, files.OutputControl)) text += line + "\r\n";
     return CommonFiles::RewriteFile(path, [&](std::ostream& file) {
@@ -82,7 +82,7 @@ bool WriteOutputPreferencesFile(const FilesModuleState& files, const std::string
     });
 }
 
-bool ReadOutputPreferencesFile(FilesModuleState& files, const std::string& path, OutputControlRecord& record) {
+bool ReadOutputPreferencesFile(FilesModelModuleState& files, const std::string& path, OutputControlRecord& record) {
     std::ifstream file = platform::openRegularFile(path);
     if (!file) return false;
     int32_t count = 0;

@@ -128,7 +128,7 @@ TEST_F(OutputPreferenceFiles, AFormatFileReadsBackEqualAndAFileWithoutTheSection
 TEST_F(OutputPreferenceFiles, AFormatFileHoldsTheHandedModelsRecordAndUnits) {
     const std::string format = (temp.path() / "second.dat").string();
     model.Files().OutputControl = everyFieldChanged();
-    FilesModuleState second;
+    FilesModelModuleState second;
     second.OutputControl = everyFieldChanged();
     second.OutputControl.AnalysisTitle = "Second model";
     ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(second, format));
@@ -141,7 +141,7 @@ TEST_F(OutputPreferenceFiles, AFormatFileHoldsTheHandedModelsRecordAndUnits) {
 // A table whose columns the user removed shows none, while a table that never chose its columns shows the default
 // ones: the format file keeps the two apart, the first as the order "0", the second as an empty order.
 TEST_F(OutputPreferenceFiles, ATableWithItsColumnsRemovedReadsBackApartFromOneNeverChosen) {
-    FilesModuleState& files = OpenModel().Files();
+    FilesModelModuleState& files = OpenModel().Files();
     const std::string format = (temp.path() / "removed.dat").string();
     OutputControlRecord written;
     COMPDATA::LoadOutputPrefDefaults(files, written);

@@ -394,7 +394,7 @@ bool WriteGraphPreferences() {
 
 // --- the control groups a scenario keeps ---
 
-bool ReadOutputPreferences(FilesModuleState& files, int16_t mode, OutputControlRecord& record) {
+bool ReadOutputPreferences(FilesModelModuleState& files, int16_t mode, OutputControlRecord& record) {
     PreferenceGroupReading group;
     group.databaseSection = 4;
     group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
@@ -409,7 +409,7 @@ bool ReadOutputPreferences(FilesModuleState& files, int16_t mode, OutputControlR
     return ReadPreferenceGroup(mode, group);
 }
 
-bool ReadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace, int16_t mode,
+bool ReadVisualReportPreferences(const FilesModelModuleState& files, const WorkspacePreferences& workspace, int16_t mode,
                                  VisualReportControlRecord& record) {
     PreferenceGroupReading group;
     group.databaseSection = 10;

@@ -12,7 +12,7 @@
 
 struct WorkspacePreferences;
 
-struct FilesModuleState;
+struct FilesModelModuleState;
 struct OutputControlRecord;
 
 // The graph control's look: colours are numbers 0..15 of its 16-colour set; entries 1..10 of the series
@@ -90,8 +90,8 @@ bool WriteGraphPreferences();
 
 // --- the control groups a scenario keeps ---
 // The model's files piece holds the catalogues the lists are read against.
-bool ReadOutputPreferences(FilesModuleState& files, int16_t mode, OutputControlRecord& record);
-bool ReadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace, int16_t mode,
+bool ReadOutputPreferences(FilesModelModuleState& files, int16_t mode, OutputControlRecord& record);
+bool ReadVisualReportPreferences(const FilesModelModuleState& files, const WorkspacePreferences& workspace, int16_t mode,
                                  VisualReportControlRecord& record);
 bool ReadSolutionPreferences(SolutionControlRecord& record);
 bool ReadTransientControlPreferences(TransientControlRecord& record);

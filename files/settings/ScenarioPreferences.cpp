@@ -18,11 +18,11 @@ void SettingsFileScenarioPreferences::ReadVqkPreferences(OptimizationControlReco
     IOFILES::ReadGoalSeekPreferences(record);
 }
 
-void SettingsFileScenarioPreferences::LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) {
+void SettingsFileScenarioPreferences::LoadOutputPreferences(FilesModelModuleState& files, OutputControlRecord& record) {
     IOFILES::ReadOutputPreferences(files, IOFILES::kSettingsFileOnly, record);
 }
 
-void SettingsFileScenarioPreferences::LoadVisualReportPreferences(const FilesModuleState& files,
+void SettingsFileScenarioPreferences::LoadVisualReportPreferences(const FilesModelModuleState& files,
                                                                    const WorkspacePreferences& workspace,
                                                                    VisualReportControlRecord& record) {
     IOFILES::ReadVisualReportPreferences(files, workspace, IOFILES::kSettingsFileOnly, record);

@@ -9,8 +9,8 @@ public:
     void ReadSolutionPreferences(SolutionControlRecord& record) override;
     void ReadTransientPreferences(TransientControlRecord& record) override;
     void ReadVqkPreferences(OptimizationControlRecord& record) override;
-    void LoadOutputPreferences(FilesModuleState& files, OutputControlRecord& record) override;
-    void LoadVisualReportPreferences(const FilesModuleState& files, const WorkspacePreferences& workspace,
+    void LoadOutputPreferences(FilesModelModuleState& files, OutputControlRecord& record) override;
+    void LoadVisualReportPreferences(const FilesModelModuleState& files, const WorkspacePreferences& workspace,
                                      VisualReportControlRecord& record) override;
     void SetDefaultLocalIterationPreferences() override;
     bool IsOutputFileOfOtherModel(const ModelDocument& document, const std::string& fileName) const override;

@@ -39,11 +39,11 @@ TEST_F(ScenarioPreferences, AScenarioStartsFromTheUsersSettingsFileGroups) {
 // The settings file's output lists are placed in the catalogues of the model whose tree holds the scenario.
 TEST_F(ScenarioPreferences, AHeldModelsScenarioPlacesTheSavedOutputListsInItsOwnCatalogues) {
     writeSettings("TITLE\r\n[OUTPUT PREFERENCES]\r\nPipe Data Order= 3\r\nPipe Data Units= psia\r\n \r\n");
-    FilesModuleState& inUse = OpenModel().Files();
+    FilesModelModuleState& inUse = OpenModel().Files();
     const COutputParam inUseBefore = *inUse.PipeOutputParams.param(3);
     inUse.PipeOutputParams.param(3)->Units = "None";
     inUse.PipeOutputParams.param(3)->DisplayOrder = 0;
-    FilesModuleState held;
+    FilesModelModuleState held;
     held.PipeOutputParams = inUse.PipeOutputParams;
     held.ScenarioManager = std::make_unique<CScenarioManager>(modelInUseWithFiles(held));
     held.ScenarioManager->Scenario(1)->BuildScenarioUDTs(true);

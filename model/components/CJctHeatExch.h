@@ -137,15 +137,15 @@ public:
     // --- models, tube pipe, thermal link and solver hand-over ---
     JCT_TYPE_SOLVER_MEMBERS
     void SetSolverLossValue(float NewValue);
-    void SetupRunLinks(JunctionsModuleState& junctions) override;
+    void SetupRunLinks(JunctionsModelModuleState& junctions) override;
     // The partner is looked for in the junction list handed: the one this exchanger's junction lives in.
-    void ConnectThermalLink(JunctionsModuleState& junctions);
-    void BreakThermalLink(JunctionsModuleState& junctions);
+    void ConnectThermalLink(JunctionsModelModuleState& junctions);
+    void BreakThermalLink(JunctionsModelModuleState& junctions);
     // The junction was renumbered: the partner's link and the heat-rate data reference follow the new number.
-    void UpdateRawDataLink(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
+    void UpdateRawDataLink(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
                            int16_t NewNumber) override;
     // The junction leaves the list: its partner there loses the link (and is checked again).
-    void ReleaseFromModel(JunctionsModuleState& junctions) override;
+    void ReleaseFromModel(JunctionsModelModuleState& junctions) override;
     void SetupHexTubeObj();
     CPipe* HexTubeObj() const { return tube_.get(); }
     // Keeps (true) or drops this junction's reference to a data set; the key becomes "None" when dropped or when
@@ -178,7 +178,7 @@ private:
     CJctCommon* parentJunction() const;
     int16_t parentNumber() const;
     // The partner's exchanger when the link names a heat exchanger in the list and this one is in a list.
-    CJctHeatExch* linkedPartner(JunctionsModuleState& junctions);
+    CJctHeatExch* linkedPartner(JunctionsModelModuleState& junctions);
     void copyHeatRateCurve(const CJctHeatExch& other);
     void copyTube(const CJctHeatExch& other);
     // The user value behind a goal-seek parameter (null for a parameter with none).

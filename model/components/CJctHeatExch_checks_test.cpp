@@ -81,7 +81,7 @@ TEST_F(HeatExchCheckTest, ALinkStandsForTheSecondaryFluid) {
     hex.LinkThermalToHexNumber = 7;
     EXPECT_TRUE(hex.JctPropertiesOK(*jct, false));
     {
-        JunctionsModuleState other;  // another model's junctions, with no 7 among them
+        JunctionsModelModuleState other;  // another model's junctions, with no 7 among them
         JunctionEnds otherEnds(other);
         const PipeEndJunctionsLink::Scoped otherLink(&otherEnds);
         EXPECT_FALSE(hex.JctPropertiesOK(*jct, false));

@@ -86,7 +86,7 @@ void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/, RunHandle /*ru
     SetSolverLossValue(LossValueUser());
 }
 
-void CJctHeatExch::SetupRunLinks(JunctionsModuleState& junctions) {
+void CJctHeatExch::SetupRunLinks(JunctionsModelModuleState& junctions) {
     if (LinkThermalToHexNumber > 0) ConnectThermalLink(junctions);
 }
 
@@ -211,7 +211,7 @@ void CJctHeatExch::TransferSolverValuesToUser(int32_t solverValueType, int16_t V
 
 // ---------------------------------------------------------------- thermal link
 
-CJctHeatExch* CJctHeatExch::linkedPartner(JunctionsModuleState& junctions) {
+CJctHeatExch* CJctHeatExch::linkedPartner(JunctionsModelModuleState& junctions) {
     LinkThermalToHexIndex = WORKMOD::JctIndexByNumberIn(junctions, LinkThermalToHexNumber);
     if (LinkThermalToHexIndex < 1 || ParentJctIndex < 1 || !parentJunction()) return nullptr;
     if (static_cast<size_t>(LinkThermalToHexIndex) >= junctions.Junctions.size()) return nullptr;
@@ -221,7 +221,7 @@ CJctHeatExch* CJctHeatExch::linkedPartner(JunctionsModuleState& junctions) {
     return hex != this ? hex : nullptr;
 }
 
-void CJctHeatExch::ConnectThermalLink(JunctionsModuleState& junctions) {
+void CJctHeatExch::ConnectThermalLink(JunctionsModelModuleState& junctions) {
     if (LinkThermalToHexNumber < 1) return;
     CJctHeatExch* partner = linkedPartner(junctions);
     if (!partner) return;
@@ -234,7 +234,7 @@ void CJctHeatExch::ConnectThermalLink(JunctionsModuleState& junctions) {
     partner->LinkThermalToHexNumber = parentNumber();
 }
 
-void CJctHeatExch::BreakThermalLink(JunctionsModuleState& junctions) {
+void CJctHeatExch::BreakThermalLink(JunctionsModelModuleState& junctions) {
     if (LinkThermalToHexNumber <= 0) return;
     CJctHeatExch* partner = linkedPartner(junctions);
     if (!partner) return;
@@ -242,12 +242,12 @@ void CJctHeatExch::BreakThermalLink(JunctionsModuleState& junctions) {
     if (CJctCommon* partnerJct = partner->parentJunction()) partnerJct->IsJctDefined(false, true);
 }
 
-void CJctHeatExch::ReleaseFromModel(JunctionsModuleState& junctions) {
+void CJctHeatExch::ReleaseFromModel(JunctionsModelModuleState& junctions) {
     // Left in place, the partner's number would later name whatever junction takes this number.
     BreakThermalLink(junctions);
 }
 
-void CJctHeatExch::UpdateRawDataLink(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
+void CJctHeatExch::UpdateRawDataLink(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
                                      int16_t NewNumber) {
     if (LinkThermalToHexNumber > 0) {
         if (CJctHeatExch* partner = linkedPartner(junctions))

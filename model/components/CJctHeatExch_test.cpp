@@ -419,7 +419,7 @@ protected:
         // The model in use's seven is linked already, so a release that reached it would show.
         hexOf(*seven).LinkThermalToHexNumber = 5;
     }
-    JunctionsModuleState held;
+    JunctionsModelModuleState held;
     std::shared_ptr<CJctCommon> heldFive, heldSeven;
 };
 

@@ -64,7 +64,7 @@ void CJctSpray::setPipeValue(std::array<float, 5>& values, int16_t index, float 
 }
 
 void CJctSpray::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
-                            const JunctionsModuleState* OtherJcts) {
+                            const JunctionsModelModuleState* OtherJcts) {
     auto inRange = [](int16_t i) { return i >= 1 && i <= kMaxPipes; };
     auto put = [&](int16_t i, float kIn, float kOut, float elev) {
         if (!inRange(i)) return;

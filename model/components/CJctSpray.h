@@ -80,7 +80,7 @@ public:
     void ElevationDelta(int16_t Index, float value) { setPipeValue(elev_, Index, value); }
     std::string ElevationDeltaUnits() const override { return ElevationDeltaUnitsText; }
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1,
-                         const JunctionsModuleState* OtherJcts = nullptr) override;
+                         const JunctionsModelModuleState* OtherJcts = nullptr) override;
 
     // --- junction-type operations ---
     JCT_TYPE_RECORD_MEMBERS

@@ -265,7 +265,7 @@ public:
     int16_t NumConstraints() const override { return ConstraintCount(); }
     int16_t GetJctState() const override { return CompressorState; }
     void PutJctState(int16_t state) override { CompressorState = state; }
-    void UpdateRawDataLink(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
+    void UpdateRawDataLink(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int16_t OldNumber,
                            int16_t NewNumber) override;
     void UpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber);
     void JctUpdateRawDataRefs(CRawDataManager* rawData, std::string& RawDataKey, int16_t JctNumber) override {

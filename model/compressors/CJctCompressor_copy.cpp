@@ -162,7 +162,7 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
     loading_ = savedLoading;
 }
 
-void CJctCompressor::UpdateRawDataLink(JunctionsModuleState& /*junctions*/, CRawDataManager* rawData,
+void CJctCompressor::UpdateRawDataLink(JunctionsModelModuleState& /*junctions*/, CRawDataManager* rawData,
                                        int16_t OldNumber, int16_t NewNumber) {
     if (!rawData) return;
     const int16_t scenario = jctCompressorCopyCurrentScenario();

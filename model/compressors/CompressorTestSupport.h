@@ -55,11 +55,11 @@ protected:
 
     // The list the fixture places junctions in: the model in use's, looked up at each use because the window tests
     // that reuse this fixture point it at their document's model.
-    static JunctionsModuleState& placedList() { return ModelPieceInUse<JunctionsModuleState>::get(); }
+    static JunctionsModelModuleState& placedList() { return ModelPieceInUse<JunctionsModelModuleState>::get(); }
 
     std::shared_ptr<CJctCommon> placed(int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(CJctCompressor::kTypeCode, number, index).release());
-        JunctionsModuleState& list = placedList();
+        JunctionsModelModuleState& list = placedList();
         if (list.Junctions.size() <= static_cast<size_t>(index)) list.Junctions.resize(static_cast<size_t>(index) + 1);
         list.Junctions[static_cast<size_t>(index)] = jct;
         return jct;

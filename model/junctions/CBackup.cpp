@@ -15,7 +15,7 @@ constexpr int16_t kSnapshotCopyLevel = 2;
 CBackup::CBackup() = default;
 CBackup::~CBackup() = default;
 
-void CBackup::SaveObjects(const PipeListModuleState& pipes, const JunctionsModuleState& junctions, int32_t backupType) {
+void CBackup::SaveObjects(const PipeListModuleState& pipes, const JunctionsModelModuleState& junctions, int32_t backupType) {
     if (pipesToo(backupType)) {
         pipes_.clear();
         for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i) {
@@ -42,7 +42,7 @@ void CBackup::SaveObjects(const PipeListModuleState& pipes, const JunctionsModul
     }
 }
 
-void CBackup::RestoreObjects(PipeListModuleState& pipes, JunctionsModuleState& junctions, int32_t backupType) {
+void CBackup::RestoreObjects(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, int32_t backupType) {
     if (pipesToo(backupType))
         for (size_t i = 0; i < pipes_.size() && i + 1 < pipes.Pipes.size(); ++i)
             pipes.Pipes[i + 1].CopyMeFrom(*pipes_[i], kSnapshotCopyLevel);

@@ -9,7 +9,7 @@
 // Declared only: the junction state holds a backup, and most of what reads that state never looks inside a copy.
 class CJctCommon;
 class CPipe;
-struct JunctionsModuleState;
+struct JunctionsModelModuleState;
 struct PipeListModuleState;
 
 class CBackup {
@@ -22,8 +22,8 @@ public:
 
     // Backup types: 0 pipes, 1 junctions, 2 both; any other value does nothing. Restored into the lists handed,
     // which are the model's the copy was taken from.
-    void SaveObjects(const PipeListModuleState& pipes, const JunctionsModuleState& junctions, int32_t backupType);
-    void RestoreObjects(PipeListModuleState& pipes, JunctionsModuleState& junctions, int32_t backupType);
+    void SaveObjects(const PipeListModuleState& pipes, const JunctionsModelModuleState& junctions, int32_t backupType);
+    void RestoreObjects(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, int32_t backupType);
     void ReleaseObjects(int32_t backupType);
 
     int16_t NumSavedPipes() const { return static_cast<int16_t>(pipes_.size()); }

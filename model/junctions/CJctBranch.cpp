@@ -34,7 +34,7 @@ bool CJctBranch::IsThereBoundaryFlow() const {
 }
 
 void CJctBranch::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
-                             const JunctionsModuleState* OtherJcts) {
+                             const JunctionsModelModuleState* OtherJcts) {
     if (OtherJctIndex >= 0) {
         // Without a Branch at the other junction the position keeps its values.
         if (const CJctBranch* other = JctTypeRules::TypeAtJunction<CJctBranch>(OtherJcts, OtherJctIndex, kBranchType))

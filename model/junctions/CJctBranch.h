@@ -45,7 +45,7 @@ public:
     JCT_TYPE_CHECK_MEMBERS
     JCT_TYPE_BOUNDARY_TIME_MEMBERS
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1,
-                         const JunctionsModuleState* OtherJcts = nullptr) override;
+                         const JunctionsModelModuleState* OtherJcts = nullptr) override;
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 104}; }
     // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
     JCT_TYPE_DISPLAY_MEMBERS

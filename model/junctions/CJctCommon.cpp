@@ -88,7 +88,7 @@ void CJctCommon::JctIndex(int16_t value) {
     if (specific_) specific_->ParentJctIndex = value;
 }
 
-void CJctCommon::Number(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t newNumber) {
+void CJctCommon::Number(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int16_t newNumber) {
     renumber(&junctions, rawData, newNumber);
 }
 
@@ -98,7 +98,7 @@ void CJctCommon::Number(int16_t newNumber) {
     renumber(nullptr, nullptr, newNumber);
 }
 
-void CJctCommon::renumber(JunctionsModuleState* junctions, CRawDataManager* rawData, int16_t newNumber) {
+void CJctCommon::renumber(JunctionsModelModuleState* junctions, CRawDataManager* rawData, int16_t newNumber) {
     if (newNumber == number_) return;
     const int16_t oldNumber = number_;
     if (!loadFlag_) {

@@ -18,7 +18,7 @@
 // A cost item of the cost evaluation, owned by the junction.
 class CRawDataSet;
 class CCustomJct;
-struct JunctionsModuleState;
+struct JunctionsModelModuleState;
 struct PipeListModuleState;
 struct PipesModelModuleState;
 struct PipesModelSettings;
@@ -123,7 +123,7 @@ public:
     // Renumbers the junction and its tag everywhere, through the list that holds it, so that the junctions of that
     // list linked to the old number follow, and the references to its data sets in `rawData` (the raw data sets of
     // the list's model) with them.
-    void Number(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t newNumber);
+    void Number(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int16_t newNumber);
     // Numbers a junction being made (its load flag set), which nothing links to yet. Without the flag it throws
     // std::logic_error: a renumbering needs the junction's list.
     void Number(int16_t newNumber);
@@ -280,7 +280,7 @@ public:
     // The icon square the pipes' end points are tested against.
     bool IsPointInIconSquare(float x, float y);
     // After a paste: OldPipeNumber(pipe index) is the old tag of each pasted pipe (indexes above OldNumPipes).
-    void ResetJctTypePipeValues(const JunctionsModuleState& junctions, int16_t OldJctIndex, int16_t OldNumPipes,
+    void ResetJctTypePipeValues(const JunctionsModelModuleState& junctions, int16_t OldJctIndex, int16_t OldNumPipes,
                                 const std::vector<int16_t>& OldPipeNumber);
     // A diagnostic listing of the connected pipes; changes nothing.
     std::vector<std::string> DbgPrintPipeInfo(bool IncludePipeObjRef) const;
@@ -354,7 +354,7 @@ public:
     void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawDataManager* rawData);
     void CopyPressureDropData(CRawDataManager* rawData, const CJctCommon& OtherJct);
     // The junction stands in the list handed, the run's model's, whose raw data sets are `rawData`.
-    void SetupInitialSolverData(JunctionsModuleState& junctions, CRawDataManager* rawData, int32_t SolverType,
+    void SetupInitialSolverData(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int32_t SolverType,
                                 bool ClearMessagesFlag, RunHandle run);
     // Flow area times discharge coefficient, ft²: for a valve type with a Cv loss computed from the run's
     // solution, else the stored one (CdASolverStored).
@@ -493,10 +493,10 @@ private:
     };
     EventRunCopy event(int16_t i) const { return i == 0 || i == 1 ? events_[static_cast<size_t>(i)] : EventRunCopy{}; }
     // The event's objects are looked up in the list handed, the run's model's.
-    void convertEvent(const JunctionsModuleState& junctions, int16_t i, const JctEventSettings& settings);
+    void convertEvent(const JunctionsModelModuleState& junctions, int16_t i, const JctEventSettings& settings);
     void copyCommonData(const CJctCommon& other, int16_t level, CRawDataManager* rawData);
     // A copy renumbers while loading, when no linked junction or data set follows: it has no list to hand.
-    void renumber(JunctionsModuleState* junctions, CRawDataManager* rawData, int16_t newNumber);
+    void renumber(JunctionsModelModuleState* junctions, CRawDataManager* rawData, int16_t newNumber);
 
     static std::string listEntry(const std::vector<std::string>& list, int16_t i);
     std::vector<std::string>& costDbList(bool energy) { return energy ? energyCostDBs_ : costDBs_; }

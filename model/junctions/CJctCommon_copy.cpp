@@ -290,7 +290,7 @@ void CJctCommon::CopyPressureDropData(CRawDataManager* rawData, const CJctCommon
 // ---------------------------------------------------------------------------------------------------------------
 // Solver set-up
 
-void CJctCommon::SetupInitialSolverData(JunctionsModuleState& junctions, CRawDataManager* rawData, int32_t SolverType,
+void CJctCommon::SetupInitialSolverData(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int32_t SolverType,
                                         bool ClearMessagesFlag, RunHandle run) {
     SpecialConditionSolver = SpecialCondition();
     SpecialConditionForTimeStep = SpecialCondition();
@@ -355,7 +355,7 @@ void CJctCommon::SetupInitialSolverData(JunctionsModuleState& junctions, CRawDat
         TransientExists = extended->TransientExistsNow();
 }
 
-void CJctCommon::convertEvent(const JunctionsModuleState& junctions, int16_t i, const JctEventSettings& settings) {
+void CJctCommon::convertEvent(const JunctionsModelModuleState& junctions, int16_t i, const JctEventSettings& settings) {
     EventRunCopy& copy = events_[static_cast<size_t>(i)];
     const float value = settings.EventValue;
     std::string units = settings.EventValueUnits;

@@ -322,7 +322,7 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
 TEST_F(JctCopyTest, AnEventsJunctionIsFoundInTheRunsList) {
     junctionsInUse.Junctions[1] = std::shared_ptr<CJctCommon>(junction(2, 30, 1).release());
     junctionsInUse.NumJcts = 1;
-    JunctionsModuleState runs;
+    JunctionsModelModuleState runs;
     runs.Junctions = {nullptr, std::shared_ptr<CJctCommon>(junction(2, 31, 1).release()),
                       std::shared_ptr<CJctCommon>(junction(2, 30, 2).release())};
     runs.NumJcts = 2;

@@ -435,7 +435,7 @@ int16_t CJctCommon::LegsAtJctSigned(int16_t Index) const {
     return legs_[static_cast<size_t>(Index - 1)];
 }
 
-void CJctCommon::ResetJctTypePipeValues(const JunctionsModuleState& junctions, int16_t OldJctIndex,
+void CJctCommon::ResetJctTypePipeValues(const JunctionsModelModuleState& junctions, int16_t OldJctIndex,
                                         int16_t OldNumPipes, const std::vector<int16_t>& OldPipeNumber) {
     if (!hasPipeValues()) return;
     JctPipeAccess& pipes = JctPipes();

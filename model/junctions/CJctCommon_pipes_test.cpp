@@ -334,7 +334,7 @@ TEST_F(JctConnectionsTest, PastedJunctionTakesTheValuesOfTheCopiedPipes) {
     place(pasted23, 1200, 1200, 3000, 0);  // leaves, as 5 did
     // The pasted model's list is handed; the model in use's stays empty.
     for (int16_t oldJctIndex : {1, 0}) {
-        JunctionsModuleState pastedModel;
+        JunctionsModelModuleState pastedModel;
         pastedModel.Junctions.assign(3, nullptr);
         pastedModel.NumJcts = 2;
         pastedModel.Junctions[static_cast<size_t>(oldJctIndex)] = junction(1, 1, oldJctIndex);

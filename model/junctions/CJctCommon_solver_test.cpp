@@ -297,7 +297,7 @@ TEST_F(BackupTest, ASnapshotOfAnotherModelGoesBackIntoThatModel) {
     PipeListModuleState otherPipes;
     otherPipes.Pipes.emplace_back().Locked = CPipe::kPipeLocked;
     otherPipes.NumPipes = 1;
-    JunctionsModuleState otherJcts;
+    JunctionsModelModuleState otherJcts;
     otherJcts.Junctions[1] = std::shared_ptr<CJctCommon>(junction(2, 7, 1).release());
     otherJcts.NumJcts = 1;
     otherJcts.Junctions[1]->DesignFactor = 4.0f;

@@ -37,7 +37,7 @@ CJctPressureKnown::CJctPressureKnown() : CJctPipeLossType(kPressureType) {
 }
 
 void CJctPressureKnown::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
-                                    const JunctionsModuleState* OtherJcts) {
+                                    const JunctionsModelModuleState* OtherJcts) {
     if (OtherJctIndex >= 0) {
         const CJctCommon* otherJct = JctTypeRules::JunctionInList(OtherJcts, OtherJctIndex);
         const CJctPressureKnown* other = otherJct ? pressureOf(*otherJct) : nullptr;

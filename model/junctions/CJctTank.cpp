@@ -71,7 +71,7 @@ float CJctTank::HydroPressAtPipe(int16_t PipeConnectionNum) const {
 void CJctTank::ClearAllTankVolumeData(bool TerminateObject) { volume_ = TerminateObject ? nullptr : newVolumeSet(); }
 
 void CJctTank::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
-                           const JunctionsModuleState* OtherJcts) {
+                           const JunctionsModelModuleState* OtherJcts) {
     const auto inRange = [](int16_t i) { return i >= 1 && i <= kMaxPipes; };
     if (OtherJctIndex >= 0) {
         const CJctCommon* otherJct = JctTypeRules::JunctionInList(OtherJcts, OtherJctIndex);

@@ -115,7 +115,7 @@ public:
     std::string RemoveNonCustomData(const std::string& InString) override;
     bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1,
-                         const JunctionsModuleState* OtherJcts = nullptr) override;
+                         const JunctionsModelModuleState* OtherJcts = nullptr) override;
     std::vector<int16_t> DefaultMDParams() const override;
     JCT_TYPE_GRID_COPY_MEMBERS
 

@@ -395,7 +395,7 @@ TEST_F(TankTest, ShiftPipeValuesWithinAndFromTheScratchJunction) {
     t.ShiftPipeValues(1, 1, 0, &junctionsInUse);
     EXPECT_EQ(t.K_In(1), 3.0f);
     // The values come from the list handed: a held model's scratch tank, not the model in use's bend.
-    JunctionsModuleState held;
+    JunctionsModelModuleState held;
     held.Junctions[0] = junction(kTank, 0, 0);
     as<CJctTank>(*held.Junctions[0]).NumJctTypePipes = 3;
     as<CJctTank>(*held.Junctions[0]).K_In(2, 7.0f);

@@ -165,14 +165,14 @@ int16_t pipeIndexByScan(const PipeListModuleState& pipes, int16_t number) {
     return 0;
 }
 
-int16_t jctIndexByScan(const JunctionsModuleState& junctions, int16_t number) {
+int16_t jctIndexByScan(const JunctionsModelModuleState& junctions, int16_t number) {
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)
         if (junctions.Junctions[static_cast<size_t>(i)] && junctions.Junctions[static_cast<size_t>(i)]->Number() == number) return i;
     return 0;
 }
 
 // The open model's number look-ups against scans of its lists.
-void expectLookupsAsScans(const PipeListModuleState& pipesInUse, const JunctionsModuleState& junctionsInUse,
+void expectLookupsAsScans(const PipeListModuleState& pipesInUse, const JunctionsModelModuleState& junctionsInUse,
                           const std::string& step) {
     SCOPED_TRACE(step);
     for (int n = -3; n <= 70; ++n) {

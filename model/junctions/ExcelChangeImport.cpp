@@ -127,7 +127,7 @@ std::string refusalLine(const ChangeRow& row, int32_t status) {
     }
 }
 
-std::string objectText(const PipeListModuleState& pipes, const JunctionsModuleState& junctions, const ChangeRow& row) {
+std::string objectText(const PipeListModuleState& pipes, const JunctionsModelModuleState& junctions, const ChangeRow& row) {
     if (row.objectType == kJunctionRow) {
         const int16_t index = WORKMOD::JctIndexByNumberIn(junctions, row.objectNumber);
         const bool found = index > 0 && static_cast<size_t>(index) < junctions.Junctions.size() && junctions.Junctions[static_cast<size_t>(index)];
@@ -221,7 +221,7 @@ std::string GetChangeParamName(int32_t objectType, int32_t paramNumber) {
     return {};
 }
 
-ChangeImportResult ApplyChangeSheet(PipeListModuleState& pipes, JunctionsModuleState& junctions, const Worksheet& sheet) {
+ChangeImportResult ApplyChangeSheet(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, const Worksheet& sheet) {
     ChangeImportResult result;
     // Past the last stored row every cell is empty, and an empty row ends the reading; the bound only keeps a
     // malformed sheet from running on.
@@ -313,7 +313,7 @@ std::vector<std::string> ChangeLogLines(const ChangeImportResult& result) {
     return lines;
 }
 
-bool ImportChangesFromFile(PipeListModuleState& pipes, JunctionsModuleState& junctions, const std::string& path,
+bool ImportChangesFromFile(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, const std::string& path,
                            ChangeImportResult& result) {
     ChangeImportShell& ui = shell();
     ui.StatusText("Opening the Excel File.");
@@ -335,7 +335,7 @@ bool ImportChangesFromFile(PipeListModuleState& pipes, JunctionsModuleState& jun
     return true;
 }
 
-void ImportExcelChanges(PipeListModuleState& pipes, JunctionsModuleState& junctions) {
+void ImportExcelChanges(PipeListModuleState& pipes, JunctionsModelModuleState& junctions) {
     ChangeImportShell& ui = shell();
     std::string fileName, errorText;
     // The first entry also offers the current workbook format; old binary workbooks have no readable sheet.

@@ -11,7 +11,7 @@
 namespace platform::spreadsheet {
 class Worksheet;
 }
-struct JunctionsModuleState;
+struct JunctionsModelModuleState;
 struct PipeListModuleState;
 
 namespace COMPDATA {
@@ -56,7 +56,7 @@ struct ChangeImportResult {
 };
 
 // Reads and applies the rows of the sheet from row 2 on to the pipes and junctions handed.
-ChangeImportResult ApplyChangeSheet(PipeListModuleState& pipes, JunctionsModuleState& junctions,
+ChangeImportResult ApplyChangeSheet(PipeListModuleState& pipes, JunctionsModelModuleState& junctions,
                                     const platform::spreadsheet::Worksheet& sheet);
 // Checks each listed pipe's material, size and type; a pipe that passes is brought up to date, one that fails
 // adds its refusal lines.
@@ -66,10 +66,10 @@ std::vector<std::string> ChangeLogLines(const ChangeImportResult& result);
 
 // Opens the workbook read-only and applies its change sheet; false (nothing changed) when the file cannot be
 // opened or has no such sheet.
-bool ImportChangesFromFile(PipeListModuleState& pipes, JunctionsModuleState& junctions, const std::string& path,
+bool ImportChangesFromFile(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, const std::string& path,
                            ChangeImportResult& result);
 
 // The whole command: file dialog, import, log window and model refresh.
-void ImportExcelChanges(PipeListModuleState& pipes, JunctionsModuleState& junctions);
+void ImportExcelChanges(PipeListModuleState& pipes, JunctionsModelModuleState& junctions);
 
 }  // namespace COMPDATA

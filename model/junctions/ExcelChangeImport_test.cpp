@@ -121,7 +121,7 @@ TEST_F(ChangeImportTest, RowsAreAppliedSkippedAndRefusedInOrder) {
 TEST_F(ChangeImportTest, TheSheetChangesTheModelHanded) {
     addJunction(5, "InUse").DesignFactor = 1;
     addPipe(9).DesignFactor = 1;
-    JunctionsModuleState otherJcts;
+    JunctionsModelModuleState otherJcts;
     otherJcts.Junctions[1] = std::shared_ptr<CJctCommon>(junction(2, 5, 1).release());
     otherJcts.Junctions[1]->Name("Held");
     otherJcts.NumJcts = 1;

@@ -1,5 +1,5 @@
 // The junction global edit's list codes and the action a row of each code applies; the actions the window chose
-// live in JunctionsModuleState::JctGlobalEditActions.
+// live in JunctionsModelModuleState::JctGlobalEditActions.
 #pragma once
 
 #include "foundation/ChangeCodes.h"

@@ -235,14 +235,14 @@ protected:
 
     // The list the code under test reads where it is handed none: the model in use's, followed as the tests above
     // this folder switch it.
-    static JunctionsModuleState& junctionListInUse() { return ModelPieceInUse<JunctionsModuleState>::get(); }
+    static JunctionsModelModuleState& junctionListInUse() { return ModelPieceInUse<JunctionsModelModuleState>::get(); }
 
     FakePipes pipes;
     // The settings of the model the fixture's junctions are made in: the built-in preferences until a test sets one.
     PipesModelSettings settings;
     // The lists this folder's tests read where the code under test still reads the model in use: they run with no
     // document, so its stand-ins. The fixture's own steps follow the model in use, which tests above may switch.
-    static inline JunctionsModuleState& junctionsInUse = ModelPieceInUse<JunctionsModuleState>::get();
+    static inline JunctionsModelModuleState& junctionsInUse = ModelPieceInUse<JunctionsModelModuleState>::get();
     static inline PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
 
 private:

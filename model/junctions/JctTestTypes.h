@@ -88,7 +88,7 @@ public:
     }
 
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex,
-                         const JunctionsModuleState* OtherJcts) override {
+                         const JunctionsModelModuleState* OtherJcts) override {
         ++shifts;
         if (ToIndex < 1 || static_cast<size_t>(ToIndex) >= kPositions || static_cast<size_t>(FromIndex) >= kPositions)
             return;
@@ -163,7 +163,7 @@ public:
     int16_t lastDataVersion = -1;
 
 private:
-    void copyFrom(const JunctionsModuleState* otherJcts, int16_t otherJctIndex, int16_t fromIndex, int16_t toIndex) {
+    void copyFrom(const JunctionsModelModuleState* otherJcts, int16_t otherJctIndex, int16_t fromIndex, int16_t toIndex) {
         if (!otherJcts || otherJctIndex < 0 || static_cast<size_t>(otherJctIndex) >= otherJcts->Junctions.size() ||
             !otherJcts->Junctions[static_cast<size_t>(otherJctIndex)])
             return;

@@ -13,7 +13,7 @@
 class CJctCommon;
 class CCustomJct;
 class CRawDataManager;
-struct JunctionsModuleState;
+struct JunctionsModelModuleState;
 struct JctEditGridRow;
 struct ParameterPreferences;
 
@@ -236,7 +236,7 @@ public:
     virtual void SetupInitialSolverData(int32_t /*SolverType*/, RunHandle /*run*/) {}
     // Then the type's ties to other junctions of the run's list, the list its junction lives in (a Heat
     // Exchanger's thermal partner takes its settings); none elsewhere.
-    virtual void SetupRunLinks(JunctionsModuleState& /*junctions*/) {}
+    virtual void SetupRunLinks(JunctionsModelModuleState& /*junctions*/) {}
     // The run is the caller's, handed on to what the type reads of the solution.
     virtual void SetupTransientData(RunHandle /*run*/) {}
     virtual void TransientUpdate() {}
@@ -256,7 +256,7 @@ public:
     // Per-pipe values (JctHasPipeValues): OtherJctIndex >= 0 copies from the object of the junction at that index of
     // OtherJcts (the junction's model's list; none handed finds no junction there).
     virtual void ShiftPipeValues(int16_t /*FromIndex*/, int16_t /*ToIndex*/, int16_t /*OtherJctIndex*/ = -1,
-                                 const JunctionsModuleState* /*OtherJcts*/ = nullptr) {}
+                                 const JunctionsModelModuleState* /*OtherJcts*/ = nullptr) {}
     virtual float K_In(int16_t /*Index*/) const { return 0.0f; }
     virtual float K_Out(int16_t /*Index*/) const { return 0.0f; }
     // Branch, Assigned Pressure, Spray Discharge.
@@ -281,10 +281,10 @@ public:
     virtual void PutJctState(int16_t /*state*/) {}
     // The junction of `junctions` was renumbered: data that hold its number (a compressor's raw data link, a heat
     // exchanger's partner and heat-rate data, referenced in `rawData`, the list's model's) follow it.
-    virtual void UpdateRawDataLink(JunctionsModuleState& /*junctions*/, CRawDataManager* /*rawData*/,
+    virtual void UpdateRawDataLink(JunctionsModelModuleState& /*junctions*/, CRawDataManager* /*rawData*/,
                                    int16_t /*OldNumber*/, int16_t /*NewNumber*/) {}
     // The junction is being deleted from the list handed: a type that other junctions of it refer to releases them.
-    virtual void ReleaseFromModel(JunctionsModuleState& /*junctions*/) {}
+    virtual void ReleaseFromModel(JunctionsModelModuleState& /*junctions*/) {}
     // Compressor/Fan: its curve configurations 1..count and the shared data sets they name; none elsewhere.
     virtual int16_t NumJctConfigs() const { return 0; }
     virtual std::string JctConfigRawDataFileName(int16_t /*config*/) const { return {}; }

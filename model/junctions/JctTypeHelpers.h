@@ -76,14 +76,14 @@ void ShiftWithin(std::array<T, N>& values, int16_t FromIndex, int16_t ToIndex) {
 }
 
 // The junction at an index of a junction list (0 the scratch junction); nullptr without a list or a junction there.
-inline const CJctCommon* JunctionInList(const JunctionsModuleState* junctions, int16_t jctIndex) {
+inline const CJctCommon* JunctionInList(const JunctionsModelModuleState* junctions, int16_t jctIndex) {
     if (!junctions || jctIndex < 0 || static_cast<size_t>(jctIndex) >= junctions->Junctions.size()) return nullptr;
     return junctions->Junctions[static_cast<size_t>(jctIndex)].get();
 }
 
 // The type object of a code held by the junction at an index of a junction list (0 the scratch junction).
 template <class T>
-const T* TypeAtJunction(const JunctionsModuleState* junctions, int16_t jctIndex, int16_t jctType) {
+const T* TypeAtJunction(const JunctionsModelModuleState* junctions, int16_t jctIndex, int16_t jctType) {
     const CJctCommon* jct = JunctionInList(junctions, jctIndex);
     return jct && jct->JctType == jctType ? dynamic_cast<const T*>(jct->SpecificJunctionType()) : nullptr;
 }

@@ -155,7 +155,7 @@ bool AnswersTheOpenModel(const JctPipeAccess* registered) {
     return !registered || dynamic_cast<const OpenModelPipeAccess*>(registered);
 }
 
-ModelJunctionLinks::ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModuleState& junctions)
+ModelJunctionLinks::ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModelModuleState& junctions)
     : pipes_(pipes), ends_(junctions) {
     if (AnswersTheOpenModel(Link<JctPipeAccess>::get())) pipesLink_.emplace(&pipes_);
     if (dynamic_cast<const JunctionEnds*>(Link<PipeEndJunctions>::get())) endsLink_.emplace(&ends_);

@@ -11,13 +11,13 @@
 
 class CJctCommon;
 
-struct JunctionsModuleState;
+struct JunctionsModelModuleState;
 struct PipeListModuleState;
 
 // One model's junctions by array index, as that model's pipes see them.
 class JunctionEnds : public PipeEndJunctions {
 public:
-    explicit JunctionEnds(JunctionsModuleState& junctions) : junctions_(&junctions) {}
+    explicit JunctionEnds(JunctionsModelModuleState& junctions) : junctions_(&junctions) {}
     int16_t NumJcts() const override;
     int16_t GetJctIndexByNumber(int16_t number) const override;
     int16_t JctNumber(int16_t jctIndex) const override;
@@ -37,12 +37,12 @@ public:
 protected:
     // For the program's link, whose list is whichever model is open when a pipe asks.
     JunctionEnds() = default;
-    virtual JunctionsModuleState& junctions() const { return *junctions_; }
+    virtual JunctionsModelModuleState& junctions() const { return *junctions_; }
 
 private:
     CJctCommon* junctionAt(int16_t jctIndex) const;
 
-    JunctionsModuleState* junctions_ = nullptr;
+    JunctionsModelModuleState* junctions_ = nullptr;
 };
 
 // Data origins of composed scenario fields: pipe fields to the scratch pipe, junction fields to TemplateJct.
@@ -104,7 +104,7 @@ bool AnswersTheOpenModel(const JctPipeAccess* registered);
 // run's sections) stay in force.
 class ModelJunctionLinks {
 public:
-    ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModuleState& junctions);
+    ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModelModuleState& junctions);
     ModelJunctionLinks(const ModelJunctionLinks&) = delete;
     ModelJunctionLinks& operator=(const ModelJunctionLinks&) = delete;
 

@@ -50,7 +50,7 @@ protected:
     std::shared_ptr<CJctCommon> append(int16_t jctType, int16_t number, float left, float top) {
         return append(junctionsInUse, jctType, number, left, top);
     }
-    static std::shared_ptr<CJctCommon> append(JunctionsModuleState& junctions, int16_t jctType, int16_t number,
+    static std::shared_ptr<CJctCommon> append(JunctionsModelModuleState& junctions, int16_t jctType, int16_t number,
                                               float left, float top) {
         ++junctions.NumJcts;
         int16_t status = 0;
@@ -205,7 +205,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAnotherModelsConnectionsLeavesTheModelInUse
     auto unconnected = append(1, 3, 1000, 1000);
     PipeListModuleState heldPipes;
     heldPipes.Pipes.assign(1, CPipe{});
-    JunctionsModuleState heldJunctions;
+    JunctionsModelModuleState heldJunctions;
     addPipe(heldPipes, 21, 0, 0, 1100, 1100);
     auto downstream = append(heldJunctions, 1, 7, 1000, 1000);
     auto upstream = append(heldJunctions, 1, 8, -200, -200);
@@ -228,7 +228,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAnotherModelsConnectionsLeavesTheModelInUse
 // The ends answer the list they were made over, whatever model is in use.
 TEST_F(JunctionAdaptersTest, EndsOverAHeldListAnswerThatList) {
     append(1, 3, 1000, 1000);
-    JunctionsModuleState held;
+    JunctionsModelModuleState held;
     append(held, 1, 5, 0, 0);
     append(held, 1, 9, 4000, 0);
     const JunctionEnds heldEnds(held);

@@ -38,18 +38,18 @@ std::pmr::memory_resource& junctionPool() {
     return *pool;
 }
 
-int junctionListCount(const JunctionsModuleState& junctions) {
+int junctionListCount(const JunctionsModelModuleState& junctions) {
     return std::min<int>(junctions.NumJcts, static_cast<int>(junctions.Junctions.size()) - 1);
 }
 
-void resizeJunctions(JunctionsModuleState& junctions) {
+void resizeJunctions(JunctionsModelModuleState& junctions) {
     const size_t size = static_cast<size_t>(std::max<int16_t>(junctions.NumJcts, 0)) + 1;
     junctions.Junctions.resize(std::max<size_t>(size, 1));
 }
 
 // The number index answers for the list it was last built from, known by its storage; a change to another
 // list leaves it as it is.
-bool indexesList(const NumberIndex& index, const JunctionsModuleState& junctions) {
+bool indexesList(const NumberIndex& index, const JunctionsModelModuleState& junctions) {
     return index.Indexes(junctions.Junctions.data());
 }
 
@@ -66,7 +66,7 @@ bool HasJctTypeList(int16_t jctType) {
     return (jctType >= 1 && jctType <= 17) || jctType == 20 || jctType == 21 || jctType == 27;
 }
 
-int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const PipesModelSettings& model,
+int16_t AddJunctionFromDataLine(JunctionsModelModuleState& junctions, const PipesModelSettings& model,
                                 const std::string& dataLine, int16_t position, int16_t& jctType, bool keepObject,
                                 int16_t& status) {
     status = 0;
@@ -113,7 +113,7 @@ int16_t AddJunctionFromDataLine(JunctionsModuleState& junctions, const PipesMode
     return status;
 }
 
-void RemoveJunctionFromTypeArray(JunctionsModuleState& junctions, int16_t position, bool typeListOnly, int16_t) {
+void RemoveJunctionFromTypeArray(JunctionsModelModuleState& junctions, int16_t position, bool typeListOnly, int16_t) {
     if (position < 0 || static_cast<size_t>(position) >= junctions.Junctions.size() || !junctions.Junctions[static_cast<size_t>(position)])
         return;
     std::shared_ptr<CJctCommon> junction = junctions.Junctions[static_cast<size_t>(position)];
@@ -164,7 +164,7 @@ void RemoveJunctionFromTypeArray(JunctionsModuleState& junctions, int16_t positi
     else resizeJunctions(junctions);
 }
 
-void ClearJunctionTypeArrays(JunctionsModuleState& junctions) {
+void ClearJunctionTypeArrays(JunctionsModelModuleState& junctions) {
     for (int16_t jctType = 1; jctType <= kMaxJctTypeCode; ++jctType) {
         junctions.JctsOfType[static_cast<size_t>(jctType)].clear();
         junctions.NumJctsOfType[static_cast<size_t>(jctType)] = 0;
@@ -226,7 +226,7 @@ void AskRawDataChangeOption(CRawDataManager* rawData, const CRawDataSet& tempRaw
 
 namespace WORKMOD {
 
-int16_t JctIndexByNumberIn(const JunctionsModuleState& junctions, int16_t number) {
+int16_t JctIndexByNumberIn(const JunctionsModelModuleState& junctions, int16_t number) {
     // One index serves every list: it is rebuilt when a look-up names a list other than the one it holds, at the
     // cost of the walk it replaces, so a model held beside the open one is answered as fast as the open one.
     const int position = jctNumbers().Find(number, junctionListCount(junctions), junctions.Junctions.data(), [&junctions](int i) {
@@ -256,7 +256,7 @@ void JunctionReplaced(int16_t position) {
 
 namespace CommonSort {
 
-void SortObjectsByNumber(const JunctionsModuleState& junctionList, int16_t objectKind, int16_t listKind,
+void SortObjectsByNumber(const JunctionsModelModuleState& junctionList, int16_t objectKind, int16_t listKind,
                          int16_t& count, std::vector<int16_t>& indexList, int16_t jctType) {
     const bool junctions = objectKind == kJunctionObjectKind;
     JctPipeAccess& pipes = JctPipes();

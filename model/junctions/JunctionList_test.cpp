@@ -131,7 +131,7 @@ TEST_F(JunctionListTest, JunctionIndexByNumber) {
 TEST_F(JunctionListTest, AnotherModelsListIsTheOneChanged) {
     for (int16_t number : {40, 41, 42}) append(1, number);
     ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 40), 1);
-    JunctionsModuleState other;
+    JunctionsModelModuleState other;
     for (int16_t position = 1; position <= 3; ++position) {
         int16_t jctType = position == 2 ? 2 : 1, status = 0;
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(other, settings, "", position, jctType, false, status), 0);
@@ -255,7 +255,7 @@ TEST_F(JunctionListTest, RawDataChangeChoices) {
 namespace {
 
 // The first position holding the number, by a walk from the front: the answer the look-up must give.
-int16_t jctIndexByScan(const JunctionsModuleState& junctions, int16_t number) {
+int16_t jctIndexByScan(const JunctionsModelModuleState& junctions, int16_t number) {
     for (int16_t i = 1; i <= junctions.NumJcts; ++i)
         if (junctions.Junctions[static_cast<size_t>(i)]->Number() == number) return i;
     return 0;
@@ -267,7 +267,7 @@ int16_t jctIndexByScan(const JunctionsModuleState& junctions, int16_t number) {
 // removals each list's junctions report: every answer is that list's own, never the other list's.
 TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
     for (int16_t number : {40, 41, 42, 41}) append(1, number);
-    JunctionsModuleState held;
+    JunctionsModelModuleState held;
     for (int16_t number : {41, 50, 40, 60}) {
         const auto position = static_cast<int16_t>(held.NumJcts + 1);
         int16_t jctType = 1, status = 0;
@@ -279,7 +279,7 @@ TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
     }
     const auto expectAnswers = [&](const char* step) {
         for (int16_t number : {40, 41, 42, 50, 60, 70})
-            for (const JunctionsModuleState* list : {&junctionsInUse, &held, &junctionsInUse}) {
+            for (const JunctionsModelModuleState* list : {&junctionsInUse, &held, &junctionsInUse}) {
                 EXPECT_EQ(WORKMOD::JctIndexByNumberIn(*list, number), jctIndexByScan(*list, number))
                     << step << ": number " << number << (list == &held ? " in the held list" : " in the list in use");
             }

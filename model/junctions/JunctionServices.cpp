@@ -76,7 +76,7 @@ void parseInto(CRawDataSet& target, const CRawDataSet& copy, std::string key) {
 
 namespace COMPDATA {
 
-int32_t ApplyObjectChange(PipeListModuleState& pipes, JunctionsModuleState& junctions, int16_t objectKind,
+int32_t ApplyObjectChange(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, int16_t objectKind,
                           int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
                           int16_t NewIntParam, const std::string& NewStringParam) {
     if (objectKind == kJunctionObjectKind) {
@@ -129,7 +129,7 @@ std::string DescribeParamChange(int32_t ChangeCode, const std::string& text) {
     }
 }
 
-bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModuleState& junctions) {
+bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModelModuleState& junctions) {
     if (pipes.NumPipes < 1 || junctions.NumJcts <= 1) return false;
     for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i)
         if (!pipes.Pipes[static_cast<size_t>(i)].Defined) return false;
@@ -138,7 +138,7 @@ bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModul
     return true;
 }
 
-bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModuleState& junctions) {
+bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModelModuleState& junctions) {
     bool all = true;
     for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i)
         if (!pipes.Pipes[static_cast<size_t>(i)].IsPipeDefined(false)) all = false;
@@ -151,7 +151,7 @@ bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModuleState& ju
 
 namespace {
 
-std::vector<SquareGrid::Square> junctionIconSquares(const JunctionsModuleState& junctions, int16_t lastJct) {
+std::vector<SquareGrid::Square> junctionIconSquares(const JunctionsModelModuleState& junctions, int16_t lastJct) {
     std::vector<SquareGrid::Square> squares(static_cast<size_t>(std::max<int16_t>(lastJct, 0)) + 1);
     for (int16_t i = 1; i <= lastJct; ++i)
         if (CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get())
@@ -160,17 +160,17 @@ std::vector<SquareGrid::Square> junctionIconSquares(const JunctionsModuleState& 
     return squares;
 }
 
-int16_t lastWorkingJct(const JunctionsModuleState& junctions) {
+int16_t lastWorkingJct(const JunctionsModelModuleState& junctions) {
     return static_cast<int16_t>(std::min<int>(junctions.NumJcts, static_cast<int>(junctions.Junctions.size()) - 1));
 }
 
 }  // namespace
 
-SquareGrid JunctionIconGrid(const JunctionsModuleState& junctions) {
+SquareGrid JunctionIconGrid(const JunctionsModelModuleState& junctions) {
     return SquareGrid([&junctions] { return junctionIconSquares(junctions, lastWorkingJct(junctions)); });
 }
 
-std::vector<std::vector<int16_t>> PipesNearJctIcons(const JunctionsModuleState& junctions, const std::vector<int16_t>& jctIndexes) {
+std::vector<std::vector<int16_t>> PipesNearJctIcons(const JunctionsModelModuleState& junctions, const std::vector<int16_t>& jctIndexes) {
     std::vector<std::vector<int16_t>> candidates(jctIndexes.size());
     // The grid holds only the listed icons; owner maps a grid position back to the list.
     std::vector<SquareGrid::Square> squares(1);
@@ -196,7 +196,7 @@ std::vector<std::vector<int16_t>> PipesNearJctIcons(const JunctionsModuleState& 
 namespace {
 
 // Each pipe end is tested only against the icons whose grid cells hold it, not against every junction.
-void connectAllAndCheck(PipeListModuleState& modelPipes, JunctionsModuleState& junctions, bool FastCheck) {
+void connectAllAndCheck(PipeListModuleState& modelPipes, JunctionsModelModuleState& junctions, bool FastCheck) {
     const int16_t lastJct = lastWorkingJct(junctions);
     const std::vector<SquareGrid::Square> squares = junctionIconSquares(junctions, lastJct);
     const SquareGrid iconSquares(squares);
@@ -219,7 +219,7 @@ void connectAllAndCheck(PipeListModuleState& modelPipes, JunctionsModuleState& j
 
 }  // namespace
 
-void UpdateAllConnections(PipeListModuleState& modelPipes, JunctionsModuleState& junctions, bool FastCheck) {
+void UpdateAllConnections(PipeListModuleState& modelPipes, JunctionsModelModuleState& junctions, bool FastCheck) {
     {
         const ModelJunctionLinks links(modelPipes, junctions);
         connectAllAndCheck(modelPipes, junctions, FastCheck);
@@ -230,7 +230,7 @@ void UpdateAllConnections(PipeListModuleState& modelPipes, JunctionsModuleState&
     PipesState().WorkspaceRedrawNeeded = true;
 }
 
-void RemovePipeFromItsJunctions(JunctionsModuleState& junctions, int16_t pipeIndex) {
+void RemovePipeFromItsJunctions(JunctionsModelModuleState& junctions, int16_t pipeIndex) {
     JctPipeAccess& pipes = JctPipes();
     if (pipeIndex < 1 || pipeIndex > pipes.NumPipes()) return;
     const int16_t tag = pipes.PipeNumber(pipeIndex);
@@ -327,7 +327,7 @@ void ApplyRawDataSetChange(CRawDataManager* rawData, CRawDataSet& TempRawDataObj
     if (auto created = rawData->RawDataSet(index)) parseInto(*created, TempRawDataObj, key);
 }
 
-void UpdateJunctionRawDataReferences(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t jctIndex) {
+void UpdateJunctionRawDataReferences(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int16_t jctIndex) {
     if (!rawData) return;
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 1;

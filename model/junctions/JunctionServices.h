@@ -9,7 +9,7 @@
 
 class CRawDataManager;
 class CRawDataSet;
-struct JunctionsModuleState;
+struct JunctionsModelModuleState;
 struct PipeListModuleState;
 struct PipesModelModuleState;
 
@@ -24,11 +24,11 @@ inline constexpr int32_t kChangeInvalidParameter = 2;
 // object kind 1 a junction of the junction list handed, 2 a pipe of the pipe list. The object applies the change with its own change operation and then checks
 // again whether it is fully defined (a junction also updates the check list). Answers the object's status (0 applied),
 // 1 when no object of that kind has the number or the kind is neither.
-int32_t ApplyObjectChange(PipeListModuleState& pipes, JunctionsModuleState& junctions, int16_t objectKind,
+int32_t ApplyObjectChange(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, int16_t objectKind,
                           int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode, float NewSingleParam,
                           int16_t NewIntParam, const std::string& NewStringParam);
 // The same change under the name the junction side uses.
-inline int32_t ApplyObjectParamChange(PipeListModuleState& pipes, JunctionsModuleState& junctions,
+inline int32_t ApplyObjectParamChange(PipeListModuleState& pipes, JunctionsModelModuleState& junctions,
                                       int16_t objectKind, int16_t objectNumber, int32_t PrameterID, int32_t ChangeCode,
                                       float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam) {
     return ApplyObjectChange(pipes, junctions, objectKind, objectNumber, PrameterID, ChangeCode, NewSingleParam,
@@ -43,23 +43,23 @@ inline std::string GetChangeActionText(int32_t ChangeCode, const std::string& te
 }
 
 // True when the model handed has pipes, more than one junction, and every one of them is marked defined.
-bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModuleState& junctions);
+bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModelModuleState& junctions);
 // Runs every pipe's and every junction's definedness check of the model handed (the check list untouched); true
 // when all pass.
-bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModuleState& junctions);
+bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModelModuleState& junctions);
 // Every junction of the model handed rebuilds its connection list, then every pipe finds the junctions at its ends;
 // then the model's definedness is checked, the check list's objects item set and the workspace marked for a redraw.
-void UpdateAllConnections(PipeListModuleState& pipes, JunctionsModuleState& junctions, bool FastCheck);
+void UpdateAllConnections(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, bool FastCheck);
 // The workspace icons of the working junctions 1..NumJcts in a grid, so that the pipe ends of many pipes are each
 // matched against the icons near them instead of every icon. The icons are read on the grid's first question, so
 // a pass in which every pipe end is still in its junction's icon reads none; no icon may move from then on.
-SquareGrid JunctionIconGrid(const JunctionsModuleState& junctions);
+SquareGrid JunctionIconGrid(const JunctionsModelModuleState& junctions);
 // For each listed junction (an index of Junctions), the pipes, ascending, with an end that may lie in its icon: every
 // pipe that SetConnectedPipes would find by testing all pipes is among them. One pass over the pipes serves the whole
 // list, so that reconnecting many junctions does not test every pipe for each; rebuild after icons or pipes move.
-std::vector<std::vector<int16_t>> PipesNearJctIcons(const JunctionsModuleState& junctions, const std::vector<int16_t>& jctIndexes);
+std::vector<std::vector<int16_t>> PipesNearJctIcons(const JunctionsModelModuleState& junctions, const std::vector<int16_t>& jctIndexes);
 // The pipe leaves the junctions of the list handed that carry its end labels.
-void RemovePipeFromItsJunctions(JunctionsModuleState& junctions, int16_t pipeIndex);
+void RemovePipeFromItsJunctions(JunctionsModelModuleState& junctions, int16_t pipeIndex);
 
 int16_t GetRecordNumber(const std::string& line);
 int16_t GetDataLineNumber(int16_t objectKind, const std::string& line);
@@ -78,7 +78,7 @@ void ApplyRawDataSetChange(CRawDataManager* rawData, CRawDataSet& TempRawDataObj
 // Registers a junction's raw data references with the manager of the junctions' model `rawData` (index 0: every
 // junction of the list, after the current scenario's references were cleared); a name the manager does not know
 // becomes "None". Nothing without a manager.
-void UpdateJunctionRawDataReferences(JunctionsModuleState& junctions, CRawDataManager* rawData, int16_t jctIndex);
+void UpdateJunctionRawDataReferences(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int16_t jctIndex);
 
 // The user's preferred units: flow type 0 volumetric, 1 mass, 2 velocity, 3 "None"; pressure type 0 as head
 // (length), 1 pressure (or pressure differential).

@@ -137,7 +137,7 @@ TEST_F(JunctionServicesTest, ChangesAndDefinednessOfTheModelHanded) {
     addJunction(2, 6);
     addPipe(true);
     pipesInUse.Pipes[1].Number(9);
-    JunctionsModuleState otherJcts;
+    JunctionsModelModuleState otherJcts;
     otherJcts.Junctions.resize(3);
     for (int16_t i = 1; i <= 2; ++i) {
         otherJcts.Junctions[static_cast<size_t>(i)] = std::shared_ptr<CJctCommon>(junction(2, static_cast<int16_t>(4 + i), i).release());

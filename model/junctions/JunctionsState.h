@@ -17,7 +17,7 @@
 
 class CCustomJct;
 
-struct JunctionsModuleState {
+struct JunctionsModelModuleState {
     // Positions 1..NumJcts hold the model's junctions; position 0 a scratch junction. ResetWorkspaceState empties
     // the list with the document.
     std::vector<std::shared_ptr<CJctCommon>> Junctions = std::vector<std::shared_ptr<CJctCommon>>(2);
@@ -32,7 +32,7 @@ struct JunctionsModuleState {
 };
 
 // The junction at a position of a list, or nullptr for a position outside 1..NumJcts.
-inline CJctCommon* JunctionAt(const JunctionsModuleState& list, int32_t index) {
+inline CJctCommon* JunctionAt(const JunctionsModelModuleState& list, int32_t index) {
     if (index < 1 || index > list.NumJcts || static_cast<size_t>(index) >= list.Junctions.size()) return nullptr;
     return list.Junctions[static_cast<size_t>(index)].get();
 }

@@ -16,7 +16,7 @@
 #include "model/junctions/JunctionsState.h"
 
 // The junction list holds only the new junction afterwards; every valve type's maker is registered once.
-inline std::shared_ptr<CJctCommon> ValveJunctionForFuzzing(JunctionsModuleState& junctions, int16_t jctType) {
+inline std::shared_ptr<CJctCommon> ValveJunctionForFuzzing(JunctionsModelModuleState& junctions, int16_t jctType) {
     static const bool ready = [] {
         Units::BuildUnitFamilies();
         JctTypeFactory::set(code(JctTypeCode::Valve), &MakeJctValve);

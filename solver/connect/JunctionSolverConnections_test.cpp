@@ -111,8 +111,8 @@ TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     model.Files().AnalysisType = kSteadyStateAnalysis;
     model.Files().TransientControl.StartTimeSeconds = 12.0f;
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     files.AnalysisType = kExtendedTimeAnalysis;
     files.TransientControl.StartTimeSeconds = 30.0f;
     testsupport::ModelOfItsOwn beside;

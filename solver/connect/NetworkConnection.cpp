@@ -354,7 +354,7 @@ ModelNetworkSolver& ModelNetworkSolver::Instance() {
 
 RunSettings ModelNetworkSolver::ReadRunSettings(const Model& model) {
     RunSettings s;
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     s.StartTime = files.TransientControl.StartTimeSeconds;
     s.TimeStep = files.TransientControl.TimeStepSeconds;
     s.NumberOfTimeSteps = files.TransientControl.LastStep();
@@ -455,7 +455,7 @@ RunCheckModel ModelNetworkSolver::CheckData(const Model& source) {
             f.ReferenceEnthalpyUnitDefined = CommonStrings::IsStringDefined(fluid->RefEnthalpyUnits);
             model.Fluids.push_back(f);
         }
-    const JunctionsModuleState& junctions = source.JunctionList();
+    const JunctionsModelModuleState& junctions = source.JunctionList();
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
         const CJctCommon* jct = modelJunction(source, i);
         if (!jct) continue;

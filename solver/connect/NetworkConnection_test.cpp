@@ -105,8 +105,8 @@ protected:
         Model model() { return beside.modelOf(pipes, jcts, *files, system); }
 
         PipeListModuleState pipes;
-        JunctionsModuleState jcts;
-        FilesModuleState* files;
+        JunctionsModelModuleState jcts;
+        FilesModelModuleState* files;
         SystemPropertiesRecord system;
         testsupport::ModelOfItsOwn beside;
     };
@@ -731,14 +731,14 @@ TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
     PipeListModuleState pipes;
     pipes.Pipes = model.PipeList().Pipes;
     pipes.NumPipes = 1;
-    JunctionsModuleState junctions;
+    JunctionsModelModuleState junctions;
     junctions.Junctions.assign(3, nullptr);
     for (int16_t j : {1, 2}) {
         junctions.Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         junctions.Junctions[static_cast<size_t>(j)]->Number(junctions, nullptr, j);
     }
     junctions.NumJcts = 2;
-    FilesModuleState files;
+    FilesModelModuleState files;
     files.OptimizationControl.Level = 0;
     model.Files().OptimizationControl.Level = 4;
     testsupport::ModelOfItsOwn beside;
@@ -955,11 +955,11 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     pipes.Pipes[1].Number(7);
     pipes.Pipes[2].Number(8);
     pipes.NumPipes = 2;
-    JunctionsModuleState junctions;
+    JunctionsModelModuleState junctions;
     junctions.Junctions[1] = std::make_shared<CJctCommon>();
     junctions.Junctions[1]->Number(junctions, nullptr, 30);
     junctions.NumJcts = 1;
-    FilesModuleState files;
+    FilesModelModuleState files;
     files.TransientControl.TimeStepSeconds = 0.25f;
     files.VqkAccess = 1;
     ASSERT_NE(model.Files().TransientControl.TimeStepSeconds, 0.25f);
@@ -1018,7 +1018,7 @@ TEST_F(ModelSolve, ARunSolvesOverTimeWhenTheModelItIsSetUpFromDoes) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     const int16_t savedAnalysis = model.Files().AnalysisType;
     for (const int16_t analysis : {int16_t{0}, int16_t{1}}) {
-        FilesModuleState files;
+        FilesModelModuleState files;
         files.AnalysisType = analysis;
         model.Files().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
         testsupport::ModelOfItsOwn beside;

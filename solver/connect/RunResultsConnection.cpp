@@ -23,7 +23,7 @@ namespace SOLVMOD {
 namespace {
 
 // The catalogue whose archive codes a results-file table follows; null for the tables without one.
-const OutputParamCatalogue* catalogueOf(const FilesModuleState& files, TransientObjectType table) {
+const OutputParamCatalogue* catalogueOf(const FilesModelModuleState& files, TransientObjectType table) {
     switch (table) {
     case TransientObjectType::Pipe: return &files.PipeTransientOutputParams;
     case TransientObjectType::Junction: return &files.JctTransientOutputParams;
@@ -58,7 +58,7 @@ TransientRunDescription ModelResultsSource::DescribeRun() const {
         run.PipeNumbers.push_back(pipes.Pipes[static_cast<size_t>(p)].Number());
         run.PipeDiscreteOrDependent.push_back(false);
     }
-    const JunctionsModuleState& junctions = model_.JunctionList();
+    const JunctionsModelModuleState& junctions = model_.JunctionList();
     for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j) {
         const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(j)].get();
         run.JunctionNumbers.push_back(jct ? jct->Number() : 0);

@@ -71,8 +71,8 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     const Model model = OpenModel();
     const int16_t savedAnalysis = model.Files().AnalysisType;
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     pipes.Pipes.assign(3, CPipe{});
     pipes.Pipes[1].Number(12);
     pipes.Pipes[2].Number(5);

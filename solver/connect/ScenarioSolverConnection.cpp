@@ -73,7 +73,7 @@ namespace {
 
 // The scenario the model has loaded; null before the model has a scenario tree.
 CScenario* activeScenario(const Model& model) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     return files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
 }
 
@@ -100,7 +100,7 @@ void ScenarioSolverConnection::UnarchiveOutput(bool legsOnly) {
 }
 
 bool ScenarioSolverConnection::ModelHasControlValve() const {
-    const JunctionsModuleState& junctions = ModelOf(run_().net).JunctionList();
+    const JunctionsModelModuleState& junctions = ModelOf(run_().net).JunctionList();
     for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j) {
         const auto& jct = junctions.Junctions[static_cast<size_t>(j)];
         if (jct && jct->JctType == code(JctTypeCode::ControlValve)) return true;

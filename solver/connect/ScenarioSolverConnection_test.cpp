@@ -205,8 +205,8 @@ TEST(ScenarioSolverConnectionRun, TheLegsAndStatusAreThoseOfTheRunItServes) {
 TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
     const Model model = OpenModel();
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     RunState served;
     testsupport::ModelOfItsOwn beside;
     served.network().Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);

@@ -132,7 +132,7 @@ OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputPar
 }
 
 std::string OutputStepTimeText(const Model& model, int32_t step, bool showTimeUnits) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     const double seconds = static_cast<double>(step) * files.TransientControl.TimeStepSeconds + files.TransientControl.StartTimeSeconds;
     const std::string& format = files.OutputControl.TimeFormat;
     const double stop = files.TransientControl.StopTimeSeconds;
@@ -189,7 +189,7 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const NetworkRun& run, const
     };
     const SetupNetwork& net = run.net;
     const Model source = ModelOf(net);
-    const FilesModuleState& files = source.Files();
+    const FilesModelModuleState& files = source.Files();
     const auto& modelPipes = source.PipeList().Pipes;
     std::vector<DesignAlertPipe> pipes;
     for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {

@@ -84,7 +84,7 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Netwo
     const CMSOutput& list = RowLists().MSOptPipeOutput;
     const Model model = ModelOf(run.net);
     const ResultsModelModuleState& outputs = ScenarioOutputsOf(run.net);
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     const auto& pipes = model.PipeList().Pipes;
     const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
     copies.clear();

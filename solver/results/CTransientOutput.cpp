@@ -57,7 +57,7 @@ platform::RecordFile* recordFile(int number) { return number > 0 ? platform::Ope
 SOLVMOD::TransientOutputSource* source() { return Link<SOLVMOD::TransientOutputSource>::get(); }
 
 CScenario* scenarioAt(const Model& model, int16_t index) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     if (!files.ScenarioManager) return nullptr;
     return files.ScenarioManager->Scenario(index > 0 ? index : files.ScenarioManager->CurrentNumber());
 }
@@ -559,7 +559,7 @@ void CTransientOutput::CloseAndDeleteFile() {
 void CTransientOutput::OpenFile(const Model& model, bool /*SteadyRun*/, int16_t ScenarioIndex, bool ClearAndRereadFileInfo) {
     if (FileIsOpen) return;
     CloseFile(ClearAndRereadFileInfo);
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     const int16_t index = ScenarioIndex > 0 ? ScenarioIndex : (files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : 0);
     CScenario* scenario = scenarioAt(model, index);
     if (!scenario || !fileExists(scenario->TransientOutputFileNameFullPath())) {

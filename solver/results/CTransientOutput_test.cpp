@@ -450,8 +450,8 @@ TEST_F(ResultsFileTest, CloseAndDeleteLeavesAFileTheObjectDidNotCreate) {
 // model opens it, one handed the open model finds none, and the failed run's delete forgets it there.
 TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom) {
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     testsupport::ModelOfItsOwn beside;
     // The held model is read from the open model's file: its results files lie beside it under its name.
     beside.pieces.Document = Document();

@@ -156,7 +156,7 @@ InternalPipeText BuildInternalPipeText(const SOLVMOD::NetworkRun& run, int16_t p
                                        const SOLVMOD::OutputTextMeasure& measure) {
     InternalPipeText table;
     const int32_t n = PipeLastPointIndex(run, pipe);
-    const FilesModuleState& files = ModelOf(run.net).Files();
+    const FilesModelModuleState& files = ModelOf(run.net).Files();
     const size_t cols = static_cast<size_t>(files.NumInternalColumns) + 1;
     std::vector<std::vector<std::string>>& cells = table.Text.Cells;
     cells.assign(static_cast<size_t>(std::max(n + 1, 0)) + 1, std::vector<std::string>(cols));

@@ -35,7 +35,7 @@ std::string sideText(int16_t signedNumber) {
 // the limited setting too.
 class DigitsLimit {
 public:
-    explicit DigitsLimit(FilesModuleState& files) : files_(files), saved_(files.OutputControl.Digits) {
+    explicit DigitsLimit(FilesModelModuleState& files) : files_(files), saved_(files.OutputControl.Digits) {
         files_.OutputControl.Digits = std::min(saved_, kMaxDeltaDigits);
     }
     ~DigitsLimit() { files_.OutputControl.Digits = saved_; }
@@ -43,7 +43,7 @@ public:
     DigitsLimit& operator=(const DigitsLimit&) = delete;
 
 private:
-    FilesModuleState& files_;
+    FilesModelModuleState& files_;
     int16_t saved_;
 };
 

@@ -20,7 +20,7 @@ constexpr int16_t kPipeCostParameter = 121;
 }  // namespace
 
 double OptimizedCostFactor(const Model& model, const std::string& units, bool convert) {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     const int32_t category = files.CostSettings.CostDataType;
     if (category == kEngineeringObjective) {
         if (!convert) return 1;

@@ -144,7 +144,7 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
     const bool plainTable = type == OutputGridType::Pipes || type == OutputGridType::Junctions;
     const int32_t fileTable = fileTableOf(type);
     const Model model = ModelOf(run.net);
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     auto& junctions = model.JunctionList().Junctions;
     const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
     auto noteGridRow = [&](const ShownObject& object) {
@@ -211,7 +211,7 @@ public:
     int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
     void AddGridItem(int16_t, int16_t currentIndex, int16_t, int16_t scenario, int16_t, const std::string& text,
                      int16_t) override {
-        const FilesModuleState& files = model_.Files();
+        const FilesModelModuleState& files = model_.Files();
         const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
         if (scenario == current && currentIndex >= 1 && currentIndex <= count_) rows.push_back({currentIndex, text});
     }

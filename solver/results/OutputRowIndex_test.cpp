@@ -182,10 +182,10 @@ TEST_F(RowIndexTest, TheRowsFollowTheModelTheRunWasSetUpFrom) {
     pipes.Pipes.assign(3, CPipe{});
     pipes.NumPipes = 2;
     pipes.Pipes[static_cast<size_t>(hidden)].ShowInOutput = false;
-    JunctionsModuleState junctions;
+    JunctionsModelModuleState junctions;
     junctions.Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
     junctions.NumJcts = 2;
-    FilesModuleState files;
+    FilesModelModuleState files;
     files.OutputControl.GeneralSection.fill(-1);
     files.OutputControl.GeneralSection[ShowValveDetail] = 0;
     testsupport::ModelOfItsOwn beside;

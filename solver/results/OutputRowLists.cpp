@@ -62,7 +62,7 @@ private:
     CMSOutput& list_;
 };
 
-const OutputParamCatalogue* catalogueOf(const FilesModuleState& files, OutputRowTable table) {
+const OutputParamCatalogue* catalogueOf(const FilesModelModuleState& files, OutputRowTable table) {
     switch (table) {
         case OutputRowTable::Pipe: return &files.PipeOutputParams;
         case OutputRowTable::Junction: return &files.JctOutputParams;

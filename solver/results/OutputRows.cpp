@@ -76,7 +76,7 @@ void resolveRow(const NetworkRun& run, const OutputRowContext* rows, OutputRowTa
     }
     value = 0;
     if (perFluid) return;
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     if (rowSelection == -1 && rows && rows->TextOnlyOutput(table, paramId) && files.ScenarioManager &&
         rows->ScenIndex(table, row) != files.ScenarioManager->CurrentNumber())
         objIndex = -1;
@@ -160,7 +160,7 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
         return;
     }
     value = 0;
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     if (rowSelection == -1 && list && list->TextOnlyOutput(table, paramId) && files.ScenarioManager &&
         list->ScenIndex(table, row) != files.ScenarioManager->CurrentNumber())
         jctIndex = -1;
@@ -227,7 +227,7 @@ std::string GetSummaryRowLabel(const NetworkRun& run,
 }
 
 int16_t FindTransientOutputForScenario(const Model& model, const ResultsModelModuleState& outputs) {
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     if (!files.ScenarioManager) return 0;
     for (int16_t i = 1; i <= NumScenarioOutputs(outputs); ++i) {
         const CTransientOutput* file = scenarioFile(outputs, i);

@@ -161,7 +161,7 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
         return cells;
     }
     // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
-    const FilesModuleState& files = ModelOf(run_.net).Files();
+    const FilesModelModuleState& files = ModelOf(run_.net).Files();
     const int16_t current = files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
     std::vector<size_t> currentRows, otherRows;
     std::vector<int32_t> currentIndexes;

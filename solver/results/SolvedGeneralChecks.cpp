@@ -512,7 +512,7 @@ std::string SavedStepTimeText(const Model& model, const CTransientOutput& file, 
     // The clock forms show decimals of a second down to this many places when the time step has them.
     constexpr int16_t kClockDecimals = 10;
     const double seconds = static_cast<double>(file.StartTime()) + static_cast<double>(step) * file.DeltaTime();
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     const std::string& format = files.OutputControl.TimeFormat;
     const double stop = files.TransientControl.StopTimeSeconds;
     if (format == "1") return COMMON::FormatTimeValue(seconds, false, false, kClockDecimals, stop);

@@ -56,7 +56,7 @@ int32_t sharedPipeCount(const NetworkRun& run) {
 }
 
 int32_t sharedJunctionCount(const NetworkRun& run) {
-    const JunctionsModuleState& list = ModelOf(run.net).JunctionList();
+    const JunctionsModelModuleState& list = ModelOf(run.net).JunctionList();
     const int32_t model = std::min<int32_t>(list.NumJcts, static_cast<int32_t>(list.Junctions.size()) - 1);
     const int32_t solver = static_cast<int32_t>(run.solve.Jcts.size()) - 1;
     return std::min({model, solver, run.net.NumJcts()});

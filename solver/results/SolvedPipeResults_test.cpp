@@ -141,10 +141,10 @@ TEST_F(SolvedPipeResultsTransfer, TheModelTheRunWasSetUpFromTakesTheResultsAndTh
     PipeListModuleState pipes;
     pipes.Pipes.assign(3, CPipe{});
     pipes.NumPipes = 2;
-    JunctionsModuleState junctions;
+    JunctionsModelModuleState junctions;
     junctions.Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
     junctions.NumJcts = 2;
-    FilesModuleState files;
+    FilesModelModuleState files;
     testsupport::ModelOfItsOwn beside;
     run.net.Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
     model.PipeList().Pipes[2].OutputFlowPipe = 2.5;

@@ -119,7 +119,7 @@ const CMSOutput& rowListOf(SummaryMember member) {
 }
 
 int16_t currentScenario(const NetworkRun& run) {
-    const FilesModuleState& files = ModelOf(run.net).Files();
+    const FilesModelModuleState& files = ModelOf(run.net).Files();
     return files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : int16_t{1};
 }
 

@@ -139,7 +139,7 @@ TEST_F(RunDriverTest, TheTimeABoxWaitsForThePersonIsNotRunTime) {
 TEST_F(RunDriverTest, ARunRecordsTheModelItIsHandedAndItsOutputFlagGoesToThatModel) {
     OwnModel own;
     const Model& handed = own.model;
-    FilesModuleState& files = own.files;
+    FilesModelModuleState& files = own.files;
     ASSERT_FALSE(handed == model);
     const int16_t openFlag = model.Files().OutputControl.OutputExists;
     const struct {

@@ -10,7 +10,7 @@
 namespace PUMPMod {
 
 bool CheckCompressorCurveFit(const Model& model, int16_t jctIndex, bool showMessage) {
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     if (jctIndex < 1 || jctIndex > junctions.NumJcts || static_cast<size_t>(jctIndex) >= junctions.Junctions.size()) return true;
     const auto& jct = junctions.Junctions[static_cast<size_t>(jctIndex)];
     if (!jct) return true;

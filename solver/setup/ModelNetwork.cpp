@@ -168,7 +168,7 @@ void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model) {
     net.ScenarioOutputs = outputs;
     net.Source = model;
     const PipeListModuleState& pipes = model.PipeList();
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     // Grown once to the model's size, not by doubling: at tens of thousands of objects each doubling's fresh
     // memory is the cost, faulted in huge pages where the system gives them.
     net.Pipes.reserve(static_cast<size_t>(std::max<int16_t>(pipes.NumPipes, 0)) + 1);
@@ -220,7 +220,7 @@ void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model) {
 void StoreSetupNetworkToModel(const SetupNetwork& net) {
     const Model model = ModelOf(net);
     PipeListModuleState& pipes = model.PipeList();
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
         CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
         const SetupPipe& s = net.Pipe(p);

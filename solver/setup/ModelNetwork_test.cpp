@@ -116,7 +116,7 @@ TEST_F(ModelNetworkTest, ANetworkIsTheViewOfTheModelItIsHandedAndStoresBackIntoI
     OwnModel own;
     const Model& other = own.model;
     PipeListModuleState& otherPipes = own.pipes;
-    JunctionsModuleState& otherJunctions = own.junctions;
+    JunctionsModelModuleState& otherJunctions = own.junctions;
     ASSERT_FALSE(other == model);
     otherJunctions.Junctions.assign(1, nullptr);
     for (int16_t i = 1; i <= 2; ++i) {

@@ -9,8 +9,8 @@ namespace SOLVMOD {
 
 struct OwnModel {
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord systemProperties;
     testsupport::ModelOfItsOwn beside;
     const Model model = beside.modelOf(pipes, junctions, files, systemProperties);

@@ -76,7 +76,7 @@ Type& typeOf(CJctCommon& jct) {
 }
 
 int16_t jctIndex(const Model& model, int16_t number) {
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t i = 1; i <= junctions.NumJcts; ++i)
         if (junctions.Junctions[static_cast<size_t>(i)]->Number() == number) return i;
     throw std::runtime_error("No junction J" + std::to_string(number));
@@ -114,7 +114,7 @@ std::string modelFluid(const Model& model) { return model.SystemProperties().Flu
 
 std::vector<std::string> UndefinedObjects(const Model& model) {
     std::vector<std::string> lines;
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t i = 1; i <= junctions.NumJcts; ++i) {
         CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(i)];
         if (jct.IsJctDefined(false, false) == -1) continue;  // -1: complete and connected

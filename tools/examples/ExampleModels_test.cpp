@@ -172,8 +172,8 @@ TEST_F(ExampleModelsTest, UndefinedObjectsAreThoseOfTheModelHanded) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildGasNetwork(session.model());
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord properties;
     pipes.Pipes.emplace_back();
     pipes.NumPipes = 1;

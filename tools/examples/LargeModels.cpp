@@ -94,7 +94,7 @@ CPipe& addPipe(const Model& model, int number, int fromNumber, int toNumber, con
     const int16_t fromIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), static_cast<int16_t>(fromNumber));
     const int16_t toIndex = WORKMOD::JctIndexByNumberIn(model.JunctionList(), static_cast<int16_t>(toNumber));
     if (fromIndex < 1 || toIndex < 1) throw std::runtime_error("A pipe's junction is missing");
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     return ModelBuilding::AddPipe(model, static_cast<int16_t>(number), *junctions.Junctions[static_cast<size_t>(fromIndex)],
                                   *junctions.Junctions[static_cast<size_t>(toIndex)], catalog, lengthMeters);
 }

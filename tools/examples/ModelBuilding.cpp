@@ -28,7 +28,7 @@ constexpr const char* kMeters = "meters";
 }  // namespace
 
 void ResetWorkingModel(const Model& model) {
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
     model.PipeList().Pipes.resize(1);
     model.PipeList().NumPipes = 0;
@@ -63,7 +63,7 @@ void SetMethane(const Model& model) {
 CJctCommon& AddJunction(const Model& model, JctTypeCode type, int16_t number, const std::string& name, float column, float row,
                         float elevationMeters) {
     int16_t jctType = code(type), status = 0;
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     const auto position = static_cast<int16_t>(junctions.NumJcts + 1);
     if (COMPDATA::AddJunctionFromDataLine(junctions, model.PipeGroups(), "", position, jctType, false, status) != 0)
         throw std::runtime_error("No junction of type " + COMPDATA::GetJunctionTypeName(code(type)) + " can be made");
@@ -119,7 +119,7 @@ CPipe& AddPipe(const Model& model, int16_t number, CJctCommon& up, CJctCommon& d
 }
 
 void CheckEveryObject(const Model& model) {
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     PipeListModuleState& pipes = model.PipeList();
     for (int16_t i = 1; i <= junctions.NumJcts; ++i) junctions.Junctions[static_cast<size_t>(i)]->IsJctDefined(false, true);
     for (int16_t i = 1; i <= pipes.NumPipes; ++i) pipes.Pipes[static_cast<size_t>(i)].IsPipeDefined(true);

@@ -92,7 +92,7 @@ bool PipeEditGridRules::HighlightText(int16_t kind, const std::string& action, s
 
 const CJctCommon* JctEditGridRules::templateJct() const {
     if (template_) return template_;
-    const JunctionsModuleState& junctions = model_.JunctionList();
+    const JunctionsModelModuleState& junctions = model_.JunctionList();
     return junctions.Junctions.empty() ? nullptr : junctions.Junctions[0].get();
 }
 

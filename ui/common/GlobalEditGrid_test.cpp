@@ -81,8 +81,8 @@ TEST_F(JctRules, TheCommonWindowsBoxesDecideWhileItIsLoaded) {
 // Without a template the rules read the scratch junction of the model they are handed, not the model in use's.
 TEST_F(JctRules, WithoutATemplateTheHandedModelsScratchJunctionDecides) {
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord systemProperties;
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ShowNameNum = 1;

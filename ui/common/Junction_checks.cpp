@@ -91,7 +91,7 @@ void ValidateJctNumberText(JunctionDialog& dialog, bool& failed) {
     box->setText(std::to_string(number));
     const Model model = dialog.DialogModel();
     const int16_t index = dialog.CurrentJctIndex;
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     const CJctCommon* edited = index > 0 && static_cast<size_t>(index) < junctions.Junctions.size()
                                    ? junctions.Junctions[static_cast<size_t>(index)].get()
                                    : nullptr;

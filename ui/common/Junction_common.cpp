@@ -65,7 +65,7 @@ void readValueAndUnit(TextBox* box, ComboBox* units, double& value, std::string&
 }
 
 CJctCommon* modelJunction(const Model& model, int16_t index) {
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     if (index < 1 || static_cast<size_t>(index) >= junctions.Junctions.size()) return nullptr;
     return junctions.Junctions[static_cast<size_t>(index)].get();
 }

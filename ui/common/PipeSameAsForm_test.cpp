@@ -79,8 +79,8 @@ TEST_F(CopyDataFrom, PipeModeMergesTheTickedRowsBesideTheDialog) {
 // use (pipes 10 and 20) is neither read nor written.
 TEST_F(CopyDataFrom, PipeModeReadsAndFillsTheModelItIsHanded) {
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord properties;
     testsupport::ModelOfItsOwn beside;
     const Model other = beside.modelOf(pipes, junctions, files, properties);

@@ -153,7 +153,7 @@ void ShowOutputFileDialog(const Model& model) {
     if (path.empty()) return;
     if (active == PrimaryWindow::Output) {
         FileDialogsState().OutputFilePath = path;
-        const FilesModuleState& files = model.Files();
+        const FilesModelModuleState& files = model.Files();
         if (files.ScenarioManager && files.ScenarioManager->ActiveScenario())
             files.ScenarioManager->ActiveScenario()->ScenarioOutputFileName(std::filesystem::path(path).filename().string());
     }

@@ -110,7 +110,7 @@ std::vector<CarriedDatabase> buildDatabaseList(const Model& model, SuperfileData
 
     bool lookupsRead = false;
     std::vector<AvailableDatabase> available, directory;
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     for (int16_t i = 1; files.ScenarioManager && i <= files.ScenarioManager->NumScenarios(); ++i) {
         KeyLineReader reader(files.ScenarioManager->Scenario(i)->DBConnectLines);
         std::string value;

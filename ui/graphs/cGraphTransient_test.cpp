@@ -169,8 +169,8 @@ TEST_F(ProfileTest, SectionsGiveOnePointMoreAndReversedPipesRunBackwards) {
     EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(model), 11 + 6);
     // The path's pipes are those of the model asked about: a model without them gives no point.
     PipeListModuleState noPipes;
-    JunctionsModuleState noJunctions;
-    FilesModuleState files;
+    JunctionsModelModuleState noJunctions;
+    FilesModelModuleState files;
     SystemPropertiesRecord systemProperties;
     testsupport::ModelOfItsOwn beside;
     EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(beside.modelOf(noPipes, noJunctions, files, systemProperties)), 0);

@@ -97,8 +97,8 @@ TEST_F(ModelDataListsTest, GeneralListDescribesTheModelItIsHanded) {
     PipeListModuleState pipes;
     pipes.Pipes.resize(4);
     pipes.NumPipes = 3;
-    JunctionsModuleState junctions;
-    FilesModuleState files;
+    JunctionsModelModuleState junctions;
+    FilesModelModuleState files;
     files.OutputControl.AnalysisTitle = "Standby compressor";
     SystemPropertiesRecord properties;
     testsupport::ModelOfItsOwn beside;

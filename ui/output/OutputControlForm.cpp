@@ -41,7 +41,7 @@ struct MainTable {
     int16_t groupKind;
 };
 
-MainTable mainTable(FilesModuleState& files, int table) {
+MainTable mainTable(FilesModelModuleState& files, int table) {
     const MainTable tables[] = {
         {&files.PipeOutputParams, &OutputControlRecord::PipeTableParams, OUTPUT::FillPipeUnitsCombo, 'P', 0, 2},
         {&files.JctOutputParams, &OutputControlRecord::JctTableParams, OUTPUT::FillJunctionUnitsCombo, 'J', 1, 1},
@@ -61,7 +61,7 @@ struct SummaryTable {
     OutputOrderList OutputControlRecord::*transient;
 };
 
-SummaryTable summaryTable(FilesModuleState& files, int s) {
+SummaryTable summaryTable(FilesModelModuleState& files, int s) {
     const SummaryTable tables[] = {
         {nullptr, nullptr, nullptr, nullptr},
         {&files.CompressorOutputParams, &files.CompressorTransientOutputParams, &OutputControlRecord::CompressorSummaryParams,
@@ -88,7 +88,7 @@ std::string preferredUnit(const COutputParam& p) {
 }
 
 // The cost report shows rows of another objective category nowhere.
-bool otherObjective(const FilesModuleState& files, int s, const COutputParam& p) {
+bool otherObjective(const FilesModelModuleState& files, int s, const COutputParam& p) {
     return s == 7 && p.OutputGroup != 0 && p.OutputGroup != files.OptimizationControl.ObjectiveCategory;
 }
 
@@ -124,7 +124,7 @@ void storeOrder(OutputOrderList& order, const std::vector<int16_t>& ids, const O
     if (ids.empty() && !OUTPUT::ShownTableIds(order, catalogue).empty()) order.Count = OUTPUT::kColumnsRemovedCount;
 }
 
-std::vector<OutputParamCatalogue*> everyCatalogue(FilesModuleState& files) {
+std::vector<OutputParamCatalogue*> everyCatalogue(FilesModelModuleState& files) {
     return {&files.PipeOutputParams,          &files.PipeTransientOutputParams,     &files.JctOutputParams,
             &files.JctTransientOutputParams,  &files.CompressorOutputParams,        &files.CompressorTransientOutputParams,
             &files.ValveOutputParams,         &files.ValveTransientOutputParams,    &files.HeatExchOutputParams,
@@ -136,13 +136,13 @@ std::vector<OutputParamCatalogue*> everyCatalogue(FilesModuleState& files) {
 
 // Everything the window or its apply can change in the model, so that Cancel puts it back.
 struct OutputPreferenceForm::Snapshot {
-    FilesModuleState& files;
+    FilesModelModuleState& files;
     OutputControlRecord record = files.OutputControl;
     JctDeltaList deltas = files.JctDeltas;
     std::vector<std::vector<COutputParam>> tables;
     std::vector<std::pair<int16_t, int32_t>> outputScenarios;
     int32_t nameFormat = 0, displayCurrent = 0;
-    explicit Snapshot(FilesModuleState& modelFiles) : files(modelFiles) {
+    explicit Snapshot(FilesModelModuleState& modelFiles) : files(modelFiles) {
         for (OutputParamCatalogue* c : everyCatalogue(files)) tables.push_back(c->Params);
         if (files.ScenarioManager) {
             for (int16_t i = 1; i <= files.ScenarioManager->NumMSOutputScenarios(); ++i)
@@ -993,7 +993,7 @@ void OutputPreferenceForm::applySummaries() {
             if (ids.empty()) order.Count = OUTPUT::kColumnsRemovedCount;
         }
     };
-    FilesModuleState& files = model_.Files();
+    FilesModelModuleState& files = model_.Files();
     for (int s = 1; s <= 4; ++s) store(*summaryTable(files, s).base, files.OutputControl.*summaryTable(files, s).steady, s, false, false);
     for (int s = 1; s <= 4; ++s) store(*summaryTable(files, s).twin, files.OutputControl.*summaryTable(files, s).transient, s, true, false);
     for (int s : {6, 7, 5}) store(*summaryTable(files, s).base, files.OutputControl.*summaryTable(files, s).steady, s, false, true);

@@ -284,19 +284,19 @@ struct ListTab {
     platform::ui::ListBox OutputPreferenceForm::*unused;
     platform::ui::CommandButton OutputPreferenceForm::*removeAll;
     OutputOrderList OutputControlRecord::*order;
-    OutputParamCatalogue FilesModuleState::*catalogue;
+    OutputParamCatalogue FilesModelModuleState::*catalogue;
 };
 const ListTab kListTabs[] = {
     {"pipe", 0, &OutputPreferenceForm::LST_ShowPipeParameters, &OutputPreferenceForm::LST_UnusedPipeParameters,
-     &OutputPreferenceForm::BTN_RemovePipeAll, &OutputControlRecord::PipeTableParams, &FilesModuleState::PipeOutputParams},
+     &OutputPreferenceForm::BTN_RemovePipeAll, &OutputControlRecord::PipeTableParams, &FilesModelModuleState::PipeOutputParams},
     {"junction", 1, &OutputPreferenceForm::LST_ShowJunctionParameters, &OutputPreferenceForm::LST_UnusedJunctionParameters,
-     &OutputPreferenceForm::BTN_RemoveJunctionAll, &OutputControlRecord::JctTableParams, &FilesModuleState::JctOutputParams},
+     &OutputPreferenceForm::BTN_RemoveJunctionAll, &OutputControlRecord::JctTableParams, &FilesModelModuleState::JctOutputParams},
     {"pipe transient", 2, &OutputPreferenceForm::LST_ShowPipeTransientParameters,
      &OutputPreferenceForm::LST_UnusedPipeTransientParameters, &OutputPreferenceForm::BTN_RemovePipeTransientAll,
-     &OutputControlRecord::PipeTransientParams, &FilesModuleState::PipeTransientOutputParams},
+     &OutputControlRecord::PipeTransientParams, &FilesModelModuleState::PipeTransientOutputParams},
     {"junction transient", 3, &OutputPreferenceForm::LST_ShowJunctionTransientParameters,
      &OutputPreferenceForm::LST_UnusedJunctionTransientParameters, &OutputPreferenceForm::BTN_RemoveJunctionTransientAll,
-     &OutputControlRecord::JctTransientParams, &FilesModuleState::JctTransientOutputParams},
+     &OutputControlRecord::JctTransientParams, &FilesModelModuleState::JctTransientOutputParams},
 };
 
 std::vector<int16_t> transientRows(const std::vector<Row>& rows) {
@@ -310,7 +310,7 @@ std::vector<int16_t> transientRows(const std::vector<Row>& rows) {
 // Output window shows the program's default columns, so the window shows those, the lists its Default button
 // fills, with none of them among the unshown parameters; OK then keeps what the window showed.
 TEST_F(OutputControlFormTest, ListsLeftEmptyShowTheDefaultColumnsTheOutputShowsAndOkKeepsThem) {
-    FilesModuleState& files = OpenModel().Files();
+    FilesModelModuleState& files = OpenModel().Files();
     // The fixture's empty record over fresh catalogues (every offered parameter at DisplayOrder 0) is what reading
     // those empty order keys leaves.
     std::vector<std::vector<int16_t>> defaultLists;
@@ -364,7 +364,7 @@ TEST_F(OutputControlFormTest, ListsLeftEmptyShowTheDefaultColumnsTheOutputShowsA
 // "<< Remove All" and OK leave a table without columns: the output must not fall back to the default columns of
 // a model that never chose any, and the window, opened again, shows the table as left.
 TEST_F(OutputControlFormTest, RemoveAllAndOkLeaveATableWithoutColumnsThatStaysEmpty) {
-    FilesModuleState& files = OpenModel().Files();
+    FilesModelModuleState& files = OpenModel().Files();
     platform::ui::TestScript script;
     for (const ListTab& tab : kListTabs) {
         files.OutputControl = OutputControlRecord{};

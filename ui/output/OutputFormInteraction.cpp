@@ -44,7 +44,7 @@ struct KindTable {
     OutputParamCatalogue* catalogue;
 };
 
-KindTable tableOfKind(FilesModuleState& files, int16_t kind) {
+KindTable tableOfKind(FilesModelModuleState& files, int16_t kind) {
     OutputControlRecord& o = files.OutputControl;
     switch (kind) {
     case 1: return {&o.JctTableParams, &files.JctOutputParams};
@@ -361,7 +361,7 @@ void OutputForm::ABR_QuickGraph_Click(int toolId) {
 
 void OutputForm::PipeOutput_AfterMoveColumn(int col, int position) {
     if (col == position) return;
-    FilesModuleState& files = model_.Files();
+    FilesModelModuleState& files = model_.Files();
     const int step = position < col ? -1 : 1;
     std::vector<int16_t> ids = files.OutputControl.PipeTableParams.ids();
     int b = -1, c = -1;

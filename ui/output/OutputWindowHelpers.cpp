@@ -26,7 +26,7 @@ bool AnyJunctionOfTypeShown(int16_t jctType, int16_t window, const std::vector<J
 
 bool AnyJunctionOfTypeShown(const Model& model, int16_t jctType, int16_t window) {
     std::vector<JunctionShown> shown;
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     for (size_t j = 1; j < junctions.Junctions.size(); ++j)
         if (const CJctCommon* jct = junctions.Junctions[j].get()) shown.push_back({jct->JctType, jct->ShowInOutput, jct->ShowInModelData});
     return AnyJunctionOfTypeShown(jctType, window, shown);

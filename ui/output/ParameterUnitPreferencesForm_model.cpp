@@ -240,7 +240,7 @@ void ScanModelUnits(const Model& model, ModelUnitScan& scan) {
     if (CheckUnitAvailable(scan.Families, model.SystemProperties().AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
                            scan.LastUnits[Units::PressureAbsoluteUnits]) == 1)
         scan.Report += "\r\nAtmospheric Pressure " + model.SystemProperties().AtmosphericPressureUnits;
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
         const auto& jct = junctions.Junctions[static_cast<size_t>(i)];
         if (!jct) continue;

@@ -558,8 +558,8 @@ TEST_F(SolutionControlFormTest, ToleranceAndStepInMetricUnitsAreKeptAsTypedAndTh
 // record is left as it was.
 TEST_F(SolutionControlFormTest, ShowsAndStoresTheRecordOfTheModelHanded) {
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    auto files = std::make_unique<FilesModuleState>();
+    JunctionsModelModuleState junctions;
+    auto files = std::make_unique<FilesModelModuleState>();
     COMPDATA::SetSolutionControlDefaults(files->SolutionControl);
     files->SolutionControl.Method = 4;
     files->SolutionControl.MaximumIterations = 321;

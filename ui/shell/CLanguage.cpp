@@ -40,7 +40,7 @@ enum class ComposedHeading { None, InOut, UpDown };
 
 struct TableSection {
     const char* heading;
-    OutputParamCatalogue FilesModuleState::*table;
+    OutputParamCatalogue FilesModelModuleState::*table;
     int fields;               // 4: name, heading, label, description; 3: name, heading, description
     int16_t composedRow;      // the row whose heading carries the direction note, 0 none
     ComposedHeading composed;
@@ -49,16 +49,16 @@ struct TableSection {
 // connecting pipes (and the compressor table's undefined row at that place) carry the in/out note. Each names its
 // catalogue within a model's files piece, so that the tables translated are those of the model handed at the time.
 constexpr TableSection kTableSections[] = {
-    {"[Junction Output]", &FilesModuleState::JctOutputParams, 4, 39, ComposedHeading::InOut},
-    {"[Pump Summary]", &FilesModuleState::CompressorOutputParams, 4, 39, ComposedHeading::InOut},
-    {"[HEX Summary]", &FilesModuleState::HeatExchOutputParams, 4, 0, ComposedHeading::None},
-    {"[Valve Summary]", &FilesModuleState::ValveOutputParams, 4, 0, ComposedHeading::None},
-    {"[Tank Summary]", &FilesModuleState::TankOutputParams, 4, 0, ComposedHeading::None},
-    {"[Cost Report]", &FilesModuleState::CostReportOutputParams, 4, 0, ComposedHeading::None},
-    {"[Pipe Optimization]", &FilesModuleState::OptPipeOutputParams, 4, 0, ComposedHeading::None},
-    {"[HT Output]", &FilesModuleState::PipeHeatTransferOutputParams, 4, 0, ComposedHeading::None},
-    {"[Pipe Output]", &FilesModuleState::PipeOutputParams, 4, 110, ComposedHeading::UpDown},
-    {"[Internal Pipes]", &FilesModuleState::PipeSectionOutputParams, 3, 0, ComposedHeading::None},
+    {"[Junction Output]", &FilesModelModuleState::JctOutputParams, 4, 39, ComposedHeading::InOut},
+    {"[Pump Summary]", &FilesModelModuleState::CompressorOutputParams, 4, 39, ComposedHeading::InOut},
+    {"[HEX Summary]", &FilesModelModuleState::HeatExchOutputParams, 4, 0, ComposedHeading::None},
+    {"[Valve Summary]", &FilesModelModuleState::ValveOutputParams, 4, 0, ComposedHeading::None},
+    {"[Tank Summary]", &FilesModelModuleState::TankOutputParams, 4, 0, ComposedHeading::None},
+    {"[Cost Report]", &FilesModelModuleState::CostReportOutputParams, 4, 0, ComposedHeading::None},
+    {"[Pipe Optimization]", &FilesModelModuleState::OptPipeOutputParams, 4, 0, ComposedHeading::None},
+    {"[HT Output]", &FilesModelModuleState::PipeHeatTransferOutputParams, 4, 0, ComposedHeading::None},
+    {"[Pipe Output]", &FilesModelModuleState::PipeOutputParams, 4, 110, ComposedHeading::UpDown},
+    {"[Internal Pipes]", &FilesModelModuleState::PipeSectionOutputParams, 3, 0, ComposedHeading::None},
 };
 
 constexpr const char* kFixedLanguageFiles[] = {"", "FRENCH.DAT", "SPANISH.DAT", "GERMAN.DAT",
@@ -79,7 +79,7 @@ void restoreRow(COutputParam& p, bool withLabel) {
     p.Description = p.DescriptionTextENGLISH;
 }
 
-void restoreTable(FilesModuleState& files, const TableSection& section) {
+void restoreTable(FilesModelModuleState& files, const TableSection& section) {
     OutputParamCatalogue& table = files.*section.table;
     for (int16_t row = 1; row <= table.size(); ++row) restoreRow(*table.param(row), section.fields == 4);
 }
@@ -155,7 +155,7 @@ void CLanguage::clearGroups() {
     for (Group& g : groups_) g = Group{};
 }
 
-void CLanguage::restoreEnglishTexts(FilesModuleState& files) {
+void CLanguage::restoreEnglishTexts(FilesModelModuleState& files) {
     for (const TableSection& section : kTableSections) restoreTable(files, section);
 }
 
@@ -166,7 +166,7 @@ void CLanguage::showReadError(const std::string& status) const {
                      platform::vbExclamation | platform::vbOKOnly, Version::Texts().AppTitle);
 }
 
-void CLanguage::fallBackToEnglish(FilesModuleState& files, const std::string& status) {
+void CLanguage::fallBackToEnglish(FilesModelModuleState& files, const std::string& status) {
     showReadError(status);
     OutputLanguage(kEnglish);
     clearGroups();
@@ -208,7 +208,7 @@ void CLanguage::LoadLangGroup(std::istream& file, const std::string& heading, in
     file.clear();
 }
 
-bool CLanguage::loadOutputTables(FilesModuleState& files, std::istream& file, std::string& status) {
+bool CLanguage::loadOutputTables(FilesModelModuleState& files, std::istream& file, std::string& status) {
     const std::string in = GetLangString(kGeneralGroup, "In");
     const std::string out = GetLangString(kGeneralGroup, "Out");
     const std::string up = GetLangString(kGeneralGroup, "Up");

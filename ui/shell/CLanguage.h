@@ -11,7 +11,7 @@
 #include "foundation/OutputLanguage.h"
 
 class Model;
-struct FilesModuleState;
+struct FilesModelModuleState;
 
 // The active language number and the user file's name live in the settings record `IOFILES::Language`, which the
 // settings reader fills and the language commands change; this object works from that record.
@@ -64,11 +64,11 @@ private:
     const Group* group(int32_t number) const;
     const std::string* FindLangText(int32_t group, const std::string& englishText) const;
     void LoadLangGroup(std::istream& file, const std::string& heading, int32_t group);
-    bool loadOutputTables(FilesModuleState& files, std::istream& file, std::string& status);
-    void restoreEnglishTexts(FilesModuleState& files);
+    bool loadOutputTables(FilesModelModuleState& files, std::istream& file, std::string& status);
+    void restoreEnglishTexts(FilesModelModuleState& files);
     void clearGroups();
     void showReadError(const std::string& status) const;
-    void fallBackToEnglish(FilesModuleState& files, const std::string& status);
+    void fallBackToEnglish(FilesModelModuleState& files, const std::string& status);
 
     std::array<Group, kGroupSlots> groups_;
     std::string filePath_;

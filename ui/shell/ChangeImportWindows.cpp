@@ -73,7 +73,7 @@ void ChangeImportWindows::ShowInformation(const std::string& caption, const std:
 Model ChangeImportWindows::ImportedModel() const { return *model_; }
 
 std::string ChangeImportWindows::ScenarioPath() {
-    const FilesModuleState& files = ImportedModel().Files();
+    const FilesModelModuleState& files = ImportedModel().Files();
     return files.ScenarioManager ? files.ScenarioManager->CurrentPathName() : std::string();
 }
 

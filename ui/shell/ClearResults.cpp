@@ -36,7 +36,7 @@ constexpr int16_t kPipeRunCostTypes[] = {2, 5};
 
 OutputForm* outputWindow() { return dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Output)); }
 
-void clearArchive(FilesModuleState& files, bool everything) {
+void clearArchive(FilesModelModuleState& files, bool everything) {
     if (!files.ScenarioManager || files.ScenarioManager->CurrentNumber() == 0) return;
     files.ScenarioManager->ClearCurrentArchive(everything, everything);
 }
@@ -80,7 +80,7 @@ void ClearResultsAfterChange(const Model& model, int16_t replacing, int16_t clea
     SHELL::ShellState().LinkDisplayState = 0;
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     OutputForm* output = outputWindow();
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
 
     if (files.OutputControl.OutputExists == 0 && files.OutputConverted == 0 && replacing == 0) {
         if (windows.VisualReportLabels() > 0) windows.ClearVisualReport();
@@ -111,7 +111,7 @@ void ClearResultsAfterChange(const Model& model, int16_t replacing, int16_t clea
     PipeListModuleState& pipes = model.PipeList();
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
         for (int16_t type : kPipeRunCostTypes) pipes.Pipes[static_cast<size_t>(p)].ResetCostTypeAmounts(0, type);
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j)
         if (CJctCommon* jct = junctions.Junctions[static_cast<size_t>(j)].get()) jct->ResetCostTypeAmounts(0);
     // What shows results (the Output window, the graph, the Visual Report) takes this from the document, once.

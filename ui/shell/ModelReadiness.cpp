@@ -224,7 +224,7 @@ void MDI_Form::ShowCurrentScenario() {
     const int panelWidth = std::max(kMinimumScenarioPanelWidth, width() - others);
     if (SBR_StatusBar.panel(kScenarioPanel).width != panelWidth) SBR_StatusBar.setWidth(kScenarioPanel, panelWidth);
     const std::string prefix = "Scenario: ";
-    const FilesModuleState& files = ShownModel().Files();
+    const FilesModelModuleState& files = ShownModel().Files();
     std::string path = files.ScenarioManager ? files.ScenarioManager->CurrentPathName() : std::string();
     const size_t fits = static_cast<size_t>(panelWidth / kTwipsPerCharacter);
     if (prefix.size() + path.size() > fits && fits > prefix.size() + 3)

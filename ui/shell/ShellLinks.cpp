@@ -158,7 +158,7 @@ void ApplicationShell::MarkModelChanged() {
 }
 
 int ApplicationShell::CurrentScenarioNumber() const {
-    const FilesModuleState& files = OpenModel().Files();
+    const FilesModelModuleState& files = OpenModel().Files();
     return files.ScenarioManager ? files.ScenarioManager->CurrentNumber() : 1;
 }
 

@@ -100,11 +100,11 @@ struct ToolInputs {
     int P = 0, J = 0, SP = 0, SJ = 0, SA = 0, A = 0, groups = 0, bookmarks = 0;
     bool output = false, report = false, graph = false, lastScenario = false, ready = false, lastView = false;
     float workspaceZoom = 1.0f, reportZoom = 1.0f;
-    decltype(JunctionsModuleState::NumJctsOfType) jctsOfType{};
+    decltype(JunctionsModelModuleState::NumJctsOfType) jctsOfType{};
 };
 
 // The junction type of a global edit tool, offered and present in the model.
-bool junctionTypeOffered(const decltype(JunctionsModuleState::NumJctsOfType)& jctsOfType, int32_t toolId) {
+bool junctionTypeOffered(const decltype(JunctionsModelModuleState::NumJctsOfType)& jctsOfType, int32_t toolId) {
     const int16_t type = static_cast<int16_t>(toolId - 1150);
     if (type < 1 || type > kMaxJctTypeCode) return false;
     return Version::IsJctTypeAvailable(type) != 0 && jctsOfType[static_cast<size_t>(type)] > 0;

@@ -237,7 +237,7 @@ void ModelDocumentParts::MakePartsAnew() {
     if (DIALOG::ModelGraphSections* graphs = Link<DIALOG::ModelGraphSections>::get()) graphs->ClearGraphSets();
     // The model's own records: the start-up's defaults and the settings file's preferences come back with
     // InitializeProjectObjects, which every Open and New calls next.
-    FilesModuleState& files = model.Files();
+    FilesModelModuleState& files = model.Files();
     files.OutputControl = OutputControlRecord{};
     files.JctDeltas.clear();
     files.OutputConverted = 0;
@@ -257,7 +257,7 @@ void ResetWorkspaceState(const Model& model) {
     UnloadWorkspaceControls();
     model.PipeList().Pipes.resize(1);
     model.PipeList().NumPipes = 0;
-    JunctionsModuleState& junctions = model.JunctionList();
+    JunctionsModelModuleState& junctions = model.JunctionList();
     COMPDATA::ClearJunctionTypeArrays(junctions);
     junctions.NumJctsOfType.fill(0);
 }

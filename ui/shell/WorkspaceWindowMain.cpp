@@ -331,7 +331,7 @@ std::vector<std::string> WorkspaceWindowMain::PipeOutputLines(const Model& model
         rowFound = false;
         return {};
     }
-    const FilesModuleState& files = model.Files();
+    const FilesModelModuleState& files = model.Files();
     if (part == 1) return rowLines(&window->GRD_PipeOptOutput, pipeIndex, files.OptPipeOutputParams, rowFound);
     return rowLines(&window->GRD_PipeOutput, pipeIndex, files.PipeOutputParams, rowFound);
 }

@@ -21,7 +21,7 @@ std::string pipeText(PipeListModuleState& pipes, int16_t number) {
     return pipe ? pipe->NumberAndName(false, 3, false) : std::to_string(number);
 }
 
-std::string jctText(const JunctionsModuleState& junctions, int16_t number) {
+std::string jctText(const JunctionsModelModuleState& junctions, int16_t number) {
     const CJctCommon* jct = JunctionAt(junctions, JctIndexByNumberIn(junctions, number));
     return jct ? jct->NumberAndName(false, 3, false) : std::to_string(number);
 }

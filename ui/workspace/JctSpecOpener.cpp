@@ -192,7 +192,7 @@ void ShowJctSpecForm(const Model& model, int16_t fromOtherWindow, bool& cancelle
     cancelled = false;
     DialogLinks::Workspace& workspace = DialogLinks::workspace();
     const int16_t jctIndex = workspace.WorkspaceJctIndex();
-    const JunctionsModuleState& junctions = model.JunctionList();
+    const JunctionsModelModuleState& junctions = model.JunctionList();
     const CJctCommon* jct = jctIndex >= 0 && static_cast<size_t>(jctIndex) < junctions.Junctions.size()
                                 ? junctions.Junctions[static_cast<size_t>(jctIndex)].get()
                                 : nullptr;

@@ -444,7 +444,7 @@ void TypeChosen(SelectSpecialForm& form) {
     case SelectSpecialForm::JunctionOutputProperties: {
         const bool pipes = type == SelectSpecialForm::PipeOutputProperties;
         form.SetSelectButtonsEnabled(pipes, !pipes);
-        const FilesModuleState& files = form.model().Files();
+        const FilesModelModuleState& files = form.model().Files();
         showPropertyList(form, pipes ? "Pipe Property:" : "Junction Property:", true, [pipes, &files](ComboBox& combo) {
             combo.Clear();
             if (pipes) fillOutputParams(combo, files.OutputControl.PipeTableParams, files.PipeOutputParams);

@@ -36,7 +36,7 @@ InternedText* JunctionFluidNames::fluidOf(int index) const {
 }
 
 int JunctionFluidNames::NumJcts() const {
-    const JunctionsModuleState& list = junctions();
+    const JunctionsModelModuleState& list = junctions();
     return std::max(0, std::min<int>(list.NumJcts, static_cast<int>(list.Junctions.size()) - 1));
 }
 

@@ -9,11 +9,11 @@
 
 class CJctCommon;
 class InternedText;
-struct JunctionsModuleState;
+struct JunctionsModelModuleState;
 
 class JunctionFluidNames : public SystemPropertiesFormLinks::ModelJunctions {
 public:
-    explicit JunctionFluidNames(JunctionsModuleState& junctions) : junctions_(&junctions) {}
+    explicit JunctionFluidNames(JunctionsModelModuleState& junctions) : junctions_(&junctions) {}
     int NumJcts() const override;
     int JctType(int index) const override;
     // The empty text for a junction without a fluid of its own or an index outside 1..NumJcts.
@@ -26,12 +26,12 @@ public:
 protected:
     // For the program's link, whose list is whichever model is open when the dialog asks.
     JunctionFluidNames() = default;
-    virtual JunctionsModuleState& junctions() const { return *junctions_; }
+    virtual JunctionsModelModuleState& junctions() const { return *junctions_; }
 
 private:
     CJctCommon* junctionAt(int index) const;
     // The fluid name field of a boundary type, or nullptr for another type.
     InternedText* fluidOf(int index) const;
 
-    JunctionsModuleState* junctions_ = nullptr;
+    JunctionsModelModuleState* junctions_ = nullptr;
 };

@@ -36,7 +36,7 @@ protected:
         junctionsInUse.Junctions.assign(2, nullptr);
     }
     // The junctions the view reads: with no document, the model in use's stand-in.
-    static inline JunctionsModuleState& junctionsInUse = ModelPieceInUse<JunctionsModuleState>::get();
+    static inline JunctionsModelModuleState& junctionsInUse = ModelPieceInUse<JunctionsModelModuleState>::get();
     template <class T>
     static T& at(int index) {
         return *dynamic_cast<T*>(junctionsInUse.Junctions[static_cast<size_t>(index)]->SpecificJunctionType());

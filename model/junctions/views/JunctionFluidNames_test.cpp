@@ -51,7 +51,7 @@ TEST_F(JunctionFluidNamesTest, BranchFlowUnitsAndDefinedState) {
 
 // Names made over a held model's list read and write that list's junctions, not the model in use's.
 TEST_F(JunctionFluidNamesTest, NamesOverAHeldListChangeThatList) {
-    JunctionsModuleState held;
+    JunctionsModelModuleState held;
     held.Junctions = {nullptr, std::shared_ptr<CJctCommon>(junction(code(JctTypeCode::Tank), 30, 1).release())};
     held.NumJcts = 1;
     JunctionFluidNames heldNames(held);

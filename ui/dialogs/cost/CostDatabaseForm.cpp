@@ -420,7 +420,7 @@ void CostDatabaseForm::BTN_New_Click() {
 
 void CostDatabaseForm::BTN_Open_Click(int index) {
     if (!askToSaveChanges()) return;
-    const FilesModuleState& files = model_.Files();
+    const FilesModelModuleState& files = model_.Files();
     const CScenario* scenario = files.ScenarioManager ? files.ScenarioManager->ActiveScenario() : nullptr;
     const std::string knowledgeBase = scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
     const std::string path = CostDatabaseFiles::ChooseFile(*this, index, DatabaseCategory::Cost, 6, knowledgeBase);

@@ -720,7 +720,7 @@ void CostDatabaseForm::TVW_Junctions_NodeClick(int node) {
 void CostDatabaseForm::BTN_JctEngData_Click() {
     if (CurrentJctComponent < 1 || CurrentJctComponent > EngCustomJcts.size()) return;
     CCustomJct& component = *EngCustomJcts[CurrentJctComponent - 1];
-    JunctionsModuleState& junctions = model_.JunctionList();
+    JunctionsModelModuleState& junctions = model_.JunctionList();
     if (junctions.Junctions.empty()) junctions.Junctions.resize(1);
     // The component is shown on the scratch junction, made one of its type, so that no model junction changes.
     COMPDATA::RemoveJunctionFromTypeArray(junctions, 0, true);

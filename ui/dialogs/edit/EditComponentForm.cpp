@@ -212,7 +212,7 @@ void EditComponentForm::BTN_EditData_Click() {
     }
     if (error != 0) return;
     std::vector<int16_t> users;
-    const JunctionsModuleState& junctions = model_.JunctionList();
+    const JunctionsModelModuleState& junctions = model_.JunctionList();
     for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j)
         if (const CJctCommon* jct = junctions.Junctions[static_cast<size_t>(j)].get(); jct && jct->JctType == type && jct->CustomName == name)
             users.push_back(j);

@@ -117,7 +117,7 @@ void GlobalJctCommonForm::BTN_OK_Click() {
     if (failed) valid_ = false;
     if (!valid_) return;
     Cancelled = false;
-    JunctionsModuleState& junctions = model_.JunctionList();
+    JunctionsModelModuleState& junctions = model_.JunctionList();
     if (junctions.Junctions.size() > 0 && junctions.Junctions[0]) CollectCommonData(*junctions.Junctions[0]);
     Hide();
 }

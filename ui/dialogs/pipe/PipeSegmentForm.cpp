@@ -32,7 +32,7 @@ constexpr double kDrawingSize = 10000;
 constexpr int16_t kMaxVertices = 11;
 constexpr int32_t kHelpTopic = 534;
 
-std::string jctNumberText(const JunctionsModuleState& junctions, int16_t jctIndex) {
+std::string jctNumberText(const JunctionsModelModuleState& junctions, int16_t jctIndex) {
     const CJctCommon* jct = JunctionAt(junctions, jctIndex);
     return jctIndex > 0 && jct ? std::to_string(jct->Number()) : std::string("None");
 }

@@ -74,8 +74,8 @@ TEST_F(FindWindow, OpensWithBothListsByNumberAndTheFirstPipeCurrent) {
 // A window handed a model other than the one in use lists that model's objects only.
 TEST_F(FindWindow, ListsTheObjectsOfTheModelHanded) {
     PipeListModuleState pipes;
-    JunctionsModuleState junctions;
-    auto files = std::make_unique<FilesModuleState>();
+    JunctionsModelModuleState junctions;
+    auto files = std::make_unique<FilesModelModuleState>();
     for (const int16_t number : {40, 9}) {
         CPipe& p = pipes.Pipes.emplace_back();
         pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
