@@ -15,6 +15,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
 #include "files/settings/PrimarySettings.h"
