@@ -57,7 +57,7 @@ function(stravo_module name)
     if(STRAVO_UNITY_LIBRARIES)
       set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${STRAVO_UNITY_LIBRARY_BATCH_SIZE})
       # As for the tests' batches: a class of a source using that source's anonymous namespace is no header's.
-      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+      target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
   else()
     add_library(${name} INTERFACE)
@@ -83,7 +83,7 @@ function(stravo_module name)
     if(STRAVO_UNITY_TESTS)
       set_target_properties(${name}_test PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
       # GCC leaves a fixture in a source's anonymous namespace alone only while that source is the one compiled.
-      target_compile_options(${name}_test PRIVATE -Wno-subobject-linkage)
+      target_compile_options(${name}_test PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     # One CTest entry per executable: starting a sanitized process costs far more than most tests, and
     # GoogleTest's own output still names each failing test. Run from the top of the checkout, so that a test

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build lld pkg-config poppler-utils python3
+  # The tests are compiled by clang, with the sanitizers' runtime (only recommended by the compiler).
+  clang libclang-rt-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libgdk-pixbuf-2.0-dev libeigen3-dev libmuparser-dev libnlopt-dev libpugixml-dev libminizip-dev
   # The workspace composites its labels' glyphs through pixman, as cairo does.

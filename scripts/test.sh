@@ -19,7 +19,10 @@ python3 scripts/module_state.py --check
 # one, each parsing again the headers its neighbours had just parsed.
 # Linked as fixed-position programs: the sanitizers' check data is mostly pointers, and in a position-independent
 # program each needs a relocation entry, a third of every test program's size (the build ran a full disk out).
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRAVO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+# Compiled by clang: with the sanitizers on, GCC takes twice as long over the same sources (its instrumentation is
+# half of each compile), and on CI's two cores the build is most of the run. The program a person installs is
+# still GCC's (scripts/run.sh), so the code builds warning-free with both.
+cmake -S . -B build/asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSTRAVO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld -no-pie" -DSTRAVO_UNITY_TESTS=ON -DSTRAVO_UNITY_LIBRARIES=ON >/dev/null
 # One job more than the cores, as Ninja's own default on a small machine: one is ready while another waits on the disk.
 cmake --build build/asan -j "$((cores + 1))"

@@ -252,7 +252,7 @@ TEST_F(OptimizationControlTest, MaximumInitialCostZeroOrEmptyIsStoredAsNone) {
 // A period typed in days is kept in days and priced over its hours (1 d = 24 h).
 TEST_F(OptimizationControlTest, TheSystemLifeKeepsItsUnitAndIsPricedInHours) {
     model.Files().OptimizationControl.Level = 4;
-    open([this](OptimizationControlForm& f) {
+    open([](OptimizationControlForm& f) {
         chooseCostType(f, 9);
         f.TXT_Life.user().type("90");
         f.CMB_SystemLifeUnits.user().choose("days");
