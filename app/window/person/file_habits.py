@@ -21,7 +21,7 @@ import time
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import Screen, Timeout, click, keys, luminance, settle, type_text  # noqa: E402
+from person import Screen, Timeout, click, keys, luminance, settle, still_picture, type_text  # noqa: E402
 from views import PRIMARY_WINDOWS, TITLE, Views, run_steps  # noqa: E402
 
 # The Workspace's tab, from the main window's corner.
@@ -55,25 +55,32 @@ class FileHabits(Views):
         self.check(not self.program.alive(), f"File > Exit ends the program {doing}")
         self.program.wait_ended(timeout=5)
 
-    def defaults_until_the_main_window(self, doing, timeout=30):
-        """Enter in each window that comes in front (its default button) until the main window is in front again."""
+    def default_answer(self, front):
+        """The page set-up's Apply, the picture options' OK, every other window's default button."""
+        self.program.shot("default-answer")
+        if front and front.title == "Export Graphic":
+            self.ok(front)
+        else:
+            keys("alt+a" if front and front.title == "Page Setup" else "Return")
+
+    def defaults_until_the_main_window(self, doing, then=(), timeout=30):
+        """The default answer of each window that comes in front, those titled `then` first and in that order (each
+        is waited for: between the save dialog and the next the main window can stand in front for seconds on a
+        loaded machine), until the main window is in front again."""
+        for title in then:
+            self.default_answer(self.program.wait_active(f"^{title}$", timeout=60, doing=doing))
         until = time.monotonic() + timeout
         while time.monotonic() < until:
             settle(0.8)
             front = self.program.active()
             if front and front.title.endswith(" - Corvane Stravo"):
                 return
-            self.program.shot("default-answer")
-            # The page set-up's Apply, the picture options' OK, every other window's default button.
-            if front and front.title == "Export Graphic":
-                self.ok(front)
-            else:
-                keys("alt+a" if front and front.title == "Page Setup" else "Return")
+            self.default_answer(front)
         raise AssertionError(f"the main window is not in front again {doing}")
 
-    def name_by_a_file_entry(self, key, title, name):
+    def name_by_a_file_entry(self, key, title, name, then=()):
         """The File menu's entry of that access key, the name typed in its save dialog, and the default answer of each
-        window that comes after it."""
+        window that comes after it (`then`: the titles of those that must come)."""
         keys("alt+f")
         settle(0.8)
         keys(key)
@@ -82,7 +89,7 @@ class FileHabits(Views):
         keys("ctrl+a")
         type_text(os.path.join(self.folder, name))
         keys("Return")
-        self.defaults_until_the_main_window(f"after naming the file of {title}")
+        self.defaults_until_the_main_window(f"after naming the file of {title}", then)
 
     # -- the steps ------------------------------------------------------------------------------------------------
     def a_failed_open_keeps_the_model(self):
@@ -116,8 +123,10 @@ class FileHabits(Views):
         self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
         if self.run_the_model():
             x, y, _, _ = self.main.window.geometry()
-            # A click while the output is still being laid out may go unheard: the person clicks again.
-            for _ in range(3):
+            # A click while the output is still being laid out may go unheard: the person waits for the window to
+            # stand still and clicks again.
+            for _ in range(4):
+                still_picture(longest=5.0)
                 click(x + WORKSPACE_TAB[0], y + WORKSPACE_TAB[1])
                 settle(1.0)
                 if self.main.front_window(PRIMARY_WINDOWS) == "Workspace":
@@ -137,7 +146,7 @@ class FileHabits(Views):
         self.start(self.gas)
         self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
         # The page set-up of the document comes next: its default answer.
-        self.name_by_a_file_entry("d", "Create Adobe PDF", "x")
+        self.name_by_a_file_entry("d", "Create Adobe PDF", "x", then=["Page Setup"])
         until = time.monotonic() + 30
         while not os.path.exists(os.path.join(self.folder, "x.pdf")) and time.monotonic() < until:
             settle(0.3)
@@ -145,7 +154,7 @@ class FileHabits(Views):
                    f"Create Adobe PDF x writes x.pdf (the folder holds {sorted(os.listdir(self.folder))})")
 
         # The picture's options come next: their default answers.
-        self.name_by_a_file_entry("c", "Export As Picture", "pic")
+        self.name_by_a_file_entry("c", "Export As Picture", "pic", then=["Export Graphic"])
 
         def pictures_written():
             return [name for _, _, names in os.walk(self.program.home) for name in names if name.startswith("pic")]

@@ -726,7 +726,8 @@ class MainWindow:
         A menu drops from its title: the box is what changed below the bar from there, taken from a still picture
         before the click and once two pictures after it agree (a menu still being drawn is not read half-way);
         without `read`, as soon as a box hangs from the bar. A window still being drawn when the menu opened
-        changes more than a menu covers: the menu is closed and opened again."""
+        changes more than a menu covers: the menu is closed and opened again. Each look waits longer than the one
+        before: on a loaded machine a menu can take seconds to drop, and a click again on its title would close it."""
         place = self.titles().get(title)
         if not place:
             return None, []
@@ -736,9 +737,9 @@ class MainWindow:
         for attempt in range(3):
             if attempt or before is None:
                 move(x0 + width // 2, y0 - 10)
-                before = still_picture()
+                before = still_picture(longest=2.0 * (attempt + 1))
             click(*place)
-            box, shown, until = None, None, time.monotonic() + wait
+            box, shown, until = None, None, time.monotonic() + wait * (attempt + 1)
             while time.monotonic() < until:
                 settle(0.05)
                 now = Screen.take()
