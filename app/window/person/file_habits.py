@@ -211,6 +211,9 @@ class FileHabits(Views):
         except Timeout:
             offered = False
         self.check(offered, "File offers Save Output As... with the Output in front")
+        # Cancelled once it is drawn, as a person sees it first: the toolkit's file chooser, closed while it is still
+        # setting itself up, complains of its own list gone.
+        still_picture(longest=5.0)
         keys("Escape")
         self.program.wait_active(TITLE, doing="after File > Save Output As...")
         self.close()
