@@ -382,10 +382,10 @@ TEST_F(CJctCommonTest, RenumberingTellsEveryRegisterInOrder) {
     jct->AddPipe(-12, false, false);
     journal.calls.clear();
 
-    jct->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 7);
+    jct->Number(junctionsInUse, nullptr, 7);
     EXPECT_TRUE(journal.calls.empty());
 
-    jct->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 9);
+    jct->Number(junctionsInUse, nullptr, 9);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"tags 7->9 Base 1", "scenario 1 7->9 Inlet 1",
                                                        "children Base 1 7->9", "bookmarks 1 7->9", "groups 1 7->9",
                                                        "goalseek 1 7->9", "label tag 4 9", "icons 7->9",
@@ -439,17 +439,17 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     LinkJournal journal;
     FakeScenarios scenarios(journal);
     Link<JctScenarios>::Scoped scope(&scenarios);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
+    CRawDataManager rawData;
+    rawData.CreateRawDataSet("RDS1");
+    rawData.AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
     auto jct = junction(8, 7);
     jct->RawDataFileName = "RDS1";
-    jct->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 9);
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
+    jct->Number(junctionsInUse, &rawData, 9);
+    EXPECT_TRUE(rawData.IsObjectReferenced("RDS1", 9));
+    EXPECT_FALSE(rawData.IsObjectReferenced("RDS1", 7));
     jct->SetLoadFlagForObj(true);
     jct->Number(11);
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    EXPECT_TRUE(rawData.IsObjectReferenced("RDS1", 9));
     FoundationModelState().RawDataManager.reset();
 }
 
