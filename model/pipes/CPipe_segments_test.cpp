@@ -242,6 +242,7 @@ TEST_F(Polyline, TheBoxTestFollowsEveryChangeOfTheVertices) {
     source.AddVertex(0, 4000, 30, 0);
     source.AddVertex(1, 2000, -900, 0);
     const std::string record = source.BuildData();
+    PipesModelModuleState readInto;
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -262,7 +263,7 @@ TEST_F(Polyline, TheBoxTestFollowsEveryChangeOfTheVertices) {
         {"reversed", [&] { pipe.ReverseFlow(); }},
         {"copied", [&] { pipe.CopyMeFrom(other, 0); }},
         {"assigned", [&] { pipe = source; }},
-        {"read", [&] { pipe = CPipe{}, pipe.VerticesInBox(0, 0, 0, 0), pipe.ParseData(PipesModelState(), record, 0); }},
+        {"read", [&] { pipe = CPipe{}, pipe.VerticesInBox(0, 0, 0, 0), pipe.ParseData(readInto, record, 0); }},
         {"not a number", [&] { pipe.Ywksp(1, std::numeric_limits<float>::quiet_NaN()); }},
         {"a number again", [&] { pipe.Ywksp(1, 10); }},
     };
