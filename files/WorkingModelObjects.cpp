@@ -67,7 +67,7 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
             return stepText;
         }
         jct.ScenarioName = path;
-        jct.UpdateJctLabel(true);
+        jct.UpdateJctLabel(model.WorkspacePrefs(), true);
     }
 
     for (const std::string& record : pipeRecords) {
@@ -84,7 +84,7 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
             return "Reading Pipe Data -- " + std::to_string(position);
         }
         pipe.Selected = false;
-        pipe.UpdateLabel(true);
+        pipe.UpdateLabel(model.WorkspacePrefs(), true);
     }
     // A junction's record lists its pipes by number: their places in the new pipe list follow from the numbers.
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 #include "model/pipes/Preferences.h"
 #include "model/junctions/JunctionsState.h"
 #include "testsupport/ModelOfItsOwn.h"
@@ -51,7 +52,7 @@ protected:
         model.PipeList().Pipes.back().Name(name);
         model.PipeList().Pipes.back().AddLengthSegment(length, 0.0f);
         // Loading places every label; the originals get theirs so the records compare.
-        model.PipeList().Pipes.back().UpdateLabel(true);
+        model.PipeList().Pipes.back().UpdateLabel(model.WorkspacePrefs(), true);
     }
 
     JctTypeFactory::Scoped tank_{code(JctTypeCode::Tank), &MakeJctTank};
@@ -205,5 +206,54 @@ TEST_F(WorkingModelObjectsTest, RecordsReadIntoAModelBesideTheOpenOneTakeThatMod
     model.StaticPressureOption() = openStaticBefore;
 }
 
+// What a model's objects show is that model's: the flow marks and arrows of their labels and the range of diameters
+// that scales the pipes' widths. Reading and editing a model beside the open one leaves the open model's range as
+// its own pipes make it.
+TEST_F(WorkingModelObjectsTest, ObjectsReadIntoAModelBesideTheOpenOneAreShownByThatModelsPreferences) {
+    addJunction(JctTypeCode::Branch, 7, "Split");
+    auto& branch = dynamic_cast<CJctBranch&>(*model.JunctionList().Junctions[1]->SpecificJunctionType());
+    branch.BoundaryFlowValue = 5.0f;
+    addPipe(3, "Main", 10.0f);
+    CPipe& pipe = model.PipeList().Pipes[1];
+    pipe.RemoveAllVertices();
+    pipe.AddVertex(0, 0.0f, 0.0f, 0.0f);
+    pipe.AddVertex(0, 500.0f, 0.0f, 0.0f);
+    // The record carries a 10-inch pipe; the open model's own pipe is 2 inches.
+    pipe.ID(10.0f);
+    pipe.IDUnits("inches");
+
+    WorkspacePreferences& openPrefs = model.WorkspacePrefs();
+    const WorkspacePreferences openBefore = openPrefs;
+    openPrefs.ShowFlowMarks = false;
+    openPrefs.FlowDirectionSymbol = 0;
+    const std::vector<std::string> jcts = objects.JunctionRecords(model);
+    const std::vector<std::string> pipes = objects.PipeRecords(model);
+    pipe.ID(2.0f);
+    PIPEMod::UpdatePipeDiameterRange(model.PipeList(), openPrefs);
+    testsupport::ModelOfItsOwn beside;
+    WorkspacePreferences& besidePrefs = beside.model.WorkspacePrefs();
+    besidePrefs.ShowFlowMarks = true;
+    besidePrefs.FlowMarkDown = "(in)";
+    besidePrefs.FlowDirectionSymbol = 1;
+    ASSERT_EQ(objects.LoadObjects(beside.model, jcts, pipes), "");
+
+    const CJctCommon& jct = *beside.model.JunctionList().Junctions[1];
+    EXPECT_EQ(jct.LabelText, "J7 (in)");
+    // With arrows drawn on the pipes the label carries no direction mark.
+    EXPECT_EQ(beside.model.PipeList().Pipes[1].LabelText, " P3 ");
+
+    PIPEMod::RefreshPipeDiameterRange(beside.model.PipeList(), besidePrefs);
+    EXPECT_NEAR(besidePrefs.MaxPipeDiameterFeet, 10.0 / 12, 1e-6);
+    beside.model.PipeList().Pipes[1].ID(20.0f);
+    PIPEMod::RefreshPipeDiameterRange(beside.model.PipeList(), besidePrefs);
+    EXPECT_NEAR(besidePrefs.MaxPipeDiameterFeet, 20.0 / 12, 1e-6);
+    PIPEMod::RefreshPipeDiameterRange(model.PipeList(), openPrefs);
+    EXPECT_NEAR(openPrefs.MaxPipeDiameterFeet, 2.0 / 12, 1e-6);
+    EXPECT_NEAR(openPrefs.MinPipeDiameterFeet, 2.0 / 12, 1e-6);
+    // The open model's own labels are as its preferences make them.
+    EXPECT_EQ(model.JunctionList().Junctions[1]->LabelText, "J7");
+
+    openPrefs = openBefore;
+}
 
 }  // namespace

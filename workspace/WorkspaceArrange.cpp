@@ -62,7 +62,7 @@ void moveListed(const Model& model, const std::vector<int16_t>& pipeList, int16_
             item->Xwksp(v, x);
             item->Ywksp(v, y);
         }
-        item->UpdateLabel(true);
+        item->UpdateLabel(model.WorkspacePrefs(), true);
     }
     for (int16_t i = 1; i <= numJcts; ++i) {
         const int16_t index = jctList[static_cast<size_t>(i)];
@@ -73,7 +73,7 @@ void moveListed(const Model& model, const std::vector<int16_t>& pipeList, int16_
         jctMove(cx, cy);
         item->ImageLeft(cx - h);
         item->ImageTop(cy - h);
-        item->UpdateJctLabel(true);
+        item->UpdateJctLabel(model.WorkspacePrefs(), true);
         if (a) a->MoveJctPicture(index);
     }
 }
@@ -266,7 +266,7 @@ void AddPipeBendPoints(const Model& model, int16_t mode) {
             continue;
         }
         if (item->NumVerticies() == count) continue;
-        item->UpdateLabel(true);
+        item->UpdateLabel(model.WorkspacePrefs(), true);
         changed = true;
     }
     if (!changed) return;

@@ -238,8 +238,8 @@ protected:
             connect(p, static_cast<int16_t>(k + 1), static_cast<int16_t>(k + 2));
         }
         // Labels placed as the workspace places them, so that records compare after an undo.
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).UpdateJctLabel(true);
-        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).UpdateLabel(true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).UpdateJctLabel(model.WorkspacePrefs(), true);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).UpdateLabel(model.WorkspacePrefs(), true);
     }
 
     void connect(int16_t p, int16_t up, int16_t down) {

@@ -116,7 +116,7 @@ void RelayoutWorkspaceAfterZoom(const Model& model) {
     // A label in its own place keeps it; one in the default place is set again beside its line for the new zoom.
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) {
         CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
-        if (pipe.WSLabelDefaultLocation) pipe.UpdateLabel(true);
+        if (pipe.WSLabelDefaultLocation) pipe.UpdateLabel(model.WorkspacePrefs(), true);
         a->UpdatePipeLabelPosition(p);
     }
     a->UpdateObjectLabels(0, 0);

@@ -97,12 +97,12 @@ public:
                 self.Number(model_.PipeList(), next);
                 self.SetConnectedJcts(true);
                 markDone(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
-                self.UpdateLabel(true);
+                self.UpdateLabel(model_.WorkspacePrefs(), true);
                 if (other > 0) {
                     CPipe& swapped = model_.PipeList().Pipes[static_cast<size_t>(other)];
                     swapped.Number(model_.PipeList(), old);
                     swapped.SetConnectedJcts(true);
-                    swapped.UpdateLabel(true);
+                    swapped.UpdateLabel(model_.WorkspacePrefs(), true);
                 }
             }
             advance(next, pipesExhausted_);
@@ -173,7 +173,7 @@ private:
                 else model_.PipeList().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = number;
             }
         }
-        item.UpdateJctLabel(true);
+        item.UpdateJctLabel(model_.WorkspacePrefs(), true);
     }
 
     Model model_;

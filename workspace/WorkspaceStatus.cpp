@@ -54,7 +54,7 @@ void SetSpecialConditions(const Model& model) {
             const bool secondState = item.JctType == 15 || item.JctType == 21 || item.JctType == 26;
             item.SpecialCondition(secondState ? int16_t{2} : int16_t{1});
         }
-        item.UpdateJctLabel(true);
+        item.UpdateJctLabel(model.WorkspacePrefs(), true);
     });
     forSelectedPipes(model, [&](CPipe& item) { item.SpecialCondition(wasChecked ? int16_t{0} : int16_t{1}); });
     if (a) a->UpdateObjectLabels(0, 2);

@@ -73,7 +73,7 @@ void takeAppended(const Model& model, int16_t oldJcts, int16_t oldPipes, bool re
         CJctCommon* item = model.JunctionAt(j);
         if (!item) continue;
         item->Selected = true;
-        item->UpdateJctLabel(true);
+        item->UpdateJctLabel(model.WorkspacePrefs(), true);
         if (reconnectFully) item->SetConnectedPipes(false);
         if (a) a->UpdateObjectLabels(j, 1);
         UpdateJctModelStatus(model, j);
@@ -82,7 +82,7 @@ void takeAppended(const Model& model, int16_t oldJcts, int16_t oldPipes, bool re
         CPipe* item = model.PipeAt(p);
         if (!item) continue;
         item->Selected = true;
-        item->UpdateLabel(true);
+        item->UpdateLabel(model.WorkspacePrefs(), true);
         if (reconnectFully) item->SetConnectedJcts(false);
         if (a) a->UpdateObjectLabels(static_cast<int16_t>(-p), 1);
         ReconnectPipes(model, p);

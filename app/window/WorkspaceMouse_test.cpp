@@ -227,7 +227,7 @@ TEST_F(WorkspaceMouse, JunctionLabelsStandBesideTheirIconsAtEachZoomAndTheSavedJ
         model.PipeGroups().WorkspacePrefs.JunctionLabelLocation = c.location;
         CJctCommon& jct = *model.JunctionAt(3);
         jct.ShowNameNum = c.showNameNum;
-        jct.UpdateJctLabel(true);
+        jct.UpdateJctLabel(model.WorkspacePrefs(), true);
         zoom(c.zoomEntry);
         if (WorkspaceActions* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
         screen::settleScreen();
@@ -269,7 +269,7 @@ TEST_F(WorkspaceMouse, JunctionLabelsStandBesideTheirIconsAtEachZoomAndTheSavedJ
     keep("workspace-junction-labels");
     model.PipeGroups().WorkspacePrefs.JunctionLabelLocation = preferred;
     model.JunctionAt(3)->ShowNameNum = 1;
-    model.JunctionAt(3)->UpdateJctLabel(true);
+    model.JunctionAt(3)->UpdateJctLabel(model.WorkspacePrefs(), true);
     zoom(kZoom100);
     main_->MNU_FileSave();
     screen::settleScreen();

@@ -9,7 +9,8 @@ class ComponentJunctionRecordTest : public ComponentJctTest {
 protected:
     std::unique_ptr<CJctCommon> parsed(const std::string& record, int16_t jctType) {
         auto jct = junction(jctType, 0, 1);
-        jct->ParseData(PipesModelState(), record, false, 0.0f);
+        PipesModelModuleState readInto;
+        jct->ParseData(readInto, record, false, 0.0f);
         return jct;
     }
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/pipes/PipesState.h"
+
 #include "foundation/ScenarioMerge.h"
 #include "model/compressors/CompressorTestSupport.h"
 #include "testsupport/RecordFields.h"
@@ -142,7 +144,8 @@ TEST_F(CompressorScenarioTest, WholeJunctionRecordRoundTripsThroughTheJunction) 
     c.AddTransientData(0, 4.0f, 60.0f);
     const std::string record = jct->BuildData(false);
     auto copy = junction(CJctCompressor::kTypeCode, 0, 2);
-    copy->ParseData(PipesModelState(), record, false, 0.0f);
+    PipesModelModuleState readInto;
+    copy->ParseData(readInto, record, false, 0.0f);
     EXPECT_EQ(copy->BuildData(false), record);
     const CJctCompressor& read = compressorOf(*copy);
     EXPECT_EQ(read.NumConfigs(), 2);

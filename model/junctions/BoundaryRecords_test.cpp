@@ -1,6 +1,8 @@
 // Whole junction records of the boundary and fitting types: the common part with its pipes, then the type part.
 #include <gtest/gtest.h>
 
+#include "model/pipes/PipesState.h"
+
 #include "model/junctions/BoundaryTestSupport.h"
 
 class BoundaryRecordTest : public BoundaryTest {};
@@ -61,7 +63,8 @@ TEST_F(BoundaryRecordTest, EveryTypeRoundTripsThroughTheJunctionRecord) {
         jct->SpecificJunctionType()->JctCostDBDesc = "NA";
         const std::string record = jct->BuildData(false);
         auto copy = placed(code(c.type), 2, 2);
-        copy->ParseData(PipesModelState(), record, false, 0.0f);
+        PipesModelModuleState readInto;
+        copy->ParseData(readInto, record, false, 0.0f);
         EXPECT_EQ(copy->BuildData(false), record) << code(c.type);
         EXPECT_EQ(copy->NumberOfPipes(), static_cast<int16_t>(c.tags.size())) << code(c.type);
     }

@@ -79,7 +79,7 @@ void CJctCommon::Name(const std::string& value) {
     if (cleaned == name_) return;
     PipesState().WorkspaceRedrawNeeded = true;
     name_ = cleaned;
-    if (!loadFlag_) UpdateJctLabel(true);
+    if (!loadFlag_) relabelKeepingMarks(*this, number_);
 }
 
 void CJctCommon::JctIndex(int16_t value) {
@@ -138,7 +138,7 @@ void CJctCommon::renumber(JunctionsModelModuleState* junctions, CRawDataManager*
     }
     number_ = newNumber;
     WORKMOD::JunctionRenumbered(*this);
-    if (!loadFlag_) UpdateJctLabel(true);
+    if (!loadFlag_) relabelKeepingMarks(*this, oldNumber);
 }
 
 void CJctCommon::UpdateTagOnly(int16_t newTag) {
@@ -150,7 +150,7 @@ void CJctCommon::UpdateTagOnly(int16_t newTag) {
         scenarios->RenameInChildren(path, kJunctionObjectKind, 0, newTag, name_, JctType);
     }
     PipesState().WorkspaceRedrawNeeded = true;
-    UpdateJctLabel(true);
+    relabelKeepingMarks(*this, number_);
     number_ = newTag;
     WORKMOD::JunctionRenumbered(*this);
 }
@@ -164,8 +164,7 @@ std::string CJctCommon::NumberAndName(bool ShowJ, int16_t NumSpaces, bool HideNa
            "(" + name_ + ")";
 }
 
-std::string CJctCommon::JctLabelText() const {
-    const WorkspacePreferences& prefs = PipesModelState().WorkspacePrefs;
+std::string CJctCommon::JctLabelText(const WorkspacePreferences& prefs) const {
     const std::string plain = "J" + std::to_string(number_);
     if (prefs.ShowFlowMarks && specific_) {
         if (JctType == code(JctTypeCode::Branch) && specific_->BoundaryFlow() != 0.0f)
@@ -193,10 +192,20 @@ void CJctCommon::SplitNameLines() {
     }
 }
 
-void CJctCommon::UpdateJctLabel(bool UpdateLocation) {
+void CJctCommon::UpdateJctLabel(const WorkspacePreferences& prefs, bool UpdateLocation) {
     SplitNameLines();
-    LabelText = JctLabelText();
+    LabelText = JctLabelText(prefs);
     if (auto* workspace = Link<JctWorkspace>::get()) workspace->UpdateJctLabel(*this, UpdateLocation);
+}
+
+void CJctCommon::relabelKeepingMarks(const CJctCommon& labelled, int16_t labelledNumber) {
+    SplitNameLines();
+    // The marks follow the number after a space; a text of another number, or none, carries none.
+    const std::string plain = "J" + std::to_string(labelledNumber);
+    const std::string& text = labelled.LabelText;
+    const bool marked = text.size() > plain.size() && text.compare(0, plain.size(), plain) == 0 && text[plain.size()] == ' ';
+    LabelText = "J" + std::to_string(number_) + (marked ? text.substr(plain.size()) : std::string());
+    if (auto* workspace = Link<JctWorkspace>::get()) workspace->UpdateJctLabel(*this, true);
 }
 
 // ---------------------------------------------------------------- icon

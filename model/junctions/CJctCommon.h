@@ -23,6 +23,7 @@ struct PipeListModuleState;
 struct PipesModelModuleState;
 struct PipesModelSettings;
 struct ParameterPreferences;
+struct WorkspacePreferences;
 
 class JctCostItem {
 public:
@@ -135,9 +136,10 @@ public:
     void SetLoadFlagForObj(bool LoadFlagValue) { loadFlag_ = LoadFlagValue; }
     bool LoadFlag() const { return loadFlag_; }
     std::string NumberAndName(bool ShowJ, int16_t NumSpaces, bool HideNameIfDefaultName) const;
-    std::string JctLabelText() const;
+    // `prefs` are the junction's model's: its flow marks choose the text.
+    std::string JctLabelText(const WorkspacePreferences& prefs) const;
     void SplitNameLines();
-    void UpdateJctLabel(bool UpdateLocation);
+    void UpdateJctLabel(const WorkspacePreferences& prefs, bool UpdateLocation);
     bool ModifiedDescendantsExist() const { return false; }
 
     // --- icon ---
@@ -497,6 +499,9 @@ private:
     void copyCommonData(const CJctCommon& other, int16_t level, CRawDataManager* rawData);
     // A copy renumbers while loading, when no linked junction or data set follows: it has no list to hand.
     void renumber(JunctionsModelModuleState* junctions, CRawDataManager* rawData, int16_t newNumber);
+    // A new name, number or copied data relabels without the model's preferences at hand: the flow marks that
+    // `labelled` (numbered `labelledNumber` when it was labelled) was last given with them stay.
+    void relabelKeepingMarks(const CJctCommon& labelled, int16_t labelledNumber);
 
     static std::string listEntry(const std::vector<std::string>& list, int16_t i);
     std::vector<std::string>& costDbList(bool energy) { return energy ? energyCostDBs_ : costDBs_; }

@@ -206,7 +206,7 @@ void CJctCommon::copyCommonData(const CJctCommon& other, int16_t level, CRawData
     }
 
     ScenarioName = currentPathName();
-    if (level == 0) UpdateJctLabel(true);
+    if (level == 0) relabelKeepingMarks(other, other.Number());
 }
 
 void CJctCommon::CopyPressureDropData(CRawDataManager* rawData, const CJctCommon& OtherJct) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "foundation/CRawDataManager.h"
+
 #include "foundation/ChangeCodes.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/BoundaryTestSupport.h"
@@ -26,6 +30,8 @@ protected:
         return result;
     }
     static void choose(size_t code, int16_t action) { JunctionsProgramState().JctGlobalEditActions[code] = CommonStrings::GetGlobalEditActionText(action); }
+    // The raw data sets of the junctions' model, handed to the code under test: none made.
+    std::unique_ptr<CRawDataManager> rawData;
 };
 
 class FakeGroupManager : public JctGroupManager {
@@ -140,7 +146,7 @@ TEST_F(JctEditGridRowsTest, ATickedComponentIsAppliedAtTheEditedJunctionsOwnPosi
     auto source = junction(code(JctTypeCode::Branch), 2, 2);
     source->CustomName = "Plant Gate";
 
-    edited->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {3}, false);
+    edited->CopyDataFromGridRows(rawData.get(), *source, {3}, false);
     EXPECT_EQ(edited->CustomName, "Plant Gate");
     ASSERT_EQ(library.applied.size(), 1u);
     EXPECT_EQ(library.applied[0].first, 1);
@@ -156,7 +162,7 @@ TEST_F(JctEditGridRowsTest, ShowOnWorkspaceActions) {
     for (const Case c : {Case{0, 1, 2}, Case{2, 1, 3}, Case{4, 3, 1}}) {
         target->ShowNameNum = c.before;
         choose(1, c.action);
-        EXPECT_EQ(target->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {4}, false), 0);
+        EXPECT_EQ(target->CopyDataFromGridRows(rawData.get(), *source, {4}, false), 0);
         EXPECT_EQ(target->ShowNameNum, c.after) << "action " << c.action;
     }
 }
@@ -169,11 +175,11 @@ TEST_F(JctEditGridRowsTest, InitialPressureAddFillsOnlyMissingGuesses) {
     target->InitialPressure = 20;
     target->InitialPressureUnits = "bar";
     choose(4, 2);
-    target->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {6}, false);
+    target->CopyDataFromGridRows(rawData.get(), *source, {6}, false);
     EXPECT_EQ(target->InitialPressure, 20);
     EXPECT_EQ(target->InitialPressureUnits, "bar");
     target->InitialPressureUnits = "None";
-    target->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {6}, false);
+    target->CopyDataFromGridRows(rawData.get(), *source, {6}, false);
     EXPECT_EQ(target->InitialPressure, 50);
     EXPECT_EQ(target->InitialPressureUnits, "psia");
 
@@ -181,7 +187,7 @@ TEST_F(JctEditGridRowsTest, InitialPressureAddFillsOnlyMissingGuesses) {
     tank->InitialPressure = 99;
     tank->InitialPressureUnits = "kPa";
     choose(4, 0);
-    target->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *tank, {6, 7}, true);
+    target->CopyDataFromGridRows(rawData.get(), *tank, {6, 7}, true);
     EXPECT_EQ(target->InitialPressure, 50);
 }
 
@@ -190,10 +196,10 @@ TEST_F(JctEditGridRowsTest, NotesAddJoinsWithEncodedBreaks) {
     source->Notes = "B";
     auto target = placed(code(JctTypeCode::Branch), 1, 1);
     choose(2, 2);
-    target->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {8}, false);
+    target->CopyDataFromGridRows(rawData.get(), *source, {8}, false);
     EXPECT_EQ(target->Notes, "B");
     target->Notes = "A";
-    target->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {8}, false);
+    target->CopyDataFromGridRows(rawData.get(), *source, {8}, false);
     EXPECT_EQ(target->Notes, "A\x15\x15" "B");
 }
 
@@ -206,7 +212,7 @@ TEST_F(JctEditGridRowsTest, CostMultipliersTakeTheTemplateUnitsFirst) {
     source->CostMultUnits("Decimal");
     ASSERT_EQ(source->CostMultUnits(), "Decimal");
     source->SetCostMult(2, 0.7f);
-    target->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {22}, false);
+    target->CopyDataFromGridRows(rawData.get(), *source, {22}, false);
     EXPECT_EQ(target->CostMultUnits(), "Decimal");
     EXPECT_FLOAT_EQ(target->GetCostMult(1), 1.5f);
     EXPECT_FLOAT_EQ(target->GetCostMult(2), 0.7f);
@@ -220,7 +226,7 @@ TEST_F(JctEditGridRowsTest, ServiceStartConvertsTheTargetsEnd) {
     source->ServiceUnits = "years";
     source->ServiceStart = 2;
     source->ServiceEnd = 40;
-    target->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {28}, false);
+    target->CopyDataFromGridRows(rawData.get(), *source, {28}, false);
     EXPECT_EQ(target->ServiceUnits, "years");
     EXPECT_FLOAT_EQ(target->ServiceStart, 2);
     EXPECT_NEAR(target->ServiceEnd, 1.0f, 2e-3f);
@@ -234,17 +240,17 @@ TEST_F(JctEditGridRowsTest, MaxCostGroupOutsideTheGroupIsRefusedOnce) {
     source->SetMaxCostGroup(2, "North");
     source->DesignFactor = 3;
     auto outsider = placed(code(JctTypeCode::Branch), 5, 1);
-    EXPECT_EQ(outsider->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {25, 26, 14}, false), -1);
+    EXPECT_EQ(outsider->CopyDataFromGridRows(rawData.get(), *source, {25, 26, 14}, false), -1);
     ASSERT_EQ(outsider->GetNumErrorArray(), 1);
     EXPECT_EQ(outsider->GetErrorArray(1), "Junction 5, error setting Max Cost Group to 'North'. Junction not in specified group.");
     EXPECT_EQ(outsider->GetMaxCostGroup(1), "None");
     EXPECT_EQ(outsider->DesignFactor, 3);
     // The next edit starts with an empty list.
-    EXPECT_EQ(outsider->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {26}, false), 0);
+    EXPECT_EQ(outsider->CopyDataFromGridRows(rawData.get(), *source, {26}, false), 0);
     EXPECT_EQ(outsider->GetNumErrorArray(), 0);
 
     auto member = placed(code(JctTypeCode::Branch), 7, 3);
-    EXPECT_EQ(member->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {25}, false), 0);
+    EXPECT_EQ(member->CopyDataFromGridRows(rawData.get(), *source, {25}, false), 0);
     EXPECT_EQ(member->GetMaxCostGroup(1), "North");
 }
 
@@ -255,7 +261,7 @@ TEST_F(JctEditGridRowsTest, OutletElevationRowsChangeNothing) {
     source->ElevationUnits("feet");
     auto target = placed(code(JctTypeCode::Branch), 1, 1);
     target->ElevationOut(3);
-    EXPECT_EQ(target->CopyDataFromGridRows(FoundationModelState().RawDataManager.get(), *source, {16, 17}, false), 0);
+    EXPECT_EQ(target->CopyDataFromGridRows(rawData.get(), *source, {16, 17}, false), 0);
     EXPECT_FALSE(target->SecondElevationUsed);
     EXPECT_EQ(target->ElevationOut(), 3);
 }

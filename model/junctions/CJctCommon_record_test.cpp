@@ -53,9 +53,11 @@ protected:
                                        bool temporary = false) {
         auto jct = junction(jctType, 0, 1);
         jct->ThisIsATempObj = temporary;
-        jct->ParseData(PipesModelState(), record, false, convertFrom);
+        jct->ParseData(readInto, record, false, convertFrom);
         return jct;
     }
+    // The model the records are read into: its preferences fill what a record leaves unset.
+    PipesModelModuleState readInto;
 };
 
 TEST_F(JctRecordTest, CommonPartRoundTripsByteForByte) {
@@ -208,8 +210,8 @@ TEST_F(JctRecordTest, AnEmptyMultiplierListKeepsTheGroupsAndServiceWithOrWithout
 }
 
 TEST_F(JctRecordTest, LabelFontAndColourFallBackToThePreferences) {
-    PipesModelState().WorkspacePrefs.LabelFontName = "Tahoma";
-    PipesModelState().WorkspacePrefs.LabelColor = 99;
+    readInto.WorkspacePrefs.LabelFontName = "Tahoma";
+    readInto.WorkspacePrefs.LabelColor = 99;
     struct Case {
         const char* font;
         int32_t colour;

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "foundation/CRawDataManager.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/pipes/Preferences.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
@@ -184,7 +186,48 @@ TEST_F(CJctCommonTest, NumberAndNameAndLabelText) {
     EXPECT_EQ(tank->NumberAndName(true, 2, true), "J12  (Inlet)");
     tank->Name("");
     EXPECT_EQ(tank->NumberAndName(false, 2, false), "12");
-    EXPECT_EQ(tank->JctLabelText(), "J12");
+    EXPECT_EQ(tank->JctLabelText(WorkspacePreferences{}), "J12");
+}
+
+// The flow marks are those of the preferences handed, the junction's model's; a new number or name, which comes
+// with no preferences at hand, keeps the marks the label was last given.
+TEST_F(CJctCommonTest, LabelFlowMarksAreTheModelsAndARenumberKeepsThem) {
+    JctTypeFactory::Scoped flowKnown{code(JctTypeCode::AssignedFlow), &MakeJctFlowKnown};
+    auto jct = junction(code(JctTypeCode::AssignedFlow), 7);
+    auto& type = dynamic_cast<CJctFlowKnown&>(*jct->SpecificJunctionType());
+    type.FlowValue = 2.0f;
+    WorkspacePreferences marked;
+    marked.ShowFlowMarks = true;
+    marked.FlowMarkDown = "(in)";
+    marked.FlowMarkUp = "(out)";
+    WorkspacePreferences plain = marked;
+    plain.ShowFlowMarks = false;
+    struct Case {
+        const WorkspacePreferences* prefs;
+        int16_t position;
+        const char* text;
+    } cases[] = {{&marked, FlowKnownPosition::Inflow, "J7 (in)"}, {&marked, 1, "J7 (out)"}, {&plain, 0, "J7"}};
+    for (const Case& c : cases) {
+        type.PositionCode = c.position;
+        jct->UpdateJctLabel(*c.prefs, false);
+        EXPECT_EQ(jct->LabelText, c.text) << c.position;
+        EXPECT_EQ(jct->JctLabelText(*c.prefs), c.text);
+    }
+    type.PositionCode = FlowKnownPosition::Inflow;
+    jct->UpdateJctLabel(marked, false);
+    JunctionsModelModuleState junctions;
+    jct->Number(junctions, nullptr, 12);
+    EXPECT_EQ(jct->LabelText, "J12 (in)");
+    jct->Name("Feed");
+    EXPECT_EQ(jct->LabelText, "J12 (in)");
+    EXPECT_EQ(jct->FirstNameLine, "Feed");
+    // A copy takes its source's marks with its own number.
+    auto copy = junction(code(JctTypeCode::AssignedFlow), 3);
+    copy->CopyMeFrom(*jct, 0);
+    EXPECT_EQ(copy->LabelText.substr(copy->LabelText.find(' ')), " (in)");
+    jct->UpdateJctLabel(plain, false);
+    jct->Number(junctions, nullptr, 13);
+    EXPECT_EQ(jct->LabelText, "J13");
 }
 
 TEST_F(CJctCommonTest, IsJctDefinedResults) {
@@ -339,10 +382,10 @@ TEST_F(CJctCommonTest, RenumberingTellsEveryRegisterInOrder) {
     jct->AddPipe(-12, false, false);
     journal.calls.clear();
 
-    jct->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 7);
+    jct->Number(junctionsInUse, nullptr, 7);
     EXPECT_TRUE(journal.calls.empty());
 
-    jct->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 9);
+    jct->Number(junctionsInUse, nullptr, 9);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"tags 7->9 Base 1", "scenario 1 7->9 Inlet 1",
                                                        "children Base 1 7->9", "bookmarks 1 7->9", "groups 1 7->9",
                                                        "goalseek 1 7->9", "label tag 4 9", "icons 7->9",
@@ -396,17 +439,17 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     LinkJournal journal;
     FakeScenarios scenarios(journal);
     Link<JctScenarios>::Scoped scope(&scenarios);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
+    CRawDataManager rawData;
+    rawData.CreateRawDataSet("RDS1");
+    rawData.AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
     auto jct = junction(8, 7);
     jct->RawDataFileName = "RDS1";
-    jct->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 9);
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
+    jct->Number(junctionsInUse, &rawData, 9);
+    EXPECT_TRUE(rawData.IsObjectReferenced("RDS1", 9));
+    EXPECT_FALSE(rawData.IsObjectReferenced("RDS1", 7));
     jct->SetLoadFlagForObj(true);
     jct->Number(11);
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    EXPECT_TRUE(rawData.IsObjectReferenced("RDS1", 9));
     FoundationModelState().RawDataManager.reset();
 }
 

@@ -1,6 +1,10 @@
 // The global edit of the types' own data: ticked rows copy their fields from the source junction.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "foundation/CRawDataManager.h"
+
 #include "model/junctions/BoundaryTestSupport.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/CCustomJct.h"
@@ -18,6 +22,8 @@ protected:
         return {as<T>(*target_), as<T>(*source_)};
     }
     std::shared_ptr<CJctCommon> target_, source_;
+    // The raw data sets of the junctions' model, handed to the code under test: none made.
+    std::unique_ptr<CRawDataManager> rawData;
 };
 
 TEST_F(GridCopyTest, SimpleTypesTakeOnlyTheTickedRows) {
@@ -27,7 +33,7 @@ TEST_F(GridCopyTest, SimpleTypesTakeOnlyTheTickedRows) {
         from.Angle = 45;
         from.LossType = 1;
         from.OptimizeFlag = 2;
-        EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {103, 106, 999}));
+        EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {103, 106, 999}));
         EXPECT_EQ(tee.Angle, 45);
         EXPECT_EQ(tee.OptimizeFlag, 2);
         EXPECT_EQ(tee.TYType, 0);
@@ -39,7 +45,7 @@ TEST_F(GridCopyTest, SimpleTypesTakeOnlyTheTickedRows) {
         from.AddSpecies("Water", 2.0f);
         from.AddSpecies("Oil", 3.0f);
         from.FlowrateUnits = "lbm/sec";
-        target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {104});
+        target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {104});
         ASSERT_EQ(sep.NumSpecies(), 2);
         EXPECT_EQ(sep.SpeciesName(2), "Oil");
         EXPECT_EQ(sep.SpeciesFlowrate(2), 3.0f);
@@ -48,14 +54,14 @@ TEST_F(GridCopyTest, SimpleTypesTakeOnlyTheTickedRows) {
     {
         auto [end, from] = pair<CJctDeadEnd>(JctTypeCode::DeadEnd);
         from.OptimizeFlag = 3;
-        target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {103});
+        target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {103});
         EXPECT_EQ(end.OptimizeFlag, 0);
-        target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {102});
+        target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {102});
         EXPECT_EQ(end.OptimizeFlag, 3);
     }
     // A source of another type gives nothing.
     auto tank = placed(code(JctTypeCode::Tank), 3, 3);
-    EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *tank, {102}));
+    EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(rawData.get(), *tank, {102}));
 }
 
 TEST_F(GridCopyTest, BendConstraintActionsAndMultipliers) {
@@ -76,17 +82,17 @@ TEST_F(GridCopyTest, BendConstraintActionsAndMultipliers) {
         {"Add", {"A", "B", "C"}}, {"Remove", {"A"}}, {"Replace With", {"B", "C"}}, {"Update", {"B", "C"}}};
     for (const auto& [action, expected] : actions) {
         JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = action;
-        target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {109});
+        target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {109});
         EXPECT_EQ(names(), expected) << action;
     }
     JunctionsProgramState().JctGlobalEditActions[kConstraintListAction].clear();
 
-    target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {104, 110});
+    target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {104, 110});
     EXPECT_EQ(bend.Angle(), 60.0f);
     EXPECT_EQ(bend.ElbowType(), BendModel::SmoothBend);
     ASSERT_NE(bend.LossMultipliers(), nullptr);
     EXPECT_EQ(bend.LossMultipliers()->BuildDataSetData(true), from.LossMultipliers()->BuildDataSetData(true));
-    target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {102});
+    target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {102});
     EXPECT_EQ(bend.ElbowType(), BendModel::Mitre);
 }
 
@@ -96,7 +102,7 @@ TEST_F(GridCopyTest, AreaChangeTakesModelAndRecomputesItsLoss) {
     from.ACType = AreaChangeModel::Abrupt;
     from.Angle = 30.0f;
     from.OptimizeFlag = 2;
-    target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {103, 108});
+    target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {103, 108});
     EXPECT_EQ(change.ACType, AreaChangeModel::Abrupt);
     EXPECT_EQ(change.Angle, 30.0f);
     EXPECT_EQ(change.OptimizeFlag, 2);
@@ -111,13 +117,13 @@ TEST_F(GridCopyTest, TankPerPipeValuesFollowThePipeCounts) {
     from.K_In(1, 0.5f);
     from.K_In(2, 0.8f);
     from.R_D(2, 0.1f);
-    target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {108});
+    target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {108});
     EXPECT_EQ(tank.K_In(1), 0.5f);
     EXPECT_EQ(tank.K_In(2), 0.8f);
     EXPECT_EQ(tank.R_D(2), 0.1f);
     // With a different pipe count every position takes the source's first.
     connect(*source_, {-5});
-    target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {108});
+    target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {108});
     EXPECT_EQ(tank.K_In(2), 0.5f);
 }
 
@@ -138,7 +144,7 @@ TEST_F(GridCopyTest, PerPipeRowsFromASourceWithoutPipesCopyNothing) {
         if (tank) tank->K_In(2, 0.7f);
         std::vector<int16_t> rows{c.kRow};
         if (c.elevationRow) rows.push_back(c.elevationRow);
-        target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, rows);
+        target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, rows);
         EXPECT_EQ(own->K_In(2), 0.7f) << c.kRow;
         if (c.elevationRow) {
             EXPECT_EQ(own->ElevationDelta(2), 3.0f) << c.elevationRow;
@@ -159,7 +165,7 @@ TEST_F(GridCopyTest, TransientSetsAreTakenOnlyInMatchingUnits) {
     pressure.Event[0].EventFirstObjectIndex = 3;
     from.AbsoluteTime = TransientStart::SingleEvent;
 
-    EXPECT_TRUE(target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {113, 114, 118, 119}));
+    EXPECT_TRUE(target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {113, 114, 118, 119}));
     EXPECT_EQ(pressure.TransientData(0)->NumValidYDataPoints(1), 0);
     EXPECT_EQ(pressure.TransientData(1)->NumValidYDataPoints(1), 1);
     EXPECT_EQ(pressure.PctDependentValues, 1);
@@ -176,7 +182,7 @@ TEST_F(GridCopyTest, TransientSetsAreTakenOnlyInMatchingUnits) {
     // Ticking the pressure row first does not change the reference: the assigned pressure checks its own units.
     target_->ClearErrorArray();
     pressure.PressureUnits = "psig";
-    EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {113}));
+    EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {113}));
     EXPECT_EQ(pressure.TransientData(0)->NumValidYDataPoints(1), 1);
 }
 
@@ -188,10 +194,10 @@ TEST_F(GridCopyTest, FlowTypesCheckTheUnitsTheEditLeaves) {
         from.TransientData(0)->SetYUnits(1, "kg/sec");
         from.AddTransientData(0, 0.0f, 2.0f);
         // The flow row comes first in the grid, so the data set meets the new units.
-        EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {103, 109}));
+        EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {103, 109}));
         EXPECT_EQ(flow.TransientData(0)->NumValidYDataPoints(1), 1);
         flow.FlowUnits = "lbm/sec";
-        EXPECT_TRUE(target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {109, 103}));
+        EXPECT_TRUE(target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {109, 103}));
         EXPECT_EQ(target_->GetErrorArray(3),
                   "  -- on the Flow Model tab, or by applying changes to the J1 Flow Specification.");
     }
@@ -202,11 +208,11 @@ TEST_F(GridCopyTest, FlowTypesCheckTheUnitsTheEditLeaves) {
         from.TransientData(1)->SetYUnits(1, "kg/sec");
         from.AddTransientData(1, 0.0f, 2.0f);
         // Any ticked flow row sets the reference before the rows are applied.
-        EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {110, 102}));
+        EXPECT_FALSE(target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {110, 102}));
         EXPECT_EQ(branch.TransientData(1)->NumValidYDataPoints(1), 1);
         EXPECT_EQ(branch.BoundaryFlowUnits, "kg/sec");
         branch.BoundaryFlowUnits = "lbm/sec";
-        EXPECT_TRUE(target_->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source_, {110}));
+        EXPECT_TRUE(target_->CopyJctTypeDataFromGrid(rawData.get(), *source_, {110}));
         EXPECT_EQ(target_->GetErrorArray(3), "  -- on the Optional tab, or by applying changes to the J1 Source/Sink Flow");
     }
 }

@@ -9,6 +9,8 @@
 
 class JunctionListTest : public JunctionTest {
 protected:
+    // The raw data sets of the junctions' model, handed to the code under test.
+    std::unique_ptr<CRawDataManager> rawData;
     // Appends a junction of the type with its number, as the model reader does.
     std::shared_ptr<CJctCommon> append(int16_t jctType, int16_t number) {
         ++junctionsInUse.NumJcts;
@@ -192,12 +194,12 @@ TEST_F(JunctionListTest, SortObjectsByNumber) {
 }
 
 TEST_F(JunctionListTest, RawDataChangeChoices) {
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    rawData = std::make_unique<CRawDataManager>();
     LinkJournal journal;
     FakeScenarios scenarios(journal);
     Link<JctScenarios>::Scoped scope(&scenarios);
-    const int32_t shared = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    auto stored = FoundationModelState().RawDataManager->RawDataSet(shared);
+    const int32_t shared = rawData->CreateRawDataSet("RDS1");
+    auto stored = rawData->RawDataSet(shared);
     stored->AddXYData(1, 2, 1, 0);
 
     struct Question : RawDataChangeQuestion {
@@ -222,34 +224,34 @@ TEST_F(JunctionListTest, RawDataChangeChoices) {
     };
     int16_t choice = 9;
     CRawDataSet fresh;
-    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), fresh, "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(rawData.get(), fresh, "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 0);
     fresh.AddXYData(1, 1, 1, 0);
-    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), fresh, "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(rawData.get(), fresh, "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 1);
-    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, false), "pump curve raw data set", choice, 5);
+    COMPDATA::AskRawDataChangeOption(rawData.get(), working(shared, false), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 0);
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 5, 1, 1);
-    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 5);
+    rawData->AddRawDataReference("RDS1", 5, 1, 1);
+    COMPDATA::AskRawDataChangeOption(rawData.get(), working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 2);
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 6, 2, 1);
-    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 5);
+    rawData->AddRawDataReference("RDS1", 6, 2, 1);
+    COMPDATA::AskRawDataChangeOption(rawData.get(), working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 1);  // the only user in the current scenario
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, 1, 1);
+    rawData->AddRawDataReference("RDS1", 7, 1, 1);
     EXPECT_EQ(question.asked, 0);
     scenarios.scenarios = 2;
     for (auto [answer, expected] : {std::pair<int16_t, int16_t>{1, 1}, {2, 3}, {3, -1}, {0, -1}}) {
         question.answer = answer;
-        COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 5);
+        COMPDATA::AskRawDataChangeOption(rawData.get(), working(shared, true), "pump curve raw data set", choice, 5);
         EXPECT_EQ(choice, expected) << answer;
     }
     EXPECT_EQ(question.asked, 4);
     EXPECT_EQ(question.message,
               "More than one object is using this pump curve raw data set. Any changes made will affect the current "
               "scenario and any children but not ancestors.");
-    COMPDATA::AskRawDataChangeOption(FoundationModelState().RawDataManager.get(), working(shared, true), "pump curve raw data set", choice, 0);
+    COMPDATA::AskRawDataChangeOption(rawData.get(), working(shared, true), "pump curve raw data set", choice, 0);
     EXPECT_EQ(choice, 1);
-    FoundationModelState().RawDataManager.reset();
+    rawData.reset();
 }
 
 namespace {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JctRawDataView.h"
 #include "model/junctions/JctRunTestTypes.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 
@@ -32,6 +34,10 @@ protected:
         pipesInUse.Pipes.back().Defined = defined;
         pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
     }
+
+    // The raw data sets and the pipe records' model handed to the code under test: pieces of the test's own.
+    std::unique_ptr<CRawDataManager> rawData;
+    PipesModelModuleState pipeGroups;
 };
 
 TEST_F(JunctionServicesTest, StatusMessages) {
@@ -226,19 +232,19 @@ TEST_F(JunctionServicesTest, PreferredUnits) {
 }
 
 TEST_F(JunctionServicesTest, RawDataReferencesAreRegisteredAgain) {
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    rawData = std::make_unique<CRawDataManager>();
+    const int32_t index = rawData->CreateRawDataSet("RDS1");
     addJunction(2, 3);
     addJunction(2, 4);
     junctionsInUse.Junctions[1]->RawDataFileName = "RDS1";
     junctionsInUse.Junctions[2]->RawDataFileName = "RDS9";
-    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, FoundationModelState().RawDataManager.get(), 0);
-    auto set = FoundationModelState().RawDataManager->RawDataSet(index);
+    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, rawData.get(), 0);
+    auto set = rawData->RawDataSet(index);
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 3);
     EXPECT_EQ(junctionsInUse.Junctions[2]->RawDataFileName, "None");
     EXPECT_EQ(junctionsInUse.Junctions[1]->RawDataFileName, "RDS1");
-    FoundationModelState().RawDataManager.reset();
+    rawData.reset();
 }
 
 class FakeScenarioModel : public ScenarioModel {
@@ -266,9 +272,9 @@ public:
 class RawDataChangeTest : public JunctionServicesTest {
 protected:
     RawDataChangeTest() : scope_(&scenarios) {
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-        shared = FoundationModelState().RawDataManager->RawDataSet(index);
+        rawData = std::make_unique<CRawDataManager>();
+        const int32_t index = rawData->CreateRawDataSet("RDS1");
+        shared = rawData->RawDataSet(index);
         shared->ResetNumYGroups(1);
         shared->AddXYData(1.0f, 1.0f, 1, 0);
         shared->AddRefObj(5, 2, 1);
@@ -276,7 +282,7 @@ protected:
         edit.TempObjIndex = static_cast<int16_t>(index);
         edit.AddXYData(2.0f, 9.0f, 1, 0);
     }
-    ~RawDataChangeTest() override { FoundationModelState().RawDataManager.reset(); }
+    ~RawDataChangeTest() override { rawData.reset(); }
     FakeScenarioModel scenarios;
     std::shared_ptr<CRawDataSet> shared;
     CRawDataSet edit;
@@ -286,19 +292,19 @@ private:
 };
 
 TEST_F(RawDataChangeTest, OptionsOneTwoAndOthers) {
-    COMPDATA::ApplyRawDataSetChange(FoundationModelState().RawDataManager.get(), edit, 4);
-    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
+    COMPDATA::ApplyRawDataSetChange(rawData.get(), edit, 4);
+    EXPECT_EQ(rawData->NumRawDataSets(), 1);
     EXPECT_EQ(shared->NumDataPoints(), 1);
-    COMPDATA::ApplyRawDataSetChange(FoundationModelState().RawDataManager.get(), edit, 2);
-    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
+    COMPDATA::ApplyRawDataSetChange(rawData.get(), edit, 2);
+    EXPECT_EQ(rawData->NumRawDataSets(), 1);
     EXPECT_EQ(shared->NumDataPoints(), 2);
     EXPECT_EQ(shared->RefKey, "RDS1");
     EXPECT_EQ(shared->NumRefObjects(), 1);
     edit.AddXYData(3.0f, 4.0f, 1, 0);
-    COMPDATA::ApplyRawDataSetChange(FoundationModelState().RawDataManager.get(), edit, 1);
-    ASSERT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 2);
+    COMPDATA::ApplyRawDataSetChange(rawData.get(), edit, 1);
+    ASSERT_EQ(rawData->NumRawDataSets(), 2);
     EXPECT_NE(edit.RefKey, "RDS1");
-    auto created = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(edit.RefKey));
+    auto created = rawData->RawDataSet(rawData->GetDataSetIndex(edit.RefKey));
     ASSERT_TRUE(created);
     EXPECT_EQ(created->NumDataPoints(), 3);
     EXPECT_EQ(shared->NumDataPoints(), 2);
@@ -311,10 +317,10 @@ TEST_F(RawDataChangeTest, TheEditGoesIntoTheSetsHanded) {
     COMPDATA::ApplyRawDataSetChange(&held, edit, 1);
     ASSERT_EQ(held.NumRawDataSets(), 1);
     EXPECT_EQ(held.RawDataSet(held.GetDataSetIndex(edit.RefKey))->NumDataPoints(), 2);
-    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
+    EXPECT_EQ(rawData->NumRawDataSets(), 1);
     EXPECT_EQ(shared->NumDataPoints(), 1);
     COMPDATA::ApplyRawDataSetChange(nullptr, edit, 1);
-    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 1);
+    EXPECT_EQ(rawData->NumRawDataSets(), 1);
     EXPECT_EQ(held.NumRawDataSets(), 1);
 }
 
@@ -329,9 +335,9 @@ TEST_F(RawDataChangeTest, OptionThreeByTheScenarioTree) {
     const Case cases[] = {{1, 3, true}, {2, 2, true}, {2, 4, true}, {2, 3, false}, {4, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current * 10 + c.referringScenario);
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-        auto set = FoundationModelState().RawDataManager->RawDataSet(index);
+        rawData = std::make_unique<CRawDataManager>();
+        const int32_t index = rawData->CreateRawDataSet("RDS1");
+        auto set = rawData->RawDataSet(index);
         set->ResetNumYGroups(1);
         set->AddXYData(1.0f, 1.0f, 1, 0);
         set->AddRefObj(5, c.referringScenario, 1);
@@ -340,8 +346,8 @@ TEST_F(RawDataChangeTest, OptionThreeByTheScenarioTree) {
         copy.TempObjIndex = static_cast<int16_t>(index);
         copy.AddXYData(2.0f, 2.0f, 1, 0);
         scenarios.current = c.current;
-        COMPDATA::ApplyRawDataSetChange(FoundationModelState().RawDataManager.get(), copy, 3);
-        EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), c.overwrites ? 1 : 2);
+        COMPDATA::ApplyRawDataSetChange(rawData.get(), copy, 3);
+        EXPECT_EQ(rawData->NumRawDataSets(), c.overwrites ? 1 : 2);
         EXPECT_EQ(set->NumDataPoints(), c.overwrites ? 2 : 1);
     }
 }
@@ -361,9 +367,9 @@ TEST_F(JunctionServicesTest, AChangedSetReachesItsUsersAtCopyLevelSix) {
     JctTypeFactory::Scoped maker(2, &MakeRunTestType<2>);
     ModelWithViews model;
     Link<ScenarioModel>::Scoped scope(&model);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
+    rawData = std::make_unique<CRawDataManager>();
+    rawData->CreateRawDataSet("RDS1");
+    rawData->CreateRawDataSet("RDS2");
     addJunction(2, 3);
     addJunction(2, 4);
     auto& edited = dynamic_cast<CJctRunTestType&>(*junctionsInUse.Junctions[1]->SpecificJunctionType());
@@ -372,18 +378,18 @@ TEST_F(JunctionServicesTest, AChangedSetReachesItsUsersAtCopyLevelSix) {
     junctionsInUse.Junctions[1]->RawDataFileName = "RDS2";
     junctionsInUse.Junctions[2]->RawDataFileName = "RDS1";
     junctionsInUse.Junctions[2]->DesignFactor = 1.25f;
-    FoundationModelState().RawDataManager->RawDataSet(1)->AddRefObj(3, 1, 1);
-    FoundationModelState().RawDataManager->RawDataSet(1)->AddRefObj(4, 1, 1);
+    rawData->RawDataSet(1)->AddRefObj(3, 1, 1);
+    rawData->RawDataSet(1)->AddRefObj(4, 1, 1);
     for (int16_t i = 1; i <= 2; ++i) model.views.push_back(std::make_unique<JctRawDataView>(*junctionsInUse.Junctions[static_cast<size_t>(i)]));
     JctRawDataView current(*junctionsInUse.Junctions[1]);
-    FoundationModelState().RawDataManager->UpdateDataForAllReferences(current, 1, "RDS1", "RDS2", 0);
+    rawData->UpdateDataForAllReferences(current, 1, "RDS1", "RDS2", 0);
     EXPECT_EQ(user.lastCopyLevel, 6);
     EXPECT_EQ(user.TypeValue, 8.0f);
     EXPECT_EQ(junctionsInUse.Junctions[2]->RawDataFileName, "RDS2");
     EXPECT_EQ(junctionsInUse.Junctions[2]->DesignFactor, 1.25f);
     EXPECT_EQ(junctionsInUse.Junctions[2]->Number(), 4);
     EXPECT_EQ(current.NumConfigs(), 0);
-    FoundationModelState().RawDataManager.reset();
+    rawData.reset();
 }
 
 }  // namespace
@@ -406,13 +412,13 @@ TEST_F(JunctionServicesTest, OldPipeRecordsAreWrittenInTheCurrentForm) {
     // The oldest files wrote their booleans as words.
     const std::string withWords = oldLine.substr(0, oldLine.size() - 7) + ",False,0,True";
 
-    const std::string converted = COMPDATA::ConvertOldPipeRecord(PipesModelState(), withWords);
-    EXPECT_EQ(COMPDATA::ConvertOldPipeRecord(PipesModelState(), oldLine), converted);
+    const std::string converted = COMPDATA::ConvertOldPipeRecord(pipeGroups, withWords);
+    EXPECT_EQ(COMPDATA::ConvertOldPipeRecord(pipeGroups, oldLine), converted);
     EXPECT_EQ(converted.find("True"), std::string::npos);
 
     // The converted line is a current record: it reads back as the version-2 pipe and rewrites unchanged.
     CPipe current;
-    current.ParseData(PipesModelState(), converted, 0);
+    current.ParseData(pipeGroups, converted, 0);
     EXPECT_EQ(current.Number(), 12);
     EXPECT_EQ(current.Name(), "Old pipe");
     EXPECT_EQ(current.PipeColor, -1);
@@ -423,15 +429,15 @@ TEST_F(JunctionServicesTest, OldPipeRecordsAreWrittenInTheCurrentForm) {
 
     // A cut-off line keeps what it has and takes defaults for the rest.
     CPipe shortPipe;
-    shortPipe.ParseData(PipesModelState(), COMPDATA::ConvertOldPipeRecord(PipesModelState(), "14,Short,True"), 0);
+    shortPipe.ParseData(pipeGroups, COMPDATA::ConvertOldPipeRecord(pipeGroups, "14,Short,True"), 0);
     EXPECT_EQ(shortPipe.Number(), 14);
     EXPECT_EQ(shortPipe.Name(), "Short");
 }
 
 TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t curves = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    const int32_t heatRate = FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
+    rawData = std::make_unique<CRawDataManager>();
+    const int32_t curves = rawData->CreateRawDataSet("RDS1");
+    const int32_t heatRate = rawData->CreateRawDataSet("RDS2");
     addJunction(17, 3);
     addJunction(15, 4);
     // A tank names no curve or heat-rate set whatever its type object holds.
@@ -440,12 +446,12 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
     typeOf(*junctionsInUse.Junctions[2]).HeatRateKey = "RDS2";
     typeOf(*junctionsInUse.Junctions[3]).ConfigKeys = {"RDS1"};
     typeOf(*junctionsInUse.Junctions[3]).HeatRateKey = "RDS2";
-    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, FoundationModelState().RawDataManager.get(), 0);
+    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, rawData.get(), 0);
 
     EXPECT_EQ(typeOf(*junctionsInUse.Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
     EXPECT_EQ(typeOf(*junctionsInUse.Junctions[2]).HeatRateKey, "RDS2");
-    auto curveSet = FoundationModelState().RawDataManager->RawDataSet(curves);
-    auto heatSet = FoundationModelState().RawDataManager->RawDataSet(heatRate);
+    auto curveSet = rawData->RawDataSet(curves);
+    auto heatSet = rawData->RawDataSet(heatRate);
     ASSERT_EQ(curveSet->NumRefObjects(), 1);
     EXPECT_EQ(curveSet->RefObject(1), 3);
     ASSERT_EQ(heatSet->NumRefObjects(), 1);
@@ -455,7 +461,7 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
     EXPECT_EQ(junctionsInUse.Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
     EXPECT_EQ(junctionsInUse.Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
     EXPECT_EQ(junctionsInUse.Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
-    FoundationModelState().RawDataManager.reset();
+    rawData.reset();
 }
 
 TEST_F(JunctionServicesTest, SizingLinkAndRawDataRefsPassToTheType) {
@@ -468,9 +474,9 @@ TEST_F(JunctionServicesTest, SizingLinkAndRawDataRefsPassToTheType) {
         EXPECT_EQ(valve.OptLinking(), expected) << level;
     }
     valve.RawDataFileName = "RDS3";
-    valve.UpdateRawDataRefs(FoundationModelState().RawDataManager.get());
+    valve.UpdateRawDataRefs(rawData.get());
     EXPECT_EQ(typeOf(valve).rawDataRefCalls, std::vector<std::string>{"RDS3 6"});
     CJctCommon untyped;
     EXPECT_EQ(untyped.OptLinking(), 0);
-    untyped.UpdateRawDataRefs(FoundationModelState().RawDataManager.get());
+    untyped.UpdateRawDataRefs(rawData.get());
 }

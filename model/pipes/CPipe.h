@@ -55,6 +55,7 @@ struct PipeListModuleState;
 struct PipesModelModuleState;
 struct PipesModelSettings;
 struct ParameterPreferences;
+struct WorkspacePreferences;
 
 class CPipe {
 public:
@@ -574,7 +575,8 @@ public:
     void UpdateLossesK(int32_t basis);
 
     // --- workspace label, size text, status list and solver start values ---
-    void UpdateLabel(bool UpdateLocation);
+    // `prefs` are the pipe's model's: its direction arrows and closed symbols choose the text.
+    void UpdateLabel(const WorkspacePreferences& prefs, bool UpdateLocation);
     // 0: nothing is shown; 1, 2, 4, 8: the number, name, size and schedule bits of ShowNameNum.
     bool IsTextShownOnWksp(int16_t textType) const;
     float AbsoluteLabelX() const { return LabelX + XCenter(); }
@@ -657,7 +659,6 @@ private:
     void UpdateSinePipe();
     // Room for the vertices and length segments a record is about to add, so that each list is allocated once.
     void reserveGeometry(int32_t addedVertices, int32_t addedSegments);
-    void RecordDiameterInModelRange(double oldDiameter);
     void RebuildLabel();
     // Stores the number and tells the number index of the pipe list, when this pipe is one of its entries.
     void storeNumber(int16_t value);

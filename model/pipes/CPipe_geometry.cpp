@@ -412,28 +412,10 @@ void CPipe::UpdateOwnDiameterAndArea() {
     idFeetSolver_ = static_cast<float>(storedIDFeet_);
     widthFeetSolver_ = static_cast<float>(storedWidthFeet_);
     heightFeetSolver_ = static_cast<float>(storedHeightFeet_);
-    if (!updatesSuspended_) RecordDiameterInModelRange(oldDiameter);
-}
-
-void CPipe::RecordDiameterInModelRange(double oldDiameter) {
-    WorkspacePreferences& range = PipesModelState().WorkspacePrefs;
-    if (range.PipeDiameterRangeStale) return;
-    const bool atMax = oldDiameter == range.MaxPipeDiameterFeet;
-    const bool atMin = oldDiameter == range.MinPipeDiameterFeet;
-    // Only a pipe that held a bound and moves inwards needs the whole model scanned, which the range's reader does
-    // with the list in hand: scanning for every change made a model's loading grow as the square of its pipes when
-    // they share a diameter.
-    if (storedIDFeet_ == oldDiameter) return;
-    if (!atMax && !atMin) {
-        if (storedIDFeet_ > range.MaxPipeDiameterFeet) range.MaxPipeDiameterFeet = storedIDFeet_;
-        if (storedIDFeet_ < range.MinPipeDiameterFeet) range.MinPipeDiameterFeet = storedIDFeet_;
-    } else if (atMax && !atMin && storedIDFeet_ > oldDiameter) {
-        range.MaxPipeDiameterFeet = storedIDFeet_;
-    } else if (atMin && !atMax && storedIDFeet_ < oldDiameter) {
-        range.MinPipeDiameterFeet = storedIDFeet_;
-    } else {
-        range.PipeDiameterRangeStale = true;
-    }
+    // The pipe does not know its model: the change is only counted, and each model's range is scanned by its
+    // reader with that model's pipes in hand, once after any number of changes (scanning at every change made a
+    // model's loading grow as the square of its pipes).
+    if (storedIDFeet_ != oldDiameter) ++PipesState().PipeDiameterChanges;
 }
 
 void CPipe::UpdateDuctFromDimensions() {

@@ -6,7 +6,9 @@
 #include "model/pipes/PipeRefreshLinks.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -234,53 +236,68 @@ TEST_F(PipeGeometryTest, TheScratchPipeNeverUpdatesItsNeighbours) {
     EXPECT_EQ(fittings.recomputed, 0);
 }
 
+// A pipe does not know its model: a change of its diameter makes every model's range scan its own pipes again at
+// its next read, and a range read with no change since its scan is not scanned.
 TEST_F(PipeGeometryTest, TheModelDiameterRangeFollowsThePipes) {
-    CPipe& a = addPipe(1);
-    a.ID(6);
-    a.IDUnits("inches");
-    CPipe& b = addPipe(2);
-    b.ID(12);
-    b.IDUnits("inches");
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 1.0f);
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.5f);
-    pipesInUse.Pipes[2].ID(3);  // the largest shrinks: the range waits for a rescan over all pipes
-    EXPECT_TRUE(PipesModelState().WorkspacePrefs.PipeDiameterRangeStale);
-    pipesInUse.Pipes[1].ID(2);  // a change while it waits is taken by the rescan
-    PIPEMod::RefreshPipeDiameterRange(pipesInUse, PipesModelState().WorkspacePrefs);
-    EXPECT_FALSE(PipesModelState().WorkspacePrefs.PipeDiameterRangeStale);
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.25f);
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 1.0f / 6);
-    PIPEMod::UpdatePipeDiameterRange(pipesInUse, PipesModelState().WorkspacePrefs);
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.25f);
-    pipesInUse.NumPipes = 0;
-    PIPEMod::UpdatePipeDiameterRange(pipesInUse, PipesModelState().WorkspacePrefs);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet, -9999999);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet, 9999999);
+    PipeListModuleState pipes;
+    pipes.Pipes.assign(3, CPipe{});
+    pipes.NumPipes = 2;
+    WorkspacePreferences range;
+    pipes.Pipes[1].ID(6);
+    pipes.Pipes[1].IDUnits("inches");
+    pipes.Pipes[2].ID(12);
+    pipes.Pipes[2].IDUnits("inches");
+    PIPEMod::RefreshPipeDiameterRange(pipes, range);
+    EXPECT_FLOAT_EQ(f(range.MaxPipeDiameterFeet), 1.0f);
+    EXPECT_FLOAT_EQ(f(range.MinPipeDiameterFeet), 0.5f);
+    pipes.Pipes[2].ID(3);  // the largest shrinks below the other
+    pipes.Pipes[1].ID(2);
+    PIPEMod::RefreshPipeDiameterRange(pipes, range);
+    EXPECT_FLOAT_EQ(f(range.MaxPipeDiameterFeet), 0.25f);
+    EXPECT_FLOAT_EQ(f(range.MinPipeDiameterFeet), 1.0f / 6);
+    // Nothing changed since: the range read is the one scanned, not a new scan.
+    range.MaxPipeDiameterFeet = 7;
+    PIPEMod::RefreshPipeDiameterRange(pipes, range);
+    EXPECT_EQ(range.MaxPipeDiameterFeet, 7);
+    // Setting a diameter a pipe already has is no change.
+    pipes.Pipes[1].ID(2);
+    PIPEMod::RefreshPipeDiameterRange(pipes, range);
+    EXPECT_EQ(range.MaxPipeDiameterFeet, 7);
+    // A pipe of another list changes: this range scans again and stays its own pipes'.
+    CPipe other;
+    other.ID(48);
+    other.IDUnits("inches");
+    PIPEMod::RefreshPipeDiameterRange(pipes, range);
+    EXPECT_FLOAT_EQ(f(range.MaxPipeDiameterFeet), 0.25f);
+    pipes.NumPipes = 0;
+    PIPEMod::UpdatePipeDiameterRange(pipes, range);
+    EXPECT_EQ(range.MaxPipeDiameterFeet, -9999999);
+    EXPECT_EQ(range.MinPipeDiameterFeet, 9999999);
 }
 
-// The range is taken over the list handed into the preferences handed: a held list of a 24- and a 3-inch pipe
-// beside the model in use's one 6-inch pipe.
+// The range is taken over the list handed into the preferences handed: a list of a 24- and a 3-inch pipe beside
+// another model's one 6-inch pipe, each with its own range.
 TEST_F(PipeGeometryTest, TheDiameterRangeIsTakenOverTheListHanded) {
-    CPipe& inUse = addPipe(1);
-    inUse.ID(6);
-    inUse.IDUnits("inches");
-    PipeListModuleState held;
-    held.Pipes.assign(3, CPipe{});
-    held.NumPipes = 2;
-    for (const auto& [index, inches] : {std::pair{1, 24.0f}, std::pair{2, 3.0f}}) {
-        CPipe& pipe = held.Pipes[static_cast<size_t>(index)];
-        const bool was = pipe.SuspendUpdates(true);
-        pipe.ID(inches);
-        pipe.IDUnits("inches");
-        pipe.SuspendUpdates(was);
-    }
-    PIPEMod::UpdatePipeDiameterRange(pipesInUse, PipesModelState().WorkspacePrefs);
-    WorkspacePreferences heldRange;
+    auto listOf = [](std::initializer_list<float> inches) {
+        PipeListModuleState pipes;
+        pipes.Pipes.assign(inches.size() + 1, CPipe{});
+        pipes.NumPipes = static_cast<int16_t>(inches.size());
+        size_t index = 1;
+        for (float size : inches) {
+            pipes.Pipes[index].ID(size);
+            pipes.Pipes[index++].IDUnits("inches");
+        }
+        return pipes;
+    };
+    const PipeListModuleState one = listOf({6.0f});
+    const PipeListModuleState held = listOf({24.0f, 3.0f});
+    WorkspacePreferences oneRange, heldRange;
+    PIPEMod::UpdatePipeDiameterRange(one, oneRange);
     PIPEMod::UpdatePipeDiameterRange(held, heldRange);
     EXPECT_FLOAT_EQ(f(heldRange.MaxPipeDiameterFeet), 2.0f);
     EXPECT_FLOAT_EQ(f(heldRange.MinPipeDiameterFeet), 0.25f);
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
-    EXPECT_FLOAT_EQ(f(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet), 0.5f);
+    EXPECT_FLOAT_EQ(f(oneRange.MaxPipeDiameterFeet), 0.5f);
+    EXPECT_FLOAT_EQ(f(oneRange.MinPipeDiameterFeet), 0.5f);
 }
 
 // A catalog of one material in the internal database: a size with two types and a friction default.

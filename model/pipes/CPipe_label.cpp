@@ -84,8 +84,7 @@ void CPipe::InitShowOnVR() {
     if (IsTextShownOnWksp(kShowName)) ShowOnVR |= 2;
 }
 
-void CPipe::UpdateLabel(bool /*UpdateLocation*/) {
-    const WorkspacePreferences& prefs = PipesModelState().WorkspacePrefs;
+void CPipe::UpdateLabel(const WorkspacePreferences& prefs, bool /*UpdateLocation*/) {
     const PipeLabelFont font{WSLabelFontName, WSLabelFontSize, WSLabelFontBold, WSLabelFontItalic};
     const std::string number = std::to_string(Number());
     std::string text = ShowNameNum != 0 ? std::string() : LabelText;

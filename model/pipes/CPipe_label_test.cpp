@@ -8,6 +8,7 @@
 #include "model/pipes/PipeLabelLinks.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ CPipe numbered(int16_t number, float x1, float y1, float x2, float y2) {
 }
 
 TEST_F(PipeLabel, FirstLineByDirection) {
-    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
+    WorkspacePreferences prefs;
+    prefs.FlowDirectionSymbol = 0;
     struct Case {
         float x1, y1, x2, y2;
         std::string text;
@@ -38,19 +40,19 @@ TEST_F(PipeLabel, FirstLineByDirection) {
     };
     for (const Case& c : cases) {
         CPipe pipe = numbered(7, c.x1, c.y1, c.x2, c.y2);
-        pipe.UpdateLabel(true);
+        pipe.UpdateLabel(prefs, true);
         EXPECT_EQ(pipe.LabelText, c.text) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
     }
-    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 5;
+    prefs.FlowDirectionSymbol = 5;
     CPipe symbols = numbered(7, 0, 0, 1000, 0);
-    symbols.UpdateLabel(true);
+    symbols.UpdateLabel(prefs, true);
     EXPECT_EQ(symbols.LabelText, " P7 ");
 }
 
 TEST_F(PipeLabel, CoincidentEndsPutTheLabelAboveTheCentre) {
     CPipe pipe = numbered(7, 500, 500, 500, 500);
     pipe.WSLabelDefaultLocation = false;
-    pipe.UpdateLabel(true);
+    pipe.UpdateLabel(WorkspacePreferences{}, true);
     EXPECT_EQ(pipe.LabelText, "P7");
     EXPECT_EQ(pipe.LabelX, 0);
     EXPECT_FLOAT_EQ(pipe.LabelY, -8 * 20 * 1.2f);
@@ -58,23 +60,25 @@ TEST_F(PipeLabel, CoincidentEndsPutTheLabelAboveTheCentre) {
 }
 
 TEST_F(PipeLabel, MovedLabelKeepsItsOffsetAndMultiVertexMarkNamesTheJunctions) {
-    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
+    WorkspacePreferences prefs;
+    prefs.FlowDirectionSymbol = 0;
     CPipe pipe = numbered(7, 0, 0, 1000, 0);
     pipe.AddVertex(1, 500, 300, 0);
     pipe.UpstreamJctLabel = 2;
     pipe.WSLabelDefaultLocation = false;
     pipe.LabelX = 11;
     pipe.LabelY = 22;
-    pipe.UpdateLabel(true);
+    pipe.UpdateLabel(prefs, true);
     EXPECT_EQ(pipe.LabelText, " P7 (2>NA) ");
     EXPECT_EQ(pipe.LabelX, 11);
     EXPECT_EQ(pipe.LabelY, 22);
 }
 
 TEST_F(PipeLabel, HorizontalLabelSitsAboveThePipeCentre) {
-    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
+    WorkspacePreferences prefs;
+    prefs.FlowDirectionSymbol = 0;
     CPipe pipe = numbered(7, 0, 0, 2000, 0);
-    pipe.UpdateLabel(true);
+    pipe.UpdateLabel(prefs, true);
     // One line of " P7> " at 8 pt: 5 characters of 80 twips, 192 twips high; pipe half-width (3 + 2) × 15 / 2.
     const float w = 400, ht = 192, h = 37.5f;
     const float d = std::sqrt(w * w + ht * ht) / 2 + h;

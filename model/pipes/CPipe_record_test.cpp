@@ -15,10 +15,15 @@ namespace {
 
 using PipeRecord = pipetest::PipeModelTest;
 
-CPipe parsed(const std::string& record, double version = 0) {
+// A record read into the model handed; by default into a model of its own with the built-in preferences.
+CPipe parsed(const std::string& record, double version, PipesModelModuleState& model) {
     CPipe pipe;
-    pipe.ParseData(PipesModelState(), record, version);
+    pipe.ParseData(model, record, version);
     return pipe;
+}
+CPipe parsed(const std::string& record, double version = 0) {
+    PipesModelModuleState model;
+    return parsed(record, version, model);
 }
 
 CPipe fullPipe() {
@@ -130,7 +135,8 @@ TEST_F(PipeRecord, NewPipeRoundTripsByteForByte) {
 TEST_F(PipeRecord, FullPipeRoundTripsByteForByte) {
     const CPipe original = fullPipe();
     const std::string record = original.BuildData();
-    const CPipe back = parsed(record);
+    PipesModelModuleState model;
+    const CPipe back = parsed(record, 0, model);
     EXPECT_EQ(back.BuildData(), record);
 
     EXPECT_EQ(back.Notes, original.Notes);
@@ -154,8 +160,7 @@ TEST_F(PipeRecord, FullPipeRoundTripsByteForByte) {
     EXPECT_DOUBLE_EQ(back.InitialFlow, 12.345678901234);
     EXPECT_EQ(back.NumParallelPipes(), 3);
     // A record of a sized pipe asks for the boundary options it uses.
-    EXPECT_TRUE(PipesModelState().StaticPressureOption);
-    PipesModelState().StaticPressureOption = false;
+    EXPECT_TRUE(model.StaticPressureOption);
 }
 
 TEST_F(PipeRecord, UnitTextsOutsideTheCatalogueComeBackAsWritten) {
@@ -269,7 +274,8 @@ TEST_F(PipeRecord, EveryShortenedRecordReadsWithDefaults) {
     const std::string record = fullPipe().BuildData();
     for (size_t length = 0; length < record.size(); length += 3) {
         CPipe pipe;
-        pipe.ParseData(PipesModelState(), record.substr(0, length), 0);
+        PipesModelModuleState model;
+        pipe.ParseData(model, record.substr(0, length), 0);
         pipe.BuildData();
     }
     const CPipe first = parsed("7,Feed");
@@ -279,7 +285,6 @@ TEST_F(PipeRecord, EveryShortenedRecordReadsWithDefaults) {
     EXPECT_EQ(first.NumCostDBsUsed(), 1);  // no cost list: all databases
     EXPECT_EQ(first.CostDatabases[0], "%ALL%");
     EXPECT_EQ(first.NumCostMults(), 4);
-    PipesModelState().StaticPressureOption = false;
 }
 
 TEST_F(PipeRecord, HugeCountsDoNotReadPastTheRecord) {
@@ -299,12 +304,13 @@ std::vector<std::string> fixtureLines(const std::string& name) {
 }
 
 TEST_F(PipeRecord, VersionTwoRecordTakesDefaultColoursAndBuildsLayersFromU) {
-    PipesModelState().ParameterPrefs.PreferredUnits[Units::ConductivityUnits] = "W/m-K";
-    PipesModelState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "mm";
+    PipesModelModuleState model;
+    model.ParameterPrefs.PreferredUnits[Units::ConductivityUnits] = "W/m-K";
+    model.ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "mm";
     const std::vector<std::string> lines = fixtureLines("record_version2.txt");
     ASSERT_EQ(lines.size(), 2u);
 
-    const CPipe computedInside = parsed(lines[0], 2);
+    const CPipe computedInside = parsed(lines[0], 2, model);
     EXPECT_EQ(computedInside.PipeColor, -1);
     EXPECT_EQ(computedInside.PipeStyle, -1);
     EXPECT_EQ(computedInside.PipeThickness, -1);
@@ -321,7 +327,7 @@ TEST_F(PipeRecord, VersionTwoRecordTakesDefaultColoursAndBuildsLayersFromU) {
     EXPECT_EQ(computedInside.ThicknessUnits, "mm");
     EXPECT_EQ(computedInside.CostDatabases, std::vector<std::string>{"%ALL%"});
 
-    const CPipe userInside = parsed(lines[1], 2);
+    const CPipe userInside = parsed(lines[1], 2, model);
     EXPECT_FALSE(userInside.HTResistance(1).Applied);
     EXPECT_EQ(userInside.HTResistance(1).ConductivitySourceType, 1);
     EXPECT_FLOAT_EQ(userInside.HTResistance(6).HTAreaRatio, 1.2f);
@@ -339,9 +345,10 @@ TEST_F(PipeRecord, OlderRecordsConvertAsDocumented) {
 
     // Oldest fittings with a loss factor only, steel 10S, a legacy cost text, flag 4, area ratio 0, font None,
     // a power-law viscosity model.
-    PipesModelState().WorkspacePrefs.LabelFontName = "Tahoma";
-    PipesModelState().WorkspacePrefs.PipeLabelColor = 99;
-    const CPipe oldest = parsed(lines[0], 9);
+    PipesModelModuleState model;
+    model.WorkspacePrefs.LabelFontName = "Tahoma";
+    model.WorkspacePrefs.PipeLabelColor = 99;
+    const CPipe oldest = parsed(lines[0], 9, model);
     EXPECT_EQ(oldest.PipeLossString, "800:1:2.5:-1");
     EXPECT_EQ(oldest.Material, "Stainless Steel");
     EXPECT_EQ(oldest.MaterialType, "10");
@@ -367,7 +374,6 @@ TEST_F(PipeRecord, OlderRecordsConvertAsDocumented) {
     // A cost-database count of 0 gives no database.
     const CPipe none = parsed(lines[2], 0);
     EXPECT_TRUE(none.CostDatabases.empty());
-    PipesModelState().StaticPressureOption = false;
 }
 
 }  // namespace
@@ -384,7 +390,6 @@ TEST_F(PipeRecord, CopyTakesTheLayersLimitsAndCosts) {
     EXPECT_EQ(copy.NumDesignLimits(), 2);
     EXPECT_EQ(copy.CostDatabases, original.CostDatabases);
     EXPECT_EQ(copy.BuildData(), original.BuildData());
-    PipesModelState().StaticPressureOption = false;
 }
 
 }  // namespace

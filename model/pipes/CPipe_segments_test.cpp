@@ -8,6 +8,7 @@
 
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/Preferences.h"
 #include "model/pipes/PipesState.h"
 
 namespace {
@@ -95,11 +96,12 @@ TEST_F(LengthSegments, EndElevationsComeFromTheEndJunctionsOrTheDefault) {
     CallLog log;
     FakeJunctions junctions(log);
     PipeEndJunctionsLink::Scoped scope(&junctions);
-    PipesModelState().ParameterPrefs.DefaultElevation = 12;
-    PipesModelState().ParameterPrefs.DefaultElevationUnits = "meters";
+    ParameterPreferences prefs;
+    prefs.DefaultElevation = 12;
+    prefs.DefaultElevationUnits = "meters";
     CPipe pipe;
     pipe.AddLengthSegment(100, 0);
-    pipe.SetEndElevtionsToJcts(PipesModelState().ParameterPrefs);
+    pipe.SetEndElevtionsToJcts(prefs);
     EXPECT_EQ(pipe.BeginElevation(), 12);
     EXPECT_EQ(pipe.ElevationUnits(), "meters");
 
@@ -114,7 +116,7 @@ TEST_F(LengthSegments, EndElevationsComeFromTheEndJunctionsOrTheDefault) {
     pipe.UpstreamJctLabel = 1;
     pipe.DownstreamJctLabel = 2;
     pipe.LengthUnits("feet");
-    pipe.SetEndElevtionsToJcts(PipesModelState().ParameterPrefs);
+    pipe.SetEndElevtionsToJcts(prefs);
     EXPECT_FLOAT_EQ(pipe.BeginElevation(), 40);
     EXPECT_EQ(pipe.ElevationUnits(), "feet");
     EXPECT_NEAR(pipe.LengthSegmentEndElev(1), 32.8084, 1e-3);
@@ -240,6 +242,7 @@ TEST_F(Polyline, TheBoxTestFollowsEveryChangeOfTheVertices) {
     source.AddVertex(0, 4000, 30, 0);
     source.AddVertex(1, 2000, -900, 0);
     const std::string record = source.BuildData();
+    PipesModelModuleState readInto;
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -260,7 +263,7 @@ TEST_F(Polyline, TheBoxTestFollowsEveryChangeOfTheVertices) {
         {"reversed", [&] { pipe.ReverseFlow(); }},
         {"copied", [&] { pipe.CopyMeFrom(other, 0); }},
         {"assigned", [&] { pipe = source; }},
-        {"read", [&] { pipe = CPipe{}, pipe.VerticesInBox(0, 0, 0, 0), pipe.ParseData(PipesModelState(), record, 0); }},
+        {"read", [&] { pipe = CPipe{}, pipe.VerticesInBox(0, 0, 0, 0), pipe.ParseData(readInto, record, 0); }},
         {"not a number", [&] { pipe.Ywksp(1, std::numeric_limits<float>::quiet_NaN()); }},
         {"a number again", [&] { pipe.Ywksp(1, 10); }},
     };

@@ -47,7 +47,6 @@ public:
 class UniquePipes : public pipetest::PipeModelTest {
 protected:
     UniquePipes() {
-        PipesModelState().UniquePipeManager.Clear();
         CThermalProperties density(5);
         density.PropertyUnits(ThermalProperty::Density, "lbm/ft3");
         density.CurveFitConstant(ThermalProperty::Density, 0, 490);
@@ -70,7 +69,6 @@ protected:
         CPipeMaterial& bare = addMaterial("Bare", 0, "");
         addType(bare, "6 inch", 6.065f, 0.28f);
     }
-    ~UniquePipes() override { PipesModelState().UniquePipeManager.Clear(); }
     CPipeMaterial& addMaterial(const std::string& name, int16_t geometry, const std::string& properties) {
         PipesState().PipeMaterials.emplace_back();
         PipesState().NumPipeMaterials = static_cast<int16_t>(PipesState().PipeMaterials.size() - 1);
@@ -88,6 +86,8 @@ protected:
         type.WallThicknessUnits("inches");
         type.WallThickness(wall);
     }
+    // The groups of the fixture's pipes, a piece of the test's own.
+    CUniquePipeManager groups;
     CPipe& steelPipe(int16_t number, std::vector<std::string> databases, const std::string& size = "6 inch") {
         CPipe& pipe = addPipe(number);
         pipe.Material = "Steel";
@@ -120,9 +120,9 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     steelPipe(4, {"Costs C"});
     steelPipe(5, {"Costs C"}, "8 inch");
     for (int16_t j = 1; j <= 2; ++j)
-        EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", pipesInUse.Pipes[j].Number(), j), 1);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 1, 1), 1);
-    const CUniquePipe& group = *PipesModelState().UniquePipeManager.UniquePipe(1);
+        EXPECT_EQ(groups.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", pipesInUse.Pipes[j].Number(), j), 1);
+    EXPECT_EQ(groups.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 1, 1), 1);
+    const CUniquePipe& group = *groups.UniquePipe(1);
     EXPECT_EQ(group.NumPipes(), 2);
     EXPECT_EQ(group.MSTString, "M1S1T1");
     ASSERT_EQ(group.NumCostDBsUsed(), 2);
@@ -130,20 +130,20 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     EXPECT_EQ(group.CostDBDesc(2), "Costs B");
     EXPECT_NEAR(group.LbmMassPerFt, 18.99, 0.005);
 
-    PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 3, 3);
-    PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 4, 4);
+    groups.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 3, 3);
+    groups.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 4, 4);
     EXPECT_TRUE(group.IsAllCostDBsSelected());
     EXPECT_TRUE(group.IsCostDBUsed("anything"));
-    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Steel", "8 inch", "Sch 40", 5, 5), 2);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.GetUniquePipeIndex("M1S2T1", 1), 2);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.GetUniquePipeIndex("M1S1T1", 2), 0);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(3), nullptr);
+    EXPECT_EQ(groups.AddPipe(pipesInUse, "Steel", "8 inch", "Sch 40", 5, 5), 2);
+    EXPECT_EQ(groups.GetUniquePipeIndex("M1S2T1", 1), 2);
+    EXPECT_EQ(groups.GetUniquePipeIndex("M1S1T1", 2), 0);
+    EXPECT_EQ(groups.UniquePipe(3), nullptr);
 
     // Materials the library lacks share the "None" group, weighing nothing.
-    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Glass", "1 inch", "A", 6, 0), 3);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.AddPipe(pipesInUse, "Plastic", "2 inch", "B", 7, 0), 3);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(3)->MSTString, "None");
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(3)->LbmMassPerFt, 0);
+    EXPECT_EQ(groups.AddPipe(pipesInUse, "Glass", "1 inch", "A", 6, 0), 3);
+    EXPECT_EQ(groups.AddPipe(pipesInUse, "Plastic", "2 inch", "B", 7, 0), 3);
+    EXPECT_EQ(groups.UniquePipe(3)->MSTString, "None");
+    EXPECT_EQ(groups.UniquePipe(3)->LbmMassPerFt, 0);
 }
 
 TEST_F(UniquePipes, ListsOfAGroup) {
@@ -196,10 +196,10 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     plain.AddNewLossToPipe(1300, 2, 1, 0, 0);
     addPipe(12).Material = "None";
 
-    PIPEMod::RebuildUniquePipes(pipesInUse, PipesModelState().UniquePipeManager);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
-    const CUniquePipe& six = *PipesModelState().UniquePipeManager.UniquePipe(1);
-    const CUniquePipe& eight = *PipesModelState().UniquePipeManager.UniquePipe(2);
+    PIPEMod::RebuildUniquePipes(pipesInUse, groups);
+    ASSERT_EQ(groups.NumUniquePipes(), 2);
+    const CUniquePipe& six = *groups.UniquePipe(1);
+    const CUniquePipe& eight = *groups.UniquePipe(2);
     EXPECT_EQ(six.NumPipes(), 2);
     EXPECT_EQ(six.PipeNumber(1), -1);
     EXPECT_EQ(six.PipeNumber(2), 10);
@@ -229,21 +229,21 @@ TEST_F(UniquePipes, ARebuildForgetsRemovedFittingsAndStaleGroups) {
     sized.PipeSizeRangeName = "Steel Set";
     sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
     CPipe& plain = steelPipe(11, {}, "8 inch");
-    PIPEMod::RebuildUniquePipes(pipesInUse, PipesModelState().UniquePipeManager);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 1);
+    PIPEMod::RebuildUniquePipes(pipesInUse, groups);
+    ASSERT_EQ(groups.UniquePipe(2)->NumAddLossIDs(), 1);
     EXPECT_EQ(plain.UniquePipeIndex, 2);
 
     pipesInUse.Pipes[1].SetPipeLossString("");
     pipesInUse.Pipes[2].Material = "";
-    PIPEMod::RebuildUniquePipes(pipesInUse, PipesModelState().UniquePipeManager);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 0);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 0);
+    PIPEMod::RebuildUniquePipes(pipesInUse, groups);
+    ASSERT_EQ(groups.NumUniquePipes(), 2);
+    EXPECT_EQ(groups.UniquePipe(1)->NumAddLossIDs(), 0);
+    EXPECT_EQ(groups.UniquePipe(2)->NumAddLossIDs(), 0);
     EXPECT_EQ(pipesInUse.Pipes[2].UniquePipeIndex, 0);
 }
 
 // A rebuild groups the pipes of the list it is handed into the groups handed: another model's pipe joins with its
-// own cost databases and takes its group, and the model in use's pipes and groups keep theirs.
+// own cost databases and takes its group, and the first model's pipes and groups keep theirs.
 TEST_F(UniquePipes, ARebuildOfAnotherModelsPipesGroupsThoseAndLeavesTheModelInUse) {
     CPipe& inUse = steelPipe(1, {"In Use Costs"});
     inUse.UniquePipeIndex = 7;
@@ -258,12 +258,12 @@ TEST_F(UniquePipes, ARebuildOfAnotherModelsPipesGroupsThoseAndLeavesTheModelInUs
     held.MaterialType = "Sch 40";
     held.CostDatabases = {"Held Costs"};
 
-    PIPEMod::RebuildUniquePipes(pipesInUse, PipesModelState().UniquePipeManager);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
+    PIPEMod::RebuildUniquePipes(pipesInUse, groups);
+    ASSERT_EQ(groups.NumUniquePipes(), 1);
     inUse.UniquePipeIndex = 7;
     CUniquePipeManager otherGroups;
     PIPEMod::RebuildUniquePipes(other, otherGroups);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->MaterialSize, "6 inch");
+    EXPECT_EQ(groups.UniquePipe(1)->MaterialSize, "6 inch");
     ASSERT_EQ(otherGroups.NumUniquePipes(), 1);
     const CUniquePipe& group = *otherGroups.UniquePipe(1);
     EXPECT_EQ(group.MaterialSize, "8 inch");

@@ -172,11 +172,11 @@ void UpdatePipeDiameterRange(const PipeListModuleState& pipes, WorkspacePreferen
     }
     range.MaxPipeDiameterFeet = largest;
     range.MinPipeDiameterFeet = smallest;
-    range.PipeDiameterRangeStale = false;
+    range.PipeDiameterRangeScannedAt = PipesState().PipeDiameterChanges;
 }
 
 void RefreshPipeDiameterRange(const PipeListModuleState& pipes, WorkspacePreferences& range) {
-    if (range.PipeDiameterRangeStale) UpdatePipeDiameterRange(pipes, range);
+    if (range.PipeDiameterRangeScannedAt != PipesState().PipeDiameterChanges) UpdatePipeDiameterRange(pipes, range);
 }
 
 }  // namespace PIPEMod

@@ -7,6 +7,7 @@
 #include "model/pipes/PipeSelectionLinks.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/Preferences.h"
 #include "model/pipes/CPipe.h"
 
 namespace {
@@ -53,9 +54,10 @@ TEST_F(PipeListRoutines, NextStopsAtTheFollowingNumberAndHighNumbersOnlyThen) {
 }
 
 TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
+    WorkspacePreferences prefs;
     CPipe& own = addPipe(1);
     own.PipeThickness = 4;
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, 1, 0.5f), 2);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, 1, 0.5f), 2);
 
     // The model's range follows its pipes: 0.5 ft to 1.5 ft.
     for (auto [number, inches] : {std::pair<int16_t, float>{3, 6}, {4, 18}}) {
@@ -63,14 +65,15 @@ TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
         bound.ID(inches);
         bound.IDUnits("inches");
     }
-    PipesModelState().WorkspacePrefs.PipeThickness = 5;
-    PipesModelState().WorkspacePrefs.VaryThickness = 1;
+    prefs.PipeThickness = 5;
+    prefs.VaryThickness = 1;
     CPipe& pipe = addPipe(2);
     pipe.PipeThickness = -1;
     pipe.ID(12);
     pipe.IDUnits("inches");
-    ASSERT_NEAR(PipesModelState().WorkspacePrefs.MinPipeDiameterFeet, 0.5, 1e-6);
-    ASSERT_NEAR(PipesModelState().WorkspacePrefs.MaxPipeDiameterFeet, 1.5, 1e-6);
+    PIPEMod::RefreshPipeDiameterRange(pipesInUse, prefs);
+    ASSERT_NEAR(prefs.MinPipeDiameterFeet, 0.5, 1e-6);
+    ASSERT_NEAR(prefs.MaxPipeDiameterFeet, 1.5, 1e-6);
     const int16_t index = WORKMOD::PipeIndexByNumberIn(pipesInUse, 2);
     struct Case {
         float inches, zoom;
@@ -78,19 +81,20 @@ TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
     } cases[] = {{12, 1, 3}, {12, 2, 6}, {6, 1, 1}, {18, 1, 5}, {12, 0.1f, 1}};
     for (const auto& c : cases) {
         pipe.ID(c.inches);
-        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, index, c.zoom), c.width) << c.inches << " at " << c.zoom;
+        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, index, c.zoom), c.width) << c.inches << " at " << c.zoom;
     }
     pipe.IDUnits("None");
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, index, 1), 5);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, index, 1), 5);
 }
 
 TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
-    PipesModelState().WorkspacePrefs.PipeThickness = 3;
-    PipesModelState().WorkspacePrefs.VaryThickness = 2;
-    PipesModelState().WorkspacePrefs.ThicknessMinDiameter = 0;
-    PipesModelState().WorkspacePrefs.ThicknessMaxDiameter = 2;
-    PipesModelState().WorkspacePrefs.ThicknessMinWidth = 2;
-    PipesModelState().WorkspacePrefs.ThicknessMaxWidth = 6;
+    WorkspacePreferences prefs;
+    prefs.PipeThickness = 3;
+    prefs.VaryThickness = 2;
+    prefs.ThicknessMinDiameter = 0;
+    prefs.ThicknessMaxDiameter = 2;
+    prefs.ThicknessMinWidth = 2;
+    prefs.ThicknessMaxWidth = 6;
     CPipe& pipe = addPipe(1);
     pipe.PipeThickness = -1;
     pipe.ID(12);
@@ -98,10 +102,10 @@ TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
     // step 0.5 ft: 1.2 ft is band Int(2.4) + 1 = 3; beyond the range clamps to 6, below to 2.
     for (auto [id, width] : {std::pair{1.2, 3}, {10.0, 6}, {0.1, 2}}) {
         pipe.ID(static_cast<float>(12 * id));
-        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, 1, 1), width) << id;
+        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, 1, 1), width) << id;
     }
-    PipesModelState().WorkspacePrefs.ThicknessMaxWidth = 2;  // no span: the default width
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, PipesModelState().WorkspacePrefs, 1, 1), 3);
+    prefs.ThicknessMaxWidth = 2;  // no span: the default width
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, 1, 1), 3);
 }
 
 TEST(PipeListTexts, AreaRatioAngleAndQuantity) {
@@ -148,6 +152,7 @@ TEST_F(PipeListRoutines, CountsSelectionAndZeroLengthPipes) {
 
 // A list other than the model in use's: each routine reads the pipes it is handed.
 TEST_F(PipeListRoutines, RoutinesReadTheListHandedNotTheModelInUse) {
+    WorkspacePreferences prefs;
     addPipe(1).OptimizeFlag = 2;
     addPipe(2);
     PipeListModuleState other;
@@ -169,7 +174,7 @@ TEST_F(PipeListRoutines, RoutinesReadTheListHandedNotTheModelInUse) {
     EXPECT_EQ(PIPEMod::CountPipesToOptimize(other), 2);
     EXPECT_TRUE(PIPEMod::PipeHasLosses(other, 1));
     EXPECT_FALSE(PIPEMod::PipeHasLosses(pipesInUse, 1));
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(other, PipesModelState().WorkspacePrefs, 2, 1), 7);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(other, prefs, 2, 1), 7);
 
     FakeSelection selection;
     Link<PipeSelectionWorkspace>::Scoped scope(&selection);

@@ -62,6 +62,10 @@ struct PipesProgramModuleState {
     bool StopAtEveryError = false;
     // Set when a change needs the workspace redrawn; the workspace redraws and clears it after a dialog closes.
     bool WorkspaceRedrawNeeded = false;
+    // program-wide: a pipe does not know its model, so a change of its diameter is counted for all models.
+    // Counts every change of a pipe's own inner diameter in any model; a model's diameter range rescans its pipes
+    // when the count has moved since its last scan. Starts at 1, so a range never scanned is out of date.
+    uint64_t PipeDiameterChanges = 1;
 
     // program-wide: the global-edit window's remembered choices.
     // The remembered action text of each kind of the global pipe edit (index = kind), shared with the copy-data

@@ -105,12 +105,13 @@ struct WorkspacePreferences {
     bool Popup = true;
     bool AutoAdjust = true;
     float BackgroundPictureScaling = 1;
-    // The model's largest and smallest pipe inner diameter in feet, kept by the pipe model.
+    // The model's largest and smallest pipe inner diameter in feet, scanned from its pipes by the range's reader
+    // (PIPEMod::RefreshPipeDiameterRange).
     double MaxPipeDiameterFeet = -999999;
     double MinPipeDiameterFeet = 999999;
-    // A pipe's diameter left a bound inwards: the range waits for its reader to rescan the pipes
-    // (PIPEMod::RefreshPipeDiameterRange).
-    bool PipeDiameterRangeStale = false;
+    // The count of pipe diameter changes (PipesProgramModuleState::PipeDiameterChanges) the range was scanned at;
+    // 0 before the first scan.
+    uint64_t PipeDiameterRangeScannedAt = 0;
 
     // "Vary Thickness" 2 needs a user range whose largest width is above the smallest; otherwise it means 0.
     int16_t EffectiveVaryThickness() const {

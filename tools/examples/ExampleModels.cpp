@@ -91,7 +91,7 @@ CPipe& addPipe(const Model& model, int16_t number, const std::string& name, int1
     CJctCommon& down = *model.JunctionList().Junctions[static_cast<size_t>(jctIndex(model, to))];
     CPipe& pipe = ModelBuilding::AddPipe(model, number, up, down, catalog, lengthMeters);
     pipe.Name(name);
-    pipe.UpdateLabel(true);
+    pipe.UpdateLabel(model.WorkspacePrefs(), true);
     return pipe;
 }
 

@@ -320,7 +320,7 @@ void UpdateJctAfterEdit(const Model& model, int16_t jctIndex) {
     const bool defined = j->IsJctDefined(false, true) != 0;
     DialogLinks::shell().MarkModelChanged(model, defined);
     if (CommonDialogsState().LabelsChanged) {
-        j->UpdateJctLabel(false);
+        j->UpdateJctLabel(model.WorkspacePrefs(), false);
         DialogLinks::workspace().JctLabelsChanged(jctIndex);
     }
     DialogLinks::workspace().UpdateStatusIfShown();

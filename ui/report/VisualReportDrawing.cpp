@@ -844,13 +844,13 @@ void ResetLabelLocations(const Model& model) {
         CPipe* pipe = model.PipeAt(p);
         if (pipe == nullptr || (pipe->AbsoluteLabelX() >= 0 && pipe->AbsoluteLabelY() >= 0)) continue;
         pipe->WSLabelDefaultLocation = true;
-        pipe->UpdateLabel(true);
+        pipe->UpdateLabel(model.WorkspacePrefs(), true);
     }
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         CJctCommon* jct = model.JunctionAt(j);
         if (jct == nullptr || (jct->AbsoluteLabelX() >= 0 && jct->AbsoluteLabelY() >= 0)) continue;
         jct->WSLabelDefaultLocation = true;
-        jct->UpdateJctLabel(true);
+        jct->UpdateJctLabel(model.WorkspacePrefs(), true);
     }
     if (WorkspaceActions* workspace = Link<WorkspaceActions>::get()) workspace->UpdateObjectLabels(0, 0);
 }

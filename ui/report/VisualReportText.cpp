@@ -164,7 +164,7 @@ void setJunctionDefaultLocation(CJctCommon& jct, const std::vector<std::string>&
         break;
     }
     a = std::round(a);
-    const float h = textHeight(jct.JctLabelText(), wsFont);
+    const float h = textHeight(jct.JctLabelText(c.model.WorkspacePrefs()), wsFont);
     const float LX = jct.LabelX, LY = jct.LabelY;
     if (!jct.WSLabelDefaultLocation) {
         jct.VRLabelX = LX, jct.VRLabelY = LY;
@@ -327,7 +327,7 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
     if (!jct) return lines;
     const VisualReportControlRecord& s = *c.settings;
     const int16_t mode = modeOf(s);
-    if (jct->ShowOnVR & kShowVRNumber) lines.push_back(jct->JctLabelText());
+    if (jct->ShowOnVR & kShowVRNumber) lines.push_back(jct->JctLabelText(c.model.WorkspacePrefs()));
     if (jct->ShowOnVR & kShowVRName) {
         lines.push_back(jct->FirstNameLine);
         if (!jct->SecondNameLine.empty()) lines.push_back(jct->SecondNameLine);

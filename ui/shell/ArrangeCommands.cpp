@@ -92,13 +92,13 @@ void MDI_Form::MNU_ArrangeResetLabels() {
         CPipe& pipe = model.PipeList().Pipes[p];
         if (pipe.WSLabelIndex < 1 || (selectedOnly && !pipe.Selected)) continue;
         pipe.WSLabelDefaultLocation = true;
-        pipe.UpdateLabel(true);
+        pipe.UpdateLabel(model.WorkspacePrefs(), true);
     }
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         CJctCommon* junction = model.JunctionAt(j);
         if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
         junction->WSLabelDefaultLocation = true;
-        junction->UpdateJctLabel(true);
+        junction->UpdateJctLabel(model.WorkspacePrefs(), true);
     }
     if (WorkspaceActions* workspace = Link<WorkspaceActions>::get()) workspace->UpdateObjectLabels(0, selectedOnly ? 2 : 0);
     if (options.isLoaded()) options.Unload();

@@ -124,7 +124,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             jct.ScenarioName = scenario;
             WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(jct.Number(), scenario);
             form_.AssignJctIconImage(position, false, 0);
-            jct.UpdateJctLabel(true);
+            jct.UpdateJctLabel(model_.WorkspacePrefs(), true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, position, statusShown, this);
         }
         line = lines.take();
@@ -149,7 +149,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             pipe.ScenarioName = scenario;
             pipe.ParseData(model_.PipeGroups(), record, 0);
             WORKMOD::WorkspaceState().PipeTagRegister.UnDeleteTag(pipe.Number(), scenario);
-            pipe.UpdateLabel(true);
+            pipe.UpdateLabel(model_.WorkspacePrefs(), true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown, this);
         }
         line = lines.take();
@@ -284,7 +284,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         jct.ImageTop(WORKMOD::SnapToGridY(model_, jct.ImageTop() + dy, half));
         MoveJctPicture(j);
         if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex)) form_.IMG_Junction[jct.ImageIndex].setVisible(true);
-        jct.UpdateJctLabel(true);
+        jct.UpdateJctLabel(model_.WorkspacePrefs(), true);
     }
     for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= model_.PipeList().NumPipes; ++p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
@@ -292,7 +292,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
             pipe.Xwksp(v, WORKMOD::SnapToGridX(model_, pipe.Xwksp(v) + dx, 0));
             pipe.Ywksp(v, WORKMOD::SnapToGridY(model_, pipe.Ywksp(v) + dy, 0));
         }
-        pipe.UpdateLabel(true);
+        pipe.UpdateLabel(model_.WorkspacePrefs(), true);
     }
     if (!keepNumbers) {
         for (int16_t n = static_cast<int16_t>(oldAnnotations + 1); n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n)

@@ -194,7 +194,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             copy.ImageIndex = 0;
             copy.WSLabelIndex = 0;
             form_.AssignJctIconImage(n, false, 0);
-            copy.UpdateJctLabel(true);
+            copy.UpdateJctLabel(model_.WorkspacePrefs(), true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, n, statusShown, this);
             copy.Selected = true;
             source->Selected = false;
@@ -231,7 +231,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             bool separated = false;
             SnapPipeVerticesToGrid(model_, separated, n, 0, true);
             RemoveDuplicateVertices(model_, n, true);
-            copy.UpdateLabel(true);
+            copy.UpdateLabel(model_.WorkspacePrefs(), true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-n), statusShown, this);
             copy.Selected = true;
             source.Selected = false;

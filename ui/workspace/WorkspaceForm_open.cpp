@@ -173,10 +173,10 @@ void WorkspaceForm::labelDblClick(int index) {
     else if (choice == 1) {
         if (isPipe) {
             model_.PipeList().Pipes[static_cast<size_t>(object)].WSLabelDefaultLocation = true;
-            model_.PipeList().Pipes[static_cast<size_t>(object)].UpdateLabel(true);
+            model_.PipeList().Pipes[static_cast<size_t>(object)].UpdateLabel(model_.WorkspacePrefs(), true);
         } else {
             model_.JunctionAt(object)->WSLabelDefaultLocation = true;
-            model_.JunctionAt(object)->UpdateJctLabel(true);
+            model_.JunctionAt(object)->UpdateJctLabel(model_.WorkspacePrefs(), true);
         }
         if (auto* a = workspaceFormOpenActions()) a->UpdateObjectLabels(isPipe ? static_cast<int16_t>(-object) : object, 1);
     }

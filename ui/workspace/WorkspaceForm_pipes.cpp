@@ -183,7 +183,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     pipe.IsPipeDefined(false);
     if (model_.WorkspacePrefs().AutoAdjust) WORKMOD::CentrePipeEnds(model_, pipeIndex);
     // The label's text and place follow the finished line; without this a drawn pipe had no label until reopened.
-    pipe.UpdateLabel(true);
+    pipe.UpdateLabel(model_.WorkspacePrefs(), true);
     if (WorkspaceModelLinks(model_).IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections(model_);
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged(model_);
     Surface.AutoRedraw(true);

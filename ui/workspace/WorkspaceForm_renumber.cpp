@@ -178,12 +178,12 @@ void WorkspaceForm::RenumberJct(int16_t j) {
                 if (signedPipe < 0) model_.PipeList().Pipes[static_cast<size_t>(p)].UpstreamJctLabel = n;
                 else model_.PipeList().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = n;
             }
-        jct->UpdateJctLabel(false);
+        jct->UpdateJctLabel(model_.WorkspacePrefs(), false);
         if (auto* a = workspaceFormRenumberActions()) a->UpdateWorkspaceGraphics(-1, 1, j, false, false);
         if (other) {
             other->Number(model_.JunctionList(), model_.RawData(), oldNumber);
             if (other->ImageIndex > 0 && IMG_Junction.exists(other->ImageIndex)) IMG_Junction[other->ImageIndex].setTag(std::to_string(oldNumber));
-            other->UpdateJctLabel(false);
+            other->UpdateJctLabel(model_.WorkspacePrefs(), false);
             if (auto* a = workspaceFormRenumberActions()) a->UpdateWorkspaceGraphics(-1, 1, holder, false, false);
         }
         break;
@@ -216,10 +216,10 @@ void WorkspaceForm::RenumberPipe(int16_t p) {
             const int16_t oldNumber = pipe.Number();
             if (holder > 0) model_.PipeList().Pipes[static_cast<size_t>(holder)].Number(model_.PipeList(), kTemporaryNumber);
             pipe.Number(model_.PipeList(), n);
-            pipe.UpdateLabel(false);
+            pipe.UpdateLabel(model_.WorkspacePrefs(), false);
             if (holder > 0) {
                 model_.PipeList().Pipes[static_cast<size_t>(holder)].Number(model_.PipeList(), oldNumber);
-                model_.PipeList().Pipes[static_cast<size_t>(holder)].UpdateLabel(false);
+                model_.PipeList().Pipes[static_cast<size_t>(holder)].UpdateLabel(model_.WorkspacePrefs(), false);
             }
             WORKMOD::ReconnectPipes(model_, p);
             if (auto* a = workspaceFormRenumberActions()) a->UpdateWorkspaceGraphics(-1, 2, p, false, false);

@@ -311,7 +311,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     WORKMOD::SeparateCoincidentJct(model_, index, true, false);
     WORKMOD::ClampJctToWorkspace(model_, index);
     AssignJctIconImage(index, false, 0);
-    jct->UpdateJctLabel(true);
+    jct->UpdateJctLabel(model_.WorkspacePrefs(), true);
 
     bool split = false;
     if (splitFlag_) {
@@ -373,7 +373,7 @@ void WorkspaceForm::SplitPipeAtJct(int16_t pipeIndex, int16_t segment, int16_t e
     const int16_t lastRemoved = endInside != 0 ? static_cast<int16_t>(s + 1) : s;
     for (int16_t v = lastRemoved; v >= 2; --v)
         if (added.NumVerticies() > 2) added.RemoveVertex(v);
-    added.UpdateLabel(true);
+    added.UpdateLabel(model_.WorkspacePrefs(), true);
     if (auto* a = workspaceFormToolboxActions()) a->UpdateObjectLabels(static_cast<int16_t>(-newIndex), 1);
 }
 
@@ -437,7 +437,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
                                  " has been modified to a non-duplicate value.",
                              platform::vbInformation);
         }
-        moved->UpdateJctLabel(true);
+        moved->UpdateJctLabel(model_.WorkspacePrefs(), true);
     }
     WORKMOD::UpdateAllPipeConnections(model_);
     workspaceFormToolboxRedrawAll();

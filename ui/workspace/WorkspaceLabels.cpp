@@ -196,7 +196,7 @@ void SetObjectStatusColors(const Model& model, LabelArray& labels, int16_t eleme
 int32_t GetJunctionLabelColor(const Model& model) { return model.WorkspacePrefs().LabelColor; }
 
 void UpdateAllPipeLabels(const Model& model) {
-    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+    for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(model.WorkspacePrefs(), true);
 }
 
 void ShowPipeHandles(const Model& model, HandleArray& handles, int16_t pipeIndex) {

@@ -192,7 +192,7 @@ TEST_F(PipeLabels, ALabelStandsBesideItsLineAtEveryZoom) {
     Link<PipeLabelSurface>::Scoped measuring{&measure};
     const int16_t across = line(1, {{2000, 3000}, {8000, 3000}});
     const int16_t down = line(2, {{12000, 1000}, {12000, 7000}});
-    for (const int16_t p : {across, down}) pipe(p).UpdateLabel(true);  // placed as an opened model's are, at 100%
+    for (const int16_t p : {across, down}) pipe(p).UpdateLabel(model.WorkspacePrefs(), true);  // placed as an opened model's are, at 100%
     for (const int percent : {25, 50, 100, 200}) {
         WORKMOD::SetWorkspaceZoom(OpenModel(), 100, percent);
         for (const int16_t p : {across, down}) {

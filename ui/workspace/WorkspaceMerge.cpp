@@ -201,7 +201,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             jct.Locked = false;
             jct.Selected = false;
             form_.AssignJctIconImage(position, false, 0);
-            jct.UpdateJctLabel(true);
+            jct.UpdateJctLabel(model_.WorkspacePrefs(), true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, position, statusShown, this);
         }
 
@@ -228,7 +228,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             pipe.ParseData(model_.PipeGroups(), record, 0);
             pipe.Locked = 0;
             pipe.Selected = false;
-            pipe.UpdateLabel(true);
+            pipe.UpdateLabel(model_.WorkspacePrefs(), true);
             WORKMOD::UpdateObjectLabelControl(model_, form_.LBL_Objects, static_cast<int16_t>(-position), statusShown, this);
         }
         PIPEMod::UpdatePipeDiameterRange(model_.PipeList(), model_.WorkspacePrefs());
@@ -261,7 +261,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
         // Mapped once by the number in the file, so that a new number equal to a later junction's old one is
         // not mapped twice.
         newJctNumber.emplace(number, jct.Number());
-        jct.UpdateJctLabel(true);
+        jct.UpdateJctLabel(model_.WorkspacePrefs(), true);
         UpdateObjectLabels(j, 1);
         for (const std::string& name : rawDataNames(jct)) namesRawData = namesRawData || CommonStrings::IsStringDefined(name);
     }
@@ -282,7 +282,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
                 form_.LBL_Objects[pipe.WSLabelIndex].setTag(std::to_string(-fresh));
             pipe.ChangeJctsOnNumChange(number, fresh);
         }
-        pipe.UpdateLabel(true);
+        pipe.UpdateLabel(model_.WorkspacePrefs(), true);
         UpdateObjectLabels(static_cast<int16_t>(-p), 1);
     }
 

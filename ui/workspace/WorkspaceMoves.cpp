@@ -193,7 +193,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         jct->ImageTop(WORKMOD::SnapToGridY(model_, jct->ImageTop() + dy, half));
         WORKMOD::SeparateCoincidentJct(model_, j, true, still);
         MoveJctPicture(j);
-        jct->UpdateJctLabel(true);
+        jct->UpdateJctLabel(model_.WorkspacePrefs(), true);
     }
     for (size_t k = 0; k < pipeList.size(); ++k) {
         const int16_t p = pipeList[k];
@@ -218,7 +218,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
             bool locked = false;
             WORKMOD::MovePipeEndsToSelectedJcts(model_, p, locked, 0);
         }
-        pipe.UpdateLabel(true);
+        pipe.UpdateLabel(model_.WorkspacePrefs(), true);
     }
     UpdateObjectLabels(0, 2);
     for (int16_t p : pipeList) UpdateObjectLabels(static_cast<int16_t>(-p), 1);
@@ -332,11 +332,11 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
             const int16_t j = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
             f.UpdateJctIcon(j, direction);
             MoveJctPicture(j);
-            if (CJctCommon* jct = model_.JunctionAt(j)) jct->UpdateJctLabel(true);
+            if (CJctCommon* jct = model_.JunctionAt(j)) jct->UpdateJctLabel(model_.WorkspacePrefs(), true);
         }
         WORKMOD::UpdateAllPipeConnections(model_);
     }
-    for (int16_t p : pipeList) model_.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+    for (int16_t p : pipeList) model_.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(model_.WorkspacePrefs(), true);
     WORKMOD::UpdateJctModelStatus(model_, 0);
     if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
     UpdateModelStatus();
@@ -377,7 +377,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         jct->ImageLeft(left);
         jct->ImageTop(top);
         MoveJctPicture(index);
-        jct->UpdateJctLabel(true);
+        jct->UpdateJctLabel(model_.WorkspacePrefs(), true);
         UpdateObjectLabels(index, 1);
     }
     for (const std::string& record : pipeRecords) {
@@ -403,7 +403,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
                 pipe->AddVertex(static_cast<int16_t>(v - 1), xs[static_cast<size_t>(v)], ys[static_cast<size_t>(v)], 0);
             if (count == 1 && pipe->NumVerticies() == 2) pipe->RemoveVertex(2);
         }
-        pipe->UpdateLabel(true);
+        pipe->UpdateLabel(model_.WorkspacePrefs(), true);
         UpdateObjectLabels(static_cast<int16_t>(-index), 1);
     }
     WORKMOD::UpdateJctModelStatus(model_, 0);

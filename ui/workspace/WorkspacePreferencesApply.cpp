@@ -66,11 +66,11 @@ void ApplyWorkspacePreferences(const Model& model, bool showWindow, const Worksp
         window->RecolourLabels();
     if (sizeChanged || fontChanged || now.JunctionLabelLocation != oldPreferences.JunctionLabelLocation) {
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
-            if (CJctCommon* jct = model.JunctionAt(j)) jct->UpdateJctLabel(true);
+            if (CJctCommon* jct = model.JunctionAt(j)) jct->UpdateJctLabel(model.WorkspacePrefs(), true);
         if (actions) actions->UpdateObjectLabels(1, 0);
     }
     if (now.FlowDirectionSymbol != oldPreferences.FlowDirectionSymbol) {
-        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+        for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(model.WorkspacePrefs(), true);
         if (actions) actions->UpdateObjectLabels(-1, 0);
     }
     SnapAllToGrid(model, false, oldPreferences);

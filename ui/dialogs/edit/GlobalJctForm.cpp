@@ -328,7 +328,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
         // like success.
         if (CopyDataFromGrid(model_.RawData(), *jct, templateJct, GRD_SpecificJctChanges) != 0)
             for (int16_t k = 1; k <= jct->GetNumErrorArray(); ++k) problems.push_back(jct->GetErrorArray(k));
-        jct->UpdateJctLabel(true);
+        jct->UpdateJctLabel(model_.WorkspacePrefs(), true);
         if (actions) actions->UpdateObjectLabels(j, 1);
         if (!before.empty() && CommonStrings::IsStringDefined(jct->CustomName)) {
             // The junction keeps its component's name only while its record still matches the component.

@@ -209,7 +209,7 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
         if (CopyDataFromGrid(model_.PipeList(), *pipe, model_.PipeList().Pipes[0], GRD_SpecificPipeChanges) != 0)
             for (int16_t k = 1; k <= pipe->GetNumErrorArray(); ++k) problems.push_back(pipe->GetErrorArray(k));
         pipe->UpdateHTResistanceOrder();
-        pipe->UpdateLabel(true);
+        pipe->UpdateLabel(model_.WorkspacePrefs(), true);
         if (actions) actions->UpdateObjectLabels(static_cast<int16_t>(-p), 1);
         pipe->ScenarioName = scenarioPath;
         pipe->IsPipeDefined(false);

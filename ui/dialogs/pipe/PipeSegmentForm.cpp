@@ -280,7 +280,7 @@ void PipeSegmentForm::BTN_OK_Click() {
         working_.reset();
         bool cancelled = false;
         if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get()) shell->MarkModelChanged(model_, false, false, cancelled);
-        model->UpdateLabel(true);
+        model->UpdateLabel(model_.WorkspacePrefs(), true);
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
     Cancelled = false;
