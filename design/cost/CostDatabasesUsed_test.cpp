@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         DatabasesState().NumDefaultDatabases = 0;
         DatabasesState().Databases.Clear();
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;
         model.Files().CostSettings = CostSettingsRecord{};
@@ -60,7 +60,7 @@ protected:
         DatabasesState().NumDefaultDatabases = savedDefaults_;
         DatabasesState().Databases = savedDatabases_;
         model.Files().CostSettings = savedCost_;
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial());
@@ -69,8 +69,8 @@ protected:
 
     // A group of its own for each catalog size.
     CUniquePipe& addUniquePipe(const std::string& size) {
-        const int16_t u = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", size, "STD", static_cast<int16_t>(PipesModelState().UniquePipeManager.NumUniquePipes() + 1), -1);
-        return *PipesModelState().UniquePipeManager.UniquePipe(u);
+        const int16_t u = model.UniquePipes().AddPipe(model.PipeList(), "Steel", size, "STD", static_cast<int16_t>(model.UniquePipes().NumUniquePipes() + 1), -1);
+        return *model.UniquePipes().UniquePipe(u);
     }
     CJctCommon& addJunction() {
         model.JunctionList().Junctions.push_back(std::make_shared<CJctCommon>());
@@ -118,7 +118,7 @@ TEST_F(CostDatabasesUsedTest, EachDatabaseIsListedOnceWithItsConnectionSettings)
     valve.AddCost(item("Valve Costs", "valves.kzq", valveIndex), false);
     valve.AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
     addJunction().AddCost(item("Energy Prices", "energy.ecd", energyIndex), false);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
+    ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 2);
 
     EXPECT_EQ(listed(),
               (Lines{"before", "", "The following cost databases were used:",

@@ -77,13 +77,13 @@ protected:
         PipesState().PipeMaterials[1].Name("Steel");
         PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize("2 inch")).AddNewType("STD");
         PipesState().NumPipeMaterials = 1;
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.PipeList().Pipes.assign(1, CPipe());
         model.PipeList().NumPipes = 0;
         addPipe(12, 3, true);
         addPipe(13, 2, false);
         model.PipeList().Pipes[1].PipeLossString = "elbow";
-        CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(1);
+        CUniquePipe& unique = *model.UniquePipes().UniquePipe(1);
         unique.AddCost(item(1, CostPer::Length, 10, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(2, CostPer::Length, 5, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(3, CostPer::Time, 50, "years", RefersTo::Pipe), false);
@@ -106,7 +106,7 @@ protected:
         model.Files().OptimizationControl = OptimizationControlRecord{};
         model.Files().OutputControl = OutputControlRecord{};
         CostState().CostOutputUnits = "None";
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.PipeList().Pipes.assign(1, CPipe());
         model.PipeList().NumPipes = 0;
         model.JunctionList().Junctions.assign(2, nullptr);
@@ -133,7 +133,7 @@ protected:
         pipe.ShowInOutput = shown;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", "2 inch", "STD", number, model.PipeList().NumPipes);
+        pipe.UniquePipeIndex = model.UniquePipes().AddPipe(model.PipeList(), "Steel", "2 inch", "STD", number, model.PipeList().NumPipes);
     }
     // The row whose label column holds the text, or null.
     static const CostTableRow* row(const CostTable& table, const std::string& label, size_t labelColumn = 1) {
