@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "testsupport/ModelOfItsOwn.h"
 #include "files/Model.h"
 #include "design/cost/CCostItem.h"
 #include "files/SettingsRecords.h"
@@ -41,7 +42,9 @@ CDatabaseObject costDatabase(int16_t category, const std::string& description) {
 // Globals the listing reads, restored after each case.
 class CostDatabasesUsedTest : public ::testing::Test {
 protected:
-    const Model model = OpenModel();
+    // A model of the test's own: what is listed and priced is the handed model's, never the open one's.
+    testsupport::ModelOfItsOwn own;
+    const Model model = own.model;
     void SetUp() override {
         DatabasesState().NumDefaultDatabases = 0;
         DatabasesState().Databases.Clear();
