@@ -61,7 +61,7 @@ void buildModel(const Model& model, int pipes) {
     for (int s = 1; s <= 10; ++s)
         PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(std::to_string(s) + " inch")).AddNewType("40");
     PipesState().NumPipeMaterials = 1;
-    PipesModelState().UniquePipeManager.Clear();
+    model.UniquePipes().Clear();
     model.PipeList().Pipes.assign(1, CPipe());
     model.PipeList().Pipes.reserve(static_cast<size_t>(pipes) + 1);
     for (int p = 1; p <= pipes; ++p) {
@@ -76,10 +76,10 @@ void buildModel(const Model& model, int pipes) {
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
         pipe.SetPipeLossString("800:1:1.5:-1");
-        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), pipe.Material, pipe.Size, "40", pipe.Number(), model.PipeList().NumPipes);
+        pipe.UniquePipeIndex = model.UniquePipes().AddPipe(model.PipeList(), pipe.Material, pipe.Size, "40", pipe.Number(), model.PipeList().NumPipes);
     }
-    for (int16_t u = 1; u <= PipesModelState().UniquePipeManager.NumUniquePipes(); ++u) {
-        CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
+    for (int16_t u = 1; u <= model.UniquePipes().NumUniquePipes(); ++u) {
+        CUniquePipe& unique = *model.UniquePipes().UniquePipe(u);
         unique.LbmMassPerFt = 5.0f + u;
         unique.AddCost(item(1, Optimization::CostPer::Mass, 1.2f, "lbm", Optimization::RefersTo::Pipe), false);
         unique.AddCost(item(2, Optimization::CostPer::Length, 20, "feet", Optimization::RefersTo::Pipe), false);

@@ -113,12 +113,12 @@ void CollectAndPrepareCosts(benchmark::State& state) {
     for (auto _ : state) {
         SOLVMOD::CollectUniquePipes(model);
         Optimization::PrepareUniquePipeCosts(model);
-        benchmark::DoNotOptimize(PipesModelState().UniquePipeManager.NumUniquePipes());
+        benchmark::DoNotOptimize(model.UniquePipes().NumUniquePipes());
     }
     state.counters["per_pipe_ns"] =
         benchmark::Counter(static_cast<double>(pipes), benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
-    state.counters["unique_pipes"] = PipesModelState().UniquePipeManager.NumUniquePipes();
+    state.counters["unique_pipes"] = model.UniquePipes().NumUniquePipes();
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void generate(const Model& model, int32_t n) {
     platform::AdviseHugePages(pipes.Pipes.data(), pipes.Pipes.capacity() * sizeof(CPipe));
     pipes.NumPipes = 0;
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     WORKMOD::KeepTagRegistersWithScenarioManager(model);
     WORKMOD::WorkspaceState().JctTagRegister.Clear();
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();

@@ -41,15 +41,15 @@ class DatabaseFluidCheck : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        saved_ = FluidsModelState().SystemProperties.Fluids;
+        saved_ = model.SystemProperties().Fluids;
         FoundationState().BatchMode = false;
         library.fluids["Methane"] = fluid("Methane", 16.04f, "CH4 (database)");
         library.fluids["Ethane"] = fluid("Ethane", 30.07f);
-        FluidsModelState().SystemProperties.Fluids = {nullptr, fluid("Methane", 16.0f, "Gas"), fluid("Ethane", 30.07f),
+        model.SystemProperties().Fluids = {nullptr, fluid("Methane", 16.0f, "Gas"), fluid("Ethane", 30.07f),
                                    fluid("Methane", 16.0f, "Second")};
     }
     void TearDown() override {
-        FluidsModelState().SystemProperties.Fluids = saved_;
+        model.SystemProperties().Fluids = saved_;
         FoundationState().BatchMode = false;
         ScenarioTest::TearDown();
     }
@@ -66,28 +66,28 @@ TEST_F(DatabaseFluidCheck, OnlyOutOfDateFluidsAreNamedOnceAndTheAnswerDecides) {
         float molecularWeightAfter;
     };
     for (const Case& c : {Case{1, 1, 16.04f}, Case{2, 0, 16.0f}, Case{3, -1, 16.0f}, Case{0, -1, 16.0f}}) {
-        FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight = 16.0f;
+        model.SystemProperties().Fluids[1]->MolecularWeight = 16.0f;
         library.answer = c.answer;
         library.asked.clear();
         EXPECT_EQ(base().CheckDatabaseFluids(OpenModel()), c.result) << c.answer;
         ASSERT_EQ(library.asked.size(), 1u);
         EXPECT_EQ(library.asked[0], std::vector<std::string>{"Methane"});
-        EXPECT_EQ(FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight, c.molecularWeightAfter) << c.answer;
-        EXPECT_EQ(FluidsModelState().SystemProperties.Fluids[1]->FluidNameAlias, "Gas");
+        EXPECT_EQ(model.SystemProperties().Fluids[1]->MolecularWeight, c.molecularWeightAfter) << c.answer;
+        EXPECT_EQ(model.SystemProperties().Fluids[1]->FluidNameAlias, "Gas");
     }
 }
 
 TEST_F(DatabaseFluidCheck, AnAliasAloneIsNoDifferenceAndBatchRunsNeverAsk) {
-    FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight = 16.04f;
-    FluidsModelState().SystemProperties.Fluids[3]->MolecularWeight = 16.04f;
+    model.SystemProperties().Fluids[1]->MolecularWeight = 16.04f;
+    model.SystemProperties().Fluids[3]->MolecularWeight = 16.04f;
     EXPECT_EQ(base().CheckDatabaseFluids(OpenModel()), 0);
     EXPECT_TRUE(library.asked.empty());
 
-    FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight = 1.0f;
+    model.SystemProperties().Fluids[1]->MolecularWeight = 1.0f;
     FoundationState().BatchMode = true;
     EXPECT_EQ(base().CheckDatabaseFluids(OpenModel()), 0);
     EXPECT_TRUE(library.asked.empty());
-    EXPECT_EQ(FluidsModelState().SystemProperties.Fluids[1]->MolecularWeight, 1.0f);
+    EXPECT_EQ(model.SystemProperties().Fluids[1]->MolecularWeight, 1.0f);
 }
 
 TEST_F(DatabaseFluidCheck, TheExplanationListsEveryFluid) {

@@ -12,6 +12,7 @@
 #include "foundation/ModelDocument.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <map>
@@ -132,8 +133,9 @@ TEST_F(ScenarioObject, StoredSectionsReadBackAndMalformedCountsAreRefused) {
     s.WriteScenarioJctData(file);
     s.WriteScenarioPipeData(file);
     CScenario copy;
+    PipesModelModuleState pipeGroups;
     EXPECT_EQ(copy.ReadScenarioJctData(file, 16, 4), 0);
-    EXPECT_EQ(copy.ReadScenarioPipeData(PipesModelState(), file, 4), 0);
+    EXPECT_EQ(copy.ReadScenarioPipeData(pipeGroups, file, 4), 0);
     EXPECT_EQ(copy.ScenarioJctData(1, false), "3,12,16,2,Inlet");
     EXPECT_EQ(copy.FindScenarioArrayIndex(2, 9, 0), 1);
 

@@ -5,6 +5,7 @@
 
 #include "files/ModelFile.h"
 #include "files/Model.h"
+#include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/ScenarioLinks.h"
@@ -228,8 +229,9 @@ TEST(LegacyPipeLines, OnlyVersionTwoLinesGoThroughThePipeConversion) {
     for (const Case& c : {Case{2.0f, "1,P1,True", "converted 1,P1,True"}, Case{2.0f, "DELETED,1,P1", "DELETED,1,P1"},
                           Case{2.5f, "1,P1,True", "1,P1,True"}, Case{0.0f, "1,P1,True", "1,P1,True"}}) {
         CScenario s;
+        PipesModelModuleState pipeGroups;
         std::istringstream in(std::string("NumberOfPipes= 1\r\n") + c.line + "\r\n");
-        ASSERT_EQ(s.ReadScenarioPipeData(PipesModelState(), in, c.version), 0);
+        ASSERT_EQ(s.ReadScenarioPipeData(pipeGroups, in, c.version), 0);
         EXPECT_EQ(s.ScenarioPipeData(1, false), c.stored) << c.version << " " << c.line;
     }
 }

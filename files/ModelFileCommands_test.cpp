@@ -42,7 +42,7 @@ public:
     void ResetModel(const Model&) override {
         ++resets;
         model_.Files().ScenarioManager = std::make_unique<CScenarioManager>(model_);
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model_.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     }
     void SetupNewProject(const Model&) override { ++newProjects; }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }

@@ -87,7 +87,7 @@ protected:
     // Reads the text into a fresh manager the way File Open leaves it: a lone base scenario.
     int16_t readBack(const std::string& text, std::string& step) {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         manager().ClearAllScenarios();
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         manager().CurrentPathName("Base Scenario");
@@ -374,7 +374,7 @@ TEST_F(ModelFileTest, TheRawDataSetsAreTheHandedModelsWhenReadAndWritten) {
     written.pieces.Foundation.RawDataManager = std::make_unique<CRawDataManager>();
     written.model.RawData()->CreateRawDataSet("RDS1");
     written.model.RawData()->CreateRawDataSet("RDS2");
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     std::ostringstream out;
     ASSERT_TRUE(DIALOG::WriteModelFile(written.model, &out, 0, true));
     EXPECT_NE(out.str().find("Number Raw Data Sets= 2\r\n"), std::string::npos);
@@ -385,7 +385,7 @@ TEST_F(ModelFileTest, TheRawDataSetsAreTheHandedModelsWhenReadAndWritten) {
     ASSERT_EQ(DIALOG::ReadModelStream(read.model, in, step), 0) << step << answers->lastMessage();
     ASSERT_EQ(read.model.RawData()->NumRawDataSets(), 2);
     EXPECT_EQ(read.model.RawData()->RawDataSet(2)->RefKey, "RDS2");
-    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), 0);
+    EXPECT_EQ(model.RawData()->NumRawDataSets(), 0);
 }
 
 // The custom units and the hidden units are the handed model's: a model beside the open one writes its own and a
@@ -404,7 +404,7 @@ TEST_F(ModelFileTest, TheUnitPreferencesAreTheHandedModelsWhenReadAndWritten) {
     ASSERT_GT(feet, 0);
     lengths.UnitType(feet)->Status = UnitHidden;
     // The open model has a custom unit of its own, which no other model's file may carry.
-    family(Units::UnitsModelState(), Units::MonetaryUnits).AddUnitType("Tokens", UnitSystemBoth, UnitShown, "", UnitCustom);
+    family(model.ModelUnits(), Units::MonetaryUnits).AddUnitType("Tokens", UnitSystemBoth, UnitShown, "", UnitCustom);
     std::ostringstream out;
     ASSERT_TRUE(DIALOG::WriteModelFile(written.model, &out, 0, true));
     EXPECT_NE(out.str().find("NumberCustomUnits=1\r\n"), std::string::npos) << out.str();
@@ -419,9 +419,9 @@ TEST_F(ModelFileTest, TheUnitPreferencesAreTheHandedModelsWhenReadAndWritten) {
     ASSERT_EQ(DIALOG::ReadModelStream(read.model, in, step), 0) << step << answers->lastMessage();
     EXPECT_GT(family(read.pieces.Units, Units::MonetaryUnits).GetCustomIndex("Credits"), 0);
     EXPECT_EQ(family(read.pieces.Units, Units::LengthUnits).UnitType(feet)->Status, UnitHidden);
-    EXPECT_EQ(family(Units::UnitsModelState(), Units::MonetaryUnits).GetCustomIndex("Credits"), 0);
-    EXPECT_EQ(family(Units::UnitsModelState(), Units::LengthUnits).UnitType(feet)->Status, UnitShown);
-    family(Units::UnitsModelState(), Units::MonetaryUnits).RemoveCustomUnits();
+    EXPECT_EQ(family(model.ModelUnits(), Units::MonetaryUnits).GetCustomIndex("Credits"), 0);
+    EXPECT_EQ(family(model.ModelUnits(), Units::LengthUnits).UnitType(feet)->Status, UnitShown);
+    family(model.ModelUnits(), Units::MonetaryUnits).RemoveCustomUnits();
 }
 
 TEST_F(ModelFileTest, AScenarioWithItsChildrenBecomesAModelOfItsOwn) {
@@ -1050,7 +1050,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), original);
@@ -1094,7 +1094,7 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
     ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();

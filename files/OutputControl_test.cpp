@@ -6,7 +6,6 @@
 
 #include "files/FilesState.h"
 #include "files/ScenarioTestFixture.h"
-#include "foundation/ModelPieceInUse.h"
 #include "platform/Link.h"
 #include "files/CScenario.h"
 
@@ -43,7 +42,7 @@ TEST(JunctionDifferences, Descriptions) {
 
 // The renumbered model is the one handed, its scenarios included; the model in use keeps its numbers.
 TEST(JunctionDifferences, RenumberingKeepsSignsAndReachesEveryScenarioOfTheHandedModel) {
-    FilesModelModuleState& inUse = ModelPieceInUse<FilesModelModuleState>::get();
+    FilesModelModuleState& inUse = OpenModel().Files();
     const JctDeltaList inUseBefore = inUse.JctDeltas;
     setDeltas(inUse, {{1, "psid", 15, 15}});
     FilesModelModuleState files;

@@ -9,7 +9,6 @@
 #include "files/CScenarioManager.h"
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
-#include "foundation/ModelPieceInUse.h"
 #include "files/WorkingModelObjects.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/Fields.h"
@@ -443,7 +442,7 @@ TEST_F(DifferenceRules, AScenarioConvertsItsOldCheckValveLinesAgainstItsParent) 
     old.AddStoredLine(SD::kJunction, jct(3, 7, "Plain", 16, 2));
     manager().BuildParentData(child, false);
     JunctionsModelModuleState junctions;
-    old.ConvertJctsInScenario(junctions, PipesModelState());
+    old.ConvertJctsInScenario(junctions, ScenarioTest::model.PipeGroups());
     // A difference that makes the old valve a relief valve is kept as a difference of the new type.
     EXPECT_EQ(SD::GetRecordNumber(old.ScenarioJctData(1, false)), 21);
     EXPECT_EQ(SD::GetDataLineNumber(old.ScenarioJctData(1, false), SD::kJunction), 4);
@@ -458,14 +457,14 @@ TEST_F(DifferenceRules, AScenarioConvertsItsOldCheckValveLinesAgainstItsParent) 
 // The scratch junction that writes an older file's records in today's layout stands at position 0 of the
 // junctions handed; the model in use keeps its own.
 TEST_F(DifferenceRules, RebuildingOldRecordsBorrowsTheHandedModelsScratchJunction) {
-    JunctionsModelModuleState& inUse = ModelPieceInUse<JunctionsModelModuleState>::get();
+    JunctionsModelModuleState& inUse = ScenarioTest::model.JunctionList();
     if (inUse.Junctions.empty()) inUse.Junctions.resize(1);
     const std::shared_ptr<CJctCommon> inUseScratch = inUse.Junctions[0];
     JunctionsModelModuleState junctions;
     junctions.Junctions.resize(1);
     const std::shared_ptr<CJctCommon> handedScratch = std::make_shared<CJctCommon>();
     junctions.Junctions[0] = handedScratch;
-    manager().Scenario(1)->RebuildFullDataStrings(junctions, PipesModelState(), 16, 1.0f);
+    manager().Scenario(1)->RebuildFullDataStrings(junctions, ScenarioTest::model.PipeGroups(), 16, 1.0f);
     EXPECT_EQ(inUse.Junctions[0], inUseScratch);
     ASSERT_NE(junctions.Junctions[0], nullptr);
     EXPECT_NE(junctions.Junctions[0], handedScratch);
@@ -554,14 +553,14 @@ TEST_F(DifferenceRules, DeletionLinesLeaveTheParentListsAndRecordsComeBack) {
 }
 
 TEST_F(DifferenceRules, RawDataReferencesOfEveryScenarioAreRegistered) {
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS5");
+    ScenarioTest::model.RawData()->CreateRawDataSet("RDS5");
     CScenario& base = scenario("Base Scenario");
     base.AddStoredLine(1, jct(8, 12, "J12,0,1,2,1,20,30,RDS5,1,0,gpm,feet"));
     base.AddTagNameToList(1, 12, "J12", 8);
     base.AddStoredLine(1, jct(3, 13, "J13,0,1,2,1,20,30,RDS5,1,0,gpm,feet"));
     base.AddTagNameToList(1, 13, "J13", 3);
     manager().SetRawDataRefForScenarios(0);
-    const auto set = FoundationModelState().RawDataManager->RawDataSet(1);
+    const auto set = ScenarioTest::model.RawData()->RawDataSet(1);
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 12);
     EXPECT_EQ(set->RefObjectScenarioNum(1), 1);
@@ -570,7 +569,7 @@ TEST_F(DifferenceRules, RawDataReferencesOfEveryScenarioAreRegistered) {
 // Another model's raw-data manager writing its sets rebuilds their references from that model's scenarios into
 // itself: its set used there is kept and the unused one dropped, and the model in use's set gets no reference.
 TEST_F(DifferenceRules, AnotherModelsRawDataReferencesAreRebuiltIntoItsOwnManager) {
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS5");
+    ScenarioTest::model.RawData()->CreateRawDataSet("RDS5");
     OtherModel other;
     CScenario& base = *other.manager().Scenario(1);
     base.AddStoredLine(1, jct(8, 12, "J12,0,1,2,1,20,30,RDS5,1,0,gpm,feet"));
@@ -583,13 +582,13 @@ TEST_F(DifferenceRules, AnotherModelsRawDataReferencesAreRebuiltIntoItsOwnManage
     otherSets.WriteAllRawDataSets(written);
     ASSERT_EQ(otherSets.NumRawDataSets(), 1);
     EXPECT_TRUE(otherSets.IsObjectReferenced("RDS5", 12));
-    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(1)->NumRefObjects(), 0);
+    EXPECT_EQ(ScenarioTest::model.RawData()->RawDataSet(1)->NumRefObjects(), 0);
 }
 
 // A scenario tree of a model beside the open one registers and shifts the references of that model's raw data
 // sets: the open model's sets, of the same key and with a reference from the same scenario number, keep theirs.
 TEST_F(DifferenceRules, AnotherModelsTreeMovesItsOwnRawDataReferences) {
-    CRawDataManager& open = *FoundationModelState().RawDataManager;
+    CRawDataManager& open = *ScenarioTest::model.RawData();
     open.CreateRawDataSet("RDS5");
     open.RawDataSet(1)->AddRefObj(12, 3, 1);
     testsupport::ModelOfItsOwn beside;

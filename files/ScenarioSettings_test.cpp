@@ -676,17 +676,17 @@ TEST_F(SettingsBlocks, SameAsParentCopiesTheChosenPartsOfTheFluidSettings) {
     base().ScenarioSysProps.StateModel = 2;
     base().UpdateCurrentScenarioSysProps(false);
     CScenario& a = child();
-    FluidsModelState().SystemProperties.Gravity = 3.0f;
-    FluidsModelState().SystemProperties.StateModel = 7;
-    a.SetSysPropsSameAsParent(FluidsModelState().SystemProperties, 1);
-    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 2);
-    EXPECT_EQ(FluidsModelState().SystemProperties.Gravity, 3.0f);
-    a.SetSysPropsSameAsParent(FluidsModelState().SystemProperties, 3);
-    EXPECT_EQ(FluidsModelState().SystemProperties.Gravity, 0.25f);
-    FluidsModelState().SystemProperties.Gravity = 3.0f;
-    a.SetSysPropsSameAsParent(FluidsModelState().SystemProperties, 2);
-    EXPECT_EQ(FluidsModelState().SystemProperties.Gravity, 3.0f);
-    COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
+    model.SystemProperties().Gravity = 3.0f;
+    model.SystemProperties().StateModel = 7;
+    a.SetSysPropsSameAsParent(model.SystemProperties(), 1);
+    EXPECT_EQ(model.SystemProperties().StateModel, 2);
+    EXPECT_EQ(model.SystemProperties().Gravity, 3.0f);
+    a.SetSysPropsSameAsParent(model.SystemProperties(), 3);
+    EXPECT_EQ(model.SystemProperties().Gravity, 0.25f);
+    model.SystemProperties().Gravity = 3.0f;
+    a.SetSysPropsSameAsParent(model.SystemProperties(), 2);
+    EXPECT_EQ(model.SystemProperties().Gravity, 3.0f);
+    COMPDATA::SetSystemPropertiesDefaults(model.SystemProperties());
 }
 
 // Damaged model text of every kind: headings, key lines and record lines mixed at random.
@@ -719,7 +719,7 @@ TEST_F(SettingsBlocks, RandomSectionTextIsReadWithoutHarm) {
             s->ReadScenarioDBConnections(file, number, location);
             std::istringstream records(text);
             s->ReadScenarioJctData(records, 16, 4.0f);
-            s->ReadScenarioPipeData(PipesModelState(), records, 4.0f);
+            s->ReadScenarioPipeData(model.PipeGroups(), records, 4.0f);
         }
         a.BuildScenarioUDTs(true);
         int16_t junctions = 0, pipes = 0;

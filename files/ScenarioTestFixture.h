@@ -18,19 +18,20 @@
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "units/UnitsState.h"
 
 class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         model.Files().JctDeltas.clear();
     }
     void TearDown() override {
         model.Files().ScenarioManager.reset();
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
     }
 
     CScenarioManager& manager() { return *model.Files().ScenarioManager; }
@@ -47,9 +48,6 @@ protected:
     platform::ScopedAnswerer answererGuard{answers};
 };
 
-// A model beside the model in use with pieces of its own: its pipes, junctions, records, scenarios (the base
-// scenario alone), system properties and document; its pipe groups, raw data and units are the model in use's.
-// Code handed it must read and change these pieces, never the model in use's.
 // The model in use with records of the test's own in its place: a scenario manager made for these records names its
 // results files after the model in use's file and keeps the model in use's raw data, as a test of the records
 // alone expects.
@@ -59,15 +57,17 @@ inline Model modelInUseWithFiles(FilesModelModuleState& files) {
                  inUse.PipeGroups(), inUse.FoundationPiece(), inUse.ModelUnits());
 }
 
+// A model beside the model in use with pieces of its own: its pipes, junctions, records, scenarios (the base
+// scenario alone), system properties, document, pipe groups, raw data and units. Code handed it must read and
+// change these pieces, never the model in use's.
 struct OtherModel {
-    OtherModel() { files.ScenarioManager = std::make_unique<CScenarioManager>(model); }
     CScenarioManager& manager() { return *files.ScenarioManager; }
 
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord systemProperties;
-    ModelDocument document;
-    const Model model{pipes, junctions, files, systemProperties, document, PipesModelState(), FoundationModelState(),
-                      Units::UnitsModelState()};
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
+    FilesModelModuleState& files = beside.pieces.Files;
+    SystemPropertiesRecord& systemProperties = beside.pieces.Fluids.SystemProperties;
+    ModelDocument& document = beside.pieces.Document;
+    const Model model = beside.model;
 };

@@ -49,7 +49,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     const Model model = OpenModel();
     releaseModel(model);
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     Document().ModelName = "Plant";
     FilesProgramState().SaveLastScenario = saveLastScenario;
 
@@ -69,7 +69,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     }
     releaseModel(model);
     model.Files().ScenarioManager.reset();
-    FoundationModelState().RawDataManager.reset();
+    model.FoundationPiece().RawDataManager.reset();
     FoundationState().BatchMode = false;
 }
 

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::istringstream in(file.str());
     std::string step;
@@ -89,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model.PipeList().Pipes.resize(1);
     model.PipeList().NumPipes = 0;
     model.Files().ScenarioManager.reset();
-    FoundationModelState().RawDataManager.reset();
+    model.FoundationPiece().RawDataManager.reset();
     return 0;
 }

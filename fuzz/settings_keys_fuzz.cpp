@@ -24,9 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int32_t count = 0;
         READMOD::LoadFileSection(file, "[UNIT PREFERENCES]", count);
         std::string message;
-        Units::ReadCustomUnits(Units::UnitsModelState(), message);
-        Units::ReadUnitPreferences(Units::UnitsModelState(), message);
-        Units::RemoveAllCustomUnits(Units::UnitsModelState());
+        // The unit preferences a model file carries are read into that model's units, its families built as a
+        // model's are before its file is read: a model of this one input.
+        static const Units::UnitsModelModuleState built = [] {
+            Units::UnitsModelModuleState fresh;
+            Units::BuildUnitFamilies(fresh);
+            return fresh;
+        }();
+        Units::UnitsModelModuleState units = built;
+        Units::ReadCustomUnits(units, message);
+        Units::ReadUnitPreferences(units, message);
+        Units::RemoveAllCustomUnits(units);
     }
     return 0;
 }

@@ -24,12 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int16_t value = 0;
     if (WORKMOD::ReadNonZeroWholeNumber(text, value) && value == 0) __builtin_trap();
 
-    if (!FoundationModelState().RawDataManager) FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    // The open model is the harness's one model: the pasted set is resolved against its raw data.
+    const Model model = OpenModel();
+    if (!model.RawData()) model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     const std::vector<std::string> lines{"", text}, names{"", "RDS1"};
     std::vector<std::string> newNames;
     std::vector<int16_t> resolved;
     int32_t position = 0;
-    WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS1", 1, lines, names, newNames, resolved, position);
-    FoundationModelState().RawDataManager->ClearAllRawDataSets();
+    WORKMOD::ResolvePastedRawDataSet(model, "RDS1", 1, lines, names, newNames, resolved, position);
+    model.RawData()->ClearAllRawDataSets();
     return 0;
 }

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::ScopedAnswerer guard(answers);
     releaseModel(model);
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     WORKMOD::RebuildTagRegisters(model);
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -102,7 +102,7 @@ TEST_F(TagRegister, AMarkedDeletionReservesTheNumberUntilTheFastCleanUp) {
 }
 
 TEST_F(TagRegister, SuggestionsOutsideTheRangeGiveTheHighestNumberPlusTheStep) {
-    PipesModelState().WorkspacePrefs.AutoIncJct = 10;
+    model.WorkspacePrefs().AutoIncJct = 10;
     for (int16_t n : {1, 2, 3}) jcts.AddTag(n, kBase, 0);
     for (int16_t suggested : {int16_t{0}, int16_t{-5}, int16_t{30001}, int16_t{2}}) EXPECT_EQ(jcts.FindNextTag(model, suggested), 13) << suggested;
     EXPECT_EQ(jcts.FindNextTag(model, 7), 7);
@@ -112,7 +112,7 @@ TEST_F(TagRegister, SuggestionsOutsideTheRangeGiveTheHighestNumberPlusTheStep) {
 }
 
 TEST_F(TagRegister, BeyondTheLastNumberTheLowestGapIsUsed) {
-    PipesModelState().WorkspacePrefs.AutoIncJct = 30000;
+    model.WorkspacePrefs().AutoIncJct = 30000;
     for (int16_t n : {1, 2, 4}) jcts.AddTag(n, kBase, 0);
     EXPECT_EQ(jcts.FindNextTag(model, 0), 3);
     // No gap: the number after the highest while it is at most 30000.

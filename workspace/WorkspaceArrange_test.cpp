@@ -70,7 +70,7 @@ TEST_F(Arrange, AligningBothWithAutoAdjustMovesPipeEndsAndCountsTheAddedPipes) {
     jct(2).ImageTop(3000);
     WORKMOD::AddJctToSelection(model, 1);
     WORKMOD::AddJctToSelection(model, 2);
-    PipesModelState().WorkspacePrefs.AutoAdjust = true;
+    model.WorkspacePrefs().AutoAdjust = true;
     WORKMOD::AlignSelectedObjects(model, 3, 0);  // tops
     EXPECT_FLOAT_EQ(jct(2).ImageTop(), 1000);
     // Both pipes of junction 2 follow it; neither was selected, so both are counted, without the blank.
@@ -194,12 +194,12 @@ TEST_F(Arrange, SnappingEverythingSkipsLockedObjectsWithOneBeep) {
     jct(2).ImageLeft(4013);
     jct(3).ImageLeft(6013);
     jct(2).Locked = jct(3).Locked = true;
-    PipesModelState().WorkspacePrefs.GridOn = false;
+    model.WorkspacePrefs().GridOn = false;
     WORKMOD::SnapSelectionToGrid(model, true, false);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), 2013);
     EXPECT_EQ(answers->beeps, 0);
-    PipesModelState().WorkspacePrefs.GridOn = true;
-    PipesModelState().WorkspacePrefs.GridSize = 1;
+    model.WorkspacePrefs().GridOn = true;
+    model.WorkspacePrefs().GridSize = 1;
     ASSERT_GT(WORKMOD::GetGridSpacing(model), 0);
     WORKMOD::SnapSelectionToGrid(model, true, false);
     EXPECT_EQ(answers->beeps, 1);

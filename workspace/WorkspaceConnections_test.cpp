@@ -56,12 +56,12 @@ TEST_F(Connections, PipeEndsOnTheIconSquareAreCentredAndOnesOutsideAreNot) {
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(1), 1240);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 5481);
     EXPECT_TRUE(actions.has("pipe label 1"));
-    PipesModelState().WorkspacePrefs.AutoAdjust = false;
+    model.WorkspacePrefs().AutoAdjust = false;
     pipe(p).Xwksp(1, 1000);
     WORKMOD::CentrePipeEnds(model, p);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1000);
     // Every end lying in one junction's icon goes to its centre.
-    PipesModelState().WorkspacePrefs.AutoAdjust = true;
+    model.WorkspacePrefs().AutoAdjust = true;
     pipe(p).Xwksp(2, 5100);
     WORKMOD::CentrePipeEndsInJct(model, j2);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 5240);
@@ -77,7 +77,7 @@ TEST_F(Connections, CoincidentJunctionsMoveRightAndAtTheRightEdgeDown) {
     EXPECT_TRUE(WORKMOD::SeparateCoincidentJct(model, b, true, false));
     EXPECT_FLOAT_EQ(jct(b).ImageLeft(), 1480);  // by the base icon size, larger than a fine grid
     EXPECT_FALSE(WORKMOD::SeparateCoincidentJct(model, a, true, false));
-    PipesModelState().WorkspacePrefs.GridSize = 3;
+    model.WorkspacePrefs().GridSize = 3;
     const float edge = WORKMOD::WorkspaceState().MaxWorkspaceWidth - 500;
     const int16_t c = addJct(3, edge, 2000);
     const int16_t d = addJct(4, edge, 2000);
@@ -197,14 +197,14 @@ TEST_F(Connections, APipeDrawnRightToLeftAlignsItsEndVertexToTheLeftEdge) {
 
 TEST_F(Connections, AligningWithSnappingUsesABoxSmallerByATenthOnEachSide) {
     // 1020 lies half way between grid lines 960 and 1080: the box edge 1020.1 snaps up.
-    PipesModelState().WorkspacePrefs.GridSize = 1;
-    PipesModelState().WorkspacePrefs.GridOn = true;
+    model.WorkspacePrefs().GridSize = 1;
+    model.WorkspacePrefs().GridOn = true;
     const int16_t p = addPipe(1, {{2000, 240}, {2480, 240}});
     WORKMOD::AddPipeToSelection(model, p);
     bool locked = false;
     WORKMOD::AlignSelectedPipes(model, locked, 0, 1020, 9000, 0, 9000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1080);
-    PipesModelState().WorkspacePrefs.GridOn = false;
+    model.WorkspacePrefs().GridOn = false;
     WORKMOD::AlignSelectedPipes(model, locked, 0, 1020, 9000, 0, 9000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1020);
 }
@@ -304,7 +304,7 @@ TEST_F(Connections, UpdatingAllConnectionsFindsEndJunctionsAndCentresTheEnds) {
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 1240);
     EXPECT_EQ(jct(1).PipeConnectedAt(1), 1);
     // Without automatic adjustment nothing is touched.
-    PipesModelState().WorkspacePrefs.AutoAdjust = false;
+    model.WorkspacePrefs().AutoAdjust = false;
     pipe(p).Xwksp(1, 1100);
     WORKMOD::UpdateAllPipeConnections(model);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1100);

@@ -44,8 +44,8 @@ TEST_F(Geometry, SnappingMovesToTheGridOnlyWhileAGridIsChosenAndOn) {
         {1, true, 770, 240, 720},       // a junction by its centre: the centre 960 lies on the grid
     };
     for (const auto& c : cases) {
-        PipesModelState().WorkspacePrefs.GridSize = c.gridSize;
-        PipesModelState().WorkspacePrefs.GridOn = c.on;
+        model.WorkspacePrefs().GridSize = c.gridSize;
+        model.WorkspacePrefs().GridOn = c.on;
         EXPECT_FLOAT_EQ(WORKMOD::SnapToGridX(model, c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
         EXPECT_FLOAT_EQ(WORKMOD::SnapToGridY(model, c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
     }
@@ -53,11 +53,11 @@ TEST_F(Geometry, SnappingMovesToTheGridOnlyWhileAGridIsChosenAndOn) {
 
 TEST_F(Geometry, SnapStateFollowsTheGridSizeAndTheTool) {
     WORKMOD::SetSnapToGridState(model, true);
-    EXPECT_FALSE(PipesModelState().WorkspacePrefs.GridOn);
+    EXPECT_FALSE(model.WorkspacePrefs().GridOn);
     EXPECT_TRUE(actions.has("tool 1706 off"));
-    PipesModelState().WorkspacePrefs.GridSize = 2;
+    model.WorkspacePrefs().GridSize = 2;
     WORKMOD::SetSnapToGridState(model, true);
-    EXPECT_TRUE(PipesModelState().WorkspacePrefs.GridOn);
+    EXPECT_TRUE(model.WorkspacePrefs().GridOn);
     EXPECT_TRUE(actions.has("tool 1706 on"));
 }
 
@@ -117,7 +117,7 @@ TEST_F(ZoomToFit, TheSmallerRatioWinsAndTheResultStaysBetweenTwoAndTwoHundred) {
 
 TEST_F(Geometry, IconSizesFollowTheSizeCodeTheBaseAndTheZoom) {
     JunctionsProgramState().JctPreferences.ToolboxImageWidth = 480;
-    PipesModelState().WorkspacePrefs.IconSizePercent = 50;
+    model.WorkspacePrefs().IconSizePercent = 50;
     const struct {
         float code;
         float side;
@@ -213,7 +213,7 @@ TEST_F(Geometry, TheDirectionTrianglePointsAlongThePipe) {
     auto left = WORKMOD::FlowDirectionTriangle(3000, 0, 0, 0, -1, 1, 1);
     EXPECT_EQ(left[0], (std::array<int32_t, 2>{97, 0}));
     // No symbol drawn on the workspace when the preference is 0.
-    PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 0;
+    model.WorkspacePrefs().FlowDirectionSymbol = 0;
     EXPECT_TRUE(WORKMOD::FlowDirectionTriangle(0, 0, 3000, 0, 1, 0, 1).empty());
 }
 

@@ -90,8 +90,8 @@ TEST_F(ModelLinks, RenumberingTellsBookmarksGroupsAndTheWorkingModel) {
 
 TEST_F(ModelLinks, SnappingAndTheSelectionThroughTheLinks) {
     WorkspaceModelLinks links{model};
-    PipesModelState().WorkspacePrefs.GridSize = 2;
-    PipesModelState().WorkspacePrefs.GridOn = true;
+    model.WorkspacePrefs().GridSize = 2;
+    model.WorkspacePrefs().GridOn = true;
     EXPECT_FLOAT_EQ(links.SnapToGridX(700), 480);
     const int16_t p = addPipe(5, {{700, 100}, {1300, 900}});
     links.SnapPipeVerticesToGrid(p);

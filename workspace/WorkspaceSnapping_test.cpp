@@ -13,8 +13,8 @@ using workspacetest::WorkspaceTest;
 class Snapping : public WorkspaceTest {
 protected:
     Snapping() {
-        PipesModelState().WorkspacePrefs.GridSize = 2;
-        PipesModelState().WorkspacePrefs.GridOn = true;
+        model.WorkspacePrefs().GridSize = 2;
+        model.WorkspacePrefs().GridOn = true;
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(Snapping, IconCentresGoOnTheGridPipeEndsOnTheirJunctionsAndLockedObjectsS
     EXPECT_FALSE(actions.has("redraw 0 0 0"));
 
     // Snapping off: nothing moves.
-    PipesModelState().WorkspacePrefs.GridOn = false;
+    model.WorkspacePrefs().GridOn = false;
     jct(a).ImageLeft(1000);
     WORKMOD::SnapSelectionToGrid(model, true, true);
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 1000);
@@ -67,7 +67,7 @@ TEST_F(Snapping, ChangedGridPreferencesAskBeforeSnapping) {
         jct(a).ImageLeft(1000);
         answers->messages.clear();
         if (c.asked) answers->answerMessage(c.answer);
-        WorkspacePreferences previous = PipesModelState().WorkspacePrefs;
+        WorkspacePreferences previous = model.WorkspacePrefs();
         previous.GridSize = c.previousSize;
         previous.GridOn = c.previousOn;
         actions.calls.clear();

@@ -253,7 +253,7 @@ TEST_F(Colours, ManyBasisPipesStepThroughTheColoursPassingOverThePipeColour) {
         addPipe(n, {{0, 0}, {100, 100}});
         pipe(n).LinkData = -1;
     }
-    PipesModelState().WorkspacePrefs.PipeColor = 68 + 2097151;  // the second colour is passed over
+    model.WorkspacePrefs().PipeColor = 68 + 2097151;  // the second colour is passed over
     WORKMOD::SetLinkDisplayMode(model, 1);
     EXPECT_EQ(pipe(1).WkspLinkPipeColor, 68);
     EXPECT_EQ(pipe(2).WkspLinkPipeColor, 68 + 2 * 2097151);
@@ -261,10 +261,10 @@ TEST_F(Colours, ManyBasisPipesStepThroughTheColoursPassingOverThePipeColour) {
 }
 
 TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
-    PipesModelState().WorkspacePrefs.WorkspaceColor = 1;
-    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 2;
-    PipesModelState().WorkspacePrefs.WorkspaceGrandChildColor = 3;
-    PipesModelState().WorkspacePrefs.WorkspaceOptimizedColor = 4;
+    model.WorkspacePrefs().WorkspaceColor = 1;
+    model.WorkspacePrefs().WorkspaceChildColor = 2;
+    model.WorkspacePrefs().WorkspaceGrandChildColor = 3;
+    model.WorkspacePrefs().WorkspaceOptimizedColor = 4;
     const struct {
         int16_t generation;
         int32_t colour;
@@ -341,13 +341,16 @@ TEST_F(HeldModel, ProceduresHandedAnotherModelReadAndChangeThatModelOnly) {
     addHeldPipe(4, 30);
     WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::AddPipeToSelection(model, 2);
-    PipesModelState().WorkspacePrefs.WorkspaceColor = 1;
-    PipesModelState().WorkspacePrefs.WorkspaceChildColor = 2;
+    model.WorkspacePrefs().WorkspaceColor = 1;
+    model.WorkspacePrefs().WorkspaceChildColor = 2;
+    // The held model's own colours: a back colour taken from the model in use's preferences shows as 2.
+    held.WorkspacePrefs().WorkspaceColor = 3;
+    held.WorkspacePrefs().WorkspaceChildColor = 4;
     files.ScenarioManager->Generation(1);
 
     EXPECT_EQ(WORKMOD::GetLowestNumberedSelectedPipe(held), 2);
     EXPECT_EQ(WORKMOD::GetLowestNumberedSelectedPipe(model), 1);
-    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(held), 2);
+    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(held), 4);
     EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(model), 1);
 
     WORKMOD::ClearInitialConditions(held);

@@ -24,6 +24,7 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -123,22 +124,22 @@ inline int16_t appendPipe(PipeListModuleState& pipes, int16_t number, const std:
 }
 
 // A model beside the one in use, with pieces of its own, as a held model's steps have it: code handed `held` reads
-// and changes these pieces and leaves the model in use alone.
+// and changes these pieces (its pipe groups and preferences, raw data and units among them) and leaves the model in
+// use alone.
 struct SecondModel {
     SecondModel() {
         pipes.Pipes.assign(1, CPipe());
         junctions.Junctions.assign(1, std::make_shared<CJctCommon>());
-        files.ScenarioManager = std::make_unique<CScenarioManager>(held);
     }
 
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord properties;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
+    FilesModelModuleState& files = beside.pieces.Files;
+    SystemPropertiesRecord& properties = beside.pieces.Fluids.SystemProperties;
     // Its own file, so that an edit marks this model unsaved and leaves the open one as it was.
-    ModelDocument document;
-    const Model held{pipes, junctions, files, properties, document,
-                     PipesModelState(), FoundationModelState(), Units::UnitsModelState()};
+    ModelDocument& document = beside.pieces.Document;
+    const Model held = beside.model;
 };
 
 class WorkspaceTest : public ::testing::Test {
@@ -150,7 +151,7 @@ protected:
     ~WorkspaceTest() override {
         reset();
         model.Files().ScenarioManager.reset();
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
     }
 
     void reset() {
@@ -158,7 +159,7 @@ protected:
         model.PipeList().NumPipes = 0;
         model.JunctionList().Junctions.assign(1, std::make_shared<CJctCommon>());
         model.JunctionList().NumJcts = 0;
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+        model.WorkspacePrefs() = WorkspacePreferences{};
         JunctionsProgramState().JctPreferences = JunctionPreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         WORKMOD::WorkspaceState().VisualReportView = WORKMOD::WindowView{};
@@ -171,7 +172,7 @@ protected:
         WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         WORKMOD::KeepTagRegistersWithScenarioManager(model);
     }
 

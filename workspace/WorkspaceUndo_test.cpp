@@ -28,8 +28,8 @@ TEST_F(UndoText, AnEmptySelectionGivesTheFourCountLines) {
 
 TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) {
     buildChain({1, 2, 3}, {10, 11});
-    const int32_t set = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->RawDataSet(set)->RefKey = "RDS1";
+    const int32_t set = model.RawData()->CreateRawDataSet("RDS1");
+    model.RawData()->RawDataSet(set)->RefKey = "RDS1";
     jct(1).RawDataFileName = "RDS1";
     jct(3).RawDataFileName = "RDS1";
     jct(2).RawDataFileName = "RDS9";  // names no set: contributes nothing
@@ -44,7 +44,7 @@ TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) 
     int16_t error = -1;
     WORKMOD::BuildSelectionText(model, text, error);
     ASSERT_EQ(error, 0);
-    const std::string setRecord = FoundationModelState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
+    const std::string setRecord = model.RawData()->RawDataSet(set)->BuildDataSetData(true);
     EXPECT_EQ(setRecord.rfind("RDS1", 0), 0u);
     const std::string expected = "NumberOfJunctions= 3\r\n" + jct(3).BuildData(false) + "\r\n" + jct(1).BuildData(false) +
                                  "\r\n" + jct(2).BuildData(false) + "\r\n" + "NumberOfPipes= 1\r\n" + pipe(2).BuildData() +
@@ -102,9 +102,9 @@ TEST_F(UndoText, PositionRecordsAreReadBackAndBadOnesRefused) {
 }
 
 TEST_F(UndoText, APastedSetUnchangedKeepsItsNameAChangedOneGetsANewSetOnce) {
-    const int32_t set = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->RawDataSet(set)->RefKey = "RDS1";
-    const std::string same = FoundationModelState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
+    const int32_t set = model.RawData()->CreateRawDataSet("RDS1");
+    model.RawData()->RawDataSet(set)->RefKey = "RDS1";
+    const std::string same = model.RawData()->RawDataSet(set)->BuildDataSetData(true);
     CRawDataSet other;
     other.RefKey = "RDS5";
     other.AddXYData(1.0f, 2.0f, 1, 0);
@@ -115,17 +115,17 @@ TEST_F(UndoText, APastedSetUnchangedKeepsItsNameAChangedOneGetsANewSetOnce) {
     WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS1", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(position, 1);
     EXPECT_EQ(newNames[1], "RDS1");
-    const int16_t setsBefore = FoundationModelState().RawDataManager->NumRawDataSets();
+    const int16_t setsBefore = model.RawData()->NumRawDataSets();
     WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS5", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(position, 2);
-    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), setsBefore + 1);
+    EXPECT_EQ(model.RawData()->NumRawDataSets(), setsBefore + 1);
     const std::string made = newNames[2];
     EXPECT_NE(made, "RDS5");
-    EXPECT_GT(FoundationModelState().RawDataManager->GetDataSetIndex(made), 0);
+    EXPECT_GT(model.RawData()->GetDataSetIndex(made), 0);
     // A second reference to the same pasted set makes no further copy.
     WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS5", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(newNames[2], made);
-    EXPECT_EQ(FoundationModelState().RawDataManager->NumRawDataSets(), setsBefore + 1);
+    EXPECT_EQ(model.RawData()->NumRawDataSets(), setsBefore + 1);
     WORKMOD::ResolvePastedRawDataSet(OpenModel(), "RDS7", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(position, 0);
 }

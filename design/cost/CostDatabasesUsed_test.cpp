@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "testsupport/ModelOfItsOwn.h"
 #include "files/Model.h"
 #include "design/cost/CCostItem.h"
 #include "files/SettingsRecords.h"
@@ -41,11 +42,13 @@ CDatabaseObject costDatabase(int16_t category, const std::string& description) {
 // Globals the listing reads, restored after each case.
 class CostDatabasesUsedTest : public ::testing::Test {
 protected:
-    const Model model = OpenModel();
+    // A model of the test's own: what is listed and priced is the handed model's, never the open one's.
+    testsupport::ModelOfItsOwn own;
+    const Model model = own.model;
     void SetUp() override {
         DatabasesState().NumDefaultDatabases = 0;
         DatabasesState().Databases.Clear();
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;
         model.Files().CostSettings = CostSettingsRecord{};
@@ -60,7 +63,7 @@ protected:
         DatabasesState().NumDefaultDatabases = savedDefaults_;
         DatabasesState().Databases = savedDatabases_;
         model.Files().CostSettings = savedCost_;
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial());
@@ -69,8 +72,8 @@ protected:
 
     // A group of its own for each catalog size.
     CUniquePipe& addUniquePipe(const std::string& size) {
-        const int16_t u = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", size, "STD", static_cast<int16_t>(PipesModelState().UniquePipeManager.NumUniquePipes() + 1), -1);
-        return *PipesModelState().UniquePipeManager.UniquePipe(u);
+        const int16_t u = model.UniquePipes().AddPipe(model.PipeList(), "Steel", size, "STD", static_cast<int16_t>(model.UniquePipes().NumUniquePipes() + 1), -1);
+        return *model.UniquePipes().UniquePipe(u);
     }
     CJctCommon& addJunction() {
         model.JunctionList().Junctions.push_back(std::make_shared<CJctCommon>());
@@ -118,7 +121,7 @@ TEST_F(CostDatabasesUsedTest, EachDatabaseIsListedOnceWithItsConnectionSettings)
     valve.AddCost(item("Valve Costs", "valves.kzq", valveIndex), false);
     valve.AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
     addJunction().AddCost(item("Energy Prices", "energy.ecd", energyIndex), false);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 2);
+    ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 2);
 
     EXPECT_EQ(listed(),
               (Lines{"before", "", "The following cost databases were used:",

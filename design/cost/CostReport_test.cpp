@@ -11,6 +11,7 @@
 #include "design/cost/CostOutputTexts.h"
 #include "design/cost/CostVocabulary.h"
 #include "design/cost/ModelCosts.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/PreferenceValues.h"
@@ -56,7 +57,9 @@ std::shared_ptr<Item> item(int32_t costType, int32_t costPer, float value, const
 // P12 in the objective with fittings, P13 report-only and hidden from output, J4 a branch in the objective.
 class CostReportTest : public ::testing::Test {
 protected:
-    const Model model = OpenModel();
+    // A model of the test's own: what is listed and priced is the handed model's, never the open one's.
+    testsupport::ModelOfItsOwn own;
+    const Model model = own.model;
     CostReportTest() : branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue(model);
@@ -77,13 +80,13 @@ protected:
         PipesState().PipeMaterials[1].Name("Steel");
         PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize("2 inch")).AddNewType("STD");
         PipesState().NumPipeMaterials = 1;
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.PipeList().Pipes.assign(1, CPipe());
         model.PipeList().NumPipes = 0;
         addPipe(12, 3, true);
         addPipe(13, 2, false);
         model.PipeList().Pipes[1].PipeLossString = "elbow";
-        CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(1);
+        CUniquePipe& unique = *model.UniquePipes().UniquePipe(1);
         unique.AddCost(item(1, CostPer::Length, 10, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(2, CostPer::Length, 5, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(3, CostPer::Time, 50, "years", RefersTo::Pipe), false);
@@ -106,7 +109,7 @@ protected:
         model.Files().OptimizationControl = OptimizationControlRecord{};
         model.Files().OutputControl = OutputControlRecord{};
         CostState().CostOutputUnits = "None";
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.PipeList().Pipes.assign(1, CPipe());
         model.PipeList().NumPipes = 0;
         model.JunctionList().Junctions.assign(2, nullptr);
@@ -133,7 +136,7 @@ protected:
         pipe.ShowInOutput = shown;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", "2 inch", "STD", number, model.PipeList().NumPipes);
+        pipe.UniquePipeIndex = model.UniquePipes().AddPipe(model.PipeList(), "Steel", "2 inch", "STD", number, model.PipeList().NumPipes);
     }
     // The row whose label column holds the text, or null.
     static const CostTableRow* row(const CostTable& table, const std::string& label, size_t labelColumn = 1) {
@@ -245,7 +248,7 @@ TEST_F(CostReportTest, CostSourceTables) {
 
 TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     testsupport::TempFolder folder("stravo-cost-debug");
-    Document().ModelFilePath = (folder / "model.svx").string();
+    model.Document().ModelFilePath = (folder / "model.svx").string();
     model.Files().OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
     WriteCostDebugFile(model, true);
@@ -256,7 +259,7 @@ TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     CostState().CostDebugFileCreated = false;
     WriteCostDebugFile(model, true);
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block);
-    Document().ModelFilePath.clear();
+    model.Document().ModelFilePath.clear();
 }
 
 // A link or a FIFO at the table's name, on the first table of a run or a later one: the link's target is neither cut
@@ -264,7 +267,7 @@ TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
 TEST_F(CostReportTest, CostDebugFileIsNeverWrittenThroughALinkOrIntoAFifo) {
     namespace fs = std::filesystem;
     testsupport::TempFolder folder("stravo-cost-debug");
-    Document().ModelFilePath = (folder / "model.svx").string();
+    model.Document().ModelFilePath = (folder / "model.svx").string();
     model.Files().OptimizationControl.Level = 3;
     const fs::path table = folder / "CostDebug.csv";
     const fs::path victim = folder.write("victim.csv", "the user's");
@@ -279,7 +282,7 @@ TEST_F(CostReportTest, CostDebugFileIsNeverWrittenThroughALinkOrIntoAFifo) {
             EXPECT_EQ(fs::is_fifo(table), fifo);
         }
     }
-    Document().ModelFilePath.clear();
+    model.Document().ModelFilePath.clear();
 }
 
 }  // namespace costreport
@@ -380,7 +383,7 @@ namespace costreport {
 // The settings file's window of solver calls decides which calls write the file; by default none does.
 TEST_F(CostReportTest, CostDebugFileOnlyWithinTheSettingsWindowOfSolverCalls) {
     testsupport::TempFolder folder("stravo-cost-debug-window");
-    Document().ModelFilePath = (folder / "model.svx").string();
+    model.Document().ModelFilePath = (folder / "model.svx").string();
     model.Files().OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
     const INIControlsRecord saved = IOFILES::SettingsState().INIControls;
@@ -396,7 +399,7 @@ TEST_F(CostReportTest, CostDebugFileOnlyWithinTheSettingsWindowOfSolverCalls) {
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block + block);
     IOFILES::SettingsState().INIControls = saved;
     CostState().CostDebugFileCreated = false;
-    Document().ModelFilePath.clear();
+    model.Document().ModelFilePath.clear();
 }
 
 }  // namespace costreport

@@ -114,7 +114,7 @@ protected:
         for (const char* size : {"1x1", "2x1", "1x2", "2x2"})
             PipesState().PipeMaterials[2].PipeSize(PipesState().PipeMaterials[2].AddNewSize(size)).AddNewType("Sheet");
         PipesState().NumPipeMaterials = 2;
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.PipeList().Pipes.assign(1, CPipe());
         model.PipeList().NumPipes = 0;
         model.JunctionList().Junctions.assign(1, nullptr);
@@ -122,7 +122,7 @@ protected:
     }
     void TearDown() override {
         InitCostSettings(model.Files().CostSettings);
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         model.PipeList().Pipes.assign(1, CPipe());
         model.PipeList().NumPipes = 0;
         model.JunctionList().Junctions.assign(2, nullptr);
@@ -145,10 +145,10 @@ protected:
         pipe.OptimizeFlag = level;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        if (joinUnique) pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), material, size, type, number, model.PipeList().NumPipes);
+        if (joinUnique) pipe.UniquePipeIndex = model.UniquePipes().AddPipe(model.PipeList(), material, size, type, number, model.PipeList().NumPipes);
         return model.PipeList().NumPipes;
     }
-    static CUniquePipe& unique(int16_t index) { return *PipesModelState().UniquePipeManager.UniquePipe(index); }
+    CUniquePipe& unique(int16_t index) const { return *model.UniquePipes().UniquePipe(index); }
 
     CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level) { return addJct(jctType, number, level, model.JunctionList()); }
     CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level, JunctionsModelModuleState& list) {
@@ -178,7 +178,7 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
     const int16_t parallel = addPipe(3, 3);
     model.PipeList().Pipes[static_cast<size_t>(parallel)].NumParallelPipes(4);
     const int16_t orphan = addPipe(4, 3, "Steel", "4 inch", "STD", false);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
+    ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 1);
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
     unique(1).AddCost(costItem(2, CostPer::Length, 5, "feet"), false);
     unique(1).AddCost(costItem(3, CostPer::Time, 50, "years"), false);
@@ -343,7 +343,7 @@ TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
     const double d1 = 1.049 / 12, d2 = 2.067 / 12, d4 = 4.026 / 12;
     set.members = {{"1 inch", "STD", d1, 0, 0}, {"2 inch", "STD", d2, 0, 0}, {"4 inch", "STD", d4, 0, 0}};
     Link<PipeSizeRangeSets>::Scoped link(&set);
-    for (const char* size : {"1 inch", "2 inch", "4 inch"}) PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", size, "STD", -1, -1);
+    for (const char* size : {"1 inch", "2 inch", "4 inch"}) model.UniquePipes().AddPipe(model.PipeList(), "Steel", size, "STD", -1, -1);
     for (int16_t u = 1; u <= 3; ++u) unique(u).AddCost(costItem(1, CostPer::Length, 10.0f * u, "feet"), false);
     const int16_t p = addPipe(1, 5, "Steel", "2 inch", "STD", false);
     CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
@@ -380,7 +380,7 @@ TEST_F(ModelCostTest, DuctsArePricedOverBothBrackets) {
     const float prices[] = {10, 20, 30, 60};
     const float masses[] = {1, 2, 3, 6};
     for (int16_t m = 0; m < 4; ++m) {
-        const int16_t u = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Duct", set.members[static_cast<size_t>(m)].Size, "Sheet", -1, -1);
+        const int16_t u = model.UniquePipes().AddPipe(model.PipeList(), "Duct", set.members[static_cast<size_t>(m)].Size, "Sheet", -1, -1);
         unique(u).AddCost(costItem(1, CostPer::Length, prices[m], "feet"), false);
         unique(u).LbmMassPerFt = masses[m];
     }

@@ -201,9 +201,9 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     testsupport::ModelOfItsOwn beside;
     const Model second = beside.modelOf(pipes, model.JunctionList(), files, system);
     const bool savedBalance = model.Files().SolutionControl.ConcentrationBalance;
-    const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
+    const int16_t savedSource = model.SystemProperties().FluidDatabaseSource;
     model.Files().SolutionControl.ConcentrationBalance = false;
-    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    model.SystemProperties().FluidDatabaseSource = FluidSource::ChemicalLibrary;
 
     GoalSeek::CvqkGoal& g = goal(0, "1", 1);
     g.GoalValue = 100.0f;
@@ -220,7 +220,7 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     GoalSeek::SetupGoalSolver(model, g, text);
     EXPECT_FALSE(g.SolveGoalInUserUnits);
 
-    FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
+    model.SystemProperties().FluidDatabaseSource = savedSource;
     model.Files().SolutionControl.ConcentrationBalance = savedBalance;
 }
 
@@ -311,9 +311,9 @@ TEST_F(GoalSeekChecks, AStandardFlowGoalWithMixingIsComparedInItsOwnUnits) {
     GoalSeek::CvqkGoal& g = goal(0, "1", 1);
     g.GoalValue = 100.0f;
     g.GoalValueUnits = "scfm";
-    const int16_t savedSource = FluidsModelState().SystemProperties.FluidDatabaseSource;
+    const int16_t savedSource = model.SystemProperties().FluidDatabaseSource;
     const bool savedBalance = model.Files().SolutionControl.ConcentrationBalance;
-    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    model.SystemProperties().FluidDatabaseSource = FluidSource::ChemicalLibrary;
     model.Files().SolutionControl.ConcentrationBalance = true;
     std::string text;
     GoalSeek::SetupGoalSolver(model, g, text);
@@ -322,7 +322,7 @@ TEST_F(GoalSeekChecks, AStandardFlowGoalWithMixingIsComparedInItsOwnUnits) {
     model.Files().SolutionControl.ConcentrationBalance = false;
     GoalSeek::SetupGoalSolver(model, g, text);
     EXPECT_FALSE(g.SolveGoalInUserUnits);
-    FluidsModelState().SystemProperties.FluidDatabaseSource = savedSource;
+    model.SystemProperties().FluidDatabaseSource = savedSource;
     model.Files().SolutionControl.ConcentrationBalance = savedBalance;
 }
 

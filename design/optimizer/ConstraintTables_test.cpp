@@ -157,7 +157,7 @@ TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSym
     OptimizationState().JctConstraintMgr.CreateConstraintSet("Unused");
     names->AddConstraintName("Drop");
     valve.SpecialCondition(1);
-    PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = "X";
+    model.WorkspacePrefs().ClosedSymbolJunctions = "X";
     const std::vector<int32_t> junctions{1, 2, 3, 4};
     const ConstraintTable table = BuildJunctionConstraintTable(DocumentRun().solveParts(), 0, junctions);
     ASSERT_FALSE(table.Empty());

@@ -67,7 +67,7 @@ protected:
         model.Files().CostSettings.CostTypes[2] = 9;  // Operation
         model.Files().CostSettings.WarnPipeSubCosts = 0;
         model.Files().CostSettings.EnergyCostSource = 0;
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
         model.JunctionList().Junctions.assign(1, nullptr);
@@ -84,7 +84,7 @@ protected:
         ClearOptimizationSets();
         model.Files().OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(model.Files().CostSettings);
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
         model.JunctionList().Junctions.assign(2, nullptr);
@@ -107,9 +107,9 @@ protected:
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) set.Sizes.push_back({size, "Sch 40", 0.2f, 0, 0, 0});
         set.CostDatabases = {"%ALL%"};
     }
-    static CUniquePipe& group(const std::string& size) {
-        return *PipesModelState().UniquePipeManager.UniquePipe(
-            PipesModelState().UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, "Sch 40"), 1));
+    CUniquePipe& group(const std::string& size) const {
+        return *model.UniquePipes().UniquePipe(
+            model.UniquePipes().GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, "Sch 40"), 1));
     }
     CJctCommon& jct(int16_t jctType, int16_t number, int16_t level, const std::string& name) {
         auto made = std::make_shared<CJctCommon>();
@@ -368,7 +368,7 @@ TEST_F(Compressors, SpeedItemsApplyToTheirConfigurationsAndOperationIsAsked) {
 }
 
 TEST_F(Compressors, TheFixedEnergyCostIsOneItemInDollarsForEveryCompressor) {
-    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[Units::MonetaryUnits];
+    CUnitFamily& money = model.ModelUnits().UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Doubloons", 0, UnitShown, "Two dollars each", UnitCustom);
     money.UnitType(money.GetCustomIndex("Doubloons"))->ConvertMultiply = 2.0f;
     model.Files().CostSettings.EnergyCostSource = 1;

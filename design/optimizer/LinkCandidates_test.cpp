@@ -83,7 +83,7 @@ TEST_F(PipeLinks, LinkChoicesAreThoseOfTheModelHanded) {
         p.LinkData = -1;
     }
     testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    const Model other = beside.modelOf(pipes, junctions, *files, beside.pieces.Fluids.SystemProperties);
     std::vector<std::string> texts;
     for (const Optimization::CandidateEntry& entry : Optimization::LinkToPipeEntries(other)) texts.push_back(entry.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"7   (Pipe)", "8   (Pipe)"}));

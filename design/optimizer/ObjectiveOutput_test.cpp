@@ -69,7 +69,7 @@ TEST_F(ObjectiveOutput, TheModelHandedIsReadAndWrittenNotTheOpenOne) {
     JunctionsModelModuleState junctions;
     auto files = std::make_unique<FilesModelModuleState>();
     testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, *files, FluidsModelState().SystemProperties);
+    const Model other = beside.modelOf(pipes, junctions, *files, beside.pieces.Fluids.SystemProperties);
     files->OptimizationControl.Level = 5;
     files->OptimizationControl.ObjectiveCategory = 11;
     files->OptimizationControl.NumObjectiveCostTypes = 1;

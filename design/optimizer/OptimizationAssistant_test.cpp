@@ -44,7 +44,7 @@ protected:
         model.Files().CostSettings.CostTypes[1] = 1;  // Material
         model.Files().CostSettings.WarnPipeSubCosts = 0;
         model.Files().CostSettings.EnergyCostSource = 0;
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
         model.JunctionList().Junctions.assign(1, nullptr);
@@ -67,7 +67,7 @@ protected:
         ClearOptimizationSets();
         model.Files().OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(model.Files().CostSettings);
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
         model.JunctionList().Junctions.assign(2, nullptr);
@@ -122,7 +122,7 @@ TEST_F(OptimizationAssistant, AModelNotOptimizedOrWithoutAnObjective) {
     EXPECT_EQ(shownLines(), (std::vector<std::string>{
                                 "No objective has been set for the optimization. ",
                                 "Please choose an objective from the Optimization Control on the Analysis Menu."}));
-    EXPECT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 0) << "nothing is prepared without an objective";
+    EXPECT_EQ(model.UniquePipes().NumUniquePipes(), 0) << "nothing is prepared without an objective";
 }
 
 TEST_F(OptimizationAssistant, ACleanModelIsPricedFromTheDatabasesItPrepares) {
@@ -130,8 +130,8 @@ TEST_F(OptimizationAssistant, ACleanModelIsPricedFromTheDatabasesItPrepares) {
     pipe(1, "2 inch");
     ShowOptimizationAssistant(model);
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"No problems found with model."}));
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
+    ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 1);
+    EXPECT_EQ(model.UniquePipes().UniquePipe(1)->NumCostItems(), 1);
 }
 
 TEST_F(OptimizationAssistant, FindingsFollowOneAnotherInTheCheckOrderAndByNumber) {
@@ -168,8 +168,8 @@ TEST_F(OptimizationAssistant, AScenarioSetUpPricesPipesAndJunctions) {
     model.JunctionAt(1)->AddCostDB("%ALL%", false);
     ScenarioCosts costs{model};
     costs.SetPipeCosts();
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 1);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
+    ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 1);
+    EXPECT_EQ(model.UniquePipes().UniquePipe(1)->NumCostItems(), 1);
     costs.SetJunctionCosts();
     ASSERT_EQ(model.JunctionAt(1)->NumCostItems(), 1);
     EXPECT_EQ(model.JunctionAt(1)->CostItem(1).get(), static_cast<const JctCostItem*>(valveCost.get()));

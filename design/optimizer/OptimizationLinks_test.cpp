@@ -96,7 +96,7 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     goal.ObjectType = 0, goal.Object1Tag = "7", goal.Apply = true;
 
     testsupport::ModelOfItsOwn beside;
-    GoalSeek::ModelScenarioGoalSeekRecords records{beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties)};
+    GoalSeek::ModelScenarioGoalSeekRecords records{beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties)};
     records.SetObjectIndices();
     EXPECT_EQ(goal.ObjectIndex1, 1);
     EXPECT_TRUE(pipes.Pipes[1].IsVQKGoal);

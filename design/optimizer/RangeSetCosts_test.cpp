@@ -262,7 +262,7 @@ class UniquePipeCosts : public RangeSetCosts {
 protected:
     UniquePipeCosts() {
         InitCostSettings(model.Files().CostSettings);
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().AddLossCostMgr.Clear();
         PipesState().PipeMaterials.emplace_back();
@@ -276,7 +276,7 @@ protected:
         }
     }
     ~UniquePipeCosts() override {
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().AddLossCostMgr.Clear();
         InitCostSettings(model.Files().CostSettings);
@@ -297,15 +297,15 @@ protected:
         made->MaterialName = "Steel", made->MaterialSize = size, made->MaterialType = type;
         return made;
     }
-    static std::vector<const Item*> itemsOf(int16_t u) {
+    std::vector<const Item*> itemsOf(int16_t u) const {
         std::vector<const Item*> items;
-        const CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(u);
+        const CUniquePipe& unique = *model.UniquePipes().UniquePipe(u);
         for (int16_t i = 1; i <= unique.NumCostItems(); ++i)
             items.push_back(dynamic_cast<const Item*>(unique.CostItem(i).get()));
         return items;
     }
-    static int16_t groupOf(const std::string& size, const std::string& type) {
-        return PipesModelState().UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, type), 1);
+    int16_t groupOf(const std::string& size, const std::string& type) const {
+        return model.UniquePipes().GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, type), 1);
     }
 
     ModelPipeSizeRangeSets sets;
@@ -317,7 +317,7 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
     pipe(2, 3, "", {"%ALL%"}).MaterialType = "Sch 80";  // Steel 2 inch Sch 80
     pipe(3, 3, "", {"Other"}).Size = "3 inch";          // its own database only
     SOLVMOD::CollectUniquePipes(model);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 3);
+    ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 3);
     const auto exact = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
     const auto anyType = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, ALL");
     const auto anySize = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, ALL, Sch 80");
@@ -334,7 +334,7 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
               (std::vector<const Item*>{anyType.get(), anySize.get(), anyMaterial.get(), otherDatabase.get()}));
     EXPECT_EQ(itemsOf(three), (std::vector<const Item*>{otherDatabase.get()}))
         << "a pipe naming its own database takes only that database's items";
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(sch40)->CostDataAvailable, 1);
+    EXPECT_EQ(model.UniquePipes().UniquePipe(sch40)->CostDataAvailable, 1);
     (void)otherSize;
 }
 
@@ -344,7 +344,7 @@ TEST_F(UniquePipeCosts, AnEngineeringObjectiveAttachesNothing) {
     item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
     model.Files().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
     PrepareUniquePipeCosts(model);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 0);
+    EXPECT_EQ(model.UniquePipes().UniquePipe(1)->NumCostItems(), 0);
 }
 
 TEST_F(UniquePipeCosts, AKnowledgeBaseCostOfASizedPipeReachesEverySizeOfItsSet) {
@@ -362,8 +362,8 @@ TEST_F(UniquePipeCosts, AKnowledgeBaseCostOfASizedPipeReachesEverySizeOfItsSet) 
     PrepareUniquePipeCosts(model);
     const int16_t four = groupOf("4 inch", "Sch 40");
     ASSERT_GT(four, 0);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.UniquePipe(four)->NumPipes(), 1);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(four)->PipeNumber(1), -3) << "the set, not pipe 12, is the member";
+    ASSERT_EQ(model.UniquePipes().UniquePipe(four)->NumPipes(), 1);
+    EXPECT_EQ(model.UniquePipes().UniquePipe(four)->PipeNumber(1), -3) << "the set, not pipe 12, is the member";
     EXPECT_EQ(itemsOf(four), (std::vector<const Item*>{kbase.get()}));
     EXPECT_EQ(itemsOf(groupOf("3 inch", "Sch 40")), (std::vector<const Item*>{kbase.get()}));
     EXPECT_EQ(itemsOf(groupOf("2 inch", "Sch 40")), (std::vector<const Item*>{ownKbase.get()}));
@@ -373,13 +373,13 @@ TEST_F(UniquePipeCosts, FittingItemsNeedOneOfTheGroupsLossIds) {
     CPipe& sized = pipe(1, 3, "", {"%ALL%"});
     sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
     SOLVMOD::CollectUniquePipes(model);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 1);
+    ASSERT_EQ(model.UniquePipes().UniquePipe(1)->NumAddLossIDs(), 1);
     const auto elbow = fittingItem("1200", "2 inch", "Sch 40");
     fittingItem("1300", "2 inch", "Sch 40");  // a loss no pipe of the group has
     fittingItem("1200", "3 inch", "Sch 40");  // another size
     PrepareUniquePipeCosts(model);
     EXPECT_EQ(itemsOf(1), (std::vector<const Item*>{elbow.get()}));
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(1)->CostDataAvailable, 0) << "a fitting item prices no pipe";
+    EXPECT_EQ(model.UniquePipes().UniquePipe(1)->CostDataAvailable, 0) << "a fitting item prices no pipe";
 }
 
 }  // namespace

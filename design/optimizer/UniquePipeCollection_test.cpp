@@ -24,7 +24,7 @@ protected:
     const Model model = OpenModel();
     UniquePipeCollection() {
         ClearOptimizationSets();
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
         // Groups are told apart by the catalogue's material, size and type: schedule-40 steel, inside diameters
         // in inches (ASME B36.10M).
         PipesState().PipeMaterials.emplace_back();
@@ -48,7 +48,7 @@ protected:
     }
     ~UniquePipeCollection() override {
         ClearOptimizationSets();
-        PipesModelState().UniquePipeManager.Clear();
+        model.UniquePipes().Clear();
     }
     CPipe& pipe(int16_t number, const std::string& size, int16_t optimize, int32_t fitting) {
         CPipe& p = addPipe(number);
@@ -59,9 +59,9 @@ protected:
         if (fitting != 0) p.AddNewLossToPipe(fitting, 1, 1, 0, 0);
         return p;
     }
-    static std::vector<int32_t> fittingsOf(int16_t group) {
+    std::vector<int32_t> fittingsOf(int16_t group) const {
         std::vector<int32_t> ids;
-        const CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(group);
+        const CUniquePipe& unique = *model.UniquePipes().UniquePipe(group);
         for (int32_t i = 1; i <= unique.NumAddLossIDs(); ++i) ids.push_back(unique.AddLossID(i));
         return ids;
     }
@@ -74,13 +74,13 @@ TEST_F(UniquePipeCollection, TwoPipesOnOneFiveSizeSetGiveFiveGroupsCarryingBothP
     pipe(10, "2 inch", 5, 1200);
     pipe(11, "3 inch", 1, 1300);  // a linked pipe counts as optimized
     SOLVMOD::CollectUniquePipes(model);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 5);
+    ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[static_cast<size_t>(k - 1)].UniquePipeIndex, k);
         EXPECT_EQ(fittingsOf(k), (std::vector<int32_t>{1200, 1300}));
-        EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(k)->PipeNumber(1), -1) << "the set owns the group";
-        EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(k)->CostDBDesc(1), "Plant");
+        EXPECT_EQ(model.UniquePipes().UniquePipe(k)->PipeNumber(1), -1) << "the set owns the group";
+        EXPECT_EQ(model.UniquePipes().UniquePipe(k)->CostDBDesc(1), "Plant");
     }
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200, 1300}));
 }
@@ -92,9 +92,9 @@ TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
     const CPipe& plain = model.PipeList().Pipes[2];
     const CPipe& other = model.PipeList().Pipes[3];
     SOLVMOD::CollectUniquePipes(model);
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 6);
+    ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 6);
     EXPECT_EQ(plain.UniquePipeIndex, 4);
-    EXPECT_EQ(PipesModelState().UniquePipeManager.UniquePipe(4)->PipeNumber(2), 11);
+    EXPECT_EQ(model.UniquePipes().UniquePipe(4)->PipeNumber(2), 11);
     EXPECT_EQ(fittingsOf(4), (std::vector<int32_t>{1400}));
     EXPECT_EQ(other.UniquePipeIndex, 6);
     EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty()) << "a plain pipe's fittings are its own";
@@ -111,7 +111,7 @@ TEST_F(UniquePipeCollection, FittingsRemovedFromTheSetsPipesAndStaleGroupsAreFor
     model.PipeList().Pipes[2].Material = "";
     SOLVMOD::CollectUniquePipes(model);
     EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty());
-    ASSERT_EQ(PipesModelState().UniquePipeManager.NumUniquePipes(), 5);
+    ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) EXPECT_TRUE(fittingsOf(k).empty()) << k;
     EXPECT_EQ(model.PipeList().Pipes[2].UniquePipeIndex, 0);
 }

@@ -76,7 +76,7 @@ protected:
         JunctionsProgramState().CustomJcts.assign(1, nullptr);
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
-        FoundationModelState().RawDataManager.reset();
+        model.FoundationPiece().RawDataManager.reset();
     }
     std::string userPath() const { return (folder / "user.dat").string(); }
     std::string userFile() const { return testsupport::readWholeFile(folder / "user.dat"); }
@@ -253,9 +253,9 @@ TEST_F(DatabaseEdits, ComponentsRenamedAndDeletedWithinTheirTypeOnly) {
 }
 
 TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t set = FoundationModelState().RawDataManager->CreateRawDataSet("RDS7");
-    const std::string setRecord = FoundationModelState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t set = model.RawData()->CreateRawDataSet("RDS7");
+    const std::string setRecord = model.RawData()->RawDataSet(set)->BuildDataSetData(true);
 
     model.JunctionList().Junctions.assign(3, nullptr);
     model.JunctionList().Junctions[1] = junction(8, 5, 1);

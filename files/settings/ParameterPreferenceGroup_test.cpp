@@ -6,7 +6,9 @@
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/Preferences.h"
 #include "platform/Locale.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
@@ -18,18 +20,23 @@ class ParameterGroups : public SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        PipesModelState().ParameterPrefs = ParameterPreferences{};
-        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
-        PipesModelState().ParameterPrefs.UnitSystem = 1;
-        COMPDATA::LoadDefaultUnitsForAllFamilies(OpenModel());
-        COMPDATA::LoadParamPrefDefaults(OpenModel());
+        Units::BuildUnitFamilies(own.pieces.Units);
+        model.ParameterPrefs() = ParameterPreferences{};
+        model.NewObjectPrefs() = NewObjectPreferences{};
+        model.ParameterPrefs().UnitSystem = 1;
+        COMPDATA::LoadDefaultUnitsForAllFamilies(model);
+        COMPDATA::LoadParamPrefDefaults(model);
     }
     void TearDown() override {
-        PipesModelState().ParameterPrefs = ParameterPreferences{};
-        PipesModelState().NewObjectPrefs = NewObjectPreferences{};
+        model.ParameterPrefs() = ParameterPreferences{};
+        model.NewObjectPrefs() = NewObjectPreferences{};
         SettingsFixture::TearDown();
     }
-    Link<ParameterUnitPreferences>::Scoped unitPreferences{&PipesModelState().ParameterPrefs};
+    // The preferences read and written are a model's of the test's own: a group that read the open model's
+    // preferences instead would leave these as they were.
+    testsupport::ModelOfItsOwn own;
+    const Model model = own.model;
+    Link<ParameterUnitPreferences>::Scoped unitPreferences{&model.ParameterPrefs()};
 };
 
 TEST_F(ParameterGroups, AUnitOfAnotherFamilyFallsBackToTheFamilysDefault) {
@@ -37,67 +44,67 @@ TEST_F(ParameterGroups, AUnitOfAnotherFamilyFallsBackToTheFamilysDefault) {
     const std::string secondFamilyDefault = Units::GetDefaultUnit(2, 1);
     std::string preferred;
     for (int family = 0; family < 37; ++family) {
-        std::string unit = PipesModelState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+        std::string unit = model.ParameterPrefs().PreferredUnits[static_cast<size_t>(family)];
         if (family == 2) unit = lengthUnit;
         preferred += (family ? "," : "") + unit;
     }
     ASSERT_NE(secondFamilyDefault, lengthUnit);
-    PipesModelState().ParameterPrefs.PreferredUnits[2] = "changed";
+    model.ParameterPrefs().PreferredUnits[2] = "changed";
     writeSettings("TITLE\r\n[UNIT PREFERENCES]\r\nUnit System= 1\r\nPreferred Units= " + preferred + "\r\n \r\n");
-    IOFILES::ReadUnitPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[2], secondFamilyDefault);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[0], lengthUnit);
+    IOFILES::ReadUnitPreferences(model, IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(model.ParameterPrefs().PreferredUnits[2], secondFamilyDefault);
+    EXPECT_EQ(model.ParameterPrefs().PreferredUnits[0], lengthUnit);
 }
 
 TEST_F(ParameterGroups, PressureAndFlowStayAtOneAndADamagedElevationStopsTheReading) {
     writeSettings("TITLE\r\n[PARAMETER PREFERENCES]\r\nHGL/Pressure= 2\r\nFlow Rate= 2\r\nLoss Model= 3\r\n"
                   "Default Elevation= 12\r\nPipeDesign= 2\r\n \r\n");
-    IOFILES::ReadParameterPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(PipesModelState().NewObjectPrefs.HGLPressure, 1);
-    EXPECT_EQ(PipesModelState().NewObjectPrefs.FlowRate, 1);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.LossModel, 3);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PipeDesign, 1.0f);
+    IOFILES::ReadParameterPreferences(model, IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(model.NewObjectPrefs().HGLPressure, 1);
+    EXPECT_EQ(model.NewObjectPrefs().FlowRate, 1);
+    EXPECT_EQ(model.ParameterPrefs().LossModel, 3);
+    EXPECT_EQ(model.ParameterPrefs().PipeDesign, 1.0f);
     EXPECT_TRUE(answers->messages.empty());
 }
 
 TEST_F(ParameterGroups, WithoutAParameterSectionThePreferredUnitsAreThoseOfTheUnitSystem) {
-    PipesModelState().ParameterPrefs.PreferredUnits[5] = "kept";
+    model.ParameterPrefs().PreferredUnits[5] = "kept";
     writeSettings("TITLE\r\n[UNIT PREFERENCES]\r\nUnit System= 1\r\n \r\n");
-    IOFILES::ReadUnitPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
-    IOFILES::ReadParameterPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits[5], Units::GetDefaultUnit(5, 1));
+    IOFILES::ReadUnitPreferences(model, IOFILES::kSettingsFileOnly);
+    IOFILES::ReadParameterPreferences(model, IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(model.ParameterPrefs().PreferredUnits[5], Units::GetDefaultUnit(5, 1));
 }
 
 TEST_F(ParameterGroups, WrittenUnderACommaLocaleTheGroupsReadBackEqual) {
     platform::ScopedLocale comma({',', '.'});
     writeSettings("TITLE\r\n");
-    PipesModelState().ParameterPrefs.LossModel = 4, PipesModelState().ParameterPrefs.DefaultElevation = 12.5f;
-    PipesModelState().ParameterPrefs.ElevationSpecified = PipesModelState().NewObjectPrefs.ElevationSpecified = 1;
-    PipesModelState().ParameterPrefs.PipeDesign = 1.25f, PipesModelState().ParameterPrefs.PipeDesignLosses = 1.5f, PipesModelState().ParameterPrefs.PipeDesignHeatTransfer = 0.75f;
-    PipesModelState().NewObjectPrefs.JctDesign = 1.125f, PipesModelState().NewObjectPrefs.CompressorDesign = 2.5f, PipesModelState().NewObjectPrefs.UseLastPipe = 0;
-    PipesModelState().NewObjectPrefs.LastMaterial = "Steel", PipesModelState().NewObjectPrefs.LastSize = "2 inch", PipesModelState().NewObjectPrefs.LastType = "STD";
-    PipesModelState().NewObjectPrefs.DefaultMaterial = "Copper";
-    PipesModelState().ParameterPrefs.UnitSystem = 2;
-    COMPDATA::LoadDefaultUnitsForAllFamilies(OpenModel());
-    PipesModelState().ParameterPrefs.DefaultElevationUnits = PipesModelState().ParameterPrefs.PreferredUnits[0];
-    const ParameterPreferences parameters = PipesModelState().ParameterPrefs;
-    const NewObjectPreferences extra = PipesModelState().NewObjectPrefs;
-    ASSERT_TRUE(IOFILES::WriteParameterPreferences(OpenModel()));
-    ASSERT_TRUE(IOFILES::WriteUnitPreferences(OpenModel()));
+    model.ParameterPrefs().LossModel = 4, model.ParameterPrefs().DefaultElevation = 12.5f;
+    model.ParameterPrefs().ElevationSpecified = model.NewObjectPrefs().ElevationSpecified = 1;
+    model.ParameterPrefs().PipeDesign = 1.25f, model.ParameterPrefs().PipeDesignLosses = 1.5f, model.ParameterPrefs().PipeDesignHeatTransfer = 0.75f;
+    model.NewObjectPrefs().JctDesign = 1.125f, model.NewObjectPrefs().CompressorDesign = 2.5f, model.NewObjectPrefs().UseLastPipe = 0;
+    model.NewObjectPrefs().LastMaterial = "Steel", model.NewObjectPrefs().LastSize = "2 inch", model.NewObjectPrefs().LastType = "STD";
+    model.NewObjectPrefs().DefaultMaterial = "Copper";
+    model.ParameterPrefs().UnitSystem = 2;
+    COMPDATA::LoadDefaultUnitsForAllFamilies(model);
+    model.ParameterPrefs().DefaultElevationUnits = model.ParameterPrefs().PreferredUnits[0];
+    const ParameterPreferences parameters = model.ParameterPrefs();
+    const NewObjectPreferences extra = model.NewObjectPrefs();
+    ASSERT_TRUE(IOFILES::WriteParameterPreferences(model));
+    ASSERT_TRUE(IOFILES::WriteUnitPreferences(model));
     EXPECT_NE(settingsText().find("Default Elevation= 12.5, "), std::string::npos);
 
-    PipesModelState().ParameterPrefs = ParameterPreferences{};
-    PipesModelState().NewObjectPrefs = NewObjectPreferences{};
-    IOFILES::ReadUnitPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
-    IOFILES::ReadParameterPreferences(OpenModel(), IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.UnitSystem, 2);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, parameters.PreferredUnits);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.DefaultElevationUnits, parameters.DefaultElevationUnits);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.LossModel, parameters.LossModel);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.ElevationSpecified, 1);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PipeDesignHeatTransfer, parameters.PipeDesignHeatTransfer);
-    EXPECT_EQ(PipesModelState().NewObjectPrefs, extra);
+    model.ParameterPrefs() = ParameterPreferences{};
+    model.NewObjectPrefs() = NewObjectPreferences{};
+    IOFILES::ReadUnitPreferences(model, IOFILES::kSettingsFileOnly);
+    IOFILES::ReadParameterPreferences(model, IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(model.ParameterPrefs().UnitSystem, 2);
+    EXPECT_EQ(model.ParameterPrefs().PreferredUnits, parameters.PreferredUnits);
+    EXPECT_EQ(model.ParameterPrefs().DefaultElevation, parameters.DefaultElevation);
+    EXPECT_EQ(model.ParameterPrefs().DefaultElevationUnits, parameters.DefaultElevationUnits);
+    EXPECT_EQ(model.ParameterPrefs().LossModel, parameters.LossModel);
+    EXPECT_EQ(model.ParameterPrefs().ElevationSpecified, 1);
+    EXPECT_EQ(model.ParameterPrefs().PipeDesignHeatTransfer, parameters.PipeDesignHeatTransfer);
+    EXPECT_EQ(model.NewObjectPrefs(), extra);
 }
 
 // The solution control defaults take each model's own preferred pressure and flow types, as its new-object

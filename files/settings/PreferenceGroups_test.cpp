@@ -130,11 +130,11 @@ TEST_F(PreferenceGroups, WorkspaceEdgeValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
-        PipesModelState().WorkspacePrefs.FlowDirectionSymbol = 2;
+        WorkspacePreferences read;
+        read.FlowDirectionSymbol = 2;
         writeSettings(std::string("TITLE\r\n[WORKSPACE PREFERENCES]\r\n") + c.section + "\r\n \r\n");
-        IOFILES::ReadWorkspacePreferences(PipesModelState().WorkspacePrefs, IOFILES::kSettingsFileOnly);
-        c.check(PipesModelState().WorkspacePrefs);
+        IOFILES::ReadWorkspacePreferences(read, IOFILES::kSettingsFileOnly);
+        c.check(read);
     }
     EXPECT_TRUE(answers->messages.empty());
 }
@@ -161,8 +161,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     platform::ScopedLocale comma({',', '.'});
     writeSettings("TITLE\r\n");
     const WorkspacePreferences workspace = everyWorkspaceFieldChanged();
-    PipesModelState().WorkspacePrefs = workspace;
-    ASSERT_TRUE(IOFILES::WriteWorkspacePreferences(PipesModelState().WorkspacePrefs));
+    ASSERT_TRUE(IOFILES::WriteWorkspacePreferences(workspace));
     // The limits go out as the reader takes them: diameters first.
     EXPECT_NE(settingsText().find("Thickness Parameters=0.25,2.5,1.5,6.5"), std::string::npos);
 
@@ -183,9 +182,9 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     for (size_t i = 1; i < goalSeek.GradientInfo.size(); ++i) goalSeek.GradientInfo[i].Value = 0.5 * static_cast<double>(i);
     ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences(goalSeek));
 
-    PipesModelState().WorkspacePrefs = WorkspacePreferences{};
+    WorkspacePreferences workspaceRead;
     IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
-    IOFILES::ReadWorkspacePreferences(PipesModelState().WorkspacePrefs, IOFILES::kSettingsFileOnly);
+    IOFILES::ReadWorkspacePreferences(workspaceRead, IOFILES::kSettingsFileOnly);
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
     SolutionControlRecord solutionRead;
     COMPDATA::SetSolutionControlDefaults(solutionRead);
@@ -194,7 +193,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     ScenarioRecordDefaults::SetOptimizationDefaults(goalSeekRead, true);
     IOFILES::ReadGoalSeekPreferences(goalSeekRead);
 
-    EXPECT_EQ(PipesModelState().WorkspacePrefs, workspace);
+    EXPECT_EQ(workspaceRead, workspace);
     EXPECT_EQ(IOFILES::SettingsState().GraphPreferences, graph);
     EXPECT_EQ(solutionRead, solution);
     EXPECT_EQ(goalSeekRead, goalSeek);

@@ -37,17 +37,17 @@ inline std::shared_ptr<CFluid> AirFluid() {
 class AirModelTest : public RealModelTest {
 protected:
     AirModelTest() {
-        FluidsModelState().SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
-        FluidsModelState().SystemProperties.NumberOfFluids = 1;
-        FluidsModelState().SystemProperties.Fluids = {nullptr, AirFluid()};
-        FluidsModelState().SystemProperties.StateModel = 3;
-        FluidsModelState().SystemProperties.EnthalpyModel = 1;
+        model.SystemProperties().FluidDatabaseSource = ::FluidSource::FluidDatabase;
+        model.SystemProperties().NumberOfFluids = 1;
+        model.SystemProperties().Fluids = {nullptr, AirFluid()};
+        model.SystemProperties().StateModel = 3;
+        model.SystemProperties().EnthalpyModel = 1;
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         model.Files().AnalysisType = 1;
         Document().ModelFilePath = "tiny.svx";
     }
     ~AirModelTest() override {
-        FluidsModelState().SystemProperties = savedProperties_;
+        model.SystemProperties() = savedProperties_;
         model.Files().SolutionControl = savedControl_;
         model.Files().TransientControl = savedTransient_;
         model.Files().AnalysisType = 1;
@@ -103,7 +103,7 @@ protected:
     Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
 
 private:
-    SystemPropertiesRecord savedProperties_ = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord savedProperties_ = model.SystemProperties();
     SolutionControlRecord savedControl_ = model.Files().SolutionControl;
     TransientControlRecord savedTransient_ = model.Files().TransientControl;
 };

@@ -414,8 +414,8 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
 // With several fluids in the system an inflow that names none could be any of them: the run is refused, naming
 // the branch, rather than solved without the flow.
 TEST_F(BoundaryAnswers, ABranchInflowWithoutAFluidAmongSeveralRefusesTheRun) {
-    FluidsModelState().SystemProperties.Fluids.push_back(AirFluid());
-    FluidsModelState().SystemProperties.NumberOfFluids = 2;
+    model.SystemProperties().Fluids.push_back(AirFluid());
+    model.SystemProperties().NumberOfFluids = 2;
     pressure(30.0f, false);
     branchFlow(0.5f);
     flow(0.75f, kOut);

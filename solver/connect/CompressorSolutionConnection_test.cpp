@@ -199,7 +199,7 @@ TEST_F(SolvedCompressorNetwork, AFixedHeadDrivesTheFlowItsPolytropicRiseGives) {
     for (const Case c : {Case{1.0f, 4000.0f}, Case{0.5f, 8000.0f}}) {
         SCOPED_TRACE(c.gravity);
         clearModel();
-        FluidsModelState().SystemProperties.Gravity = c.gravity;
+        model.SystemProperties().Gravity = c.gravity;
         airTank(1, 100.0f);
         CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 2));
         machine.CompressorType(CompressorModel::FixedHeadRise);

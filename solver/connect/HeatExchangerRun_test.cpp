@@ -149,9 +149,9 @@ TEST_F(HeatExchangerRun, HoldsTheDownstreamTemperatureAsStaticOrStagnation) {
 // Q / (W Cp).
 TEST_F(HeatExchangerRun, AHeatRateCurveGivenAsARawDataSetHeatsTheStream) {
     Link<RawDataUnitConverter>::Scoped units{&RawDataUnits::Converter()};
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("Heater Curve");
-    std::shared_ptr<CRawDataSet> curve = FoundationModelState().RawDataManager->RawDataSet(index);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = model.RawData()->CreateRawDataSet("Heater Curve");
+    std::shared_ptr<CRawDataSet> curve = model.RawData()->RawDataSet(index);
     ASSERT_NE(curve, nullptr);
     curve->ResetNumYGroups(1);
     curve->XUnits = "lbm/sec";
@@ -167,7 +167,7 @@ TEST_F(HeatExchangerRun, AHeatRateCurveGivenAsARawDataSetHeatsTheStream) {
     hex.HeatRateCurveUnits = "kW";
     RunState solved;
     const RunOutcome outcome = RunModel(solved, model);
-    FoundationModelState().RawDataManager.reset();
+    model.FoundationPiece().RawDataManager.reset();
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << solved.solve().FailureMessage;
     const double heat = 50.0 / 1.05505585;  // Btu/s

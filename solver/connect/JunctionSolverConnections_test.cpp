@@ -116,7 +116,7 @@ TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     files.AnalysisType = kExtendedTimeAnalysis;
     files.TransientControl.StartTimeSeconds = 30.0f;
     testsupport::ModelOfItsOwn beside;
-    const ModelRunSettings settings{beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties)};
+    const ModelRunSettings settings{beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties)};
     EXPECT_EQ(settings.AnalysisType(), kExtendedTimeAnalysis);
     EXPECT_DOUBLE_EQ(settings.TransientStartSeconds(), 30.0);
     model.Files().AnalysisType = savedType;

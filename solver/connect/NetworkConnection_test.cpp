@@ -213,13 +213,13 @@ TEST_F(ModelSolve, TwoModelsWithTheirOwnSystemPropertiesSolvedInterleavedKeepEac
     constexpr double D1 = 2.0 / 12.0, L1 = 150.0, D2 = 1.5 / 12.0, L2 = 100.0, f = 0.02, W2 = 0.3, W3 = 0.2;
     const auto buildA = [&] {
         clearModel();
-        FluidsModelState().SystemProperties.StateModel = 3;  // ideal gas
+        model.SystemProperties().StateModel = 3;  // ideal gas
         tankPipeOutflow(100.0f, static_cast<float>(WA), DA, LA, static_cast<float>(fA));
     };
     const auto buildB = [&] {
         clearModel();
-        FluidsModelState().SystemProperties.StateModel = 2;  // constant Z
-        FluidsModelState().SystemProperties.ZUser = static_cast<float>(Z);
+        model.SystemProperties().StateModel = 2;  // constant Z
+        model.SystemProperties().ZUser = static_cast<float>(Z);
         tankBranchTwoOutflows();
     };
     const auto answerOf = [](RunState& run) {
@@ -742,7 +742,7 @@ TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
     files.OptimizationControl.Level = 0;
     model.Files().OptimizationControl.Level = 4;
     testsupport::ModelOfItsOwn beside;
-    run().network().Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
+    run().network().Source = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
     connection().TransferResultsToInitialGuesses(0);
     model.Files().OptimizationControl.Level = savedLevel;
 
@@ -916,7 +916,7 @@ TEST_F(ModelSolve, CurveCompressorPowerUsesItsEfficiencyCurveAtTheSolvedFlow) {
 
 // The checks read the model's fluids: a database fluid without its reference temperature stops the run.
 TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
-    FluidsModelState().SystemProperties.Fluids[1]->RefTemp = CFluid::kRefTempNotGiven;
+    model.SystemProperties().Fluids[1]->RefTemp = CFluid::kRefTempNotGiven;
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     const RunOutcome outcome = runModel();
     ASSERT_TRUE(outcome.Ran);
@@ -965,7 +965,7 @@ TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     ASSERT_NE(model.Files().TransientControl.TimeStepSeconds, 0.25f);
     ASSERT_EQ(model.Files().VqkAccess, 2);
     testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
+    const Model other = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
 
     const RunCheckModel checks = ModelNetworkSolver::Instance().CheckData(other);
     ASSERT_EQ(checks.Pipes.size(), 2u);
@@ -1022,7 +1022,7 @@ TEST_F(ModelSolve, ARunSolvesOverTimeWhenTheModelItIsSetUpFromDoes) {
         files.AnalysisType = analysis;
         model.Files().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
         testsupport::ModelOfItsOwn beside;
-        run().network().Source = beside.modelOf(model.PipeList(), model.JunctionList(), files, FluidsModelState().SystemProperties);
+        run().network().Source = beside.modelOf(model.PipeList(), model.JunctionList(), files, beside.pieces.Fluids.SystemProperties);
         connection().SetGravitationalConstant();
         EXPECT_EQ(run().network().AnalysisType, analysis);
         LoadSetupNetworkFromModel(run().network(), ModelOf(run().network()));

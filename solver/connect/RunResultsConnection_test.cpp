@@ -91,7 +91,7 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     model.Files().TransientControl.TotalSteps = 3;
     model.Files().TransientControl.TimeStepSeconds = 2.0f;
     testsupport::ModelOfItsOwn beside;
-    const ModelResultsSource source{beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties)};
+    const ModelResultsSource source{beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties)};
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
         files.AnalysisType = analysis;

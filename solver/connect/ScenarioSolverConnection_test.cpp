@@ -209,7 +209,7 @@ TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
     FilesModelModuleState files;
     RunState served;
     testsupport::ModelOfItsOwn beside;
-    served.network().Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
+    served.network().Source = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
     ScenarioSolverConnection connection{[&served] { return ConnectionRunOf(served); }};
     ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     files.OutputControl.OutputExists = -1;

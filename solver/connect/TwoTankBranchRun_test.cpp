@@ -60,8 +60,8 @@ TEST_P(TwoTankBranch, EndsWithTheIsothermalFlowsOfEachPipe) {
     const Leg legs[] = {{1, 3, 3.0 / 12.0, 1500.0}, {3, 2, 3.0 / 12.0, 1000.0}, {1, 2, 4.0 / 12.0, 2500.0}};
     auto methane = std::make_shared<CFluid>();
     methane->ParseData(kMethaneRecord);
-    FluidsModelState().SystemProperties.Fluids = {nullptr, methane};
-    FluidsModelState().SystemProperties.EnthalpyModel = GetParam().enthalpyModel;
+    model.SystemProperties().Fluids = {nullptr, methane};
+    model.SystemProperties().EnthalpyModel = GetParam().enthalpyModel;
     airTank(1, static_cast<float>(kTop)).Fluidname = "Methane";
     airTank(2, static_cast<float>(bottom)).Fluidname = "Methane";
     add(1, 3);

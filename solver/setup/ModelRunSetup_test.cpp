@@ -168,8 +168,8 @@ TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
     junctionData();
     EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->FlowJct, -3.0);
     // Among several fluids an inflow without one is refused, naming the branch; an outflow is still taken out.
-    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
-    FluidsModelState().SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>(), std::make_shared<CFluid>()};
+    const SystemPropertiesRecord saved = model.SystemProperties();
+    model.SystemProperties().Fluids = {nullptr, std::make_shared<CFluid>(), std::make_shared<CFluid>()};
     junctionData();
     EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->FlowJct, -3.0);
     as<CJctBranch>(jct).BoundaryFlowValue = 3.0f;
@@ -181,7 +181,7 @@ TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
                   std::string::npos)
             << e.what();
     }
-    FluidsModelState().SystemProperties = saved;
+    model.SystemProperties() = saved;
 }
 
 TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
@@ -711,9 +711,9 @@ TEST_F(ModelRunSetupTest, FreshRunClearsTheExtendedTimeMessageList) {
 
 // A loss curve given as a raw data set reaches the loss routines as that set, in solver units.
 TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
-    std::unique_ptr<CRawDataManager> saved = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    std::unique_ptr<CRawDataManager> saved = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = model.RawData()->CreateRawDataSet("RDS1");
     ASSERT_GT(index, 0);
     CJctValve& valve = as<CJctValve>(between(8));
     valve.LossType = ValveLossModel::ResistanceCurve;
@@ -726,27 +726,27 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
         model.JunctionList().Junctions[2]->RawDataFileName = c.name;
         junctionData();
         EXPECT_EQ(losses().jct(2).RawDataFileName, c.name);
-        EXPECT_EQ(losses().jct(2).RawData, c.found ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr) << c.name;
+        EXPECT_EQ(losses().jct(2).RawData, c.found ? model.RawData()->RawDataSet(index) : nullptr) << c.name;
     }
     // A curve given by its constants names no set.
     valve.CurveFitType = 1;
     model.JunctionList().Junctions[2]->RawDataFileName = "RDS1";
     junctionData();
     EXPECT_EQ(losses().jct(2).RawData, nullptr);
-    FoundationModelState().RawDataManager = std::move(saved);
+    model.FoundationPiece().RawDataManager = std::move(saved);
 }
 
 // The set a loss curve names is the run's model's, though the model in use has a set of that name too.
 TEST_F(ModelRunSetupTest, RawDataLossCurveIsTheRunsModelsSet) {
-    std::unique_ptr<CRawDataManager> saved = std::move(FoundationModelState().RawDataManager);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t inUse = FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    std::unique_ptr<CRawDataManager> saved = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t inUse = model.RawData()->CreateRawDataSet("RDS1");
     FoundationModelModuleState own;
     own.RawDataManager = std::make_unique<CRawDataManager>();
     own.RawDataManager->CreateRawDataSet("Other");
     const int32_t ownIndex = own.RawDataManager->CreateRawDataSet("RDS1");
     const Model withOwnData(model.PipeList(), model.JunctionList(), model.Files(), model.SystemProperties(),
-                            model.Document(), PipesModelState(), own, model.ModelUnits());
+                            model.Document(), model.PipeGroups(), own, model.ModelUnits());
     network_.Source = withOwnData;
     CJctCommon& jct = between(8);
     CJctValve& valve = as<CJctValve>(jct);
@@ -758,8 +758,8 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsTheRunsModelsSet) {
     SetupJunctionSolverData(run, true, false, true);
     ASSERT_NE(losses().jct(2).RawData, nullptr);
     EXPECT_EQ(losses().jct(2).RawData, own.RawDataManager->RawDataSet(ownIndex));
-    EXPECT_NE(losses().jct(2).RawData, FoundationModelState().RawDataManager->RawDataSet(inUse));
-    FoundationModelState().RawDataManager = std::move(saved);
+    EXPECT_NE(losses().jct(2).RawData, model.RawData()->RawDataSet(inUse));
+    model.FoundationPiece().RawDataManager = std::move(saved);
 }
 
 // A loss area taken from a pipe is refreshed with the loss factors alone; one the user gives is not.
@@ -873,19 +873,19 @@ TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
 
 TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDensity) {
     CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
-    Units::UnitsModelState().StandardDensity = 0.0765f;
+    model.ModelUnits().StandardDensity = 0.0765f;
     c.ControlValue = 10.0f;
     c.ControlUnits = "scfs";
     c.ControlType(CompressorControl::MassFlow);
     EXPECT_NEAR(c.CompressorControlFlow(), 0.765, 1e-5);
-    Units::UnitsModelState().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
+    model.ModelUnits().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
     ASSERT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
     EXPECT_NEAR(model.JunctionList().Junctions[2]->FlowJct, 0.8, 1e-5);
 }
 
 TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
-    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord saved = model.SystemProperties();
     auto mixture = [](std::vector<std::pair<std::string, int16_t>> parts) {
         auto fluid = std::make_shared<CFluid>();
         fluid->FluidType = 2;
@@ -899,8 +899,8 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
         }
         return fluid;
     };
-    FluidsModelState().SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
-    FluidsModelState().SystemProperties.NumberOfFluids = 2;
+    model.SystemProperties().Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
+    model.SystemProperties().NumberOfFluids = 2;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(run, 0, true);
@@ -911,16 +911,16 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3}));
     // The program's own fluid data need no species.
-    FluidsModelState().SystemProperties.Fluids[1]->FluidType = 1;
+    model.SystemProperties().Fluids[1]->FluidType = 1;
     SetupInitialSolverData(run, 0, true);
     EXPECT_EQ(run.handOver.NumSpecies(), 0);
-    FluidsModelState().SystemProperties = saved;
+    model.SystemProperties() = saved;
 }
 
 // A mixture of the library brings no molecular weight of its own: the run's components are its species, with
 // the library's molecular weights (methane 16.043, ethane 30.069 g/mol, NIST Chemistry WebBook).
 TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysMolecularWeights) {
-    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord saved = model.SystemProperties();
     auto gasMix = std::make_shared<CFluid>();
     gasMix->FluidType = 2;
     gasMix->Fluidname = "Pipeline Gas";
@@ -932,9 +932,9 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysM
         c->MixtureFraction = fraction;
         gasMix->SetCPMixture(gasMix->CPNumFluidsInMixture(), c);
     }
-    FluidsModelState().SystemProperties.Fluids = {nullptr, gasMix};
-    FluidsModelState().SystemProperties.NumberOfFluids = 1;
-    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    model.SystemProperties().Fluids = {nullptr, gasMix};
+    model.SystemProperties().NumberOfFluids = 1;
+    model.SystemProperties().FluidDatabaseSource = FluidSource::ChemicalLibrary;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(run, 0, true);
@@ -945,18 +945,18 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysM
     for (const FluidComponentData& c : setup.Components) weights[c.Name] = c.MolWeight;
     EXPECT_NEAR(weights["Methane"], 16.043, 0.01);
     EXPECT_NEAR(weights["Ethane"], 30.069, 0.01);
-    FluidsModelState().SystemProperties = saved;
+    model.SystemProperties() = saved;
 }
 
 // Species the library cannot load stop the set-up with the library's own message.
 TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
-    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord saved = model.SystemProperties();
     auto methane = std::make_shared<CFluid>();
     methane->FluidType = 2;
     methane->Fluidname = "Methane";
     methane->CPFluid_IR = 1;
-    FluidsModelState().SystemProperties.Fluids = {nullptr, methane};
-    FluidsModelState().SystemProperties.NumberOfFluids = 1;
+    model.SystemProperties().Fluids = {nullptr, methane};
+    model.SystemProperties().NumberOfFluids = 1;
     between(6);
     FolderAt missing{kChemLibData + "/no such folder"};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&missing};
@@ -972,11 +972,11 @@ TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
     EXPECT_EQ(run.handOver.ChemLibLoadError, "");
     RunSetupState loaded;
     EXPECT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, loaded), 0) << loaded.Message;
-    FluidsModelState().SystemProperties = saved;
+    model.SystemProperties() = saved;
 }
 
 TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFluid) {
-    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord saved = model.SystemProperties();
     auto gasMix = std::make_shared<CFluid>();
     gasMix->FluidType = 2;
     gasMix->Fluidname = "Gas mix";
@@ -992,9 +992,9 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     ethane->FluidType = 2;
     ethane->Fluidname = "Ethane";
     ethane->CPFluid_IR = 2;
-    FluidsModelState().SystemProperties.Fluids = {nullptr, gasMix, ethane};
-    FluidsModelState().SystemProperties.NumberOfFluids = 2;
-    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    model.SystemProperties().Fluids = {nullptr, gasMix, ethane};
+    model.SystemProperties().NumberOfFluids = 2;
+    model.SystemProperties().FluidDatabaseSource = FluidSource::ChemicalLibrary;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
 
@@ -1032,11 +1032,11 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     tank.Fluidname = "None";
     RunSetupState unnamed;
     EXPECT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, unnamed), 0) << unnamed.Message;
-    FluidsModelState().SystemProperties = saved;
+    model.SystemProperties() = saved;
 }
 
 TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
-    const SystemPropertiesRecord saved = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord saved = model.SystemProperties();
     auto air = std::make_shared<CFluid>();
     air->FluidType = 1;
     air->Fluidname = "Air";
@@ -1044,14 +1044,14 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     auto other = std::make_shared<CFluid>();
     other->Fluidname = "Other";
     other->MolecularWeight = 16.04f;
-    FluidsModelState().SystemProperties.Fluids = {nullptr, air, other};
-    FluidsModelState().SystemProperties.NumberOfFluids = 2;
-    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
-    FluidsModelState().SystemProperties.STPPressure = 1.0f;
-    FluidsModelState().SystemProperties.STPPressureUnits = "atm";
-    FluidsModelState().SystemProperties.STPTemperature = 15.0f;
-    FluidsModelState().SystemProperties.STPTemperatureUnits = "deg. C";
-    FluidsModelState().SystemProperties.Gravity = 0.5f;
+    model.SystemProperties().Fluids = {nullptr, air, other};
+    model.SystemProperties().NumberOfFluids = 2;
+    model.SystemProperties().FluidDatabaseSource = FluidSource::FluidDatabase;
+    model.SystemProperties().STPPressure = 1.0f;
+    model.SystemProperties().STPPressureUnits = "atm";
+    model.SystemProperties().STPTemperature = 15.0f;
+    model.SystemProperties().STPTemperatureUnits = "deg. C";
+    model.SystemProperties().Gravity = 0.5f;
     control.Method = 6;
     control.NumInternalSectionsSimplied = 3;
 
@@ -1063,7 +1063,7 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     ASSERT_EQ(in.Components.size(), 1u);  // a single-fluid system
     EXPECT_EQ(in.Components[0].Name, "Air");
     EXPECT_NEAR(in.Components[0].GasConstant, 1.9858532979618 / 28.97, 1e-7);
-    FluidsModelState().SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
+    model.SystemProperties().FluidDatabaseSource = FluidSource::SteamTables;
     in = RunSetupInputFromSystem(run, control);
     ASSERT_EQ(in.Components.size(), 1u);
     EXPECT_DOUBLE_EQ(in.Components[0].MolWeight, 18.016);
@@ -1073,8 +1073,8 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
 
     SetGravitationalConstant(run);
     EXPECT_NEAR(run.constants.GravConstantSolver, 16.08702, 1e-5);
-    EXPECT_NEAR(run.constants.AtmPressureSolver, FluidsModelState().SystemProperties.AtmosphericPressureSolver, 1e-9);
-    FluidsModelState().SystemProperties = saved;
+    EXPECT_NEAR(run.constants.AtmPressureSolver, model.SystemProperties().AtmosphericPressureSolver, 1e-9);
+    model.SystemProperties() = saved;
     SetGravitationalConstant(run);
 }
 

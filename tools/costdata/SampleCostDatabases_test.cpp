@@ -71,7 +71,7 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     InitCostSettings(model.Files().CostSettings);
     model.Files().CostSettings.SystemLife = 20;
     model.Files().CostSettings.SystemLifeUnits = "years";
-    PipesModelState().UniquePipeManager.Clear();
+    model.UniquePipes().Clear();
     model.PipeList().Pipes.assign(2, CPipe());
     model.PipeList().NumPipes = 1;
     CPipe& pipe = model.PipeList().Pipes[1];
@@ -82,8 +82,8 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     pipe.OptimizeFlag = 3;
     pipe.LengthUnits("feet");
     pipe.AddLengthSegment(100, 0);
-    pipe.UniquePipeIndex = PipesModelState().UniquePipeManager.AddPipe(model.PipeList(), "Steel", "4 inch", "40", 1, 1);
-    CUniquePipe& unique = *PipesModelState().UniquePipeManager.UniquePipe(pipe.UniquePipeIndex);
+    pipe.UniquePipeIndex = model.UniquePipes().AddPipe(model.PipeList(), "Steel", "4 inch", "40", 1, 1);
+    CUniquePipe& unique = *model.UniquePipes().UniquePipe(pipe.UniquePipeIndex);
     unique.LbmMassPerFt = 10.79f;
     const CCostGroup& group = *CostState().PipeMaterialCostMgr.CostGroup(CostState().PipeMaterialCostMgr.FindCostGroupIndex("Steel, 4 inch, 40"));
     for (int16_t i = 1; i <= group.NumberOfCostItems(); ++i) unique.AddCost(group.CostItem(i), false);
@@ -92,7 +92,7 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     EXPECT_NEAR(CalcModelCosts(model, {1}, false, true), 1079, 0.01);
     EXPECT_NEAR(CalcModelCosts(model, {2}, false, true), 2000, 0.01);
     EXPECT_NEAR(CalcModelCosts(model, {3}, false, true), 10 * 20 * 1.25, 0.05);
-    PipesModelState().UniquePipeManager.Clear();
+    model.UniquePipes().Clear();
     model.PipeList().Pipes.assign(1, CPipe());
     model.PipeList().NumPipes = 0;
     PipesState().PipeMaterials.assign(1, CPipeMaterial());

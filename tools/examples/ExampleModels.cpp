@@ -140,8 +140,8 @@ struct BuildSession::State {
         model.PipeList().NumPipes = 0;
         model.SystemProperties() = savedSystemProperties;
         model.Files().ScenarioManager = std::move(savedScenarios);
-        FoundationModelState().RawDataManager = std::move(savedRawData);
-        PipesModelState().ParameterPrefs = savedPreferences;
+        model.FoundationPiece().RawDataManager = std::move(savedRawData);
+        model.ParameterPrefs() = savedPreferences;
     }
 
     // The model in use when the session starts, which the junction layer builds into.
@@ -167,9 +167,9 @@ struct BuildSession::State {
     JctTypeFactory::Scoped controlValve{code(JctTypeCode::ControlValve), &MakeJctControlValve};
     JctTypeFactory::Scoped compressor{code(JctTypeCode::CompressorFan), &MakeJctCompressor};
     std::unique_ptr<CScenarioManager> savedScenarios = std::move(model.Files().ScenarioManager);
-    std::unique_ptr<CRawDataManager> savedRawData = std::move(FoundationModelState().RawDataManager);
+    std::unique_ptr<CRawDataManager> savedRawData = std::move(model.FoundationPiece().RawDataManager);
     SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(model.SystemProperties());
-    ParameterPreferences savedPreferences = PipesModelState().ParameterPrefs;
+    ParameterPreferences savedPreferences = model.ParameterPrefs();
 };
 
 BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_unique<State>(databaseFile)) {
@@ -177,7 +177,7 @@ BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_u
     Units::BuildUnitFamilies();
     // A pipe takes its cost multipliers' unit and its service time's unit from these preferences: without them its
     // multipliers of 1 are written with no unit, which a reader takes in the preferred percent, 1 % of the price.
-    ParameterPreferences& preferences = PipesModelState().ParameterPrefs;
+    ParameterPreferences& preferences = state_->model.ParameterPrefs();
     for (const int family : {Units::PercentFractionalUnits, Units::TimeLongUnits})
         if (preferences.PreferredUnits[family].empty())
             preferences.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences.UnitSystem);

@@ -10,6 +10,8 @@
 #include "files/ModelFile.h"
 #include "files/Model.h"
 #include "files/WorkingModelObjects.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "fluids/FluidCatalogue.h"
@@ -26,6 +28,7 @@
 #include "solver/run/RunBatch.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "tools/examples/ModelBuilding.h"
 #include "model/junctions/JunctionsState.h"
 #include "fluids/FluidsState.h"
 #include "files/FilesState.h"
@@ -92,15 +95,15 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         example.build(session.model());
         const std::vector<std::string> jcts = objects.JunctionRecords(session.model());
         const std::vector<std::string> pipes = objects.PipeRecords(session.model());
-        const std::string fluid = FluidsModelState().SystemProperties.Fluid(1)->BuildData();
-        const int16_t source = FluidsModelState().SystemProperties.FluidDatabaseSource;
+        const std::string fluid = model.SystemProperties().Fluid(1)->BuildData();
+        const int16_t source = model.SystemProperties().FluidDatabaseSource;
         const std::string path = (folder / example.file).string();
         ASSERT_TRUE(ExampleModels::WriteWorkingModel(path)) << example.file;
 
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         model.PipeList().Pipes.resize(1);
         model.PipeList().NumPipes = 0;
-        COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
+        COMPDATA::SetSystemPropertiesDefaults(model.SystemProperties());
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->ClearAllScenarios();
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
@@ -111,9 +114,9 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
 
         EXPECT_EQ(objects.JunctionRecords(model), jcts) << example.file;
         EXPECT_EQ(objects.PipeRecords(model), pipes) << example.file;
-        ASSERT_NE(FluidsModelState().SystemProperties.Fluid(1), nullptr);
-        EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->BuildData(), fluid) << example.file;
-        EXPECT_EQ(FluidsModelState().SystemProperties.FluidDatabaseSource, source) << example.file;
+        ASSERT_NE(model.SystemProperties().Fluid(1), nullptr);
+        EXPECT_EQ(model.SystemProperties().Fluid(1)->BuildData(), fluid) << example.file;
+        EXPECT_EQ(model.SystemProperties().FluidDatabaseSource, source) << example.file;
         EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
         // The model as read is one the run accepts: every object defined.
         EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList())) << example.file;
@@ -188,11 +191,30 @@ TEST_F(ExampleModelsTest, UndefinedObjectsAreThoseOfTheModelHanded) {
     EXPECT_EQ(model.PipeList().NumPipes, 10) << "the model in use keeps its pipes";
 }
 
+// A model reset for building starts again with raw data sets of its own, none; the model in use keeps its sets.
+TEST_F(ExampleModelsTest, AResetModelStartsWithNoRawDataOfItsOwn) {
+    std::unique_ptr<CRawDataManager> saved = std::move(model.FoundationPiece().RawDataManager);
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+    CRawDataManager* const open = model.RawData();
+    open->CreateRawDataSet("Open Curve");
+    testsupport::ModelOfItsOwn other;
+    other.model.RawData()->CreateRawDataSet("Old Curve");
+
+    ModelBuilding::ResetWorkingModel(other.model);
+    const bool openKept = model.RawData() == open;
+    const int openSets = openKept ? open->NumRawDataSets() : -1;
+    model.FoundationPiece().RawDataManager = std::move(saved);
+    ASSERT_NE(other.model.RawData(), nullptr);
+    EXPECT_EQ(other.model.RawData()->NumRawDataSets(), 0);
+    EXPECT_TRUE(openKept) << "the model in use's raw data was replaced";
+    EXPECT_EQ(openSets, 1);
+}
+
 TEST_F(ExampleModelsTest, GasNetworkHasItsLoopCompressorRegulatorAndDeliveries) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildGasNetwork(session.model());
-    EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->Fluidname, "Methane");
-    EXPECT_GT(FluidsModelState().SystemProperties.Fluid(1)->MolecularWeight, 16.0f);
+    EXPECT_EQ(model.SystemProperties().Fluid(1)->Fluidname, "Methane");
+    EXPECT_GT(model.SystemProperties().Fluid(1)->MolecularWeight, 16.0f);
     ASSERT_EQ(model.PipeList().NumPipes, 10);
     // A connected network of N junctions and N pipes holds exactly one independent loop.
     EXPECT_EQ(model.PipeList().NumPipes - model.JunctionList().NumJcts + 1, 1);
@@ -242,7 +264,7 @@ TEST_F(ExampleModelsTest, PipeSizesAreTheCatalogueSchedules) {
 TEST_F(ExampleModelsTest, SteamLineIsInsulatedSuperheatedSteam) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildSteamLine(session.model());
-    EXPECT_EQ(FluidsModelState().SystemProperties.FluidDatabaseSource, FluidSource::SteamTables);
+    EXPECT_EQ(model.SystemProperties().FluidDatabaseSource, FluidSource::SteamTables);
     EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::AssignedPressure)], 1);
     EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::Bend)], 2);
     EXPECT_EQ(model.JunctionList().NumJctsOfType[code(JctTypeCode::Valve)], 1);
@@ -282,10 +304,10 @@ TEST_F(ExampleModelsTest, ASessionPutsBackWhatItReplacedEvenWhenItsSetUpFails) {
     }
     EXPECT_EQ(model.Files().ScenarioManager.get(), before);
     EXPECT_EQ(Link<ScenarioWorkingObjects>::get(), nullptr);
-    EXPECT_EQ(PipesModelState().ParameterPrefs.PreferredUnits, ParameterPreferences{}.PreferredUnits);
+    EXPECT_EQ(model.ParameterPrefs().PreferredUnits, ParameterPreferences{}.PreferredUnits);
     EXPECT_EQ(model.PipeList().NumPipes, 0);
     EXPECT_EQ(model.JunctionList().NumJcts, 0);
-    EXPECT_EQ(FluidsModelState().SystemProperties.NumberOfFluids, 0);
+    EXPECT_EQ(model.SystemProperties().NumberOfFluids, 0);
     EXPECT_THROW(ExampleModels::BuildSession((folder / "absent.dat").string()), std::runtime_error);
     EXPECT_EQ(model.Files().ScenarioManager.get(), before);
     model.Files().ScenarioManager.reset();

@@ -57,28 +57,28 @@ CJctCommon& startAt(CJctCommon& jct, float pressureBarG) {
     return jct;
 }
 
-void makeTank(CJctCommon& jct, float pressureBarG) {
+void makeTank(const Model& model, CJctCommon& jct, float pressureBarG) {
     auto* tank = dynamic_cast<CJctTank*>(jct.SpecificJunctionType());
     if (!tank) throw std::runtime_error("Junction " + std::to_string(jct.Number()) + " has no tank object");
     tank->SurfacePressure = pressureBarG;
     tank->SurfacePressureUnits = "barG";
     tank->Temperature = 15.0f;
     tank->TemperatureUnits = "deg. C";
-    tank->Fluidname = FluidsModelState().SystemProperties.Fluid(1)->Fluidname;
+    tank->Fluidname = model.SystemProperties().Fluid(1)->Fluidname;
 }
 
-void makeDelivery(CJctCommon& jct, float kgPerHour) {
+void makeDelivery(const Model& model, CJctCommon& jct, float kgPerHour) {
     auto* flow = dynamic_cast<CJctFlowKnown*>(jct.SpecificJunctionType());
     if (!flow) throw std::runtime_error("Junction " + std::to_string(jct.Number()) + " has no assigned flow object");
     flow->PositionCode = FlowKnownPosition::Outflow;
     flow->FlowType = 1;
     flow->FlowValue = kgPerHour;
     flow->FlowUnits = "kg/hr";
-    flow->Fluidname = FluidsModelState().SystemProperties.Fluid(1)->Fluidname;
+    flow->Fluidname = model.SystemProperties().Fluid(1)->Fluidname;
 }
 
 // A branch that takes the flow out of the network, at ground temperature.
-void makeBranchDelivery(CJctCommon& jct, float kgPerHour) {
+void makeBranchDelivery(const Model& model, CJctCommon& jct, float kgPerHour) {
     auto* branch = dynamic_cast<CJctBranch*>(jct.SpecificJunctionType());
     if (!branch) throw std::runtime_error("Junction " + std::to_string(jct.Number()) + " has no branch object");
     branch->BoundaryFlowType = 1;
@@ -86,7 +86,7 @@ void makeBranchDelivery(CJctCommon& jct, float kgPerHour) {
     branch->BoundaryFlowUnits = "kg/hr";
     branch->BoundaryTemperature = 15.0f;
     branch->BoundaryTemperatureUnits = "deg. C";
-    branch->Fluidname = FluidsModelState().SystemProperties.Fluid(1)->Fluidname;
+    branch->Fluidname = model.SystemProperties().Fluid(1)->Fluidname;
 }
 
 CPipe& addPipe(const Model& model, int number, int fromNumber, int toNumber, const ModelBuilding::SteelPipe& catalog,
@@ -159,14 +159,14 @@ void setTableGas(const Model& model) {
     record.SonicAccuracy = 2;
 }
 
-void makeAssignedPressure(CJctCommon& jct, float barG) {
+void makeAssignedPressure(const Model& model, CJctCommon& jct, float barG) {
     auto* boundary = dynamic_cast<CJctPressureKnown*>(jct.SpecificJunctionType());
     if (!boundary) throw std::runtime_error("Junction " + std::to_string(jct.Number()) + " has no assigned pressure object");
     boundary->Pressure = barG;
     boundary->PressureUnits = "barG";
     boundary->Temperature = 10.0f;
     boundary->TemperatureUnits = "deg. C";
-    boundary->Fluidname = FluidsModelState().SystemProperties.Fluid(1)->Fluidname;
+    boundary->Fluidname = model.SystemProperties().Fluid(1)->Fluidname;
 }
 
 }  // namespace
@@ -200,9 +200,9 @@ void BuildTree(const Model& model, int junctions, bool labelled) {
             return ModelBuilding::AddJunction(model, type, static_cast<int16_t>(k), labelled ? "J" + std::to_string(k) : "",
                                               column, row, 0.0f);
         };
-        if (k == 1) makeTank(add(JctTypeCode::Tank), kSupplyBarG);
+        if (k == 1) makeTank(model, add(JctTypeCode::Tank), kSupplyBarG);
         else if (leaf)
-            makeDelivery(startAt(add(JctTypeCode::AssignedFlow), kSupplyBarG), kTotalDeliveryKgPerHour / static_cast<float>(leaves));
+            makeDelivery(model, startAt(add(JctTypeCode::AssignedFlow), kSupplyBarG), kTotalDeliveryKgPerHour / static_cast<float>(leaves));
         else startAt(add(JctTypeCode::Branch), kSupplyBarG);
     }
     for (int k = 2; k <= junctions; ++k) addPipe(model, k - 1, k / 2, k, catalog);
@@ -224,13 +224,13 @@ void BuildChain(const Model& model, int junctions) {
         const float c = 0.5f * static_cast<float>(column), r = 0.5f * static_cast<float>(row);
         const std::string name = "J" + std::to_string(k);
         if (k == 1) {
-            makeTank(ModelBuilding::AddJunction(model, JctTypeCode::Tank, 1, name, c, r, 0.0f), kSupplyBarG);
+            makeTank(model, ModelBuilding::AddJunction(model, JctTypeCode::Tank, 1, name, c, r, 0.0f), kSupplyBarG);
             continue;
         }
         CJctCommon& jct =
             startAt(ModelBuilding::AddJunction(model, JctTypeCode::Branch, static_cast<int16_t>(k), name, c, r, 0.0f), kSupplyBarG);
         if (k % kChainDeliveryEvery == 0)
-            makeBranchDelivery(jct, kChainDeliveryKgPerHour / static_cast<float>(deliveries));
+            makeBranchDelivery(model, jct, kChainDeliveryKgPerHour / static_cast<float>(deliveries));
     }
     for (int k = 1; k < junctions; ++k) makeIsothermal(addPipe(model, k, k, k + 1, catalog));
     makeIsothermal(addPipe(model, junctions, junctions, std::max(1, junctions - kChainRow), catalog));
@@ -266,12 +266,12 @@ void BuildLattice(const Model& model, int side, bool startingPressures) {
             const float along = static_cast<float>(row + column) / static_cast<float>(2 * (side - 1));
             const float fall = kSupplyBarG - along * (kSupplyBarG - kSecondTankBarG);
             if (isSupply(column, row)) {
-                makeTank(addJunction(model, JctTypeCode::Tank, number, c, r), fall);
+                makeTank(model, addJunction(model, JctTypeCode::Tank, number, c, r), fall);
                 continue;
             }
             CJctCommon& jct = addJunction(model, JctTypeCode::Branch, number, c, r);
             if (startingPressures) startAt(jct, fall);
-            if (isDelivery(column, row)) makeBranchDelivery(jct, kTotalDeliveryKgPerHour / static_cast<float>(deliveries));
+            if (isDelivery(column, row)) makeBranchDelivery(model, jct, kTotalDeliveryKgPerHour / static_cast<float>(deliveries));
         }
     int pipe = 0;
     for (int row = 0; row < side; ++row)
@@ -319,11 +319,11 @@ void BuildDrawnLattice(const Model& model, int side, unsigned seed, bool flatSta
             const int number = numberAt(column, row);
             const auto c = static_cast<float>(column), r = static_cast<float>(row);
             if (const Supply* s = supplyAt(column, row)) {
-                makeAssignedPressure(addJunction(model, JctTypeCode::AssignedPressure, number, c, r), s->barG);
+                makeAssignedPressure(model, addJunction(model, JctTypeCode::AssignedPressure, number, c, r), s->barG);
                 // One more for each further pipe of the junction, on the cells between it and its neighbours.
                 const int pipes = (column > 0) + (column + 1 < side) + (row > 0) + (row + 1 < side);
                 for (int k = 1; k < pipes; ++k) {
-                    makeAssignedPressure(addJunction(model, JctTypeCode::AssignedPressure, ++extra, c + 0.25f * k, r + 0.25f), s->barG);
+                    makeAssignedPressure(model, addJunction(model, JctTypeCode::AssignedPressure, ++extra, c + 0.25f * k, r + 0.25f), s->barG);
                     extraAt[static_cast<size_t>(number - 1)].push_back(extra);
                 }
                 continue;
@@ -331,7 +331,7 @@ void BuildDrawnLattice(const Model& model, int side, unsigned seed, bool flatSta
             CJctCommon& jct = addJunction(model, JctTypeCode::Branch, number, c, r);
             if (flatStart) startAt(jct, 4.0f);
             if (const double w = weight[static_cast<size_t>(number - 1)]; w > 0.0)
-                makeBranchDelivery(jct, static_cast<float>(48600.0 * w / weights));
+                makeBranchDelivery(model, jct, static_cast<float>(48600.0 * w / weights));
         }
     // A supply's pipes take its junctions in turn.
     std::vector<size_t> taken(static_cast<size_t>(side * side), 0);

@@ -52,7 +52,7 @@ TEST_F(LargeModelsTest, TreeJoinsEachJunctionToItsParentInHeapOrder) {
         const std::string record = jct.BuildData(false);
         jct.InitialPressure = 0.0;
         jct.InitialPressureUnits = "None";
-        jct.ParseData(PipesModelState(), record, false, 0.0f);
+        jct.ParseData(model.PipeGroups(), record, false, 0.0f);
         EXPECT_DOUBLE_EQ(jct.InitialPressure, 20.0) << "J" << k;
         EXPECT_EQ(jct.InitialPressureUnits, "barG") << "J" << k;
     }
@@ -175,7 +175,7 @@ TEST_F(LargeModelsTest, DrawnLatticeHasInteriorSuppliesRandomPipesAndNoStartingP
         EXPECT_EQ(pipe.HeatTransferModel, 1) << "P" << p;
         lengths.push_back(pipe.LengthTotalFeet());
     }
-    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 7);
+    EXPECT_EQ(model.SystemProperties().StateModel, 7);
     EXPECT_TRUE(ExampleModels::UndefinedObjects(session.model()).empty());
     // The same seed draws the same lattice; another seed another one.
     LargeModels::BuildDrawnLattice(session.model(), side);

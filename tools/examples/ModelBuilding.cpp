@@ -37,7 +37,7 @@ void ResetWorkingModel(const Model& model) {
     files.AnalysisType = 1;
     ScenarioRecordDefaults::SetRunRecordDefaults(model);
     files.ScenarioManager = std::make_unique<CScenarioManager>(model);
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     files.ScenarioManager->ClearAllScenarios();
     files.ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     files.ScenarioManager->CurrentPathName("Base Scenario");

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PIPEMod.h"
@@ -41,8 +40,8 @@ protected:
         PIPEMod::FindPipeMaterialSizeType(material, size, type, m, s, t);
         return m == 0 ? nullptr : &PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
     }
-    // The pipe list addPipe fills: the stand-in of the model in use, as no document runs here.
-    PipeListModuleState& pipes = ModelPieceInUse<PipeListModuleState>::get();
+    // The pipe list addPipe fills.
+    PipeListModuleState& pipes = pipetest::pipesOfTheModelInUse();
 };
 
 struct PublishedRow {

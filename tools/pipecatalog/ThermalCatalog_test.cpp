@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PipeMaterialDatabase.h"
@@ -61,8 +60,8 @@ protected:
         PipesState().Insulations.assign(1, CInsulation{});
         PipesState().NumInsulations = 0;
     }
-    // The pipe list addPipe fills: the stand-in of the model in use, as no document runs here.
-    PipeListModuleState& pipes = ModelPieceInUse<PipeListModuleState>::get();
+    // The pipe list addPipe fills.
+    PipeListModuleState& pipes = pipetest::pipesOfTheModelInUse();
 };
 
 TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
