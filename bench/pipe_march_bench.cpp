@@ -19,7 +19,7 @@ using namespace SOLVMOD;
 
 enum Source { BuiltIn = 1, Library = 2, Steam = 4 };
 
-void setUp(const FlowRun& run, int source, int sections, int method) {
+void setUp(const FlowRun& run, ChemLib::MixtureModuleState& mixture, int source, int sections, int method) {
     run.flow = FlowSolverData{};
     // The pipe is built by hand beside the open model, which the flow routines read for what the run lacks.
     run.net.Source = OpenModel();
@@ -43,7 +43,10 @@ void setUp(const FlowRun& run, int source, int sections, int method) {
     }
     c.R = static_cast<float>(1.9858532979618 / c.MW);
     run.flow.FluidComponentData = {FluidComponent{}, c};
-    if (source == Library) ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
+    if (source == Library) {
+        run.net.Mixture = &mixture;
+        ChemLib::InitChemMixture(mixture, std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
+    }
     SetPipeCount(run, 1);
     SolverPipe& p = run.flow.Pipes[1];
     p.IDFeet = 0.5;
@@ -63,7 +66,8 @@ void BM_PipeMarch(benchmark::State& state) {
     const int sections = static_cast<int>(state.range(2));
     RunState own;
     const FlowRun run{own.network(), own.flow(), own.losses()};
-    setUp(run, source, sections, method);
+    ChemLib::MixtureModuleState mixture;
+    setUp(run, mixture, source, sections, method);
     const double P0 = 300, T0 = source == Steam ? 1100 : 560, flow = 8.0;
     PointState in0;
     in0.P0 = P0;
@@ -90,7 +94,7 @@ void BM_PipeMarch(benchmark::State& state) {
     state.counters["property_calls"] = marches > 0 ? static_cast<double>(calls) / static_cast<double>(marches) : 0.0;
     state.counters["time_per_section"] =
         benchmark::Counter(static_cast<double>(marched), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    if (source == Library) ChemLib::ResetChemLib();
+    if (source == Library) ChemLib::ResetChemLib(mixture);
 }
 
 void Arguments(benchmark::internal::Benchmark* b) {

@@ -2,6 +2,7 @@
 #include "document/DocumentRun.h"
 
 #include "files/Model.h"
+#include "fluids/chemlib/ChemLibState.h"
 #include "foundation/DocumentChanges.h"
 #include "foundation/ModelPieceInUse.h"
 #include "solver/results/ResultsState.h"
@@ -43,9 +44,11 @@ SOLVMOD::RunState& StartDocumentRun() {
     runs.started.reset();
     runs.started = std::make_unique<SOLVMOD::RunState>();
     // The document's run is of the document's model, before any Run command sets it up: a scenario loaded, the
-    // model status shown or a system curve drawn read the model through it; its output fills that model's lists.
+    // model status shown or a system curve drawn read the model through it; its output fills that model's lists, and
+    // its property requests read that model's mixture.
     runs.started->network().Source = OpenModel();
     runs.started->network().ScenarioOutputs = &ModelPieceInUse<ResultsModelModuleState>::get();
+    runs.started->network().Mixture = &ModelPieceInUse<ChemLib::MixtureModuleState>::get();
     return *runs.started;
 }
 

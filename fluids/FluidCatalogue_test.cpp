@@ -49,37 +49,39 @@ TEST(FluidCatalogue, NodeKeys) {
 
 class FluidQuestions : public ::testing::Test {
 protected:
-    FluidQuestions() { COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties); }
-    ~FluidQuestions() override { COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties); }
+    FluidQuestions() { COMPDATA::SetSystemPropertiesDefaults(system_); }
 
-    static std::shared_ptr<CFluid> addFluid(const std::string& name, int16_t mixtureNumber) {
+    // The system properties of a model of the test's own, which the questions are asked of.
+    SystemPropertiesRecord system_;
+
+    std::shared_ptr<CFluid> addFluid(const std::string& name, int16_t mixtureNumber) {
         auto fluid = std::make_shared<CFluid>();
         fluid->FluidType = 2;
         fluid->Fluidname = name;
         fluid->FluidNameAlias = name + " alias";
         fluid->CPMixtureNumber = mixtureNumber;
-        if (FluidsModelState().SystemProperties.NumberOfFluids == 0)
-            FluidsModelState().SystemProperties.Fluids = {nullptr};
-        FluidsModelState().SystemProperties.Fluids.push_back(fluid);
-        FluidsModelState().SystemProperties.NumberOfFluids = static_cast<int16_t>(FluidsModelState().SystemProperties.Fluids.size() - 1);
+        if (system_.NumberOfFluids == 0)
+            system_.Fluids = {nullptr};
+        system_.Fluids.push_back(fluid);
+        system_.NumberOfFluids = static_cast<int16_t>(system_.Fluids.size() - 1);
         return fluid;
     }
 };
 
 TEST_F(FluidQuestions, CompletenessFollowsNameUnitsAndGravity) {
-    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
-    FluidsModelState().SystemProperties.Fluids[1]->Fluidname = "Air";
-    EXPECT_TRUE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
-    FluidsModelState().SystemProperties.Gravity = 0;
-    EXPECT_TRUE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
-    FluidsModelState().SystemProperties.Gravity = -1;
-    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
-    FluidsModelState().SystemProperties.Gravity = 1;
-    for (std::string* units : {&FluidsModelState().SystemProperties.AtmosphericPressureUnits, &FluidsModelState().SystemProperties.STPPressureUnits,
-                               &FluidsModelState().SystemProperties.STPTemperatureUnits}) {
+    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(system_));
+    system_.Fluids[1]->Fluidname = "Air";
+    EXPECT_TRUE(FLUID::IsSystemPropertiesComplete(system_));
+    system_.Gravity = 0;
+    EXPECT_TRUE(FLUID::IsSystemPropertiesComplete(system_));
+    system_.Gravity = -1;
+    EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(system_));
+    system_.Gravity = 1;
+    for (std::string* units : {&system_.AtmosphericPressureUnits, &system_.STPPressureUnits,
+                               &system_.STPTemperatureUnits}) {
         const std::string kept = *units;
         *units = "NA";
-        EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(FluidsModelState().SystemProperties));
+        EXPECT_FALSE(FLUID::IsSystemPropertiesComplete(system_));
         *units = kept;
     }
 }
@@ -91,13 +93,13 @@ TEST_F(FluidQuestions, MixtureQuestionAndAliases) {
     mixture->CPMixture(1)->FluidNameAlias = "Ethane in mix";
     addFluid("ETHANE", 0);
     addFluid("PROPANE", 0);
-    EXPECT_FALSE(FLUID::HasChemMixture(FluidsModelState().SystemProperties));  // the source is still the fluid database
-    FluidsModelState().SystemProperties.FluidDatabaseSource = 2;
-    EXPECT_TRUE(FLUID::HasChemMixture(FluidsModelState().SystemProperties));
-    EXPECT_EQ(FLUID::GetFluidAlias(FluidsModelState().SystemProperties, "ETHANE"), "Ethane in mix");
-    EXPECT_EQ(FLUID::GetFluidAlias(FluidsModelState().SystemProperties, "PROPANE"), "PROPANE alias");
-    EXPECT_EQ(FLUID::GetFluidAlias(FluidsModelState().SystemProperties, "propane"), "propane");
-    EXPECT_EQ(FLUID::GetFluidAlias(FluidsModelState().SystemProperties, "Mix 1"), "Mix 1");
+    EXPECT_FALSE(FLUID::HasChemMixture(system_));  // the source is still the fluid database
+    system_.FluidDatabaseSource = 2;
+    EXPECT_TRUE(FLUID::HasChemMixture(system_));
+    EXPECT_EQ(FLUID::GetFluidAlias(system_, "ETHANE"), "Ethane in mix");
+    EXPECT_EQ(FLUID::GetFluidAlias(system_, "PROPANE"), "PROPANE alias");
+    EXPECT_EQ(FLUID::GetFluidAlias(system_, "propane"), "propane");
+    EXPECT_EQ(FLUID::GetFluidAlias(system_, "Mix 1"), "Mix 1");
 }
 
 }  // namespace

@@ -17,11 +17,10 @@ namespace {
 
 class SystemPropertiesTest : public UnitsTest {
 protected:
-    SystemPropertiesTest() {
-        COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
-    }
-    ~SystemPropertiesTest() override { COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties); }
-    Link<ReferenceConditions>::Scoped systemConditions_{&FluidsModelState().SystemProperties};
+    SystemPropertiesTest() { COMPDATA::SetSystemPropertiesDefaults(system_); }
+    // The system properties of a model of the test's own; the gauge conversions read them through the link.
+    SystemPropertiesRecord system_;
+    Link<ReferenceConditions>::Scoped systemConditions_{&system_};
 
     // Loads key lines as the scenario reader does and reads them into the record.
     static void readLines(const std::string& lines, SystemPropertiesRecord& record) {
@@ -58,20 +57,20 @@ TEST_F(SystemPropertiesTest, DefaultsOfANewScenario) {
 }
 
 TEST_F(SystemPropertiesTest, AssignmentSharesFluidsDeepCopySharesNothing) {
-    FluidsModelState().SystemProperties.Fluid(1)->Fluidname = "Air";
-    SystemPropertiesRecord scenario = FluidsModelState().SystemProperties;
-    EXPECT_EQ(scenario.Fluid(1), FluidsModelState().SystemProperties.Fluid(1));
-    EXPECT_EQ(scenario.SystemViscosityModel, FluidsModelState().SystemProperties.SystemViscosityModel);
+    system_.Fluid(1)->Fluidname = "Air";
+    SystemPropertiesRecord scenario = system_;
+    EXPECT_EQ(scenario.Fluid(1), system_.Fluid(1));
+    EXPECT_EQ(scenario.SystemViscosityModel, system_.SystemViscosityModel);
 
-    SystemPropertiesRecord backup = SystemPropertiesData::DeepCopy(FluidsModelState().SystemProperties);
-    EXPECT_NE(backup.Fluid(1), FluidsModelState().SystemProperties.Fluid(1));
-    EXPECT_NE(backup.SystemViscosityModel, FluidsModelState().SystemProperties.SystemViscosityModel);
-    EXPECT_EQ(backup.Fluid(1)->BuildData(), FluidsModelState().SystemProperties.Fluid(1)->BuildData());
+    SystemPropertiesRecord backup = SystemPropertiesData::DeepCopy(system_);
+    EXPECT_NE(backup.Fluid(1), system_.Fluid(1));
+    EXPECT_NE(backup.SystemViscosityModel, system_.SystemViscosityModel);
+    EXPECT_EQ(backup.Fluid(1)->BuildData(), system_.Fluid(1)->BuildData());
 
     // Changing the fluids replaces the element: the scenario's record keeps its fluid.
     auto replacement = std::make_shared<CFluid>();
     replacement->Fluidname = "Methane";
-    FluidsModelState().SystemProperties.Fluids[1] = replacement;
+    system_.Fluids[1] = replacement;
     EXPECT_EQ(scenario.Fluid(1)->Fluidname, "Air");
 }
 
@@ -222,11 +221,11 @@ TEST_F(SystemPropertiesTest, OlderFluidModelsMoveIntoTheRecord) {
 }
 
 TEST_F(SystemPropertiesTest, GaugeConversionsReadTheRegisteredRecord) {
-    Link<ReferenceConditions>::Scoped link(&FluidsModelState().SystemProperties);
-    FluidsModelState().SystemProperties.AtmosphericPressureSolver = 12;
+    Link<ReferenceConditions>::Scoped link(&system_);
+    system_.AtmosphericPressureSolver = 12;
     EXPECT_FLOAT_EQ(Units::ConvertPressure(10, "psig", "psia"), 22.0f);
-    SystemPropertiesData::ResetForNewModel(FluidsModelState().SystemProperties);
-    EXPECT_EQ(FluidsModelState().SystemProperties.FluidDensityUnits, "None");
+    SystemPropertiesData::ResetForNewModel(system_);
+    EXPECT_EQ(system_.FluidDensityUnits, "None");
 }
 
 }  // namespace

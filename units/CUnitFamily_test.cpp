@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "units/UnitsTestFixture.h"
 #include "units/UnitsState.h"
 
@@ -195,28 +196,33 @@ TEST(CUnitFamily, UnitTypeSetReplacesOnlyValidPositions) {
     EXPECT_EQ(namesOf(family), std::vector<std::string>{"z"});
 }
 
-class CUnitFamilyWithCatalogue : public UnitsTest {};
+// The families of a model of the test's own, built from the catalogue.
+class CUnitFamilyWithCatalogue : public UnitsTest {
+protected:
+    CUnitFamilyWithCatalogue() { Units::BuildUnitFamilies(units_); }
+    Units::UnitsModelModuleState units_;
+};
 
 TEST_F(CUnitFamilyWithCatalogue, CatalogueOrderDoesNotDependOnTheOrderOfAdding) {
-    EXPECT_EQ(namesOf(Units::UnitsModelState().UnitFamilies[3]).at(0), "cm/hr");
-    EXPECT_EQ(namesOf(Units::UnitsModelState().UnitFamilies[3]).at(1), "cm/min");
-    EXPECT_EQ(namesOf(Units::UnitsModelState().UnitFamilies[3]).at(2), "cm/sec");
-    EXPECT_EQ(namesOf(Units::UnitsModelState().UnitFamilies[3]).at(3), "feet/day");
+    EXPECT_EQ(namesOf(units_.UnitFamilies[3]).at(0), "cm/hr");
+    EXPECT_EQ(namesOf(units_.UnitFamilies[3]).at(1), "cm/min");
+    EXPECT_EQ(namesOf(units_.UnitFamilies[3]).at(2), "cm/sec");
+    EXPECT_EQ(namesOf(units_.UnitFamilies[3]).at(3), "feet/day");
 
     CUnitFamily reversed;
-    const std::vector<std::string> names = namesOf(Units::UnitsModelState().UnitFamilies[3]);
+    const std::vector<std::string> names = namesOf(units_.UnitFamilies[3]);
     for (auto it = names.rbegin(); it != names.rend(); ++it) reversed.AddUnitType(*it, 0, 1, "", 0);
     EXPECT_EQ(namesOf(reversed), names);
 }
 
 TEST_F(CUnitFamilyWithCatalogue, PercentFamilyListsDecimalFirstAndDefaultsToPercent) {
-    EXPECT_EQ(Units::UnitsModelState().UnitFamilies[22].UnitType(1)->Name, "Decimal");
-    EXPECT_EQ(Units::UnitsModelState().UnitFamilies[22].UnitType(2)->Name, "Percent");
-    EXPECT_EQ(Units::UnitsModelState().UnitFamilies[22].DefaultUnits(0), "Percent");
+    EXPECT_EQ(units_.UnitFamilies[22].UnitType(1)->Name, "Decimal");
+    EXPECT_EQ(units_.UnitFamilies[22].UnitType(2)->Name, "Percent");
+    EXPECT_EQ(units_.UnitFamilies[22].DefaultUnits(0), "Percent");
 }
 
 TEST_F(CUnitFamilyWithCatalogue, RemoveCustomUnitsRestoresDefaultsAndMendsThePreferredUnit) {
-    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[20];
+    CUnitFamily& money = units_.UnitFamilies[20];
     money.AddUnitType("Euro", 0, 1, "European currency", 1);
     money.AddUnitType("Yen", 0, 1, "", 1);
     ASSERT_EQ(money.DefaultUnitIndex, (std::array<int16_t, 3>{2, 2, 2}));
@@ -229,7 +235,7 @@ TEST_F(CUnitFamilyWithCatalogue, RemoveCustomUnitsRestoresDefaultsAndMendsThePre
 }
 
 TEST_F(CUnitFamilyWithCatalogue, RemoveCustomUnitsWithoutCustomUnitsChangesNothing) {
-    CUnitFamily& length = Units::UnitsModelState().UnitFamilies[0];
+    CUnitFamily& length = units_.UnitFamilies[0];
     length.DefaultUnitIndex = {0, 0, 0};
     preferences.PreferredUnits[0] = "no such unit";
     length.RemoveCustomUnits();
@@ -241,13 +247,13 @@ TEST_F(CUnitFamilyWithCatalogue, RemoveCustomUnitsWithoutCustomUnitsChangesNothi
 TEST_F(CUnitFamilyWithCatalogue, RemoveCustomUnitsKeepsAPreferredBuiltInUnit) {
     preferences.UnitSystem = 2;
     preferences.PreferredUnits[20] = "U.S. Dollars";
-    Units::UnitsModelState().UnitFamilies[20].AddUnitType("Euro", 0, 1, "", 1);
-    Units::UnitsModelState().UnitFamilies[20].RemoveCustomUnits();
+    units_.UnitFamilies[20].AddUnitType("Euro", 0, 1, "", 1);
+    units_.UnitFamilies[20].RemoveCustomUnits();
     EXPECT_EQ(preferences.PreferredUnits[20], "U.S. Dollars");
 }
 
 TEST_F(CUnitFamilyWithCatalogue, CopyMeFromCopiesUnitsFieldsAndDefaults) {
-    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[20];
+    CUnitFamily& money = units_.UnitFamilies[20];
     money.AddUnitType("Euro", 0, 2, "European currency", 1);
     CUnitType& euro = *money.UnitType(money.NewUnitTypeIndex());
     euro.ConvertMultiply = 1.1f;

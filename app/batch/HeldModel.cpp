@@ -86,6 +86,8 @@ HeldModel::HeldModel(std::string path)
     run_.network().Source = model();
     // Its output builds fill its own scenario output lists, whichever model is open beside it.
     run_.network().ScenarioOutputs = &pieces_->Results;
+    // Its set-up loads its own mixture, which its solve and output read.
+    run_.network().Mixture = &pieces_->Mixture;
 }
 
 HeldModel::~HeldModel() = default;

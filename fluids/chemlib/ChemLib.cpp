@@ -170,18 +170,6 @@ void setLimits(const ModuleState& st, const Component& c) {
 
 }  // namespace
 
-void InitChemMixture(const std::string& dataFolder, const std::vector<int16_t>& componentNumbers, int16_t n) {
-    InitChemMixture(mixtureState(), dataFolder, componentNumbers, n);
-}
-
-double GetChemProperty(int16_t selector, double& P, double& T, int32_t saturationSwitch, int16_t& status) {
-    return GetChemProperty(mixtureState(), selector, P, T, saturationSwitch, status);
-}
-
-double GetChemComponentValue(int16_t selector, int16_t componentIndex) {
-    return GetChemComponentValue(mixtureState(), selector, componentIndex);
-}
-
 const std::string& LastLoadError() {
     return moduleState().lastError;
 }
@@ -222,14 +210,10 @@ void InitChemMixture(MixtureModuleState& mixture, const std::string& dataFolder,
     mixture.currentUsable = allLoaded;
 }
 
-void UpdateMixtureFromConcentrations(int16_t n, int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch) {
+void UpdateMixtureFromConcentrations(MixtureModuleState& mixture, int16_t n, int16_t objectIndex, int16_t objectKind,
+                                     int16_t trackingSwitch) {
     if (ObjectConcentrations* objects = Link<ObjectConcentrations>::get())
-        UpdateMixtureFromConcentrations(mixtureState(), *objects, n, objectIndex, objectKind, trackingSwitch);
-}
-
-void UpdateMixtureFromConcentrations(ObjectConcentrations& objects, int16_t n, int16_t objectIndex,
-                                     int16_t objectKind, int16_t trackingSwitch) {
-    UpdateMixtureFromConcentrations(mixtureState(), objects, n, objectIndex, objectKind, trackingSwitch);
+        UpdateMixtureFromConcentrations(mixture, *objects, n, objectIndex, objectKind, trackingSwitch);
 }
 
 void UpdateMixtureFromConcentrations(MixtureModuleState& st, ObjectConcentrations& objects, int16_t n,

@@ -34,23 +34,20 @@ public:
     virtual void ComputeStandardDensity(int16_t objectIndex, int16_t objectKind) = 0;
 };
 
-// Each operation works on the mixture it is handed, a model's own; the forms without one work on the mixture of the
-// model in use, for the callers (the run's set-up and the property requests of the solve and the output) that are
-// not handed their model's mixture yet.
+// Each operation works on the mixture it is handed, a model's own: a run hands its model's, which its network
+// carries, so two models' runs never answer with each other's mixture.
 
 // Loads the shared tables and the components of the set from the data folder; the last one stays current.
 void InitChemMixture(MixtureModuleState& mixture, const std::string& dataFolder,
                      const std::vector<int16_t>& componentNumbers, int16_t n);
-void InitChemMixture(const std::string& dataFolder, const std::vector<int16_t>& componentNumbers, int16_t n);
 
 // Rebuilds the mixture of a pipe (kind 2) or junction from its output concentrations when they changed, asking
 // the installed link about the objects.
-void UpdateMixtureFromConcentrations(int16_t n, int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch);
+void UpdateMixtureFromConcentrations(MixtureModuleState& mixture, int16_t n, int16_t objectIndex, int16_t objectKind,
+                                     int16_t trackingSwitch);
 // The same, asking the objects the caller hands (those of the run it works on).
 void UpdateMixtureFromConcentrations(MixtureModuleState& mixture, ObjectConcentrations& objects, int16_t n,
                                      int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch);
-void UpdateMixtureFromConcentrations(ObjectConcentrations& objects, int16_t n, int16_t objectIndex,
-                                     int16_t objectKind, int16_t trackingSwitch);
 
 // One property of the current component at P (psia) and T (deg. R), both limited in place; status out:
 // 0 in range, 1 to 4 the limit crossed (the value is still computed), 5 no usable current component (value 0).
@@ -58,11 +55,9 @@ void UpdateMixtureFromConcentrations(ObjectConcentrations& objects, int16_t n, i
 // of the transport tables' temperature range nearer to T.
 double GetChemProperty(MixtureModuleState& mixture, int16_t selector, double& P, double& T, int32_t saturationSwitch,
                        int16_t& status);
-double GetChemProperty(int16_t selector, double& P, double& T, int32_t saturationSwitch, int16_t& status);
 
 // Selector 9: molecular weight of component i of the set; any other selector 0.
 double GetChemComponentValue(const MixtureModuleState& mixture, int16_t selector, int16_t componentIndex);
-double GetChemComponentValue(int16_t selector, int16_t componentIndex);
 
 // The message of the last failed load ("Error reading " and the file), empty when none failed.
 const std::string& LastLoadError();

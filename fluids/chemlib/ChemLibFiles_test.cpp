@@ -29,12 +29,14 @@ void writeFile(const fs::path& file, const std::string& bytes) {
 // A copy of the data folder with extra components made from methane's records (component 1).
 class ChemLibFilesTest : public ::testing::Test {
 protected:
+    // The model's mixture the test loads and reads; the library's tables stay shared.
+    MixtureModuleState mixture_;
     void SetUp() override {
-        ResetChemLib();
+        ResetChemLib(mixture_);
         folder_ = temp_ / "data";
         fs::copy(kDataFolder, folder_);
     }
-    void TearDown() override { ResetChemLib(); }
+    void TearDown() override { ResetChemLib(mixture_); }
     testsupport::TempFolder temp_{"chemlib-files"};
     // Writes component n as a copy of methane with the given class code, Tmin and Tmax.
     void addComponent(int n, int16_t classCode, float tmin, float tmax) {
@@ -68,9 +70,9 @@ TEST_F(ChemLibFilesTest, StoredMixtureReadsItsPseudoCriticalSetsFromItsCp21Block
     std::string cp21;
     for (int r = 1; r <= 20; ++r) appendReal(cp21, static_cast<float>(r * 10));
     writeFile(folder_ / "CP21.DTR", cp21);
-    InitChemMixture(folder_.string(), {1001}, 1);
+    InitChemMixture(mixture_, folder_.string(), {1001}, 1);
     ASSERT_EQ(LastLoadError(), "");
-    const Component& c = mixtureState().current;
+    const Component& c = mixture_.current;
     EXPECT_EQ(c.viscosity.Tc, 50.0f);  // records 5 to 8
     EXPECT_EQ(c.viscosity.Zc, 80.0f);
     EXPECT_EQ(c.conductivity.Tc, 90.0f);  // records 9 to 12
@@ -79,16 +81,16 @@ TEST_F(ChemLibFilesTest, StoredMixtureReadsItsPseudoCriticalSetsFromItsCp21Block
 
 TEST_F(ChemLibFilesTest, StoredMixtureWithoutItsBlockIsReported) {
     addComponent(1001, 16, 90.69f, 190.56f);
-    InitChemMixture(folder_.string(), {1001}, 1);  // the shipped CP21.DTR is empty
+    InitChemMixture(mixture_, folder_.string(), {1001}, 1);  // the shipped CP21.DTR is empty
     EXPECT_NE(LastLoadError().find("CP21.DTR"), std::string::npos);
 }
 
 TEST_F(ChemLibFilesTest, TminAboveTcKeepsTheMinimumPressureAt100Pa) {
     addComponent(700, 1, 200.0f, 250.0f);
-    InitChemMixture(folder_.string(), {700}, 1);
+    InitChemMixture(mixture_, folder_.string(), {700}, 1);
     ASSERT_EQ(LastLoadError(), "");
-    EXPECT_EQ(mixtureState().current.Pmin, 100.0f);
-    EXPECT_EQ(mixtureState().current.Pmax, 20.0f * mixtureState().current.Pc);
+    EXPECT_EQ(mixture_.current.Pmin, 100.0f);
+    EXPECT_EQ(mixture_.current.Pmax, 20.0f * mixture_.current.Pc);
 }
 
 TEST_F(ChemLibFilesTest, ReferenceStateOfOrdinaryClassesComesFromZero) {
@@ -98,16 +100,16 @@ TEST_F(ChemLibFilesTest, ReferenceStateOfOrdinaryClassesComesFromZero) {
     for (float v : {111.0f, 222.0f, 333.0f, 444.0f, 555.0f, 666.0f}) appendReal(ref, v);
     zero.replace(static_cast<size_t>(6 * 4 * 699), ref.size(), ref);
     writeFile(folder_ / "ZERO.DTR", zero);
-    InitChemMixture(folder_.string(), {700}, 1);
+    InitChemMixture(mixture_, folder_.string(), {700}, 1);
     ASSERT_EQ(LastLoadError(), "");
-    const ReferenceState& r = mixtureState().current.reference;
+    const ReferenceState& r = mixture_.current.reference;
     EXPECT_EQ(r.Tref, 111.0f);
     EXPECT_EQ(r.sref, 666.0f);
 }
 
 TEST_F(ChemLibFilesTest, ComponentNumbersOutsideTheLibraryAreRefused) {
     for (int16_t n : {int16_t{0}, int16_t{-3}, int16_t{1501}}) {
-        InitChemMixture(folder_.string(), {n}, 1);
+        InitChemMixture(mixture_, folder_.string(), {n}, 1);
         EXPECT_EQ(LastLoadError().rfind("Error reading ", 0), 0u) << n;
     }
 }
@@ -123,18 +125,18 @@ TEST_F(ChemLibFilesTest, ConstantsThatCannotBePhysicalAreReported) {
         appendReal(bytes, value);
         cp1.replace(static_cast<size_t>(13 * 4 * 699 + 4 * index), 4, bytes);
         writeFile(folder_ / "CP1.DTR", cp1);
-        InitChemMixture(folder_.string(), {700}, 1);
+        InitChemMixture(mixture_, folder_.string(), {700}, 1);
         EXPECT_NE(LastLoadError().find("CP1.DTR"), std::string::npos) << index << " " << value;
-        EXPECT_FALSE(mixtureState().currentUsable) << index << " " << value;
+        EXPECT_FALSE(mixture_.currentUsable) << index << " " << value;
     }
     addComponent(700, 1, 90.69f, 190.56f);
-    InitChemMixture(folder_.string(), {700}, 1);
+    InitChemMixture(mixture_, folder_.string(), {700}, 1);
     EXPECT_EQ(LastLoadError(), "");
 }
 
 TEST_F(ChemLibFilesTest, MissingGeneralizedTableIsReportedByName) {
     fs::remove(folder_ / "VDH2.DTR");
-    InitChemMixture(folder_.string(), {1}, 1);
+    InitChemMixture(mixture_, folder_.string(), {1}, 1);
     EXPECT_NE(LastLoadError().find("VDH2.DTR"), std::string::npos);
 }
 

@@ -8,9 +8,9 @@ ModuleState& moduleState() {
     return state;
 }
 
-void ResetChemLib() {
+void ResetChemLib(MixtureModuleState& mixture) {
     moduleState() = ModuleState{};
-    mixtureState() = MixtureModuleState{};
+    mixture = MixtureModuleState{};
 }
 
 }  // namespace ChemLib

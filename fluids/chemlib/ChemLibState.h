@@ -155,7 +155,8 @@ struct MixtureModuleState {
     bool mixtureStored = false;
     int mixtureError = 0;
 };
-// The model in use's. Inline: every property request reads the mixture.
+// The model in use's, which the document layer hands to the runs it starts; the library's operations read the
+// mixture they are handed.
 inline MixtureModuleState& mixtureState() { return ModelPieceInUse<MixtureModuleState>::get(); }
 
 struct ModuleState {
@@ -184,7 +185,7 @@ struct ModuleState {
 
 ModuleState& moduleState();
 
-// Empties the library: no tables, no components, no mixture.
-void ResetChemLib();
+// Empties the library and the mixture handed: no tables, no components, no mixture.
+void ResetChemLib(MixtureModuleState& mixture);
 
 }  // namespace ChemLib

@@ -73,11 +73,13 @@ TEST(ChemLibInterpolation, GeneralizedGridEnds) {
 
 class ChemLibComponentTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetChemLib(); }
-    void TearDown() override { ResetChemLib(); }
+    // The model's mixture the test loads and reads; the library's tables stay shared.
+    MixtureModuleState mixture_;
+    void SetUp() override { ResetChemLib(mixture_); }
+    void TearDown() override { ResetChemLib(mixture_); }
     // A component whose tables hold constants: ln(Psat/Pc) and the liquid density.
     void makeComponent(double omega, double liquidDensity, int16_t polarFlag) {
-        Component& c = mixtureState().current;
+        Component& c = mixture_.current;
         c = Component{};
         c.MW = 50;
         c.Tmin = 100;
@@ -88,23 +90,23 @@ protected:
         c.polarFlag = polarFlag;
         c.CP7.fill(static_cast<float>(std::log(std::pow(10.0, -1.0 - omega))));
         c.CP2.fill(static_cast<float>(liquidDensity));
-        deriveCurrentConstants(mixtureState().current);
+        deriveCurrentConstants(mixture_.current);
     }
 };
 
 TEST_F(ChemLibComponentTest, AcentricFactorComesFromTheVapourPressureAtSevenTenthsOfTc) {
     makeComponent(0.25, 500, 0);
-    EXPECT_NEAR(mixtureState().current.omega, 0.25, 1e-5);
+    EXPECT_NEAR(mixture_.current.omega, 0.25, 1e-5);
 }
 
 TEST_F(ChemLibComponentTest, WeightsOfANonPolarComponent) {
     makeComponent(0.2, 500, 0);
-    const Component& c = mixtureState().current;
+    const Component& c = mixture_.current;
     EXPECT_NEAR(c.w1, 0.2 / 0.3978, 1e-5);
     EXPECT_NEAR(c.w0, 1 - 0.2 / 0.3978, 1e-5);
     EXPECT_EQ(c.w2, 0.0f);
     makeComponent(0.3978, 500, 0);
-    EXPECT_NEAR(mixtureState().current.w0, 0.0, 1e-5);  // the heavy reference fluid alone
+    EXPECT_NEAR(mixture_.current.w0, 0.0, 1e-5);  // the heavy reference fluid alone
 }
 
 TEST_F(ChemLibComponentTest, PolarParameterFormulaDependsOnTheSizeOfOmega) {
@@ -112,11 +114,11 @@ TEST_F(ChemLibComponentTest, PolarParameterFormulaDependsOnTheSizeOfOmega) {
     const double zL = 4e6 * (1.0 / rho) * 50 / (R * 400);
     for (double omega : {0.345, -0.4}) {
         makeComponent(omega, rho, 1);
-        const double w = mixtureState().current.omega;
-        EXPECT_NEAR(mixtureState().current.polarParameter, 6.68 - 4.15 * w + 2.8 * w * w - 50 * zL, 1e-4) << omega;
+        const double w = mixture_.current.omega;
+        EXPECT_NEAR(mixture_.current.polarParameter, 6.68 - 4.15 * w + 2.8 * w * w - 50 * zL, 1e-4) << omega;
     }
     makeComponent(0.3, rho, 1);
-    const Component& c = mixtureState().current;
+    const Component& c = mixture_.current;
     const double y = 5.973 - 2.464 * c.omega - 45.05 * zL;
     EXPECT_NEAR(c.polarParameter, y, 1e-4);
     EXPECT_NEAR(c.w2, y, 1e-4);
@@ -125,42 +127,42 @@ TEST_F(ChemLibComponentTest, PolarParameterFormulaDependsOnTheSizeOfOmega) {
 }
 
 TEST_F(ChemLibComponentTest, SaturationTemperatureEnds) {
-    InitChemMixture(kDataFolder, {3}, 1);  // propane
-    const Component& c = mixtureState().current;
-    EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(mixtureState().current, std::exp(c.CP7[10]))), c.Tc);
-    EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(mixtureState().current, std::exp(c.CP7[0]) * 0.5)), c.Tmin);
+    InitChemMixture(mixture_, kDataFolder, {3}, 1);  // propane
+    const Component& c = mixture_.current;
+    EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(mixture_.current, std::exp(c.CP7[10]))), c.Tc);
+    EXPECT_FLOAT_EQ(static_cast<float>(SaturationTemperature(mixture_.current, std::exp(c.CP7[0]) * 0.5)), c.Tmin);
     for (double T : {100.0, 231.0, 300.0, 360.0}) {
-        const double psat = SaturationPressure(mixtureState().current, T);
-        EXPECT_NEAR(SaturationTemperature(mixtureState().current, psat / c.Pc), T, 1e-3) << T;
+        const double psat = SaturationPressure(mixture_.current, T);
+        EXPECT_NEAR(SaturationTemperature(mixture_.current, psat / c.Pc), T, 1e-3) << T;
     }
 }
 
 TEST_F(ChemLibComponentTest, CondensableReferenceIsTheSaturatedLiquidAtTref) {
-    InitChemMixture(kDataFolder, {3}, 1);  // propane: Tc above 273.15 K
-    const Component& c = mixtureState().current;
+    InitChemMixture(mixture_, kDataFolder, {3}, 1);  // propane: Tc above 273.15 K
+    const Component& c = mixture_.current;
     EXPECT_FLOAT_EQ(c.reference.Tref, 273.15f);
-    EXPECT_NEAR(c.reference.Pref, SaturationPressure(mixtureState().current, 273.15), 1.0);
+    EXPECT_NEAR(c.reference.Pref, SaturationPressure(mixture_.current, 273.15), 1.0);
     // The saturated vapour at Tref lies above the liquid by the heat of vaporisation (~375 kJ/kg for propane).
     double p = 0, t = 273.15 * 1.8;
     int16_t status = -1;
-    const double h = GetChemProperty(3, p, t, -1, status) / 0.0004299225400442615;
+    const double h = GetChemProperty(mixture_, 3, p, t, -1, status) / 0.0004299225400442615;
     EXPECT_NEAR(h, 3.75e5, 0.1 * 3.75e5);
 }
 
 TEST_F(ChemLibComponentTest, ComputedReferenceStateMakesEnthalpyAndEntropyZero) {
-    InitChemMixture(kDataFolder, {14}, 1);  // nitrogen
-    const ReferenceState stored = mixtureState().current.reference;
-    mixtureState().currentNumber = 0;
-    SetReferenceState(mixtureState());
-    const ReferenceState computed = mixtureState().current.reference;
+    InitChemMixture(mixture_, kDataFolder, {14}, 1);  // nitrogen
+    const ReferenceState stored = mixture_.current.reference;
+    mixture_.currentNumber = 0;
+    SetReferenceState(mixture_);
+    const ReferenceState computed = mixture_.current.reference;
     EXPECT_FLOAT_EQ(computed.href, stored.href);
     EXPECT_FLOAT_EQ(computed.sref, stored.sref);
     EXPECT_EQ(moduleState().accuracy, kAccuracyHigh);  // left High until the next request
     // Component 38's computed reference carries its entropy offset.
-    InitChemMixture(kDataFolder, {38}, 1);
-    const float sref = mixtureState().current.reference.sref;
-    SetReferenceState(mixtureState());
-    EXPECT_NEAR(mixtureState().current.reference.sref - sref, 1644.0f, 0.5f);
+    InitChemMixture(mixture_, kDataFolder, {38}, 1);
+    const float sref = mixture_.current.reference.sref;
+    SetReferenceState(mixture_);
+    EXPECT_NEAR(mixture_.current.reference.sref - sref, 1644.0f, 0.5f);
 }
 
 }  // namespace

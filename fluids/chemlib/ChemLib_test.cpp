@@ -35,16 +35,6 @@ double rankine(double kelvin) {
     return kelvin * 1.8;
 }
 
-// One request in SI: returns the value in the solver's units.
-double property(int16_t selector, double kelvin, double pascal, int16_t* statusOut = nullptr) {
-    double p = psia(pascal);
-    double t = rankine(kelvin);
-    int16_t status = -1;
-    const double value = GetChemProperty(selector, p, t, 0, status);
-    if (statusOut) *statusOut = status;
-    return value;
-}
-
 // The system properties and the solver above the library, answered by the test; an answer left unset is the
 // library's own fallback.
 struct LayersAbove : SystemSettings, ObjectConcentrations {
@@ -68,10 +58,19 @@ struct LayersAbove : SystemSettings, ObjectConcentrations {
 
 class ChemLibTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetChemLib(); }
-    void TearDown() override { ResetChemLib(); }
+    void SetUp() override { ResetChemLib(mixture_); }
+    void TearDown() override { ResetChemLib(mixture_); }
+    // One request in SI to the test's mixture: returns the value in the solver's units.
+    double property(int16_t selector, double kelvin, double pascal, int16_t* statusOut = nullptr) {
+        double p = psia(pascal);
+        double t = rankine(kelvin);
+        int16_t status = -1;
+        const double value = GetChemProperty(mixture_, selector, p, t, 0, status);
+        if (statusOut) *statusOut = status;
+        return value;
+    }
     void init(std::vector<int16_t> numbers) {
-        InitChemMixture(kDataFolder, numbers, static_cast<int16_t>(numbers.size()));
+        InitChemMixture(mixture_, kDataFolder, numbers, static_cast<int16_t>(numbers.size()));
         ASSERT_EQ(LastLoadError(), "");
     }
     // Makes the mixture of the set from mass fractions through the documented update path.
@@ -82,8 +81,10 @@ protected:
         above.concentrationChanged = [](int16_t, int16_t) { return true; };
         above.outputConcentration = [this](int16_t, int16_t, int i) { return concentrations_[i - 1]; };
         above.computeStandardDensity = [this](int16_t, int16_t) { ++standardDensityCalls_; };
-        UpdateMixtureFromConcentrations(static_cast<int16_t>(massFractions.size()), 1, 2, 1);
+        UpdateMixtureFromConcentrations(mixture_, static_cast<int16_t>(massFractions.size()), 1, 2, 1);
     }
+    // The model's mixture the requests go to.
+    MixtureModuleState mixture_;
     std::vector<double> concentrations_;
     int standardDensityCalls_ = 0;
     LayersAbove above;
@@ -147,11 +148,11 @@ TEST_F(ChemLibTest, SaturationPressureOfSaturationTemperatureIsThePressure) {
         for (double p : pressures) {
             double pIn = p, tIn = 0;
             int16_t status = -1;
-            const double tsat = GetChemProperty(1, pIn, tIn, -1, status);
+            const double tsat = GetChemProperty(mixture_, 1, pIn, tIn, -1, status);
             EXPECT_EQ(status, 0);
             EXPECT_EQ(tIn, 1.0);
             double pZero = 0, tGiven = tsat;
-            const double psat = GetChemProperty(0, pZero, tGiven, -1, status);
+            const double psat = GetChemProperty(mixture_, 0, pZero, tGiven, -1, status);
             EXPECT_NEAR(psat, p, 1e-4 * p) << "component " << component;
         }
     }
@@ -164,7 +165,7 @@ TEST_F(ChemLibTest, NormalBoilingPoints) {
         init({component});
         double p = 14.6959, t = 0;
         int16_t status = -1;
-        EXPECT_NEAR(GetChemProperty(1, p, t, -1, status) / 1.8, kelvin, 1.0) << component;
+        EXPECT_NEAR(GetChemProperty(mixture_, 1, p, t, -1, status) / 1.8, kelvin, 1.0) << component;
     }
 }
 
@@ -206,7 +207,7 @@ TEST_F(ChemLibTest, NaturalGasOfTheGergCheckAtHighPressure) {
     std::vector<double> mass;
     double total = 0;
     for (int i = 0; i < static_cast<int>(gas.size()); ++i) {
-        mass.push_back(gas[i].second * GetChemComponentValue(9, static_cast<int16_t>(i + 1)));
+        mass.push_back(gas[i].second * GetChemComponentValue(mixture_, 9, static_cast<int16_t>(i + 1)));
         total += mass.back();
     }
     for (double& m : mass) m /= total;
@@ -222,7 +223,7 @@ TEST_F(ChemLibTest, NaturalGasOfTheGergCheckAtHighPressure) {
     // The mixture's molecular weight is the mole-fraction sum.
     double mw = 0;
     for (int i = 0; i < static_cast<int>(gas.size()); ++i)
-        mw += gas[i].second * GetChemComponentValue(9, static_cast<int16_t>(i + 1));
+        mw += gas[i].second * GetChemComponentValue(mixture_, 9, static_cast<int16_t>(i + 1));
     EXPECT_NEAR(property(9, 400.0, 50.0e6), mw, 1e-3 * mw);
 }
 
@@ -246,7 +247,7 @@ TEST_F(ChemLibTest, MixtureOfIdenticalComponentsEqualsTheComponent) {
 }
 
 // Each mixture is its model's: two models' mixtures loaded side by side answer each from its own components, a
-// mixture made from concentrations is the one handed, and the mixture of the model in use is left as it was.
+// mixture made from concentrations is the one handed, and another model's mixture is left as it was.
 // Molecular weights from the component data's sources (methane 16.0428, nitrogen 28.01348); the mixture's is the
 // mole average, 1 / sum(w / MW) for the mass fractions w.
 TEST_F(ChemLibTest, EachMixtureHandedAnswersFromItsOwnComponents) {
@@ -273,7 +274,7 @@ TEST_F(ChemLibTest, EachMixtureHandedAnswersFromItsOwnComponents) {
     int16_t status = -1;
     EXPECT_NEAR(GetChemProperty(methane, 2, p, t, 0, status) / 0.06242796548856326, 2.769, 0.02 * 2.769);
 
-    EXPECT_EQ(mixtureState().componentCount, 0);
+    EXPECT_EQ(mixture_.componentCount, 0);
     property(9, 300.0, 1.0e5, &status);
     EXPECT_EQ(status, StatusNoComponent);
 }
@@ -282,7 +283,7 @@ TEST_F(ChemLibTest, ZeroTemperatureAndPressureAreLimitedAndWrittenBack) {
     init({kMethane});
     double p = 0, t = 0;
     int16_t status = -1;
-    GetChemProperty(8, p, t, 0, status);
+    GetChemProperty(mixture_, 8, p, t, 0, status);
     EXPECT_EQ(t, 1.0);
     EXPECT_EQ(p, 0.001);
     EXPECT_EQ(status, StatusPressureBelowMinimum);
@@ -298,7 +299,7 @@ TEST_F(ChemLibTest, NegativeAndNonFiniteArgumentsGiveAStatusNotACrash) {
                 for (int16_t selector = -1; selector <= 12; ++selector) {
                     double p = pv, t = tv;
                     int16_t status = -1;
-                    const double v = GetChemProperty(selector, p, t, sat, status);
+                    const double v = GetChemProperty(mixture_, selector, p, t, sat, status);
                     EXPECT_TRUE(std::isfinite(v));
                     EXPECT_GE(status, 0);
                     EXPECT_LE(status, 4);
@@ -321,7 +322,7 @@ TEST_F(ChemLibTest, SaturationAbovePcGivesStatusFourWithPcAsLimit) {
     init({kPropane});
     double p = psia(50.0e5), t = 0;
     int16_t status = -1;
-    GetChemProperty(1, p, t, -1, status);
+    GetChemProperty(mixture_, 1, p, t, -1, status);
     EXPECT_EQ(status, StatusPressureAboveMaximum);
     EXPECT_NEAR(moduleState().ChemPressMaxLimit, psia(42.48e5), 0.01);
 }
@@ -329,9 +330,9 @@ TEST_F(ChemLibTest, SaturationAbovePcGivesStatusFourWithPcAsLimit) {
 TEST_F(ChemLibTest, SelectorsOutsideTheTableAnswerZero) {
     init({kMethane});
     EXPECT_EQ(property(12, 300.0, 1e5), 0.0);
-    EXPECT_EQ(GetChemComponentValue(8, 1), 0.0);
-    EXPECT_NEAR(GetChemComponentValue(9, 1), 16.043, 1e-3);
-    EXPECT_EQ(GetChemComponentValue(9, 2), 0.0);
+    EXPECT_EQ(GetChemComponentValue(mixture_, 8, 1), 0.0);
+    EXPECT_NEAR(GetChemComponentValue(mixture_, 9, 1), 16.043, 1e-3);
+    EXPECT_EQ(GetChemComponentValue(mixture_, 9, 2), 0.0);
     EXPECT_NEAR(property(11, 300.0, 1e5), 1.30, 0.01);  // methane's Cp/Cv near 1.30 at room temperature
 }
 
@@ -354,7 +355,7 @@ TEST_F(ChemLibTest, CpIsTheTemperatureDerivativeOfEnthalpy) {
 }
 
 TEST_F(ChemLibTest, MissingDataFolderGivesErrorReadingAndNoComponent) {
-    InitChemMixture("/nonexistent/chemlib", {kMethane}, 1);
+    InitChemMixture(mixture_, "/nonexistent/chemlib", {kMethane}, 1);
     EXPECT_EQ(LastLoadError().rfind("Error reading ", 0), 0u);
     EXPECT_NE(LastLoadError().find("CPUC.DTR"), std::string::npos);
     int16_t status = -1;
@@ -375,7 +376,7 @@ protected:
 
 TEST_F(ChemLibDamagedDataTest, ShortComponentFileIsReportedByName) {
     std::filesystem::resize_file(folder_ / "CP1.DTR", 100);
-    InitChemMixture(folder_.string(), {kNitrogen}, 1);
+    InitChemMixture(mixture_, folder_.string(), {kNitrogen}, 1);
     EXPECT_EQ(LastLoadError().rfind("Error reading ", 0), 0u);
     EXPECT_NE(LastLoadError().find("CP1.DTR"), std::string::npos);
     int16_t status = -1;
@@ -385,7 +386,7 @@ TEST_F(ChemLibDamagedDataTest, ShortComponentFileIsReportedByName) {
 
 TEST_F(ChemLibDamagedDataTest, MalformedCpucIsReportedByName) {
     std::ofstream(folder_ / "CPUC.DTR") << "Item 1\n1, 2, x\n";
-    InitChemMixture(folder_.string(), {kNitrogen}, 1);
+    InitChemMixture(mixture_, folder_.string(), {kNitrogen}, 1);
     EXPECT_NE(LastLoadError().find("CPUC.DTR"), std::string::npos);
 }
 
@@ -397,7 +398,7 @@ TEST_F(ChemLibDamagedDataTest, NonPositiveViscosityGivesAnOutOfRangeStatus) {
     f.seekp(0);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     f.close();
-    InitChemMixture(folder_.string(), {kMethane}, 1);
+    InitChemMixture(mixture_, folder_.string(), {kMethane}, 1);
     int16_t status = -1;
     EXPECT_EQ(property(6, 300.0, 1e5, &status), 0.0);
     EXPECT_EQ(status, StatusTemperatureBelowMinimum);
@@ -405,7 +406,7 @@ TEST_F(ChemLibDamagedDataTest, NonPositiveViscosityGivesAnOutOfRangeStatus) {
 
 TEST_F(ChemLibTest, ComponentWithoutDataIsNotAnsweredFromThePreviousOne) {
     init({kMethane});
-    InitChemMixture(kDataFolder, {700}, 1);  // no data under 700
+    InitChemMixture(mixture_, kDataFolder, {700}, 1);  // no data under 700
     EXPECT_EQ(LastLoadError().rfind("Error reading ", 0), 0u);
     int16_t status = -1;
     property(8, 300.0, 1e5, &status);
@@ -440,14 +441,14 @@ TEST_F(ChemLibTest, UpdateDoesNothingUnlessTheLibraryIsTheSourceAndTrackingIsOn)
     const double pureCO2 = property(9, 300.0, 1e5);  // the last component loaded is current
     EXPECT_NEAR(pureCO2, 44.01, 1e-3);
     mixByMass({0.5, 0.5});
-    UpdateMixtureFromConcentrations(2, 1, 2, 0);  // tracking off: no change
+    UpdateMixtureFromConcentrations(mixture_, 2, 1, 2, 0);  // tracking off: no change
     const double mixed = property(9, 300.0, 1e5);
     EXPECT_LT(mixed, 44.0);
     above = LayersAbove{};
     above.fluidDatabaseSource = [] { return 1; };
     above.concentrationChanged = [](int16_t, int16_t) { return true; };
     above.outputConcentration = [](int16_t, int16_t, int i) { return i == 1 ? 1.0 : 0.0; };
-    UpdateMixtureFromConcentrations(2, 1, 2, 1);
+    UpdateMixtureFromConcentrations(mixture_, 2, 1, 2, 1);
     EXPECT_EQ(property(9, 300.0, 1e5), mixed);
 }
 

@@ -35,7 +35,7 @@ protected:
     // Opens the System Properties dialog; the action works in it and must close it.
     void properties(std::function<void(SystemPropertiesForm&)> action) {
         script.onModal<SystemPropertiesForm>(std::move(action));
-        SystemPropertiesForm form(FluidsModelState().SystemProperties);
+        SystemPropertiesForm form(system_);
         form.Show(vbModal);
         if (form.isLoaded()) form.Unload();
     }
@@ -169,7 +169,7 @@ TEST_F(MixtureDialog, EditingLoadsTheCompositionAndReplacesTheMixture) {
         EXPECT_EQ(form.TVW_ProjectFluids.node(form.TVW_ProjectFluids.children(node).front()).text, "ethane (40%)");
         form.BTN_OK.user().click();
     });
-    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.Fluid(2)->CPMixture(2)->MixtureFraction, 0.6f);
+    EXPECT_FLOAT_EQ(system_.Fluid(2)->CPMixture(2)->MixtureFraction, 0.6f);
 }
 
 TEST_F(MixtureDialog, ExportThenImportGivesTheMixtureBack) {
@@ -208,8 +208,8 @@ TEST_F(MixtureDialog, ExportThenImportGivesTheMixtureBack) {
         EXPECT_GT(form.TVW_ProjectFluids.find("MC00025"), 0);
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsModelState().SystemProperties.FractionUnitsType, 2);
-    EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(3)->Fluidname, "Mix, wet");
+    EXPECT_EQ(system_.FractionUnitsType, 2);
+    EXPECT_EQ(system_.Fluid(3)->Fluidname, "Mix, wet");
 }
 
 TEST_F(MixtureDialog, AFailedImportChangesNothing) {
@@ -372,7 +372,7 @@ TEST_F(MixtureDialog, RatioOfThreeZeroFractionsGivesThirds) {
 }
 
 TEST_F(MixtureDialog, SameAsOtherMixtureCopiesAndKeepsTheEditedNodeSelected) {
-    SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    SystemPropertiesRecord& record = system_;
     auto other = std::make_shared<CFluid>();
     other->FluidType = 2;
     other->Fluidname = "Inert";

@@ -141,11 +141,14 @@ inline std::shared_ptr<CFluid> plainGas() {
 
 class DialogTest : public ::testing::Test {
 protected:
+    // The system properties of a model of the test's own, which the forms are made with and edit.
+    SystemPropertiesRecord system_;
+
     DialogTest() {
         Units::BuildUnitFamilies();
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
-        COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
+        COMPDATA::SetSystemPropertiesDefaults(system_);
         database.fluids = {methane(), plainGas()};
         FLUID::FluidDialogsState().ChemFluidList.assign(FLUID::kChemFluidTableSize + 1, {});
         library(1, "methane", "CH4", "marsh gas");
@@ -158,7 +161,6 @@ protected:
     ~DialogTest() override {
         FLUID::FluidDialogsState().ChemFluidList.clear();
         FLUID::FluidDialogsState().ChemFluidCount = 0;
-        COMPDATA::SetSystemPropertiesDefaults(FluidsModelState().SystemProperties);
     }
 
     static void library(int number, const std::string& name, const std::string& formula, const std::string& synonym) {
@@ -170,8 +172,8 @@ protected:
     }
 
     // A model whose source is the chemical library: methane alone and a mixture of ethane and propane.
-    static void useChemicalLibraryModel() {
-        SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    void useChemicalLibraryModel() {
+        SystemPropertiesRecord& record = system_;
         record.FluidDatabaseSource = 2;
         record.NumberOfFluids = 2;
         auto pure = std::make_shared<CFluid>();
@@ -203,7 +205,7 @@ protected:
 
 private:
     Link<ParameterUnitPreferences>::Scoped preferencesLink{&preferences};
-    Link<ReferenceConditions>::Scoped conditionsLink{&FluidsModelState().SystemProperties};
+    Link<ReferenceConditions>::Scoped conditionsLink{&system_};
     Link<SystemPropertiesFormLinks::ApplicationShell>::Scoped shellLink{&shell};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped junctionsLink{&junctions};
     Link<SystemPropertiesFormLinks::UserFluidDatabase>::Scoped databaseLink{&database};

@@ -39,7 +39,7 @@ protected:
     // Opens the dialog as the main window's fluid command does; the action plays the user.
     void open(std::function<void(SystemPropertiesForm&)> action) {
         script.onModal<SystemPropertiesForm>(std::move(action));
-        SystemPropertiesForm form(FluidsModelState().SystemProperties);
+        SystemPropertiesForm form(system_);
         form.Show(vbModal);
         if (form.isLoaded()) form.Unload();
     }
@@ -109,7 +109,7 @@ TEST_F(SystemPropertiesDialog, ADatabaseFluidWithCriticalDataGetsRedlichKwongAnd
             .answer(vbYes);
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord& record = system_;
     EXPECT_EQ(record.FluidDatabaseSource, 1);
     EXPECT_EQ(record.NumberOfFluids, 1);
     EXPECT_EQ(record.Fluid(1)->Fluidname, "Methane");
@@ -143,9 +143,9 @@ TEST_F(SystemPropertiesDialog, ASecondDatabaseFluidReplacesTheFirstAfterTheQuest
         EXPECT_EQ(form.CMB_EnthalpyModel.text(), "Reference");
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->Fluidname, "Plain Gas");
-    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 3);
-    EXPECT_EQ(FluidsModelState().SystemProperties.EnthalpyModel, 1);
+    EXPECT_EQ(system_.Fluid(1)->Fluidname, "Plain Gas");
+    EXPECT_EQ(system_.StateModel, 3);
+    EXPECT_EQ(system_.EnthalpyModel, 1);
 }
 
 TEST_F(SystemPropertiesDialog, ConstantZTakesTheZTypedAndFallsBackWithoutOne) {
@@ -157,8 +157,8 @@ TEST_F(SystemPropertiesDialog, ConstantZTakesTheZTypedAndFallsBackWithoutOne) {
         form.TXT_Z.user().type("0.9");
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 2);
-    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.ZUser, 0.9f);
+    EXPECT_EQ(system_.StateModel, 2);
+    EXPECT_FLOAT_EQ(system_.ZUser, 0.9f);
 
     open([&](SystemPropertiesForm& form) {
         script.expectMessage("A Compressibility Factor (Z) less than or equal to 0 is not allowed. Please enter a new "
@@ -171,8 +171,8 @@ TEST_F(SystemPropertiesDialog, ConstantZTakesTheZTypedAndFallsBackWithoutOne) {
         form.TXT_Z.user().clear();
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsModelState().SystemProperties.StateModel, 5);
-    EXPECT_EQ(FluidsModelState().SystemProperties.ZUser, 0.0f);
+    EXPECT_EQ(system_.StateModel, 5);
+    EXPECT_EQ(system_.ZUser, 0.0f);
 }
 
 TEST_F(SystemPropertiesDialog, SteamYieldsOneFluidWithTheSteamModels) {
@@ -186,7 +186,7 @@ TEST_F(SystemPropertiesDialog, SteamYieldsOneFluidWithTheSteamModels) {
         form.TXT_Alias.user().type("Boiler Steam");
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord& record = system_;
     EXPECT_EQ(record.FluidDatabaseSource, 4);
     EXPECT_EQ(record.NumberOfFluids, 1);
     EXPECT_EQ(record.Fluid(1)->Fluidname, "ASME '97 Steam");
@@ -239,7 +239,7 @@ TEST_F(SystemPropertiesDialog, LibraryFluidsAndAMixtureBecomeTheRecordsFluids) {
                                                              "propane (33.33333%)", "nitrogen (33.33334%)"}));
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord& record = system_;
     EXPECT_EQ(record.FluidDatabaseSource, 2);
     EXPECT_EQ(record.ChemLibPhase, 1);
     ASSERT_EQ(record.NumberOfFluids, 2);
@@ -279,7 +279,7 @@ TEST_F(SystemPropertiesDialog, ALibraryModelIsShownWithItsAliasesAndMixtureNodes
 
 TEST_F(SystemPropertiesDialog, SwitchingAwayFromTheLibraryAsksBeforeClearingAnyResult) {
     useChemicalLibraryModel();
-    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr);
+    const std::string before = SystemPropertiesData::BuildKeyLines(system_, nullptr);
     const std::string question =
         "You have selected fluids or have created mixtures from the ChemLib database but have choosen to use the Corvane "
         "Fluid Database. These fluids and mixtures will be lost. Do you want to continue?";
@@ -291,24 +291,24 @@ TEST_F(SystemPropertiesDialog, SwitchingAwayFromTheLibraryAsksBeforeClearingAnyR
         EXPECT_TRUE(form.visible());
         EXPECT_TRUE(form.Cancelled);
         EXPECT_EQ(shell.clearCalls, 0);
-        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
+        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(system_, nullptr), before);
         shell.declineClear = true;
         form.BTN_OK.user().click();
         EXPECT_TRUE(form.visible());
         EXPECT_EQ(shell.clearCalls, 1);
-        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
+        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(system_, nullptr), before);
         form.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(system_, nullptr), before);
 }
 
 TEST_F(SystemPropertiesDialog, RemovingTheDatabaseFluidActsAtOnceAndCancelRestoresIt) {
-    FluidsModelState().SystemProperties.FluidDatabaseSource = 1;
-    FluidsModelState().SystemProperties.NumberOfFluids = 1;
+    system_.FluidDatabaseSource = 1;
+    system_.NumberOfFluids = 1;
     auto fluid = std::make_shared<CFluid>();
     fluid->CopyMeFromFluidData(*methane());
-    FluidsModelState().SystemProperties.Fluids = {nullptr, fluid};
-    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr);
+    system_.Fluids = {nullptr, fluid};
+    const std::string before = SystemPropertiesData::BuildKeyLines(system_, nullptr);
     open([&](SystemPropertiesForm& form) {
         script.expectMessage("No fluid is selected. Cannot remove.").answer(vbOK);
         script.expectMessage("Delete Methane from model?").answer(vbOK);
@@ -318,21 +318,21 @@ TEST_F(SystemPropertiesDialog, RemovingTheDatabaseFluidActsAtOnceAndCancelRestor
         form.TVW_ProjectFluids.user().click(1);
         form.BTN_Remove.user().click();
         EXPECT_EQ(form.TVW_ProjectFluids.nodeCount(), 0);
-        EXPECT_EQ(FluidsModelState().SystemProperties.NumberOfFluids, 0);
-        EXPECT_EQ(FluidsModelState().SystemProperties.Fluid(1)->Fluidname, "None");
+        EXPECT_EQ(system_.NumberOfFluids, 0);
+        EXPECT_EQ(system_.Fluid(1)->Fluidname, "None");
         EXPECT_EQ(fluid->Fluidname, "Methane");  // the shared fluid object is left alone
         form.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(system_, nullptr), before);
 }
 
 TEST_F(SystemPropertiesDialog, SameAsParentCopiesButCancelStillRestoresTheOpeningRecord) {
     shell.scenario = 2;
-    shell.onSameAsParent = [](int) {
-        FluidsModelState().SystemProperties.Gravity = 0.5f;
-        FluidsModelState().SystemProperties.ReTransLam = 2000.0f;
+    shell.onSameAsParent = [this](int) {
+        system_.Gravity = 0.5f;
+        system_.ReTransLam = 2000.0f;
     };
-    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr);
+    const std::string before = SystemPropertiesData::BuildKeyLines(system_, nullptr);
     open([&](SystemPropertiesForm& form) {
         EXPECT_TRUE(form.BTN_SameAsParent.enabled());
         script.expectPopup("System").pick(SystemPropertiesForm::kToolSystemData);
@@ -342,7 +342,7 @@ TEST_F(SystemPropertiesDialog, SameAsParentCopiesButCancelStillRestoresTheOpenin
         EXPECT_EQ(form.TXT_Laminar.text(), "2000");
         form.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(system_, nullptr), before);
 
     open([&](SystemPropertiesForm& form) {
         script.expectPopup("System").pick(SystemPropertiesForm::kToolAllData);
@@ -350,7 +350,7 @@ TEST_F(SystemPropertiesDialog, SameAsParentCopiesButCancelStillRestoresTheOpenin
         form.BTN_OK.user().click();
     });
     EXPECT_EQ(shell.sameAsParentLevels, (std::vector<int>{3, 0}));
-    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.Gravity, 0.5f);
+    EXPECT_FLOAT_EQ(system_.Gravity, 0.5f);
 }
 
 TEST_F(SystemPropertiesDialog, ValidationRefusesWithTheDocumentedMessages) {
@@ -403,8 +403,8 @@ TEST_F(SystemPropertiesDialog, ValidationRefusesWithTheDocumentedMessages) {
         form.TXT_SpecificHeatRatio.user().type("1.3");
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsModelState().SystemProperties.GammaSource, 1);
-    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.GammaUser, 1.3f);
+    EXPECT_EQ(system_.GammaSource, 1);
+    EXPECT_FLOAT_EQ(system_.GammaUser, 1.3f);
 }
 
 TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
@@ -418,7 +418,7 @@ TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
         form.TXT_Gravity.user().clear();
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord& record = system_;
     EXPECT_EQ(record.AtmosphericPressureUnits, "None");
     EXPECT_FLOAT_EQ(record.AtmosphericPressureSolver, 14.7f);
     EXPECT_FLOAT_EQ(record.AtmosphericPressure, 1.0f);
@@ -433,8 +433,8 @@ TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
 }
 
 TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLacks) {
-    FluidsModelState().SystemProperties.STPTemperature = 519.67f;
-    FluidsModelState().SystemProperties.STPTemperatureUnits = "deg. R";
+    system_.STPTemperature = 519.67f;
+    system_.STPTemperatureUnits = "deg. R";
     Units::HideUnitType(Units::UnitsModelState(), Units::TemperatureUnits, Units::GetUnitIndexInFamily(Units::TemperatureUnits, "deg. R"));
     open([&](SystemPropertiesForm& form) {
         chooseTab(form, 1);
@@ -448,9 +448,9 @@ TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLac
         form.TXT_STPTemperature.user().type("15");
         form.BTN_OK.user().click();
     });
-    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.AtmosphericPressureSolver, 12.0f);
-    EXPECT_EQ(FluidsModelState().SystemProperties.STPTemperatureUnits, "deg. C");
-    EXPECT_FLOAT_EQ(FluidsModelState().SystemProperties.STPTemperature, 15.0f);
+    EXPECT_FLOAT_EQ(system_.AtmosphericPressureSolver, 12.0f);
+    EXPECT_EQ(system_.STPTemperatureUnits, "deg. C");
+    EXPECT_FLOAT_EQ(system_.STPTemperature, 15.0f);
 }
 
 // The record keeps the numbers and units typed; the run takes them in psia and through the standard density. The
@@ -467,7 +467,7 @@ TEST_F(SystemPropertiesDialog, ConditionsTypedInMetricUnitsAreKeptAsTypedAndReac
         form.TXT_STPTemperature.user().type("15");
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = FluidsModelState().SystemProperties;
+    const SystemPropertiesRecord& record = system_;
     EXPECT_EQ(record.AtmosphericPressureUnits, "kPa");
     EXPECT_FLOAT_EQ(record.AtmosphericPressure, 90.0f);
     EXPECT_NEAR(record.AtmosphericPressureSolver, 90 / 6.894757, 1e-4);
@@ -488,11 +488,11 @@ TEST_F(SystemPropertiesDialog, WithoutFluidsEveryJunctionLosesItsFluid) {
 }
 
 TEST_F(SystemPropertiesDialog, AddToDatabaseAsksForAFreeNameFirst) {
-    FluidsModelState().SystemProperties.FluidDatabaseSource = 1;
-    FluidsModelState().SystemProperties.NumberOfFluids = 1;
+    system_.FluidDatabaseSource = 1;
+    system_.NumberOfFluids = 1;
     auto fluid = std::make_shared<CFluid>();
     fluid->CopyMeFromFluidData(*methane());
-    FluidsModelState().SystemProperties.Fluids = {nullptr, fluid};
+    system_.Fluids = {nullptr, fluid};
     open([&](SystemPropertiesForm& form) {
         script.onModal<NameForm>([](NameForm& name) {
             EXPECT_EQ(name.caption(), "Fluid Name");
@@ -519,14 +519,14 @@ TEST_F(SystemPropertiesDialog, HelpOpensItsTopic) {
 }
 
 TEST_F(SystemPropertiesDialog, TheCloseBoxCancelsLikeCancel) {
-    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr);
+    const std::string before = SystemPropertiesData::BuildKeyLines(system_, nullptr);
     open([&](SystemPropertiesForm& form) {
         form.OPT_Database[4].user().click();
         chooseTab(form, 1);
         form.TXT_Gravity.user().type("2");
         EXPECT_TRUE(form.user().close());
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsModelState().SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(system_, nullptr), before);
     EXPECT_EQ(shell.clearCalls, 0);
 }
 
@@ -577,8 +577,8 @@ TEST_F(SystemPropertiesDialog, EditFluidListOpensTheFluidDatabaseAndRefillsTheLi
 }
 
 TEST_F(SystemPropertiesDialog, AUserSpecificHeatRatioIsShownAndTheDatabaseOptionDropsIt) {
-    FluidsModelState().SystemProperties.GammaSource = 1;
-    FluidsModelState().SystemProperties.GammaUser = 1.4f;
+    system_.GammaSource = 1;
+    system_.GammaUser = 1.4f;
     open([&](SystemPropertiesForm& form) {
         EXPECT_TRUE(form.OPT_SpecificHeatRatioSource[1].value());
         EXPECT_EQ(form.TXT_SpecificHeatRatio.text(), "1.4");
@@ -589,8 +589,8 @@ TEST_F(SystemPropertiesDialog, AUserSpecificHeatRatioIsShownAndTheDatabaseOption
         EXPECT_TRUE(form.OPT_GammaAccuracy[2].enabled());
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(FluidsModelState().SystemProperties.GammaSource, 0);
-    EXPECT_EQ(FluidsModelState().SystemProperties.GammaUser, 0.0f);
+    EXPECT_EQ(system_.GammaSource, 0);
+    EXPECT_EQ(system_.GammaUser, 0.0f);
 }
 
 }  // namespace

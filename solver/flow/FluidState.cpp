@@ -15,6 +15,7 @@
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/setup/SetupNetwork.h"
 #include "units/UnitsPressureTemperature.h"
 
 namespace SOLVMOD {
@@ -42,14 +43,14 @@ void RefreshMixture(const FlowRun& run, int32_t object) {
     const int32_t n = NumberOfComponents(run);
     const bool tracking = run.flow.Settings.ConcentrationBalance || n > 1;
     SolverChemLibConcentrations objects(run);
-    ChemLib::UpdateMixtureFromConcentrations(objects, static_cast<int16_t>(n), static_cast<int16_t>(index), kind,
+    ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), objects, static_cast<int16_t>(n), static_cast<int16_t>(index), kind,
                                              tracking ? -1 : 0);
 }
 
 double LibraryProperty(const FlowRun& run, int16_t selector, double P, double T, int16_t& err, int32_t saturationMode) {
     double p = P, t = T;
     err = 0;
-    const double value = ChemLib::GetChemProperty(selector, p, t, saturationMode, err);
+    const double value = ChemLib::GetChemProperty(MixtureOf(run.net), selector, p, t, saturationMode, err);
     if (err == 5) {
         // No usable component: a failed property source, never a property of 0.
         run.flow.SolverStatus = Status::kPropertyFailure;

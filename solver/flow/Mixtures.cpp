@@ -113,14 +113,14 @@ float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t com
             ComputeStaticPressure(run, pipe, p.OutputPressureStag[e], p.OutputMachNumber[e], p.OutputGamma[e],
                                   p.OutputTemperatureStag[e], p.OutputTemperatureStatic[e], cp);
         partialPressure = P * mole[static_cast<size_t>(i)];
-        if (n > 1) ChemLib::UpdateMixtureFromConcentrations(objects, static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
+        if (n > 1) ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), objects, static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
         int16_t err = 0;
         const double Ti = LibraryProperty(run, 1, partialPressure, 0.0, err, -1);
         if (PropertyFailed(run)) break;
         if (Ti > result) result = Ti;
     }
     run.flow.pipe(pipe).OutputConc = saved;
-    if (n > 1) ChemLib::UpdateMixtureFromConcentrations(objects, static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
+    if (n > 1) ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), objects, static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
     return static_cast<float>(result);
 }
 

@@ -140,7 +140,9 @@ class LibraryStateTest : public flowtest::AirPipe {
 protected:
     void SetUp() override {
         AirPipe::SetUp();
-        ChemLib::ResetChemLib();
+        ChemLib::ResetChemLib(mixture_);
+        // The run's model's mixture, which its property requests read.
+        testRun().net.Mixture = &mixture_;
         flowData().SystemProperties.FluidDatabaseSource = 2;
         FluidComponent methane;
         methane.MW = 16.043f;
@@ -149,13 +151,15 @@ protected:
         pipe().OutputRg[1] = methane.R;
     }
     void TearDown() override {
-        ChemLib::ResetChemLib();
+        testRun().net.Mixture = nullptr;
+        ChemLib::ResetChemLib(mixture_);
         AirPipe::TearDown();
     }
+    ChemLib::MixtureModuleState mixture_;
 };
 
 TEST_F(LibraryStateTest, MethaneFromTheLibraryIsAlmostIdealAtLowPressure) {
-    ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
+    ChemLib::InitChemMixture(mixture_, std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
     ASSERT_EQ(ChemLib::LastLoadError(), "");
     float cp = 0, mu = 0, cond = 0, re = 0;
     double k = 0, Z = 0, a = 0;

@@ -49,11 +49,14 @@ protected:
         system.GammaSource = 0;
         system.ReTransLam = 2300;
         system.ReTransTurb = 4000;
-        // The scenario output lists a test pointed the network at stay its own: the output builds fill them.
+        // The scenario output lists and the mixture a test pointed the network at stay its own: the output builds fill
+        // the lists, the property requests read the mixture.
         ResultsModelModuleState* const outputs = net().ScenarioOutputs;
+        ChemLib::MixtureModuleState* const mixture = net().Mixture;
         net() = SOLVMOD::SetupNetwork{};
         net().Report = run().report;
         net().ScenarioOutputs = outputs;
+        net().Mixture = mixture;
         // The network is built by hand beside the open model, which the solve reads for what the network lacks.
         net().Source = OpenModel();
         solveData() = SOLVMOD::NetworkSolveData{};
@@ -181,9 +184,11 @@ protected:
     // the solver data stay as the last run left them.
     void nextModel() {
         ResultsModelModuleState* const outputs = net().ScenarioOutputs;
+        ChemLib::MixtureModuleState* const mixture = net().Mixture;
         net() = SOLVMOD::SetupNetwork{};
         net().Report = run().report;
         net().ScenarioOutputs = outputs;
+        net().Mixture = mixture;
         net().Source = OpenModel();
         solveData() = SOLVMOD::NetworkSolveData{};
         pipes_.clear();

@@ -95,7 +95,7 @@ void GetFluidOutputValues(const NetworkRun& run, const OutputRowContext* list, s
     if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, 0.0);
 
     std::vector<double> work(static_cast<size_t>(objects) + 1, notApplicable());
-    const int16_t tableFluid = GetTableFluidIndex(run.flow.SystemProperties, fluid);
+    const int16_t tableFluid = GetTableFluidIndex(run.flow.SystemProperties, MixtureOf(run.net), fluid);
     for (int32_t row = first; row <= last; ++row) {
         int16_t object = 0;
         double value = notApplicable();

@@ -16,6 +16,7 @@
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/results/SentinelTestValues.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         run().flow.SystemProperties.FluidDatabaseSource = 2;
-        ChemLib::MixtureModuleState& library = ChemLib::mixtureState();
+        ChemLib::MixtureModuleState& library = mixture_;
         library.componentCount = 2;
         library.set.assign(3, ChemLib::SetMember{});
         library.set[1].number = 31;
@@ -44,6 +45,7 @@ protected:
         run().flow.FluidComponentData[1].MW = 16;
         run().flow.FluidComponentData[2].MW = 44;
         run().net = SOLVMOD::NetworkOfOpenModel();
+        run().net.Mixture = &mixture_;
         run().net.AddJct(1, SetupJctType::Tank);
         run().net.AddJct(2, SetupJctType::Tank);
         run().net.AddPipe(1, 1, 2);
@@ -64,7 +66,7 @@ protected:
         model.PipeList().Pipes = savedPipes_;
         model.JunctionList().Junctions.assign(2, nullptr);
         run().net = SOLVMOD::NetworkOfOpenModel();
-        ChemLib::ResetChemLib();
+        ChemLib::ResetChemLib(mixture_);
         flowtest::AirPipe::TearDown();
     }
     std::vector<double> column(int32_t type, int16_t id, int16_t fluid) {
@@ -77,6 +79,8 @@ protected:
         return (ofMethane ? a : b) / (a + b);
     }
 
+    // The run's model's mixture: the components the library loaded for it.
+    ChemLib::MixtureModuleState mixture_;
     std::vector<CPipe> savedPipes_;
 };
 
@@ -89,8 +93,21 @@ TEST_F(FluidOutputTest, TableFluidIndexIsTheLibraryIdentifierOfALibraryRun) {
     };
     for (const Case& c : cases) {
         run().flow.SystemProperties.FluidDatabaseSource = c.source;
-        EXPECT_EQ(SOLVMOD::GetTableFluidIndex(run().flow.SystemProperties, c.fluid), c.expected) << "source " << c.source << " fluid " << c.fluid;
+        EXPECT_EQ(SOLVMOD::GetTableFluidIndex(run().flow.SystemProperties, mixture_, c.fluid), c.expected) << "source " << c.source << " fluid " << c.fluid;
     }
+}
+
+// A run's fluid rows are its own model's components: with a model of one pure gas in use beside it, the run's
+// second component still has its fractions (a quarter methane, three quarters carbon dioxide in pipe 1).
+TEST_F(FluidOutputTest, FluidRowsAreThoseOfTheRunsOwnMixtureWhateverModelIsInUse) {
+    testsupport::ModelOfItsOwn pureGas;
+    pureGas.pieces.Mixture.componentCount = 1;
+    pureGas.pieces.Mixture.set.assign(2, ChemLib::SetMember{});
+    pureGas.pieces.Mixture.set[1].number = 31;
+    const ModelPiecesInUse inUse(pureGas.pieces);
+    EXPECT_NEAR(column(13, 56, 2)[1], 0.75, 1e-6);
+    EXPECT_NEAR(column(13, 57, 2)[1], mole(0.25, 0.75, false), 1e-6);
+    EXPECT_NEAR(column(14, 31, 2)[2], 0.5, 1e-6);
 }
 
 TEST_F(FluidOutputTest, MassAndMoleFractionsOfPipesAndJunctions) {

@@ -141,9 +141,9 @@ double massFlowFactor(const NetworkRun& run, int32_t jct, const SetupJct& j, con
     if (!MixtureFollowsConcentrations(run)) return f.factor;
     const auto n = static_cast<int16_t>(NumberOfComponents(run));
     if (j.Pipes.size() > 1 && IsPressureBoundaryJct(run.net, jct))
-        ChemLib::UpdateMixtureFromConcentrations(n, static_cast<int16_t>(jct), 1, -1);
+        ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), n, static_cast<int16_t>(jct), 1, -1);
     else if (!j.Pipes.empty())
-        ChemLib::UpdateMixtureFromConcentrations(n, static_cast<int16_t>(std::abs(j.Pipes[0])), 2, -1);
+        ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), n, static_cast<int16_t>(std::abs(j.Pipes[0])), 2, -1);
     return f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0;
 }
 

@@ -23,6 +23,7 @@
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
+#include "fluids/chemlib/ChemLibState.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
@@ -368,6 +369,9 @@ public:
 };
 
 TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentWhenConcentrationsAreBalanced) {
+    // The run's model's mixture, the one made current.
+    ChemLib::MixtureModuleState mixture;
+    run().net.Mixture = &mixture;
     RecordedRefreshes library;
     Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
     Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);

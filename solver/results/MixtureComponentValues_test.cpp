@@ -82,13 +82,15 @@ protected:
     SOLVMOD::NetworkRun run() { return own_.parts(); }
     // The test's own scenario output lists, handed to the code under test through the run's network.
     ResultsModelModuleState outputs_;
+    // The run's model's mixture: the components the library loaded for it.
+    ChemLib::MixtureModuleState mixture_;
     // The run's hand-over from its set-up: the library's species.
     SOLVMOD::SolverHandOverState handOver;
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         run().flow.SystemProperties.FluidDatabaseSource = 2;
-        ChemLib::MixtureModuleState& library = ChemLib::mixtureState();
+        ChemLib::MixtureModuleState& library = mixture_;
         library.componentCount = 2;
         library.set.assign(3, ChemLib::SetMember{});
         library.set[1].number = 31;
@@ -100,6 +102,7 @@ protected:
         handOver.SpeciesList = {{"methane", 31}, {"carbon dioxide", 47}};
         run().net = SOLVMOD::NetworkOfOpenModel();
         run().net.ScenarioOutputs = &outputs_;
+        run().net.Mixture = &mixture_;
         run().net.AddJct(1, SetupJctType::Tank);
         run().net.AddJct(2, SetupJctType::Tank);
         run().net.AddPipe(1, 1, 2);
@@ -120,7 +123,7 @@ protected:
         model.PipeList().Pipes = savedPipes_;
         model.JunctionList().Junctions.assign(2, nullptr);
         run().net = SOLVMOD::NetworkOfOpenModel();
-        ChemLib::ResetChemLib();
+        ChemLib::ResetChemLib(mixture_);
         flowtest::AirPipe::TearDown();
     }
     std::vector<double> column(int32_t kind, int16_t id, int16_t component, int16_t objIndex = 0) {

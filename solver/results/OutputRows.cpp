@@ -247,10 +247,9 @@ bool MixtureFollowsConcentrations(const NetworkRun& run) {
     return run.flow.SystemProperties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary && run.flow.Settings.ConcentrationBalance;
 }
 
-int16_t GetTableFluidIndex(const SystemPropertiesRecord& system, int16_t fluid) {
+int16_t GetTableFluidIndex(const SystemPropertiesRecord& system, const ChemLib::MixtureModuleState& library, int16_t fluid) {
     const int16_t source = system.FluidDatabaseSource;
     if (source != ::FluidSource::ChemicalLibrary && source != ::FluidSource::ChemicalLibraryOther) return -1;
-    const ChemLib::MixtureModuleState& library = ChemLib::mixtureState();
     if (fluid < 1 || fluid > library.componentCount || static_cast<size_t>(fluid) >= library.set.size()) return -1;
     return library.set[static_cast<size_t>(fluid)].number;
 }

@@ -12,6 +12,9 @@
 #include "solver/results/ResultsState.h"
 
 struct SystemPropertiesRecord;
+namespace ChemLib {
+struct MixtureModuleState;
+}
 
 namespace SOLVMOD {
 
@@ -86,9 +89,9 @@ int16_t GetTransientObjectIndex(const ResultsModelModuleState& outputs, int16_t 
 // Results-file object types of a pipe's and a junction's per-fluid values.
 inline constexpr int32_t kPipeFluidObjects = 13;
 inline constexpr int32_t kJunctionFluidObjects = 14;
-// The chemical-library identifier of component `fluid` of a run with these system properties (from 1); -1 unless
-// the library supplies the properties and the component exists.
-int16_t GetTableFluidIndex(const SystemPropertiesRecord& system, int16_t fluid);
+// The chemical-library identifier of component `fluid` of a run with these system properties and the mixture its
+// set-up loaded (from 1); -1 unless the library supplies the properties and the component exists.
+int16_t GetTableFluidIndex(const SystemPropertiesRecord& system, const ChemLib::MixtureModuleState& library, int16_t fluid);
 // Row resolution of one component's value, by its identifier (GetTableFluidIndex): a fluid without an identifier
 // gives "N/A"; without the results-file flag every row is computed from the model.
 void ResolvePipeFluidRow(const NetworkRun& run, const OutputRowContext* rows, int16_t rowSelection, int16_t row, int16_t paramId,

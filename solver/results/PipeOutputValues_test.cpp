@@ -33,6 +33,7 @@
 #include "solver/results/ResultsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
 #include "fluids/chemlib/ChemLibState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace {
 
@@ -475,6 +476,9 @@ public:
 };
 
 TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentWhenConcentrationsAreBalanced) {
+    // The run's model's mixture, the one made current.
+    ChemLib::MixtureModuleState mixture;
+    run().net.Mixture = &mixture;
     RecordedRefreshes library;
     Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
     Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
@@ -512,13 +516,15 @@ class SaturationFromTheLibraryTest : public PipeOutputValuesTest {
 protected:
     void SetUp() override {
         PipeOutputValuesTest::SetUp();
-        ChemLib::ResetChemLib();
+        ChemLib::ResetChemLib(mixture_);
+        // The run's model's mixture, which the run's property requests read.
+        run().net.Mixture = &mixture_;
         run().flow.SystemProperties.FluidDatabaseSource = 2;
         SOLVMOD::FluidComponent methane, propane;
         methane.MW = 16.043f;
         propane.MW = 44.097f;
         run().flow.FluidComponentData = {SOLVMOD::FluidComponent{}, methane, propane};
-        ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 3}, 2);
+        ChemLib::InitChemMixture(mixture_, std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 3}, 2);
         ASSERT_EQ(ChemLib::LastLoadError(), "");
         SOLVMOD::SolverPipe& p = pipe();
         p.OutputPressureStag = {100, 100};
@@ -526,9 +532,11 @@ protected:
         p.OutputTemperatureStag = p.OutputTemperatureStatic = {559.67, 559.67};
     }
     void TearDown() override {
-        ChemLib::ResetChemLib();
+        run().net.Mixture = nullptr;
+        ChemLib::ResetChemLib(mixture_);
         PipeOutputValuesTest::TearDown();
     }
+    ChemLib::MixtureModuleState mixture_;
     LibraryMixture settings;
     SOLVMOD::SolverChemLibConcentrations objects{testRun()};
     Link<ChemLib::SystemSettings>::Scoped settingsLink{&settings};
@@ -564,6 +572,16 @@ TEST_F(SaturationFromTheLibraryTest, SaturationAndSuperheatOfPureAndMixedPropane
         // The pipe's own composition is left as it was.
         EXPECT_EQ(pipe().OutputConc, (std::vector<double>{0, c.methaneMass, c.propaneMass})) << c.name;
     }
+}
+
+// The saturation of a run's pipe is that of the mixture its own model loaded: a model in use beside it that loaded
+// none (its fluid not of the library) leaves the run's propane boiling at about 286.0 K at 100 psia.
+TEST_F(SaturationFromTheLibraryTest, SaturationIsOfTheRunsOwnMixtureWhateverModelIsInUse) {
+    testsupport::ModelOfItsOwn builtInGas;
+    const ModelPiecesInUse inUse(builtInGas.pieces);
+    pipe().OutputConc = {0, 0, 1};
+    EXPECT_NEAR(one(123), 286.0 * 1.8, 2.0);
+    EXPECT_EQ(run().flow.SolverStatus, 0);
 }
 
 }  // namespace

@@ -685,12 +685,12 @@ std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const NetworkRun& run,
         const SolverPipe& solved = run.flow.pipe(p);
         // The pipe's own mixture answers for its ends.
         if (components > 1)
-            ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(components), static_cast<int16_t>(p), 2, -1);
+            ChemLib::UpdateMixtureFromConcentrations(MixtureOf(net), static_cast<int16_t>(components), static_cast<int16_t>(p), 2, -1);
         for (int16_t end = 1; end <= 2; ++end) {
             const size_t e = static_cast<size_t>(end);
             double P = solved.OutputPressureStatic[e], T = solved.OutputTemperatureStatic[e];
             int16_t status = 0;
-            ChemLib::GetChemProperty(2, P, T, 0, status);
+            ChemLib::GetChemProperty(MixtureOf(net), 2, P, T, 0, status);
             if (status < 1 || status > 4) continue;
             ChemicalRangePoint point;
             std::string label = std::to_string(net.Pipe(p).Number);

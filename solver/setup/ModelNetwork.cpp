@@ -158,14 +158,17 @@ void loadPipeThermal(const CPipe& pipe, SetupPipe& s) {
 }  // namespace
 
 void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model) {
-    // A setting of the run, the run's report and the model's scenario output lists: who set the run up chose them.
+    // A setting of the run, the run's report and the model's scenario output lists and mixture: who set the run up
+    // chose them.
     const int16_t analysisType = net.AnalysisType;
     RunReportRecord* const report = net.Report;
     ResultsModelModuleState* const outputs = net.ScenarioOutputs;
+    ChemLib::MixtureModuleState* const mixture = net.Mixture;
     net = SetupNetwork{};
     net.AnalysisType = analysisType;
     net.Report = report;
     net.ScenarioOutputs = outputs;
+    net.Mixture = mixture;
     net.Source = model;
     const PipeListModuleState& pipes = model.PipeList();
     const JunctionsModelModuleState& junctions = model.JunctionList();

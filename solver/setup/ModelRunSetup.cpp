@@ -40,6 +40,7 @@
 #include "solver/setup/ModelNetwork.h"
 #include "solver/setup/ModelStatus.h"
 #include "solver/setup/PreSolveChecks.h"
+#include "solver/setup/SetupNetwork.h"
 #include "solver/setup/SolverPhysics.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -638,7 +639,7 @@ void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool c
         std::vector<int16_t> ids;
         for (const Species& s : state.SpeciesList) ids.push_back(static_cast<int16_t>(s.LibraryId));
         const FLUID::ChemLibDataFolder* folder = Link<FLUID::ChemLibDataFolder>::get();
-        ChemLib::InitChemMixture(folder ? folder->Folder() : std::string{}, ids, static_cast<int16_t>(ids.size()));
+        ChemLib::InitChemMixture(MixtureOf(run.net), folder ? folder->Folder() : std::string{}, ids, static_cast<int16_t>(ids.size()));
         state.ChemLibLoadError = ChemLib::LastLoadError();
     }
 }
@@ -714,7 +715,7 @@ void jctFluidConcentrations(const Model& model, const RunSetupParts& run, int16_
         double total = 0.0;
         std::vector<double> mass(static_cast<size_t>(n) + 1, 0.0);
         for (int16_t k = 1; k <= n; ++k) {
-            mass[static_cast<size_t>(k)] = jct.OutputConc(k) * ChemLib::GetChemComponentValue(9, k);
+            mass[static_cast<size_t>(k)] = jct.OutputConc(k) * ChemLib::GetChemComponentValue(MixtureOf(run.net), 9, k);
             total += mass[static_cast<size_t>(k)];
         }
         if (total > 0.0)
@@ -950,7 +951,7 @@ RunSetupInput RunSetupInputFromSystem(const RunSetupParts& run, const SolutionCo
         for (size_t k = 0; k < species.size(); ++k) {
             FluidComponentData c;
             c.Name = species[k].Name;
-            c.MolWeight = ChemLib::GetChemComponentValue(9, static_cast<int16_t>(k + 1));
+            c.MolWeight = ChemLib::GetChemComponentValue(MixtureOf(run.net), 9, static_cast<int16_t>(k + 1));
             c.TempUnitCode = 4;
             input.Components.push_back(std::move(c));
         }

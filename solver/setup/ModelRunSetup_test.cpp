@@ -1,6 +1,7 @@
 #include "solver/setup/ModelRunSetup.h"
 
 #include "fluids/chemlib/ChemLibDataFolder.h"
+#include "fluids/chemlib/ChemLibState.h"
 
 #include "files/SettingsRecords.h"
 #include "solver/setup/LegConstruction.h"
@@ -53,6 +54,7 @@ class ModelRunSetupTest : public RealModelTest {
 protected:
     ModelRunSetupTest() {
         network_.Source = model;
+        network_.Mixture = &mixture_;
         control.FlowTolType = control.PresTolType = 2;
         control.FlowAbsTol = 0.001f;
         control.FlowAbsTolUnits = "lbm/sec";
@@ -88,6 +90,8 @@ protected:
     }
     JunctionLossData& losses() { return run.losses; }
 
+    // The model's mixture, which the set-up loads the run's species into.
+    ChemLib::MixtureModuleState mixture_;
     // The test's own run: the parts the set-up writes, handed to it.
     SetupNetwork network_;
     JunctionLossData losses_;

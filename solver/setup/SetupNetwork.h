@@ -16,6 +16,10 @@
 
 // A model's scenario output lists: kept by the results, above the set-up; the network only points at them.
 struct ResultsModelModuleState;
+// A model's mixture in the property library: the library's, below; the network points at it.
+namespace ChemLib {
+struct MixtureModuleState;
+}
 
 namespace SOLVMOD {
 
@@ -172,6 +176,9 @@ struct SetupNetwork {
     // by whoever owns the model's pieces (the document for its run, a held model for its own), so that two models'
     // outputs never share them.
     ResultsModelModuleState* ScenarioOutputs = nullptr;
+    // That model's mixture, which the run's set-up loads and the solve's and the output's property requests read:
+    // set by the same owners, so that a run of one model never answers with another model's mixture.
+    ChemLib::MixtureModuleState* Mixture = nullptr;
     // Positions 1..n; position 0 unused.
     std::vector<SetupJct> Jcts{SetupJct{}};
     std::vector<SetupPipe> Pipes{SetupPipe{}};
@@ -219,6 +226,12 @@ inline ResultsModelModuleState& ScenarioOutputsOf(const SetupNetwork& net) {
     if (!net.ScenarioOutputs)
         throw ModelMissingError("SOLVMOD::ScenarioOutputsOf: the network was set up without its model's scenario output lists");
     return *net.ScenarioOutputs;
+}
+
+// The mixture of the model the network was set up from.
+inline ChemLib::MixtureModuleState& MixtureOf(const SetupNetwork& net) {
+    if (!net.Mixture) throw ModelMissingError("SOLVMOD::MixtureOf: the network was set up without its model's mixture");
+    return *net.Mixture;
 }
 
 }  // namespace SOLVMOD

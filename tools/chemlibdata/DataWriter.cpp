@@ -131,9 +131,10 @@ std::string cpucText() {
 // Reference states by the library's own method, from the files already written.
 bool referenceStates(const std::filesystem::path& folder, std::map<int, ChemLib::ReferenceState>& states,
                      std::string& error) {
-    ChemLib::ResetChemLib();
+    // A mixture of the writer's own: no model's is touched.
+    ChemLib::MixtureModuleState mixture;
+    ChemLib::ResetChemLib(mixture);
     ChemLib::ModuleState& st = ChemLib::moduleState();
-    ChemLib::MixtureModuleState& mixture = ChemLib::mixtureState();
     st.dataFolder = folder.string();
     if (!ChemLib::LoadLibraryTables(folder)) {
         error = st.lastError;
@@ -151,7 +152,7 @@ bool referenceStates(const std::filesystem::path& folder, std::map<int, ChemLib:
         ChemLib::SetReferenceState(mixture);
         states[c.number] = mixture.current.reference;
     }
-    ChemLib::ResetChemLib();
+    ChemLib::ResetChemLib(mixture);
     return true;
 }
 

@@ -62,11 +62,12 @@ TEST(ChemLibDataWriter, HardCodedNumbersNameTheirComponents) {
 
 TEST(ChemLibDataWriter, EveryComponentLoadsAndAnswersInRange) {
     using namespace ChemLib;
+    MixtureModuleState mixture;
     for (const auto& c : ChemLibData::pureComponents()) {
-        ResetChemLib();
-        InitChemMixture(kCommitted.string(), {static_cast<int16_t>(c.number)}, 1);
+        ResetChemLib(mixture);
+        InitChemMixture(mixture, kCommitted.string(), {static_cast<int16_t>(c.number)}, 1);
         ASSERT_EQ(LastLoadError(), "") << c.name;
-        const Component& cur = mixtureState().current;
+        const Component& cur = mixture.current;
         // The acentric factor derived from the vapour-pressure table is the table's own, within interpolation.
         EXPECT_NEAR(cur.omega, c.omega, 0.01) << c.name;
         EXPECT_NEAR(cur.MW, c.MW, 1e-3 * c.MW) << c.name;
@@ -74,32 +75,33 @@ TEST(ChemLibDataWriter, EveryComponentLoadsAndAnswersInRange) {
         const double kelvin = std::max(300.0, 1.2 * c.Tc);
         double p = 14.69595, t = kelvin * 1.8;
         int16_t status = -1;
-        const double z = GetChemProperty(8, p, t, 0, status);
+        const double z = GetChemProperty(mixture, 8, p, t, 0, status);
         EXPECT_EQ(status, 0) << c.name;
         EXPECT_GT(z, 0.9) << c.name;
         EXPECT_LE(z, 1.01) << c.name;
         for (int16_t selector : {3, 4, 5, 6, 7, 10, 11}) {
             p = 14.69595;
             t = kelvin * 1.8;
-            const double v = GetChemProperty(selector, p, t, 0, status);
+            const double v = GetChemProperty(mixture, selector, p, t, 0, status);
             EXPECT_TRUE(std::isfinite(v)) << c.name << " selector " << selector;
             if (selector >= 5) {
                 EXPECT_GT(v, 0.0) << c.name << " selector " << selector;
             }
         }
     }
-    ResetChemLib();
+    ResetChemLib(mixture);
 }
 
 // The reference state stored in ZERO.DTR gives h = 0 and s = 0 there: gases at 273.15 K and 1 atm.
 TEST(ChemLibDataWriter, ReferenceStateOfAGasHasZeroEnthalpyAndEntropy) {
     using namespace ChemLib;
-    ResetChemLib();
-    InitChemMixture(kCommitted.string(), {14}, 1);  // nitrogen
-    const ReferenceState& r = mixtureState().current.reference;
+    MixtureModuleState mixture;
+    ResetChemLib(mixture);
+    InitChemMixture(mixture, kCommitted.string(), {14}, 1);  // nitrogen
+    const ReferenceState& r = mixture.current.reference;
     EXPECT_FLOAT_EQ(r.Tref, 273.15f);
     EXPECT_FLOAT_EQ(r.Pref, 101325.0f);
-    ResetChemLib();
+    ResetChemLib(mixture);
 }
 
 }  // namespace

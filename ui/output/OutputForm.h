@@ -307,6 +307,7 @@ public:
     bool TracksConcentrations() const override;
     int16_t NumberOfTableFluids() const override;
     int16_t FluidDatabaseSource() const override;
+    ChemLib::MixtureModuleState& Mixture() override;
 
 private:
     OutputForm& form_;

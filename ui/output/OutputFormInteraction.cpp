@@ -27,6 +27,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
+#include "solver/setup/SetupNetwork.h"
 
 using namespace platform::ui;
 
@@ -547,3 +548,6 @@ bool OutputUnitsWindow::TracksConcentrations() const { return model_.Files().Sol
 int16_t OutputUnitsWindow::NumberOfTableFluids() const { return form_.NumberOfTableFluids(); }
 
 int16_t OutputUnitsWindow::FluidDatabaseSource() const { return model_.SystemProperties().FluidDatabaseSource; }
+
+// The rows are the shown run's, as their number of fluids is.
+ChemLib::MixtureModuleState& OutputUnitsWindow::Mixture() { return SOLVMOD::MixtureOf(DocumentRun().network()); }

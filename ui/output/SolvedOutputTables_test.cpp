@@ -107,6 +107,8 @@ public:
 protected:
     // The shown run's model's scenario output lists, which its output builds fill: the fixture's own.
     ResultsModelModuleState outputs_;
+    // The shown run's model's mixture, which its output's property requests and standard flows read.
+    ChemLib::MixtureModuleState mixture_;
 
     SolvedOutput() {
         Units::BuildUnitFamilies();
@@ -133,6 +135,7 @@ protected:
         settings.JunctionColumns = {&jctType_, &jctPressure_};
         handRun(shownRun_.solveParts());
         net().ScenarioOutputs = &outputs_;
+        net().Mixture = &mixture_;
     }
     ~SolvedOutput() override { model.JunctionList().Junctions.assign(2, nullptr); }
 
@@ -824,12 +827,12 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"Flow is negative"}},
         {"a pipe end hotter than the chemical library's range",
          [this](SolvedOutput&) {
-             ChemLib::ResetChemLib();
+             ChemLib::ResetChemLib(mixture_);
              flow().SystemProperties.FluidDatabaseSource = 2;
              auto fluid = std::make_shared<CFluid>();
              fluid->FluidType = 2;
              flow().SystemProperties.Fluids = {nullptr, fluid};
-             ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
+             ChemLib::InitChemMixture(mixture_, std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
              sp(2).OutputTemperatureStatic[2] = 20000.0;
          },
          {"***WARNING*** ChemLib temperature and/or pressure is out of range for the following:"},
@@ -869,7 +872,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
             << c.what;
         shownRun_.driver().SpecialStateMessages.clear();
         shownRun_.setupParts().handOver.SpeciesList.clear();
-        ChemLib::ResetChemLib();
+        ChemLib::ResetChemLib(mixture_);
         model.Files().OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
         losses().reset(0, 0);

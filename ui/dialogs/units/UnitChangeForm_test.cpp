@@ -78,6 +78,9 @@ public:
     bool TracksConcentrations() const override { return tracking; }
     int16_t NumberOfTableFluids() const override { return tracking ? 2 : 0; }
     int16_t FluidDatabaseSource() const override { return fluidSource; }
+    ChemLib::MixtureModuleState& Mixture() override { return mixture; }
+    // The shown run's mixture.
+    ChemLib::MixtureModuleState mixture;
     bool tracking = false;
     int16_t fluidSource = FluidSource::FluidDatabase;
 };
@@ -268,7 +271,7 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
     output.params[{2, 9}] = &flow;
     output.tracking = true;
     output.fluidSource = FluidSource::ChemicalLibrary;
-    ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 14}, 2);  // methane, nitrogen
+    ChemLib::InitChemMixture(output.mixture, std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 14}, 2);  // methane, nitrogen
     std::vector<std::pair<int, int>> densityCalls;
     // The system properties name the library; pipe 1 carries methane, pipe 2 nitrogen (mass fractions).
     struct LayersAbove : ChemLib::SystemSettings, ChemLib::ObjectConcentrations {
@@ -296,7 +299,7 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
     openOnPipeColumn(9, 1);
     objectsLink.reset();
     settingsLink.reset();
-    ChemLib::ResetChemLib();
+    ChemLib::ResetChemLib(output.mixture);
 
     EXPECT_EQ(densityCalls, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
     EXPECT_NEAR(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(1, 1)), 60 / 0.0424, 60 / 0.0424 * 1e-3);

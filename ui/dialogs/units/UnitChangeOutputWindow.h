@@ -8,6 +8,9 @@
 namespace platform::ui {
 class Grid;
 }
+namespace ChemLib {
+struct MixtureModuleState;
+}
 
 // The Output window's table kinds, the dialog's ObjType, with the values the program passes.
 namespace OutputTableKind {
@@ -67,4 +70,6 @@ public:
     virtual int16_t NumberOfTableFluids() const = 0;
     // Where the model's fluid properties come from (a FluidSource code): a library's mixture converts each row.
     virtual int16_t FluidDatabaseSource() const = 0;
+    // The mixture of the run the window shows, made current row by row for standard flows.
+    virtual ChemLib::MixtureModuleState& Mixture() = 0;
 };
