@@ -55,6 +55,16 @@ class FileHabits(Views):
         self.check(not self.program.alive(), f"File > Exit ends the program {doing}")
         self.program.wait_ended(timeout=5)
 
+    def front_soon(self, window, timeout=10):
+        """Which primary window the tab row shows in front, read until it is `window` or `timeout` seconds have gone:
+        on a loaded machine the page a click brings forward is drawn a while after the click."""
+        until = time.monotonic() + timeout
+        while True:
+            settle(0.5)
+            front = self.main.front_window(PRIMARY_WINDOWS)
+            if front == window or time.monotonic() > until:
+                return front
+
     def default_answer(self, front):
         """The page set-up's Apply, the picture options' OK, every other window's default button."""
         self.program.shot("default-answer")
@@ -128,11 +138,11 @@ class FileHabits(Views):
             for _ in range(4):
                 still_picture(longest=5.0)
                 click(x + WORKSPACE_TAB[0], y + WORKSPACE_TAB[1])
-                settle(1.0)
-                if self.main.front_window(PRIMARY_WINDOWS) == "Workspace":
+                front = self.front_soon("Workspace")
+                if front == "Workspace":
                     break
             self.program.shot("workspace-after-the-run")
-            self.check(self.main.front_window(PRIMARY_WINDOWS) == "Workspace", "a click on its tab brings the Workspace to the front")
+            self.check(front == "Workspace", f"a click on its tab brings the Workspace to the front (in front: {front})")
             self.ends_without_a_question("after a run and the Workspace brought to the front")
 
     def plain_names_get_the_filters_extension(self):
