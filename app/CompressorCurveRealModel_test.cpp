@@ -82,7 +82,7 @@ protected:
             p.SetAmbientTemperatureUnits("deg. F");
             p.SetAmbientTemperature(70.0f);
         }
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     }
     ~CompressorCurveRealModel() override { model.Files().ScenarioManager.reset(); }
     // The first solve, kept as the scenario's archived results the curve must bring back.
@@ -192,7 +192,7 @@ TEST_F(CompressorCurveRealModel, SeriesMachinesNeedTheRiseOfAllThreePipes) {
         p.SetAmbientTemperatureUnits("deg. F");
         p.SetAmbientTemperature(70.0f);
     }
-    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     solveAndArchive();
     const double flowBefore = model.PipeList().Pipes[1].OutputFlowPipe;
 

@@ -206,7 +206,12 @@ protected:
 // open one's (a run stands its own model's in).
 class OpenModelJunctionPipes final : public OpenModelPipeAccess {
 public:
-    PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
+    PipeListModuleState& pipes() const override { return open().PipeList(); }
+    CRawDataManager* RawData() const override { return open().RawData(); }
+
+private:
+    // The pipes and their raw data sets are one model's: the one open when asked.
+    static Model open() { return OpenModel(); }
 };
 
 // The workspace's registers, scenarios, selection and sections as the program's links serve them: the pipes,

@@ -117,7 +117,7 @@ protected:
         inflow.Fluidname = "Air Test";
         airTank(2, static_cast<float>(kTankPsia));
         isothermalPipe(1, 1, 2);
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     }
     // The pipe of D, L and f above, held at 70 deg. F.
     void isothermalPipe(int16_t number, int16_t from, int16_t to) {
@@ -161,7 +161,7 @@ TEST_F(SystemCurveRealModel, TankPressureIsFoundForTheRangeEnds) {
     airTank(1, 32.0f);
     airTank(2, static_cast<float>(kTankPsia));
     isothermalPipe(1, 1, 2);
-    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     const RunOutcome first = RunDocumentModel();
     ASSERT_TRUE(first.Ran);
     ASSERT_EQ(first.Status, 0) << GetSolverErrorText(first.Status);
@@ -190,7 +190,7 @@ protected:
         airTank(3, static_cast<float>(kTankPsia));
         isothermalPipe(1, 1, 2);
         isothermalPipe(2, 2, 3);
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     }
     ~SystemCurveKeepsTheRunsRecords() override { model.Files().ScenarioManager.reset(); }
 

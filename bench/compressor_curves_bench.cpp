@@ -14,11 +14,16 @@
 
 namespace {
 
+// The raw data sets of the compressors' model: the shared curve of configuration 5.
+CRawDataManager& rawData() {
+    static CRawDataManager sets;
+    return sets;
+}
+
 std::unique_ptr<CJctCompressor> compressor() {
     static const bool ready = [] {
         Units::BuildUnitFamilies();
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-        auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->CreateRawDataSet("RDS1"));
+        auto set = rawData().RawDataSet(rawData().CreateRawDataSet("RDS1"));
         set->ResetNumYGroups(2);
         for (int i = 0; i < 50; ++i) {
             const float q = static_cast<float>(i);
@@ -56,8 +61,8 @@ void PolynomialRiseAndEfficiency(benchmark::State& state) {
     double q = 0.0;
     for (auto _ : state) {
         q = q > 19.0 ? 0.0 : q + 0.37;
-        benchmark::DoNotOptimize(c->CalcPressureRise(1, q, 0.075f, 32.174f));
-        benchmark::DoNotOptimize(c->CalcEfficiency(RunHandle{}, 1, q, 0.075f));
+        benchmark::DoNotOptimize(c->CalcPressureRise(&rawData(), 1, q, 0.075f, 32.174f));
+        benchmark::DoNotOptimize(c->CalcEfficiency(RunHandle{}, &rawData(), 1, q, 0.075f));
     }
 }
 BENCHMARK(PolynomialRiseAndEfficiency);
@@ -67,18 +72,18 @@ void DataSetRiseAndEfficiency(benchmark::State& state) {
     double q = 0.0;
     for (auto _ : state) {
         q = q > 48.0 ? 0.0 : q + 0.37;
-        benchmark::DoNotOptimize(c->CalcPressureRise(5, q, 0.075f, 32.174f));
-        benchmark::DoNotOptimize(c->CalcEfficiency(RunHandle{}, 5, q, 0.075f));
+        benchmark::DoNotOptimize(c->CalcPressureRise(&rawData(), 5, q, 0.075f, 32.174f));
+        benchmark::DoNotOptimize(c->CalcEfficiency(RunHandle{}, &rawData(), 5, q, 0.075f));
     }
 }
 BENCHMARK(DataSetRiseAndEfficiency);
 
 void ParseFourConfigurations(benchmark::State& state) {
     auto source = compressor();
-    source->ClearConfigs();
+    source->ClearConfigs(nullptr);
     auto withFour = compressor();
     // Only the four polynomial configurations.
-    withFour->ClearConfigs();
+    withFour->ClearConfigs(nullptr);
     for (int k = 0; k < 4; ++k) {
         withFour->AddPumpConfig();
         withFour->CompConfig(withFour->NumConfigs())->EffCurveFitConstant(1, 10.0f);

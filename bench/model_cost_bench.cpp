@@ -106,7 +106,7 @@ void CalcModelCosts(benchmark::State& state) {
     const int pipes = static_cast<int>(state.range(0));
     const Model model = OpenModel();
     // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
-    ModelPipeAccess junctionPipes{model.PipeList()};
+    ModelPipeAccess junctionPipes{model.PipeList(), model.FoundationPiece()};
     Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     buildModel(model, pipes);
     const std::vector<int32_t> costTypes{1, 2, 3};

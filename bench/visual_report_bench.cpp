@@ -75,7 +75,7 @@ void BuildVisualReport(benchmark::State& state) {
     const auto n = static_cast<int16_t>(state.range(0));
     const Model model = OpenModel();
     // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
-    ModelPipeAccess junctionPipes{model.PipeList()};
+    ModelPipeAccess junctionPipes{model.PipeList(), model.FoundationPiece()};
     Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     generateModel(model, n);
     VisualForm form{OpenModel()};
@@ -95,7 +95,7 @@ void ScrollVisualReport(benchmark::State& state) {
     const auto n = static_cast<int16_t>(state.range(0));
     const Model model = OpenModel();
     // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
-    ModelPipeAccess junctionPipes{model.PipeList()};
+    ModelPipeAccess junctionPipes{model.PipeList(), model.FoundationPiece()};
     Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     generateModel(model, n);
     VisualForm form{OpenModel()};
@@ -119,7 +119,7 @@ void OpenResultsFile(benchmark::State& state) {
     Document().ModelFilePath = (folder / "model.sfm").string();
     const Model model = OpenModel();
     // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
-    ModelPipeAccess junctionPipes{model.PipeList()};
+    ModelPipeAccess junctionPipes{model.PipeList(), model.FoundationPiece()};
     Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();

@@ -224,7 +224,7 @@ public:
         for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p)
             pipes.Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
         for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j)
-            if (junctions.Junctions[static_cast<size_t>(j)]) junctions.Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
+            if (junctions.Junctions[static_cast<size_t>(j)]) junctions.Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, false);
         return FLUID::IsSystemPropertiesComplete(model.SystemProperties()) && pipes.NumPipes > 0 && COMPDATA::AreAllObjectsDefined(pipes, junctions);
     }
 };

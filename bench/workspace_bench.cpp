@@ -43,7 +43,7 @@ struct Workspace {
     WorkspaceAtWork work{form};
     JunctionEnds ends{OpenModel().JunctionList()};
     // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
-    ModelPipeAccess junctionPipes{OpenModel().PipeList()};
+    ModelPipeAccess junctionPipes{OpenModel().PipeList(), OpenModel().FoundationPiece()};
     Link<JctPipeAccess>::Scoped junctionPipesLink{&junctionPipes};
     Link<WorkspaceActions>::Scoped actions{&work};
     Link<PipeEndJunctions>::Scoped endsLink{&ends};

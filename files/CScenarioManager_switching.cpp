@@ -107,7 +107,7 @@ std::string CScenarioManager::SetScenario(const Model& model, const std::string&
     const std::string loadText = Scenario(index)->LoadScenario(model, true);
     if (!loadText.empty()) return loadText;
     ScenarioSolverServices* services = solver();
-    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     if (services) services->SetConnectionData();
     if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits(model);
     generation_ = static_cast<int16_t>(std::count(currentPathName_.begin(), currentPathName_.end(), '/'));

@@ -61,7 +61,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
         for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
             model.PipeList().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
         for (int16_t j = 1; j <= model.JunctionList().NumJcts && static_cast<size_t>(j) < model.JunctionList().Junctions.size(); ++j)
-            if (model.JunctionList().Junctions[static_cast<size_t>(j)]) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
+            if (model.JunctionList().Junctions[static_cast<size_t>(j)]) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, false);
         (void)FLUID::IsSystemPropertiesComplete(model.SystemProperties());
         (void)COMPDATA::AreAllObjectsDefined(model.PipeList(), model.JunctionList());
         std::ostringstream out;

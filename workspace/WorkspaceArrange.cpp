@@ -137,7 +137,7 @@ void AlignSelectedObjects(const Model& model, int16_t alignKind, int16_t basis) 
     UpdateEditMenus();
     UpdateAllPipeConnections(model);
     if (WorkspaceActions* a = edit::actions()) a->SizeWorkspace();
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     edit::markModelChanged(model, true);
     edit::updateModelStatus();
     edit::redraw();
@@ -244,7 +244,7 @@ void ReverseSelectedPipes(const Model& model) {
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     edit::markModelChanged(model, true);
     edit::updateModelStatus();
     edit::redraw();

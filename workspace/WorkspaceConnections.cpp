@@ -395,7 +395,7 @@ bool RemovePipe(const Model& model, int16_t pipeIndex) {
 void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sourceJctNumbers, int16_t firstNewJctLess1,
                             const std::vector<int16_t>& sourcePipeNumbers, int16_t firstNewPipeLess1) {
     // The pasted junctions join, and re-map the values of, the pipes of the model pasted into.
-    const ModelJunctionLinks links(model.PipeList(), model.JunctionList());
+    const ModelJunctionLinks links(model.PipeList(), model.JunctionList(), model.FoundationPiece());
     const auto sourceJct = [&](int16_t k) {
         const size_t slot = static_cast<size_t>(k - firstNewJctLess1);
         return slot < sourceJctNumbers.size() ? sourceJctNumbers[slot] : int16_t{0};

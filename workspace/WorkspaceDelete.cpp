@@ -141,7 +141,7 @@ void DeleteSelection(const Model& model) {
     if (anyAnnotation) WORKMOD::WorkspaceState().AnnotationEditState = 0;
 
     DeselectAllObjects(model, 0);
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     if (statusChanged) edit::updateModelStatus();
     edit::markModelChanged(model, true);
     edit::redraw();

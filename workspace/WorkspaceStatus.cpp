@@ -179,7 +179,7 @@ void UpdateJctModelStatus(const Model& model, int16_t index) {
         CJctCommon* item = model.JunctionAt(target);
         if (!item) continue;
         if (item->SetConnectedPipes(true, nearPipes[k])) recompute = true;
-        item->IsJctDefined(false, true);
+        item->IsJctDefined(model.RawData(), false, true);
         item->JctClosedBy.clear();
         if (item->JctType == 11) {
             item->ModelStatus = 0;

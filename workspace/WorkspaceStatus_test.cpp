@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/CRawDataSet.h"
+#include "model/valves/CJctValve.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "model/junctions/JunctionList.h"
 #include "workspace/CBookmark.h"
 #include "workspace/WorkspaceEditTestSupport.h"
@@ -142,6 +151,46 @@ TEST_F(ObjectStatus, AJunctionsOwnClosedStateFollowsItsTypeConditionAndValveStat
     EXPECT_EQ(jct(4).ModelStatus, 1);
     EXPECT_EQ(jct(4).JctClosedBy, "J4");
     EXPECT_TRUE(fake.has("model status"));
+}
+
+// A valve's loss curve is a data set of the raw data sets of its model; that set only the model beside the open one
+// holds, so the valve of that model is judged by its own sets, not by the open model's.
+TEST_F(ObjectStatus, AValveOfAModelBesideTheOpenOneFindsItsLossCurveInThatModelsDataSets) {
+    testsupport::ModelOfItsOwn other;
+    CRawDataManager& otherSets = *other.model.RawData();
+    auto curve = otherSets.RawDataSet(otherSets.CreateRawDataSet("RDS7"));
+    curve->AddXYData(1.0f, 2.0f, 1, -2);
+    curve->AddXYData(2.0f, 5.0f, 1, -2);
+    ASSERT_TRUE(!model.RawData() || model.RawData()->GetDataSetIndex("RDS7") == 0);
+
+    const JctTypeFactory::Scoped valveType(8, &MakeJctValve);
+    auto valve = std::make_shared<CJctCommon>();
+    valve->SetLoadFlagForObj(true);
+    valve->InitializeJctType(8);
+    valve->JctType = 8;
+    valve->Number(1);
+    valve->JctIndex(1);
+    valve->SetLoadFlagForObj(false);
+    valve->RawDataFileName = "RDS7";
+    auto& loss = dynamic_cast<CJctValve&>(*valve->SpecificJunctionType());
+    loss.LossType = ValveLossModel::ResistanceCurve;
+    loss.CurveFitType = 2;
+    other.pieces.Junctions.Junctions.assign(1, nullptr);
+    other.pieces.Junctions.Junctions.push_back(valve);
+    other.pieces.Junctions.NumJcts = 1;
+
+    WORKMOD::UpdateJctModelStatus(other.model, 1);
+    std::vector<std::string> undefined;
+    int16_t line = 0;
+    for (int guard = 0; guard < 50; ++guard) {
+        std::string text;
+        valve->GetPropertyDefinedString(line, 0, true, text);
+        if (line <= 0) break;
+        undefined.push_back(text);
+    }
+    // The valve stands alone: its pipes are missing, its curve is not.
+    EXPECT_NE(std::find(undefined.begin(), undefined.end(), "Pipe Connections"), undefined.end());
+    EXPECT_EQ(std::find(undefined.begin(), undefined.end(), "Loss Value"), undefined.end());
 }
 
 TEST_F(ObjectStatus, ClearingInitialGuessesResetsValvesAndGuesses) {

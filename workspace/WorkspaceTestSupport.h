@@ -205,6 +205,7 @@ private:
     class InUsePipes final : public OpenModelPipeAccess {
     public:
         PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
+        CRawDataManager* RawData() const override { return OpenModel().RawData(); }
     };
     InUsePipes junctionPipes_;
     Link<JctPipeAccess>::Scoped junctionPipesLink_{&junctionPipes_};

@@ -408,7 +408,7 @@ void UndoCut(const Model& model) {
     takeAppended(model, oldJcts, oldPipes, false);
     BuildSelectionLists(model);
     UpdateAllPipeConnections(model);
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     edit::redraw();
     showOnePipeHandles();
 }
@@ -431,7 +431,7 @@ void UndoDelete(const Model& model) {
     takeAppended(model, oldJcts, oldPipes, true);
     WORKMOD::WorkspaceState().UndoFlag = 5;
     BuildSelectionLists(model);
-    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     edit::redraw();
     UpdateEditMenus();
     UpdateAllPipeConnections(model);
@@ -456,7 +456,7 @@ void UndoPaste(const Model& model) {
         if (*it >= 1 && *it <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations()) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
     const int16_t kind = WORKMOD::WorkspaceState().UndoFlag;
     DeselectAllObjects(model, 0);
-    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     if (statusChanged) edit::updateModelStatus();
     edit::redraw();
     WORKMOD::WorkspaceState().UndoFlag = kind;

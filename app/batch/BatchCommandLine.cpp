@@ -80,7 +80,7 @@ std::vector<std::string> checkListProblems(const Model& model) {
             lines.push_back("Junction " + std::to_string(j) + " of the junction list is missing.");
             continue;
         }
-        if (jct->IsJctDefined(false, false) == 0)
+        if (jct->IsJctDefined(model.RawData(), false, false) == 0)
             lines.push_back("Junction " + std::to_string(jct->Number()) + " is not defined: " + undefinedItemsOf(*jct));
     }
     return lines;

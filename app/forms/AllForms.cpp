@@ -322,7 +322,7 @@ Entry compressorCurves(const char* name) {
                 }
                 compressor.CurrentConfig = 1;
                 CurveFitConfigurationForm form;
-                form.ShowPumpData(*platform::ui::mainForm(), "Compressor", compressor);
+                form.ShowPumpData(*platform::ui::mainForm(), "Compressor", compressor, nullptr);
             }};
 }
 

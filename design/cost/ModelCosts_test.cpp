@@ -583,7 +583,7 @@ namespace modelcosts {
 TEST_F(ModelCostTest, CurveCompressorItemsOfOtherConfigurationsAreNotPriced) {
     CJctCommon& jct = addJct(code(JctTypeCode::CompressorFan), 1, 3);
     CJctCompressor& compressor = compressorOf(jct);
-    compressor.ClearConfigs();
+    compressor.ClearConfigs(nullptr);
     compressor.AddPumpConfig();
     compressor.AddPumpConfig();
     for (int16_t c = 1; c <= 2; ++c) {

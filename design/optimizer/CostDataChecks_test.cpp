@@ -327,7 +327,7 @@ protected:
     CJctCompressor& twoSpeeds(CJctCommon& j, int16_t configurations) {
         auto& compressor = *dynamic_cast<CJctCompressor*>(j.SpecificJunctionType());
         compressor.CompressorType(CompressorModel::Curve);
-        compressor.ClearConfigs();
+        compressor.ClearConfigs(nullptr);
         for (int16_t c = 1; c <= configurations; ++c) {
             compressor.AddPumpConfig();
             CCompressorConfiguration& config = *compressor.CompConfig(c);

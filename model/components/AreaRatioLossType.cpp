@@ -71,7 +71,7 @@ std::vector<ComponentGridRow> AreaRatioLossType::GlobalEditRows(const CJctCommon
     return rows;
 }
 
-bool AreaRatioLossType::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) {
+bool AreaRatioLossType::JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults) {
     bool ok = true;
     auto item = [&](const char* name, bool defined) {
         AddDefinedItem(name, defined);
@@ -80,7 +80,7 @@ bool AreaRatioLossType::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedRe
     item(kinds_.areaCaption, flowAreaGiven());
     if (kindValue() == kinds_.roundEdged) item("r/D", R_D > 0.0f);
     ownPropertyItems(item);
-    return lossAndBaseAreaCheck(Parent, AllowExtendedResults) && ok;
+    return lossAndBaseAreaCheck(Parent, rawData, AllowExtendedResults) && ok;
 }
 
 std::vector<std::string> AreaRatioLossType::FillJctTypePopUp(int16_t TypeFlag, const CJctCommon&) {
@@ -196,8 +196,9 @@ void AreaRatioLossType::SetupInitialSolverData(int32_t, RunHandle) {
     SetSolverLossValue(LossValueUser());
 }
 
-bool AreaRatioLossType::lossAndBaseAreaCheck(const CJctCommon& Parent, bool AllowExtendedResults) {
-    const bool loss = lossValueCheck(Parent);
+bool AreaRatioLossType::lossAndBaseAreaCheck(const CJctCommon& Parent, const CRawDataManager* rawData,
+                                             bool AllowExtendedResults) {
+    const bool loss = lossValueCheck(Parent, rawData);
     const bool tolerated = !loss && LossType == ComponentLossModel::KConstant && AllowExtendedResults &&
                            !usesUserLossValue();
     const bool base = baseAreaCheck();

@@ -30,7 +30,7 @@ public:
     // A loss model above K constant makes the type user specified.
     void SetLossType(int16_t value) final;
     void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) final;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) final;
+    bool JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults) final;
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) final;
     std::vector<ComponentGridRow> GlobalEditRows(const CJctCommon& Parent) const final;
 
@@ -96,7 +96,7 @@ protected:
     void afterGridCopy() override { UpdateLossFactor(0); }
     void clearFlowArea();
     // "Loss Value" and "Base Area"; a negative computed K is reported but may still be run with extended results.
-    bool lossAndBaseAreaCheck(const CJctCommon& Parent, bool AllowExtendedResults);
+    bool lossAndBaseAreaCheck(const CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults);
     // The flow-area goal-seek parameter back to the user's value (or the saved one on a reset).
     void flowAreaToUser(bool ResetFlag, float userValue);
 

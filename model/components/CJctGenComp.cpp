@@ -42,8 +42,8 @@ void CJctGenComp::copyLeadingFieldsFrom(const LossComponentType& other) {
     GenCompType = static_cast<const CJctGenComp&>(other).GenCompType;
 }
 
-bool CJctGenComp::JctPropertiesOK(CJctCommon& Parent, bool) {
-    const bool loss = lossValueCheck(Parent);
+bool CJctGenComp::JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool) {
+    const bool loss = lossValueCheck(Parent, rawData);
     const bool base = baseAreaCheck();
     return loss && base;
 }

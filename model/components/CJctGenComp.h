@@ -20,7 +20,7 @@ public:
     int16_t GenCompType = 0;
 
     void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    bool JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults) override;
     std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     std::vector<int16_t> DefaultMDParams() const override { return {101, 102, 103, 104, 105}; }
     std::vector<ComponentGridRow> GlobalEditRows(const CJctCommon& Parent) const override;

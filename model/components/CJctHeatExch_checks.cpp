@@ -20,12 +20,6 @@ namespace {
 
 std::string jctHeatExchChecksNumber(float v) { return CommonNumbers::textOfSingle(v); }
 
-bool dataSetHasCurve(const std::string& key) {
-    if (!FoundationModelState().RawDataManager || CommonStrings::IsStringUndefined(key)) return false;
-    const auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(key));
-    return set && set->NumDataPoints() > 1;
-}
-
 int16_t currentScenario() {
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     return scenarios ? scenarios->CurrentScenarioIndex() : 0;
@@ -53,7 +47,7 @@ bool CJctHeatExch::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctHeatExch::JctPropertiesOK(CJctCommon& Parent, bool /*AllowExtendedResults*/) {
+bool CJctHeatExch::JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool /*AllowExtendedResults*/) {
     bool ok = true;
     auto item = [&](const std::string& text, bool defined) {
         AddDefinedItem(text, defined);
@@ -75,7 +69,7 @@ bool CJctHeatExch::JctPropertiesOK(CJctCommon& Parent, bool /*AllowExtendedResul
             loss = LossValueUser() >= 0.0f;
         } else if (LossType == HexLoss::KVariable || LossType == HexLoss::ResistanceCurve) {
             if (CurveFitType == 2) {
-                loss = dataSetHasCurve(Parent.RawDataFileName);
+                loss = JctDataSetHasCurve(rawData, Parent.RawDataFileName);
             } else {
                 loss = false;
                 for (int16_t i = 0; i < NumCurveFitConsts; ++i) loss = loss || CurveFitConstant(i) != 0.0f;

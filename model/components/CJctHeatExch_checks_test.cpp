@@ -8,12 +8,12 @@
 namespace {
 
 // The check lines of a type in order, each as "text = Defined" or "text = Undefined".
-std::vector<std::string> checkLines(CJctCommon& jct, CJctType& type) {
+std::vector<std::string> checkLines(CJctCommon& jct, CJctType& type, const CRawDataManager* rawData) {
     int16_t reset = -2;
     std::string text;
     type.GetPropertyDefinedString(reset, 0, false, text);
     type.JctConnectionsOK(jct);
-    type.JctPropertiesOK(jct, false);
+    type.JctPropertiesOK(jct, rawData, false);
     std::vector<std::string> lines;
     int16_t line = 0;
     for (int guard = 0; guard < 40; ++guard) {
@@ -77,17 +77,17 @@ TEST_F(HeatExchCheckTest, ALinkStandsForTheSecondaryFluid) {
     hex.HexType = 2;
     hex.SecondAreaUnits = "feet2";
     hex.SecondConvCoefficientUnits = "Btu/hr-ft2-R";
-    EXPECT_FALSE(hex.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(hex.JctPropertiesOK(*jct, rawData(), false));
     hex.LinkThermalToHexNumber = 7;
-    EXPECT_TRUE(hex.JctPropertiesOK(*jct, false));
+    EXPECT_TRUE(hex.JctPropertiesOK(*jct, rawData(), false));
     {
         JunctionsModelModuleState other;  // another model's junctions, with no 7 among them
         JunctionEnds otherEnds(other);
         const PipeEndJunctionsLink::Scoped otherLink(&otherEnds);
-        EXPECT_FALSE(hex.JctPropertiesOK(*jct, false));
+        EXPECT_FALSE(hex.JctPropertiesOK(*jct, rawData(), false));
     }
     hex.LinkThermalToHexNumber = 8;
-    const auto lines = checkLines(*jct, hex);
+    const auto lines = checkLines(*jct, hex, rawData());
     EXPECT_TRUE(holds(lines, "Thermal Link to Heat Exchanger = Undefined"));
     EXPECT_TRUE(holds(lines, "Secondary Fluid Flow Rate = Defined"));
 }
@@ -99,7 +99,7 @@ TEST_F(HeatExchCheckTest, EveryCheckEntryIsKept) {
     hex.HexType = 3;
     hex.ComponentLossData::BaseAreaType(2);
     hex.LinkThermalToHexNumber = 9;
-    const auto lines = checkLines(*jct, hex);
+    const auto lines = checkLines(*jct, hex, rawData());
     EXPECT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines.front(), "Pipe Connections = Defined");
     EXPECT_EQ(lines[1], "Tube Inner Diameter = Undefined");
@@ -143,13 +143,13 @@ TEST_F(HeatExchCheckTest, GridCopyOfSecondaryDataBringsTheModel) {
     hexOf(*source).HexType = 4;
     hexOf(*source).SecondFlowRate = 6.0f;
     hexOf(*source).SecondFlowRateUnits = "lbm/sec";
-    EXPECT_EQ(hexOf(*target).CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {109}), 0);
+    EXPECT_EQ(hexOf(*target).CopyJctTypeDataFromGrid(rawData(), *source, {109}), 0);
     EXPECT_EQ(hexOf(*target).HexType, 4);
     EXPECT_FLOAT_EQ(hexOf(*target).SecondFlowRate, 6.0f);
 
     // A model that has secondary data keeps its own code.
     hexOf(*target).HexType = 2;
-    EXPECT_EQ(hexOf(*target).CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {110}), 0);
+    EXPECT_EQ(hexOf(*target).CopyJctTypeDataFromGrid(rawData(), *source, {110}), 0);
     EXPECT_EQ(hexOf(*target).HexType, 2);
 }
 
@@ -181,8 +181,8 @@ TEST_F(HeatExchCheckTest, ModelDataCellsFillEveryColumn) {
 namespace {
 
 TEST_F(HeatExchCheckTest, GridCopyOfCurvesMovesTheDataSetReferences) {
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS2");
+    rawData()->CreateRawDataSet("RDS1");
+    rawData()->CreateRawDataSet("RDS2");
     auto source = placed(CJctHeatExch::kTypeCode, 1, 1);
     auto target = placed(CJctHeatExch::kTypeCode, 2, 2);
     source->RawDataFileName = "RDS1";
@@ -194,19 +194,19 @@ TEST_F(HeatExchCheckTest, GridCopyOfCurvesMovesTheDataSetReferences) {
     s.HeatRateCurveUnits = "Btu/hr";
 
     CJctHeatExch& t = hexOf(*target);
-    EXPECT_EQ(t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {102, 129}), 0);
+    EXPECT_EQ(t.CopyJctTypeDataFromGrid(rawData(), *source, {102, 129}), 0);
     EXPECT_EQ(t.LossType, HexLoss::ResistanceCurve);
     EXPECT_EQ(target->RawDataFileName, "RDS1");
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 2));
+    EXPECT_TRUE(rawData()->IsObjectReferenced("RDS1", 2));
     EXPECT_EQ(t.HeatRateRawDataFileName, "RDS2");
     EXPECT_EQ(t.HeatRateCurveUnits, "Btu/hr");
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS2", 2));
+    EXPECT_TRUE(rawData()->IsObjectReferenced("RDS2", 2));
 
     // A name the manager does not hold cannot be referenced.
     source->RawDataFileName = "RDS9";
-    t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {103});
+    t.CopyJctTypeDataFromGrid(rawData(), *source, {103});
     EXPECT_EQ(target->RawDataFileName, "None");
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 2));
+    EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 2));
 }
 
 }  // namespace

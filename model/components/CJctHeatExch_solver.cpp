@@ -239,7 +239,7 @@ void CJctHeatExch::BreakThermalLink(JunctionsModelModuleState& junctions) {
     CJctHeatExch* partner = linkedPartner(junctions);
     if (!partner) return;
     partner->LinkThermalToHexNumber = -1;
-    if (CJctCommon* partnerJct = partner->parentJunction()) partnerJct->IsJctDefined(false, true);
+    if (CJctCommon* partnerJct = partner->parentJunction()) partnerJct->IsJctDefined(JctPipes().RawData(), false, true);
 }
 
 void CJctHeatExch::ReleaseFromModel(JunctionsModelModuleState& junctions) {

@@ -384,7 +384,7 @@ TEST_F(ThermalLinkTest, BreakingClearsThePartnerAndChecksItAgain) {
 
 TEST_F(ThermalLinkTest, RenumberingCarriesThePartnersLink) {
     hexOf(*five).ConnectThermalLink(junctionsInUse);
-    five->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 9);
+    five->Number(junctionsInUse, rawData(), 9);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 9);
     EXPECT_EQ(hexOf(*five).LinkThermalToHexNumber, 7);
 }
@@ -460,22 +460,22 @@ TEST_F(HeldListThermalLinkTest, BreakingAndDeletingReleaseOnlyThePartnerInTheLis
 // ---------------------------------------------------------------- data-set references
 
 TEST_F(HeatExchTest, HeatRateReferenceIsKeptForTheCurveThatReadsTheDataSet) {
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
+    rawData()->CreateRawDataSet("RDS1");
     auto hex = loose<CJctHeatExch>();
     hex->HeatRateCurveFitType = 2;
     std::string key = "RDS1";
-    hex->UpdateHeatRateRawDataRefs(FoundationModelState().RawDataManager.get(), key, 4);
+    hex->UpdateHeatRateRawDataRefs(rawData(), key, 4);
     EXPECT_EQ(key, "RDS1");
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    EXPECT_TRUE(rawData()->IsObjectReferenced("RDS1", 4));
 
     hex->HeatRateCurveFitType = 1;
-    hex->UpdateHeatRateRawDataRefs(FoundationModelState().RawDataManager.get(), key, 4);
+    hex->UpdateHeatRateRawDataRefs(rawData(), key, 4);
     EXPECT_EQ(key, "None");
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 4));
 
     std::string lossKey = "RDS1";
     hex->LossType = HexLoss::KConstant;
-    hex->UpdateRawDataRefs(FoundationModelState().RawDataManager.get(), lossKey, 4);
+    hex->UpdateRawDataRefs(rawData(), lossKey, 4);
     EXPECT_EQ(lossKey, "None");
 }
 

@@ -396,7 +396,8 @@ TEST_F(OrificeTest, TheSonicCdAReadsTheChokeOfTheJunctionsOwnPipes) {
         pipesInUse.Pipes.assign(3, CPipe{});
         pipesInUse.NumPipes = 2;
         pipesInUse.Pipes[1].ChokeStatus = c.inUseChoke;
-        ModelPipeAccess heldAccess(held);
+        FoundationModelModuleState heldFoundation;
+        ModelPipeAccess heldAccess(held, heldFoundation);
         const Link<JctPipeAccess>::Scoped heldPipes(&heldAccess);
 
         std::string units;
@@ -446,7 +447,7 @@ TEST_F(OrificeTest, GlobalEditCopyOfTypeDimensionAndExit) {
     ASSERT_EQ(o.OrificeType, OrificeKind::UserSpecified);
 
     // A standard type copied in takes the constant-K model back; the dimension comes with its kind.
-    o.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {106, 108});
+    o.CopyJctTypeDataFromGrid(rawData(), *source, {106, 108});
     EXPECT_EQ(o.OrificeType, OrificeKind::SharpEdged);
     EXPECT_EQ(o.LossType, ComponentLossModel::KConstant);
     EXPECT_EQ(o.FlowAreaType(), 1);
@@ -456,11 +457,11 @@ TEST_F(OrificeTest, GlobalEditCopyOfTypeDimensionAndExit) {
     EXPECT_NEAR(o.LossValueUser(), sharpEdgedK(0.19635, 0.19635), 1e-2);
     EXPECT_EQ(o.ExitType(), 0);
 
-    o.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {116});
+    o.CopyJctTypeDataFromGrid(rawData(), *source, {116});
     EXPECT_EQ(o.ExitType(), -1);
     EXPECT_FLOAT_EQ(o.BackPressure, 20.0f);
     EXPECT_EQ(o.BackTemperatureUnits, "None");
-    o.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {117});
+    o.CopyJctTypeDataFromGrid(rawData(), *source, {117});
     EXPECT_FLOAT_EQ(o.BackTemperature, 90.0f);
 }
 

@@ -34,7 +34,7 @@ bool CJctSpray::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctSpray::JctPropertiesOK(CJctCommon& Parent, bool /*AllowExtendedResults*/) {
+bool CJctSpray::JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool /*AllowExtendedResults*/) {
     bool ok = true;
     auto item = [&](const std::string& text, bool defined) {
         AddDefinedItem(text, defined);
@@ -51,10 +51,7 @@ bool CJctSpray::JctPropertiesOK(CJctCommon& Parent, bool /*AllowExtendedResults*
     } else if (LossType == SprayLoss::ResistanceCurve) {
         bool defined = false;
         if (CurveFitType == 2) {
-            if (FoundationModelState().RawDataManager && IsStringDefined(Parent.RawDataFileName)) {
-                const auto set = FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName));
-                defined = set && set->NumDataPoints() > 1;
-            }
+            defined = JctDataSetHasCurve(rawData, Parent.RawDataFileName);
         } else {
             for (int16_t i = 0; i < NumCurveFitConsts; ++i) defined = defined || CurveFitConstant(i) != 0.0f;
         }

@@ -335,18 +335,18 @@ TEST_F(SprayTest, PropertyChecksUseTheDefinedTextTest) {
     spray.FlowAreaUnits = "inches2";
     for (const char* units : {"", "None", "(None)", "NA"}) {
         spray.ExitPressureUnits = units;
-        EXPECT_FALSE(spray.JctPropertiesOK(*jct, false)) << "'" << units << "'";
+        EXPECT_FALSE(spray.JctPropertiesOK(*jct, rawData(), false)) << "'" << units << "'";
     }
     spray.ExitPressureUnits = "psia";
-    EXPECT_TRUE(spray.JctPropertiesOK(*jct, false));
+    EXPECT_TRUE(spray.JctPropertiesOK(*jct, rawData(), false));
 
     spray.SprayType = SprayKind::Sparger;
-    EXPECT_FALSE(spray.JctPropertiesOK(*jct, false)) << "a sparger needs holes";
+    EXPECT_FALSE(spray.JctPropertiesOK(*jct, rawData(), false)) << "a sparger needs holes";
     spray.SpargerHoles = 3;
-    EXPECT_TRUE(spray.JctPropertiesOK(*jct, false));
+    EXPECT_TRUE(spray.JctPropertiesOK(*jct, rawData(), false));
 
     spray.FlowAreaUnits = "None";
-    EXPECT_FALSE(spray.JctPropertiesOK(*jct, false)) << "the second Loss Value item";
+    EXPECT_FALSE(spray.JctPropertiesOK(*jct, rawData(), false)) << "the second Loss Value item";
 }
 
 TEST_F(SprayTest, GlobalEditStatuses) {
@@ -425,12 +425,12 @@ TEST_F(SprayTest, GridCopyOfTransientDataChecksTheirUnits) {
     s.AddTransientData(0, 5.0f, 80.0f);
     s.TransientData(0)->SetYUnits(1, "Percent");
     s.PctDependentValues = 1;
-    EXPECT_FALSE(t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {118}));
+    EXPECT_FALSE(t.CopyJctTypeDataFromGrid(rawData(), *target, *source, {118}));
     EXPECT_EQ(t.TransientData(0)->NumDataPoints(), 2);
 
     s.TransientData(1)->SetYUnits(1, "cm2");
     s.AddTransientData(1, 0.0f, 1.0f);
-    EXPECT_TRUE(t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {119}));
+    EXPECT_TRUE(t.CopyJctTypeDataFromGrid(rawData(), *target, *source, {119}));
     ASSERT_EQ(target->GetNumErrorArray(), 3);
     EXPECT_EQ(target->GetErrorArray(1), "Junction J2 - New transient data units (cm2) do not match original Flow Area units (inches2).");
     EXPECT_EQ(target->GetErrorArray(3), "  -- on the Loss Model tab, or by applying changes to the J2 Flow Area.");
@@ -440,11 +440,11 @@ TEST_F(SprayTest, GridCopyOfTransientDataChecksTheirUnits) {
     s.AddConstraint("B");
     t.AddConstraint("B");
     t.AddConstraint("C");
-    t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {116}, 2);
+    t.CopyJctTypeDataFromGrid(rawData(), *target, *source, {116}, 2);
     EXPECT_EQ(t.ConstraintNames(), (std::vector<std::string>{"B", "C", "A"}));
-    t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {116}, 4);
+    t.CopyJctTypeDataFromGrid(rawData(), *target, *source, {116}, 4);
     EXPECT_EQ(t.ConstraintNames(), (std::vector<std::string>{"C"}));
-    t.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, {116}, 0);
+    t.CopyJctTypeDataFromGrid(rawData(), *target, *source, {116}, 0);
     EXPECT_EQ(t.ConstraintNames(), (std::vector<std::string>{"A", "B"}));
 }
 

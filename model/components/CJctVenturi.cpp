@@ -55,10 +55,10 @@ void CJctVenturi::copyFlowAreaFieldsFrom(const LossComponentType& other) {
     FlowAreaUnits = o.FlowAreaUnits;
 }
 
-bool CJctVenturi::JctPropertiesOK(CJctCommon& Parent, bool) {
+bool CJctVenturi::JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool) {
     const bool area = CommonStrings::IsStringDefined(FlowAreaUnits);
     AddDefinedItem("Flow Area", area);
-    const bool loss = lossValueCheck(Parent);
+    const bool loss = lossValueCheck(Parent, rawData);
     const bool base = baseAreaCheck();
     return area && loss && base;
 }

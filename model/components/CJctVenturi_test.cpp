@@ -109,7 +109,7 @@ TEST_F(VenturiTest, ChecksOfConnectionsAndLossValue) {
     jct->RawDataFileName = "RDS1";
     makeDataSet("RDS1", {{1.0f, 2.0f, 0.0f}});
     EXPECT_EQ(checks(v, *jct, false).back(), "Loss Value = Undefined");
-    FoundationModelState().RawDataManager->RawDataSet(FoundationModelState().RawDataManager->GetDataSetIndex("RDS1"))->AddXYData(2.0f, 3.0f, 1, -2);
+    rawData()->RawDataSet(rawData()->GetDataSetIndex("RDS1"))->AddXYData(2.0f, 3.0f, 1, -2);
     EXPECT_EQ(checks(v, *jct, false).back(), "Loss Value = Defined");
 }
 

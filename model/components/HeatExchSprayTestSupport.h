@@ -22,13 +22,16 @@ protected:
         : hexMaker_(CJctHeatExch::kTypeCode, &MakeJctHeatExch), sprayMaker_(CJctSpray::kTypeCode, &MakeJctSpray) {
         CompressorsState().CompressorPreferences = CompressorParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        pipes.rawData = ownRawData_.get();
     }
     ~ComponentJctTest() override {
         junctionsInUse.Junctions.assign(2, nullptr);
         junctionsInUse.NumJcts = 0;
-        FoundationModelState().RawDataManager.reset();
     }
+
+    // The raw data sets of the model the fixture's junctions stand in: handed to the code under test, and what the
+    // fixture's pipes answer where the code is handed none.
+    CRawDataManager* rawData() const { return ownRawData_.get(); }
 
     // A junction of the type at a position of the junction list.
     std::shared_ptr<CJctCommon> placed(int16_t jctType, int16_t number, int16_t index) {
@@ -62,6 +65,7 @@ protected:
     }
 
 private:
+    std::unique_ptr<CRawDataManager> ownRawData_ = std::make_unique<CRawDataManager>();
     JctTypeFactory::Scoped hexMaker_;
     JctTypeFactory::Scoped sprayMaker_;
 };

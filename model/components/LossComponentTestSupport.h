@@ -63,12 +63,12 @@ protected:
         if (end) *end = position;
     }
     // Runs the checks as the junction does and gives back every line ("name = Defined/Undefined").
-    static std::vector<std::string> checks(CJctType& type, CJctCommon& jct, bool extended, bool* result = nullptr) {
+    std::vector<std::string> checks(CJctType& type, CJctCommon& jct, bool extended, bool* result = nullptr) const {
         int16_t reset = -2;
         std::string text;
         type.GetPropertyDefinedString(reset, 0, false, text);
         const bool connections = type.JctConnectionsOK(jct);
-        const bool properties = type.JctPropertiesOK(jct, extended);
+        const bool properties = type.JctPropertiesOK(jct, rawData(), extended);
         if (result) *result = connections && properties;
         std::vector<std::string> lines;
         int16_t line = 0;

@@ -456,16 +456,14 @@ bool LossComponentType::twoPipeConnections(CJctCommon& Parent) {
     return ok;
 }
 
-bool LossComponentType::lossValueCheck(const CJctCommon& Parent) {
+bool LossComponentType::lossValueCheck(const CJctCommon& Parent, const CRawDataManager* rawData) {
     bool ok = false;
     switch (LossType) {
     case ComponentLossModel::CdConstant: ok = LossValueUser() > 0.0f; break;
     case ComponentLossModel::KConstant: ok = LossValueUser() >= 0.0f; break;
     case ComponentLossModel::KVariable: case ComponentLossModel::ResistanceCurve:
         if (CurveFitType == 2) {
-            const int32_t index = FoundationModelState().RawDataManager ? FoundationModelState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName) : 0;
-            const auto set = index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
-            ok = set && set->NumDataPoints() > 1;
+            ok = JctDataSetHasCurve(rawData, Parent.RawDataFileName);
         } else {
             for (int16_t i = 0; i < NumCurveFitConsts && !ok; ++i) ok = CurveFitConstant(i) != 0.0f;
         }

@@ -191,7 +191,7 @@ protected:
     // Exactly two pipes, the first numbered and the two of opposite signs.
     bool twoPipeConnections(CJctCommon& Parent);
     // "Loss Value" by the loss model; returns whether it is defined.
-    bool lossValueCheck(const CJctCommon& Parent);
+    bool lossValueCheck(const CJctCommon& Parent, const CRawDataManager* rawData);
     // "Base Area" for the user base areas; true otherwise.
     bool baseAreaCheck();
 

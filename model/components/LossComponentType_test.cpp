@@ -61,18 +61,18 @@ TEST_F(LossComponentTypeTest, CurveTableReferencesFollowTheLossModel) {
     auto g = loose<CJctGenComp>();
     g->LossType = ComponentLossModel::ResistanceCurve;
     std::string key = "RDS1";
-    g->UpdateRawDataRefs(FoundationModelState().RawDataManager.get(), key, 7);
+    g->UpdateRawDataRefs(rawData(), key, 7);
     EXPECT_EQ(key, "RDS1");
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
+    EXPECT_TRUE(rawData()->IsObjectReferenced("RDS1", 7));
     // A constant model gives the table up.
     g->LossType = ComponentLossModel::KConstant;
-    g->UpdateRawDataRefs(FoundationModelState().RawDataManager.get(), key, 7);
+    g->UpdateRawDataRefs(rawData(), key, 7);
     EXPECT_EQ(key, "None");
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
+    EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 7));
     // A table the manager does not hold is refused.
     g->LossType = ComponentLossModel::KVariable;
     key = "RDS9";
-    g->UpdateRawDataRefs(FoundationModelState().RawDataManager.get(), key, 7);
+    g->UpdateRawDataRefs(rawData(), key, 7);
     EXPECT_EQ(key, "None");
 }
 

@@ -11,22 +11,23 @@
 
 CCompressorConfiguration::CCompressorConfiguration() : RunoutFlowType(CompressorsState().CompressorPreferences.FlowRate) {}
 
-std::shared_ptr<CRawDataSet> CCompressorConfiguration::DataSet() const {
-    if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(RawDataFileName)) return nullptr;
-    const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(RawDataFileName);
-    return index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
+std::shared_ptr<CRawDataSet> CCompressorConfiguration::DataSet(const CRawDataManager* rawData) const {
+    if (!rawData || !CommonStrings::IsStringDefined(RawDataFileName)) return nullptr;
+    const int32_t index = rawData->GetDataSetIndex(RawDataFileName);
+    return index > 0 ? rawData->RawDataSet(index) : nullptr;
 }
 
-bool CCompressorConfiguration::EfficiencyDataExists() const {
+bool CCompressorConfiguration::EfficiencyDataExists(const CRawDataManager* rawData) const {
+    return EfficiencyDataExistsInSet(EffCurveFitType == 2 ? DataSet(rawData).get() : nullptr);
+}
+
+bool CCompressorConfiguration::EfficiencyDataExistsInSet(const CRawDataSet* dataSet) const {
     if (EffCurveFitType == 1) {
         for (int16_t i = 0; i < NumEffCurveFitConsts && i < kMaxConsts; ++i)
             if (eff_[static_cast<size_t>(i)] > 0.0f) return true;
         return false;
     }
-    if (EffCurveFitType == 2) {
-        const auto set = DataSet();
-        return set && set->NumYGroups() >= 2 && set->NumValidYDataPoints(2) > 0;
-    }
+    if (EffCurveFitType == 2) return dataSet && dataSet->NumYGroups() >= 2 && dataSet->NumValidYDataPoints(2) > 0;
     return false;
 }
 

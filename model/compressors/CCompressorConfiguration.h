@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class CRawDataManager;
 class CRawDataSet;
 class JctScenarioWalk;
 
@@ -46,10 +47,12 @@ public:
     float EffCurveFitConstant(int16_t i) const { return get(eff_, NumEffCurveFitConsts, i); }
     void EffCurveFitConstant(int16_t i, float v) { put(eff_, NumEffCurveFitConsts, i, v); }
 
-    // The configuration's shared data set (X flow, Y1 rise, Y2 efficiency or power); null when the raw data
-    // manager does not hold it.
-    std::shared_ptr<CRawDataSet> DataSet() const;
-    bool EfficiencyDataExists() const;
+    // The configuration's shared data set (X flow, Y1 rise, Y2 efficiency or power) in `rawData`, the raw data
+    // sets of the compressor's model; null when that manager does not hold it, or without one.
+    std::shared_ptr<CRawDataSet> DataSet(const CRawDataManager* rawData) const;
+    bool EfficiencyDataExists(const CRawDataManager* rawData) const;
+    // The same with the configuration's data set given (a library entry's, which no model's manager holds).
+    bool EfficiencyDataExistsInSet(const CRawDataSet* dataSet) const;
     bool NPSHDataExists() const;
     void CopyCurveConstantsFrom(const CCompressorConfiguration& source);
 

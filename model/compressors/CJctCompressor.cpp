@@ -131,13 +131,13 @@ CCompressorConfiguration* CJctCompressor::CompConfig(int16_t index) const {
 
 void CJctCompressor::AddPumpConfig() { configs_.push_back(std::make_unique<CCompressorConfiguration>()); }
 
-void CJctCompressor::ClearConfigs() {
+void CJctCompressor::ClearConfigs(CRawDataManager* rawData) {
     const int16_t number = parentNumber();
     for (auto it = configs_.rbegin(); it != configs_.rend(); ++it) {
         // The sort empties the list through here after moving every configuration out of it.
         if (!*it) continue;
-        if (FoundationModelState().RawDataManager && ParentJctIndex > 0 && CommonStrings::IsStringDefined((*it)->RawDataFileName))
-            FoundationModelState().RawDataManager->RemoveRawDataReference((*it)->RawDataFileName, number, currentScenario());
+        if (rawData && ParentJctIndex > 0 && CommonStrings::IsStringDefined((*it)->RawDataFileName))
+            rawData->RemoveRawDataReference((*it)->RawDataFileName, number, currentScenario());
     }
     configs_.clear();
     CurrentConfig = 0;
@@ -185,7 +185,7 @@ void CJctCompressor::SortConfigsByImpeller(CRawDataManager* rawData) {
     sorted.reserve(configs_.size());
     for (int16_t i : order) sorted.push_back(std::move(configs_[static_cast<size_t>(i)]));
     const int16_t oldCurrent = CurrentConfig;
-    ClearConfigs();
+    ClearConfigs(rawData);
     configs_ = std::move(sorted);
     const int16_t number = parentNumber();
     for (const auto& c : configs_)
@@ -405,7 +405,9 @@ void CJctCompressor::ParseJctTypeData(const std::string& DataString, int32_t& IP
     read.integer(PowerType); note();
     read.text(PowerUnits); note();
 
-    ClearConfigs();
+    // The record reader is handed no model: the data sets are those of the pipes in force.
+    CRawDataManager* rawData = JctPipes().RawData();
+    ClearConfigs(rawData);
     read.integer(CurrentConfig); note();
     int16_t numConfigs = 0;
     read.integer(numConfigs); note();
@@ -537,7 +539,7 @@ void CJctCompressor::ParseJctTypeData(const std::string& DataString, int32_t& IP
         BaseFanDensityUnits = "None";
     }
     // A model being read has no run: its curves are settled without a solution.
-    UpdateBEP(RunHandle{}, CurrentConfig, 0.0f, 0.07f);
+    UpdateBEP(RunHandle{}, rawData, CurrentConfig, 0.0f, 0.07f);
     {
         JctTypeRules::FlagScope settled(loading_, false);
         UpdateControlFlags(RunHandle{});

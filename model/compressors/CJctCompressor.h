@@ -211,7 +211,8 @@ public:
     // 1..NumConfigs; null outside.
     CCompressorConfiguration* CompConfig(int16_t index) const;
     void AddPumpConfig();
-    void ClearConfigs();
+    // Drops every configuration and its data set's reference in `rawData`, the manager of the compressor's model.
+    void ClearConfigs(CRawDataManager* rawData);
     // Registers the sorted configurations' data sets with `rawData`, the manager of the compressor's model.
     void SortConfigsByImpeller(CRawDataManager* rawData);
     // The configuration whose data-set name equals the key; 0 when none.
@@ -239,12 +240,18 @@ public:
 
     // --- curve computations (curve units; densities lbm/ft3) ---
     // Those that read the solution (a power curve's efficiency, the ideal power, the densities at the pipes) read
-    // the run handed; an empty handle is a caller with no run, which reads no solution.
-    float CalcPressureRise(int16_t LocalConfig, double Flowrate, float Density, float LocalG) const;
-    float CalcNPSHR(int16_t LocalConfig, double Flowrate, float Density, float LocalG) const;
-    float CalcEfficiency(RunHandle run, int16_t LocalConfig, double Flowrate, float Density) const;
-    float CalcPower(RunHandle run, int16_t LocalConfig, double Flowrate, float Density) const;
-    void UpdateBEP(RunHandle run, int16_t LocalConfig, float MaxFlow, float Density, int32_t NumSteps = 0);
+    // the run handed; an empty handle is a caller with no run, which reads no solution. A curve of data is read
+    // in `rawData`, the raw data sets of the compressor's model (without one such a curve reads as absent).
+    float CalcPressureRise(const CRawDataManager* rawData, int16_t LocalConfig, double Flowrate, float Density,
+                           float LocalG) const;
+    float CalcNPSHR(const CRawDataManager* rawData, int16_t LocalConfig, double Flowrate, float Density,
+                    float LocalG) const;
+    float CalcEfficiency(RunHandle run, const CRawDataManager* rawData, int16_t LocalConfig, double Flowrate,
+                         float Density) const;
+    float CalcPower(RunHandle run, const CRawDataManager* rawData, int16_t LocalConfig, double Flowrate,
+                    float Density) const;
+    void UpdateBEP(RunHandle run, const CRawDataManager* rawData, int16_t LocalConfig, float MaxFlow, float Density,
+                   int32_t NumSteps = 0);
     float GetPowerEffValueAt(RunHandle run, int16_t CalcLocation, int16_t PipeIndex = 0, bool ViscDataExist = false) const;
     int16_t NumberParallelPumps() const { return NumPumps >= 2 ? NumPumps : int16_t{1}; }
     int16_t NumberSeriesPumps() const { return NumPumps <= -2 ? static_cast<int16_t>(-NumPumps) : int16_t{1}; }
@@ -303,11 +310,11 @@ private:
     int16_t parentNumber() const;
     int16_t parentSpecialCondition() const;
     void UpdateControlFlags(RunHandle run);
-    bool currentCurveDefined(bool AllowExtendedResults) const;
+    bool currentCurveDefined(const CRawDataManager* rawData, bool AllowExtendedResults) const;
     void updateDesignFlows();
     float tableEfficiency(CRawDataSet* table, float powerBtuPerSec) const;
     // The second curve at Q in PowerUnits (efficiency or power).
-    float secondCurve(const CCompressorConfiguration& c, double q) const;
+    float secondCurve(const CRawDataManager* rawData, const CCompressorConfiguration& c, double q) const;
     double massFlowAt(double q, float density) const;
     double idealPower(RunHandle run, double massFlow) const;
 

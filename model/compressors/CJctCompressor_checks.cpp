@@ -53,11 +53,11 @@ bool CJctCompressor::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctCompressor::currentCurveDefined(bool AllowExtendedResults) const {
+bool CJctCompressor::currentCurveDefined(const CRawDataManager* rawData, bool AllowExtendedResults) const {
     const CCompressorConfiguration* c = CompConfig(CurrentConfig);
     if (!c) return false;
     if (c->CurveFitType == 2) {
-        const auto set = c->DataSet();
+        const auto set = c->DataSet(rawData);
         if (set) return set->NumDataPoints() > 1;
         return AllowExtendedResults;
     }
@@ -66,10 +66,10 @@ bool CJctCompressor::currentCurveDefined(bool AllowExtendedResults) const {
     return false;
 }
 
-bool CJctCompressor::JctPropertiesOK(CJctCommon& /*Parent*/, bool AllowExtendedResults) {
+bool CJctCompressor::JctPropertiesOK(CJctCommon& /*Parent*/, const CRawDataManager* rawData, bool AllowExtendedResults) {
     bool ok = true;
     if (compressorType_ == CompressorModel::Curve) {
-        const bool curve = currentCurveDefined(AllowExtendedResults);
+        const bool curve = currentCurveDefined(rawData, AllowExtendedResults);
         AddDefinedItem("Compressor/Fan Curve", curve);
         ok = curve;
         if (controlType_ > 0) {

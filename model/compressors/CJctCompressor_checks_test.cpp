@@ -43,7 +43,7 @@ protected:
         std::string text;
         c.GetPropertyDefinedString(reset, 0, false, text);
         const bool connections = c.JctConnectionsOK(jct);
-        const bool properties = c.JctPropertiesOK(jct, false);
+        const bool properties = c.JctPropertiesOK(jct, rawData(), false);
         if (lines) *lines = items(c);
         return connections && properties;
     }
@@ -279,7 +279,7 @@ TEST_F(CompressorCheckTest, TickedRowsCopyFromTheTemplate) {
     from.AddConstraint("C1");
     to.ControlUnits = "psia";
     to.ControlType(CompressorControl::DischargePressure);
-    EXPECT_FALSE(to.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {104, 140, 117, 106}));
+    EXPECT_FALSE(to.CopyJctTypeDataFromGrid(rawData(), *source, {104, 140, 117, 106}));
     ASSERT_EQ(to.NumConfigs(), 1);
     EXPECT_FLOAT_EQ(to.CompConfig(1)->CurveFitConstant(0), 77.0f);
     EXPECT_EQ(to.NumPumps, 4);
@@ -292,11 +292,11 @@ TEST_F(CompressorCheckTest, TickedRowsCopyFromTheTemplate) {
     to.ControlType(CompressorControl::DischargePressure);
     from.TransientData(0)->SetYUnits(1, "lbm/sec");
     from.AddTransientData(0, 0.0f, 1.0f);
-    EXPECT_TRUE(to.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {142}));
+    EXPECT_TRUE(to.CopyJctTypeDataFromGrid(rawData(), *source, {142}));
     EXPECT_EQ(target->GetNumErrorArray(), 3);
     EXPECT_EQ(to.TransientData(0)->NumDataPoints(), 0);
     from.TransientData(0)->SetYUnits(1, "psia");
-    EXPECT_FALSE(to.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {142}));
+    EXPECT_FALSE(to.CopyJctTypeDataFromGrid(rawData(), *source, {142}));
     EXPECT_EQ(to.TransientData(0)->NumDataPoints(), 1);
 }
 

@@ -97,7 +97,9 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
     FlowUnits = other->FlowUnits;
     PowerType = other->PowerType;
     PowerUnits = other->PowerUnits;
-    ClearConfigs();
+    // The whole copy is handed no model: the data sets are those of the pipes in force.
+    CRawDataManager* rawData = JctPipes().RawData();
+    ClearConfigs(rawData);
     CurrentConfig = other->CurrentConfig;
     const int16_t number = parentNumber();
     for (const auto& source : other->configs_) {
@@ -108,8 +110,9 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
         configs_.back()->ParseData(record, position, 0, JctTypeVerNum, err);
         CCompressorConfiguration& copy = *configs_.back();
         if (ParentJctIndex > 0 && CommonStrings::IsStringDefined(copy.RawDataFileName)) {
-            const bool added = FoundationModelState().RawDataManager &&
-                               FoundationModelState().RawDataManager->AddRawDataReference(copy.RawDataFileName, number, jctCompressorCopyCurrentScenario(), kJunctionObjectKind) != 0;
+            const bool added =
+                rawData && rawData->AddRawDataReference(copy.RawDataFileName, number, jctCompressorCopyCurrentScenario(),
+                                                        kJunctionObjectKind) != 0;
             if (!added) copy.RawDataFileName = "None";
         }
     }
@@ -204,7 +207,7 @@ bool CJctCompressor::CopyJctTypeDataFromGrid(CRawDataManager* rawData, const CJc
                 NominalEfficiencyUnits(source->nominalEfficiencyUnits_);
             } else {
                 if (modelsDiffer) Speed = source->Speed;
-                ClearConfigs();
+                ClearConfigs(rawData);
                 CompressorType(source->compressorType_);
                 PressureType = source->PressureType;
                 PressureUnits = source->PressureUnits;

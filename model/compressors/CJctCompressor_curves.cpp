@@ -6,6 +6,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/PolynomialFits.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionLinks.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 
@@ -32,8 +33,8 @@ double polynomial(const CCompressorConfiguration& c, float (CCompressorConfigura
 }
 
 // Y column of the configuration's data set at q with extrapolation; 0 without a set of two points.
-double dataSetValue(const CCompressorConfiguration& c, int32_t column, double q) {
-    const auto set = c.DataSet();
+double dataSetValue(const CRawDataManager* rawData, const CCompressorConfiguration& c, int32_t column, double q) {
+    const auto set = c.DataSet(rawData);
     if (!set || set->NumDataPoints() < 2 || set->NumYGroups() < column) return 0.0;
     return set->GetInterpolatedValue(static_cast<float>(q), column, true);
 }
@@ -42,12 +43,13 @@ double dataSetValue(const CCompressorConfiguration& c, int32_t column, double q)
 
 // ---------------------------------------------------------------- curves
 
-float CJctCompressor::CalcPressureRise(int16_t LocalConfig, double Flowrate, float Density, float /*LocalG*/) const {
+float CJctCompressor::CalcPressureRise(const CRawDataManager* rawData, int16_t LocalConfig, double Flowrate, float Density,
+                                       float /*LocalG*/) const {
     const CCompressorConfiguration* c = CompConfig(LocalConfig);
     if (!c) return 0.0f;
     double y = 0.0;
     if (c->CurveFitType == 1) y = polynomial(*c, &CCompressorConfiguration::CurveFitConstant, c->NumCurveFitConsts, Flowrate);
-    else if (c->CurveFitType == 2) y = dataSetValue(*c, 1, Flowrate);
+    else if (c->CurveFitType == 2) y = dataSetValue(rawData, *c, 1, Flowrate);
     if (PressureType == 0) {
         const double divisor = Density * kFootPerInch * kFootPerInch;
         y = divisor != 0.0 ? y / divisor : 0.0;
@@ -55,13 +57,14 @@ float CJctCompressor::CalcPressureRise(int16_t LocalConfig, double Flowrate, flo
     return static_cast<float>(y);
 }
 
-float CJctCompressor::CalcNPSHR(int16_t LocalConfig, double Flowrate, float Density, float LocalG) const {
+float CJctCompressor::CalcNPSHR(const CRawDataManager* rawData, int16_t LocalConfig, double Flowrate, float Density,
+                                float LocalG) const {
     const CCompressorConfiguration* c = CompConfig(LocalConfig);
     if (!c) return 0.0f;
     double y = 0.0;
     if (c->NPSHCurveFitType == 1)
         y = polynomial(*c, &CCompressorConfiguration::NPSHCurveFitConstant, c->NumNPSHCurveFitConsts, Flowrate);
-    else if (c->NPSHCurveFitType == 2) y = dataSetValue(*c, 2, Flowrate);
+    else if (c->NPSHCurveFitType == 2) y = dataSetValue(rawData, *c, 2, Flowrate);
     if (PressureType == 1) {
         y *= Units::GetPressureDifferenceFactorToPsid(PressureUnits);
         const double divisor = static_cast<double>(Density) * LocalG * kSuctionHeadFactor;
@@ -70,10 +73,10 @@ float CJctCompressor::CalcNPSHR(int16_t LocalConfig, double Flowrate, float Dens
     return static_cast<float>(y);
 }
 
-float CJctCompressor::secondCurve(const CCompressorConfiguration& c, double q) const {
+float CJctCompressor::secondCurve(const CRawDataManager* rawData, const CCompressorConfiguration& c, double q) const {
     if (c.EffCurveFitType == 1)
         return static_cast<float>(polynomial(c, &CCompressorConfiguration::EffCurveFitConstant, c.NumEffCurveFitConsts, q));
-    if (c.EffCurveFitType == 2) return static_cast<float>(dataSetValue(c, 2, q));
+    if (c.EffCurveFitType == 2) return static_cast<float>(dataSetValue(rawData, c, 2, q));
     return 0.0f;
 }
 
@@ -88,13 +91,14 @@ double CJctCompressor::idealPower(RunHandle run, double massFlow) const {
     return solution ? solution->GetCompressorIdealPower(run, *this, massFlow) : 0.0;
 }
 
-float CJctCompressor::CalcEfficiency(RunHandle run, int16_t LocalConfig, double Flowrate, float Density) const {
+float CJctCompressor::CalcEfficiency(RunHandle run, const CRawDataManager* rawData, int16_t LocalConfig, double Flowrate,
+                                     float Density) const {
     const CCompressorConfiguration* c = CompConfig(LocalConfig);
     if (!c) return 0.0f;
-    if (!c->EfficiencyDataExists()) return 100.0f;
-    if (PowerType == 0) return secondCurve(*c, Flowrate) * Units::GetPercentFactorToDecimal(PowerUnits) * 100.0f;
+    if (!c->EfficiencyDataExists(rawData)) return 100.0f;
+    if (PowerType == 0) return secondCurve(rawData, *c, Flowrate) * Units::GetPercentFactorToDecimal(PowerUnits) * 100.0f;
     if (PowerType == 1) {
-        const double p = CalcPower(run, LocalConfig, Flowrate, Density);
+        const double p = CalcPower(run, rawData, LocalConfig, Flowrate, Density);
         const double w = idealPower(run, massFlowAt(Flowrate, Density));
         if (w <= 0.0) return 0.0f;
         const double shaft = p * Units::GetPowerFactorToBtuPerSec(PowerUnits);
@@ -104,24 +108,26 @@ float CJctCompressor::CalcEfficiency(RunHandle run, int16_t LocalConfig, double 
     return 0.0f;
 }
 
-float CJctCompressor::CalcPower(RunHandle run, int16_t LocalConfig, double Flowrate, float Density) const {
+float CJctCompressor::CalcPower(RunHandle run, const CRawDataManager* rawData, int16_t LocalConfig, double Flowrate,
+                                float Density) const {
     const CCompressorConfiguration* c = CompConfig(LocalConfig);
     if (!c) return 0.0f;
     const double q = std::max(Flowrate, 0.0);
-    const bool hasEfficiency = c->EfficiencyDataExists();
+    const bool hasEfficiency = c->EfficiencyDataExists(rawData);
     const int16_t branch = hasEfficiency ? PowerType : int16_t{0};
     double eta = hasEfficiency ? 0.0 : 100.0;
     if (branch == 0) {
-        if (eta == 0.0) eta = CalcEfficiency(run, LocalConfig, q, Density);
+        if (eta == 0.0) eta = CalcEfficiency(run, rawData, LocalConfig, q, Density);
         const double w = idealPower(run, massFlowAt(q, Density));
         // The efficiency is in percent: the shaft power is the ideal power over its fraction, in Btu/s.
         return eta > 0.0 ? static_cast<float>(w / (eta / 100.0)) : 0.0f;
     }
-    if (branch == 1) return secondCurve(*c, q);
+    if (branch == 1) return secondCurve(rawData, *c, q);
     return 0.0f;
 }
 
-void CJctCompressor::UpdateBEP(RunHandle run, int16_t LocalConfig, float MaxFlow, float Density, int32_t /*NumSteps*/) {
+void CJctCompressor::UpdateBEP(RunHandle run, const CRawDataManager* rawData, int16_t LocalConfig, float MaxFlow,
+                               float Density, int32_t /*NumSteps*/) {
     bepFlow_ = 0.0;
     const CCompressorConfiguration* c = CompConfig(LocalConfig);
     if (!c) return;
@@ -129,9 +135,9 @@ void CJctCompressor::UpdateBEP(RunHandle run, int16_t LocalConfig, float MaxFlow
         bepFlow_ = c->BEPUser;
         return;
     }
-    if (!c->EfficiencyDataExists() || (PowerType == 1 && loading_)) return;
+    if (!c->EfficiencyDataExists(rawData) || (PowerType == 1 && loading_)) return;
     if (PowerType == 0 && c->EffCurveFitType == 2) {
-        const auto set = c->DataSet();
+        const auto set = c->DataSet(rawData);
         if (set && set->NumDataPoints() >= 2) bepFlow_ = set->GetIndependentAtMaxValue(2);
         return;
     }
@@ -144,7 +150,7 @@ void CJctCompressor::UpdateBEP(RunHandle run, int16_t LocalConfig, float MaxFlow
     } else if (c->EffCurveFitType == 1) {
         upper = MaxFlow;
     } else {
-        const auto set = c->DataSet();
+        const auto set = c->DataSet(rawData);
         if (set && set->NumDataPoints() >= 2) upper = set->XValue(set->NumDataPoints());
     }
     if (c->RunoutFlow > 0.0f && c->RunoutFlow < upper) upper = c->RunoutFlow;
@@ -153,7 +159,7 @@ void CJctCompressor::UpdateBEP(RunHandle run, int16_t LocalConfig, float MaxFlow
     double best = 0.0;
     for (int32_t k = 0; k <= 10000; ++k) {
         const double q = k * h;
-        const double e = CalcEfficiency(run, LocalConfig, q, Density);
+        const double e = CalcEfficiency(run, rawData, LocalConfig, q, Density);
         if (e > best) {
             best = e;
             bepFlow_ = q;
@@ -258,7 +264,9 @@ void CJctCompressor::UpdateDensityDependentValues(RunHandle run) {
         break;
     case CompressorControl::DischargePressure: case CompressorControl::SuctionPressure:
         controlPressure_ = ControlValue * Units::GetPressureFactorToPsi(ControlUnits);
-        if (rho > 0.0f) UpdateBEP(run, CurrentConfig, 0.0f, rho);
+        // A control update is handed no model: the data sets are those of the pipes in force (during a run, the
+        // run's model's).
+        if (rho > 0.0f) UpdateBEP(run, JctPipes().RawData(), CurrentConfig, 0.0f, rho);
         break;
     default:
         break;

@@ -30,11 +30,11 @@ TEST_F(CompressorCurveTest, PolynomialRiseInPressureAndInHead) {
     auto c = loose();
     polynomialConfig(*c, {100.0f, 0.0f, -0.01f});
     c->PressureType = 1;
-    EXPECT_NEAR(c->CalcPressureRise(1, 10.0, 0.075f, 32.174f), 99.0f, 1e-4);
+    EXPECT_NEAR(c->CalcPressureRise(rawData(), 1, 10.0, 0.075f, 32.174f), 99.0f, 1e-4);
     c->PressureType = 0;
-    EXPECT_NEAR(c->CalcPressureRise(1, 10.0, 0.075f, 32.174f), 99.0 / (0.075 * 0.08333333 * 0.08333333), 0.5);
-    EXPECT_FLOAT_EQ(c->CalcPressureRise(2, 10.0, 0.075f, 32.174f), 0.0f);
-    EXPECT_FLOAT_EQ(c->CalcPressureRise(0, 10.0, 0.075f, 32.174f), 0.0f);
+    EXPECT_NEAR(c->CalcPressureRise(rawData(), 1, 10.0, 0.075f, 32.174f), 99.0 / (0.075 * 0.08333333 * 0.08333333), 0.5);
+    EXPECT_FLOAT_EQ(c->CalcPressureRise(rawData(), 2, 10.0, 0.075f, 32.174f), 0.0f);
+    EXPECT_FLOAT_EQ(c->CalcPressureRise(rawData(), 0, 10.0, 0.075f, 32.174f), 0.0f);
 }
 
 TEST_F(CompressorCurveTest, DataSetCurvesNeedTwoPointsAndExtrapolate) {
@@ -47,9 +47,9 @@ TEST_F(CompressorCurveTest, DataSetCurvesNeedTwoPointsAndExtrapolate) {
         c->CompConfig(c->NumConfigs())->CurveFitType = 2;
         c->CompConfig(c->NumConfigs())->RawDataFileName = key;
     }
-    EXPECT_FLOAT_EQ(c->CalcPressureRise(1, 5.0, 0.075f, 32.174f), 0.0f);
-    EXPECT_NEAR(c->CalcPressureRise(2, 5.0, 0.075f, 32.174f), 90.0f, 1e-4);
-    EXPECT_NEAR(c->CalcPressureRise(2, 20.0, 0.075f, 32.174f), 60.0f, 1e-4);
+    EXPECT_FLOAT_EQ(c->CalcPressureRise(rawData(), 1, 5.0, 0.075f, 32.174f), 0.0f);
+    EXPECT_NEAR(c->CalcPressureRise(rawData(), 2, 5.0, 0.075f, 32.174f), 90.0f, 1e-4);
+    EXPECT_NEAR(c->CalcPressureRise(rawData(), 2, 20.0, 0.075f, 32.174f), 60.0f, 1e-4);
 }
 
 TEST_F(CompressorCurveTest, EfficiencyAndPowerFollowTheSecondCurve) {
@@ -62,22 +62,22 @@ TEST_F(CompressorCurveTest, EfficiencyAndPowerFollowTheSecondCurve) {
 
     // No efficiency data: 100 %, and the power is the ideal power itself.
     polynomialConfig(*c, {100.0f});
-    EXPECT_FLOAT_EQ(c->CalcEfficiency(RunHandle{}, 1, 4.0, 0.075f), 100.0f);
-    EXPECT_NEAR(c->CalcPower(RunHandle{}, 1, 4.0, 0.075f), 20.0f, 1e-4);
+    EXPECT_FLOAT_EQ(c->CalcEfficiency(RunHandle{}, rawData(), 1, 4.0, 0.075f), 100.0f);
+    EXPECT_NEAR(c->CalcPower(RunHandle{}, rawData(), 1, 4.0, 0.075f), 20.0f, 1e-4);
 
     // An efficiency curve of 50 %: twice the ideal power.
     polynomialConfig(*c, {100.0f}, {50.0f});
-    EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, 2, 4.0, 0.075f), 50.0f, 1e-4);
-    EXPECT_NEAR(c->CalcPower(RunHandle{}, 2, 4.0, 0.075f), 40.0f, 1e-3);
+    EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, rawData(), 2, 4.0, 0.075f), 50.0f, 1e-4);
+    EXPECT_NEAR(c->CalcPower(RunHandle{}, rawData(), 2, 4.0, 0.075f), 40.0f, 1e-3);
 
     // A power curve in Btu/s: read directly, negative flow evaluated at 0, efficiency capped at 100.
     c->PowerType = 1;
     c->PowerUnits = "Btu/s";
     polynomialConfig(*c, {100.0f}, {10.0f, 1.0f});
-    EXPECT_NEAR(c->CalcPower(RunHandle{}, 3, -3.0, 0.075f), 10.0f, 1e-5);
-    EXPECT_NEAR(c->CalcPower(RunHandle{}, 3, 4.0, 0.075f), 14.0f, 1e-5);
-    EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, 3, 4.0, 0.075f), 20.0 / 14.0 * 100.0 > 100.0 ? 100.0 : 20.0 / 14.0 * 100.0, 1e-3);
-    EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, 3, 1.0, 0.075f), 5.0 / 11.0 * 100.0, 1e-3);
+    EXPECT_NEAR(c->CalcPower(RunHandle{}, rawData(), 3, -3.0, 0.075f), 10.0f, 1e-5);
+    EXPECT_NEAR(c->CalcPower(RunHandle{}, rawData(), 3, 4.0, 0.075f), 14.0f, 1e-5);
+    EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, rawData(), 3, 4.0, 0.075f), 20.0 / 14.0 * 100.0 > 100.0 ? 100.0 : 20.0 / 14.0 * 100.0, 1e-3);
+    EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, rawData(), 3, 1.0, 0.075f), 5.0 / 11.0 * 100.0, 1e-3);
 }
 
 TEST_F(CompressorCurveTest, BestEfficiencyPointSearchAndUserValue) {
@@ -85,18 +85,18 @@ TEST_F(CompressorCurveTest, BestEfficiencyPointSearchAndUserValue) {
     c->PressureType = 1;
     c->PowerUnits = "Percent";
     CCompressorConfiguration& k = polynomialConfig(*c, {400.0f, 0.0f, -1.0f}, {0.0f, 10.0f, -1.0f});
-    c->UpdateBEP(RunHandle{}, 1, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, rawData(), 1, 0.0f, 0.07f);
     EXPECT_NEAR(c->BEP_Flow(), 5.0, 0.002);
 
     k.RunoutFlow = 4.0f;
-    c->UpdateBEP(RunHandle{}, 1, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, rawData(), 1, 0.0f, 0.07f);
     EXPECT_NEAR(c->BEP_Flow(), 4.0, 0.002);
 
     k.BEPUser = 300.0f;
     k.BEPUserUnits = "gpm";
-    c->UpdateBEP(RunHandle{}, 1, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, rawData(), 1, 0.0f, 0.07f);
     EXPECT_DOUBLE_EQ(c->BEP_Flow(), 300.0);
-    c->UpdateBEP(RunHandle{}, 7, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, rawData(), 7, 0.0f, 0.07f);
     EXPECT_DOUBLE_EQ(c->BEP_Flow(), 0.0);
 }
 
@@ -306,7 +306,7 @@ namespace {
 // A type whose checks add fourteen lines, as the heat exchanger does.
 class FourteenChecks : public CJctCompressor {
 public:
-    bool JctPropertiesOK(CJctCommon&, bool) override {
+    bool JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) override {
         for (int i = 1; i <= 14; ++i) AddDefinedItem("Item " + std::to_string(i), i % 2 == 0);
         return false;
     }
@@ -320,7 +320,7 @@ TEST_F(ComponentCommonTest, CheckListKeepsEveryEntry) {
     int16_t line = -2;
     std::string text;
     t.GetPropertyDefinedString(line, 2, false, text);
-    t.JctPropertiesOK(*jct, false);
+    t.JctPropertiesOK(*jct, rawData(), false);
     line = -1;
     t.GetPropertyDefinedString(line, 2, false, text);
     EXPECT_EQ(line, 14);
@@ -445,14 +445,14 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     source.AddPumpConfig();
     source.CompConfig(2)->RawDataFileName = "RDS9";  // a set the manager does not hold
     compressorOf(*to).CopyJctTypeFrom(*from, 0);
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    EXPECT_TRUE(rawData()->IsObjectReferenced("RDS1", 9));
     EXPECT_EQ(compressorOf(*to).CompConfig(2)->RawDataFileName, "None");
-    compressorOf(*to).UpdateRawDataLink(junctionsInUse, FoundationModelState().RawDataManager.get(), 9, 11);
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 11));
-    to->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 11);
-    compressorOf(*to).ClearConfigs();
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 11));
+    compressorOf(*to).UpdateRawDataLink(junctionsInUse, rawData(), 9, 11);
+    EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 9));
+    EXPECT_TRUE(rawData()->IsObjectReferenced("RDS1", 11));
+    to->Number(junctionsInUse, rawData(), 11);
+    compressorOf(*to).ClearConfigs(rawData());
+    EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 11));
     EXPECT_EQ(compressorOf(*to).CurrentConfig, 0);
 }
 

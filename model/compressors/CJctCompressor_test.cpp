@@ -408,7 +408,7 @@ TEST_F(CompressorRecordTest, SortOfAPlacedCompressorKeepsEveryConfigurationAndIt
     EXPECT_EQ(c.CurrentConfig, 2);
     EXPECT_TRUE(own.IsObjectReferenced("RD1", 7));
     EXPECT_TRUE(own.IsObjectReferenced("RD2", 7));
-    const CRawDataManager& inUse = *FoundationModelState().RawDataManager;
+    const CRawDataManager& inUse = *rawData();
     EXPECT_FALSE(inUse.IsObjectReferenced("RD1", 7));
     EXPECT_FALSE(inUse.IsObjectReferenced("RD2", 7));
 }

@@ -46,12 +46,13 @@ protected:
     CompressorTest() : compressorMaker_(CJctCompressor::kTypeCode, &MakeJctCompressor), solutionLink_(&solution) {
         CompressorsState().CompressorPreferences = CompressorParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        pipes.rawData = ownRawData_.get();
     }
-    ~CompressorTest() override {
-        placedList().Junctions.assign(2, nullptr);
-        FoundationModelState().RawDataManager.reset();
-    }
+    ~CompressorTest() override { placedList().Junctions.assign(2, nullptr); }
+
+    // The raw data sets of the model the fixture's compressors stand in: handed to the code under test, and what
+    // the fixture's pipes answer where the code is handed none. A test of a model of its own points it there.
+    CRawDataManager* rawData() const { return pipes.rawData; }
 
     // The list the fixture places junctions in: the model in use's, looked up at each use because the window tests
     // that reuse this fixture point it at their document's model.
@@ -83,8 +84,8 @@ protected:
         if (error) *error = err;
     }
     // A shared data set: X flow, Y1 rise, Y2 second curve.
-    static void makeDataSet(const std::string& key, const std::vector<std::array<float, 3>>& points) {
-        makeDataSet(*FoundationModelState().RawDataManager, key, points);
+    void makeDataSet(const std::string& key, const std::vector<std::array<float, 3>>& points) {
+        makeDataSet(*rawData(), key, points);
     }
     static void makeDataSet(CRawDataManager& rawData, const std::string& key,
                             const std::vector<std::array<float, 3>>& points) {
@@ -99,6 +100,7 @@ protected:
     FakeCompressorSolution solution;
 
 private:
+    std::unique_ptr<CRawDataManager> ownRawData_ = std::make_unique<CRawDataManager>();
     JctTypeFactory::Scoped compressorMaker_;
     Link<CompressorSolution>::Scoped solutionLink_;
 };

@@ -135,7 +135,7 @@ int32_t CJctAreaChange::ChangeJctSpecificParams(int32_t PrameterID, int32_t Chan
     }
 }
 
-bool CJctAreaChange::JctPropertiesOK(CJctCommon&, bool AllowExtendedResults) {
+bool CJctAreaChange::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool AllowExtendedResults) {
     bool ok = true;
     if (ACType == AreaChangeModel::Conical) {
         AddDefinedItem("Angle", Angle >= 0.0f);

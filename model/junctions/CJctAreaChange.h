@@ -42,7 +42,7 @@ public:
 
     JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    bool JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 105, 103, 104}; }
     // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
     JCT_TYPE_DISPLAY_MEMBERS

@@ -107,14 +107,14 @@ TEST_F(AreaChangeTest, RecordRoundTripsAndLibraryTextDropsComputedFields) {
 TEST_F(AreaChangeTest, ChecksAndChanges) {
     auto jct = placed(kAreaChange);
     CJctAreaChange& a = as<CJctAreaChange>(*jct);
-    EXPECT_FALSE(a.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(a.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(a), (std::vector<std::string>{"Angle = Undefined", "Loss Value = Defined"}));
     for (int16_t baseType : {2, 3, 4, 5}) {
         auto j = placed(kAreaChange);
         CJctAreaChange& b = as<CJctAreaChange>(*j);
         b.ACType = AreaChangeModel::Abrupt;
         b.BaseAreaType(baseType);
-        EXPECT_EQ(b.JctPropertiesOK(*j, false), baseType > 3) << baseType;
+        EXPECT_EQ(b.JctPropertiesOK(*j, nullptr, false), baseType > 3) << baseType;
     }
     EXPECT_EQ(a.ChangeJctSpecificParams(500, 1, 2.0f, 0, ""), 3);
     a.ACType = AreaChangeModel::UserSpecified;

@@ -146,7 +146,7 @@ bool CJctBranch::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctBranch::JctPropertiesOK(CJctCommon&, bool) {
+bool CJctBranch::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) {
     bool all = true;
     const auto add = [&](const std::string& text, bool defined) {
         AddDefinedItem(text, defined);

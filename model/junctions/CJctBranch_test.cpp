@@ -125,14 +125,14 @@ TEST_F(BranchTest, Checks) {
     }
     auto jct = placed(kBranch);
     CJctBranch& b = as<CJctBranch>(*jct);
-    EXPECT_TRUE(b.JctPropertiesOK(*jct, false));
+    EXPECT_TRUE(b.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_TRUE(items(b).empty());
     b.BoundaryFlowValue = 3.0f;
     b.BoundaryFlowUnits = "kg/sec";
     b.AbsoluteTime = TransientStart::SequentialDualEvents;
     b.Event[0].EventParameter = 10;  // a valve state: no value needed
     b.Event[1].EventParameter = 11;
-    EXPECT_FALSE(b.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(b.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(b),
               (std::vector<std::string>{"Imposed Flow Temperature = Undefined", "Second Event Value = Undefined"}));
 }

@@ -390,7 +390,7 @@ void CJctCommon::PutJctState(int16_t state) {
 
 // ---------------------------------------------------------------- checks
 
-int16_t CJctCommon::IsJctDefined(bool AllowExtendedResults, bool UpdateTheCheckList) {
+int16_t CJctCommon::IsJctDefined(const CRawDataManager* rawData, bool AllowExtendedResults, bool UpdateTheCheckList) {
     ownItems_.assign(1, {"Elevation", 0});
     int16_t reset = -2;
     std::string ignored;
@@ -408,7 +408,7 @@ int16_t CJctCommon::IsJctDefined(bool AllowExtendedResults, bool UpdateTheCheckL
             connections = false;
         }
         try {
-            properties = specific_->JctPropertiesOK(*this, AllowExtendedResults);
+            properties = specific_->JctPropertiesOK(*this, rawData, AllowExtendedResults);
         } catch (const std::exception&) {
             properties = false;
         }
@@ -460,7 +460,7 @@ void CJctCommon::GetPropertyDefinedString(int16_t& PrevLineNumber, int16_t Retur
 }
 
 std::vector<std::string> CJctCommon::ShowSpecWindowStatus() {
-    IsJctDefined(false, true);
+    IsJctDefined(JctPipes().RawData(), false, true);
     std::vector<std::string> items;
     int16_t line = 0;
     do {

@@ -235,7 +235,9 @@ public:
     void SetDataOrigin(int16_t SlotNumber, const std::string& ScenarioName);
 
     // --- checks ---
-    int16_t IsJctDefined(bool AllowExtendedResults, bool UpdateTheCheckList);
+    // `rawData` is the raw data sets of the junction's model, where its curves of data are looked up; code that
+    // holds no model hands the one of the pipes in force (JctPipes().RawData()).
+    int16_t IsJctDefined(const CRawDataManager* rawData, bool AllowExtendedResults, bool UpdateTheCheckList);
     void GetPropertyDefinedString(int16_t& PrevLineNumber, int16_t ReturnStatus, bool DefinitionOnly,
                                   std::string& DefinedString);
     // The undefined-item lines of the Specifications window's list.

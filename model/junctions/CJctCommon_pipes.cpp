@@ -206,7 +206,7 @@ bool CJctCommon::RemovePipe(int16_t PipeTag) {
         }
         if (closed > 0 && numJctTypePipes_ == closed + 1) touchedClosure = true;
     }
-    IsJctDefined(false, false);
+    IsJctDefined(JctPipes().RawData(), false, false);
     return touchedClosure || !JctClosedBy.empty();
 }
 
@@ -254,7 +254,7 @@ bool CJctCommon::setConnectedPipes(bool FastCheck, const std::vector<int16_t>* c
             if (const int16_t entry = touching(pipeIndex); entry != 0) found.push_back(entry);
         }
         if (found.size() == 2 && current.size() >= 2 && found[0] == current[0] && found[1] == current[1]) {
-            IsJctDefined(false, false);
+            IsJctDefined(JctPipes().RawData(), false, false);
             return false;
         }
     }
@@ -273,7 +273,7 @@ bool CJctCommon::setConnectedPipes(bool FastCheck, const std::vector<int16_t>* c
         result = RemovePipe(tag);
     }
     for (int16_t tag : wanted) AddPipe(tag, true, false);
-    IsJctDefined(false, false);
+    IsJctDefined(JctPipes().RawData(), false, false);
     return result;
 }
 
@@ -360,7 +360,7 @@ bool CJctCommon::ReversePipeTag(int16_t PipeTag) {
         // The values follow their pipes, as every other move of a pipe does.
         shiftPipeValues(1, 2);
     }
-    IsJctDefined(false, true);
+    IsJctDefined(JctPipes().RawData(), false, true);
     return true;
 }
 

@@ -251,7 +251,7 @@ TEST_F(CJctCommonTest, IsJctDefinedResults) {
             pipes.add(5);
             jct->AddPipe(5, false, false);
         }
-        EXPECT_EQ(jct->IsJctDefined(c.extended, false), c.result) << c.unitsDefined << c.propertiesComplete << c.pipes;
+        EXPECT_EQ(jct->IsJctDefined(nullptr, c.extended, false), c.result) << c.unitsDefined << c.propertiesComplete << c.pipes;
         EXPECT_EQ(jct->Defined, c.defined);
     }
 }
@@ -261,9 +261,9 @@ TEST_F(CJctCommonTest, AnErrorInsideTheTypeChecksLeavesTheJunctionUndefined) {
     jct->ElevationUnits("feet");
     pipes.add(5);
     jct->AddPipe(5, false, false);
-    ASSERT_EQ(jct->IsJctDefined(false, false), -1);
+    ASSERT_EQ(jct->IsJctDefined(nullptr, false, false), -1);
     typeOf(*jct).ThrowInChecks = true;
-    EXPECT_EQ(jct->IsJctDefined(true, false), 0);
+    EXPECT_EQ(jct->IsJctDefined(nullptr, true, false), 0);
     EXPECT_FALSE(jct->Defined);
 }
 
@@ -274,10 +274,10 @@ TEST_F(CJctCommonTest, CheckListUpdatedOnlyForAChangeToCompleteOrUndefined) {
     jct->ElevationUnits("feet");
     pipes.add(5);
     jct->AddPipe(5, false, false);
-    jct->IsJctDefined(false, true);
-    jct->IsJctDefined(false, true);
+    jct->IsJctDefined(nullptr, false, true);
+    jct->IsJctDefined(nullptr, false, true);
     jct->ElevationUnits("None");
-    jct->IsJctDefined(false, true);
+    jct->IsJctDefined(nullptr, false, true);
     ASSERT_EQ(checklist.updates.size(), 2u);
     EXPECT_EQ(checklist.updates[0], std::make_pair(int16_t{1}, true));
     EXPECT_EQ(checklist.updates[1], std::make_pair(int16_t{1}, false));
@@ -285,7 +285,7 @@ TEST_F(CJctCommonTest, CheckListUpdatedOnlyForAChangeToCompleteOrUndefined) {
 
 TEST_F(CJctCommonTest, DefinedItemLinesOfJunctionAndType) {
     auto jct = junction(1);
-    jct->IsJctDefined(false, false);
+    jct->IsJctDefined(nullptr, false, false);
     std::vector<std::string> lines;
     int16_t line = 0;
     do {

@@ -251,7 +251,7 @@ void CJctElbow::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
 
 // ---------------------------------------------------------------- checks and changes
 
-bool CJctElbow::JctPropertiesOK(CJctCommon&, bool AllowExtendedResults) {
+bool CJctElbow::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool AllowExtendedResults) {
     bool ok = true;
     const bool lossSet = lossValueUser_ >= 0.0f;
     AddDefinedItem("Loss Factor", lossSet);

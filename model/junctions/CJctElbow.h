@@ -67,7 +67,7 @@ public:
     JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
     void CopyOptimizationData(const CJctType& other) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    bool JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults) override;
     std::vector<int16_t> DefaultMDParams() const override { return {102, 104, 103, 105}; }
     // What the junction shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.
     JCT_TYPE_DISPLAY_MEMBERS

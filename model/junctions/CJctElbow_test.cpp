@@ -38,7 +38,7 @@ TEST_F(BendTest, NewBendIsAnIncompleteSmoothBend) {
     CJctElbow& b = as<CJctElbow>(*jct);
     EXPECT_EQ(b.ElbowType(), BendModel::SmoothBend);
     EXPECT_EQ(b.Angle(), 90.0f);
-    EXPECT_FALSE(b.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(b.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(b), (std::vector<std::string>{"Loss Factor = Undefined", "r/D = Undefined"}));
     EXPECT_EQ(b.LossMultiplierValue(), 1.0f);
     EXPECT_EQ(b.CdAMultiplier(), 1.0f);

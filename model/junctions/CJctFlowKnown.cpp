@@ -114,7 +114,7 @@ bool CJctFlowKnown::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctFlowKnown::JctPropertiesOK(CJctCommon&, bool) {
+bool CJctFlowKnown::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) {
     bool all = true;
     const auto add = [&](const std::string& text, bool defined) {
         AddDefinedItem(text, defined);

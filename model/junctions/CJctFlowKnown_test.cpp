@@ -68,7 +68,7 @@ TEST_F(FlowKnownTest, ConnectionTakesOnePipeDrawnEitherWayAndKeepsThePosition) {
 TEST_F(FlowKnownTest, PropertyChecks) {
     auto jct = placed(kFlow);
     CJctFlowKnown& f = as<CJctFlowKnown>(*jct);
-    EXPECT_FALSE(f.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(f.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(f), (std::vector<std::string>{"Flow Rate = Undefined", "Flow Temperature = Undefined",
                                                   "Fluid = Undefined"}));
     auto out = placed(kFlow, 2, 2);
@@ -76,7 +76,7 @@ TEST_F(FlowKnownTest, PropertyChecks) {
     o.PositionCode = FlowKnownPosition::Outflow;
     o.FlowUnits = "kg/sec";
     o.Fluidname = "Air";
-    EXPECT_TRUE(o.JctPropertiesOK(*out, false));
+    EXPECT_TRUE(o.JctPropertiesOK(*out, nullptr, false));
 }
 
 TEST_F(FlowKnownTest, HandOverSignsAndClosure) {

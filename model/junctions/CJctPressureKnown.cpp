@@ -163,7 +163,7 @@ bool CJctPressureKnown::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctPressureKnown::JctPropertiesOK(CJctCommon&, bool) {
+bool CJctPressureKnown::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) {
     bool all = true;
     const auto add = [&](const std::string& text, bool defined) {
         AddDefinedItem(text, defined);

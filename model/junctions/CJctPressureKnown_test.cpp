@@ -121,14 +121,14 @@ TEST_F(PressureKnownTest, ConnectionChecks) {
 TEST_F(PressureKnownTest, PropertyChecks) {
     auto jct = placed(kPressure);
     CJctPressureKnown& p = as<CJctPressureKnown>(*jct);
-    EXPECT_FALSE(p.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(p.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(p),
               (std::vector<std::string>{"Fluid = Undefined", "Pressure = Undefined", "Temperature = Undefined"}));
     fill(p);
     p.AbsoluteTime = TransientStart::SingleEvent;
     p.Event[0].EventParameter = 2;
     p.GetPropertyDefinedString(*std::make_unique<int16_t>(-2), 0, false, *std::make_unique<std::string>());
-    EXPECT_FALSE(p.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(p.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(p), (std::vector<std::string>{"Fluid = Defined", "Pressure = Defined", "Temperature = Defined",
                                                   "Event Value = Undefined"}));
 }

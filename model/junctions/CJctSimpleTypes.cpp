@@ -246,7 +246,7 @@ bool CJctSeparator::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctSeparator::JctPropertiesOK(CJctCommon&, bool) {
+bool CJctSeparator::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) {
     if (!CommonStrings::IsStringDefined(FlowrateUnits)) AddDefinedItem("Flowrate Units", false);
     for (const Species& s : species_)
         if (s.flowrate < 0.0f && s.flowrate != -1.0f) return false;

@@ -52,7 +52,7 @@ TEST_F(SimpleTypesTest, TeeRecordDefaultsAndPipeOrder) {
     const std::string part = t.BuildJctTypeData(false);
     EXPECT_EQ(parse(copy, part, false), static_cast<int32_t>(part.size()) + 1);
     EXPECT_EQ(copy.BuildJctTypeData(false), part);
-    EXPECT_TRUE(t.JctPropertiesOK(*jct, false));
+    EXPECT_TRUE(t.JctPropertiesOK(*jct, nullptr, false));
 
     connect(*jct, {1, -2, 3});
     pipes.calls.clear();
@@ -75,10 +75,10 @@ TEST_F(SimpleTypesTest, SeparatorSpecies) {
     EXPECT_EQ(s.SpeciesName(0), "None");
     EXPECT_EQ(s.SpeciesFlowrate(3), 0.0f);
     // Missing units are listed but do not make the separator undefined; a flow rate below 0 other than -1 does.
-    EXPECT_TRUE(s.JctPropertiesOK(*jct, false));
+    EXPECT_TRUE(s.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(s), std::vector<std::string>{"Flowrate Units = Undefined"});
     s.AddSpecies("N2", -2.0f);
-    EXPECT_FALSE(s.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(s.JctPropertiesOK(*jct, nullptr, false));
 
     s.FlowrateUnits = "lbm/sec";
     const std::string custom = s.BuildJctTypeData(true);

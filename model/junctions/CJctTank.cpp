@@ -305,7 +305,7 @@ void CJctTank::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
 
 // ---------------------------------------------------------------- checks
 
-bool CJctTank::JctPropertiesOK(CJctCommon&, bool) {
+bool CJctTank::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) {
     using CommonStrings::IsStringDefined;
     bool all = true;
     const auto add = [&](const std::string& text, bool defined) {

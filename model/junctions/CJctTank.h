@@ -113,7 +113,7 @@ public:
 
     JCT_TYPE_RECORD_MEMBERS
     std::string RemoveNonCustomData(const std::string& InString) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    bool JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults) override;
     void ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex = -1,
                          const JunctionsModelModuleState* OtherJcts = nullptr) override;
     std::vector<int16_t> DefaultMDParams() const override;

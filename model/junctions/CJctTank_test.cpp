@@ -224,7 +224,7 @@ TEST_F(TankTest, PropertyChecks) {
         auto jct = placed(kTank);
         CJctTank& t = as<CJctTank>(*jct);
         c.setup(t);
-        EXPECT_EQ(t.JctPropertiesOK(*jct, false), c.ok) << c.name;
+        EXPECT_EQ(t.JctPropertiesOK(*jct, nullptr, false), c.ok) << c.name;
         EXPECT_EQ(items(t), c.lines) << c.name;
     }
 }

@@ -46,6 +46,8 @@ struct Connections {
 
 class ConnectionIndexTest : public JunctionTest {
 protected:
+    // The model piece of the fixture's pipes and junctions: they take no curve of data.
+    FoundationModelModuleState noRawData;
     ConnectionIndexTest() : junctionEnds_(junctionsInUse), pipes_(&pipesAccess_), ends_(&junctionEnds_) { clearModel(); }
     ~ConnectionIndexTest() override { clearModel(); }
 
@@ -98,7 +100,7 @@ protected:
 private:
     JunctionEnds junctionEnds_;
     // The junctions scan the model's pipes, as the program's link has them scan the open model's.
-    ModelPipeAccess pipesAccess_{pipesInUse};
+    ModelPipeAccess pipesAccess_{pipesInUse, noRawData};
     Link<JctPipeAccess>::Scoped pipes_;
     Link<PipeEndJunctions>::Scoped ends_;
 };
@@ -149,8 +151,8 @@ TEST_F(ConnectionIndexTest, TheIconGridConnectsWhatTestingEveryPipeAndJunctionCo
             connectByScanning(fastCheck);
             const Connections scanned = connections();
             build(layout);
-            COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, fastCheck);
-            COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, fastCheck);
+            COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, fastCheck);
+            COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, fastCheck);
             EXPECT_EQ(connections(), scanned);
         }
 }

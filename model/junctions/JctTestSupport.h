@@ -33,6 +33,9 @@ public:
     };
     std::vector<Pipe> pipes{Pipe{}};
     std::vector<std::string> calls;
+    // The raw data sets of the model these pipes stand for: what a junction reads where its caller hands none.
+    CRawDataManager* rawData = nullptr;
+    CRawDataManager* RawData() const override { return rawData; }
 
     int16_t add(int16_t number) {
         pipes.push_back(Pipe{});

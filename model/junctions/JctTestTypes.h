@@ -81,7 +81,7 @@ public:
         if (ThrowInChecks) throw std::runtime_error("CJctGenericTestType::JctConnectionsOK: check failed");
         return CJctType::JctConnectionsOK(Parent);
     }
-    bool JctPropertiesOK(CJctCommon&, bool) override {
+    bool JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) override {
         if (ThrowInChecks) throw std::runtime_error("CJctGenericTestType::JctPropertiesOK: check failed");
         AddDefinedItem("Properties", PropertiesComplete);
         return PropertiesComplete;

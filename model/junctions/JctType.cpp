@@ -2,6 +2,9 @@
 // the type factory.
 #include "model/junctions/JctType.h"
 
+#include "foundation/CRawDataManager.h"
+#include "foundation/CRawDataSet.h"
+#include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "model/junctions/CJctCommon.h"
 
@@ -139,7 +142,14 @@ bool CJctType::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctType::JctPropertiesOK(CJctCommon&, bool) { return true; }
+bool CJctType::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) { return true; }
+
+bool JctDataSetHasCurve(const CRawDataManager* rawData, const std::string& key) {
+    if (!rawData || !CommonStrings::IsStringDefined(key)) return false;
+    const int32_t index = rawData->GetDataSetIndex(key);
+    const auto set = index > 0 ? rawData->RawDataSet(index) : nullptr;
+    return set && set->NumDataPoints() > 1;
+}
 
 int16_t CJctType::MDParam(int16_t Index) const {
     if (Index < 1 || Index > NumMDParams()) return 0;

@@ -85,6 +85,10 @@ struct JctMDGroup {
 void WalkDefinedItems(std::vector<JctDefinedItem>& items, int16_t& PrevLineNumber, int16_t ReturnStatus,
                       bool DefinitionOnly, std::string& DefinedString);
 
+// Whether `key` names a set of `rawData` with a curve to read (two points or more): a junction's data curve is
+// defined only then. False without a manager (a junction of no model).
+bool JctDataSetHasCurve(const CRawDataManager* rawData, const std::string& key);
+
 // One junction type's part of a scenario merge (see JctScenarioWalk): the scenario's own text and its parent's, each
 // read on from its position and left after the type part, what each side's record header says (pipe count, program
 // number, type version), and where the merged fields came from (set to 1 when one is the scenario's own).
@@ -209,7 +213,9 @@ public:
 
     // Checks: each appends its lines to the defined-item list.
     virtual bool JctConnectionsOK(CJctCommon& Parent);
-    virtual bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults);
+    // `rawData` is the raw data sets of the junction's model, where a type that takes a curve of data finds it;
+    // null for a junction of no model, whose data curves are then undefined.
+    virtual bool JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults);
     void GetPropertyDefinedString(int16_t& PrevLineNumber, int16_t ReturnStatus, bool DefinitionOnly,
                                   std::string& DefinedString) {
         WalkDefinedItems(definedItems_, PrevLineNumber, ReturnStatus, DefinitionOnly, DefinedString);
@@ -355,7 +361,7 @@ private:
 // The type's checks: its pipe connections and its properties, each with its lines on the defined-item list.
 #define JCT_TYPE_CHECK_MEMBERS                                                                                         \
     bool JctConnectionsOK(CJctCommon& Parent) override;                                                              \
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
+    bool JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults) override;
 
 // A boundary type's extended-time data: their agreement with the steady state (the message when they do not
 // agree) and their listing (empty unless a data set varies).

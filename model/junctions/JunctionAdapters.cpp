@@ -2,6 +2,8 @@
 // the model's pipe array.
 #include "model/junctions/JunctionAdapters.h"
 
+#include "foundation/FoundationState.h"
+
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -151,12 +153,15 @@ void ModelPipeAccess::SetDownstreamJctIndex(int16_t i, int16_t value) {
     if (CPipe* pipe = PipeAt(pipes(), i)) pipe->DownstreamJctIndex = value;
 }
 
+CRawDataManager* ModelPipeAccess::RawData() const { return foundation_ ? foundation_->RawDataManager.get() : nullptr; }
+
 bool AnswersTheOpenModel(const JctPipeAccess* registered) {
     return !registered || dynamic_cast<const OpenModelPipeAccess*>(registered);
 }
 
-ModelJunctionLinks::ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModelModuleState& junctions)
-    : pipes_(pipes), ends_(junctions) {
+ModelJunctionLinks::ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModelModuleState& junctions,
+                                       FoundationModelModuleState& foundation)
+    : pipes_(pipes, foundation), ends_(junctions) {
     if (AnswersTheOpenModel(Link<JctPipeAccess>::get())) pipesLink_.emplace(&pipes_);
     if (dynamic_cast<const JunctionEnds*>(Link<PipeEndJunctions>::get())) endsLink_.emplace(&ends_);
 }
@@ -166,6 +171,7 @@ JctPipeAccess& JctPipes() {
     // Nothing registered (a tool or test without the program's links, outside a run): a junction sees no pipes
     // rather than those of whatever model happens to be in use.
     static PipeListModuleState none;
-    static ModelPipeAccess noPipes(none);
+    static FoundationModelModuleState noRawData;
+    static ModelPipeAccess noPipes(none, noRawData);
     return noPipes;
 }

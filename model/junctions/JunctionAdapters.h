@@ -11,6 +11,7 @@
 
 class CJctCommon;
 
+struct FoundationModelModuleState;
 struct JunctionsModelModuleState;
 struct PipeListModuleState;
 
@@ -57,7 +58,10 @@ public:
 // SOLVMOD::ModelPipesInUse).
 class ModelPipeAccess : public JctPipeAccess {
 public:
-    explicit ModelPipeAccess(PipeListModuleState& pipes) : pipes_(&pipes) {}
+    // `foundation` is the same model's piece, whose raw data sets the junctions read (looked up at each call: a
+    // model read anew replaces its manager).
+    ModelPipeAccess(PipeListModuleState& pipes, FoundationModelModuleState& foundation)
+        : pipes_(&pipes), foundation_(&foundation) {}
     int16_t NumPipes() const override;
     int16_t PipeNumber(int16_t pipeIndex) const override;
     int16_t GetPipeIndexByNumber(int16_t number) const override;
@@ -73,6 +77,7 @@ public:
     int16_t DownstreamJctLabel(int16_t pipeIndex) const override;
     void SetUpstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
     void SetDownstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
+    CRawDataManager* RawData() const override;
     // The array itself, for code that reads more of the junction's pipes than this access answers (the valves).
     virtual PipeListModuleState& pipes() const { return *pipes_; }
 
@@ -82,6 +87,7 @@ protected:
 
 private:
     PipeListModuleState* pipes_ = nullptr;
+    FoundationModelModuleState* foundation_ = nullptr;
 };
 
 // The program's link (app/Startup.cpp): the open model's pipes, asked anew at each call. A run's model need not be
@@ -89,6 +95,7 @@ private:
 class OpenModelPipeAccess : public ModelPipeAccess {
 public:
     PipeListModuleState& pipes() const override = 0;
+    CRawDataManager* RawData() const override = 0;
 
 protected:
     OpenModelPipeAccess() = default;
@@ -104,7 +111,8 @@ bool AnswersTheOpenModel(const JctPipeAccess* registered);
 // run's sections) stay in force.
 class ModelJunctionLinks {
 public:
-    ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModelModuleState& junctions);
+    ModelJunctionLinks(PipeListModuleState& pipes, JunctionsModelModuleState& junctions,
+                       FoundationModelModuleState& foundation);
     ModelJunctionLinks(const ModelJunctionLinks&) = delete;
     ModelJunctionLinks& operator=(const ModelJunctionLinks&) = delete;
 

@@ -1,4 +1,5 @@
 #include "model/junctions/JunctionAdapters.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ class InUsePipes final : public OpenModelPipeAccess {
 public:
     explicit InUsePipes(PipeListModuleState& pipes) : pipes_(pipes) {}
     PipeListModuleState& pipes() const override { return pipes_; }
+    // The junctions of these tests take no curve of data.
+    CRawDataManager* RawData() const override { return nullptr; }
 
 private:
     PipeListModuleState& pipes_;
@@ -23,6 +26,8 @@ private:
 // junctions reach the pipes through the pipe array, as the program's links connect them.
 class JunctionAdaptersTest : public JunctionTest {
 protected:
+    // The model piece of the fixture's pipes and junctions: they take no curve of data.
+    FoundationModelModuleState noRawData;
     JunctionAdaptersTest()
         : junctionEnds(junctionsInUse), modelPipes(pipesInUse), pipes_(&modelPipes), ends_(&junctionEnds) {
         pipesInUse.Pipes.assign(1, CPipe{});
@@ -134,7 +139,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     upstream->ElevationUnits("feet");
     downstream->ElevationUnits("feet");
 
-    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, false);
+    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, false);
     EXPECT_EQ(tags(*upstream), (std::vector<int16_t>{11, -12}));
     EXPECT_EQ(tags(*downstream), (std::vector<int16_t>{-11}));
     EXPECT_EQ(pipesInUse.Pipes[1].UpstreamJctLabel, 4);
@@ -143,7 +148,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     EXPECT_TRUE(pipesInUse.Pipes[1].Defined);
     EXPECT_FALSE(pipesInUse.Pipes[2].Defined);
     EXPECT_TRUE(upstream->Defined);
-    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
+    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
     EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
@@ -152,9 +157,9 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     // A junction placed under the open outlet completes the model on the next update.
     append(1, 5, 8900, 8900)->ElevationUnits("feet");
     checklist.updates.clear();
-    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, false);
+    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, false);
     EXPECT_EQ(pipesInUse.Pipes[2].DownstreamJctLabel, 5);
-    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
     EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
@@ -166,20 +171,20 @@ TEST_F(JunctionAdaptersTest, CheckingAllObjectsRunsEveryCheckAndCountsExtendedRe
     auto downstream = append(1, 4, -200, -200);
     upstream->ElevationUnits("feet");
     downstream->ElevationUnits("feet");
-    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, false);
-    ASSERT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
+    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, false);
+    ASSERT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
 
     // The stored flags are refreshed from the checks, not trusted.
     pipesInUse.Pipes[1].Defined = false;
     upstream->Defined = false;
-    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
     EXPECT_TRUE(pipesInUse.Pipes[1].Defined);
     EXPECT_TRUE(upstream->Defined);
 
     // A junction complete but for its pipes counts as undefined without extended results.
     downstream->RemovePipe(-11);
     ASSERT_EQ(downstream->NumberOfPipes(), 0);
-    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse));
+    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
     EXPECT_FALSE(downstream->Defined);
 }
 
@@ -189,11 +194,11 @@ TEST_F(JunctionAdaptersTest, CheckingAllObjectsOfTheListsHandedLeavesTheModelInU
     completePipeData(addPipe(11, 0, 0, 1100, 1100));
     append(1, 3, 1000, 1000)->ElevationUnits("feet");
     append(1, 4, -200, -200)->ElevationUnits("feet");
-    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, false);
+    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, false);
     PipeListModuleState held = pipesInUse;
     held.Pipes[1].Defined = false;
     pipesInUse.Pipes[1].Defined = false;
-    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(held, junctionsInUse));
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(held, junctionsInUse, nullptr));
     EXPECT_TRUE(held.Pipes[1].Defined);
     EXPECT_FALSE(pipesInUse.Pipes[1].Defined);
 }
@@ -210,7 +215,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAnotherModelsConnectionsLeavesTheModelInUse
     auto downstream = append(heldJunctions, 1, 7, 1000, 1000);
     auto upstream = append(heldJunctions, 1, 8, -200, -200);
 
-    COMPDATA::UpdateAllConnections(heldPipes, heldJunctions, false);
+    COMPDATA::UpdateAllConnections(heldPipes, heldJunctions, noRawData, false);
     EXPECT_EQ(heldPipes.Pipes[1].UpstreamJctLabel, 8);
     EXPECT_EQ(heldPipes.Pipes[1].UpstreamJctIndex, 2);
     EXPECT_EQ(heldPipes.Pipes[1].DownstreamJctLabel, 7);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CJctCommon;
+class CRawDataManager;
 class CRawDataSet;
 
 // Object kinds of tags: 1 junction, 2 pipe.
@@ -106,6 +107,10 @@ public:
     virtual int16_t DownstreamJctLabel(int16_t pipeIndex) const = 0;
     virtual void SetUpstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) = 0;
     virtual void SetDownstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) = 0;
+    // The raw data sets of the model these pipes belong to: a junction's checks and curves read their data sets
+    // there when the code that calls them holds no model (a pipe edit, a control update during a run, a copy or
+    // a record). Null for pipes of no model.
+    virtual CRawDataManager* RawData() const { return nullptr; }
 };
 
 // The pipe access in force: the registered one (the program's open model, a run's model, a test's pipes), else no

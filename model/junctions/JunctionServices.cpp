@@ -4,6 +4,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/Fields.h"
+#include "foundation/FoundationState.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/ScenarioModel.h"
@@ -85,7 +86,8 @@ int32_t ApplyObjectChange(PipeListModuleState& pipes, JunctionsModelModuleState&
             return kChangeObjectNotFound;
         CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(index)];
         const int32_t status = jct.ChangeJctParams(PrameterID, ChangeCode, NewSingleParam, NewIntParam, NewStringParam);
-        jct.IsJctDefined(false, true);
+        // The change import hands the pipes and junctions only: the data sets are those of the pipes in force.
+        jct.IsJctDefined(JctPipes().RawData(), false, true);
         return status;
     }
     if (objectKind == kPipeObjectKind) {
@@ -138,13 +140,14 @@ bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModel
     return true;
 }
 
-bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModelModuleState& junctions) {
+bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModelModuleState& junctions,
+                            const CRawDataManager* rawData) {
     bool all = true;
     for (int16_t i = 1; i <= pipes.NumPipes && static_cast<size_t>(i) < pipes.Pipes.size(); ++i)
         if (!pipes.Pipes[static_cast<size_t>(i)].IsPipeDefined(false)) all = false;
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
         CJctCommon* jct = junctions.Junctions[static_cast<size_t>(i)].get();
-        if (!jct || jct->IsJctDefined(false, false) == 0) all = false;
+        if (!jct || jct->IsJctDefined(rawData, false, false) == 0) all = false;
     }
     return all;
 }
@@ -196,7 +199,8 @@ std::vector<std::vector<int16_t>> PipesNearJctIcons(const JunctionsModelModuleSt
 namespace {
 
 // Each pipe end is tested only against the icons whose grid cells hold it, not against every junction.
-void connectAllAndCheck(PipeListModuleState& modelPipes, JunctionsModelModuleState& junctions, bool FastCheck) {
+void connectAllAndCheck(PipeListModuleState& modelPipes, JunctionsModelModuleState& junctions,
+                        const CRawDataManager* rawData, bool FastCheck) {
     const int16_t lastJct = lastWorkingJct(junctions);
     const std::vector<SquareGrid::Square> squares = junctionIconSquares(junctions, lastJct);
     const SquareGrid iconSquares(squares);
@@ -214,15 +218,16 @@ void connectAllAndCheck(PipeListModuleState& modelPipes, JunctionsModelModuleSta
             jct->SetConnectedPipes(FastCheck, candidatePipes[static_cast<size_t>(i)]);
     for (int16_t i = 1; i <= modelPipes.NumPipes && static_cast<size_t>(i) < modelPipes.Pipes.size(); ++i)
         modelPipes.Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck, iconSquares);
-    CheckAllObjectsDefined(modelPipes, junctions);
+    CheckAllObjectsDefined(modelPipes, junctions, rawData);
 }
 
 }  // namespace
 
-void UpdateAllConnections(PipeListModuleState& modelPipes, JunctionsModelModuleState& junctions, bool FastCheck) {
+void UpdateAllConnections(PipeListModuleState& modelPipes, JunctionsModelModuleState& junctions,
+                          FoundationModelModuleState& foundation, bool FastCheck) {
     {
-        const ModelJunctionLinks links(modelPipes, junctions);
-        connectAllAndCheck(modelPipes, junctions, FastCheck);
+        const ModelJunctionLinks links(modelPipes, junctions, foundation);
+        connectAllAndCheck(modelPipes, junctions, foundation.RawDataManager.get(), FastCheck);
     }
     // Mode 0: the check list takes its objects item from AreAllObjectsDefined; the flag asks for a redraw. The
     // check list is the open model's and reads it with the links as they were.

@@ -9,6 +9,7 @@
 
 class CRawDataManager;
 class CRawDataSet;
+struct FoundationModelModuleState;
 struct JunctionsModelModuleState;
 struct PipeListModuleState;
 struct PipesModelModuleState;
@@ -45,11 +46,14 @@ inline std::string GetChangeActionText(int32_t ChangeCode, const std::string& te
 // True when the model handed has pipes, more than one junction, and every one of them is marked defined.
 bool AreAllObjectsDefined(const PipeListModuleState& pipes, const JunctionsModelModuleState& junctions);
 // Runs every pipe's and every junction's definedness check of the model handed (the check list untouched); true
-// when all pass.
-bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModelModuleState& junctions);
+// when all pass. `rawData` is the same model's raw data sets, where the junctions' data curves are looked up.
+bool CheckAllObjectsDefined(PipeListModuleState& pipes, JunctionsModelModuleState& junctions,
+                            const CRawDataManager* rawData);
 // Every junction of the model handed rebuilds its connection list, then every pipe finds the junctions at its ends;
 // then the model's definedness is checked, the check list's objects item set and the workspace marked for a redraw.
-void UpdateAllConnections(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, bool FastCheck);
+// `foundation` is the same model's piece, with the raw data sets the junctions' checks read.
+void UpdateAllConnections(PipeListModuleState& pipes, JunctionsModelModuleState& junctions,
+                          FoundationModelModuleState& foundation, bool FastCheck);
 // The workspace icons of the working junctions 1..NumJcts in a grid, so that the pipe ends of many pipes are each
 // matched against the icons near them instead of every icon. The icons are read on the grid's first question, so
 // a pass in which every pipe end is still in its junction's icon reads none; no icon may move from then on.

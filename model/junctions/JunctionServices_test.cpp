@@ -178,7 +178,7 @@ TEST_F(JunctionServicesTest, AChangedObjectChecksItsDefinitionAgain) {
     // Stale flags opposite to what the objects' own checks give: the change must bring them up to date, refused
     // changes included.
     CJctCommon& jct = *junctionsInUse.Junctions[1];
-    const bool jctDefined = jct.IsJctDefined(false, false) != 0;
+    const bool jctDefined = jct.IsJctDefined(nullptr, false, false) != 0;
     const bool pipeDefined = pipesInUse.Pipes[1].IsPipeDefined(false);
     for (const int32_t parameter : {3, 99}) {
         jct.Defined = !jctDefined;

@@ -80,8 +80,8 @@ void CJctCheckValve::copyOwnFieldsFrom(const CvLossValveType& source) {
 
 bool CJctCheckValve::JctConnectionsOK(CJctCommon& Parent) { return inlineOrExitConnections(Parent, false); }
 
-bool CJctCheckValve::JctPropertiesOK(CJctCommon& Parent, bool) {
-    bool ok = lossValueDefined(Parent, "Loss Value");
+bool CJctCheckValve::JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool) {
+    bool ok = lossValueDefined(Parent, rawData, "Loss Value");
     const bool reopen = CommonStrings::IsStringDefined(DeltaPressureUnits);
     AddDefinedItem("Delta Pressure to Reopen", reopen);
     ok = ok && reopen;

@@ -137,7 +137,7 @@ TEST_F(CheckValveTest, PropertyChecksByLossModel) {
         check.LossValueUser(c.loss);
         check.RestrictedArea(c.xt);
         check.DeltaPressureUnits = c.reopenUnits;
-        EXPECT_EQ(check.JctPropertiesOK(*jct, false), c.ok) << c.lossType << " " << c.loss;
+        EXPECT_EQ(check.JctPropertiesOK(*jct, nullptr, false), c.ok) << c.lossType << " " << c.loss;
         EXPECT_EQ(items(check), c.lines);
     }
     auto jct = placed(10);
@@ -145,7 +145,7 @@ TEST_F(CheckValveTest, PropertyChecksByLossModel) {
     check.LossType = ValveLossModel::ConstantK;
     check.DeltaPressureUnits = "psid";
     check.BaseAreaType(ValveBaseArea::UserArea);
-    EXPECT_FALSE(check.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(check.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(check).back(), "Base Area = Undefined");
 }
 

@@ -331,7 +331,7 @@ bool CJctControlValve::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctControlValve::JctPropertiesOK(CJctCommon&, bool) {
+bool CJctControlValve::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) {
     bool ok = true;
     auto add = [&](const std::string& name, bool defined) {
         AddDefinedItem(name, defined);

@@ -33,7 +33,7 @@ TEST_F(ControlValveTest, OlderSetPointFormIsDropped) {
     EXPECT_EQ(valve.ControlType, 1);
     EXPECT_EQ(valve.ControlValue, 0.0f);
     EXPECT_EQ(valve.ControlUnits, "None");
-    EXPECT_FALSE(valve.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(valve.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(valve).front(), "Control Setting = Undefined");
 }
 

@@ -128,7 +128,7 @@ bool CJctReliefValve::JctConnectionsOK(CJctCommon& Parent) {
 
 bool CJctReliefValve::VariableCvOK(CJctCommon&, std::string&) const { return false; }
 
-bool CJctReliefValve::JctPropertiesOK(CJctCommon& Parent, bool) {
+bool CJctReliefValve::JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool) {
     bool ok = true;
     auto require = [&](const std::string& name, bool defined) {
         AddDefinedItem(name, defined);
@@ -144,7 +144,7 @@ bool CJctReliefValve::JctPropertiesOK(CJctCommon& Parent, bool) {
         std::string message;
         require(message, VariableCvOK(Parent, message));
     } else {
-        ok = lossValueDefined(Parent, "Cv") && ok;
+        ok = lossValueDefined(Parent, rawData, "Cv") && ok;
     }
     return baseAreaDefined() && ok;
 }

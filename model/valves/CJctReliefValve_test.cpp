@@ -91,7 +91,7 @@ TEST_F(ReliefValveTest, VariableCvLossIsNeverDefinedInMemory) {
     std::string message = "kept";
     EXPECT_FALSE(relief.VariableCvOK(*jct, message));
     EXPECT_EQ(message, "kept");
-    EXPECT_FALSE(relief.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(relief.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(relief), (std::vector<std::string>{"Cracking Pressure = Defined", " = Undefined"}));
 }
 
@@ -116,7 +116,7 @@ TEST_F(ReliefValveTest, VersionZeroCrackingPressureConverts) {
     parseInto(read, internal, false, 0);
     EXPECT_EQ(read.CrackPressure, 0.0f);
     EXPECT_EQ(read.CrackPressureUnits, "None");
-    read.JctPropertiesOK(*other, false);
+    read.JctPropertiesOK(*other, nullptr, false);
     EXPECT_EQ(items(read).front(), "Cracking Pressure = Undefined");
 
     parseInto(read, atExit, false, 0);
@@ -168,7 +168,7 @@ TEST_F(ReliefValveTest, CvModelNeedsCvAndXtAndScalesXtByTheCdAMultiplier) {
     relief.CrackPressureUnits = "psid";
     relief.AddLossMultiplier(0.5f, 1, 0, 2, 0, 1, 0, 1, 0);
     relief.AddLossMultiplier(1.0f, 1, 0, 2, 0, 1, 0, 1, 0);
-    EXPECT_FALSE(relief.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(relief.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(relief),
               (std::vector<std::string>{"Cracking Pressure = Defined", "Cv = Undefined", "Xt = Undefined"}));
 
@@ -178,7 +178,7 @@ TEST_F(ReliefValveTest, CvModelNeedsCvAndXtAndScalesXtByTheCdAMultiplier) {
     relief.LossValueUser(30);
     relief.RestrictedArea(0.7f);
     EXPECT_EQ(relief.RestrictedAreaUnits(), "None");
-    EXPECT_TRUE(relief.JctPropertiesOK(*jct, false));
+    EXPECT_TRUE(relief.JctPropertiesOK(*jct, nullptr, false));
     relief.UpdateBaseArea();
     relief.UpdateLossFactor(0);
     EXPECT_FLOAT_EQ(relief.CdAMultiplier(), 2.0f);

@@ -272,7 +272,7 @@ bool CJctThreeWayValve::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctThreeWayValve::JctPropertiesOK(CJctCommon&, bool) {
+bool CJctThreeWayValve::JctPropertiesOK(CJctCommon&, const CRawDataManager*, bool) {
     bool ok = true;
     auto require = [&](const std::string& name, bool defined) {
         AddDefinedItem(name, defined);

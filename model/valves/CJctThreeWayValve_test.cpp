@@ -153,7 +153,7 @@ TEST_F(ThreeWayValveTest, ConnectionsNeedThreePipesWhateverTheirSigns) {
 TEST_F(ThreeWayValveTest, PropertyChecksNeedOpeningAndBothCv) {
     auto jct = placed(27);
     CJctThreeWayValve& valve = threeWayOf(*jct);
-    EXPECT_FALSE(valve.JctPropertiesOK(*jct, false));
+    EXPECT_FALSE(valve.JctPropertiesOK(*jct, nullptr, false));
     EXPECT_EQ(items(valve), (std::vector<std::string>{"Percent Open = Undefined", "Cv Pipe #1 = Undefined",
                                                       "Cv Pipe #2 = Undefined"}));
     int16_t reset = -2;
@@ -162,7 +162,7 @@ TEST_F(ThreeWayValveTest, PropertyChecksNeedOpeningAndBothCv) {
     valve.PctOpen = 0;
     valve.Cv1(0);
     valve.Cv2(40);
-    EXPECT_TRUE(valve.JctPropertiesOK(*jct, false));
+    EXPECT_TRUE(valve.JctPropertiesOK(*jct, nullptr, false));
 }
 
 TEST_F(ThreeWayValveTest, SteadyStateCheckOfAClosedSecondPathIsAgainstFullOpening) {

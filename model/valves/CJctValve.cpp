@@ -253,7 +253,7 @@ void CJctValve::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
 
 bool CJctValve::JctConnectionsOK(CJctCommon& Parent) { return inlineOrExitConnections(Parent, ExitType); }
 
-bool CJctValve::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) {
+bool CJctValve::JctPropertiesOK(CJctCommon& Parent, const CRawDataManager* rawData, bool AllowExtendedResults) {
     bool ok = true;
     auto require = [&](const char* name, bool defined) {
         AddDefinedItem(name, defined);
@@ -272,7 +272,7 @@ bool CJctValve::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) {
         break;
     }
     case ValveLossModel::VariableK:
-    case ValveLossModel::ResistanceCurve: require("Loss Value", curveDefined(Parent)); break;
+    case ValveLossModel::ResistanceCurve: require("Loss Value", curveDefined(Parent, rawData)); break;
     case ValveLossModel::CvFromOpenPctTable:
     case ValveLossModel::Cv:
         if (LossType == ValveLossModel::CvFromOpenPctTable) ok = ok && PctOpen > 0.0f;

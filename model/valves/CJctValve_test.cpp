@@ -260,7 +260,7 @@ TEST_F(ValveRecordTest, PropertyChecksByLossModel) {
         int16_t reset = -2;
         std::string ignored;
         valve.GetPropertyDefinedString(reset, 0, false, ignored);
-        return valve.JctPropertiesOK(*jct, allowExtended);
+        return valve.JctPropertiesOK(*jct, nullptr, allowExtended);
     };
     valve.LossValueUser(-1);
     EXPECT_FALSE(check(true));
@@ -302,7 +302,7 @@ TEST_F(ValveRecordTest, DefinitionListCountsWithMinusOneThenWalks) {
     CJctValve& valve = valveOf(*jct);
     valve.LossType = ValveLossModel::Cv;
     valve.ExitType = true;
-    valve.JctPropertiesOK(*jct, false);
+    valve.JctPropertiesOK(*jct, nullptr, false);
     int16_t line = -1;
     std::string text = "x";
     valve.GetPropertyDefinedString(line, 0, false, text);

@@ -145,7 +145,8 @@ void CvLossValveType::copySharedFrom(const CvLossValveType& other) {
 
 // ---------------------------------------------------------------- checks
 
-bool CvLossValveType::lossValueDefined(const CJctCommon& Parent, const std::string& cvItemName) {
+bool CvLossValveType::lossValueDefined(const CJctCommon& Parent, const CRawDataManager* rawData,
+                                       const std::string& cvItemName) {
     bool ok = true;
     auto require = [&](const std::string& name, bool defined) {
         AddDefinedItem(name, defined);
@@ -158,7 +159,7 @@ bool CvLossValveType::lossValueDefined(const CJctCommon& Parent, const std::stri
         break;
     case ValveLossModel::ConstantK: require("Loss Value", lossValueUser_ >= 0.0f); break;
     case ValveLossModel::VariableK:
-    case ValveLossModel::ResistanceCurve: require("Loss Value", curveDefined(Parent)); break;
+    case ValveLossModel::ResistanceCurve: require("Loss Value", curveDefined(Parent, rawData)); break;
     default: break;
     }
     return ok;

@@ -77,5 +77,5 @@ protected:
     // The shared fields in the documented order, the multiplier table and the optimization data.
     void copySharedFrom(const CvLossValveType& other);
     // The "Loss Value" (or Cv and "Xt") items; false when a required one is undefined.
-    bool lossValueDefined(const CJctCommon& Parent, const std::string& cvItemName);
+    bool lossValueDefined(const CJctCommon& Parent, const CRawDataManager* rawData, const std::string& cvItemName);
 };

@@ -1,4 +1,5 @@
 #include "model/valves/ValveLinks.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ TEST_F(ValvePipesFallbackTest, TheValvesReadThePipeArrayTheJunctionReadsNotTheMo
     PipeListModuleState held;
     onePipe(held, 2.0f, 5.0, 1);
     onePipe(inUse, 0.5f, -3.0, 0);
-    ModelPipeAccess heldAccess(held);
+    FoundationModelModuleState heldFoundation;
+    ModelPipeAccess heldAccess(held, heldFoundation);
     const Link<JctPipeAccess>::Scoped junctionPipes(&heldAccess);
     EXPECT_DOUBLE_EQ(ValvePipes().IDFeet(1, 0), 2.0);
     EXPECT_DOUBLE_EQ(ValvePipes().OutputFlowPipe(1), 5.0);

@@ -297,13 +297,8 @@ void ValveLossType::copyMultipliersFrom(const ValveLossType& other) {
 
 // ---------------------------------------------------------------- checks
 
-bool ValveLossType::curveDefined(const CJctCommon& Parent) const {
-    if (CurveFitType == 2) {
-        if (!FoundationModelState().RawDataManager || !CommonStrings::IsStringDefined(Parent.RawDataFileName)) return false;
-        const int32_t index = FoundationModelState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName);
-        const auto set = index > 0 ? FoundationModelState().RawDataManager->RawDataSet(index) : nullptr;
-        return set && set->NumDataPoints() > 1;
-    }
+bool ValveLossType::curveDefined(const CJctCommon& Parent, const CRawDataManager* rawData) const {
+    if (CurveFitType == 2) return JctDataSetHasCurve(rawData, Parent.RawDataFileName);
     for (int16_t i = 0; i < numCurveFitConsts_; ++i)
         if (curveFitConstants_[static_cast<size_t>(i)] != 0.0f) return true;
     return false;

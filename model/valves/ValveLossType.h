@@ -173,7 +173,7 @@ protected:
 
     // --- checks ---
     // Whether the curve has its data: two points of its raw data set, or a constant that is not 0.
-    bool curveDefined(const CJctCommon& Parent) const;
+    bool curveDefined(const CJctCommon& Parent, const CRawDataManager* rawData) const;
     // The "Base Area" item of a user area or diameter; true for the other base-area kinds.
     bool baseAreaDefined();
 

@@ -398,7 +398,7 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
         SCOPED_TRACE(m.what);
         m.build(*this);
         // Checked as a model read from its file is: the checks must leave every setting as the user gave it.
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
         const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << run_->solve().FailureMessage;
@@ -421,7 +421,7 @@ TEST_F(BoundaryAnswers, ABranchInflowWithoutAFluidAmongSeveralRefusesTheRun) {
     flow(0.75f, kOut);
     pipe(1, 2, 300.0);
     pipe(2, 3, 300.0);
-    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     const RunOutcome outcome = runModel();
     EXPECT_NE(outcome.Status, 0);
     std::string said;
@@ -556,7 +556,7 @@ protected:
         anyPipe(3, 5, kShortD, kShortL, shortF);
         anyPipe(5, 6, kShortD, kShortL, shortF);
         anyPipe(6, 1, kReturnD, kReturnL, kReturnF);
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     }
     double flowOf(int16_t pipe) const { return run_->network().Pipe(pipe).OutputFlowPipe; }
     // What enters each branch by its pipes and its own flow, worked out here from the solved pipe flows.
@@ -677,7 +677,7 @@ TEST_F(BoundaryAnswers, ASetFlowLegLosesTheSameByFrictionWhicheverWayItsFlowRuns
         }
         // The assigned flow is complete, as the run's front ends require: an inflow needs its temperature.
         auto& assigned = as<CJctFlowKnown>(*model.JunctionList().Junctions[2]);
-        ASSERT_TRUE(assigned.JctPropertiesOK(*model.JunctionList().Junctions[2], false));
+        ASSERT_TRUE(assigned.JctPropertiesOK(*model.JunctionList().Junctions[2], model.RawData(), false));
         const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << run_->solve().FailureMessage;

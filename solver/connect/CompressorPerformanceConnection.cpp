@@ -25,26 +25,31 @@ double CompressorPerformanceConnection::CurveFlow(const CJctCompressor& c, doubl
 }
 
 double CompressorPerformanceConnection::CalcPower(const NetworkRun& run, int32_t jct, double flow, double density) {
-    const CJctCompressor* c = CompressorAt(ModelOf(run.net), jct);
+    const Model model = ModelOf(run.net);
+    const CJctCompressor* c = CompressorAt(model, jct);
     if (!c) return 0.0;
-    const double power = c->CalcPower(HandleOf(run), c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
+    const double power =
+        c->CalcPower(HandleOf(run), model.RawData(), c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
     // A power curve is read in the compressor's power units; a power from an efficiency is in Btu/s already.
     const CCompressorConfiguration* cfg = c->CompConfig(c->CurrentConfig);
-    const bool fromPowerCurve = cfg != nullptr && cfg->EfficiencyDataExists() && c->PowerType == 1;
+    const bool fromPowerCurve = cfg != nullptr && cfg->EfficiencyDataExists(model.RawData()) && c->PowerType == 1;
     return fromPowerCurve ? power * Units::GetPowerFactorToBtuPerSec(c->PowerUnits) : power;
 }
 
 double CompressorPerformanceConnection::CalcEfficiency(const NetworkRun& run, int32_t jct, double flow, double density) {
-    const CJctCompressor* c = CompressorAt(ModelOf(run.net), jct);
+    const Model model = ModelOf(run.net);
+    const CJctCompressor* c = CompressorAt(model, jct);
     if (!c) return 0.0;
-    return c->CalcEfficiency(HandleOf(run), c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
+    return c->CalcEfficiency(HandleOf(run), model.RawData(), c->CurrentConfig, CurveFlow(*c, flow),
+                             static_cast<float>(density));
 }
 
 void CompressorPerformanceConnection::UpdateBEP(const NetworkRun& run, int32_t jct, double density, int32_t steps) {
-    CJctCompressor* c = CompressorAt(ModelOf(run.net), jct);
+    const Model model = ModelOf(run.net);
+    CJctCompressor* c = CompressorAt(model, jct);
     if (!c) return;
     // No upper flow: the search ends where the rise curve reaches zero, or at the runout flow.
-    c->UpdateBEP(HandleOf(run), c->CurrentConfig, 0.0f, static_cast<float>(density), steps);
+    c->UpdateBEP(HandleOf(run), model.RawData(), c->CurrentConfig, 0.0f, static_cast<float>(density), steps);
 }
 
 }  // namespace SOLVMOD

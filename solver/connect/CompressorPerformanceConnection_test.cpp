@@ -6,6 +6,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,33 @@ TEST_F(CompressorPerformanceConnectionTest, BestEfficiencyPointMovesToTheCurveMa
         link.UpdateBEP(run, 1, 0.07, 100);
         EXPECT_NEAR(c.BEP_Flow(), k.bep, 0.05);
     }
+}
+
+// A run of a model beside the open one: its compressor's efficiency curve is a data set that only that model holds.
+TEST_F(CompressorPerformanceConnectionTest, ARunOfAModelBesideTheOpenOneReadsTheCurveInThatModelsDataSets) {
+    testsupport::ModelOfItsOwn beside;
+    std::shared_ptr<CJctCommon> jct(junction(CJctCompressor::kTypeCode, 1, 1).release());
+    CJctCompressor& c = compressorOf(*jct);
+    c.AddPumpConfig();
+    c.CurrentConfig = 1;
+    c.FlowType = 0;
+    c.FlowUnits = "ft3/sec";
+    c.PowerType = 0;
+    c.PowerUnits = "Percent";
+    CCompressorConfiguration& cfg = *c.CompConfig(1);
+    cfg.CurveFitType = 2;
+    cfg.EffCurveFitType = 2;
+    cfg.RawDataFileName = "RDS3";
+    makeDataSet(*beside.model.RawData(), "RDS3", {{{0.0f, 100.0f, 40.0f}}, {{10.0f, 80.0f, 60.0f}}});
+    beside.pieces.Junctions.Junctions.assign(1, nullptr);
+    beside.pieces.Junctions.Junctions.push_back(jct);
+    beside.pieces.Junctions.NumJcts = 1;
+    struct BesideRun : RunState {
+        explicit BesideRun(const Model& model) { network().Source = model; }
+    } besideRun(beside.model);
+    const NetworkRun solved = besideRun.solveParts();
+    // 5 ft3/s lies halfway between the points at 0 and 10 ft3/s: 40 + (60 - 40) / 2 = 50 %.
+    EXPECT_NEAR(link.CalcEfficiency(solved, 1, 5.0, 0.07), 50.0, 1e-3);
 }
 
 TEST_F(CompressorPerformanceConnectionTest, JunctionsThatAreNotCompressorsGiveNothing) {

@@ -141,9 +141,9 @@ TEST_F(SolvedCompressorNetwork, PowerCurveEfficiencyUsesTheSolvedIdealPower) {
     const double ideal = link.GetCompressorIdealPower(run, machine, W);
     ASSERT_GT(ideal, 0.0);
     const double expected = std::min(100.0, ideal / (50.0 * kBtuPerSecPerHorsepower) * 100.0);
-    EXPECT_NEAR(machine.CalcEfficiency(run, 1, W, 0.5f), expected, 1e-3 * expected);
+    EXPECT_NEAR(machine.CalcEfficiency(run, nullptr, 1, W, 0.5f), expected, 1e-3 * expected);
     // A caller with no run reads no ideal power, so no efficiency.
-    EXPECT_EQ(machine.CalcEfficiency(RunHandle{}, 1, W, 0.5f), 0.0f);
+    EXPECT_EQ(machine.CalcEfficiency(RunHandle{}, nullptr, 1, W, 0.5f), 0.0f);
 }
 
 TEST_F(SolvedCompressorNetwork, CompressorOutsideTheJunctionListReadsNothing) {

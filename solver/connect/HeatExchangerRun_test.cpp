@@ -90,7 +90,7 @@ protected:
         out.Fluidname = "Air Test";
         frictionPipe(1, 1, 2, hx::kD, 0.1, 0.001f);
         frictionPipe(2, 2, 3, hx::kD, 0.1, 0.001f);
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     }
     JctTypeFactory::Scoped hexType_{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
 };
@@ -206,7 +206,7 @@ TEST_F(HeatExchangerRun, LinkedExchangersExchangeTheSameHeatBetweenTheirStreams)
     };
     stream(1, 2, 3, 1, 300.0f, kWhot, 5);
     stream(4, 5, 6, 3, 70.0f, kWcold, 2);
-    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     RunState solved;
     const RunOutcome outcome = RunModel(solved, model);
     ASSERT_TRUE(outcome.Ran);

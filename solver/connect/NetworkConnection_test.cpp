@@ -986,6 +986,7 @@ TEST_F(ModelSolve, AJunctionsLossAreaFollowsItsPipesSectionInTheRun) {
     // model's, which the run stands its sections in for.
     struct OpenModelPipes final : OpenModelPipeAccess {
         PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
+        CRawDataManager* RawData() const override { return OpenModel().RawData(); }
     } openModelPipes;
     const Link<JctPipeAccess>::Scoped modelPipes(&openModelPipes);
     airTank(1, 100.0f);

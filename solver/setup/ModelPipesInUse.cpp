@@ -14,7 +14,7 @@ double ModelPipesInUse::StandInJunctionPipes::Area(int16_t pipeIndex, int32_t ch
 }
 
 ModelPipesInUse::ModelPipesInUse(const Model& model, const std::vector<PipeSection>* sections)
-    : junctionPipes_(model.PipeList(), sections), valvePipes_(model.PipeList()) {
+    : junctionPipes_(model.PipeList(), model.FoundationPiece(), sections), valvePipes_(model.PipeList()) {
     const JctPipeAccess* junctionPipes = Link<JctPipeAccess>::get();
     if (AnswersTheOpenModel(junctionPipes) || dynamic_cast<const StandInJunctionPipes*>(junctionPipes))
         junctionLink_.emplace(&junctionPipes_);

@@ -27,8 +27,9 @@ private:
     // The stand-ins a scope installs, told apart from pipes a caller registered.
     class StandInJunctionPipes final : public ModelPipeAccess {
     public:
-        StandInJunctionPipes(PipeListModuleState& pipes, const std::vector<PipeSection>* sections)
-            : ModelPipeAccess(pipes), sections_(sections) {}
+        StandInJunctionPipes(PipeListModuleState& pipes, FoundationModelModuleState& foundation,
+                             const std::vector<PipeSection>* sections)
+            : ModelPipeAccess(pipes, foundation), sections_(sections) {}
         double Area(int16_t pipeIndex, int32_t changeType) const override;
 
     private:

@@ -37,6 +37,7 @@ void fillPipes(PipeListModuleState& list, int16_t firstNumber, std::initializer_
 class OpenModelPipes final : public OpenModelPipeAccess {
 public:
     PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
+    CRawDataManager* RawData() const override { return OpenModel().RawData(); }
 };
 
 // The open model's pipes, taken aside for the test and given back after it, with the program's junction pipes
@@ -123,7 +124,7 @@ TEST_F(ModelPipesInUseTest, APipesWorkingAreaIsItsSectionInTheRun) {
 TEST_F(ModelPipesInUseTest, PipesRegisteredByTheCallerStayInForce) {
     OwnModel held;
     fillPipes(held.pipes, 20, {0.5f, 0.25f});
-    ModelPipeAccess registeredJunctionPipes(model.PipeList());
+    ModelPipeAccess registeredJunctionPipes(model.PipeList(), model.FoundationPiece());
     ModelValvePipes registeredValvePipes(model.PipeList());
     const Link<JctPipeAccess>::Scoped junctionPipes(&registeredJunctionPipes);
     const Link<ValvePipeResults>::Scoped valvePipes(&registeredValvePipes);

@@ -117,7 +117,7 @@ std::vector<std::string> UndefinedObjects(const Model& model) {
     const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t i = 1; i <= junctions.NumJcts; ++i) {
         CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(i)];
-        if (jct.IsJctDefined(false, false) == -1) continue;  // -1: complete and connected
+        if (jct.IsJctDefined(model.RawData(), false, false) == -1) continue;  // -1: complete and connected
         for (const std::string& item : jct.ShowSpecWindowStatus())
             lines.push_back("J" + std::to_string(jct.Number()) + " " + jct.Name() + ":" + item);
     }
@@ -150,7 +150,7 @@ struct BuildSession::State {
     WorkingModelObjects workingObjects;
     ModelRecordLayouts recordLayouts{model.PipeGroups()};
     JunctionEnds junctionEnds{model.JunctionList()};
-    ModelPipeAccess junctionPipes{model.PipeList()};
+    ModelPipeAccess junctionPipes{model.PipeList(), model.FoundationPiece()};
     Link<EngineeringDatabases>::Scoped databasesLink{&database};
     Link<FluidDatabases>::Scoped fluidsLink{&database};
     Link<ScenarioWorkingObjects>::Scoped objectsLink{&workingObjects};

@@ -121,7 +121,7 @@ CPipe& AddPipe(const Model& model, int16_t number, CJctCommon& up, CJctCommon& d
 void CheckEveryObject(const Model& model) {
     JunctionsModelModuleState& junctions = model.JunctionList();
     PipeListModuleState& pipes = model.PipeList();
-    for (int16_t i = 1; i <= junctions.NumJcts; ++i) junctions.Junctions[static_cast<size_t>(i)]->IsJctDefined(false, true);
+    for (int16_t i = 1; i <= junctions.NumJcts; ++i) junctions.Junctions[static_cast<size_t>(i)]->IsJctDefined(model.RawData(), false, true);
     for (int16_t i = 1; i <= pipes.NumPipes; ++i) pipes.Pipes[static_cast<size_t>(i)].IsPipeDefined(true);
 }
 

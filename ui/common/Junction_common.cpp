@@ -317,7 +317,7 @@ void UpdateJctAfterEdit(const Model& model, int16_t jctIndex) {
         DialogLinks::workspace().UpdateJctModelStatus(jctIndex);
     if (auto* pictures = Link<JctIconPictures>::get()) pictures->RefreshJctIcon(*j);
     if (CommonStrings::IsStringDefined(j->RawDataFileName)) j->UpdateRawDataRefs(model.RawData());
-    const bool defined = j->IsJctDefined(false, true) != 0;
+    const bool defined = j->IsJctDefined(model.RawData(), false, true) != 0;
     DialogLinks::shell().MarkModelChanged(model, defined);
     if (CommonDialogsState().LabelsChanged) {
         j->UpdateJctLabel(model.WorkspacePrefs(), false);

@@ -779,7 +779,7 @@ bool CompressorForm::ApplyChanges() {
     const int thermal = SelectedIndex(OPT_Thermal);
     if (curve && thermal != 2) {
         const CCompressorConfiguration* current = c.CompConfig(c.CurrentConfig);
-        if (current && current->EfficiencyDataExists()) {
+        if (current && current->EfficiencyDataExists(model_.RawData())) {
             const std::string question =
                 std::string("Efficiency/power data will be ignored because you have selected the Compression Process as") +
                 (thermal == 1 ? " polytropic." : " adiabatic.") +
@@ -827,7 +827,7 @@ void CompressorForm::AfterWriteBack(CJctCommon& target) {
     // The shared curve tables are referenced by model junctions only.
     if (FormUsage() != Junction::kUsageComponentEntry && CurrentJctIndex > 0) ApplyRawDataBookkeeping(target);
     if (auto* mc = dynamic_cast<CJctCompressor*>(target.SpecificJunctionType())) {
-        if (mc->CompressorType() != CompressorModel::Curve) mc->ClearConfigs();
+        if (mc->CompressorType() != CompressorModel::Curve) mc->ClearConfigs(model_.RawData());
         if (mc->NumConfigs() >= 2) mc->SortConfigsByImpeller(model_.RawData());
         // The dialog edits the model, outside any run: the control point takes no solved density.
         mc->UpdateDensityDependentValues(RunHandle{});
@@ -865,7 +865,7 @@ void CompressorForm::CollectJctData() {
         c.DesignFlowHead(0);
         c.DesignFlowHeadUnits("None");
         c.NominalEfficiencyUnits("None");
-        for (int16_t i = 1; i <= c.NumConfigs(); ++i) c.UpdateBEP(RunHandle{}, i, 0.0f, 0.07f, 0);
+        for (int16_t i = 1; i <= c.NumConfigs(); ++i) c.UpdateBEP(RunHandle{}, model_.RawData(), i, 0.0f, 0.07f, 0);
     } else {
         c.ControlType(CompressorControl::None);
         c.ControlValue = 0;

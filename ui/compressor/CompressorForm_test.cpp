@@ -41,6 +41,9 @@ protected:
     const Model model = OpenModel();
 
     CompressorFormTest() {
+        // The form reads the data sets of the model it edits: the fixture's curves are made there.
+        model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+        pipes.rawData = model.RawData();
         modelJct = placed(5, 1);
         model.JunctionList().NumJcts = 1;
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
@@ -49,7 +52,10 @@ protected:
         FoundationState().ButtonFlashPrefs = ButtonFlashPreferences{};
     }
 
-    ~CompressorFormTest() override { IOFILES::SettingsState().HighlightPrefs = HighlightRecord{}; }
+    ~CompressorFormTest() override {
+        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
+        model.FoundationPiece().RawDataManager.reset();
+    }
 
     CJctCompressor& modelCompressor() { return compressorOf(*modelJct); }
 
@@ -180,7 +186,7 @@ TEST_F(CompressorFormTest, FixedModelsDropTheConfigurationsAndTheSpeed) {
                  {4, "psid", "&Fixed Pressure Rise:"}};
     for (const auto& c : cases) {
         modelCompressor().CompressorType(CompressorModel::Curve);
-        modelCompressor().ClearConfigs();
+        modelCompressor().ClearConfigs(model.RawData());
         addConfig(3600, 10);
         addConfig(1800, 10);
         modelCompressor().CurrentConfig = 1;
@@ -545,7 +551,7 @@ TEST_F(CompressorFormTest, ConstantsGridAndGraphsShowTheCurrentConfiguration) {
 
     // X-Y data with efficiency points: no constant rows, and the efficiency graph is drawn from the set.
     makeDataSet("RD1", {{{0, 100, 50}}, {{10, 90, 60}}, {{20, 70, 55}}});
-    modelCompressor().ClearConfigs();
+    modelCompressor().ClearConfigs(model.RawData());
     CCompressorConfiguration& xy = addConfig(-1, -1, "RD1");
     xy.CurveFitType = 2;
     xy.EffCurveFitType = 2;
@@ -560,7 +566,7 @@ TEST_F(CompressorFormTest, ConstantsGridAndGraphsShowTheCurrentConfiguration) {
     EXPECT_EQ(form->GRA_Curve[1].GraphStyle, platform::graph::kStyleLinesAndSymbols);  // measured points marked
 
     // No configuration: five zero constants in each section.
-    modelCompressor().ClearConfigs();
+    modelCompressor().ClearConfigs(model.RawData());
     open();
     const Rows zeros = {{"a", "0"}, {"b", "0"}, {"c", "0"}, {"d", "0"}, {"e", "0"}};
     Rows expected = {{"COMP./FAN CONSTANTS", ""}};
@@ -619,7 +625,7 @@ TEST_F(CompressorFormTest, TheCurveButtonFlashesUntilTheCountIsReached) {
     addConfig(-1, -1);
     open();
     EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
-    modelCompressor().ClearConfigs();
+    modelCompressor().ClearConfigs(model.RawData());
     FoundationState().ButtonFlashPrefs.NumFlashes = 0;
     open();
     EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
@@ -793,7 +799,7 @@ TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJu
     ASSERT_EQ(m.NumConfigs(), 1);
     EXPECT_EQ(m.CompConfig(1)->RPM, 3000.0f);
     // The table became a shared set the configuration names.
-    const auto shared = m.CompConfig(1)->DataSet();
+    const auto shared = m.CompConfig(1)->DataSet(model.RawData());
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->NumDataPoints(), 2);
     EXPECT_EQ(m.NumPumps, -2);
@@ -804,7 +810,7 @@ TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJu
     open();
     form->BTN_OK.user().click();
     EXPECT_EQ(modelJct->CustomName, "Acme 200");
-    EXPECT_EQ(modelCompressor().CompConfig(1)->DataSet(), shared);
+    EXPECT_EQ(modelCompressor().CompConfig(1)->DataSet(model.RawData()), shared);
 
     // A name the library lacks is reported and changes nothing.
     JunctionsProgramState().CustomJcts.assign(1, nullptr);

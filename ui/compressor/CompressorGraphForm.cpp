@@ -86,7 +86,7 @@ void CompressorGraphForm::DrawCompressorCurves() {
     g.DataReset(graph::kResetAll);
     g.NumSets(2);
     g.NumPoints(points);
-    const bool effData = cfg->EfficiencyDataExists();
+    const bool effData = cfg->EfficiencyDataExistsInSet(RawData);
     g.OverlayUsed = effData;
     g.OverlaySymbolsOnly = false;
     g.AutoInc = false;

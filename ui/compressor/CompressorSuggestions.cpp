@@ -43,7 +43,7 @@ std::vector<Candidate> CandidatesOf(CJctCompressor& compressor, const std::strin
         const CRawDataSet* raw = static_cast<size_t>(i - 1) < rawData.size() ? rawData[static_cast<size_t>(i - 1)] : nullptr;
         float rise = 0.0f;
         if (cfg.CurveFitType == 1) {
-            rise = compressor.CalcPressureRise(i, flow, point.Rho, 1.0f);
+            rise = compressor.CalcPressureRise(nullptr, i, flow, point.Rho, 1.0f);
         } else if (cfg.CurveFitType == 2 && raw) {
             CRawDataSet copy;
             copy.CopyMeFrom(*raw);
@@ -51,10 +51,10 @@ std::vector<Candidate> CandidatesOf(CJctCompressor& compressor, const std::strin
         }
         c.PressureRise = Units::ConvertPressure(rise, compressor.PressureUnits, "psid");
         c.BEPFlow = 0.0f;
-        if (cfg.EfficiencyDataExists()) {
+        if (cfg.EfficiencyDataExistsInSet(raw)) {
             double bep = 0.0;
             if (cfg.EffCurveFitType == 1) {
-                compressor.UpdateBEP(RunHandle{}, i, 0.0f, point.Rho, 0);
+                compressor.UpdateBEP(RunHandle{}, nullptr, i, 0.0f, point.Rho, 0);
                 bep = compressor.BEP_Flow();
             } else if (cfg.EffCurveFitType == 2 && raw) {
                 bep = raw->GetIndependentAtMaxValue(3);

@@ -176,12 +176,14 @@ public:
     int16_t CurrentConfigIndex = 0;
     std::string FormObjectName;
 
-    void ShowPumpData(platform::ui::Form& owner, const std::string& junctionName, CJctCompressor& compressor);
+    // `rawData` is the raw data sets of the compressor's model, where its configurations' data sets are.
+    void ShowPumpData(platform::ui::Form& owner, const std::string& junctionName, CJctCompressor& compressor,
+                      CRawDataManager* rawData);
     void XferPumpDataFromForm(CJctCompressor& compressor);
     int16_t NewConfigNumber(int16_t configNum) const;
     int16_t OrigainalConfigIndex(int i) const;
     std::shared_ptr<CRawDataSet> ConfigRawData(int i) const;
-    void AddPumpConfig(const CJctCompressor& compressor, int16_t configNum);
+    void AddPumpConfig(const CJctCompressor& compressor, const CRawDataManager* rawData, int16_t configNum);
     void BuildConfigurationTree();
     void HighlightCurrentConfig(bool selectConfig);
     void LoadConfigurationIntoForm();
@@ -258,6 +260,8 @@ private:
     int createFlashCount_ = 0;
     // The compressor dialog the configurations come from, while ShowPumpData loads them.
     const CurveFitCompressorDialog* pumpDialog_ = nullptr;
+    // The raw data sets of the model of the compressor shown, whose references the configurations written back drop.
+    CRawDataManager* pumpRawData_ = nullptr;
     void Form_Initialize();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void Form_KeyDown(platform::ui::EventArgs& e);

@@ -50,7 +50,8 @@ int16_t CurveFitConfigurationForm::NewConfigNumber(int16_t configNum) const {
     return 0;
 }
 
-void CurveFitConfigurationForm::AddPumpConfig(const CJctCompressor& compressor, int16_t configNum) {
+void CurveFitConfigurationForm::AddPumpConfig(const CJctCompressor& compressor, const CRawDataManager* rawData,
+                                              int16_t configNum) {
     const CCompressorConfiguration* source = compressor.CompConfig(configNum);
     if (!source) return;
     CCompressorConfiguration copy;
@@ -69,7 +70,7 @@ void CurveFitConfigurationForm::AddPumpConfig(const CJctCompressor& compressor, 
         copy.ParseDataSetData(held, position, true);
         raw->CopyMeFrom(copy);
         raw->TempObjIndex = tempObjIndex;
-    } else if (auto shared = source->DataSet()) {
+    } else if (auto shared = source->DataSet(rawData)) {
         raw->CopyMeFrom(*shared);
     }
     ConfigRawDataSets.push_back(raw);
@@ -77,7 +78,9 @@ void CurveFitConfigurationForm::AddPumpConfig(const CJctCompressor& compressor, 
     NumConfigs = static_cast<int16_t>(Configs.size());
 }
 
-void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& junctionName, CJctCompressor& compressor) {
+void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& junctionName, CJctCompressor& compressor,
+                                             CRawDataManager* rawData) {
+    pumpRawData_ = rawData;
     pumpDialog_ = dynamic_cast<const CurveFitCompressorDialog*>(&owner);
     Load();
     IsLoading = true;
@@ -111,7 +114,7 @@ void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& jun
     const int16_t n = compressor.NumConfigs();
     const bool multiple = n >= 2 || (n == 1 && compressor.CompConfig(1)->RPM >= 0.0f);
     if (multiple) {
-        for (int16_t i = 1; i <= n; ++i) AddPumpConfig(compressor, i);
+        for (int16_t i = 1; i <= n; ++i) AddPumpConfig(compressor, rawData, i);
         CurrentConfigIndex = compressor.CurrentConfig;
         OPT_ConfigurationMethod[1].setValue(true);
         OPT_ConfigurationMethod_Click(1);
@@ -120,7 +123,7 @@ void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& jun
         OPT_ConfigurationMethod[0].setValue(true);
         OPT_ConfigurationMethod_Click(0);
         if (n >= 1) {
-            AddPumpConfig(compressor, compressor.CurrentConfig > 0 ? compressor.CurrentConfig : 1);
+            AddPumpConfig(compressor, rawData, compressor.CurrentConfig > 0 ? compressor.CurrentConfig : 1);
             CurrentConfigIndex = 1;
         } else {
             RawDataObj = CRawDataSet();
@@ -548,7 +551,7 @@ void CurveFitConfigurationForm::XferPumpDataFromForm(CJctCompressor& compressor)
     compressor.PowerUnits = CMB_EffPowerUnits.text();
     if (ConfigurationMethod == 1) {
         const int16_t old = compressor.CurrentConfig;
-        compressor.ClearConfigs();
+        compressor.ClearConfigs(pumpRawData_);
         compressor.CurrentConfig = NewConfigNumber(old);
         if (compressor.CurrentConfig == 0 && old > 0)
             MsgBox("The current configuration has been deleted. Please choose another pump configuration.",
@@ -558,7 +561,7 @@ void CurveFitConfigurationForm::XferPumpDataFromForm(CJctCompressor& compressor)
             *compressor.CompConfig(static_cast<int16_t>(i)) = Configs[static_cast<size_t>(i - 1)];
         }
     } else {
-        compressor.ClearConfigs();
+        compressor.ClearConfigs(pumpRawData_);
         if (CurrentConfigIndex > 0 && NumConfigs > 0) {
             compressor.AddPumpConfig();
             *compressor.CompConfig(1) = Configs[0];

@@ -102,7 +102,7 @@ void MDI_Form::SetAnalysisType(int32_t value) {
     PRIMARY::SetToolCheck(kTransientTool, value == 0 ? -1 : 0);
     PRIMARY::SetToolCheck(kSteadyOnlyTool, value == 1 ? -1 : 0);
     for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p) model.PipeList().Pipes[p].IsPipeDefined(true);
-    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
     WORKMOD::AreAllObjectsDefined(model, -1);
     RedrawWorkspace();
 }
@@ -135,7 +135,7 @@ void MDI_Form::MNU_DatabaseAdd() {
     const Model model = OpenModel();
     CJctCommon* junction = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[1]);
     if (junction == nullptr) return;
-    if (!junction->Defined && junction->IsJctDefined(true, true) == 0) {
+    if (!junction->Defined && junction->IsJctDefined(model.RawData(), true, true) == 0) {
         Inform(std::string("This junction cannot be the reference for a database component") +
                " because it is lacking required data.");
         return;

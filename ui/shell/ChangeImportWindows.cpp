@@ -82,7 +82,7 @@ void ChangeImportWindows::ModelChanged() {
     COMPDATA::MarkModelChanged(model, false);
     SOLVMOD::UpdateModelStatusOfModel(DocumentRun().network(), false, false, false);
     MenuSteps::RedrawWorkspace();
-    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
 }
 
 }  // namespace SHELL

@@ -354,7 +354,7 @@ TEST_F(TeeConversion, TheNewBranchKeepsThePipesConnectedToTheTee) {
     // From the middle of the tee's icon to the middle of the branch's.
     const float half = model.JunctionAt(tee)->JctIconSize() / 2;
     addPipe(5, 1000.0f + half, half, 2000.0f + half, half);
-    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
     ASSERT_EQ(model.JunctionAt(tee)->NumberOfPipes(), 1);
     select({tee});
     main->MNU_Developer(2009);

@@ -62,7 +62,7 @@ std::array<int16_t, kCheckListItems> ModelChecklistStatuses(const Model& model) 
     if (const CScenario* scenario = model.Files().ScenarioManager ? model.Files().ScenarioManager->ActiveScenario() : nullptr)
         statuses = scenario->CheckListStatus;
     statuses[2] = FLUID::IsSystemPropertiesComplete(model.SystemProperties()) ? int16_t{-1} : int16_t{0};
-    statuses[kObjectsItem] = model.PipeList().NumPipes > 0 && COMPDATA::CheckAllObjectsDefined(model.PipeList(), model.JunctionList()) ? int16_t{-1} : int16_t{0};
+    statuses[kObjectsItem] = model.PipeList().NumPipes > 0 && COMPDATA::CheckAllObjectsDefined(model.PipeList(), model.JunctionList(), model.RawData()) ? int16_t{-1} : int16_t{0};
     return statuses;
 }
 

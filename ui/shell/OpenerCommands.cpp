@@ -123,7 +123,7 @@ void ConvertTeesToBranches(const Model& model, bool selectedOnly) {
     }
     if (!converted) return;
     // The new branch has no pipes of its own until the connections are found again.
-    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
     model.Document().ModelSavedFlag = 0;
     MenuSteps::RedrawWorkspace();
 }

@@ -279,12 +279,12 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     Hourglass hourglass;
     PIPEMod::DeleteZeroLengthPipes(model.PipeList());
     GRAPHICS::ResetLabelLocations(model);
-    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model, false);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(model, false);
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
     COMPDATA::UpdateJunctionRawDataReferences(model.JunctionList(), model.RawData(), 0);
-    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), false);
+    COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
     WORKMOD::AreAllObjectsDefined(model, -1);
     if (WorkspaceForm* window = SHELL::WorkspaceWindow()) window->ReloadAllJctIcons();
     ResetUndo();

@@ -286,7 +286,7 @@ void ReleaseAllObjects(const Model& model) {
 void RefreshObjectStatus(const Model& model, int16_t) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     PRIMARY::ToggleToolCheck(kShowObjectStatusTool);
-    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+    if (PRIMARY::IsToolChecked(kShowObjectStatusTool) != 0) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
 }
 
@@ -297,7 +297,7 @@ int16_t AreAllObjectsDefined(const Model& model, int16_t updateFlag) {
     const int16_t itemBefore = main != nullptr ? main->CheckList_Status(kDefinePipesJctsItem) : int16_t{0};
     // Every object is asked (none stops the others): a model with no objects counts as defined here, where the
     // run's readiness check refuses it.
-    const int16_t result = COMPDATA::CheckAllObjectsDefined(model.PipeList(), model.JunctionList()) ? int16_t{-1} : int16_t{0};
+    const int16_t result = COMPDATA::CheckAllObjectsDefined(model.PipeList(), model.JunctionList(), model.RawData()) ? int16_t{-1} : int16_t{0};
     PRIMARY::SetToolCheck(kShowObjectStatusTool, statusShown);
     if (updateFlag != 0 && main != nullptr && result != itemBefore) main->CheckList_Status(kDefinePipesJctsItem, result);
     return result;

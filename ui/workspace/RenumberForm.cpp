@@ -159,7 +159,7 @@ void RenumberForm::okClick() {
         platform::Beep();
         information("Error occurred while renumbering workspace objects.");
     }
-    COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), false);
+    COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), false);
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;

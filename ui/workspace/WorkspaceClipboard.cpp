@@ -309,7 +309,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     UpdateEditMenus();
     WORKMOD::UpdateAllPipeConnections(model_);
     SizeWorkspace();
-    if (workspaceClipboardShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    if (workspaceClipboardShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), true);
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
     else model_.Document().ModelSavedFlag = 0;

@@ -293,7 +293,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         UpdateAllPipeConnections(model_);
         UpdateEditMenus();
         SizeWorkspace();
-        if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+        if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), true);
         bool cancelled = false;
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
         else model_.Document().ModelSavedFlag = 0;

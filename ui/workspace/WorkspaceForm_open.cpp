@@ -344,7 +344,7 @@ void WorkspaceForm::ShowPipeUndefinedItems(int16_t pipeIndex) {
 void WorkspaceForm::ShowJctUndefinedItems(int16_t jctIndex) {
     CJctCommon* jct = model_.JunctionAt(jctIndex);
     if (!jct) return;
-    jct->IsJctDefined(false, true);
+    jct->IsJctDefined(model_.RawData(), false, true);
     std::vector<std::string> lines;
     int16_t previous = 0;
     for (int guard = 0; guard < 100; ++guard) {

@@ -322,7 +322,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     if (form_.windowState() == platform::ui::vbMinimized) form_.setWindowState(platform::ui::vbNormal);
     SizeWorkspace();
     WORKMOD::UpdateAllPipeConnections(model_);
-    COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), true);
     WORKMOD::DeselectAllObjects(model_, 0);
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *model_.JunctionAt(j);

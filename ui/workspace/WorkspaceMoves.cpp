@@ -167,7 +167,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         std::vector<int16_t> moved;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) moved.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(model_.JunctionList(), moved);
-        const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList());
+        const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece());
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
             CJctCommon* jct = model_.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!jct) continue;
@@ -233,7 +233,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateAllPipeConnections(model_);
     WORKMOD::UpdateJctModelStatus(model_, 0);
-    if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), true);
     UpdateModelStatus();
     fullRedraw();
     UpdateEditMenus();
@@ -338,7 +338,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     }
     for (int16_t p : pipeList) model_.PipeList().Pipes[static_cast<size_t>(p)].UpdateLabel(model_.WorkspacePrefs(), true);
     WORKMOD::UpdateJctModelStatus(model_, 0);
-    if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), true);
     UpdateModelStatus();
     fullRedraw();
     UpdateEditMenus();
@@ -420,7 +420,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         }
     }
     WORKMOD::UpdateAllPipeConnections(model_);
-    if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    if (workspaceMovesShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), true);
     fullRedraw();
     showSelectionHandles();
     (void)f;

@@ -109,13 +109,13 @@ TEST_F(LossComponentViewsTest, GlobalEditCopyTakesTheTickedRowsOnly) {
     from.AddConstraint("B");
     CJctScreen& s = typed<CJctScreen>(*target);
     s.AddConstraint("A");
-    s.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {106, 108, 112}, "Add");
+    s.CopyJctTypeDataFromGrid(rawData(), *source, {106, 108, 112}, "Add");
     EXPECT_EQ(s.ScreenType, ScreenKind::SilkThread);
     EXPECT_FLOAT_EQ(s.FlowArea(), 72.0f);
     EXPECT_EQ(s.OptimizeFlag, 0);
     EXPECT_EQ(s.ConstraintNames(), (std::vector<std::string>{"A", "B"}));
     // The copied geometry gives the silk screen's K at half open area.
     EXPECT_NEAR(s.LossValueUser(), 2.05f, 1e-5);
-    s.CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {112}, "Remove");
+    s.CopyJctTypeDataFromGrid(rawData(), *source, {112}, "Remove");
     EXPECT_EQ(s.ConstraintNames(), (std::vector<std::string>{"A"}));
 }

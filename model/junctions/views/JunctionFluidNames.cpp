@@ -6,6 +6,7 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -69,6 +70,7 @@ void JunctionFluidNames::SetDefined(int index, bool defined) {
 bool JunctionFluidNames::IsJctDefined(int index) {
     CJctCommon* jct = junctionAt(index);
     if (!jct) return false;
-    jct->Defined = jct->IsJctDefined(false, false) != 0;
+    // The dialog asks by index only: the data sets are those of the pipes in force.
+    jct->Defined = jct->IsJctDefined(JctPipes().RawData(), false, false) != 0;
     return jct->Defined;
 }

@@ -348,7 +348,7 @@ void OrificeForm::CollectOwnData() {
     const bool exit = CHK_ExitOrifice.value() == vbChecked;
     if (exit && !TextBasics::equalsIgnoringCase(LBL_ConnectedPipe[0].caption(), "None")) {
         const Model model = DialogModel();
-        const ModelJunctionLinks links(model.PipeList(), model.JunctionList());
+        const ModelJunctionLinks links(model.PipeList(), model.JunctionList(), model.FoundationPiece());
         FormJctObj->SetConnectedPipes(true);
     }
     o.OrificeType = static_cast<int16_t>(SelectedIndex(OPT_OrificeType));

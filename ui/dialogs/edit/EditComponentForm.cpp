@@ -52,14 +52,14 @@ bool askYesNo(const std::string& text, bool noIsDefault) {
 
 // A component is judged on the data it carries, its type's data. Pipe connections and the elevation belong to a
 // junction placed in a model; a component has neither, so the whole junction's check would refuse every edit.
-bool componentDataComplete(CJctCommon& jct) {
+bool componentDataComplete(CJctCommon& jct, const CRawDataManager* rawData) {
     CJctType* type = jct.SpecificJunctionType();
     if (!type) return false;
     int16_t reset = -2;
     std::string ignored;
     type->GetPropertyDefinedString(reset, 0, true, ignored);
     try {
-        return type->JctPropertiesOK(jct, false);
+        return type->JctPropertiesOK(jct, rawData, false);
     } catch (const std::exception&) {
         return false;
     }
@@ -190,7 +190,7 @@ void EditComponentForm::BTN_EditData_Click() {
         return;
     }
     CJctCommon& scratch = *model_.JunctionList().Junctions[0];
-    if (!componentDataComplete(scratch)) {
+    if (!componentDataComplete(scratch, model_.RawData())) {
         information("The junction cannot be updated because it is lacking required data.");
         releaseScratchJunction();
         return;

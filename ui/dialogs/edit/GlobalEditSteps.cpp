@@ -43,7 +43,7 @@ bool AcceptChanges(const Model& model) {
         bool cancelled = false;
         shell->MarkModelChanged(model, false, true, cancelled);
         if (cancelled) return false;
-        if (shell->IsToolChecked(WORKMOD::kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), true);
+        if (shell->IsToolChecked(WORKMOD::kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     }
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
         actions->UpdateModelStatus();

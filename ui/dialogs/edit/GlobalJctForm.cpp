@@ -340,7 +340,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
             if (changed) jct->CustomName = "None";
         }
         jct->ScenarioName = scenarioPath;
-        jct->IsJctDefined(false, false);
+        jct->IsJctDefined(model_.RawData(), false, false);
     }
     COMPDATA::UpdateChecklistStatus(model_, false, true);
     GlobalEdit::ListChangeProblems(problems, "Junction Data Change Errors", "List of Problem Junctions:", kGlobalJctFormHelpTopic);

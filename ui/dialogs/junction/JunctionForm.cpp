@@ -294,7 +294,7 @@ void JunctionForm::LoadForm() {
     if (CJctCommon* model = ModelJunction()) {
         {
             // The dialog's model may stand beside the open one: the junction joins its own model's pipes.
-            const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList());
+            const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece());
             model->SetConnectedPipes(true);
             FormJctObj->CopyMeFrom(*model, 1);
         }

@@ -29,8 +29,8 @@ private:
 
 class JunctionUser : public ConstraintSetUser {
 public:
-    JunctionUser(CJctCommon& jct, ValveConstraintNames& names, bool keepOrder)
-        : jct_(jct), names_(names), keepOrder_(keepOrder) {}
+    JunctionUser(CJctCommon& jct, const CRawDataManager* rawData, ValveConstraintNames& names, bool keepOrder)
+        : jct_(jct), rawData_(rawData), names_(names), keepOrder_(keepOrder) {}
     int16_t NumConstraints() const override { return names_.ConstraintCount(); }
     std::string ConstraintName(int16_t i) const override { return names_.ConstraintName(i); }
     int16_t IndexOf(const std::string& name) const override { return names_.GetConstraintIndexForJunction(name); }
@@ -40,18 +40,20 @@ public:
         else names_.DeleteConstraint(i);
     }
     std::string UserText() const override { return jct_.NumberAndName(true, 3, false); }
-    void CheckDefined() override { jct_.IsJctDefined(false, true); }
+    void CheckDefined() override { jct_.IsJctDefined(rawData_, false, true); }
 
 private:
     CJctCommon& jct_;
+    const CRawDataManager* rawData_;
     ValveConstraintNames& names_;
     bool keepOrder_;
 };
 
-void addJunction(std::vector<std::unique_ptr<ConstraintSetUser>>& users, CJctCommon* jct, bool keepOrder) {
+void addJunction(std::vector<std::unique_ptr<ConstraintSetUser>>& users, const Model& model, CJctCommon* jct,
+                 bool keepOrder) {
     if (!jct) return;
     if (auto* names = dynamic_cast<ValveConstraintNames*>(jct->SpecificJunctionType()))
-        users.push_back(std::make_unique<JunctionUser>(*jct, *names, keepOrder));
+        users.push_back(std::make_unique<JunctionUser>(*jct, model.RawData(), *names, keepOrder));
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ std::vector<std::unique_ptr<ConstraintSetUser>> TypedJunctionConstraintSetUsers(
     const auto& list = model.JunctionList().JctsOfType[static_cast<size_t>(jctType)];
     const int16_t count = model.JunctionList().NumJctsOfType[static_cast<size_t>(jctType)];
     for (int16_t i = 1; i <= count && static_cast<size_t>(i) < list.size(); ++i)
-        addJunction(users, list[static_cast<size_t>(i)].get(), false);
+        addJunction(users, model, list[static_cast<size_t>(i)].get(), false);
     return users;
 }
 
@@ -78,7 +80,7 @@ std::vector<std::unique_ptr<ConstraintSetUser>> GeneralJunctionConstraintSetUser
         CJctCommon* jct = static_cast<size_t>(i) < model.JunctionList().Junctions.size()
                               ? model.JunctionList().Junctions[static_cast<size_t>(i)].get()
                               : nullptr;
-        if (jct && jct->JctUsesGeneralConstraints()) addJunction(users, jct, true);
+        if (jct && jct->JctUsesGeneralConstraints()) addJunction(users, model, jct, true);
     }
     return users;
 }

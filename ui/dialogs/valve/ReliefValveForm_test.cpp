@@ -446,7 +446,7 @@ TEST_F(CvValveFormTest, ReliefTypeChangeAsksForARedrawAndACrackingChangeDoesNot)
     EXPECT_EQ(relief(*jct).CrackPressureUnits, "psid");
     EXPECT_EQ(relief(*jct).CrackPressureType, 1);
     // As the workspace keeps it: the definedness the model last found, so that only the dialog may ask for a redraw.
-    jct->Defined = jct->IsJctDefined(true, false) != 0;
+    jct->Defined = jct->IsJctDefined(nullptr, true, false) != 0;
     auto cracking = open<ReliefValveForm>(1);
     // Opening re-checks the connections, which asks for a redraw of its own.
     PipesState().WorkspaceRedrawNeeded = false;

@@ -627,7 +627,7 @@ void ValveForm::CollectJctData() {
     CJctValve& v = valve();
     const bool exit = CHK_ExitValve.value() == vbChecked;
     if (exit && !TextBasics::equalsIgnoringCase(LBL_ConnectedPipe[0].caption(), "None")) {
-        const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList());
+        const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece());
         FormJctObj->SetConnectedPipes(true);
     }
     v.ValveSource = static_cast<int16_t>(std::max(0, SelectedIndex(OPT_ValveSource)));

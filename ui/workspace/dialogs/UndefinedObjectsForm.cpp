@@ -112,7 +112,7 @@ std::vector<std::string> UndefinedObjectsForm::undefinedItems(bool pipe, int16_t
         } while (previous != 0);
     } else {
         CJctCommon& object = *model_.JunctionList().Junctions[static_cast<size_t>(index)];
-        object.IsJctDefined(false, false);
+        object.IsJctDefined(model_.RawData(), false, false);
         do {
             object.GetPropertyDefinedString(previous, 0, true, line);
             if (previous != 0 && items.size() < kMaxItems) items.push_back(trimmed(line));

@@ -75,7 +75,7 @@ TEST_F(UndefinedObjects, ChoosingAnObjectListsItsUndefinedItems) {
     std::vector<std::string> expected;
     std::string line;
     int16_t previous = 0;
-    jct(2).IsJctDefined(false, false);
+    jct(2).IsJctDefined(nullptr, false, false);
     do {
         jct(2).GetPropertyDefinedString(previous, 0, true, line);
         if (previous != 0) expected.push_back(line);

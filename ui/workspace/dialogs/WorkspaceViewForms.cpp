@@ -523,7 +523,7 @@ void ScaleWSForm::ok() {
     if (WORKMOD::ScaleOrFlipObjects(model_, flip ? 1 : 0, horizontal, vertical, pipes, numPipes, jcts, numJcts, annotations,
                                     numAnnotations, false, factor) == 0)
         return;
-    COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), true);
+    COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), true);
     WORKMOD::edit::markModelChanged(model_, false);
     if (WorkspaceActions* a = workspaceViewFormsActions()) {
         a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
