@@ -2,7 +2,7 @@
 #include "foundation/CRawDataManager.h"
 
 #include "platform/Link.h"
-#include "foundation/FoundationState.h"
+#include "foundation/ScenarioModel.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +107,9 @@ private:
 
 class RawDataManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>(); }
-    void TearDown() override { FoundationModelState().RawDataManager.reset(); }
-    CRawDataManager& manager() { return *FoundationModelState().RawDataManager; }
+    // The manager is the test's own: it answers through Link<ScenarioModel>, never through the model in use.
+    std::unique_ptr<CRawDataManager> own_ = std::make_unique<CRawDataManager>();
+    CRawDataManager& manager() { return *own_; }
 
     // A set with one point so that its record is easy to recognise.
     int32_t addSet(const std::string& key, float y) {
@@ -205,7 +205,7 @@ TEST_F(RawDataManagerTest, SectionsRoundTrip) {
               "\r\n[RAW DATA REFERENCES]\r\nRDS1,1,2,1,2,5,9,2,1,5\r\nRDS2,1,1,1,1,9\r\n");
 
     const std::string written = out.str();
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+    own_ = std::make_unique<CRawDataManager>();
     std::istringstream in(written);
     manager().ReadAllRawDataSets(in);
     manager().ReadRawDataReferences(in);
@@ -282,7 +282,7 @@ TEST_F(RawDataManagerTest, MalformedSectionsReadWhatTheyCan) {
         {"[raw data sets]\r\nNumber Raw Data Sets= 1\r\n  RDS1,1,1,,,1,2  \r\n", 1, 0},
     };
     for (const auto& c : cases) {
-        FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
+        own_ = std::make_unique<CRawDataManager>();
         std::istringstream in(c.text);
         manager().ReadAllRawDataSets(in);
         manager().ReadRawDataReferences(in);

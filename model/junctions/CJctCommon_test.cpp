@@ -450,7 +450,6 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     jct->SetLoadFlagForObj(true);
     jct->Number(11);
     EXPECT_TRUE(rawData.IsObjectReferenced("RDS1", 9));
-    FoundationModelState().RawDataManager.reset();
 }
 
 // The reference moves in the raw data sets handed, those of the junction's model, and nowhere else.

@@ -37,8 +37,8 @@ TEST_F(SimpleTypesTest, PipeCountsAndSigns) {
     }
 }
 
+// A tee made outside any model takes the built-in tee loss type, 2.
 TEST_F(SimpleTypesTest, TeeRecordDefaultsAndPipeOrder) {
-    PipesModelState().ParameterPrefs.PreferredTeeLossType = 2;
     auto jct = placed(kTee);
     CJctTeeWye& t = as<CJctTeeWye>(*jct);
     EXPECT_EQ(t.LossType, 2);

@@ -225,11 +225,11 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
          }},
         {"the pipe count lowered with the entries kept", [] { pipesInUse.NumPipes = 10; }},
         {"and raised again", [] { pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1); }},
-        {"a junction entry replaced by a new junction", [] {
+        {"a junction entry replaced by a new junction", [this] {
              int16_t status = 0, type = 1;
              COMPDATA::AddJunctionFromDataLine(junctionsInUse, BuiltInPipesModelSettings(), "", 4, type, false, status);
              junctionsInUse.Junctions[4]->SetLoadFlagForObj(true);
-             junctionsInUse.Junctions[4]->Number(junctionsInUse, FoundationModelState().RawDataManager.get(), 65);
+             junctionsInUse.Junctions[4]->Number(junctionsInUse, noRawData.RawDataManager.get(), 65);
              junctionsInUse.Junctions[4]->SetLoadFlagForObj(false);
          }},
         {"pipes appended", [&] {

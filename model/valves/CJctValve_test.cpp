@@ -5,7 +5,6 @@
 #include "model/pipes/FittingsTestCatalog.h"
 #include "foundation/CRawDataManager.h"
 #include "model/valves/ValveTestSupport.h"
-#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -383,18 +382,17 @@ TEST_F(ValveRecordTest, AnOlderRecordsCatalogItemMakesAHandbookValve) {
 }
 
 TEST_F(ValveTest, RawDataReferenceIsKeptOnlyForLossModelsThatReadIt) {
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = FoundationModelState().RawDataManager->CreateRawDataSet("RDS4");
+    CRawDataManager rawData;  // the valve's model's sets, handed to it
+    const int32_t index = rawData.CreateRawDataSet("RDS4");
     auto jct = placed(8);
     auto& valve = *dynamic_cast<CJctValve*>(jct->SpecificJunctionType());
     valve.LossType = ValveLossModel::VariableK;
     jct->RawDataFileName = "RDS4";
-    jct->UpdateRawDataRefs(FoundationModelState().RawDataManager.get());
+    jct->UpdateRawDataRefs(&rawData);
     EXPECT_EQ(jct->RawDataFileName, "RDS4");
-    EXPECT_EQ(FoundationModelState().RawDataManager->RawDataSet(index)->NumRefObjects(), 1);
+    EXPECT_EQ(rawData.RawDataSet(index)->NumRefObjects(), 1);
     // A constant loss reads no set: the reference goes.
     valve.LossType = ValveLossModel::ConstantK;
-    jct->UpdateRawDataRefs(FoundationModelState().RawDataManager.get());
+    jct->UpdateRawDataRefs(&rawData);
     EXPECT_EQ(jct->RawDataFileName, "None");
-    FoundationModelState().RawDataManager.reset();
 }

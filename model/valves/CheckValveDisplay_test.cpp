@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ChangeCodes.h"
-#include "foundation/FoundationState.h"
+#include "foundation/CRawDataManager.h"
 #include "model/junctions/JctGlobalEdit.h"
 #include "model/valves/ValveTypesTestSupport.h"
 #include "model/junctions/JunctionsState.h"
@@ -11,7 +11,11 @@
 
 namespace {
 
-class CheckValveDisplayTest : public ValveTypesTest {};
+class CheckValveDisplayTest : public ValveTypesTest  {
+protected:
+    // The raw data of the junctions' model, handed to the grid copies.
+    CRawDataManager rawData;
+};
 
 TEST_F(CheckValveDisplayTest, GridRowsOfACvValveWithZeroCv) {
     auto jct = placed(10, 4);
@@ -119,14 +123,14 @@ TEST_F(CheckValveDisplayTest, GridCopyTakesTheTickedRows) {
     to.AddConstraint("B");
     to.AddConstraint("C");
     JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = "Add";
-    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {102, 112, 110}));
+    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(&rawData, *source, {102, 112, 110}));
     EXPECT_EQ(to.LossType, 1);
     EXPECT_EQ(to.LossValueUser(), 7.0f);
     EXPECT_EQ(to.DeltaPressureUnits, "psid");
     EXPECT_EQ(to.OptimizeFlag, 0);
     EXPECT_EQ(to.ConstraintNames(), (std::vector<std::string>{"B", "C", "A"}));
     JunctionsProgramState().JctGlobalEditActions[kConstraintListAction] = "Remove";
-    target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {110, 108});
+    target->CopyJctTypeDataFromGrid(&rawData, *source, {110, 108});
     EXPECT_EQ(to.ConstraintNames(), (std::vector<std::string>{"C"}));
     EXPECT_EQ(to.OptimizeFlag, 2);
 }

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JctGlobalEdit.h"
-#include "foundation/FoundationState.h"
+#include "foundation/CRawDataManager.h"
 #include "model/valves/ValveTypesTestSupport.h"
 
 #include <algorithm>
 
 namespace {
 
-class ControlValveDisplayTest : public ValveTypesTest {};
+class ControlValveDisplayTest : public ValveTypesTest  {
+protected:
+    // The raw data of the junctions' model, handed to the grid copies.
+    CRawDataManager rawData;
+};
 
 TEST_F(ControlValveDisplayTest, SetPointWithoutUnitsShowsNothing) {
     auto jct = placed(code(JctTypeCode::ControlValve), 7);
@@ -74,7 +78,7 @@ TEST_F(ControlValveDisplayTest, GridCopy) {
     from.TransientData(0)->SetYUnits(1, "psig");
     from.AddTransientData(0, 0, 10);
     from.AddTransientData(0, 1, 20);
-    EXPECT_TRUE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {105, 122}));
+    EXPECT_TRUE(target->CopyJctTypeDataFromGrid(&rawData, *source, {105, 122}));
     EXPECT_EQ(to.LossType, ControlValveLoss::K);
     EXPECT_EQ(to.FullOpenLoss, 2.0f);
     EXPECT_EQ(to.FullOpenXt, 0.3f);
@@ -83,7 +87,7 @@ TEST_F(ControlValveDisplayTest, GridCopy) {
               "Junction J1 - New transient data units (psig) do not match original Control Setpoint units (psia).");
     EXPECT_FALSE(to.TransientSetVaries(0));
     from.TransientData(0)->SetYUnits(1, "Percent");
-    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {122}));
+    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(&rawData, *source, {122}));
     EXPECT_TRUE(to.TransientSetVaries(0));
 }
 

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JctGlobalEdit.h"
-#include "foundation/FoundationState.h"
+#include "foundation/CRawDataManager.h"
 #include "model/valves/ValveTypesTestSupport.h"
 
 #include <algorithm>
 
 namespace {
 
-class ReliefDisplayTest : public ValveTypesTest {};
+class ReliefDisplayTest : public ValveTypesTest  {
+protected:
+    // The raw data of the junctions' model, handed to the grid copies.
+    CRawDataManager rawData;
+};
 
 TEST_F(ReliefDisplayTest, CvValveShowsXtOnlyInThePopUp) {
     auto jct = placed(code(JctTypeCode::ReliefValve));
@@ -78,12 +82,12 @@ TEST_F(ReliefDisplayTest, TickingConstantsCopiesTheWholeLossModel) {
     from.CurveFitConstant(0, 4);
     from.CurveFitConstant(1, 5);
     from.ValveType = ReliefValveKind::AtExit;
-    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {105}));
+    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(&rawData, *source, {105}));
     EXPECT_EQ(to.LossType, 2);
     EXPECT_EQ(to.NumCurveFitConsts(), 2);
     EXPECT_EQ(to.CurveFitConstant(1), 5.0f);
     EXPECT_NE(to.ValveType, ReliefValveKind::AtExit);
-    target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {107});
+    target->CopyJctTypeDataFromGrid(&rawData, *source, {107});
     EXPECT_EQ(to.ValveType, ReliefValveKind::AtExit);
 }
 

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JctGlobalEdit.h"
-#include "foundation/FoundationState.h"
+#include "foundation/CRawDataManager.h"
 #include "model/valves/ValveTypesTestSupport.h"
 
 #include <algorithm>
 
 namespace {
 
-class ThreeWayDisplayTest : public ValveTypesTest {};
+class ThreeWayDisplayTest : public ValveTypesTest  {
+protected:
+    // The raw data of the junctions' model, handed to the grid copies.
+    CRawDataManager rawData;
+};
 
 TEST_F(ThreeWayDisplayTest, ValveWithoutAnOpening) {
     auto jct = placed(code(JctTypeCode::ThreeWayValve));
@@ -59,7 +63,7 @@ TEST_F(ThreeWayDisplayTest, GridCopyOfTheOpeningSetsCvsAndCondition) {
         to.AddOpenPct(100, 50, 2, 0, 0);
         from.PctOpen = opening;
         target->SpecialCondition(4);
-        EXPECT_FALSE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {102}));
+        EXPECT_FALSE(target->CopyJctTypeDataFromGrid(&rawData, *source, {102}));
         EXPECT_EQ(to.PctOpen, opening);
         EXPECT_EQ(to.Cv1(), cv1);
         EXPECT_EQ(to.Cv2(), cv2);

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JctGlobalEdit.h"
-#include "foundation/FoundationState.h"
+#include "foundation/CRawDataManager.h"
 #include "model/valves/ValveTypesTestSupport.h"
 
 #include <algorithm>
 
 namespace {
 
-class ValveDisplayTest : public ValveTypesTest {};
+class ValveDisplayTest : public ValveTypesTest  {
+protected:
+    // The raw data of the junctions' model, handed to the grid copies.
+    CRawDataManager rawData;
+};
 
 TEST_F(ValveDisplayTest, ExitValveWithoutBackPressureUnits) {
     auto jct = placed(code(JctTypeCode::Valve), 3);
@@ -68,7 +72,7 @@ TEST_F(ValveDisplayTest, GridCopy) {
     from.LossType = ValveLossModel::ConstantK;
     from.AddTransientData(0, 0, 1);
     from.AddTransientData(0, 1, 2);
-    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {111, 116}));
+    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(&rawData, *source, {111, 116}));
     EXPECT_EQ(to.ValveSource, ValveLossSource::Handbook);
     EXPECT_EQ(to.AddLossIndex, 4);
     EXPECT_EQ(to.LossType, ValveLossModel::ConstantK);
@@ -76,13 +80,13 @@ TEST_F(ValveDisplayTest, GridCopy) {
     EXPECT_TRUE(to.TransientSetVaries(0));
     to.LossType = ValveLossModel::Cv;
     to.ClearAllTransientData(0, false);
-    EXPECT_TRUE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {116}));
+    EXPECT_TRUE(target->CopyJctTypeDataFromGrid(&rawData, *source, {116}));
     ASSERT_EQ(target->GetNumErrorArray(), 3);
     EXPECT_EQ(target->GetErrorArray(1),
               "Junction J1 - New Valve transient Loss Model (K Constant) does not match original Valve Loss Model (Cv Constant).");
     EXPECT_FALSE(to.TransientSetVaries(0));
     from.TransientData(0)->SetYUnits(1, "Percent");
-    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *source, {116}));
+    EXPECT_FALSE(target->CopyJctTypeDataFromGrid(&rawData, *source, {116}));
     EXPECT_TRUE(to.TransientSetVaries(0));
 }
 

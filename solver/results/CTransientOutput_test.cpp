@@ -455,7 +455,7 @@ TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom)
     testsupport::ModelOfItsOwn beside;
     // The held model is read from the open model's file: its results files lie beside it under its name.
     beside.pieces.Document = Document();
-    const Model held = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
+    const Model held = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
     files.ScenarioManager = std::make_unique<CScenarioManager>(held);
     FakeRun fake(false);
     fake.solved().net.Source = held;

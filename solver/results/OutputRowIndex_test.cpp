@@ -189,7 +189,7 @@ TEST_F(RowIndexTest, TheRowsFollowTheModelTheRunWasSetUpFrom) {
     files.OutputControl.GeneralSection.fill(-1);
     files.OutputControl.GeneralSection[ShowValveDetail] = 0;
     testsupport::ModelOfItsOwn beside;
-    net.Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
+    net.Source = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
 
     IndexRows pipeRows(OutputGridType::Pipes);
     SOLVMOD::BuildOutputRowIndex(run(), pipeRows);

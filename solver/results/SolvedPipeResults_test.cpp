@@ -146,7 +146,7 @@ TEST_F(SolvedPipeResultsTransfer, TheModelTheRunWasSetUpFromTakesTheResultsAndTh
     junctions.NumJcts = 2;
     FilesModelModuleState files;
     testsupport::ModelOfItsOwn beside;
-    run.net.Source = beside.modelOf(pipes, junctions, files, FluidsModelState().SystemProperties);
+    run.net.Source = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
     model.PipeList().Pipes[2].OutputFlowPipe = 2.5;
 
     StoreSolvedPipeResults(run);

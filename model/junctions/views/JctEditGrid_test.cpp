@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/FoundationState.h"
+#include "foundation/CRawDataManager.h"
 #include "model/junctions/BoundaryTestSupport.h"
 #include "model/junctions/JctGlobalEdit.h"
 #include "platform/ui/Form.h"
@@ -13,6 +13,8 @@ class JctEditGridTest : public BoundaryTest {
 protected:
     platform::ui::Form form{"frmGlobalJctEdit"};
     platform::ui::Grid grid{&form, "grdParams"};
+    // The raw data of the junctions' model, handed to the grid copies.
+    CRawDataManager rawData;
 
     int rowOf(int16_t id) const {
         for (int row = 0; row < grid.rows(); ++row)
@@ -49,7 +51,7 @@ TEST_F(JctEditGridTest, TypeGridStartsWithGeneralDataAndCopiesOnlyTickedRows) {
 
     tick(2);
     tick(8);
-    EXPECT_EQ(CopyDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, grid), 0);
+    EXPECT_EQ(CopyDataFromGrid(&rawData, *target, *source, grid), 0);
     EXPECT_EQ(target->Name(), "Source");
     EXPECT_EQ(target->Notes, "N");
     EXPECT_EQ(target->DesignFactor, 1.0f);
@@ -69,7 +71,7 @@ TEST_F(JctEditGridTest, CommonDataGridClearsAndSkipsTheTypeStep) {
     tick(14);
     tick(5);
     auto target = placed(code(JctTypeCode::Branch), 1, 1);
-    EXPECT_EQ(CopyDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, grid), 0);
+    EXPECT_EQ(CopyDataFromGrid(&rawData, *target, *source, grid), 0);
     EXPECT_EQ(target->DesignFactor, 4);
     EXPECT_EQ(target->Elevation(), 8);
     EXPECT_EQ(target->ElevationUnits(), "feet");

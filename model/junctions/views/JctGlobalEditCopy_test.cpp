@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/FoundationState.h"
+#include "foundation/CRawDataManager.h"
 #include "model/junctions/BoundaryTestSupport.h"
 #include "platform/ui/Form.h"
 
 namespace {
 
-using JctGlobalEditCopyTest = BoundaryTest;
+class JctGlobalEditCopyTest : public BoundaryTest {
+protected:
+    // The raw data of the junctions' model, handed to the grid copies.
+    CRawDataManager rawData;
+};
 
 TEST_F(JctGlobalEditCopyTest, OnlyTickedRowsReachTheType) {
     platform::ui::Form form("frmGlobalJctEdit");
@@ -31,7 +35,7 @@ TEST_F(JctGlobalEditCopyTest, OnlyTickedRowsReachTheType) {
     as<CJctTeeWye>(*source).TYType = 2;
     as<CJctTeeWye>(*source).Angle = 60;
     as<CJctTeeWye>(*source).LossType = 0;
-    EXPECT_FALSE(CopyJctTypeDataFromGrid(FoundationModelState().RawDataManager.get(), *target, *source, grid));
+    EXPECT_FALSE(CopyJctTypeDataFromGrid(&rawData, *target, *source, grid));
     EXPECT_EQ(as<CJctTeeWye>(*target).TYType, 2);
     EXPECT_EQ(as<CJctTeeWye>(*target).LossType, 0);
     EXPECT_EQ(as<CJctTeeWye>(*target).Angle, 90);

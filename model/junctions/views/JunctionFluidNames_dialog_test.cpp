@@ -7,7 +7,7 @@
 #include "fluids/dialogs/SystemPropertiesFormTestSupport.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
-#include "foundation/ModelPieceInUse.h"
+#include "fluids/SystemProperties.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctTestSupport.h"
 #include "platform/ui/TestScript.h"
@@ -19,7 +19,7 @@ class JunctionFluidsDialog : public dialogs_test::DialogTest {
 protected:
     JunctionFluidsDialog() {
         const int16_t types[] = {code(JctTypeCode::Branch), code(JctTypeCode::AssignedFlow), code(JctTypeCode::Tank)};
-        junctionsInUse.Junctions.assign(4, nullptr);
+        junctions.Junctions.assign(4, nullptr);
         for (int16_t i = 1; i <= 3; ++i) {
             auto jct = std::make_shared<CJctCommon>();
             jct->SetLoadFlagForObj(true);
@@ -27,29 +27,27 @@ protected:
             jct->Number(i);
             jct->JctIndex(i);
             jct->SetLoadFlagForObj(false);
-            junctionsInUse.Junctions[static_cast<size_t>(i)] = jct;
+            junctions.Junctions[static_cast<size_t>(i)] = jct;
         }
-        junctionsInUse.NumJcts = 3;
+        junctions.NumJcts = 3;
     }
-    ~JunctionFluidsDialog() override {
-        junctionsInUse.NumJcts = 0;
-        junctionsInUse.Junctions.assign(2, nullptr);
-    }
-    // The junctions the view reads: with no document, the model in use's stand-in.
-    static inline JunctionsModelModuleState& junctionsInUse = ModelPieceInUse<JunctionsModelModuleState>::get();
+    // The junctions of the dialog's model, which the view is handed.
+    JunctionsModelModuleState junctions;
+    // The system properties of the same model, which the dialog edits.
+    SystemPropertiesRecord properties;
     template <class T>
-    static T& at(int index) {
-        return *dynamic_cast<T*>(junctionsInUse.Junctions[static_cast<size_t>(index)]->SpecificJunctionType());
+    T& at(int index) {
+        return *dynamic_cast<T*>(junctions.Junctions[static_cast<size_t>(index)]->SpecificJunctionType());
     }
     void openAndPressOK() {
         script.onModal<SystemPropertiesForm>([](SystemPropertiesForm& form) { form.BTN_OK.user().click(); });
-        SystemPropertiesForm form(FluidsModelState().SystemProperties);
+        SystemPropertiesForm form(properties);
         form.Show(platform::ui::vbModal);
         if (form.isLoaded()) form.Unload();
     }
 
     FakePipes pipes;
-    JunctionFluidNames names{junctionsInUse};
+    JunctionFluidNames names{junctions};
     platform::ui::TestScript script;
 
 private:
@@ -66,10 +64,10 @@ TEST_F(JunctionFluidsDialog, WithoutFluidsTheBoundaryJunctionsLoseTheirFluid) {
     at<CJctBranch>(1).Fluidname = "Methane";
     at<CJctFlowKnown>(2).Fluidname = "Methane";
     at<CJctTank>(3).Fluidname = "Methane";
-    junctionsInUse.Junctions[2]->Defined = true;
+    junctions.Junctions[2]->Defined = true;
     openAndPressOK();
     EXPECT_EQ(at<CJctBranch>(1).Fluidname, "None");
     EXPECT_EQ(at<CJctFlowKnown>(2).Fluidname, "None");
     EXPECT_EQ(at<CJctTank>(3).Fluidname, "None");
-    EXPECT_FALSE(junctionsInUse.Junctions[2]->Defined);
+    EXPECT_FALSE(junctions.Junctions[2]->Defined);
 }
