@@ -13,6 +13,7 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/TempFolder.h"
 #include "model/pipes/PipesState.h"
 #include "solver/results/ResultsState.h"
@@ -52,20 +53,22 @@ protected:
     SOLVMOD::NetworkRun run() { return own_.parts(); }
     // The test's own scenario output lists, handed to the code under test through the run's network.
     ResultsModelModuleState outputs_;
+    // The preferences the run's model marks closed rows with: its own, over the open model's lists.
+    testsupport::ModelOfItsOwn own_groups_;
 
     void SetUp() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
+        run().net.Source = own_groups_.modelOf(model.PipeList(), model.JunctionList(), model.Files(), model.SystemProperties());
         run().net.ScenarioOutputs = &outputs_;
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(5, SetupJctType::Tank);
         net.AddJct(6, SetupJctType::Branch);
         net.AddJct(12, SetupJctType::ThreeWayValve);
-        PipesModelState().WorkspacePrefs.ClosedSymbolJunctions = " X ";
+        own_groups_.pieces.Pipes.WorkspacePrefs.ClosedSymbolJunctions = " X ";
         outputs_.ScenarioOutputFileIndexes = {0, 0};
     }
     void TearDown() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         outputs_.ScenarioOutputFileIndexes = {0};
     }
     Rows rows;
@@ -99,7 +102,7 @@ TEST_F(RowLabelTest, AClosedRowIsMarkedWithTheRunsModelsSymbol) {
     PipesModelModuleState ownGroups;
     ownGroups.WorkspacePrefs.ClosedSymbolJunctions = "#";
     run().net.Source = Model(inUse.PipeList(), inUse.JunctionList(), inUse.Files(), inUse.SystemProperties(),
-                             inUse.Document(), ownGroups, FoundationModelState(), inUse.ModelUnits());
+                             inUse.Document(), ownGroups, own_groups_.pieces.Foundation, inUse.ModelUnits());
     rows.rows = {{1, 1, " 5 "}};
     run().net.Jct(1).SpecialConditionSolver = 1;
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, -1), "#5");
