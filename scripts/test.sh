@@ -15,6 +15,11 @@ cores=$(nproc)
 bash scripts/setup.sh
 # Module state lives in one struct per module: the list of loose variables and singletons may only shrink.
 python3 scripts/module_state.py --check
+# A folder another compiler configured is configured anew: CMake, seeing the compiler change, would drop every option
+# given below along with its cache.
+if [ -f build/asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?clang++$' build/asan/CMakeCache.txt; then
+  rm -rf build/asan/CMakeCache.txt build/asan/CMakeFiles
+fi
 # Test and library sources compiled in batches and linked by lld: most of a full build was compiling sources one by
 # one, each parsing again the headers its neighbours had just parsed.
 # Linked as fixed-position programs: the sanitizers' check data is mostly pointers, and in a position-independent
