@@ -5,13 +5,18 @@
 
 #include "platform/Link.h"
 #include "solver/setup/SetupNetwork.h"
+#include "units/ReferenceDensities.h"
 
 #include <string>
 
 namespace SOLVMOD {
 
-// The network view of the model handed, which it records as the network's source.
-void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model);
+// The network view of the model handed, which it records as the network's source. A run hands the densities of
+// its gas, which weigh the boundary flows given in standard volumes; without them (a network outside a run) such a
+// flow is refused as an unknown unit.
+void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model, const Units::ReferenceDensities& densities = {});
+// The boundary flows given in standard volumes weighed again, once the run has worked out the densities of its gas.
+void WeighStandardVolumeBoundaryFlows(SetupNetwork& net, const Model& model, const Units::ReferenceDensities& densities);
 // Back into the model the network was set up from.
 void StoreSetupNetworkToModel(const SetupNetwork& net);
 
