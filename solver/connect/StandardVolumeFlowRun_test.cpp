@@ -66,11 +66,7 @@ TEST_F(StandardVolumeFlowRun, AFixedCompressorFlowSolvesToTheVolumeWeighedWithTh
 }
 
 TEST_F(StandardVolumeFlowRun, AnAssignedOutflowInStandardVolumesLeavesAtItsWeighedFlow) {
-    CJctFlowKnown& outflow = as<CJctFlowKnown>(add(3, 2));
-    outflow.FlowType = 1;
-    outflow.FlowValue = 2.0f;
-    outflow.FlowUnits = "MMscfd";
-    outflow.PositionCode = FlowKnownPosition::Outflow;
+    assignedOutflow(2, 2.0f, "MMscfd");
     frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     RunState run;
     const RunOutcome outcome = RunModel(run, model, RunRequest{});
