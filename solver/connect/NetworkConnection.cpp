@@ -971,6 +971,8 @@ void ModelNetworkSolver::RestoreSolutionMethod(const ConnectionRun& run) { on(ru
 int16_t ModelNetworkSolver::ShowSolutionControlValues(const ConnectionRun& run) { return on(run).ShowSolutionControlValues(); }
 int16_t ModelNetworkSolver::SetupTablesForRestoredResults(const ConnectionRun& run) { return on(run).SetupTablesForRestoredResults(); }
 
-void ModelNetworkSolver::ExtendedModelCheck(const ConnectionRun& run) { UpdateModelStatusOfModel(run.net, true, false, true); }
+void ModelNetworkSolver::ExtendedModelCheck(const ConnectionRun& run) {
+    UpdateModelStatusOfModel(run.net, true, false, true, ReferenceDensitiesOf(run.losses));
+}
 
 }  // namespace SOLVMOD

@@ -282,8 +282,9 @@ void WeighStandardVolumeBoundaryFlows(SetupNetwork& net, const Model& model, con
     }
 }
 
-void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs) {
-    LoadSetupNetworkFromModel(net, ModelOf(net));
+void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs,
+                              const Units::ReferenceDensities& densities) {
+    LoadSetupNetworkFromModel(net, ModelOf(net), densities);
     UpdateModelStatus(net, respectClosed, showProgress, rebuildLegs);
     StoreSetupNetworkToModel(net);
 }

@@ -23,8 +23,9 @@ void StoreSetupNetworkToModel(const SetupNetwork& net);
 // Mode 0 pipes and junctions, 1 junctions only, 2 pipes only; index 0 all objects of that kind.
 void SetConnectionData(const Model& model, int16_t mode, int16_t index);
 // Evaluates the model status of the network's model (and its legs) in the network view handed (a run's), and
-// stores what it found back into the model.
-void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs);
+// stores what it found back into the model; a run hands the densities of its gas, as to the load above.
+void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs,
+                              const Units::ReferenceDensities& densities = {});
 // Set-up of the working model when a scenario with archived results is loaded: empty when every step
 // succeeded, else the text of the step that failed.
 struct RunSetupParts;
