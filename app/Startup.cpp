@@ -604,6 +604,9 @@ void ConnectLayers() {
     // the junction types read the solved pipes, the valve loss relations and the model's analysis settings
     static SOLVMOD::NetworkJctSolverFlow networkJctSolverFlow;
     Link<JctSolverFlow>::set(&networkJctSolverFlow);
+    // and weigh their standard-volume flows with the densities of the gas of the run they are handed
+    static SOLVMOD::NetworkReferenceDensities networkReferenceDensities;
+    Link<Units::RunReferenceDensities>::set(&networkReferenceDensities);
     static SOLVMOD::NetworkValveLosses networkValveLosses;
     Link<ValveLossServices>::set(&networkValveLosses);
     // the run's set-up prepares the junctions' loss data again from their raw data sets

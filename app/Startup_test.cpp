@@ -177,6 +177,7 @@ struct LinksRestored {
     Link<SOLVMOD::ComponentResultData>::Scoped componentResults{Link<SOLVMOD::ComponentResultData>::get()};
     Link<JctSolverFlow>::Scoped jctSolverFlow{Link<JctSolverFlow>::get()};
     Link<ValveLossServices>::Scoped valveLosses{Link<ValveLossServices>::get()};
+    Link<Units::RunReferenceDensities>::Scoped referenceDensities{Link<Units::RunReferenceDensities>::get()};
     Link<JctRunSettings>::Scoped runSettings{Link<JctRunSettings>::get()};
     Link<SpecialValveCurve>::Scoped specialValveCurve{Link<SpecialValveCurve>::get()};
     Link<SOLVMOD::CompressorPerformance>::Scoped compressorPerformance{Link<SOLVMOD::CompressorPerformance>::get()};
@@ -664,6 +665,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<SOLVMOD::NetworkComponentResults*>(Link<SOLVMOD::ComponentResultData>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::NetworkJctSolverFlow*>(Link<JctSolverFlow>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::NetworkValveLosses*>(Link<ValveLossServices>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::NetworkReferenceDensities*>(Link<Units::RunReferenceDensities>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::ModelRunSettings*>(Link<JctRunSettings>::get()), nullptr);
     EXPECT_NE(dynamic_cast<StartUp::AdvancedFeatureSwitches*>(Link<SpecialValveCurve>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::CompressorPerformanceConnection*>(Link<SOLVMOD::CompressorPerformance>::get()), nullptr);

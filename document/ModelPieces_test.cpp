@@ -59,7 +59,6 @@ TEST(ModelPieces, ANewModelStartsAsTheModelInUsesSettingsWithObjectsOfItsOwn) {
     open.Files.ScenarioManager = std::make_unique<CScenarioManager>(ModelFromPieces(open));
     open.Foundation.FlowTolType = 1;
     open.Foundation.RawDataManager = std::make_unique<CRawDataManager>();
-    open.Units.StandardDensity = 0.05f;
     open.Mixture.componentCount = 3;
     open.PipeList.Pipes.resize(3);
     open.PipeList.NumPipes = 2;
@@ -74,7 +73,6 @@ TEST(ModelPieces, ANewModelStartsAsTheModelInUsesSettingsWithObjectsOfItsOwn) {
     EXPECT_TRUE(fresh.Pipes.StaticPressureOption);
     EXPECT_EQ(fresh.Files.SolutionControl.AutoDetect, 321);
     EXPECT_EQ(fresh.Foundation.FlowTolType, 1);
-    EXPECT_FLOAT_EQ(fresh.Units.StandardDensity, 0.05f);
     EXPECT_EQ(fresh.Mixture.componentCount, 3);
     EXPECT_EQ(fresh.PipeList.NumPipes, 0);
     EXPECT_TRUE(fresh.Document.ModelFilePath.empty());

@@ -11,6 +11,7 @@
 #include "foundation/TextBasics.h"
 #include "platform/Prompt.h"
 #include "units/ReferenceConditions.h"
+#include "units/ReferenceDensities.h"
 #include "units/UnitCatalogue.h"
 #include "units/Units.h"
 #include "units/UnitsPressureTemperature.h"
@@ -84,7 +85,9 @@ std::optional<double> usable(double factor) {
     return std::nullopt;
 }
 
-std::optional<double> factorToBase(const FactorRoutine& routine, const std::string& text) {
+// A standard- or normal-volume text converts only with the densities of a run's gas; without them it is refused.
+std::optional<double> factorToBase(const FactorRoutine& routine, const std::string& text,
+                                   const ReferenceDensities* densities = nullptr) {
     std::string_view name = text;
     for (const Alias& alias : routine.aliases)
         if (TextBasics::equalsIgnoringCase(alias.text, text)) name = alias.catalogueName;
@@ -98,7 +101,8 @@ std::optional<double> factorToBase(const FactorRoutine& routine, const std::stri
         case UnitCatalogue::FactorKind::Gauge:
             return usable(unit->ToBase);
         case UnitCatalogue::FactorKind::StandardFlow:
-            return usable(standardFlowFactorToLbmPerSec(unit->Name));
+            if (!densities) return std::nullopt;
+            return usable(standardFlowFactorToLbmPerSec(unit->Name, densities->Standard, densities->Normal));
         case UnitCatalogue::FactorKind::AirDensity:
             return usable(AirStandardDensity());
         case UnitCatalogue::FactorKind::Temperature:
@@ -112,9 +116,9 @@ std::string routineText(const FactorRoutine& routine, const std::string& unit) {
     return routine.trims ? TextBasics::trimmed(unit) : unit;
 }
 
-float toBase(const FactorRoutine& routine, const std::string& unit) {
+float toBase(const FactorRoutine& routine, const std::string& unit, const ReferenceDensities* densities = nullptr) {
     const std::string text = routineText(routine, unit);
-    const std::optional<double> factor = factorToBase(routine, text);
+    const std::optional<double> factor = factorToBase(routine, text, densities);
     if (!factor) {
         reportUnknownUnit(routine.word, text);
         return 1.0f;
@@ -123,9 +127,9 @@ float toBase(const FactorRoutine& routine, const std::string& unit) {
 }
 
 // The reciprocal of the to-base factor, taken in double and rounded once.
-float fromBase(const FactorRoutine& routine, const std::string& unit) {
+float fromBase(const FactorRoutine& routine, const std::string& unit, const ReferenceDensities* densities = nullptr) {
     const std::string text = routineText(routine, unit);
-    const std::optional<double> factor = factorToBase(routine, text);
+    const std::optional<double> factor = factorToBase(routine, text, densities);
     if (!factor) {
         reportUnknownUnit(routine.word, text);
         return 1.0f;
@@ -262,6 +266,12 @@ float GetVolumetricFlowFactorToCubicFeetPerSec(const std::string& unit) { return
 float GetVolumetricFlowFactorFromCubicFeetPerSec(const std::string& unit) { return fromBase(kVolumetricFlow, unit); }
 float GetMassFlowFactorToLbmPerSec(const std::string& unit) { return toBase(kMassFlow, unit); }
 float GetMassFlowFactorFromLbmPerSec(const std::string& unit) { return fromBase(kMassFlow, unit); }
+float GetMassFlowFactorToLbmPerSec(const std::string& unit, const ReferenceDensities& densities) {
+    return toBase(kMassFlow, unit, &densities);
+}
+float GetMassFlowFactorFromLbmPerSec(const std::string& unit, const ReferenceDensities& densities) {
+    return fromBase(kMassFlow, unit, &densities);
+}
 float GetDensityFactorToLbmPerCubicFoot(const std::string& unit) { return toBase(kDensity, unit); }
 float GetDensityFactorFromLbmPerCubicFoot(const std::string& unit) { return fromBase(kDensity, unit); }
 float GetPowerFactorToBtuPerSec(const std::string& unit) { return toBase(kPower, unit); }

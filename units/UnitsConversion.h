@@ -5,6 +5,8 @@
 
 namespace Units {
 
+struct ReferenceDensities;  // units/ReferenceDensities.h
+
 // The factor from the source unit to the target unit of one family (value in target = value × factor).
 float GetUnitConversionFactor(int family, const std::string& sourceUnit, const std::string& targetUnit);
 
@@ -29,6 +31,10 @@ float GetVolumetricFlowFactorToCubicFeetPerSec(const std::string& unit);
 float GetVolumetricFlowFactorFromCubicFeetPerSec(const std::string& unit);
 float GetMassFlowFactorToLbmPerSec(const std::string& unit);
 float GetMassFlowFactorFromLbmPerSec(const std::string& unit);
+// The same for a value of a run, whose standard- and normal-volume texts convert at the densities of its gas;
+// without a run (above) those texts are refused, since no gas gives them a mass.
+float GetMassFlowFactorToLbmPerSec(const std::string& unit, const ReferenceDensities& densities);
+float GetMassFlowFactorFromLbmPerSec(const std::string& unit, const ReferenceDensities& densities);
 float GetDensityFactorToLbmPerCubicFoot(const std::string& unit);
 float GetDensityFactorFromLbmPerCubicFoot(const std::string& unit);
 float GetPowerFactorToBtuPerSec(const std::string& unit);

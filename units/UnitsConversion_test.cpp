@@ -1,5 +1,6 @@
 // Conversion factors between the units of a family, the factor routines and their warnings.
 #include "units/UnitsConversion.h"
+#include "units/ReferenceDensities.h"
 #include "units/UnknownUnitReports.h"
 
 #include <gtest/gtest.h>
@@ -202,29 +203,33 @@ TEST_F(UnitConversion, CustomMonetaryUnitWithoutAUsableMultiplierIsRefused) {
     EXPECT_EQ(warnings(), 2);
 }
 
-TEST_F(UnitConversion, StandardVolumeFlowFollowsTheReferenceDensities) {
-    Units::UnitsModelState().StandardDensity = 0.0765f;
-    Units::UnitsModelState().NormalDensity = 0.0807f;
-    EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("scfs"), 0.0765f);
-    EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("MMscfd"), static_cast<float>(0.0765f / 86400.0 * 1e6));
-    EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("Ncfm"), static_cast<float>(0.0807f / 60.0));
-    EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("sm3/h"),
-                    static_cast<float>(0.0765f / 0.06242796548856326 * 2.204623 / 3600.0));
-    EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("MMNm3/d"),
-                    static_cast<float>(0.0807f / 0.06242796548856326 * 2.204623 / 86400.0 * 1e6));
-    EXPECT_FLOAT_EQ(Units::GetMassFlowFactorFromLbmPerSec("scfm"), static_cast<float>(60.0 / 0.0765f));
-    EXPECT_FLOAT_EQ(Units::GetUnitConversionFactor(5, "scfm", "kg/hr"),
-                    static_cast<float>(0.0765f / 60.0 / 0.0006123953f));
-    Units::UnitsModelState().StandardDensity = 0.09f;
-    EXPECT_FLOAT_EQ(Units::GetMassFlowFactorToLbmPerSec("SCFS"), 0.09f);
+// A run's gas converts its standard (p_std, T_std) and normal (p_std, 0 deg. C) volumes at its own densities:
+// factor = density × volume per unit × time reciprocal, the m3 texts with kg/m3 and lbm/kg.
+TEST_F(UnitConversion, StandardVolumeFlowConvertsAtTheDensitiesHanded) {
+    const Units::ReferenceDensities gas{0.0765f, 0.0807f};
+    const double kgPerCubicMeter = 1.0 / 0.06242796548856326;  // per lbm/ft3
+    const struct {
+        const char* unit;
+        double toLbmPerSec;
+    } cases[] = {
+        {"scfs", 0.0765},
+        {"SCFS", 0.0765},
+        {"scfm", 0.0765 / 60.0},
+        {"MMscfd", 0.0765 * 1e6 / 86400.0},
+        {"Ncfm", 0.0807 / 60.0},
+        {"sm3/h", 0.0765 * kgPerCubicMeter * 2.204623 / 3600.0},
+        {"MMNm3/d", 0.0807 * kgPerCubicMeter * 2.204623 * 1e6 / 86400.0},
+        {"kg/sec", 2.204623},  // a plain mass-flow text takes no density
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Units::GetMassFlowFactorToLbmPerSec(c.unit, gas), c.toLbmPerSec, 3e-7 * c.toLbmPerSec) << c.unit;
+        EXPECT_NEAR(Units::GetMassFlowFactorFromLbmPerSec(c.unit, gas), 1.0 / c.toLbmPerSec, 3e-7 / c.toLbmPerSec)
+            << c.unit;
+    }
     EXPECT_EQ(warnings(), 0);
 }
 
-// A gas's own densities handed to the factor are the ones it converts with, whatever densities are in force; the
-// ones in force stay as they were.
-TEST_F(UnitConversion, StandardVolumeFlowAtDensitiesHandedLeavesTheDensitiesInForce) {
-    Units::UnitsModelState().StandardDensity = 0.0765f;
-    Units::UnitsModelState().NormalDensity = 0.0807f;
+TEST_F(UnitConversion, StandardVolumeFlowFactorAtTheDensitiesHanded) {
     const struct {
         const char* unit;
         double perDensity;
@@ -239,27 +244,29 @@ TEST_F(UnitConversion, StandardVolumeFlowAtDensitiesHandedLeavesTheDensitiesInFo
         EXPECT_NEAR(Units::standardFlowFactorToLbmPerSec(c.unit, 0.0422f, 0.0445f),
                     (c.normal ? 0.0445f : 0.0422f) * c.perDensity, 1e-9 * c.perDensity) << c.unit;
     EXPECT_EQ(Units::standardFlowFactorToLbmPerSec("lbm/sec", 0.0422f, 0.0445f), 0.0);
-    EXPECT_FLOAT_EQ(Units::UnitsModelState().StandardDensity, 0.0765f);
-    EXPECT_FLOAT_EQ(Units::UnitsModelState().NormalDensity, 0.0807f);
     EXPECT_EQ(warnings(), 0);
 }
 
-TEST_F(UnitConversion, StandardVolumeFlowBeforeTheDensitiesAreSetWarnsAndLeavesTheValue) {
-    ASSERT_EQ(Units::UnitsModelState().StandardDensity, 0.0f);
+// Without a run there is no gas to weigh a standard volume with: the text is refused like an unknown one, and so
+// it is with densities not known (0).
+TEST_F(UnitConversion, StandardVolumeFlowWithoutDensitiesWarnsAndLeavesTheValue) {
     EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("scfm"), 1.0f);
     EXPECT_EQ(Units::GetMassFlowFactorFromLbmPerSec("Nm3/h"), 1.0f);
     EXPECT_EQ(lastWarning(), Units::unknownUnitMessage("mass flow rate", "Nm3/h"));
     const float factor = Units::GetUnitConversionFactor(5, "lbm/sec", "MMscfd");
     EXPECT_TRUE(std::isfinite(factor));
     EXPECT_EQ(factor, 1.0f);
-    EXPECT_EQ(warnings(), 3);
+    EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("Ncfh", Units::ReferenceDensities{}), 1.0f);
+    EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("Ncfh", Units::ReferenceDensities{0.0765f, 0.0f}), 1.0f);
+    EXPECT_EQ(lastWarning(), Units::unknownUnitMessage("mass flow rate", "Ncfh"));
+    EXPECT_EQ(warnings(), 5);
 }
 
 // A factor whose value or reciprocal does not fit a 32-bit float is refused as well.
 TEST_F(UnitConversion, FactorsBeyondSinglePrecisionAreRefused) {
-    Units::UnitsModelState().StandardDensity = FLT_MAX;
-    EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("MMscfd"), 1.0f);
-    EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("scfs"), FLT_MAX);
+    const Units::ReferenceDensities heavy{FLT_MAX, FLT_MAX};
+    EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("MMscfd", heavy), 1.0f);
+    EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("scfs", heavy), FLT_MAX);
     CUnitFamily& money = Units::UnitsModelState().UnitFamilies[20];
     money.AddUnitType("Dust", 0, 1, "", 1);
     money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 1.0e-40f;
@@ -295,11 +302,12 @@ TEST_F(UnitConversion, AirSpecificGravityWithUndefinedStandardConditionsIsRefuse
     EXPECT_EQ(warnings(), 2);
 }
 
+const Units::ReferenceDensities kGasAtReference{0.0763f, 0.0807f};
+
 // Every unit of every factor family: to-base and from-base are positive, finite and reciprocal within
-// single precision, and every pair of the family converts by a finite positive factor.
+// single precision, and every pair of the family converts by a finite positive factor. The standard-volume
+// mass flows take a gas's densities; between pairs, which convert without a run, they are refused (see above).
 TEST_F(UnitConversion, EveryUnitRoundTripsAndEveryPairIsFinite) {
-    Units::UnitsModelState().StandardDensity = 0.0763f;
-    Units::UnitsModelState().NormalDensity = 0.0807f;
     using Routine = float (*)(const std::string&);
     struct Pair {
         int family;
@@ -312,7 +320,8 @@ TEST_F(UnitConversion, EveryUnitRoundTripsAndEveryPairIsFinite) {
         {2, Units::GetVolumeFactorToCubicFeet, Units::GetVolumeFactorFromCubicFeet},
         {3, Units::GetVelocityFactorToFeetPerSec, Units::GetVelocityFactorFromFeetPerSec},
         {4, Units::GetVolumetricFlowFactorToCubicFeetPerSec, Units::GetVolumetricFlowFactorFromCubicFeetPerSec},
-        {5, Units::GetMassFlowFactorToLbmPerSec, Units::GetMassFlowFactorFromLbmPerSec},
+        {5, +[](const std::string& unit) { return Units::GetMassFlowFactorToLbmPerSec(unit, kGasAtReference); },
+         +[](const std::string& unit) { return Units::GetMassFlowFactorFromLbmPerSec(unit, kGasAtReference); }},
         {8, Units::GetDensityFactorToLbmPerCubicFoot, Units::GetDensityFactorFromLbmPerCubicFoot},
         {9, Units::GetPowerFactorToBtuPerSec, Units::GetPowerFactorFromBtuPerSec},
         {10, Units::GetLengthFactorToFeet, Units::GetLengthFactorFromFeet},
@@ -361,6 +370,7 @@ TEST_F(UnitConversion, EveryUnitRoundTripsAndEveryPairIsFinite) {
         const auto units = UnitCatalogue::Families()[family].Units;
         for (const auto& source : units)
             for (const auto& target : units) {
+                if (Units::IsStandardFlowUnit(source.Name) || Units::IsStandardFlowUnit(target.Name)) continue;
                 const float factor = Units::GetUnitConversionFactor(family, source.Name, target.Name);
                 ASSERT_TRUE(std::isfinite(factor) && factor > 0.0f) << family << " " << source.Name << " " << target.Name;
                 for (float value : {0.0f, -1.0f, 1.0e-6f, 1.0e6f})

@@ -10,7 +10,6 @@
 #include "units/UnitCatalogue.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
-#include "units/UnitsState.h"
 
 namespace Units {
 
@@ -253,10 +252,6 @@ void GetTemperatureScaleFactors(const std::string& unit, float& slope, float& of
 }
 
 bool IsStandardFlowUnit(const std::string& unit) { return findStandardFlowText(unit) != nullptr; }
-
-double standardFlowFactorToLbmPerSec(const std::string& unit) {
-    return standardFlowFactorToLbmPerSec(unit, Units::UnitsModelState().StandardDensity, Units::UnitsModelState().NormalDensity);
-}
 
 double standardFlowFactorToLbmPerSec(const std::string& unit, float standardDensity, float normalDensity) {
     const StandardFlowText* entry = findStandardFlowText(unit);

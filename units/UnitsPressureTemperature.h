@@ -26,10 +26,8 @@ void GetTemperatureScaleFactors(const std::string& unit, float& slope, float& of
 
 // True for the 24 mass-flow texts of standard or normal volume.
 bool IsStandardFlowUnit(const std::string& unit);
-// The factor of a standard- or normal-volume text to lbm/sec with the reference density in force, in double;
-// 0 for any other text and while the density is not set.
-double standardFlowFactorToLbmPerSec(const std::string& unit);
-// The same at the densities (lbm/ft3) of a gas at the standard state and at the normal state (0 deg. C) handed.
+// The factor of a standard- or normal-volume text to lbm/sec, in double, at the densities (lbm/ft3) of a gas at
+// the standard state and at the normal state (0 deg. C) handed; 0 for any other text.
 double standardFlowFactorToLbmPerSec(const std::string& unit, float standardDensity, float normalDensity);
 
 // True for a text that the pressure conversion knows (trimmed, case ignored); the empty text is not one.

@@ -21,12 +21,6 @@ protected:
         Units::SetReferenceConditionsDefaults(conditions);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences.UnitSystem);
-        Units::UnitsModelState().StandardDensity = 0.0f;
-        Units::UnitsModelState().NormalDensity = 0.0f;
-    }
-    ~UnitsTest() override {
-        Units::UnitsModelState().StandardDensity = 0.0f;
-        Units::UnitsModelState().NormalDensity = 0.0f;
     }
 
     int warnings() const { return static_cast<int>(answers_->messages.size()); }

@@ -93,11 +93,7 @@ protected:
     // stagnation pressure is the goal.
     void tankPressureForOutletGoal(float goalPsia) {
         airTank(1, 100.0f);
-        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-        flow.FlowType = 1;
-        flow.FlowValue = 1.0f;
-        flow.FlowUnits = "lbm/sec";
-        flow.PositionCode = FlowKnownPosition::Outflow;
+        assignedOutflow(2, 1.0f, "lbm/sec");
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
         GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
         GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
@@ -383,9 +379,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
     // Tank J1 of 100 psia -P1-> assigned outflow J2 of 1 lbm/s.
     auto tankToOutflow = [&] {
         airTank(1, 100.0f);
-        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-        flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
-        flow.PositionCode = FlowKnownPosition::Outflow;
+        assignedOutflow(2, 1.0f, "lbm/sec");
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     };
     // An assigned inflow J1 of 0.2 lbm/s of air at 70 deg. F -P1 (adiabatic)-> heat exchanger J2 of that model
@@ -490,9 +484,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         CJctPressureKnown& supply = as<CJctPressureKnown>(add(4, 1));
         supply.Stagnation = 0, supply.Pressure = 100.0f, supply.PressureUnits = "psia";
         supply.Temperature = 70.0f, supply.TemperatureUnits = "deg. F", supply.Fluidname = "Air Test";
-        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-        flow.FlowType = 1, flow.FlowValue = 1.0f, flow.FlowUnits = "lbm/sec";
-        flow.PositionCode = FlowKnownPosition::Outflow;
+        assignedOutflow(2, 1.0f, "lbm/sec");
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     };
     // Tank J1 of 100 psia -P1-> curve compressor J2 (rise 60 - 0.1 Q psid, Q in lbm/min) of that control and

@@ -8,6 +8,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "units/ReferenceDensities.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "foundation/FoundationState.h"
@@ -43,7 +44,7 @@ void keepOrDropReference(CRawDataManager* rawData, std::string& key, int16_t jct
 
 // ---------------------------------------------------------------- solver set-up
 
-void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/, RunHandle /*run*/) {
+void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/, RunHandle run) {
     HeatRateSolver = SecondAreaSolver = SecondConvCoefficientSolver = SecondFlowRateSolver = SecondInletTempSolver =
         DischargeTemperatureSolver = TemperatureRiseSolver = EnthalpyRiseSolver = SecondSpecificHeatSolver = 0.0f;
     switch (HexType) {
@@ -72,7 +73,7 @@ void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/, RunHandle /*ru
             SecondAreaSolver = SecondArea * Units::GetAreaFactorToSquareFeet(SecondAreaUnits);
             SecondConvCoefficientSolver = SecondConvCoefficient * Units::GetConvectionCoefficientFactorToBase(SecondConvCoefficientUnits);
             if (LinkThermalToHexNumber <= 0) {
-                SecondFlowRateSolver = SecondFlowRate * Units::GetMassFlowFactorToLbmPerSec(SecondFlowRateUnits);
+                SecondFlowRateSolver = SecondFlowRate * Units::GetMassFlowFactorToLbmPerSec(SecondFlowRateUnits, Units::ReferenceDensitiesOf(run));
                 SecondInletTempSolver = Units::ConvertTemperature(SecondInletTemp, SecondInletTempUnits, "deg. R");
                 SecondSpecificHeatSolver = SecondSpecificHeat * Units::GetSpecificHeatFactorToBtuPerLbmR(SecondSpecificHeatUnits);
                 HexCSecond = SecondFlowRateSolver * SecondSpecificHeatSolver;

@@ -9,6 +9,7 @@
 #include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
+#include "units/ReferenceDensities.h"
 
 #include <cstdint>
 #include <memory>
@@ -258,8 +259,12 @@ public:
 
     // --- control and solver hand-over ---
     void UpdateDensityDependentValues(RunHandle run);
+    // The same with the densities (of the run's gas) that weigh a control flow given in standard volumes.
+    void UpdateDensityDependentValues(RunHandle run, const Units::ReferenceDensities& densities);
     void UpdateSolverControlPoint();
     void InitializeSolverVariables(RunHandle run, bool ForceUpdate);
+    // The same with the densities (of the run's gas) that weigh a fixed flow given in standard volumes.
+    void InitializeSolverVariables(RunHandle run, bool ForceUpdate, const Units::ReferenceDensities& densities);
     JCT_TYPE_SOLVER_MEMBERS
     void SetupTransientData(RunHandle run) override;
     // The density (lbm/ft3) at location 0 mean, 1 suction, 2 discharge.
@@ -315,7 +320,8 @@ private:
     float tableEfficiency(CRawDataSet* table, float powerBtuPerSec) const;
     // The second curve at Q in PowerUnits (efficiency or power).
     float secondCurve(const CRawDataManager* rawData, const CCompressorConfiguration& c, double q) const;
-    double massFlowAt(double q, float density) const;
+    // Of the run handed: a curve in standard volumes weighs them with its gas.
+    double massFlowAt(RunHandle run, double q, float density) const;
     double idealPower(RunHandle run, double massFlow) const;
 
     int16_t compressorType_ = CompressorModel::Curve;

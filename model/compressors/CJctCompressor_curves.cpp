@@ -8,6 +8,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
 #include "units/Units.h"
+#include "units/ReferenceDensities.h"
 #include "units/UnitsConversion.h"
 
 #include <algorithm>
@@ -80,8 +81,8 @@ float CJctCompressor::secondCurve(const CRawDataManager* rawData, const CCompres
     return 0.0f;
 }
 
-double CJctCompressor::massFlowAt(double q, float density) const {
-    if (FlowType == 1) return q * Units::GetMassFlowFactorToLbmPerSec(FlowUnits);
+double CJctCompressor::massFlowAt(RunHandle run, double q, float density) const {
+    if (FlowType == 1) return q * Units::GetMassFlowFactorToLbmPerSec(FlowUnits, Units::ReferenceDensitiesOf(run));
     if (FlowType == 0) return q * Units::GetVolumetricFlowFactorToCubicFeetPerSec(FlowUnits) * density;
     return 0.0;
 }
@@ -99,7 +100,7 @@ float CJctCompressor::CalcEfficiency(RunHandle run, const CRawDataManager* rawDa
     if (PowerType == 0) return secondCurve(rawData, *c, Flowrate) * Units::GetPercentFactorToDecimal(PowerUnits) * 100.0f;
     if (PowerType == 1) {
         const double p = CalcPower(run, rawData, LocalConfig, Flowrate, Density);
-        const double w = idealPower(run, massFlowAt(Flowrate, Density));
+        const double w = idealPower(run, massFlowAt(run, Flowrate, Density));
         if (w <= 0.0) return 0.0f;
         const double shaft = p * Units::GetPowerFactorToBtuPerSec(PowerUnits);
         if (shaft <= 0.0) return 100.0f;
@@ -118,7 +119,7 @@ float CJctCompressor::CalcPower(RunHandle run, const CRawDataManager* rawData, i
     double eta = hasEfficiency ? 0.0 : 100.0;
     if (branch == 0) {
         if (eta == 0.0) eta = CalcEfficiency(run, rawData, LocalConfig, q, Density);
-        const double w = idealPower(run, massFlowAt(q, Density));
+        const double w = idealPower(run, massFlowAt(run, q, Density));
         // The efficiency is in percent: the shaft power is the ideal power over its fraction, in Btu/s.
         return eta > 0.0 ? static_cast<float>(w / (eta / 100.0)) : 0.0f;
     }
@@ -249,6 +250,10 @@ float CJctCompressor::getDensity(RunHandle run, int16_t Location) const {
 }
 
 void CJctCompressor::UpdateDensityDependentValues(RunHandle run) {
+    UpdateDensityDependentValues(run, Units::ReferenceDensitiesOf(run));
+}
+
+void CJctCompressor::UpdateDensityDependentValues(RunHandle run, const Units::ReferenceDensities& densities) {
     controlPressure_ = controlFlow_ = controlFlowVol_ = 0.0f;
     if (controlType_ == CompressorControl::None || !parentJunction() || CommonStrings::IsStringUndefined(ControlUnits)) return;
     const float rho = getDensity(run, 0);
@@ -260,7 +265,7 @@ void CJctCompressor::UpdateDensityDependentValues(RunHandle run) {
         }
         break;
     case CompressorControl::MassFlow:
-        controlFlow_ = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits) * NumberParallelPumps();
+        controlFlow_ = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits, densities) * NumberParallelPumps();
         break;
     case CompressorControl::DischargePressure: case CompressorControl::SuctionPressure:
         controlPressure_ = ControlValue * Units::GetPressureFactorToPsi(ControlUnits);
@@ -283,6 +288,10 @@ void CJctCompressor::UpdateSolverControlPoint() {
 }
 
 void CJctCompressor::InitializeSolverVariables(RunHandle run, bool ForceUpdate) {
+    InitializeSolverVariables(run, ForceUpdate, Units::ReferenceDensitiesOf(run));
+}
+
+void CJctCompressor::InitializeSolverVariables(RunHandle run, bool ForceUpdate, const Units::ReferenceDensities& densities) {
     if (loading_ || !parentJunction()) return;
     const CompressorGoalSeek* goalSeek = Link<CompressorGoalSeek>::get();
     auto free = [&](int16_t code) { return ForceUpdate || !goalSeek || !goalSeek->IsVQKVariableTypeUsed(*this, code); };
@@ -314,7 +323,8 @@ void CJctCompressor::InitializeSolverVariables(RunHandle run, bool ForceUpdate) 
         break;
     case CompressorModel::FixedMassFlow:
         if (free(1) && unitsDefined)
-            CompressorFlowSolver = static_cast<double>(designFlowHead_) * Units::GetMassFlowFactorToLbmPerSec(designFlowHeadUnits_) *
+            CompressorFlowSolver = static_cast<double>(designFlowHead_) *
+                                   Units::GetMassFlowFactorToLbmPerSec(designFlowHeadUnits_, densities) *
                                    NumberParallelPumps();
         break;
     case CompressorModel::FixedHeadRise:
@@ -390,7 +400,10 @@ void CJctCompressor::SetupTransientData(RunHandle run) {
         ControlValueSolver = 0.0f;
     } else if (!goalSeek || !goalSeek->IsVQKVariableTypeUsed(*this, 4)) {
         switch (controlType_) {
-        case 2: ControlValueSolver = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits) * static_cast<float>(parallel); break;
+        case 2:
+            ControlValueSolver = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits, Units::ReferenceDensitiesOf(run)) *
+                                 static_cast<float>(parallel);
+            break;
         case 3: case 5: ControlValueSolver = ControlValue * Units::GetLengthFactorToFeet(ControlUnits); break;
         case 4: case 6: ControlValueSolver = ControlValue * Units::GetPressureFactorToPsi(ControlUnits); break;
         default: break;

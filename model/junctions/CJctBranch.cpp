@@ -13,6 +13,7 @@
 #include "model/pipes/Preferences.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "units/ReferenceDensities.h"
 #include "units/UnitsConversion.h"
 #include "model/pipes/PipesState.h"
 
@@ -208,11 +209,11 @@ int32_t CJctBranch::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCo
 
 // ---------------------------------------------------------------- solver
 
-void CJctBranch::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
+void CJctBranch::SetupInitialSolverData(int32_t SolverType, RunHandle run) {
     BoundaryFlowSolver = 0.0;
     SteadyFlow = 0.0f;
     if (CommonStrings::IsStringDefined(BoundaryFlowUnits) && BoundaryFlowType == 1) {
-        SteadyFlow = BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(BoundaryFlowUnits);
+        SteadyFlow = BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(BoundaryFlowUnits, Units::ReferenceDensitiesOf(run));
         if (const CJctCommon* parent = ParentJunction();
             parent && parent->SpecialCondition() == 1)
             SteadyFlow = 0.0f;

@@ -9,6 +9,7 @@
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JctScenarioWalk.h"
 #include "model/junctions/JctTypeHelpers.h"
+#include "units/ReferenceDensities.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 
@@ -181,7 +182,7 @@ int32_t CJctFlowKnown::ChangeJctSpecificParams(int32_t PrameterID, int32_t Chang
 
 // ---------------------------------------------------------------- solver
 
-void CJctFlowKnown::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
+void CJctFlowKnown::SetupInitialSolverData(int32_t SolverType, RunHandle run) {
     if (SolverType == 0) {
         StartIndex = 0;
         TransientExists = TransientSpecialCondition <= 0 && TransientSetVaries(0);
@@ -189,7 +190,7 @@ void CJctFlowKnown::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/
     FlowSolver = 0.0;
     SteadyFlow = 0.0f;
     if (CommonStrings::IsStringDefined(FlowUnits) && FlowType == 1)
-        SteadyFlow = FlowValue * Units::GetMassFlowFactorToLbmPerSec(FlowUnits);
+        SteadyFlow = FlowValue * Units::GetMassFlowFactorToLbmPerSec(FlowUnits, Units::ReferenceDensitiesOf(run));
     if (const CJctCommon* parent = ParentJunction();
         parent && parent->SpecialCondition() == 1)
         SteadyFlow = 0.0f;

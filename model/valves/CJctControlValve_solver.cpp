@@ -8,6 +8,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/valves/ValveLinks.h"
+#include "units/ReferenceDensities.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 
@@ -32,7 +33,7 @@ void CJctControlValve::SetupInitialSolverData(int32_t SolverType, RunHandle run)
         if (isPressureValve(ValveType))
             PressureControlSteady = Units::ConvertPressure(ControlValue, ControlUnits, "psia");
         else if (ValveType == ControlValveKind::FCV)
-            FlowControlSteady = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits);
+            FlowControlSteady = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits, Units::ReferenceDensitiesOf(run));
         else if (ValveType == ControlValveKind::PDCV)
             PressureControlSteady = Units::ConvertPressure(ControlValue, ControlUnits, "psid");
     }
@@ -118,7 +119,7 @@ double CJctControlValve::GetFullOpenDP(RunHandle run, double mdot) {
     const bool unitsGiven = CommonStrings::IsStringDefined(ControlUnits);
     if (ValveType == ControlValveKind::FCV) {
         if (ControlType == 1 && rho > 0.0 && unitsGiven)
-            q = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits) / rho;
+            q = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits, Units::ReferenceDensitiesOf(run)) / rho;
         else if (ControlType == 0 && unitsGiven)
             q = ControlValue * Units::GetVolumetricFlowFactorToCubicFeetPerSec(ControlUnits);
     } else if (rho > 0.0) {
@@ -142,7 +143,7 @@ void CJctControlValve::ReviewValveCondition(float CurrentTime) {
     if (ValveFailed || ValveAddedPressure) ValveFailureTime = CurrentTime;
 }
 
-void CJctControlValve::SetupTransientData(RunHandle /*run*/) {
+void CJctControlValve::SetupTransientData(RunHandle run) {
     LastCv = -1.0f;
     CJctCommon* parent = parentJunction();
     const int16_t status = parent ? parent->ModelStatus : 0;
@@ -157,7 +158,7 @@ void CJctControlValve::SetupTransientData(RunHandle /*run*/) {
         if (!CommonStrings::IsStringDefined(ControlUnits))
             parent->FlowJct = 0.0;
         else if (ValveType == ControlValveKind::FCV && ControlType != 0)
-            parent->FlowJct = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits);
+            parent->FlowJct = ControlValue * Units::GetMassFlowFactorToLbmPerSec(ControlUnits, Units::ReferenceDensitiesOf(run));
     }
     CRawDataSet* first = TransientData(0);
     const bool noData = !first || first->NumDataPoints() == 0;

@@ -9,6 +9,7 @@
 #include "foundation/ModelDocument.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
@@ -21,6 +22,7 @@
 #include "files/FilesState.h"
 
 #include <memory>
+#include <string>
 
 namespace SOLVMOD {
 
@@ -62,6 +64,15 @@ protected:
         tank.TemperatureUnits = "deg. F";
         tank.Fluidname = "Air Test";
         return tank;
+    }
+    // An assigned mass outflow as junction `number`.
+    CJctFlowKnown& assignedOutflow(int16_t number, float value, const std::string& units) {
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, number));
+        flow.FlowType = 1;
+        flow.FlowValue = value;
+        flow.FlowUnits = units;
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        return flow;
     }
     // A curve compressor as junction `number`: its one curve, current, rises a + b Q psid with Q in lbm/min.
     CJctCompressor& curveCompressor(int16_t number, float a, float b) {

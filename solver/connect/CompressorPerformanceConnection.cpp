@@ -7,6 +7,7 @@
 #include "solver/network/NetworkRunHandle.h"
 #include "units/UnitsConversion.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -18,8 +19,9 @@ CJctCompressor* CompressorPerformanceConnection::CompressorAt(const Model& model
     return dynamic_cast<CJctCompressor*>(junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
 }
 
-double CompressorPerformanceConnection::CurveFlow(const CJctCompressor& c, double flow) {
-    const double factor = c.FlowType == 1 ? Units::GetMassFlowFactorToLbmPerSec(c.FlowUnits)
+double CompressorPerformanceConnection::CurveFlow(const CJctCompressor& c, double flow,
+                                                 const Units::ReferenceDensities& densities) {
+    const double factor = c.FlowType == 1 ? Units::GetMassFlowFactorToLbmPerSec(c.FlowUnits, densities)
                                           : Units::GetVolumetricFlowFactorToCubicFeetPerSec(c.FlowUnits);
     return factor > 0.0 ? flow / factor : 0.0;
 }
@@ -29,7 +31,8 @@ double CompressorPerformanceConnection::CalcPower(const NetworkRun& run, int32_t
     const CJctCompressor* c = CompressorAt(model, jct);
     if (!c) return 0.0;
     const double power =
-        c->CalcPower(HandleOf(run), model.RawData(), c->CurrentConfig, CurveFlow(*c, flow), static_cast<float>(density));
+        c->CalcPower(HandleOf(run), model.RawData(), c->CurrentConfig, CurveFlow(*c, flow, ReferenceDensitiesOf(run.losses)),
+                    static_cast<float>(density));
     // A power curve is read in the compressor's power units; a power from an efficiency is in Btu/s already.
     const CCompressorConfiguration* cfg = c->CompConfig(c->CurrentConfig);
     const bool fromPowerCurve = cfg != nullptr && cfg->EfficiencyDataExists(model.RawData()) && c->PowerType == 1;
@@ -40,8 +43,8 @@ double CompressorPerformanceConnection::CalcEfficiency(const NetworkRun& run, in
     const Model model = ModelOf(run.net);
     const CJctCompressor* c = CompressorAt(model, jct);
     if (!c) return 0.0;
-    return c->CalcEfficiency(HandleOf(run), model.RawData(), c->CurrentConfig, CurveFlow(*c, flow),
-                             static_cast<float>(density));
+    return c->CalcEfficiency(HandleOf(run), model.RawData(), c->CurrentConfig,
+                             CurveFlow(*c, flow, ReferenceDensitiesOf(run.losses)), static_cast<float>(density));
 }
 
 void CompressorPerformanceConnection::UpdateBEP(const NetworkRun& run, int32_t jct, double density, int32_t steps) {

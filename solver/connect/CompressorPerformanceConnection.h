@@ -5,6 +5,7 @@
 
 #include "files/Model.h"
 #include "solver/flow/CompressorPerformance.h"
+#include "units/ReferenceDensities.h"
 
 class CJctCompressor;
 
@@ -19,8 +20,8 @@ public:
     // The model compressor of the run's junction index; null when that junction is not a compressor.
     static CJctCompressor* CompressorAt(const Model& model, int32_t jct);
     // A flow in the solver's variable (lbm/s for a mass-flow curve, else ft³/s) in the compressor's FlowUnits;
-    // 0 when the units are unknown.
-    static double CurveFlow(const CJctCompressor& c, double flow);
+    // 0 when the units are unknown. A curve in standard volumes is read at the densities of the run's gas.
+    static double CurveFlow(const CJctCompressor& c, double flow, const Units::ReferenceDensities& densities);
 };
 
 }  // namespace SOLVMOD

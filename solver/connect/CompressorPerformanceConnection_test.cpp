@@ -128,14 +128,18 @@ TEST_F(CompressorPerformanceConnectionTest, JunctionsThatAreNotCompressorsGiveNo
 
 TEST_F(CompressorPerformanceConnectionTest, CurveFlowFollowsTheCurveFlowVariable) {
     CJctCompressor& c = machine();
+    const Units::ReferenceDensities gas{0.0765f, 0.0807f};  // lbm/ft3 at the standard and the normal state
     c.FlowType = 1;
     c.FlowUnits = "lbm/sec";
-    EXPECT_NEAR(CompressorPerformanceConnection::CurveFlow(c, 3.0), 3.0, 1e-6);
+    EXPECT_NEAR(CompressorPerformanceConnection::CurveFlow(c, 3.0, gas), 3.0, 1e-6);
     c.FlowUnits = "lbm/min";
-    EXPECT_NEAR(CompressorPerformanceConnection::CurveFlow(c, 3.0), 180.0, 1e-3);
+    EXPECT_NEAR(CompressorPerformanceConnection::CurveFlow(c, 3.0, gas), 180.0, 1e-3);
+    // 0.5 lbm/s of a gas of 0.0765 lbm per standard ft3 is 0.5 / 0.0765 × 60 standard ft3 a minute.
+    c.FlowUnits = "scfm";
+    EXPECT_NEAR(CompressorPerformanceConnection::CurveFlow(c, 0.5, gas), 0.5 / 0.0765 * 60.0, 1e-3);
     c.FlowType = 0;
     c.FlowUnits = "ft3/min";
-    EXPECT_NEAR(CompressorPerformanceConnection::CurveFlow(c, 0.5), 30.0, 1e-3);
+    EXPECT_NEAR(CompressorPerformanceConnection::CurveFlow(c, 0.5, gas), 30.0, 1e-3);
 }
 
 }  // namespace

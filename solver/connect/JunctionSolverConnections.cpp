@@ -56,6 +56,11 @@ double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated)
 // ends, flows and valve losses are of the run the junction's caller handed it; an empty handle is a network with
 // no solution.
 
+Units::ReferenceDensities NetworkReferenceDensities::Of(RunHandle handle) const {
+    const NetworkRun* run = RunOf(handle);
+    return run ? ReferenceDensitiesOf(run->losses) : Units::ReferenceDensities{};
+}
+
 PipeEndState NetworkJctSolverFlow::PipeEnd(RunHandle handle, int16_t pipeIndex, int16_t end) const {
     PipeEndState s;
     const NetworkRun* run = RunOf(handle);

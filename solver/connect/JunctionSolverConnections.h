@@ -8,6 +8,7 @@
 #include "model/valves/ValveLinks.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/network/NetworkRunHandle.h"
+#include "units/ReferenceDensities.h"
 
 namespace SOLVMOD {
 
@@ -18,6 +19,13 @@ public:
     double OutputFlowPipe(RunHandle run, int16_t pipeIndex) const override;
     double ComputeDensity(double p, double T, double Rg, double Z) const override;
     double GetIsentropicFlowParameter(double k, double Z, double Rg) const override;
+};
+
+// The densities the run handed works out for its gas at set-up; a caller with no run gets none (0), so its
+// standard-volume flows are refused.
+class NetworkReferenceDensities final : public Units::RunReferenceDensities {
+public:
+    Units::ReferenceDensities Of(RunHandle run) const override;
 };
 
 // Of the run handed; a junction of no run has no loss (0, not estimated).

@@ -41,6 +41,7 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/CompressorControl.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelNetwork.h"
@@ -141,7 +142,7 @@ CompressorMachine compressorMachineOf(const CJctCommon& jct, const CJctCompresso
 }
 
 // What a heat exchanger junction does to its stream, in solver units, from the values its own set-up worked out.
-HeatExchangerData heatExchangerOf(const Model& model, const CJctHeatExch& hex) {
+HeatExchangerData heatExchangerOf(const Model& model, const CJctHeatExch& hex, const Units::ReferenceDensities& densities) {
     HeatExchangerData h;
     h.HexType = hex.HexType;
     h.HexHeatRate = hex.HexHeatRate;
@@ -170,7 +171,7 @@ HeatExchangerData heatExchangerOf(const Model& model, const CJctHeatExch& hex) {
         // Heat rate (Btu/s) against mass (lbm/s) or volume flow (ft3/s): constant j carries the flow unit j times.
         const double power = Units::GetPowerFactorToBtuPerSec(hex.HeatRateCurveUnits);
         const double flow = hex.HeatRateFlowType == 0 ? Units::GetVolumetricFlowFactorToCubicFeetPerSec(hex.HeatRateFlowUnits)
-                                                      : Units::GetMassFlowFactorToLbmPerSec(hex.HeatRateFlowUnits);
+                                                      : Units::GetMassFlowFactorToLbmPerSec(hex.HeatRateFlowUnits, densities);
         double perFlow = 1.0;
         for (int16_t j = 0; j < hex.NumHeatRateCurveFitConsts; ++j) {
             h.HeatRateCurveFitConstantSolver.push_back(flow > 0.0 ? hex.HeatRateCurveFitConstant(j) * power / perFlow : 0.0);
@@ -224,7 +225,7 @@ void copyJunctionStatesToSolver(const NetworkRun& run) {
                                                    ? &run.losses.Jcts[static_cast<size_t>(j)].JctLossCoefficients
                                                    : nullptr);
         if (const auto* hex = dynamic_cast<const CJctHeatExch*>(jct->SpecificJunctionType()))
-            s.HeatExchanger = heatExchangerOf(model, *hex);
+            s.HeatExchanger = heatExchangerOf(model, *hex, ReferenceDensitiesOf(run.losses));
         if (static_cast<size_t>(j) < tables.JctBoundaryTempOrEnth.size() && setup.Is(SetupJctType::Branch))
             s.BoundaryTemperature = tables.JctBoundaryTempOrEnth[static_cast<size_t>(j)];
         // Junctions without a temperature of their own start at the mean of the known ones (set below).
@@ -970,6 +971,8 @@ void ModelNetworkSolver::RestoreSolutionMethod(const ConnectionRun& run) { on(ru
 int16_t ModelNetworkSolver::ShowSolutionControlValues(const ConnectionRun& run) { return on(run).ShowSolutionControlValues(); }
 int16_t ModelNetworkSolver::SetupTablesForRestoredResults(const ConnectionRun& run) { return on(run).SetupTablesForRestoredResults(); }
 
-void ModelNetworkSolver::ExtendedModelCheck(const ConnectionRun& run) { UpdateModelStatusOfModel(run.net, true, false, true); }
+void ModelNetworkSolver::ExtendedModelCheck(const ConnectionRun& run) {
+    UpdateModelStatusOfModel(run.net, true, false, true, ReferenceDensitiesOf(run.losses));
+}
 
 }  // namespace SOLVMOD

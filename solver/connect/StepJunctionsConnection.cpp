@@ -79,14 +79,15 @@ double seconds(float x, const std::string& unit) {
 // What a junction's table gives, to put its values into solver units.
 enum class Quantity { Pressure, MassFlow, VolumetricFlow, Fraction, PressureDifference, Head, Area, Plain };
 
-std::optional<double> solverValue(double y, Quantity q, const std::string& unit) {
+// A mass flow in standard volumes weighs them with the run's gas.
+std::optional<double> solverValue(double y, Quantity q, const std::string& unit, const Units::ReferenceDensities& densities) {
     if (q == Quantity::Fraction) return TextBasics::equalsIgnoringCase(unit, "Percent") ? y / 100.0 : y;
     if (q == Quantity::Plain) return y;
     if (!CommonStrings::IsStringDefined(unit)) return std::nullopt;
     double v = 0.0;
     switch (q) {
     case Quantity::Pressure: v = Units::ConvertPressure(static_cast<float>(y), unit, "psia"); break;
-    case Quantity::MassFlow: v = y * Units::GetMassFlowFactorToLbmPerSec(unit); break;
+    case Quantity::MassFlow: v = y * Units::GetMassFlowFactorToLbmPerSec(unit, densities); break;
     case Quantity::VolumetricFlow: v = y * Units::GetVolumetricFlowFactorToCubicFeetPerSec(unit); break;
     case Quantity::PressureDifference: v = y * Units::GetPressureDifferenceFactorToPsid(unit); break;
     case Quantity::Head: v = y * Units::GetLengthFactorToFeet(unit); break;
@@ -101,14 +102,14 @@ std::optional<double> solverValue(double y, Quantity q, const std::string& unit)
 // A table in seconds and solver units: the set's own unit when it names one, else the steady value's. Relative
 // data are percentages of the steady value and become its fractions.
 TransientTable readTable(const CRawDataSet& set, bool relative, Quantity q, const std::string& steadyUnit,
-                         bool repeat) {
+                         bool repeat, const Units::ReferenceDensities& densities) {
     TransientTable t;
     t.RepeatTransient = repeat;
     const std::string unit = CommonStrings::IsStringDefined(set.YUnits(1)) ? set.YUnits(1) : steadyUnit;
     for (int32_t i = 1; i <= set.NumDataPoints(); ++i) {
         const float y = set.YValue(i, 1);
         if (y <= CRawDataSet::kPresentAbove) continue;
-        const std::optional<double> value = relative ? std::optional<double>(y / 100.0) : solverValue(y, q, unit);
+        const std::optional<double> value = relative ? std::optional<double>(y / 100.0) : solverValue(y, q, unit, densities);
         if (!value) continue;
         t.X.push_back(seconds(set.XValue(i), set.XUnits));
         t.Y.push_back(*value);
@@ -129,7 +130,7 @@ int32_t jctIndexOf(const SetupNetwork& net, int16_t number) {
 }
 
 // An event's value in the unit of what it measures in the solution.
-double eventValueSolver(const TransientEvent& e) {
+double eventValueSolver(const TransientEvent& e, const Units::ReferenceDensities& densities) {
     const double v = e.EventValue;
     std::optional<double> converted;
     switch (e.EventParameter) {
@@ -137,23 +138,23 @@ double eventValueSolver(const TransientEvent& e) {
     case 23: return seconds(e.EventValue, e.EventValueUnits);
     case 1:
     case 2:
-    case 24: converted = solverValue(v, Quantity::Pressure, e.EventValueUnits); break;
-    case 3: converted = solverValue(v, Quantity::MassFlow, e.EventValueUnits); break;
-    case 7: converted = solverValue(v, Quantity::Fraction, e.EventValueUnits); break;
+    case 24: converted = solverValue(v, Quantity::Pressure, e.EventValueUnits, densities); break;
+    case 3: converted = solverValue(v, Quantity::MassFlow, e.EventValueUnits, densities); break;
+    case 7: converted = solverValue(v, Quantity::Fraction, e.EventValueUnits, densities); break;
     case 11:
     case 12:
     case 15:
-    case 16: converted = solverValue(v, Quantity::PressureDifference, e.EventValueUnits); break;
+    case 16: converted = solverValue(v, Quantity::PressureDifference, e.EventValueUnits, densities); break;
     default: return v;  // states, openings and counts are plain numbers
     }
     return converted.value_or(v);
 }
 
-JunctionEvent eventFrom(const SetupNetwork& net, const TransientEvent& e) {
+JunctionEvent eventFrom(const SetupNetwork& net, const TransientEvent& e, const Units::ReferenceDensities& densities) {
     JunctionEvent j;
     j.Parameter = e.EventParameter;
     j.Operator = e.EventOperator;
-    j.ValueSolver = eventValueSolver(e);
+    j.ValueSolver = eventValueSolver(e, densities);
     const int16_t kind = ValveEvents::EventParameterLocationType(e.EventParameter);
     if (kind < 0) {
         j.FirstObjectIndex = pipeIndexOf(net, e.EventFirstObject);
@@ -167,8 +168,9 @@ JunctionEvent eventFrom(const SetupNetwork& net, const TransientEvent& e) {
 }
 
 // The junction's tables and the events that start them.
-void readTimeData(StateJct& j, const SetupNetwork& net, const CJctType& type, const JctExtendedTimeBlock& block,
+void readTimeData(StateJct& j, const NetworkRun& run, const CJctType& type, const JctExtendedTimeBlock& block,
                   Quantity q, const std::string& steadyUnit) {
+    const Units::ReferenceDensities densities = ReferenceDensitiesOf(run.losses);
     j.Data.PctDependentValues = block.PctDependentValues != 0;
     j.Data.AbsoluteTime = block.AbsoluteTime;
     j.Data.TransientSpecialCondition = type.TransientSpecialCondition;
@@ -179,8 +181,9 @@ void readTimeData(StateJct& j, const SetupNetwork& net, const CJctType& type, co
     const int16_t sets = block.AbsoluteTime >= TransientStart::CyclicDualEvents && events ? 2 : 1;
     for (int16_t i = 0; i < sets; ++i) {
         if (const CRawDataSet* set = block.TransientData(i))
-            j.Data.TransientData[i] = readTable(*set, j.Data.PctDependentValues, q, steadyUnit, block.RepeatTransient(i) != 0);
-        if (events) j.Data.Events[i] = eventFrom(net, block.Event[static_cast<size_t>(i)]);
+            j.Data.TransientData[i] = readTable(*set, j.Data.PctDependentValues, q, steadyUnit, block.RepeatTransient(i) != 0,
+                                                 densities);
+        if (events) j.Data.Events[i] = eventFrom(run.net, block.Event[static_cast<size_t>(i)], densities);
     }
     j.Data.TransientExists = !j.Data.TransientData[0].X.empty() || !j.Data.TransientData[1].X.empty();
 }
@@ -340,31 +343,31 @@ StateJct StateJctFrom(const NetworkRun& run, int32_t index) {
             j.IsReferencePressure = true;
             if (tank->TankType == TankModel::Finite) {
                 const auto limit = [](float value, const std::string& unit, double unset) {
-                    const std::optional<double> v = solverValue(value, Quantity::Pressure, unit);
+                    const std::optional<double> v = solverValue(value, Quantity::Pressure, unit, Units::ReferenceDensities{});
                     return v && *v > 0.0 ? *v : unset;
                 };
                 j.PressureMaxSolver = limit(tank->PressureMax, tank->PressureMaxUnits, 0.0);
                 j.PressureMinSolver = limit(tank->PressureMin, tank->PressureMinUnits, -1.0);
             } else {
                 // A finite tank's table is its relief pressure over time, never its surface pressure.
-                readTimeData(j, net, *tank, *tank, Quantity::Pressure, tank->SurfacePressureUnits);
+                readTimeData(j, run, *tank, *tank, Quantity::Pressure, tank->SurfacePressureUnits);
             }
         }
     } else if (s.Is(SetupJctType::AssignedPressure)) {
         j.PressureSteady = j.PressureSolver = s.BoundaryPressure;
         if (const auto* pressure = dynamic_cast<const CJctPressureKnown*>(type))
-            readTimeData(j, net, *pressure, *pressure, Quantity::Pressure, pressure->PressureUnits);
+            readTimeData(j, run, *pressure, *pressure, Quantity::Pressure, pressure->PressureUnits);
     } else if (s.Is(SetupJctType::Branch)) {
         j.SteadyFlow = s.BoundaryFlow;
         j.BoundaryFlowSolver = s.FlowJct;
         if (const auto* branch = dynamic_cast<const CJctBranch*>(type); branch && branch->BoundaryFlowType == 1)
-            readTimeData(j, net, *branch, *branch, Quantity::MassFlow, branch->BoundaryFlowUnits);
+            readTimeData(j, run, *branch, *branch, Quantity::MassFlow, branch->BoundaryFlowUnits);
     } else if (s.Is(SetupJctType::AssignedFlow)) {
         j.SteadyFlow = s.BoundaryFlow;
         j.FlowSolver = std::fabs(s.FlowJct);
         j.Position = s.FlowPosition;
         if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(type); flow && flow->FlowType == 1)
-            readTimeData(j, net, *flow, *flow, Quantity::MassFlow, flow->FlowUnits);
+            readTimeData(j, run, *flow, *flow, Quantity::MassFlow, flow->FlowUnits);
     } else if (s.Is(SetupJctType::CompressorFan)) {
         j.CompressorType = s.CompressorType;
         j.ControlType = s.ControlType;
@@ -405,7 +408,7 @@ StateJct StateJctFrom(const NetworkRun& run, int32_t index) {
             else if (s.CompressorType == 3) table.emplace(Quantity::Head, compressor->DesignFlowHeadUnits());
             else if (s.CompressorType == 4) table.emplace(Quantity::PressureDifference, compressor->DesignFlowHeadUnits());
         }
-        if (table) readTimeData(j, net, *compressor, *compressor, table->first, table->second);
+        if (table) readTimeData(j, run, *compressor, *compressor, table->first, table->second);
         if (table && table->first == Quantity::VolumetricFlow) {
             // The steady volume of one unit: the set-up keeps a fixed machine's per unit, a control's for all.
             const int16_t units = std::max<int16_t>(j.NumberParallelPumps, 1);
@@ -424,7 +427,7 @@ StateJct StateJctFrom(const NetworkRun& run, int32_t index) {
             j.LossType = spray->LossType;
             j.SteadyCdA = spray->SteadyCdA;
             j.SpargerHolesSolver = spray->SpargerHolesSolver;
-            readTimeData(j, net, *spray, *spray, Quantity::Area, spray->FlowAreaUnits);
+            readTimeData(j, run, *spray, *spray, Quantity::Area, spray->FlowAreaUnits);
         }
     } else if (s.Is(SetupJctType::ControlValve)) {
         if (const auto* valve = dynamic_cast<const CJctControlValve*>(type)) {
@@ -433,7 +436,8 @@ StateJct StateJctFrom(const NetworkRun& run, int32_t index) {
             const Quantity q = s.ValveType == kControlValveFCV    ? Quantity::MassFlow
                                : s.ValveType == kControlValvePDCV ? Quantity::PressureDifference
                                                                   : Quantity::Pressure;
-            const std::optional<double> setPoint = solverValue(valve->ControlValue, q, valve->ControlUnits);
+            const std::optional<double> setPoint =
+                solverValue(valve->ControlValue, q, valve->ControlUnits, ReferenceDensitiesOf(run.losses));
             const double c0 = static_cast<size_t>(index) < run.losses.Jcts.size()
                                   ? run.losses.Jcts[static_cast<size_t>(index)].JctLossCoefficients[0]
                                   : 0.0;
@@ -446,7 +450,7 @@ StateJct StateJctFrom(const NetworkRun& run, int32_t index) {
                 j.PressureControlSteady = setPoint.value_or(s.PrSet);
                 j.PressureControlSolver = s.PrSet;
             }
-            readTimeData(j, net, *valve, *valve, q, valve->ControlUnits);
+            readTimeData(j, run, *valve, *valve, q, valve->ControlUnits);
             j.TransientExists = j.Data.TransientExists;
         }
     } else if (s.Is(SetupJctType::ReliefValve)) {
@@ -458,7 +462,7 @@ StateJct StateJctFrom(const NetworkRun& run, int32_t index) {
             j.Cv1Solver = valve->Cv1Solver;
             j.Cv2Solver = valve->Cv2Solver;
             // The table is the valve's percent open.
-            readTimeData(j, net, *valve, *valve, Quantity::Plain, "Percent");
+            readTimeData(j, run, *valve, *valve, Quantity::Plain, "Percent");
         }
     }
     return j;

@@ -7,6 +7,7 @@
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "foundation/NumberText.h"
 #include "units/UnitsConversion.h"
@@ -93,7 +94,9 @@ void LoadSolverPipesFromModel(const FlowRun& run) {
         s.SolutionStatus = m.SolutionStatus;
         s.OutputFlowPipe = m.OutputFlowPipe;
         s.InitialFlowDefined = CommonStrings::IsStringDefined(m.InitialFlowUnits);
-        s.InitialFlow = s.InitialFlowDefined ? m.InitialFlow * Units::GetMassFlowFactorToLbmPerSec(m.InitialFlowUnits) : 0.0;
+        s.InitialFlow = s.InitialFlowDefined
+                            ? m.InitialFlow * Units::GetMassFlowFactorToLbmPerSec(m.InitialFlowUnits, ReferenceDensitiesOf(run.losses))
+                            : 0.0;
         f.PipeLossFactors[static_cast<size_t>(i)] = m.Losses * m.DesignFactorLosses;
     }
 }

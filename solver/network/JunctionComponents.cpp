@@ -9,6 +9,7 @@
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/CompressorPerformance.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "units/UnitsConversion.h"
 
 #include <algorithm>
@@ -240,7 +241,7 @@ double GetCompressorRunoutFlow(const NetworkRun& run, int32_t jct) {
     const CompressorMachine& c = junctionComponentsSJ(run, jct).Compressor.Read();
     if (!CommonStrings::IsStringDefined(c.RunoutFlowUnits)) return 1e30;
     const double s = GetCompressorSpeedRatio(run, jct);
-    if (c.RunoutFlowType != 0) return s * c.RunoutFlow * Units::GetMassFlowFactorToLbmPerSec(c.RunoutFlowUnits);
+    if (c.RunoutFlowType != 0) return s * c.RunoutFlow * Units::GetMassFlowFactorToLbmPerSec(c.RunoutFlowUnits, ReferenceDensitiesOf(run.losses));
     const int32_t suction = pipeAtPosition(run.net, jct, 1);
     const double rho =
         suction > 0 ? run.flow.pipe(suction).OutputRhoStatic[GetPipeEndAtJunction(run.net, suction, jct)] : 0.0;

@@ -1,7 +1,6 @@
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "units/ReferenceConditions.h"
-#include "units/UnitsState.h"
 
 #include <cmath>
 
@@ -60,7 +59,6 @@ TEST_F(TankMixing, StandardVolumeSettingFollowsTheMixture) {
     j.UserFlowValue = 600.0f;
     const double air = Units::AirStandardDensity();
     ASSERT_GT(air, 0.0);
-    const float savedDensity = Units::UnitsModelState().StandardDensity;
     struct Case {
         double c1, c2;
     };
@@ -72,7 +70,6 @@ TEST_F(TankMixing, StandardVolumeSettingFollowsTheMixture) {
         EXPECT_TRUE(ConvertStandardFlowSettings(run()));
         EXPECT_NEAR(j.FlowJct, -expected, 1e-5 * expected) << c.c1;
         EXPECT_NEAR(std::fabs(net().Leg(1).FlowLeg), expected, 1e-5 * expected) << c.c1;
-        EXPECT_EQ(Units::UnitsModelState().StandardDensity, savedDensity);
     }
     j.UserFlowUnits = "lbm/sec";
     j.FlowJct = -3.0;

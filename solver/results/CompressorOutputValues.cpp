@@ -18,6 +18,7 @@
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -165,12 +166,14 @@ private:
         const double bep = machine_->BEP_Flow();
         const double F = f_.factor;
         const int16_t flowType = machine_->FlowType;
+        // A curve in standard volumes was read at the run's densities of its gas, and so is its best point.
+        const Units::ReferenceDensities gas = ReferenceDensitiesOf(run.losses);
         if (id == 9) {
             double q = 0;
             if (flowType == 0) {
                 q = density_ == 0 ? 0.0 : flow_ / density_ * Units::GetVolumetricFlowFactorFromCubicFeetPerSec(machine_->FlowUnits);
             } else if (flowType == 1) {
-                q = flow_ * Units::GetMassFlowFactorFromLbmPerSec(machine_->FlowUnits);
+                q = flow_ * Units::GetMassFlowFactorFromLbmPerSec(machine_->FlowUnits, gas);
             } else {
                 return notApplicable();
             }
@@ -181,12 +184,12 @@ private:
         double value = 0;
         if (id == 8) {
             value = flowType == 0 ? F * speed * bep * Units::GetVolumetricFlowFactorToCubicFeetPerSec(machine_->FlowUnits)
-                                  : (density_ > 0 ? F * speed * bep * Units::GetMassFlowFactorToLbmPerSec(machine_->FlowUnits) / density_
+                                  : (density_ > 0 ? F * speed * bep * Units::GetMassFlowFactorToLbmPerSec(machine_->FlowUnits, gas) / density_
                                                   : notApplicable());
             return nonNegative(value);
         }
         return flowType == 0 ? F * speed * bep * density_ * Units::GetVolumetricFlowFactorToCubicFeetPerSec(machine_->FlowUnits)
-                             : F * speed * bep * Units::GetMassFlowFactorToLbmPerSec(machine_->FlowUnits);
+                             : F * speed * bep * Units::GetMassFlowFactorToLbmPerSec(machine_->FlowUnits, gas);
     }
 
     static constexpr int16_t kEnergyCostType = 9;

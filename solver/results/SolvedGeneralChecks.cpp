@@ -369,10 +369,11 @@ std::vector<SeparatorCheck> SolvedSeparatorChecks(const NetworkRun& run, const s
             species.Name = name;
             species.Flowrate = separator->SpeciesFlowrate(k);
             species.FlowrateUnits = separator->FlowrateUnits;
-            species.FlowrateLbmPerSec = species.Flowrate * Units::GetMassFlowFactorToLbmPerSec(species.FlowrateUnits);
+            species.FlowrateLbmPerSec =
+                species.Flowrate * Units::GetMassFlowFactorToLbmPerSec(species.FlowrateUnits, ReferenceDensitiesOf(run.losses));
             species.EnteringLbmPerSec = component < conc.size() ? pipeFlow * conc[component] : 0.0;
             species.EnteringInUnits =
-                species.EnteringLbmPerSec * Units::GetMassFlowFactorFromLbmPerSec(species.FlowrateUnits);
+                species.EnteringLbmPerSec * Units::GetMassFlowFactorFromLbmPerSec(species.FlowrateUnits, ReferenceDensitiesOf(run.losses));
             row.Species.push_back(std::move(species));
         }
         separators.push_back(std::move(row));

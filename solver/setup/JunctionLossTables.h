@@ -12,6 +12,7 @@
 
 #include "foundation/CRawDataSet.h"
 #include "solver/setup/HeldApart.h"
+#include "units/ReferenceDensities.h"
 
 namespace SOLVMOD {
 
@@ -117,6 +118,11 @@ struct JunctionLossData {
     // Sizes the tables for n junctions and m pipes, every entry at its defaults.
     void reset(int32_t jcts, int32_t pipes);
 };
+
+// The densities of the run's gas that its standard- and normal-volume flows convert with.
+inline Units::ReferenceDensities ReferenceDensitiesOf(const JunctionLossData& losses) {
+    return {static_cast<float>(losses.StdDensitySolver), static_cast<float>(losses.NormalDensitySolver)};
+}
 
 // Run-wide values the junctions hand to the solve besides their loss data; indexed
 // like the junctions (position 0 unused).

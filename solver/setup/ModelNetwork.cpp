@@ -51,9 +51,10 @@ double pressurePsia(float value, const std::string& units) {
 }
 
 // A mass flow in lbm/s; only mass flows (flow type 1) with a unit are known before the solve.
-double massFlowLbmPerSec(int16_t flowType, float value, const std::string& units) {
+double massFlowLbmPerSec(int16_t flowType, float value, const std::string& units,
+                         const Units::ReferenceDensities& densities) {
     if (flowType != 1 || !defined(units)) return 0.0;
-    const double flow = static_cast<double>(value) * Units::GetMassFlowFactorToLbmPerSec(units);
+    const double flow = static_cast<double>(value) * Units::GetMassFlowFactorToLbmPerSec(units, densities);
     return std::isfinite(flow) ? flow : 0.0;
 }
 
@@ -86,7 +87,7 @@ void loadCompressor(const CJctCompressor& c, int16_t specialCondition, SetupJct&
 }
 
 // The type-specific data the set-up reads, from the junction's own type object.
-void loadJunctionType(const CJctCommon& jct, SetupJct& s) {
+void loadJunctionType(const CJctCommon& jct, SetupJct& s, const Units::ReferenceDensities& densities) {
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
     if (auto tank = std::dynamic_pointer_cast<CJctTank>(type)) {
@@ -101,11 +102,12 @@ void loadJunctionType(const CJctCommon& jct, SetupJct& s) {
         s.UserFlowValue = flow->FlowValue;
         s.UserFlowUnits = flow->FlowUnits;
         s.BoundaryFlowUnitsDefined = defined(flow->FlowUnits);
-        s.BoundaryFlow = massFlowLbmPerSec(flow->FlowType, flow->FlowValue, flow->FlowUnits);
+        s.BoundaryFlow = massFlowLbmPerSec(flow->FlowType, flow->FlowValue, flow->FlowUnits, densities);
     } else if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
         s.IsThereBoundaryFlow = branch->IsThereBoundaryFlow();
         s.BoundaryFlowUnitsDefined = defined(branch->BoundaryFlowUnits);
-        s.BoundaryFlow = massFlowLbmPerSec(branch->BoundaryFlowType, branch->BoundaryFlowValue, branch->BoundaryFlowUnits);
+        s.BoundaryFlow =
+            massFlowLbmPerSec(branch->BoundaryFlowType, branch->BoundaryFlowValue, branch->BoundaryFlowUnits, densities);
         if (branch->BoundaryFlowType == 1) {
             s.UserFlowValue = branch->BoundaryFlowValue;
             s.UserFlowUnits = branch->BoundaryFlowUnits;
@@ -157,7 +159,7 @@ void loadPipeThermal(const CPipe& pipe, SetupPipe& s) {
 
 }  // namespace
 
-void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model) {
+void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model, const Units::ReferenceDensities& densities) {
     // A setting of the run, the run's report and the model's scenario output lists and mixture: who set the run up
     // chose them.
     const int16_t analysisType = net.AnalysisType;
@@ -214,7 +216,7 @@ void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model) {
             s.State = jct->GetJctState();
             s.FlowJct = jct->FlowJct;
             s.Selected = jct->Selected;
-            loadJunctionType(*jct, s);
+            loadJunctionType(*jct, s, densities);
         }
         net.Jcts.push_back(std::move(s));
     }
@@ -266,8 +268,23 @@ void SetConnectionData(const Model& model, int16_t mode, int16_t index) {
     }
 }
 
-void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs) {
-    LoadSetupNetworkFromModel(net, ModelOf(net));
+void WeighStandardVolumeBoundaryFlows(SetupNetwork& net, const Model& model, const Units::ReferenceDensities& densities) {
+    const JunctionsModelModuleState& junctions = model.JunctionList();
+    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < junctions.Junctions.size(); ++i) {
+        const auto& jct = junctions.Junctions[static_cast<size_t>(i)];
+        const auto type = jct ? jct->SpecificJunctionTypeShared() : nullptr;
+        if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type); flow && Units::IsStandardFlowUnit(flow->FlowUnits))
+            net.Jct(i).BoundaryFlow = massFlowLbmPerSec(flow->FlowType, flow->FlowValue, flow->FlowUnits, densities);
+        else if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type);
+                 branch && Units::IsStandardFlowUnit(branch->BoundaryFlowUnits))
+            net.Jct(i).BoundaryFlow =
+                massFlowLbmPerSec(branch->BoundaryFlowType, branch->BoundaryFlowValue, branch->BoundaryFlowUnits, densities);
+    }
+}
+
+void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs,
+                              const Units::ReferenceDensities& densities) {
+    LoadSetupNetworkFromModel(net, ModelOf(net), densities);
     UpdateModelStatus(net, respectClosed, showProgress, rebuildLegs);
     StoreSetupNetworkToModel(net);
 }

@@ -5,21 +5,27 @@
 
 #include "platform/Link.h"
 #include "solver/setup/SetupNetwork.h"
+#include "units/ReferenceDensities.h"
 
 #include <string>
 
 namespace SOLVMOD {
 
-// The network view of the model handed, which it records as the network's source.
-void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model);
+// The network view of the model handed, which it records as the network's source. A run hands the densities of
+// its gas, which weigh the boundary flows given in standard volumes; without them (a network outside a run) such a
+// flow is refused as an unknown unit.
+void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model, const Units::ReferenceDensities& densities = {});
+// The boundary flows given in standard volumes weighed again, once the run has worked out the densities of its gas.
+void WeighStandardVolumeBoundaryFlows(SetupNetwork& net, const Model& model, const Units::ReferenceDensities& densities);
 // Back into the model the network was set up from.
 void StoreSetupNetworkToModel(const SetupNetwork& net);
 
 // Mode 0 pipes and junctions, 1 junctions only, 2 pipes only; index 0 all objects of that kind.
 void SetConnectionData(const Model& model, int16_t mode, int16_t index);
 // Evaluates the model status of the network's model (and its legs) in the network view handed (a run's), and
-// stores what it found back into the model.
-void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs);
+// stores what it found back into the model; a run hands the densities of its gas, as to the load above.
+void UpdateModelStatusOfModel(SetupNetwork& net, bool respectClosed, bool showProgress, bool rebuildLegs,
+                              const Units::ReferenceDensities& densities = {});
 // Set-up of the working model when a scenario with archived results is loaded: empty when every step
 // succeeded, else the text of the step that failed.
 struct RunSetupParts;

@@ -132,7 +132,7 @@ void controlValve(const JunctionData& d, CJctControlValve& v) {
         break;
     case ControlValveKind::FCV:
         if (modelRunSetupDefined(v.ControlUnits) && v.ValveState != 2)
-            d.jct.FlowJct = v.ControlValue * Units::GetMassFlowFactorToLbmPerSec(v.ControlUnits);
+            d.jct.FlowJct = v.ControlValue * Units::GetMassFlowFactorToLbmPerSec(v.ControlUnits, ReferenceDensitiesOf(d.losses));
         break;
     case ControlValveKind::PDCV:
         d.row(0) = modelRunSetupDefined(v.ControlUnits) && v.ControlType != 0
@@ -167,7 +167,7 @@ void compressor(const Model& model, const JunctionData& d, CJctCompressor& c, in
             d.jct.FlowJct = value * Units::GetVolumetricFlowFactorToCubicFeetPerSec(units) * c.NumberParallelPumps();
             break;
         case CompressorModel::FixedMassFlow:
-            d.jct.FlowJct = value * Units::GetMassFlowFactorToLbmPerSec(units) * c.NumberParallelPumps();
+            d.jct.FlowJct = value * Units::GetMassFlowFactorToLbmPerSec(units, ReferenceDensitiesOf(d.losses)) * c.NumberParallelPumps();
             break;
         case CompressorModel::FixedPressureRise:
             d.row(0) = static_cast<float>(value * Units::GetPressureDifferenceFactorToPsid(units) * c.NumberSeriesPumps());
@@ -185,7 +185,7 @@ void compressor(const Model& model, const JunctionData& d, CJctCompressor& c, in
     if (config == nullptr) config = c.CompConfig(1);
     // A curve given as a raw data set is put into solver units with the junction's own solver data.
     if (config != nullptr && config->CurveFitType != 2 && (c.FlowType == 0 || c.FlowType == 1)) {
-        const double f = c.FlowType == 1 ? Units::GetMassFlowFactorToLbmPerSec(c.FlowUnits)
+        const double f = c.FlowType == 1 ? Units::GetMassFlowFactorToLbmPerSec(c.FlowUnits, ReferenceDensitiesOf(d.losses))
                                          : Units::GetVolumetricFlowFactorToCubicFeetPerSec(c.FlowUnits);
         const double scale = c.PressureType == 1 ? Units::GetPressureDifferenceFactorToPsid(c.PressureUnits)
                                                  : Units::GetLengthFactorToFeet(c.PressureUnits);
@@ -225,10 +225,10 @@ void reliefValve(const JunctionData& d, CJctReliefValve& v) {
 
 
 // Curve flow factor to solver units by flow type; 1 for a flow that takes none.
-double flowFactor(int16_t flowType, const std::string& units) {
+double flowFactor(int16_t flowType, const std::string& units, const Units::ReferenceDensities& densities) {
     switch (flowType) {
     case 0: return Units::GetVolumetricFlowFactorToCubicFeetPerSec(units);
-    case 1: return Units::GetMassFlowFactorToLbmPerSec(units);
+    case 1: return Units::GetMassFlowFactorToLbmPerSec(units, densities);
     case 2: return Units::GetVelocityFactorToFeetPerSec(units);
     default: return 1.0;
     }
@@ -262,7 +262,7 @@ LossInputs lossInputsOf(const Type& t) {
 
 // A loss curve (types 2 and 3, and 5 of a relief valve) in solver units; a curve given as a raw data set is
 // put into solver units with the junction's own solver data.
-void lossCurve(std::array<float, 5>& rows, const LossInputs& in) {
+void lossCurve(std::array<float, 5>& rows, const LossInputs& in, const Units::ReferenceDensities& densities) {
     if (in.curveFitType == 2) return;
     std::array<float, 5> c{};
     for (size_t i = 0; i < 5; ++i) c[i] = in.constants[i] * in.multiplier;
@@ -271,14 +271,16 @@ void lossCurve(std::array<float, 5>& rows, const LossInputs& in) {
             for (size_t i = 0; i < 5; ++i) rows[i] = c[i] * Units::GetPressureDifferenceFactorToPsid(in.pressureUnits);
         return;
     }
-    ConvertLossCurveToSolverUnits(rows, in.lossType, in.flowType, in.flowUnits, in.pressureType, in.pressureUnits, c);
+    ConvertLossCurveToSolverUnits(rows, in.lossType, in.flowType, in.flowUnits, in.pressureType, in.pressureUnits, c,
+                                  densities);
 }
 
 // Loss type 1 from the entered or the working value over BAR², with the multiplier; loss types 2, 3 (and 5)
 // a curve with the full set-up.
-void lossRow(std::array<float, 5>& rows, const LossInputs& in, float bar2, bool full, bool working) {
+void lossRow(std::array<float, 5>& rows, const LossInputs& in, float bar2, bool full, bool working,
+             const Units::ReferenceDensities& densities) {
     if (in.lossType == 1) rows[0] = (working ? in.working : in.entered) / bar2 * in.multiplier;
-    else if (full && (in.lossType == 2 || in.lossType == 3 || in.lossType == 5)) lossCurve(rows, in);
+    else if (full && (in.lossType == 2 || in.lossType == 3 || in.lossType == 5)) lossCurve(rows, in, densities);
 }
 
 // The working flow area of the junction's first pipe, ft².
@@ -425,7 +427,7 @@ void sprayLoss(const Model& model, const RunSetupParts& run, const CJctCommon& j
             std::array<float, 5> c{};
             for (int16_t i = 0; i < 5; ++i) c[static_cast<size_t>(i)] = spray.CurveFitConstant(i);
             ConvertLossCurveToSolverUnits(s.JctLossCoefficients, spray.LossType, spray.FlowType, spray.FlowUnits,
-                                          spray.PressureType, spray.PressureUnits, c);
+                                          spray.PressureType, spray.PressureUnits, c, ReferenceDensitiesOf(run.losses));
             if (jct.JctEqnNumber > 0) s.RSpray *= jct.DesignFactor;
             if (s.RSpray == 0.0) s.RSpray = 1.0;
         } else {
@@ -458,6 +460,7 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
     std::array<float, 5>& rows = solver.JctLossCoefficients;
     const float bar = jct.BaseAreaRatio();
     const float bar2 = bar > 0.0f ? bar * bar : 1.0f;
+    const Units::ReferenceDensities gas = ReferenceDensitiesOf(run.losses);
     // A loss value the user gives is taken as entered, except on a junction that goal seek varies: its trial
     // value is the working one, which the set-up started from the entered value.
     const bool sought = jct.IsVQKVariable;
@@ -495,14 +498,15 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
             if (valve->SpecialLossType != 0) rows[0] = 0.0f;
         } else {
             // A handbook K follows the valve's size; an extended-time valve's table gives its K at each step.
-            lossRow(rows, in, bar2, full, valve->ValveSource == ValveLossSource::Handbook || (sought && !valve->TransientExists));
+            lossRow(rows, in, bar2, full, valve->ValveSource == ValveLossSource::Handbook || (sought && !valve->TransientExists),
+                    gas);
         }
     } else if (auto check = std::dynamic_pointer_cast<CJctCheckValve>(type)) {
         const LossInputs in = lossInputsOf(*check);
-        if (in.lossType != 5) lossRow(rows, in, bar2, full, sought);
+        if (in.lossType != 5) lossRow(rows, in, bar2, full, sought, gas);
     } else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) {
         const LossInputs in = lossInputsOf(*relief);
-        lossRow(rows, in, bar2, full, sought);
+        lossRow(rows, in, bar2, full, sought, gas);
         // An inline exit valve discharges through its resistance, which must not start at 0.
         if (full && relief->ValveType == ReliefValveKind::InlineExit &&
             (in.lossType == 2 || in.lossType == 3 || in.lossType == kReliefVariableCvLoss)) {
@@ -523,10 +527,10 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
                                                                                               : firstPipeArea(model, jct);
             rows[0] = static_cast<float>(in.entered * area * in.multiplier);
         } else {
-            lossRow(rows, in, bar2, full, sought);
+            lossRow(rows, in, bar2, full, sought, gas);
         }
     } else if (auto screen = std::dynamic_pointer_cast<CJctScreen>(type)) {
-        lossRow(rows, lossInputsOf(*screen), bar2, full, screen->ScreenType < 4 || sought);
+        lossRow(rows, lossInputsOf(*screen), bar2, full, screen->ScreenType < 4 || sought, gas);
     } else if (auto venturi = std::dynamic_pointer_cast<CJctVenturi>(type)) {
         const LossInputs in = lossInputsOf(*venturi);
         if (in.lossType == 0) {
@@ -535,12 +539,12 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
                                     : firstPipeArea(model, jct);
             rows[0] = static_cast<float>((sought ? in.working : in.entered) * area * in.multiplier);
         } else {
-            lossRow(rows, in, bar2, full, sought);
+            lossRow(rows, in, bar2, full, sought, gas);
         }
     } else if (auto general = std::dynamic_pointer_cast<CJctGenComp>(type)) {
-        lossRow(rows, lossInputsOf(*general), bar2, full, sought);
+        lossRow(rows, lossInputsOf(*general), bar2, full, sought, gas);
     } else if (auto hex = std::dynamic_pointer_cast<CJctHeatExch>(type)) {
-        lossRow(rows, lossInputsOf(*hex), bar2, full, sought);
+        lossRow(rows, lossInputsOf(*hex), bar2, full, sought, gas);
     }
     if (full && solver.CurveFitType == 2 && (solver.LossType == 2 || solver.LossType == 3)) attachRawData(model, jct, solver);
 }
@@ -549,8 +553,8 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
 
 void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType, int16_t flowType,
                                    const std::string& flowUnits, int16_t pressureType, const std::string& pressureUnits,
-                                   const std::array<float, 5>& c) {
-    const double f = flowFactor(flowType, flowUnits);
+                                   const std::array<float, 5>& c, const Units::ReferenceDensities& densities) {
+    const double f = flowFactor(flowType, flowUnits, densities);
     const bool scaled = flowType != 3;
     if (lossType == 2) {
         for (size_t i = 0; i <= 2; ++i) rows[i] = static_cast<float>(c[i] / std::pow(f, static_cast<double>(i)));
@@ -773,7 +777,8 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                             " fluids. Choose the fluid of the branch's flow.");
                     if (const auto only = model.SystemProperties().Fluid(1)) fluid = only->Fluidname;
                 }
-                jct->FlowJct = branch->BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(branch->BoundaryFlowUnits);
+                jct->FlowJct = branch->BoundaryFlowValue *
+                               Units::GetMassFlowFactorToLbmPerSec(branch->BoundaryFlowUnits, ReferenceDensitiesOf(losses));
                 tables.JctBoundaryTempOrEnth[d.index] =
                     branch->BoundaryTempEnthFlag == 1
                         ? branch->BoundaryTemperature * Units::GetEnthalpyFactorToBtuPerLbm(branch->BoundaryTemperatureUnits)
@@ -795,7 +800,8 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
             jctFluidConcentrations(model, run, i, pressure->Fluidname);
         } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
             if (modelRunSetupDefined(flow->FlowUnits)) {
-                if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
+                if (flow->FlowType == 1)
+                    jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits, ReferenceDensitiesOf(losses));
                 if (flow->PositionCode == FlowKnownPosition::Inflow) {
                     const double t = clampTemperature(run.physics, flow->TemperatureSolver);
                     tables.JctBoundaryTempOrEnth[d.index] = t;
@@ -839,25 +845,26 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         if (const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)]) net.Jct(i).FlowJct = jct->FlowJct;
 }
 
-void InitializeCompressorSolverVariables(const Model& model, RunHandle run, bool force) {
+void InitializeCompressorSolverVariables(const Model& model, RunHandle run, bool force,
+                                         const Units::ReferenceDensities& densities) {
     for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
         const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         if (auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared()))
-            c->InitializeSolverVariables(run, force);
+            c->InitializeSolverVariables(run, force, densities);
     }
 }
 
 namespace {
 
-// Compressors controlling a mass flow given in a standard volumetric unit take its density anew.
-void updateStandardFlowControls(const Model& model, RunHandle run) {
+// Compressors controlling a mass flow given in standard volumes weigh it anew with the run's gas.
+void updateStandardFlowControls(const Model& model, RunHandle run, const Units::ReferenceDensities& densities) {
     for (int16_t i = 1; i <= model.JunctionList().NumJcts && static_cast<size_t>(i) < model.JunctionList().Junctions.size(); ++i) {
         const auto& jct = model.JunctionList().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared());
         if (c && c->ControlType() == CompressorControl::MassFlow && Units::IsStandardFlowUnit(c->ControlUnits))
-            c->UpdateDensityDependentValues(run);
+            c->UpdateDensityDependentValues(run, densities);
     }
 }
 
@@ -868,7 +875,7 @@ int32_t setupWorkingModel(const RunSetupParts& run, const Model& model, bool res
     SetupNetwork& net = run.net;
     try {
         SetConnectionData(model, 0, 0);
-        LoadSetupNetworkFromModel(net, model);
+        LoadSetupNetworkFromModel(net, model, ReferenceDensitiesOf(run.losses));
     } catch (const std::exception& e) {
         state.SolverStatus = kStatusGeneralFailure;
         state.Message = e.what();
@@ -882,11 +889,16 @@ int32_t setupWorkingModel(const RunSetupParts& run, const Model& model, bool res
         state.SolverStatus = kStatusGeneralFailure;
         state.Message = run.handOver.ChemLibLoadError;
     }
+    // The valve losses measure flows at the run's standard and normal conditions, and the junctions' standard-volume
+    // flows below are weighed with its gas: the run takes its densities before any of them converts.
+    if (state.StdDensitySolver > 0.0) run.losses.StdDensitySolver = state.StdDensitySolver;
+    if (state.NormalDensitySolver > 0.0) run.losses.NormalDensitySolver = state.NormalDensitySolver;
     try {
-        updateStandardFlowControls(model, handleOf(run));
+        WeighStandardVolumeBoundaryFlows(net, model, ReferenceDensitiesOf(run.losses));
+        updateStandardFlowControls(model, handleOf(run), ReferenceDensitiesOf(run.losses));
         StoreSetupNetworkToModel(net);
         if (control != nullptr) {
-            SetupSolverTolerances(*control, preferences, net, tolerances, state, run.physics);
+            SetupSolverTolerances(*control, preferences, net, tolerances, state, run.physics, ReferenceDensitiesOf(run.losses));
             // The sections are worked out with the tolerances, after the model took the statuses and legs.
             for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
                 model.PipeList().Pipes[static_cast<size_t>(p)].NumCompSections = net.Pipe(p).NumCompSections;
@@ -901,10 +913,7 @@ int32_t setupWorkingModel(const RunSetupParts& run, const Model& model, bool res
             if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) net.Jct(i).PrSet = control->PrSet;
             else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) net.Jct(i).PrCrackDiff = relief->PrCrackDiff;
         }
-        // The valve losses measure flows at the run's standard and normal conditions.
-        if (state.StdDensitySolver > 0.0) run.losses.StdDensitySolver = state.StdDensitySolver;
-        if (state.NormalDensitySolver > 0.0) run.losses.NormalDensitySolver = state.NormalDensitySolver;
-        InitializeCompressorSolverVariables(model, handleOf(run), true);
+        InitializeCompressorSolverVariables(model, handleOf(run), true, ReferenceDensitiesOf(run.losses));
     } catch (const std::exception& e) {
         if (state.SolverStatus == 0) {
             state.SolverStatus = kStatusGeneralFailure;

@@ -66,10 +66,11 @@ bool AnyPendingJctEvent(const Model& model);
 
 // Loss curve constants c0..c4 into rows 0..4: type 2 a loss factor over flow (K = c0 + c1 Q + c2 Q² + c3 Q^c4),
 // type 3 a pressure drop over flow (pressure type 1 only; any other leaves the rows as they were). Flow type
-// 0 volumetric, 1 mass, 2 velocity, 3 a flow that takes no factor.
+// 0 volumetric, 1 mass (in standard volumes weighed with the densities of the run's gas), 2 velocity, 3 a flow
+// that takes no factor.
 void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType, int16_t flowType,
                                    const std::string& flowUnits, int16_t pressureType, const std::string& pressureUnits,
-                                   const std::array<float, 5>& constants);
+                                   const std::array<float, 5>& constants, const Units::ReferenceDensities& densities);
 // The junction's loss model and row 0 of its loss coefficients (a loss factor referred to the junction's base
 // area, or a loss curve) in the run's junction loss data, for one junction or all with index 0; the full
 // set-up also takes the curves and the pipe-end factors.
@@ -83,8 +84,10 @@ void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex);
 // ignored) at the species' positions, and its gas constant. Throws when the fluid or one of its components is
 // not among the system fluids or the species.
 void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName);
-// The run is handed on to the compressors, whose densities are read from its solution.
-void InitializeCompressorSolverVariables(const Model& model, RunHandle run, bool force);
+// The run is handed on to the compressors, whose densities are read from its solution; a fixed flow in standard
+// volumes is weighed with the densities of the run's gas.
+void InitializeCompressorSolverVariables(const Model& model, RunHandle run, bool force,
+                                         const Units::ReferenceDensities& densities);
 
 // The whole set-up of the model handed in the run's network, which records it as its source; the result is the run
 // status.

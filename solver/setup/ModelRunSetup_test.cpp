@@ -17,6 +17,7 @@
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupTestSupport.h"
+#include "units/ReferenceDensities.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
@@ -367,6 +368,9 @@ TEST_F(ModelRunSetupTest, CheckValveMakesStateChangesPossibleUnlessOverridden) {
 
 TEST_F(ModelRunSetupTest, LossCurvesInSolverUnits) {
     const double kg = kKgPerSec, kPa = Units::GetPressureDifferenceFactorToPsid("kPa");
+    // A gas of 0.05 lbm per standard ft3: 1 scfm is 0.05 / 60 lbm/s.
+    const Units::ReferenceDensities gas{0.05f, 0.053f};
+    const double scfm = 0.05 / 60.0;
     const std::array<float, 5> c{2.0f, 3.0f, 4.0f, 5.0f, 1.5f};
     struct Case {
         int16_t lossType, flowType;
@@ -378,6 +382,7 @@ TEST_F(ModelRunSetupTest, LossCurvesInSolverUnits) {
         // K over a mass flow: rows 0..2 over f^i, row 3 over f^c4, row 4 the exponent itself.
         {2, 1, "kg/sec", 1, {2.0, 3.0 / kg, 4.0 / (kg * kg), 5.0 / std::pow(kg, 1.5), 1.5}},
         {2, 3, "None", 1, {2.0, 3.0, 4.0, 5.0, 1.5}},
+        {2, 1, "scfm", 1, {2.0, 3.0 / scfm, 4.0 / (scfm * scfm), 5.0 / std::pow(scfm, 1.5), 1.5}},
         // A pressure drop in kPa over a mass flow.
         {3, 1, "kg/sec", 1, {2.0 * kPa, 3.0 * kPa / kg, 4.0 * kPa / (kg * kg), 5.0 * kPa / std::pow(kg, 3), 1.5 * kPa / std::pow(kg, 4)}},
         {3, 3, "None", 1, {2.0 * kPa, 3.0 * kPa, 4.0 * kPa, 5.0 * kPa, 1.5 * kPa}},
@@ -386,7 +391,7 @@ TEST_F(ModelRunSetupTest, LossCurvesInSolverUnits) {
     };
     for (const Case& k : cases) {
         std::array<float, 5> rows{7.0f, 7.0f, 7.0f, 7.0f, 7.0f};
-        ConvertLossCurveToSolverUnits(rows, k.lossType, k.flowType, k.flowUnits, k.pressureType, "kPa", c);
+        ConvertLossCurveToSolverUnits(rows, k.lossType, k.flowType, k.flowUnits, k.pressureType, "kPa", c, gas);
         for (size_t i = 0; i < 5; ++i)
             EXPECT_NEAR(rows[i], k.expected[i], 1e-5 * std::max(1.0, std::abs(k.expected[i])))
                 << k.lossType << " " << k.flowType << " " << k.pressureType << " row " << i;
@@ -875,17 +880,54 @@ TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
     EXPECT_NE(run.net.Leg(1).FlowGroup, 0);  // the set-flow leg has its group
 }
 
-TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDensity) {
+// A compressor's mass flow given in standard or normal volumes is weighed with the run's own gas, an ideal gas
+// here: rho = p_std / (R T), at the standard temperature or at 0 deg. C, with R of methane (16.043 lbm/lbmol).
+TEST_F(ModelRunSetupTest, CompressorFlowsInStandardVolumesAreWeighedWithTheRunsGas) {
+    constexpr double kMethaneR = 1545.35 / 16.043;  // ft·lbf/(lbm·°R)
+    // The run's universal gas constant, 1.98585 Btu/(lbmol·°R), lies 1.3e-5 below 1545.35 ft·lbf/(lbmol·°R).
+    constexpr double kRelative = 3e-5;
+    constexpr double kStandard = 14.696 * 144.0 / (kMethaneR * 519.67);  // lbm/ft3 at 14.696 psia, 60 deg. F
+    constexpr double kNormal = 14.696 * 144.0 / (kMethaneR * 491.67);    // and at 0 deg. C
+    constexpr double kCubicFeetPerCubicMeter = 35.3146667;
+    FluidComponentData methane;
+    methane.Name = "Methane";
+    methane.MolWeight = 16.043;
+    input.Components = {methane};
+    input.StdPressure = 14.696;
+    input.StdTemperature = 519.67;
+    struct Case {
+        int16_t model;  // the compressor's model: a curve controlled at a mass flow, or a fixed mass flow
+        float value;
+        const char* units;
+        double lbmPerSec;
+    };
+    const Case cases[] = {
+        {CompressorModel::Curve, 600.0f, "scfm", 600.0 * kStandard / 60.0},
+        {CompressorModel::FixedMassFlow, 2.0f, "MMscfd", 2.0e6 * kStandard / 86400.0},
+        {CompressorModel::FixedMassFlow, 1000.0f, "Nm3/h", 1000.0 * kCubicFeetPerCubicMeter * kNormal / 3600.0},
+    };
     CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
-    model.ModelUnits().StandardDensity = 0.0765f;
-    c.ControlValue = 10.0f;
-    c.ControlUnits = "scfs";
-    c.ControlType(CompressorControl::MassFlow);
-    EXPECT_NEAR(c.CompressorControlFlow(), 0.765, 1e-5);
-    model.ModelUnits().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
-    ASSERT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
-    EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
-    EXPECT_NEAR(model.JunctionList().Junctions[2]->FlowJct, 0.8, 1e-5);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.units);
+        c.CompressorType(k.model);
+        if (k.model == CompressorModel::Curve) {
+            c.ControlValue = k.value;
+            c.ControlUnits = k.units;
+            c.ControlType(CompressorControl::MassFlow);
+        } else {
+            c.ControlType(CompressorControl::None);
+            c.DesignFlowHead(k.value);
+            c.DesignFlowHeadUnits(k.units);
+        }
+        const size_t warningsBefore = answers->messages.size();
+        ASSERT_EQ(SetupModel(run, model, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
+        EXPECT_NEAR(losses().StdDensitySolver, kStandard, kRelative * kStandard);
+        EXPECT_NEAR(losses().NormalDensitySolver, kNormal, kRelative * kNormal);
+        EXPECT_NEAR(model.JunctionList().Junctions[2]->FlowJct, k.lbmPerSec, kRelative * k.lbmPerSec);
+        if (k.model == CompressorModel::Curve) EXPECT_NEAR(c.CompressorControlFlow(), k.lbmPerSec, kRelative * k.lbmPerSec);
+        else EXPECT_NEAR(c.CompressorFlowSolver, k.lbmPerSec, kRelative * k.lbmPerSec);
+        EXPECT_EQ(answers->messages.size(), warningsBefore) << answers->lastMessage();
+    }
 }
 
 TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {

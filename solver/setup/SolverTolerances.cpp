@@ -49,12 +49,13 @@ void ResetRelaxation(const SolutionControlRecord& control, const SetupNetwork&, 
 }
 
 void SetupSolverTolerances(SolutionControlRecord& control, const TolerancePreferences& prefs, SetupNetwork& net,
-                           SolverTolerances& t, RunSetupState& state, const PhysicsRun& physics) {
+                           SolverTolerances& t, RunSetupState& state, const PhysicsRun& physics,
+                           const Units::ReferenceDensities& densities) {
     t = SolverTolerances{};
     // Flow.
     if (control.FlowTolType != 1 && defined(control.FlowAbsTolUnits)) {
         if (prefs.FlowAsMass) {
-            t.FlowAbsTolSolver = control.FlowAbsTol * Units::GetMassFlowFactorToLbmPerSec(control.FlowAbsTolUnits);
+            t.FlowAbsTolSolver = control.FlowAbsTol * Units::GetMassFlowFactorToLbmPerSec(control.FlowAbsTolUnits, densities);
         } else {
             t.FlowAbsTolSolver = static_cast<float>(
                 prefs.ReferenceDensity * Units::GetDensityFactorToLbmPerCubicFoot(prefs.ReferenceDensityUnits) *

@@ -4,6 +4,7 @@
 
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/SolverPhysics.h"
+#include "units/ReferenceDensities.h"
 
 #include <cstdint>
 #include <string>
@@ -47,9 +48,11 @@ struct SolverTolerances {
 // The tolerances of the run. A pressure tolerance given in a gauge unit is rewritten into its absolute
 // counterpart in the settings, so that it never carries the atmospheric offset. Sets the run status to -57
 // for an absolute tolerance that comes out zero or negative and to -5 for a lumped isothermal run without a
-// temperature unit, unless an earlier step already failed. Gives every pipe its computation sections.
+// temperature unit, unless an earlier step already failed. Gives every pipe its computation sections. A flow
+// tolerance in standard volumes is weighed with the densities of the run's gas.
 void SetupSolverTolerances(SolutionControlRecord& control, const TolerancePreferences& preferences, SetupNetwork& net,
-                           SolverTolerances& tolerances, RunSetupState& state, const PhysicsRun& physics = {});
+                           SolverTolerances& tolerances, RunSetupState& state, const PhysicsRun& physics = {},
+                           const Units::ReferenceDensities& densities = {});
 
 // Fixed relaxation takes the user's factors; automatic relaxation starts at 0.5, also with a compressor on its
 // curve, whose tangent its leg's law carries.

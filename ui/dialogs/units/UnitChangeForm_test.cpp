@@ -13,7 +13,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"
-#include "units/UnitsState.h"
+#include "units/UnitsConversion.h"
 #include "fluids/FluidsState.h"
 #include "fluids/chemlib/ChemLibState.h"
 
@@ -265,8 +265,9 @@ TEST_F(UnitChangeFormTest, CancelAndCloseBoxLeaveTableAndParameterAlone) {
     EXPECT_EQ(output.arranged, 0);
 }
 
-// Each pipe row's own mixture sets the standard density of its standard-flow conversion.
-TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixture) {
+// Each pipe row's own mixture is made current for a standard-flow conversion; but a window has no run's gas to weigh
+// the volumes with, so the conversion is refused as an unknown unit, row by row, and the values stay as they were.
+TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingTakesEachRowsMixtureAndIsRefusedWithoutARun) {
     FakeParam flow{"Mass Flow Rate", Units::MassFlowRateUnits, "lbm/sec"};
     output.params[{2, 9}] = &flow;
     output.tracking = true;
@@ -280,20 +281,17 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
         int InterpolationType() const override { return ChemLib::kAccuracyStandard; }
         bool ConcentrationChanged(int16_t, int16_t) override { return true; }
         double OutputConcentration(int16_t pipe, int16_t, int i) override { return (pipe == 1) == (i == 1) ? 1.0 : 0.0; }
-        void ComputeStandardDensity(int16_t pipe, int16_t kind) override {
-            densityCalls.emplace_back(pipe, kind);
-            Units::UnitsModelState().StandardDensity = pipe == 1 ? 0.0424f : 0.0739f;  // lbm/ft3 at 60 deg. F, 14.696 psia
-        }
+        void ComputeStandardDensity(int16_t pipe, int16_t kind) override { densityCalls.emplace_back(pipe, kind); }
         std::vector<std::pair<int, int>>& densityCalls;
     } above(densityCalls);
     auto settingsLink = std::make_unique<Link<ChemLib::SystemSettings>::Scoped>(&above);
     auto objectsLink = std::make_unique<Link<ChemLib::ObjectConcentrations>::Scoped>(&above);
-    Units::UnitsModelState().StandardDensity = 0.05f;  // left by the last run
 
     TestScript script;
     fillColumn(output.pipeGrid, 1, {"1", "1"});
-    script.onModal<UnitChangeForm>([](UnitChangeForm& form) {
+    script.onModal<UnitChangeForm>([&](UnitChangeForm& form) {
         form.LST_Units.user().choose("scfm");
+        for (int row = 1; row <= 2; ++row) script.expectMessage().answer(platform::vbOK);
         form.BTN_OK.user().click();
     });
     openOnPipeColumn(9, 1);
@@ -302,8 +300,11 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
     ChemLib::ResetChemLib(output.mixture);
 
     EXPECT_EQ(densityCalls, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
-    EXPECT_NEAR(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(1, 1)), 60 / 0.0424, 60 / 0.0424 * 1e-3);
-    EXPECT_NEAR(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(2, 1)), 60 / 0.0739, 60 / 0.0739 * 1e-3);
+    ASSERT_EQ(script.messages().size(), 2u);
+    for (const auto& message : script.messages())
+        EXPECT_EQ(message.text, Units::unknownUnitMessage("mass flow rate", "scfm"));
+    for (int row = 1; row <= 2; ++row)
+        EXPECT_DOUBLE_EQ(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(row, 1)), 1.0) << row;
 }
 
 class JunctionTablesTest : public UnitChangeFormTest {
