@@ -29,6 +29,7 @@
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace cost_data_checks {
 namespace {
@@ -55,7 +56,7 @@ const std::vector<std::string> kFittingMessage = {
     "to the model using the Database Manager. This may also be due to the pipe",
     "size being beyond the size scale table used for the fittings/loss.", " "};
 
-class CostDataChecks : public pipetest::PipeModelTest {
+class CostDataChecks : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     const Model model = OpenModel();
     CostDataChecks() {

@@ -13,6 +13,7 @@
 #include "model/pipes/CPipe.h"
 #include "fluids/FluidsState.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace link_candidates_test {
 namespace {
@@ -35,7 +36,7 @@ struct RecordingList {
     }
 };
 
-class PipeLinks : public pipetest::PipeModelTest {
+class PipeLinks : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     const Model model = OpenModel();
     CPipe& pipe(int16_t number, int16_t level, int16_t link, const std::string& name = "") {
@@ -140,7 +141,7 @@ TEST_F(PipeLinks, SetAndListFillersKeepArrayOrderWithPositions) {
     Optimization::ClearOptimizationSets();
 }
 
-class CompressorLinks : public CompressorTest {
+class CompressorLinks : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     const Model model = OpenModel();
 };

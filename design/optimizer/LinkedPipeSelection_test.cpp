@@ -7,13 +7,13 @@
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnAModelOfItsOwn.h"
 
 namespace linked_pipe_selection {
 namespace {
 
-class SelectLinkedPipes : public pipetest::PipeModelTest {
+class SelectLinkedPipes : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
-    const Model model = OpenModel();
     void link(int16_t number, int16_t optimize, int16_t linkData) {
         CPipe& p = addPipe(number);
         p.OptimizeFlag = optimize, p.LinkData = linkData;

@@ -23,15 +23,15 @@
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnAModelOfItsOwn.h"
 
 namespace optimization_assistant {
 namespace {
 
 using namespace Optimization;
 
-class OptimizationAssistant : public pipetest::PipeModelTest {
+class OptimizationAssistant : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
-    const Model model = OpenModel();
     OptimizationAssistant() {
         InitializeConstraintManagers();
         ClearOptimizationSets();

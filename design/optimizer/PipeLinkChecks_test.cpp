@@ -18,15 +18,15 @@
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "files/FilesState.h"
+#include "testsupport/OnAModelOfItsOwn.h"
 
 namespace pipe_link_checks {
 namespace {
 
 using namespace Optimization;
 
-class PipeLinkChecks : public pipetest::PipeModelTest {
+class PipeLinkChecks : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
-    const Model model = OpenModel();
     PipeLinkChecks() {
         ClearOptimizationSets();
         PipeSizeRangeSet& steel = OptimizationState().PipeSizeRanges.emplace_back();

@@ -27,6 +27,7 @@
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnAModelOfItsOwn.h"
 
 namespace range_set_costs {
 namespace {
@@ -68,9 +69,8 @@ public:
     }
 };
 
-class RangeSetCosts : public pipetest::PipeModelTest {
+class RangeSetCosts : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
-    const Model model = OpenModel();
     RangeSetCosts() {
         ClearOptimizationSets();
         model.Files().OptimizationControl = OptimizationControlRecord{};

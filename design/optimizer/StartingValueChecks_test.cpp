@@ -14,15 +14,15 @@
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/OnAModelOfItsOwn.h"
 
 namespace starting_value_checks {
 namespace {
 
 using namespace Optimization;
 
-class StartingValueChecks : public pipetest::PipeModelTest {
+class StartingValueChecks : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
-    const Model model = OpenModel();
     StartingValueChecks() {
         InitializeConstraintManagers();
         ClearOptimizationSets();

@@ -12,6 +12,7 @@
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnAModelOfItsOwn.h"
 
 namespace unique_pipe_collection {
 namespace {
@@ -19,9 +20,8 @@ namespace {
 using namespace Optimization;
 
 // Pipes priced through the model's own range sets: a steel set of five schedule-40 sizes.
-class UniquePipeCollection : public pipetest::PipeModelTest {
+class UniquePipeCollection : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
-    const Model model = OpenModel();
     UniquePipeCollection() {
         ClearOptimizationSets();
         model.UniquePipes().Clear();

@@ -14,6 +14,7 @@
 #include "files/Model.h"
 #include "files/CScenario.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "testsupport/OnAModelOfItsOwn.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::unique_ptr<CJctType> makeDescribed() {
     return std::make_unique<DescribedType>(Code);
 }
 
-class CustomComponents : public JunctionTest {
+class CustomComponents : public testsupport::OnAModelOfItsOwn<JunctionTest> {
 protected:
     CustomComponents() {
         model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
@@ -73,7 +74,6 @@ protected:
     platform::ScopedAnswerer answerScope{answers};
 
     // The model in use, which the code under test reads.
-    const Model model = OpenModel();
 };
 
 TEST_F(CustomComponents, OnlyTheJunctionsOfItsTypeThatUseItChange) {

@@ -20,6 +20,7 @@
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/OnAModelOfItsOwn.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::shared_ptr<CFluid> libraryFluid(const std::string& name, int16_t database) 
     return fluid;
 }
 
-class DatabaseEdits : public JunctionTest {
+class DatabaseEdits : public testsupport::OnAModelOfItsOwn<JunctionTest> {
 protected:
     DatabaseEdits() {
         Version::SetVersionInfo();
@@ -101,7 +102,6 @@ protected:
     platform::ScopedAnswerer answerScope{answers};
 
     // The model in use, which the code under test reads.
-    const Model model = OpenModel();
 };
 
 // The fixture with every line trimmed, as any rewrite leaves it.

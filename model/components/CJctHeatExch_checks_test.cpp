@@ -68,7 +68,7 @@ TEST_F(HeatExchCheckTest, GlobalEditStatuses) {
 
 TEST_F(HeatExchCheckTest, ALinkStandsForTheSecondaryFluid) {
     // The partner is looked for among the junctions the pipes see.
-    JunctionEnds ends(junctionsInUse);
+    JunctionEnds ends(junctionList);
     const PipeEndJunctionsLink::Scoped endsLink(&ends);
     auto jct = connected(5, 1);
     connected(7, 2);

@@ -19,13 +19,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // ---------------------------------------------------------------- record
 
-// A new exchanger of a model takes the design factor and the tube friction model that model prefers, not the model
-// in use's; one made outside any model takes the built-in ones.
+// A new exchanger of a model takes the design factor and the tube friction model that model prefers (unlike the
+// built-in ones); one made outside any model takes the built-in ones.
 TEST_F(HeatExchTest, TypeDefaultsAreThoseOfTheJunctionsModel) {
-    ParameterPreferences& inUse = PipesModelState().ParameterPrefs;
-    const ParameterPreferences inUseBefore = inUse;
-    inUse.PipeDesignHeatTransfer = 1.25f;
-    inUse.LossModel = 3;
     settings.ParameterPrefs.PipeDesignHeatTransfer = 1.75f;
     settings.ParameterPrefs.LossModel = 2;
     for (const bool ofTheModel : {true, false}) {
@@ -38,7 +34,6 @@ TEST_F(HeatExchTest, TypeDefaultsAreThoseOfTheJunctionsModel) {
         EXPECT_EQ(hex.DesignFactorHeatTransfer, expected.PipeDesignHeatTransfer);
         EXPECT_EQ(hex.RoughnessType, expected.LossModel);
     }
-    inUse = inUseBefore;
 }
 
 TEST_F(HeatExchTest, NewExchangerWritesItsDefaultsAndReadsBackTheSame) {
@@ -352,7 +347,7 @@ protected:
 };
 
 TEST_F(ThermalLinkTest, ConnectingCopiesTheSharedDataToThePartner) {
-    hexOf(*five).ConnectThermalLink(junctionsInUse);
+    hexOf(*five).ConnectThermalLink(junctionList);
     const CJctHeatExch& p = hexOf(*seven);
     EXPECT_EQ(p.HexType, 2);
     EXPECT_FLOAT_EQ(p.SecondArea, 10.0f);
@@ -368,37 +363,37 @@ TEST_F(ThermalLinkTest, AWorkingCopyChangesNoPartner) {
     auto copy = loose<CJctHeatExch>();
     copy->HexType = 3;
     copy->LinkThermalToHexNumber = 7;
-    copy->ConnectThermalLink(junctionsInUse);
-    copy->BreakThermalLink(junctionsInUse);
+    copy->ConnectThermalLink(junctionList);
+    copy->BreakThermalLink(junctionList);
     EXPECT_EQ(hexOf(*seven).HexType, 0);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, -1);
 }
 
 TEST_F(ThermalLinkTest, BreakingClearsThePartnerAndChecksItAgain) {
-    hexOf(*five).ConnectThermalLink(junctionsInUse);
+    hexOf(*five).ConnectThermalLink(junctionList);
     seven->Defined = true;
-    hexOf(*five).BreakThermalLink(junctionsInUse);
+    hexOf(*five).BreakThermalLink(junctionList);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, -1);
     EXPECT_FALSE(seven->Defined) << "without the link it lacks its secondary fluid";
 }
 
 TEST_F(ThermalLinkTest, RenumberingCarriesThePartnersLink) {
-    hexOf(*five).ConnectThermalLink(junctionsInUse);
-    five->Number(junctionsInUse, rawData(), 9);
+    hexOf(*five).ConnectThermalLink(junctionList);
+    five->Number(junctionList, rawData(), 9);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 9);
     EXPECT_EQ(hexOf(*five).LinkThermalToHexNumber, 7);
 }
 
 TEST_F(ThermalLinkTest, DeletingReleasesThePartner) {
-    hexOf(*five).ConnectThermalLink(junctionsInUse);
+    hexOf(*five).ConnectThermalLink(junctionList);
     seven->Defined = true;
-    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionList, 1, false);
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, -1);
     EXPECT_FALSE(seven->Defined);
 }
 
 TEST_F(ThermalLinkTest, SetUpConfirmsTheLink) {
-    five->SetupInitialSolverData(junctionsInUse, nullptr, 1, false, RunHandle{});
+    five->SetupInitialSolverData(junctionList, nullptr, 1, false, RunHandle{});
     EXPECT_EQ(hexOf(*seven).LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*seven).HexType, 2);
 }

@@ -393,9 +393,9 @@ TEST_F(OrificeTest, TheSonicCdAReadsTheChokeOfTheJunctionsOwnPipes) {
         held.Pipes.assign(3, CPipe{});
         held.NumPipes = 2;
         held.Pipes[1].ChokeStatus = c.heldChoke;
-        pipesInUse.Pipes.assign(3, CPipe{});
-        pipesInUse.NumPipes = 2;
-        pipesInUse.Pipes[1].ChokeStatus = c.inUseChoke;
+        pipeList.Pipes.assign(3, CPipe{});
+        pipeList.NumPipes = 2;
+        pipeList.Pipes[1].ChokeStatus = c.inUseChoke;
         FoundationModelModuleState heldFoundation;
         ModelPipeAccess heldAccess(held, heldFoundation);
         const Link<JctPipeAccess>::Scoped heldPipes(&heldAccess);
@@ -405,8 +405,8 @@ TEST_F(OrificeTest, TheSonicCdAReadsTheChokeOfTheJunctionsOwnPipes) {
         EXPECT_NEAR(o.GetSolverValueInUserUnits(2, OrificeGoalSeekParameter::CdASonicSubsonic, units, solver),
                     c.expectedSqIn, 1e-3)
             << "held model's pipe choke " << c.heldChoke;
-        pipesInUse.Pipes.clear();
-        pipesInUse.NumPipes = 0;
+        pipeList.Pipes.clear();
+        pipeList.NumPipes = 0;
     }
 }
 

@@ -181,7 +181,7 @@ TEST_F(SprayTest, PipeValuesShiftAndStayInRange) {
     sprayOf(*source).NumJctTypePipes = 2;
     sprayOf(*source).K_In(2, 5.5f);
     auto target = withPipes(3);
-    target->ShiftPipeValues(2, 1, 1, &junctionsInUse);
+    target->ShiftPipeValues(2, 1, 1, &junctionList);
     EXPECT_FLOAT_EQ(target->K_In(1), 5.5f);
 }
 

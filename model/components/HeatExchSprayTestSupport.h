@@ -25,8 +25,8 @@ protected:
         pipes.rawData = ownRawData_.get();
     }
     ~ComponentJctTest() override {
-        junctionsInUse.Junctions.assign(2, nullptr);
-        junctionsInUse.NumJcts = 0;
+        junctionList.Junctions.assign(2, nullptr);
+        junctionList.NumJcts = 0;
     }
 
     // The raw data sets of the model the fixture's junctions stand in: handed to the code under test, and what the
@@ -36,9 +36,9 @@ protected:
     // A junction of the type at a position of the junction list.
     std::shared_ptr<CJctCommon> placed(int16_t jctType, int16_t number, int16_t index) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        if (junctionsInUse.Junctions.size() <= static_cast<size_t>(index)) junctionsInUse.Junctions.resize(static_cast<size_t>(index) + 1);
-        junctionsInUse.Junctions[static_cast<size_t>(index)] = jct;
-        if (junctionsInUse.NumJcts < index) junctionsInUse.NumJcts = index;
+        if (junctionList.Junctions.size() <= static_cast<size_t>(index)) junctionList.Junctions.resize(static_cast<size_t>(index) + 1);
+        junctionList.Junctions[static_cast<size_t>(index)] = jct;
+        if (junctionList.NumJcts < index) junctionList.NumJcts = index;
         jct->SpecificJunctionType()->ParentJctIndex = index;
         return jct;
     }

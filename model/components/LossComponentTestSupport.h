@@ -30,7 +30,7 @@ protected:
     std::shared_ptr<CJctCommon> placedWith(int16_t jctType, std::initializer_list<std::pair<int16_t, double>> pipesIn,
                                            int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        JunctionsModelModuleState& list = placedList();
+        JunctionsModelModuleState& list = junctionList;
         if (list.Junctions.size() <= static_cast<size_t>(index)) list.Junctions.resize(static_cast<size_t>(index) + 1);
         list.Junctions[static_cast<size_t>(index)] = jct;
         for (const auto& [tag, area] : pipesIn) {

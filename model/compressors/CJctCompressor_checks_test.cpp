@@ -64,7 +64,7 @@ TEST_F(CompressorCheckTest, PipeConnectionsNeedOneInAndOneOut) {
         c.GetPropertyDefinedString(reset, 0, false, text);
         EXPECT_EQ(c.JctConnectionsOK(*jct), k.ok) << k.tags.size();
         EXPECT_EQ(items(c).front(), std::string("Pipe Connections = ") + (k.ok ? "Defined" : "Undefined"));
-        junctionsInUse.Junctions.assign(2, nullptr);
+        junctionList.Junctions.assign(2, nullptr);
     }
 }
 

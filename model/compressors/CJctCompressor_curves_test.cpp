@@ -447,10 +447,10 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     compressorOf(*to).CopyJctTypeFrom(*from, 0);
     EXPECT_TRUE(rawData()->IsObjectReferenced("RDS1", 9));
     EXPECT_EQ(compressorOf(*to).CompConfig(2)->RawDataFileName, "None");
-    compressorOf(*to).UpdateRawDataLink(junctionsInUse, rawData(), 9, 11);
+    compressorOf(*to).UpdateRawDataLink(junctionList, rawData(), 9, 11);
     EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 9));
     EXPECT_TRUE(rawData()->IsObjectReferenced("RDS1", 11));
-    to->Number(junctionsInUse, rawData(), 11);
+    to->Number(junctionList, rawData(), 11);
     compressorOf(*to).ClearConfigs(rawData());
     EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 11));
     EXPECT_EQ(compressorOf(*to).CurrentConfig, 0);

@@ -13,7 +13,6 @@
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionList.h"
 #include "foundation/FoundationState.h"
-#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/JunctionsState.h"
 
 // Answers whatever run it is handed; the last handle asked with is kept, so a test sees the run was passed on.
@@ -43,24 +42,21 @@ public:
 
 class CompressorTest : public JunctionTest {
 protected:
-    CompressorTest() : compressorMaker_(CJctCompressor::kTypeCode, &MakeJctCompressor), solutionLink_(&solution) {
+    explicit CompressorTest(Lists lists = {})
+        : JunctionTest(lists), compressorMaker_(CJctCompressor::kTypeCode, &MakeJctCompressor), solutionLink_(&solution) {
         CompressorsState().CompressorPreferences = CompressorParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
         pipes.rawData = ownRawData_.get();
     }
-    ~CompressorTest() override { placedList().Junctions.assign(2, nullptr); }
+    ~CompressorTest() override { junctionList.Junctions.assign(2, nullptr); }
 
     // The raw data sets of the model the fixture's compressors stand in: handed to the code under test, and what
     // the fixture's pipes answer where the code is handed none. A test of a model of its own points it there.
     CRawDataManager* rawData() const { return pipes.rawData; }
 
-    // The list the fixture places junctions in: the model in use's, looked up at each use because the window tests
-    // that reuse this fixture point it at their document's model.
-    static JunctionsModelModuleState& placedList() { return ModelPieceInUse<JunctionsModelModuleState>::get(); }
-
     std::shared_ptr<CJctCommon> placed(int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(CJctCompressor::kTypeCode, number, index).release());
-        JunctionsModelModuleState& list = placedList();
+        JunctionsModelModuleState& list = junctionList;
         if (list.Junctions.size() <= static_cast<size_t>(index)) list.Junctions.resize(static_cast<size_t>(index) + 1);
         list.Junctions[static_cast<size_t>(index)] = jct;
         return jct;

@@ -26,8 +26,8 @@ public:
 
 class BoundaryTest : public JunctionTest {
 protected:
-    BoundaryTest()
-        : tankMaker_(code(JctTypeCode::Tank), &MakeJctTank),
+    explicit BoundaryTest(Lists lists = {})
+        : JunctionTest(lists), tankMaker_(code(JctTypeCode::Tank), &MakeJctTank),
           pressureMaker_(code(JctTypeCode::AssignedPressure), &MakeJctPressureKnown),
           branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch),
           flowMaker_(code(JctTypeCode::AssignedFlow), &MakeJctFlowKnown),
@@ -38,14 +38,14 @@ protected:
           deadEndMaker_(code(JctTypeCode::DeadEnd), &MakeJctDeadEnd),
           runLink_(&run) {
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        junctionListInUse().Junctions.assign(2, nullptr);
+        junctionList.Junctions.assign(2, nullptr);
     }
-    ~BoundaryTest() override { junctionListInUse().Junctions.assign(2, nullptr); }
+    ~BoundaryTest() override { junctionList.Junctions.assign(2, nullptr); }
 
     // A junction of the type at position `index` of the junction list.
     std::shared_ptr<CJctCommon> placed(int16_t jctType, int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        std::vector<std::shared_ptr<CJctCommon>>& junctions = junctionListInUse().Junctions;
+        std::vector<std::shared_ptr<CJctCommon>>& junctions = junctionList.Junctions;
         if (junctions.size() <= static_cast<size_t>(index)) junctions.resize(static_cast<size_t>(index) + 1);
         junctions[static_cast<size_t>(index)] = jct;
         return jct;

@@ -9,7 +9,6 @@
 #include "model/junctions/JctRunTestTypes.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionsState.h"
-#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -39,13 +38,13 @@ protected:
     }
     // The raw data of the junctions' model, which the copies and the set-up are handed.
     CRawDataManager rawData_;
-    // A manager for the model in use, whose sets of the same names the code handed rawData_ must not read.
-    static CRawDataManager& rawDataInUse() {
-        auto& manager = FoundationModelState().RawDataManager;
-        if (!manager) manager = std::make_unique<CRawDataManager>();
-        return *manager;
+    // The sets the junctions' pipe link answers: a second door to a model's raw data, whose sets of the same
+    // names the code handed rawData_ must not read.
+    CRawDataManager& linkedRawData() {
+        pipes.rawData = &linkedRawData_;
+        return linkedRawData_;
     }
-    ~JctCopyTest() override { FoundationModelState().RawDataManager.reset(); }
+    CRawDataManager linkedRawData_;
 
     static CJctRunTestType& run(const CJctCommon& jct) {
         return *dynamic_cast<CJctRunTestType*>(jct.SpecificJunctionType());
@@ -188,8 +187,8 @@ TEST_F(JctCopyTest, LevelFourCarriesLossDataAndSharesTheMultipliers) {
 
 TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
     addSet(rawData_, "RDS1", 12.5f);
-    // The model in use holds a set of the same name ending elsewhere: the copy reads the junction's model.
-    addSet(rawDataInUse(), "RDS1", 40.0f);
+    // The junction's pipe link answers a set of the same name ending elsewhere: the copy reads the sets handed.
+    addSet(linkedRawData(), "RDS1", 40.0f);
     for (bool withSet : {true, false}) {
         SCOPED_TRACE(withSet);
         auto relief = source(21);
@@ -207,8 +206,8 @@ TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
 // A junction taking another's place keeps its curve of data registered with its own model's set.
 TEST_F(JctCopyTest, LevelFourRegistersACurveOfDataWithTheJunctionsModel) {
     addSet(rawData_, "RDS1", 3.0f);
-    CRawDataManager& inUse = rawDataInUse();
-    addSet(inUse, "RDS1", 3.0f);
+    CRawDataManager& linked = linkedRawData();
+    addSet(linked, "RDS1", 3.0f);
     auto valve = source(8);
     run(*valve).Loss.LossType = 2;
     run(*valve).Loss.CurveFitType = 2;
@@ -218,7 +217,7 @@ TEST_F(JctCopyTest, LevelFourRegistersACurveOfDataWithTheJunctionsModel) {
     EXPECT_EQ(check->RawDataFileName, "RDS1");
     EXPECT_EQ(run(*check).Loss.CurveFitType, 2);
     EXPECT_TRUE(rawData_.IsObjectReferenced("RDS1", check->Number()));
-    EXPECT_FALSE(inUse.IsObjectReferenced("RDS1", check->Number()));
+    EXPECT_FALSE(linked.IsObjectReferenced("RDS1", check->Number()));
 }
 
 TEST_F(JctCopyTest, PressureDropDataFromATypeWithoutOneChangesNothing) {
@@ -235,33 +234,33 @@ TEST_F(JctCopyTest, SteadySetupSetsOnlyTheConditionCopies) {
     jct->SpecialConditionSolver = 0;
     jct->OutputPressureStag = 50.0;
     jct->TransientExists = true;
-    jct->AddTransientMessage("kept", 1.0f, junctionsInUse.ModelTransientMessages);
+    jct->AddTransientMessage("kept", 1.0f, junctionList.ModelTransientMessages);
     run(*jct).TransientNow = true;
-    jct->SetupInitialSolverData(junctionsInUse, &rawData_, 1, true, RunHandle{});
+    jct->SetupInitialSolverData(junctionList, &rawData_, 1, true, RunHandle{});
     EXPECT_EQ(jct->SpecialConditionSolver, 2);
     EXPECT_EQ(jct->SpecialConditionForTimeStep, 2);
     EXPECT_EQ(jct->TransientJctPressure, 0.0);
     EXPECT_EQ(jct->NumTransientMessages(), 1);
     EXPECT_FALSE(jct->TransientExists);
     EXPECT_EQ(run(*jct).lastSolverType, 1);
-    jct->SetupInitialSolverData(junctionsInUse, &rawData_, 0, true, RunHandle{});
+    jct->SetupInitialSolverData(junctionList, &rawData_, 0, true, RunHandle{});
     EXPECT_EQ(jct->TransientJctPressure, 50.0);
     EXPECT_EQ(jct->NumTransientMessages(), 0);
     EXPECT_TRUE(jct->TransientExists);
-    junctionsInUse.ModelTransientMessages.clear();
+    junctionList.ModelTransientMessages.clear();
 }
 
 // An extended-time run prepares the junction's data set of its own model for the solver.
 TEST_F(JctCopyTest, ExtendedTimeSetupPreparesTheSetOfTheJunctionsModel) {
     addSet(rawData_, "RDS1", 12.5f);
-    addSet(rawDataInUse(), "RDS1", 40.0f);
+    addSet(linkedRawData(), "RDS1", 40.0f);
     auto jct = junction(8, 3, 1);
     jct->RawDataFileName = "RDS1";
-    jct->SetupInitialSolverData(junctionsInUse, &rawData_, 0, false, RunHandle{});
+    jct->SetupInitialSolverData(junctionList, &rawData_, 0, false, RunHandle{});
     const auto own = rawData_.RawDataSet(1);
     EXPECT_EQ(own->XDataSolver(2), 2.0f);
     EXPECT_EQ(own->YDataSolver(2, 1), 12.5f);
-    EXPECT_EQ(rawDataInUse().RawDataSet(1)->YDataSolver(2, 1), 0.0f);
+    EXPECT_EQ(linkedRawData().RawDataSet(1)->YDataSolver(2, 1), 0.0f);
 }
 
 // Every event code: its value in solver units and which object numbers become indexes.
@@ -269,8 +268,8 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
     pipes.add(21);
     pipes.add(22);
     auto target = junction(2, 30, 1);
-    junctionsInUse.Junctions[1] = std::shared_ptr<CJctCommon>(target.release());
-    junctionsInUse.NumJcts = 1;
+    junctionList.Junctions[1] = std::shared_ptr<CJctCommon>(target.release());
+    junctionList.NumJcts = 1;
     enum Objects { None, Pipe, Jct, TwoPipes };
     struct Case {
         int16_t code;
@@ -306,7 +305,7 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
         type.Events[0].EventOperator = 3;
         type.Events[0].EventFirstObject = c.objects == Jct ? 30 : 21;
         type.Events[0].EventSecondObject = 22;
-        jct->SetupInitialSolverData(junctionsInUse, &rawData_, 0, false, RunHandle{});
+        jct->SetupInitialSolverData(junctionList, &rawData_, 0, false, RunHandle{});
         EXPECT_NEAR(jct->EventValueSolver(0), c.expected, 1e-3f * std::max(1.0f, std::fabs(c.expected)));
         const int16_t firstIndex = c.objects == Pipe || c.objects == TwoPipes ? pipes.GetPipeIndexByNumber(21)
                                    : c.objects == Jct                         ? 1
@@ -314,14 +313,14 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
         EXPECT_EQ(jct->EventFirstObjectIndex(0), firstIndex);
         EXPECT_EQ(jct->EventSecondObjectIndex(0), c.objects == TwoPipes ? pipes.GetPipeIndexByNumber(22) : 0);
     }
-    junctionsInUse.Junctions[1].reset();
-    junctionsInUse.NumJcts = 0;
+    junctionList.Junctions[1].reset();
+    junctionList.NumJcts = 0;
 }
 
 // An event's junction is found in the run's list, where the model in use may hold another junction of its number.
 TEST_F(JctCopyTest, AnEventsJunctionIsFoundInTheRunsList) {
-    junctionsInUse.Junctions[1] = std::shared_ptr<CJctCommon>(junction(2, 30, 1).release());
-    junctionsInUse.NumJcts = 1;
+    junctionList.Junctions[1] = std::shared_ptr<CJctCommon>(junction(2, 30, 1).release());
+    junctionList.NumJcts = 1;
     JunctionsModelModuleState runs;
     runs.Junctions = {nullptr, std::shared_ptr<CJctCommon>(junction(2, 31, 1).release()),
                       std::shared_ptr<CJctCommon>(junction(2, 30, 2).release())};
@@ -335,8 +334,8 @@ TEST_F(JctCopyTest, AnEventsJunctionIsFoundInTheRunsList) {
     type.Events[0].EventFirstObject = 30;
     jct->SetupInitialSolverData(runs, &rawData_, 0, false, RunHandle{});
     EXPECT_EQ(jct->EventFirstObjectIndex(0), 2);
-    junctionsInUse.Junctions[1].reset();
-    junctionsInUse.NumJcts = 0;
+    junctionList.Junctions[1].reset();
+    junctionList.NumJcts = 0;
 }
 
 TEST_F(JctCopyTest, SecondEventConvertsOnlyForDualEvents) {
@@ -346,7 +345,7 @@ TEST_F(JctCopyTest, SecondEventConvertsOnlyForDualEvents) {
         run(*jct).Events[1].EventParameter = 2;
         run(*jct).Events[1].EventValue = 8.0f;
         run(*jct).Events[1].EventValueUnits = "psia";
-        jct->SetupInitialSolverData(junctionsInUse, &rawData_, 0, false, RunHandle{});
+        jct->SetupInitialSolverData(junctionList, &rawData_, 0, false, RunHandle{});
         EXPECT_EQ(jct->EventValueSolver(1), absolute >= 2 ? 8.0f : 0.0f);
         EXPECT_EQ(jct->TransEventFlag, false);
     }

@@ -18,7 +18,7 @@ protected:
         add<9>();
         add<17>();
     }
-    ~JctRunTest() override { junctionsInUse.ModelTransientMessages.clear(); }
+    ~JctRunTest() override { junctionList.ModelTransientMessages.clear(); }
     template <int16_t Code>
     void add() {
         scoped_.push_back(std::make_unique<JctTypeFactory::Scoped>(Code, &MakeRunTestType<Code>));
@@ -106,19 +106,19 @@ TEST_F(JctRunTest, StatesByType) {
 TEST_F(JctRunTest, RunMessagesGoToTheJunctionAndTheModel) {
     auto a = junction(2, 4, 1);
     auto b = junction(8, 9, 2);
-    a->AddTransientMessage("first", 1.5f, junctionsInUse.ModelTransientMessages);
-    b->AddTransientMessage("second", 2.5f, junctionsInUse.ModelTransientMessages);
+    a->AddTransientMessage("first", 1.5f, junctionList.ModelTransientMessages);
+    b->AddTransientMessage("second", 2.5f, junctionList.ModelTransientMessages);
     EXPECT_EQ(a->NumTransientMessages(), 1);
     EXPECT_EQ(b->TransientMessages(1), "second");
     EXPECT_EQ(b->TransientMessageTime(1), 2.5f);
     EXPECT_EQ(b->TransientMessages(2), "");
-    ASSERT_EQ(junctionsInUse.ModelTransientMessages.size(), 2u);
-    EXPECT_EQ(junctionsInUse.ModelTransientMessages[0].JctNumber, 4);
-    EXPECT_EQ(junctionsInUse.ModelTransientMessages[1].JctNumber, 9);
-    EXPECT_EQ(junctionsInUse.ModelTransientMessages[1].Time, 2.5f);
+    ASSERT_EQ(junctionList.ModelTransientMessages.size(), 2u);
+    EXPECT_EQ(junctionList.ModelTransientMessages[0].JctNumber, 4);
+    EXPECT_EQ(junctionList.ModelTransientMessages[1].JctNumber, 9);
+    EXPECT_EQ(junctionList.ModelTransientMessages[1].Time, 2.5f);
     a->ClearTransientMessages();
     EXPECT_EQ(a->NumTransientMessages(), 0);
-    EXPECT_EQ(junctionsInUse.ModelTransientMessages.size(), 2u);
+    EXPECT_EQ(junctionList.ModelTransientMessages.size(), 2u);
     // A junction of a model held apart files its message in that model's list, not the open model's.
     std::vector<ModelTransientMessage> heldModels;
     b->AddTransientMessage("third", 3.5f, heldModels);
@@ -126,7 +126,7 @@ TEST_F(JctRunTest, RunMessagesGoToTheJunctionAndTheModel) {
     ASSERT_EQ(heldModels.size(), 1u);
     EXPECT_EQ(heldModels[0].JctNumber, 9);
     EXPECT_EQ(heldModels[0].Time, 3.5f);
-    EXPECT_EQ(junctionsInUse.ModelTransientMessages.size(), 2u);
+    EXPECT_EQ(junctionList.ModelTransientMessages.size(), 2u);
 }
 
 class FakeGoalSeekState : public JctGoalSeek {
@@ -218,7 +218,7 @@ TEST_F(JctRunTest, ReducedBaseAreaBecomesTheReferredPipesDiameter) {
     modelPipes.Pipes[2].ID(6.0f);
     modelPipes.Pipes[2].IDUnits("inches");
     ASSERT_EQ(modelPipes.Pipes[2].IDUnits(), "inches");
-    ASSERT_EQ(pipesInUse.NumPipes, 0);
+    ASSERT_EQ(pipeList.NumPipes, 0);
     struct Case {
         int16_t jctType;
         int16_t kind;
@@ -245,51 +245,51 @@ class BackupTest : public JctRunTest {
 protected:
     BackupTest() {
         for (int16_t number : {1, 2}) pipes.add(number);
-        if (junctionsInUse.Junctions.size() < 3) junctionsInUse.Junctions.resize(3);
+        if (junctionList.Junctions.size() < 3) junctionList.Junctions.resize(3);
         for (int16_t i = 1; i <= 2; ++i) {
-            junctionsInUse.Junctions[static_cast<size_t>(i)] = std::shared_ptr<CJctCommon>(junction(i == 1 ? 2 : 8, i, i).release());
-            pipesInUse.Pipes.emplace_back();
+            junctionList.Junctions[static_cast<size_t>(i)] = std::shared_ptr<CJctCommon>(junction(i == 1 ? 2 : 8, i, i).release());
+            pipeList.Pipes.emplace_back();
         }
-        junctionsInUse.NumJcts = 2;
-        pipesInUse.NumPipes = 2;
+        junctionList.NumJcts = 2;
+        pipeList.NumPipes = 2;
     }
     ~BackupTest() override {
         JunctionsProgramState().Backup.ReleaseObjects(2);
-        junctionsInUse.Junctions[1].reset();
-        junctionsInUse.Junctions[2].reset();
-        junctionsInUse.NumJcts = 0;
-        pipesInUse.Pipes.assign(1, CPipe{});
-        pipesInUse.NumPipes = 0;
+        junctionList.Junctions[1].reset();
+        junctionList.Junctions[2].reset();
+        junctionList.NumJcts = 0;
+        pipeList.Pipes.assign(1, CPipe{});
+        pipeList.NumPipes = 0;
     }
 };
 
 TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
-    CJctCommon& tank = *junctionsInUse.Junctions[1];
+    CJctCommon& tank = *junctionList.Junctions[1];
     run(tank).TypeValue = 5.0f;
     tank.DesignFactor = 1.5f;
     tank.ServiceUnits = "months";
     tank.AddPipe(1, false, false);
-    pipesInUse.Pipes[1].Locked = CPipe::kPipeLocked;
-    JunctionsProgramState().Backup.SaveObjects(pipesInUse, junctionsInUse, 2);
+    pipeList.Pipes[1].Locked = CPipe::kPipeLocked;
+    JunctionsProgramState().Backup.SaveObjects(pipeList, junctionList, 2);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 2);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 2);
     run(tank).TypeValue = 7.0f;
     tank.DesignFactor = 3.0f;
     tank.ServiceUnits = "days";
     tank.AddPipe(2, false, false);
-    pipesInUse.Pipes[1].Locked = 0;
-    JunctionsProgramState().Backup.RestoreObjects(pipesInUse, junctionsInUse, 1);
+    pipeList.Pipes[1].Locked = 0;
+    JunctionsProgramState().Backup.RestoreObjects(pipeList, junctionList, 1);
     EXPECT_EQ(run(tank).TypeValue, 5.0f);
     EXPECT_EQ(tank.DesignFactor, 1.5f);
     EXPECT_EQ(tank.ServiceUnits, "months");
     // Level 2 leaves the live connections as they are.
     EXPECT_EQ(tank.NumberOfPipes(), 2);
     EXPECT_EQ(tank.Number(), 1);
-    EXPECT_EQ(pipesInUse.Pipes[1].Locked, 0);
+    EXPECT_EQ(pipeList.Pipes[1].Locked, 0);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 0);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 2);
-    JunctionsProgramState().Backup.RestoreObjects(pipesInUse, junctionsInUse, 0);
-    EXPECT_EQ(pipesInUse.Pipes[1].Locked, CPipe::kPipeLocked);
+    JunctionsProgramState().Backup.RestoreObjects(pipeList, junctionList, 0);
+    EXPECT_EQ(pipeList.Pipes[1].Locked, CPipe::kPipeLocked);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 0);
 }
 
@@ -301,7 +301,7 @@ TEST_F(BackupTest, ASnapshotOfAnotherModelGoesBackIntoThatModel) {
     otherJcts.Junctions[1] = std::shared_ptr<CJctCommon>(junction(2, 7, 1).release());
     otherJcts.NumJcts = 1;
     otherJcts.Junctions[1]->DesignFactor = 4.0f;
-    junctionsInUse.Junctions[1]->DesignFactor = 1.0f;
+    junctionList.Junctions[1]->DesignFactor = 1.0f;
 
     CBackup backup;
     backup.SaveObjects(otherPipes, otherJcts, 2);
@@ -313,19 +313,19 @@ TEST_F(BackupTest, ASnapshotOfAnotherModelGoesBackIntoThatModel) {
     EXPECT_EQ(otherPipes.Pipes[1].Locked, CPipe::kPipeLocked);
     EXPECT_EQ(otherJcts.Junctions[1]->DesignFactor, 4.0f);
     // The model in use keeps its own values.
-    EXPECT_EQ(pipesInUse.Pipes[1].Locked, 0);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 1.0f);
+    EXPECT_EQ(pipeList.Pipes[1].Locked, 0);
+    EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 1.0f);
     otherJcts.Junctions[1].reset();
 }
 
 TEST_F(BackupTest, TypeThreeDoesNothing) {
-    JunctionsProgramState().Backup.SaveObjects(pipesInUse, junctionsInUse, 3);
+    JunctionsProgramState().Backup.SaveObjects(pipeList, junctionList, 3);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes() + JunctionsProgramState().Backup.NumSavedJcts(), 0);
-    JunctionsProgramState().Backup.SaveObjects(pipesInUse, junctionsInUse, 1);
-    junctionsInUse.Junctions[1]->DesignFactor = 9.0f;
-    JunctionsProgramState().Backup.RestoreObjects(pipesInUse, junctionsInUse, 3);
+    JunctionsProgramState().Backup.SaveObjects(pipeList, junctionList, 1);
+    junctionList.Junctions[1]->DesignFactor = 9.0f;
+    JunctionsProgramState().Backup.RestoreObjects(pipeList, junctionList, 3);
     JunctionsProgramState().Backup.ReleaseObjects(3);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 9.0f);
+    EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 9.0f);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 2);
     JunctionsProgramState().Backup.ReleaseObjects(1);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 0);

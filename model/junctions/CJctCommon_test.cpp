@@ -32,8 +32,8 @@ TEST_F(CJctCommonTest, ConstructorDefaults) {
     EXPECT_EQ(jct.SpecificJunctionType(), nullptr);
 }
 
-// A new junction of a model takes that model's preferences, whatever the model in use prefers; one outside any
-// model takes the built-in ones.
+// A new junction of a model takes that model's preferences (unlike the built-in ones); one outside any model takes
+// the built-in ones.
 TEST_F(CJctCommonTest, ANewJunctionTakesThePreferencesOfItsModel) {
     // Label contents, font (name, size, bold, italic) and colour, and a preset elevation.
     const auto prefer = [](PipesModelSettings& model, int16_t show, const char* font, float size, bool bold,
@@ -48,9 +48,6 @@ TEST_F(CJctCommonTest, ANewJunctionTakesThePreferencesOfItsModel) {
         model.ParameterPrefs.DefaultElevation = elevation;
         model.ParameterPrefs.DefaultElevationUnits = units;
     };
-    PipesModelSettings& inUse = PipesModelState();
-    const PipesModelSettings inUseBefore = inUse;
-    prefer(inUse, 2, "Tahoma", 12.0f, false, true, 99, 7.0f, "feet");
     prefer(settings, 0, "Courier New", 9.0f, true, false, 222, 3.5f, "meters");
 
     struct Case {
@@ -82,7 +79,6 @@ TEST_F(CJctCommonTest, ANewJunctionTakesThePreferencesOfItsModel) {
         EXPECT_EQ(jct->Elevation(), c.elevation);
         EXPECT_EQ(jct->ElevationUnits(), c.elevationUnits);
     }
-    inUse = inUseBefore;
 }
 
 TEST_F(CJctCommonTest, NameSplitsIntoTwoLabelLines) {
@@ -382,10 +378,10 @@ TEST_F(CJctCommonTest, RenumberingTellsEveryRegisterInOrder) {
     jct->AddPipe(-12, false, false);
     journal.calls.clear();
 
-    jct->Number(junctionsInUse, nullptr, 7);
+    jct->Number(junctionList, nullptr, 7);
     EXPECT_TRUE(journal.calls.empty());
 
-    jct->Number(junctionsInUse, nullptr, 9);
+    jct->Number(junctionList, nullptr, 9);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"tags 7->9 Base 1", "scenario 1 7->9 Inlet 1",
                                                        "children Base 1 7->9", "bookmarks 1 7->9", "groups 1 7->9",
                                                        "goalseek 1 7->9", "label tag 4 9", "icons 7->9",
@@ -444,7 +440,7 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     rawData.AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
     auto jct = junction(8, 7);
     jct->RawDataFileName = "RDS1";
-    jct->Number(junctionsInUse, &rawData, 9);
+    jct->Number(junctionList, &rawData, 9);
     EXPECT_TRUE(rawData.IsObjectReferenced("RDS1", 9));
     EXPECT_FALSE(rawData.IsObjectReferenced("RDS1", 7));
     jct->SetLoadFlagForObj(true);
@@ -458,20 +454,22 @@ TEST_F(CJctCommonTest, RenumberingMovesTheReferenceInTheSetsHanded) {
     FakeScenarios scenarios(journal);
     Link<JctScenarios>::Scoped scope(&scenarios);
     const int16_t scenario = scenarios.CurrentScenarioIndex();
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, scenario, kJunctionObjectKind);
+    // The sets the junction's pipe link answers stand for another model, which keeps its reference.
+    CRawDataManager linked;
+    linked.CreateRawDataSet("RDS1");
+    linked.AddRawDataReference("RDS1", 7, scenario, kJunctionObjectKind);
+    pipes.rawData = &linked;
     CRawDataManager held;
     held.CreateRawDataSet("RDS1");
     held.AddRawDataReference("RDS1", 7, scenario, kJunctionObjectKind);
     auto jct = junction(8, 7);
     jct->RawDataFileName = "RDS1";
-    jct->Number(junctionsInUse, &held, 9);
+    jct->Number(junctionList, &held, 9);
     EXPECT_TRUE(held.IsObjectReferenced("RDS1", 9));
     EXPECT_FALSE(held.IsObjectReferenced("RDS1", 7));
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    FoundationModelState().RawDataManager.reset();
+    EXPECT_TRUE(linked.IsObjectReferenced("RDS1", 7));
+    EXPECT_FALSE(linked.IsObjectReferenced("RDS1", 9));
+    pipes.rawData = nullptr;
 }
 
 // A renumbering needs the junction's list, so that the junctions linked to its old number follow; a junction being

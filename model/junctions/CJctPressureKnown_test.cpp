@@ -176,8 +176,8 @@ TEST_F(PressureKnownTest, ShiftPipeValuesMovesAllThree) {
     EXPECT_EQ((std::vector<float>{p.K_In(1), p.K_In(2), p.K_In(3)}), (std::vector<float>{3, 1, 2}));
     EXPECT_EQ(p.ElevationDelta(1), 30.0f);
     // A scratch junction of another type has no values: they read 0.
-    junctionsInUse.Junctions[0] = junction(code(JctTypeCode::Tank), 0, 0);
-    p.ShiftPipeValues(1, 2, 0, &junctionsInUse);
+    junctionList.Junctions[0] = junction(code(JctTypeCode::Tank), 0, 0);
+    p.ShiftPipeValues(1, 2, 0, &junctionList);
     EXPECT_EQ(p.K_In(2), 0.0f);
 }
 

@@ -383,16 +383,16 @@ TEST_F(TankTest, ShiftPipeValuesWithinAndFromTheScratchJunction) {
     jct->AddPipe(3, false, false);
     t.NumJctTypePipes = 3;
     reset();
-    junctionsInUse.Junctions[0] = junction(kTank, 0, 0);
-    as<CJctTank>(*junctionsInUse.Junctions[0]).NumJctTypePipes = 3;
-    as<CJctTank>(*junctionsInUse.Junctions[0]).CopyJctTypeFrom(*jct, 0);
-    t.ShiftPipeValues(3, 1, 0, &junctionsInUse);
-    t.ShiftPipeValues(1, 2, 0, &junctionsInUse);
-    t.ShiftPipeValues(2, 3, 0, &junctionsInUse);
+    junctionList.Junctions[0] = junction(kTank, 0, 0);
+    as<CJctTank>(*junctionList.Junctions[0]).NumJctTypePipes = 3;
+    as<CJctTank>(*junctionList.Junctions[0]).CopyJctTypeFrom(*jct, 0);
+    t.ShiftPipeValues(3, 1, 0, &junctionList);
+    t.ShiftPipeValues(1, 2, 0, &junctionList);
+    t.ShiftPipeValues(2, 3, 0, &junctionList);
     EXPECT_EQ(values(t), (std::vector<float>{3, 1, 2}));
     // A scratch junction of another type leaves the position as it was.
-    junctionsInUse.Junctions[0] = junction(code(JctTypeCode::Bend), 0, 0);
-    t.ShiftPipeValues(1, 1, 0, &junctionsInUse);
+    junctionList.Junctions[0] = junction(code(JctTypeCode::Bend), 0, 0);
+    t.ShiftPipeValues(1, 1, 0, &junctionList);
     EXPECT_EQ(t.K_In(1), 3.0f);
     // The values come from the list handed: a held model's scratch tank, not the model in use's bend.
     JunctionsModelModuleState held;

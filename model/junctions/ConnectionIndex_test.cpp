@@ -48,21 +48,21 @@ class ConnectionIndexTest : public JunctionTest {
 protected:
     // The model piece of the fixture's pipes and junctions: they take no curve of data.
     FoundationModelModuleState noRawData;
-    ConnectionIndexTest() : junctionEnds_(junctionsInUse), pipes_(&pipesAccess_), ends_(&junctionEnds_) { clearModel(); }
+    ConnectionIndexTest() : junctionEnds_(junctionList), pipes_(&pipesAccess_), ends_(&junctionEnds_) { clearModel(); }
     ~ConnectionIndexTest() override { clearModel(); }
 
-    static void clearModel() {
-        COMPDATA::ClearJunctionTypeArrays(junctionsInUse);
-        pipesInUse.Pipes.assign(1, CPipe{});
-        pipesInUse.NumPipes = 0;
+    void clearModel() {
+        COMPDATA::ClearJunctionTypeArrays(junctionList);
+        pipeList.Pipes.assign(1, CPipe{});
+        pipeList.NumPipes = 0;
     }
-    static void build(const Layout& layout) {
+    void build(const Layout& layout) {
         clearModel();
         for (const Icon& icon : layout.icons) {
-            ++junctionsInUse.NumJcts;
+            ++junctionList.NumJcts;
             int16_t status = 0, type = icon.type;
-            COMPDATA::AddJunctionFromDataLine(junctionsInUse, BuiltInPipesModelSettings(), "", junctionsInUse.NumJcts, type, false, status);
-            CJctCommon& jct = *junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)];
+            COMPDATA::AddJunctionFromDataLine(junctionList, BuiltInPipesModelSettings(), "", junctionList.NumJcts, type, false, status);
+            CJctCommon& jct = *junctionList.Junctions[static_cast<size_t>(junctionList.NumJcts)];
             jct.SetLoadFlagForObj(true);
             jct.Number(icon.number);
             jct.SetLoadFlagForObj(false);
@@ -71,10 +71,10 @@ protected:
             if (icon.imageSize >= 0) jct.ImageSize(icon.imageSize);
         }
         for (const Line& line : layout.lines) {
-            pipesInUse.Pipes.emplace_back();
-            pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
-            CPipe& pipe = pipesInUse.Pipes.back();
-            pipe.PipeIndex = pipesInUse.NumPipes;
+            pipeList.Pipes.emplace_back();
+            pipeList.NumPipes = static_cast<int16_t>(pipeList.Pipes.size() - 1);
+            CPipe& pipe = pipeList.Pipes.back();
+            pipe.PipeIndex = pipeList.NumPipes;
             const bool was = pipe.SuspendUpdates(true);
             pipe.Number(line.number);
             pipe.SuspendUpdates(was);
@@ -82,25 +82,25 @@ protected:
             pipe.AddVertex(0, line.x2, line.y2, 0);
         }
     }
-    static Connections connections() {
+    Connections connections() {
         Connections c;
-        for (int16_t i = 1; i <= junctionsInUse.NumJcts; ++i) c.jctTags.push_back(tags(*junctionsInUse.Junctions[static_cast<size_t>(i)]));
-        for (int16_t i = 1; i <= pipesInUse.NumPipes; ++i) {
-            const CPipe& p = pipesInUse.Pipes[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= junctionList.NumJcts; ++i) c.jctTags.push_back(tags(*junctionList.Junctions[static_cast<size_t>(i)]));
+        for (int16_t i = 1; i <= pipeList.NumPipes; ++i) {
+            const CPipe& p = pipeList.Pipes[static_cast<size_t>(i)];
             c.pipeEnds.push_back({p.UpstreamJctLabel, p.UpstreamJctIndex, p.DownstreamJctLabel, p.DownstreamJctIndex});
         }
         return c;
     }
     // The connection pass as it was: each junction tests every pipe, each pipe end every junction.
-    static void connectByScanning(bool fastCheck) {
-        for (int16_t i = 1; i <= junctionsInUse.NumJcts; ++i) junctionsInUse.Junctions[static_cast<size_t>(i)]->SetConnectedPipes(fastCheck);
-        for (int16_t i = 1; i <= pipesInUse.NumPipes; ++i) pipesInUse.Pipes[static_cast<size_t>(i)].SetConnectedJcts(fastCheck);
+    void connectByScanning(bool fastCheck) {
+        for (int16_t i = 1; i <= junctionList.NumJcts; ++i) junctionList.Junctions[static_cast<size_t>(i)]->SetConnectedPipes(fastCheck);
+        for (int16_t i = 1; i <= pipeList.NumPipes; ++i) pipeList.Pipes[static_cast<size_t>(i)].SetConnectedJcts(fastCheck);
     }
 
 private:
     JunctionEnds junctionEnds_;
     // The junctions scan the model's pipes, as the program's link has them scan the open model's.
-    ModelPipeAccess pipesAccess_{pipesInUse, noRawData};
+    ModelPipeAccess pipesAccess_{pipeList, noRawData};
     Link<JctPipeAccess>::Scoped pipes_;
     Link<PipeEndJunctions>::Scoped ends_;
 };
@@ -151,8 +151,8 @@ TEST_F(ConnectionIndexTest, TheIconGridConnectsWhatTestingEveryPipeAndJunctionCo
             connectByScanning(fastCheck);
             const Connections scanned = connections();
             build(layout);
-            COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, fastCheck);
-            COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, fastCheck);
+            COMPDATA::UpdateAllConnections(pipeList, junctionList, noRawData, fastCheck);
+            COMPDATA::UpdateAllConnections(pipeList, junctionList, noRawData, fastCheck);
             EXPECT_EQ(connections(), scanned);
         }
 }
@@ -174,17 +174,17 @@ int16_t jctIndexByScan(const JunctionsModelModuleState& junctions, int16_t numbe
 }
 
 // The open model's number look-ups against scans of its lists.
-void expectLookupsAsScans(const PipeListModuleState& pipesInUse, const JunctionsModelModuleState& junctionsInUse,
+void expectLookupsAsScans(const PipeListModuleState& pipeList, const JunctionsModelModuleState& junctionList,
                           const std::string& step) {
     SCOPED_TRACE(step);
     for (int n = -3; n <= 70; ++n) {
         const auto number = static_cast<int16_t>(n);
-        ASSERT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, number), pipeIndexByScan(pipesInUse, number)) << "pipe " << n;
-        ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, number), jctIndexByScan(junctionsInUse, number)) << "junction " << n;
+        ASSERT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, number), pipeIndexByScan(pipeList, number)) << "pipe " << n;
+        ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionList, number), jctIndexByScan(junctionList, number)) << "junction " << n;
     }
     for (int16_t number : {int16_t{-32768}, int16_t{32767}}) {
-        ASSERT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, number), pipeIndexByScan(pipesInUse, number));
-        ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, number), jctIndexByScan(junctionsInUse, number));
+        ASSERT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, number), pipeIndexByScan(pipeList, number));
+        ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionList, number), jctIndexByScan(junctionList, number));
     }
 }
 
@@ -195,8 +195,8 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
         layout.lines.push_back({static_cast<int16_t>(i + 40), 0, 0, 0, 0});
     }
     build(layout);
-    CPipe& pipe5 = pipesInUse.Pipes[5];
-    CJctCommon& jct5 = *junctionsInUse.Junctions[5];
+    CPipe& pipe5 = pipeList.Pipes[5];
+    CJctCommon& jct5 = *junctionList.Junctions[5];
     auto withoutUpdates = [](CPipe& pipe, int16_t number) {
         const bool was = pipe.SuspendUpdates(true);
         pipe.Number(number);
@@ -211,45 +211,45 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
         const char* what;
         std::function<void()> change;
     } steps[] = {
-        {"as built", [] {}},
+        {"as built", [&] {}},
         {"a pipe and a junction renumbered", [&] { withoutUpdates(pipe5, 3); loading(jct5, 2); }},
         {"a number held twice, the later copy first renumbered",
-         [&] { withoutUpdates(pipesInUse.Pipes[9], 44); withoutUpdates(pipesInUse.Pipes[2], 60); loading(*junctionsInUse.Junctions[12], 33); }},
-        {"the first of two holders renumbered away", [&] { withoutUpdates(pipesInUse.Pipes[4], 61); loading(*junctionsInUse.Junctions[3], 62); }},
-        {"a junction removed (the last moves into its place)", [] { COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 7, false); }},
-        {"the last junction removed", [] { COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, junctionsInUse.NumJcts, false); }},
-        {"a pipe entry overwritten by a copy of another", [] { pipesInUse.Pipes[6] = pipesInUse.Pipes[15]; }},
-        {"a pipe entry taken out of the middle", [] {
-             pipesInUse.Pipes.erase(pipesInUse.Pipes.begin() + 3);
-             pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
+         [&] { withoutUpdates(pipeList.Pipes[9], 44); withoutUpdates(pipeList.Pipes[2], 60); loading(*junctionList.Junctions[12], 33); }},
+        {"the first of two holders renumbered away", [&] { withoutUpdates(pipeList.Pipes[4], 61); loading(*junctionList.Junctions[3], 62); }},
+        {"a junction removed (the last moves into its place)", [&] { COMPDATA::RemoveJunctionFromTypeArray(junctionList, 7, false); }},
+        {"the last junction removed", [&] { COMPDATA::RemoveJunctionFromTypeArray(junctionList, junctionList.NumJcts, false); }},
+        {"a pipe entry overwritten by a copy of another", [&] { pipeList.Pipes[6] = pipeList.Pipes[15]; }},
+        {"a pipe entry taken out of the middle", [&] {
+             pipeList.Pipes.erase(pipeList.Pipes.begin() + 3);
+             pipeList.NumPipes = static_cast<int16_t>(pipeList.Pipes.size() - 1);
          }},
-        {"the pipe count lowered with the entries kept", [] { pipesInUse.NumPipes = 10; }},
-        {"and raised again", [] { pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1); }},
+        {"the pipe count lowered with the entries kept", [&] { pipeList.NumPipes = 10; }},
+        {"and raised again", [&] { pipeList.NumPipes = static_cast<int16_t>(pipeList.Pipes.size() - 1); }},
         {"a junction entry replaced by a new junction", [this] {
              int16_t status = 0, type = 1;
-             COMPDATA::AddJunctionFromDataLine(junctionsInUse, BuiltInPipesModelSettings(), "", 4, type, false, status);
-             junctionsInUse.Junctions[4]->SetLoadFlagForObj(true);
-             junctionsInUse.Junctions[4]->Number(junctionsInUse, noRawData.RawDataManager.get(), 65);
-             junctionsInUse.Junctions[4]->SetLoadFlagForObj(false);
+             COMPDATA::AddJunctionFromDataLine(junctionList, BuiltInPipesModelSettings(), "", 4, type, false, status);
+             junctionList.Junctions[4]->SetLoadFlagForObj(true);
+             junctionList.Junctions[4]->Number(junctionList, noRawData.RawDataManager.get(), 65);
+             junctionList.Junctions[4]->SetLoadFlagForObj(false);
          }},
         {"pipes appended", [&] {
              for (int16_t n : {66, 67, 41}) {
-                 pipesInUse.Pipes.emplace_back();
-                 pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
-                 withoutUpdates(pipesInUse.Pipes.back(), n);
+                 pipeList.Pipes.emplace_back();
+                 pipeList.NumPipes = static_cast<int16_t>(pipeList.Pipes.size() - 1);
+                 withoutUpdates(pipeList.Pipes.back(), n);
              }
          }},
         {"the model rebuilt with the same counts and other numbers", [&] {
              Layout other{"", {}, {}};
-             for (int16_t i = 1; i <= junctionsInUse.NumJcts; ++i) other.icons.push_back({1, static_cast<int16_t>(i), 0, 0, -1});
-             for (int16_t i = 1; i <= pipesInUse.NumPipes; ++i) other.lines.push_back({static_cast<int16_t>(i + 1), 0, 0, 0, 0});
+             for (int16_t i = 1; i <= junctionList.NumJcts; ++i) other.icons.push_back({1, static_cast<int16_t>(i), 0, 0, -1});
+             for (int16_t i = 1; i <= pipeList.NumPipes; ++i) other.lines.push_back({static_cast<int16_t>(i + 1), 0, 0, 0, 0});
              build(other);
          }},
-        {"everything cleared", [] { clearModel(); }},
+        {"everything cleared", [&] { clearModel(); }},
     };
     for (const Step& step : steps) {
         step.change();
-        expectLookupsAsScans(pipesInUse, junctionsInUse, step.what);
+        expectLookupsAsScans(pipeList, junctionList, step.what);
     }
 }
 

@@ -22,29 +22,29 @@ using Cell = std::variant<std::monostate, double, std::string>;
 class ChangeImportTest : public JunctionTest {
 protected:
     ChangeImportTest() {
-        junctionsInUse.Junctions.assign(1, nullptr);
-        junctionsInUse.NumJcts = 0;
-        pipesInUse.Pipes.assign(1, CPipe{});
-        pipesInUse.NumPipes = 0;
+        junctionList.Junctions.assign(1, nullptr);
+        junctionList.NumJcts = 0;
+        pipeList.Pipes.assign(1, CPipe{});
+        pipeList.NumPipes = 0;
     }
     ~ChangeImportTest() override {
-        junctionsInUse.Junctions.assign(1, nullptr);
-        junctionsInUse.NumJcts = 0;
-        pipesInUse.Pipes.assign(1, CPipe{});
-        pipesInUse.NumPipes = 0;
+        junctionList.Junctions.assign(1, nullptr);
+        junctionList.NumJcts = 0;
+        pipeList.Pipes.assign(1, CPipe{});
+        pipeList.NumPipes = 0;
     }
     CJctCommon& addJunction(int16_t number, const std::string& name) {
-        ++junctionsInUse.NumJcts;
-        junctionsInUse.Junctions.resize(static_cast<size_t>(junctionsInUse.NumJcts) + 1);
-        junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)] = std::shared_ptr<CJctCommon>(junction(2, number, junctionsInUse.NumJcts).release());
-        junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)]->Name(name);
-        return *junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)];
+        ++junctionList.NumJcts;
+        junctionList.Junctions.resize(static_cast<size_t>(junctionList.NumJcts) + 1);
+        junctionList.Junctions[static_cast<size_t>(junctionList.NumJcts)] = std::shared_ptr<CJctCommon>(junction(2, number, junctionList.NumJcts).release());
+        junctionList.Junctions[static_cast<size_t>(junctionList.NumJcts)]->Name(name);
+        return *junctionList.Junctions[static_cast<size_t>(junctionList.NumJcts)];
     }
     CPipe& addPipe(int16_t number) {
-        pipesInUse.Pipes.emplace_back();
-        pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
-        pipesInUse.Pipes.back().Number(number);
-        return pipesInUse.Pipes.back();
+        pipeList.Pipes.emplace_back();
+        pipeList.NumPipes = static_cast<int16_t>(pipeList.Pipes.size() - 1);
+        pipeList.Pipes.back().Number(number);
+        return pipeList.Pipes.back();
     }
     // Rows from row 2 on, columns B to G; row 1 is a heading the import skips.
     static Worksheet sheet(const std::vector<std::vector<Cell>>& rows) {
@@ -72,9 +72,9 @@ TEST_F(ChangeImportTest, ParameterNames) {
 
 TEST_F(ChangeImportTest, EmptyFirstRowChangesNothing) {
     addJunction(5, "Main").DesignFactor = 1;
-    const auto result = COMPDATA::ApplyChangeSheet(pipesInUse, junctionsInUse, sheet({{std::monostate{}, std::monostate{}}, {"Y", 1.0, 5.0, 3.0, 1.0, 2.0}}));
+    const auto result = COMPDATA::ApplyChangeSheet(pipeList, junctionList, sheet({{std::monostate{}, std::monostate{}}, {"Y", 1.0, 5.0, 3.0, 1.0, 2.0}}));
     EXPECT_FALSE(result.ModelChanged);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 1.0f);
+    EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 1.0f);
     EXPECT_EQ(COMPDATA::ChangeLogLines(result),
               (std::vector<std::string>{"The following change was made.", " ", "***** NONE *****"}));
 }
@@ -82,7 +82,7 @@ TEST_F(ChangeImportTest, EmptyFirstRowChangesNothing) {
 TEST_F(ChangeImportTest, RowsAreAppliedSkippedAndRefusedInOrder) {
     addJunction(5, "Main");
     addPipe(9).DesignFactor = 1;
-    const auto result = COMPDATA::ApplyChangeSheet(pipesInUse, junctionsInUse, sheet({
+    const auto result = COMPDATA::ApplyChangeSheet(pipeList, junctionList, sheet({
         {"Y", 1.0, 5.0, 3.0, 1.0, 2.5},                   // row 2: applied
         {"no", 1.0, 5.0, 3.0, 1.0, 9.0},                  // row 3: skipped
         {"n", 1.0, 5.0, 3.0, 1.0, 9.0},                   // row 4: skipped
@@ -95,9 +95,9 @@ TEST_F(ChangeImportTest, RowsAreAppliedSkippedAndRefusedInOrder) {
         {"Y", 1.0, 5.0, 3.0, 1.0, 7.0},                   // row 11: never read
     }));
     EXPECT_TRUE(result.ModelChanged);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 2.5f);
+    EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 2.5f);
     // The unreadable row never ran with the values of the row before it.
-    EXPECT_EQ(pipesInUse.Pipes[1].DesignFactor, 1.5f);
+    EXPECT_EQ(pipeList.Pipes[1].DesignFactor, 1.5f);
     EXPECT_EQ(result.Refusals,
               (std::vector<std::string>{
                   "Row = 5:  Problem with data formating in Excel, Parameter ID = abc",
@@ -137,8 +137,8 @@ TEST_F(ChangeImportTest, TheSheetChangesTheModelHanded) {
     EXPECT_TRUE(result.Refusals.empty());
     EXPECT_EQ(otherJcts.Junctions[1]->DesignFactor, 2.5f);
     EXPECT_EQ(otherPipes.Pipes[1].DesignFactor, 1.5f);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 1.0f);
-    EXPECT_EQ(pipesInUse.Pipes[1].DesignFactor, 1.0f);
+    EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 1.0f);
+    EXPECT_EQ(pipeList.Pipes[1].DesignFactor, 1.0f);
     EXPECT_EQ(result.Changes, (std::vector<std::string>{"Junction J5 (Held) Design Factor set equal to 2.5",
                                                         "Pipe P9 (Held pipe) Design Factor added 0.5 to original value"}));
 }
@@ -161,10 +161,10 @@ TEST_F(ChangeImportTest, ReadingEnds) {
          {"Row = 2:  Problem with data formating in Excel, Object Type = J"}},
     };
     for (const Case& c : cases) {
-        junctionsInUse.Junctions[1]->DesignFactor = 1;
-        const auto result = COMPDATA::ApplyChangeSheet(pipesInUse, junctionsInUse, sheet(c.rows));
+        junctionList.Junctions[1]->DesignFactor = 1;
+        const auto result = COMPDATA::ApplyChangeSheet(pipeList, junctionList, sheet(c.rows));
         EXPECT_EQ(result.Refusals, c.refusals) << c.name;
-        EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, c.refusals.empty() ? 1.0f : 3.0f) << c.name;
+        EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, c.refusals.empty() ? 1.0f : 3.0f) << c.name;
     }
 }
 
@@ -172,11 +172,11 @@ TEST_F(ChangeImportTest, SectionChangesListThePipeEachTime) {
     CPipe& pipe = addPipe(4);
     pipe.IDUnits("inches");
     pipe.ID(6);
-    const auto result = COMPDATA::ApplyChangeSheet(pipesInUse, junctionsInUse, 
+    const auto result = COMPDATA::ApplyChangeSheet(pipeList, junctionList, 
         sheet({{"Y", 2.0, 4.0, 15.0, 1.0, 8.0}, {"Y", 2.0, 4.0, 15.0, 2.0, 1.0}, {"Y", 2.0, 4.0, 3.0, 1.0, 2.0}}));
     ASSERT_EQ(result.Refusals, std::vector<std::string>{});
     EXPECT_EQ(result.PipesToUpdate, (std::vector<int16_t>{1, 1}));
-    EXPECT_EQ(pipesInUse.Pipes[1].ID(), 9.0f);
+    EXPECT_EQ(pipeList.Pipes[1].ID(), 9.0f);
 }
 
 TEST_F(ChangeImportTest, FailingPipesAreListedAfterTheRefusals) {
@@ -187,7 +187,7 @@ TEST_F(ChangeImportTest, FailingPipesAreListedAfterTheRefusals) {
     pipe.Size = "2 inch";
     pipe.MaterialType = "STD";
     result.PipesToUpdate = {1, 1};
-    COMPDATA::UpdateChangedPipes(pipesInUse, result);
+    COMPDATA::UpdateChangedPipes(pipeList, result);
     ASSERT_EQ(result.Refusals.size(), 5u);
     EXPECT_EQ(result.Refusals[1], " ");
     EXPECT_EQ(result.Refusals[2], "The following pipes had errors setting the Material, Size and Type");
@@ -235,14 +235,14 @@ TEST_F(ChangeImportTest, CommandSteps) {
     Link<COMPDATA::ChangeImportShell>::Scoped link(&fake);
 
     // Cancelled: nothing happens.
-    COMPDATA::ImportExcelChanges(pipesInUse, junctionsInUse);
+    COMPDATA::ImportExcelChanges(pipeList, junctionList);
     EXPECT_TRUE(fake.statuses.empty());
     EXPECT_EQ(fake.modelChanges, 0);
     EXPECT_NE(fake.filter.find("*.xlsx"), std::string::npos);
 
     // Another dialog error is reported.
     fake.dialogResult = 12;
-    COMPDATA::ImportExcelChanges(pipesInUse, junctionsInUse);
+    COMPDATA::ImportExcelChanges(pipeList, junctionList);
     EXPECT_EQ(fake.warnings, (std::vector<std::string>{"The following error occurred while opening the file:\r\n\r\n      "
                                                        "Device not ready"}));
 
@@ -251,17 +251,17 @@ TEST_F(ChangeImportTest, CommandSteps) {
         fake.warnings.clear();
         fake.dialogResult = 0;
         fake.file = path;
-        COMPDATA::ImportExcelChanges(pipesInUse, junctionsInUse);
+        COMPDATA::ImportExcelChanges(pipeList, junctionList);
         EXPECT_EQ(fake.warnings, (std::vector<std::string>{"The file you selected does not contain a sheet named "
                                                            "'Corvane Transfer'. Please select another file."}));
         EXPECT_EQ(fake.statuses.back(), "Scenario: Base");
         EXPECT_EQ(fake.modelChanges, 0);
-        EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 1.0f);
+        EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 1.0f);
     }
 
     fake.file = good.string();
-    COMPDATA::ImportExcelChanges(pipesInUse, junctionsInUse);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 4.0f);
+    COMPDATA::ImportExcelChanges(pipeList, junctionList);
+    EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 4.0f);
     EXPECT_EQ(fake.caption, "Object Change Log");
     EXPECT_EQ(fake.shownLines, (std::vector<std::string>{"The following change was made.", " ",
                                                          "Junction J5 (Main) Design Factor set equal to 4"}));

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JunctionLinks.h"
@@ -197,19 +196,34 @@ public:
     void UpdateChecklistStatus(int16_t mode, bool flag) override { updates.emplace_back(mode, flag); }
 };
 
+// The lists a junction fixture places its junctions and pipes in: none, the fixture's own.
+struct JunctionTestLists {
+    JunctionsModelModuleState* junctions = nullptr;
+    PipeListModuleState* pipes = nullptr;
+};
+
 class JunctionTest : public UnitsTest {
 protected:
-    JunctionTest() : pipesLink_(&pipes) {
+    // The lists of the model the fixture places its junctions and pipes in; a fixture above this folder hands
+    // those of the model its code under test is handed, and with none handed the fixture's own are used.
+    using Lists = JunctionTestLists;
+    template <class Pieces>
+    static Lists ListsOf(Pieces& pieces) {
+        return {&pieces.Junctions, &pieces.PipeList};
+    }
+    explicit JunctionTest(Lists lists = {})
+        : junctionList(lists.junctions ? *lists.junctions : ownJunctions_),
+          pipeList(lists.pipes ? *lists.pipes : ownPipes_), pipesLink_(&pipes) {
         static constexpr int16_t kCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26, 27};
         for (int16_t jctType : kCodes) makers_.push_back(std::make_unique<JctTypeFactory::Scoped>(jctType, makerFor(jctType)));
         preferences.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
         JunctionsProgramState().JctPreferences = JunctionPreferences{};
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         PipesState().WorkspaceRedrawNeeded = false;
-        COMPDATA::ClearJunctionTypeArrays(junctionListInUse());
+        COMPDATA::ClearJunctionTypeArrays(junctionList);
     }
     ~JunctionTest() override {
-        COMPDATA::ClearJunctionTypeArrays(junctionListInUse());
+        COMPDATA::ClearJunctionTypeArrays(junctionList);
         JunctionsProgramState().TemplateJct.reset();
     }
 
@@ -236,17 +250,19 @@ protected:
         return result;
     }
 
-    // The list the code under test reads where it is handed none: the model in use's, followed as the tests above
-    // this folder switch it.
-    static JunctionsModelModuleState& junctionListInUse() { return ModelPieceInUse<JunctionsModelModuleState>::get(); }
-
     FakePipes pipes;
     // The settings of the model the fixture's junctions are made in: the built-in preferences until a test sets one.
     PipesModelSettings settings;
-    // The lists this folder's tests read where the code under test still reads the model in use: they run with no
-    // document, so its stand-ins. The fixture's own steps follow the model in use, which tests above may switch.
-    static inline JunctionsModelModuleState& junctionsInUse = ModelPieceInUse<JunctionsModelModuleState>::get();
-    static inline PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
+
+private:
+    // The lists of the model the fixture stands for when no fixture above hands one.
+    JunctionsModelModuleState ownJunctions_;
+    PipeListModuleState ownPipes_;
+
+protected:
+    // The junction and pipe lists of the fixture's model, which the tests fill and hand to the code under test.
+    JunctionsModelModuleState& junctionList;
+    PipeListModuleState& pipeList;
 
 private:
     Link<JctPipeAccess>::Scoped pipesLink_;

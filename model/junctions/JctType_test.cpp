@@ -143,8 +143,8 @@ using JctTypeParent = JunctionTest;
 // the model in use has at that index, which belongs to another model.
 TEST_F(JctTypeParent, TheHoldingJunctionAloneNeverTheModelInUsesJunctionAtItsIndex) {
     const std::shared_ptr<CJctCommon> open(junction(8, 5, 2));
-    junctionsInUse.Junctions = {nullptr, nullptr, open};
-    junctionsInUse.NumJcts = 2;
+    junctionList.Junctions = {nullptr, nullptr, open};
+    junctionList.NumJcts = 2;
     // Held at index 2 of a model apart from the open one, then moved to index 3.
     std::unique_ptr<CJctCommon> held = junction(8, 7, 2);
     std::shared_ptr<CJctType> type = held->SpecificJunctionTypeShared();
@@ -168,6 +168,6 @@ TEST_F(JctTypeParent, TheHoldingJunctionAloneNeverTheModelInUsesJunctionAtItsInd
     EXPECT_EQ(type->HoldingJunction(), nullptr);
     type->ParentJctIndex = 2;
     EXPECT_EQ(type->ParentJunction(), nullptr);
-    junctionsInUse.Junctions.assign(2, nullptr);
-    junctionsInUse.NumJcts = 0;
+    junctionList.Junctions.assign(2, nullptr);
+    junctionList.NumJcts = 0;
 }

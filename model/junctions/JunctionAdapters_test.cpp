@@ -29,16 +29,16 @@ protected:
     // The model piece of the fixture's pipes and junctions: they take no curve of data.
     FoundationModelModuleState noRawData;
     JunctionAdaptersTest()
-        : junctionEnds(junctionsInUse), modelPipes(pipesInUse), pipes_(&modelPipes), ends_(&junctionEnds) {
-        pipesInUse.Pipes.assign(1, CPipe{});
-        pipesInUse.NumPipes = 0;
+        : junctionEnds(junctionList), modelPipes(pipeList), pipes_(&modelPipes), ends_(&junctionEnds) {
+        pipeList.Pipes.assign(1, CPipe{});
+        pipeList.NumPipes = 0;
     }
     ~JunctionAdaptersTest() override {
-        pipesInUse.Pipes.assign(1, CPipe{});
-        pipesInUse.NumPipes = 0;
+        pipeList.Pipes.assign(1, CPipe{});
+        pipeList.NumPipes = 0;
     }
     CPipe& addPipe(int16_t number, float x1, float y1, float x2, float y2) {
-        return addPipe(pipesInUse, number, x1, y1, x2, y2);
+        return addPipe(pipeList, number, x1, y1, x2, y2);
     }
     static CPipe& addPipe(PipeListModuleState& pipes, int16_t number, float x1, float y1, float x2, float y2) {
         pipes.Pipes.emplace_back();
@@ -53,7 +53,7 @@ protected:
         return pipe;
     }
     std::shared_ptr<CJctCommon> append(int16_t jctType, int16_t number, float left, float top) {
-        return append(junctionsInUse, jctType, number, left, top);
+        return append(junctionList, jctType, number, left, top);
     }
     static std::shared_ptr<CJctCommon> append(JunctionsModelModuleState& junctions, int16_t jctType, int16_t number,
                                               float left, float top) {
@@ -85,10 +85,10 @@ TEST_F(JunctionAdaptersTest, ConnectionsReachTheRealPipes) {
     EXPECT_FALSE(branch->SetConnectedPipes(false));
     EXPECT_FALSE(far->SetConnectedPipes(false));
     EXPECT_EQ(tags(*branch), (std::vector<int16_t>{11, -12}));
-    EXPECT_EQ(pipesInUse.Pipes[1].DownstreamJctLabel, 3);
-    EXPECT_EQ(pipesInUse.Pipes[1].DownstreamJctIndex, 1);
-    EXPECT_EQ(pipesInUse.Pipes[2].UpstreamJctLabel, 3);
-    EXPECT_EQ(pipesInUse.Pipes[2].DownstreamJctLabel, 4);
+    EXPECT_EQ(pipeList.Pipes[1].DownstreamJctLabel, 3);
+    EXPECT_EQ(pipeList.Pipes[1].DownstreamJctIndex, 1);
+    EXPECT_EQ(pipeList.Pipes[2].UpstreamJctLabel, 3);
+    EXPECT_EQ(pipeList.Pipes[2].DownstreamJctLabel, 4);
     EXPECT_EQ(junctionEnds.PipeConnectedAt(1, -12), 2);
     EXPECT_EQ(junctionEnds.JctNumber(2), 4);
     EXPECT_EQ(junctionEnds.GetJctIndexByNumber(4), 2);
@@ -97,13 +97,13 @@ TEST_F(JunctionAdaptersTest, ConnectionsReachTheRealPipes) {
     EXPECT_EQ(junctionEnds.JctClosedBy(9), "");
 
     // Removing junction 1 of 2 moves junction 4 into its place; the pipe's end index follows.
-    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
-    EXPECT_EQ(junctionsInUse.Junctions[1], far);
-    EXPECT_EQ(pipesInUse.Pipes[2].DownstreamJctIndex, 1);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionList, 1, false);
+    EXPECT_EQ(junctionList.Junctions[1], far);
+    EXPECT_EQ(pipeList.Pipes[2].DownstreamJctIndex, 1);
 
     // Removing the pipe through the junction clears the pipe's end.
     EXPECT_EQ(junctionEnds.RemovePipe(1, 12), 0);
-    EXPECT_EQ(pipesInUse.Pipes[2].DownstreamJctLabel, 0);
+    EXPECT_EQ(pipeList.Pipes[2].DownstreamJctLabel, 0);
     EXPECT_EQ(far->NumberOfPipes(), 0);
 }
 
@@ -139,30 +139,30 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     upstream->ElevationUnits("feet");
     downstream->ElevationUnits("feet");
 
-    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, false);
+    COMPDATA::UpdateAllConnections(pipeList, junctionList, noRawData, false);
     EXPECT_EQ(tags(*upstream), (std::vector<int16_t>{11, -12}));
     EXPECT_EQ(tags(*downstream), (std::vector<int16_t>{-11}));
-    EXPECT_EQ(pipesInUse.Pipes[1].UpstreamJctLabel, 4);
-    EXPECT_EQ(pipesInUse.Pipes[1].DownstreamJctLabel, 3);
-    EXPECT_EQ(pipesInUse.Pipes[2].DownstreamJctLabel, 0);
-    EXPECT_TRUE(pipesInUse.Pipes[1].Defined);
-    EXPECT_FALSE(pipesInUse.Pipes[2].Defined);
+    EXPECT_EQ(pipeList.Pipes[1].UpstreamJctLabel, 4);
+    EXPECT_EQ(pipeList.Pipes[1].DownstreamJctLabel, 3);
+    EXPECT_EQ(pipeList.Pipes[2].DownstreamJctLabel, 0);
+    EXPECT_TRUE(pipeList.Pipes[1].Defined);
+    EXPECT_FALSE(pipeList.Pipes[2].Defined);
     EXPECT_TRUE(upstream->Defined);
-    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
+    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipeList, junctionList, nullptr));
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipeList, junctionList));
     EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
 
     // A junction placed under the open outlet completes the model on the next update.
     append(1, 5, 8900, 8900)->ElevationUnits("feet");
     checklist.updates.clear();
-    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, false);
-    EXPECT_EQ(pipesInUse.Pipes[2].DownstreamJctLabel, 5);
-    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
+    COMPDATA::UpdateAllConnections(pipeList, junctionList, noRawData, false);
+    EXPECT_EQ(pipeList.Pipes[2].DownstreamJctLabel, 5);
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipeList, junctionList, nullptr));
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
-    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
+    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(pipeList, junctionList));
 }
 
 TEST_F(JunctionAdaptersTest, CheckingAllObjectsRunsEveryCheckAndCountsExtendedResultsAsUndefined) {
@@ -171,20 +171,20 @@ TEST_F(JunctionAdaptersTest, CheckingAllObjectsRunsEveryCheckAndCountsExtendedRe
     auto downstream = append(1, 4, -200, -200);
     upstream->ElevationUnits("feet");
     downstream->ElevationUnits("feet");
-    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, false);
-    ASSERT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
+    COMPDATA::UpdateAllConnections(pipeList, junctionList, noRawData, false);
+    ASSERT_TRUE(COMPDATA::CheckAllObjectsDefined(pipeList, junctionList, nullptr));
 
     // The stored flags are refreshed from the checks, not trusted.
-    pipesInUse.Pipes[1].Defined = false;
+    pipeList.Pipes[1].Defined = false;
     upstream->Defined = false;
-    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
-    EXPECT_TRUE(pipesInUse.Pipes[1].Defined);
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(pipeList, junctionList, nullptr));
+    EXPECT_TRUE(pipeList.Pipes[1].Defined);
     EXPECT_TRUE(upstream->Defined);
 
     // A junction complete but for its pipes counts as undefined without extended results.
     downstream->RemovePipe(-11);
     ASSERT_EQ(downstream->NumberOfPipes(), 0);
-    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipesInUse, junctionsInUse, nullptr));
+    EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined(pipeList, junctionList, nullptr));
     EXPECT_FALSE(downstream->Defined);
 }
 
@@ -194,13 +194,13 @@ TEST_F(JunctionAdaptersTest, CheckingAllObjectsOfTheListsHandedLeavesTheModelInU
     completePipeData(addPipe(11, 0, 0, 1100, 1100));
     append(1, 3, 1000, 1000)->ElevationUnits("feet");
     append(1, 4, -200, -200)->ElevationUnits("feet");
-    COMPDATA::UpdateAllConnections(pipesInUse, junctionsInUse, noRawData, false);
-    PipeListModuleState held = pipesInUse;
+    COMPDATA::UpdateAllConnections(pipeList, junctionList, noRawData, false);
+    PipeListModuleState held = pipeList;
     held.Pipes[1].Defined = false;
-    pipesInUse.Pipes[1].Defined = false;
-    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(held, junctionsInUse, nullptr));
+    pipeList.Pipes[1].Defined = false;
+    EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined(held, junctionList, nullptr));
     EXPECT_TRUE(held.Pipes[1].Defined);
-    EXPECT_FALSE(pipesInUse.Pipes[1].Defined);
+    EXPECT_FALSE(pipeList.Pipes[1].Defined);
 }
 
 // A model held beside the one in use is connected through its own pipes and junctions, with the program's
@@ -222,8 +222,8 @@ TEST_F(JunctionAdaptersTest, UpdatingAnotherModelsConnectionsLeavesTheModelInUse
     EXPECT_EQ(heldPipes.Pipes[1].DownstreamJctIndex, 1);
     EXPECT_EQ(tags(*downstream), (std::vector<int16_t>{21}));
     EXPECT_EQ(tags(*upstream), (std::vector<int16_t>{-21}));
-    EXPECT_EQ(pipesInUse.Pipes[1].UpstreamJctLabel, 0);
-    EXPECT_EQ(pipesInUse.Pipes[1].DownstreamJctLabel, 0);
+    EXPECT_EQ(pipeList.Pipes[1].UpstreamJctLabel, 0);
+    EXPECT_EQ(pipeList.Pipes[1].DownstreamJctLabel, 0);
     EXPECT_EQ(unconnected->NumberOfPipes(), 0);
     EXPECT_EQ(Link<JctPipeAccess>::get(), &modelPipes);
     EXPECT_EQ(Link<PipeEndJunctions>::get(), &junctionEnds);
@@ -261,6 +261,6 @@ TEST_F(JunctionAdaptersTest, WithNoPipesRegisteredAJunctionSeesNoneOfTheModelInU
     EXPECT_DOUBLE_EQ(JctPipes().Area(1, 0), 0.0);
     jct->AddPipe(12, true, false);
     EXPECT_EQ(jct->PipeIndex(1), 0) << "pipe 12 is not found in the model in use";
-    EXPECT_EQ(pipesInUse.Pipes[2].DownstreamJctLabel, 0) << "no pipe of the model in use was tied to the junction";
-    EXPECT_EQ(pipesInUse.Pipes[2].UpstreamJctLabel, 0);
+    EXPECT_EQ(pipeList.Pipes[2].DownstreamJctLabel, 0) << "no pipe of the model in use was tied to the junction";
+    EXPECT_EQ(pipeList.Pipes[2].UpstreamJctLabel, 0);
 }

@@ -13,22 +13,22 @@ protected:
     std::unique_ptr<CRawDataManager> rawData;
     // Appends a junction of the type with its number, as the model reader does.
     std::shared_ptr<CJctCommon> append(int16_t jctType, int16_t number) {
-        ++junctionsInUse.NumJcts;
+        ++junctionList.NumJcts;
         int16_t status = 0;
         int16_t typeCode = jctType;
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionsInUse, settings, "", junctionsInUse.NumJcts, typeCode, false, status), 0);
-        auto jct = junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)];
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionList, settings, "", junctionList.NumJcts, typeCode, false, status), 0);
+        auto jct = junctionList.Junctions[static_cast<size_t>(junctionList.NumJcts)];
         jct->SetLoadFlagForObj(true);
         jct->Number(number);
         jct->SetLoadFlagForObj(false);
         return jct;
     }
-    static void expectIndexesConsistent() {
-        for (int16_t i = 1; i <= junctionsInUse.NumJcts; ++i) EXPECT_EQ(junctionsInUse.Junctions[static_cast<size_t>(i)]->JctIndex(), i);
+    void expectIndexesConsistent() {
+        for (int16_t i = 1; i <= junctionList.NumJcts; ++i) EXPECT_EQ(junctionList.Junctions[static_cast<size_t>(i)]->JctIndex(), i);
         for (int16_t jctType = 1; jctType <= 27; ++jctType) {
             if (!COMPDATA::HasJctTypeList(jctType)) continue;
-            const auto& list = junctionsInUse.JctsOfType[static_cast<size_t>(jctType)];
-            for (int16_t k = 1; k <= junctionsInUse.NumJctsOfType[static_cast<size_t>(jctType)]; ++k)
+            const auto& list = junctionList.JctsOfType[static_cast<size_t>(jctType)];
+            for (int16_t k = 1; k <= junctionList.NumJctsOfType[static_cast<size_t>(jctType)]; ++k)
                 EXPECT_EQ(list[static_cast<size_t>(k)]->JctTypeIndex, k) << jctType;
         }
     }
@@ -38,37 +38,37 @@ TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
     JunctionsProgramState().JctPreferences.ToolboxPreferences[2].IconIndex = 6;
     JunctionsProgramState().JctPreferences.ToolboxPreferences[2].IconRotation = 90;
     auto tank = append(2, 10);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 1);
-    EXPECT_EQ(junctionsInUse.JctsOfType[2][1], tank);
+    EXPECT_EQ(junctionList.NumJctsOfType[2], 1);
+    EXPECT_EQ(junctionList.JctsOfType[2][1], tank);
     EXPECT_EQ(tank->JctTypeIndex, 1);
     EXPECT_EQ(tank->IconIndex, 6);
     EXPECT_EQ(tank->IconRotation, 90);
 
     int16_t jctType = 0;
     int16_t status = 0;
-    EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionsInUse, settings, "2,5,16,2,Scratch", 0, jctType, false, status), 0);
+    EXPECT_EQ(COMPDATA::AddJunctionFromDataLine(junctionList, settings, "2,5,16,2,Scratch", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 2);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 1);
-    EXPECT_EQ(junctionsInUse.Junctions[0]->JctTypeIndex, 0);
-    EXPECT_EQ(junctionsInUse.Junctions[0]->JctType, 2);
+    EXPECT_EQ(junctionList.NumJctsOfType[2], 1);
+    EXPECT_EQ(junctionList.Junctions[0]->JctTypeIndex, 0);
+    EXPECT_EQ(junctionList.Junctions[0]->JctType, 2);
 
     jctType = 4;
-    junctionsInUse.Junctions[0].reset();
-    EXPECT_NE(COMPDATA::AddJunctionFromDataLine(junctionsInUse, settings, ",5", 0, jctType, false, status), 0);
+    junctionList.Junctions[0].reset();
+    EXPECT_NE(COMPDATA::AddJunctionFromDataLine(junctionList, settings, ",5", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 4);
-    EXPECT_EQ(junctionsInUse.Junctions[0], nullptr);
+    EXPECT_EQ(junctionList.Junctions[0], nullptr);
 }
 
 TEST_F(JunctionListTest, RemovingTheLastOfATypeAndTheOnlyJunction) {
     append(2, 1);
-    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 0);
-    EXPECT_TRUE(junctionsInUse.JctsOfType[2].empty());
-    EXPECT_EQ(junctionsInUse.NumJcts, 0);
-    EXPECT_EQ(junctionsInUse.Junctions.size(), 2u);
-    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 7, false);
-    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
-    EXPECT_EQ(junctionsInUse.NumJcts, 0);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionList, 1, false);
+    EXPECT_EQ(junctionList.NumJctsOfType[2], 0);
+    EXPECT_TRUE(junctionList.JctsOfType[2].empty());
+    EXPECT_EQ(junctionList.NumJcts, 0);
+    EXPECT_EQ(junctionList.Junctions.size(), 2u);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionList, 7, false);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionList, 1, false);
+    EXPECT_EQ(junctionList.NumJcts, 0);
 }
 
 TEST_F(JunctionListTest, RemovingJunctionTwoOfFive) {
@@ -79,14 +79,14 @@ TEST_F(JunctionListTest, RemovingJunctionTwoOfFive) {
     added[4]->AddPipe(-7, true, false);
     added[0]->AddPipe(7, true, false);
     ASSERT_EQ(pipes.at(pipe).upIndex, 5);
-    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 2, false);
-    EXPECT_EQ(junctionsInUse.NumJcts, 4);
-    EXPECT_EQ(junctionsInUse.Junctions[2], added[4]);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionList, 2, false);
+    EXPECT_EQ(junctionList.NumJcts, 4);
+    EXPECT_EQ(junctionList.Junctions[2], added[4]);
     EXPECT_EQ(added[4]->JctIndex(), 2);
     EXPECT_EQ(pipes.at(pipe).upIndex, 2);
     EXPECT_EQ(pipes.at(pipe).downIndex, 1);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[1], 3);
-    EXPECT_EQ(junctionsInUse.JctsOfType[1][2], added[4]);  // the last branch took the removed one's type position
+    EXPECT_EQ(junctionList.NumJctsOfType[1], 3);
+    EXPECT_EQ(junctionList.JctsOfType[1][2], added[4]);  // the last branch took the removed one's type position
     expectIndexesConsistent();
 }
 
@@ -95,44 +95,44 @@ TEST_F(JunctionListTest, TeeBecomesABranchInPlace) {
     auto tee = append(7, 2);
     append(1, 3);
     JunctionsProgramState().JctPreferences.ToolboxPreferences[1].IconIndex = 2;
-    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 2, true);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[7], 0);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionList, 2, true);
+    EXPECT_EQ(junctionList.NumJctsOfType[7], 0);
     int16_t jctType = 1;
     int16_t status = 0;
-    COMPDATA::AddJunctionFromDataLine(junctionsInUse, settings, "", 2, jctType, true, status);
-    EXPECT_EQ(junctionsInUse.Junctions[2], tee);
+    COMPDATA::AddJunctionFromDataLine(junctionList, settings, "", 2, jctType, true, status);
+    EXPECT_EQ(junctionList.Junctions[2], tee);
     EXPECT_EQ(tee->JctType, 1);
     EXPECT_EQ(tee->JctIndex(), 2);
     EXPECT_EQ(tee->JctTypeIndex, 3);
     EXPECT_EQ(tee->IconIndex, 2);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[1], 3);
+    EXPECT_EQ(junctionList.NumJctsOfType[1], 3);
     expectIndexesConsistent();
 }
 
 TEST_F(JunctionListTest, SeparatorsAreCountedWithoutAList) {
     append(26, 1);
     append(26, 2);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[26], 2);
-    EXPECT_TRUE(junctionsInUse.JctsOfType[26].empty());
-    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 1, false);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[26], 1);
-    COMPDATA::ClearJunctionTypeArrays(junctionsInUse);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[26], 0);
-    EXPECT_EQ(junctionsInUse.NumJcts, 0);
+    EXPECT_EQ(junctionList.NumJctsOfType[26], 2);
+    EXPECT_TRUE(junctionList.JctsOfType[26].empty());
+    COMPDATA::RemoveJunctionFromTypeArray(junctionList, 1, false);
+    EXPECT_EQ(junctionList.NumJctsOfType[26], 1);
+    COMPDATA::ClearJunctionTypeArrays(junctionList);
+    EXPECT_EQ(junctionList.NumJctsOfType[26], 0);
+    EXPECT_EQ(junctionList.NumJcts, 0);
 }
 
 TEST_F(JunctionListTest, JunctionIndexByNumber) {
     append(1, 40);
     append(1, 41);
-    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 41), 2);
-    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 42), 0);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionList, 41), 2);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionList, 42), 0);
 }
 
 // Another model's list: its junctions are made and removed there, and the model in use keeps its junctions, its
 // type counts and the look-up of its numbers.
 TEST_F(JunctionListTest, AnotherModelsListIsTheOneChanged) {
     for (int16_t number : {40, 41, 42}) append(1, number);
-    ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 40), 1);
+    ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionList, 40), 1);
     JunctionsModelModuleState other;
     for (int16_t position = 1; position <= 3; ++position) {
         int16_t jctType = position == 2 ? 2 : 1, status = 0;
@@ -149,15 +149,15 @@ TEST_F(JunctionListTest, AnotherModelsListIsTheOneChanged) {
     EXPECT_EQ(other.Junctions[1], last);
     EXPECT_EQ(other.NumJctsOfType[1], 1);
 
-    EXPECT_EQ(junctionsInUse.NumJcts, 3);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[1], 3);
-    EXPECT_EQ(junctionsInUse.NumJctsOfType[2], 0);
+    EXPECT_EQ(junctionList.NumJcts, 3);
+    EXPECT_EQ(junctionList.NumJctsOfType[1], 3);
+    EXPECT_EQ(junctionList.NumJctsOfType[2], 0);
     expectIndexesConsistent();
-    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 40), 1);
-    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 42), 3);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionList, 40), 1);
+    EXPECT_EQ(WORKMOD::JctIndexByNumberIn(junctionList, 42), 3);
     COMPDATA::ClearJunctionTypeArrays(other);
     EXPECT_EQ(other.NumJcts, 0);
-    EXPECT_EQ(junctionsInUse.NumJcts, 3);
+    EXPECT_EQ(junctionList.NumJcts, 3);
 }
 
 TEST_F(JunctionListTest, SortObjectsByNumber) {
@@ -187,7 +187,7 @@ TEST_F(JunctionListTest, SortObjectsByNumber) {
     for (const Case& c : cases) {
         int16_t count = 2;
         std::vector<int16_t> indexes = {0, 2, 3};
-        CommonSort::SortObjectsByNumber(junctionsInUse, c.kind, c.list, count, indexes, c.jctType);
+        CommonSort::SortObjectsByNumber(junctionList, c.kind, c.list, count, indexes, c.jctType);
         EXPECT_EQ(count, static_cast<int16_t>(c.indexes.size())) << c.kind << "/" << c.list;
         EXPECT_EQ(std::vector<int16_t>(indexes.begin() + 1, indexes.end()), c.indexes) << c.kind << "/" << c.list;
     }
@@ -281,14 +281,14 @@ TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
     }
     const auto expectAnswers = [&](const char* step) {
         for (int16_t number : {40, 41, 42, 50, 60, 70})
-            for (const JunctionsModelModuleState* list : {&junctionsInUse, &held, &junctionsInUse}) {
+            for (const JunctionsModelModuleState* list : {&junctionList, &held, &junctionList}) {
                 EXPECT_EQ(WORKMOD::JctIndexByNumberIn(*list, number), jctIndexByScan(*list, number))
                     << step << ": number " << number << (list == &held ? " in the held list" : " in the list in use");
             }
     };
     expectAnswers("as read");
     // Renumbered while the look-up holds the other list.
-    ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionsInUse, 40), 1);
+    ASSERT_EQ(WORKMOD::JctIndexByNumberIn(junctionList, 40), 1);
     held.Junctions[2]->SetLoadFlagForObj(true);
     held.Junctions[2]->Number(held, nullptr, 42);
     held.Junctions[2]->SetLoadFlagForObj(false);
@@ -303,7 +303,7 @@ TEST_F(JunctionListTest, LookUpsInTurnInTwoListsAnswerEachList) {
     ASSERT_EQ(WORKMOD::JctIndexByNumberIn(held, 60), 4);
     COMPDATA::RemoveJunctionFromTypeArray(held, 1, false);
     expectAnswers("held junction 70 removed");
-    COMPDATA::RemoveJunctionFromTypeArray(junctionsInUse, 2, false);
+    COMPDATA::RemoveJunctionFromTypeArray(junctionList, 2, false);
     expectAnswers("junction 41 in use removed");
     COMPDATA::ClearJunctionTypeArrays(held);
 }

@@ -19,20 +19,20 @@ namespace {
 class JunctionServicesTest : public JunctionTest {
 protected:
     ~JunctionServicesTest() override {
-        for (size_t i = 1; i < junctionsInUse.Junctions.size(); ++i) junctionsInUse.Junctions[i].reset();
-        junctionsInUse.NumJcts = 0;
-        pipesInUse.Pipes.assign(1, CPipe{});
-        pipesInUse.NumPipes = 0;
+        for (size_t i = 1; i < junctionList.Junctions.size(); ++i) junctionList.Junctions[i].reset();
+        junctionList.NumJcts = 0;
+        pipeList.Pipes.assign(1, CPipe{});
+        pipeList.NumPipes = 0;
     }
     void addJunction(int16_t jctType, int16_t number) {
-        ++junctionsInUse.NumJcts;
-        if (junctionsInUse.Junctions.size() <= static_cast<size_t>(junctionsInUse.NumJcts)) junctionsInUse.Junctions.resize(static_cast<size_t>(junctionsInUse.NumJcts) + 1);
-        junctionsInUse.Junctions[static_cast<size_t>(junctionsInUse.NumJcts)] = std::shared_ptr<CJctCommon>(junction(jctType, number, junctionsInUse.NumJcts).release());
+        ++junctionList.NumJcts;
+        if (junctionList.Junctions.size() <= static_cast<size_t>(junctionList.NumJcts)) junctionList.Junctions.resize(static_cast<size_t>(junctionList.NumJcts) + 1);
+        junctionList.Junctions[static_cast<size_t>(junctionList.NumJcts)] = std::shared_ptr<CJctCommon>(junction(jctType, number, junctionList.NumJcts).release());
     }
     void addPipe(bool defined) {
-        pipesInUse.Pipes.emplace_back();
-        pipesInUse.Pipes.back().Defined = defined;
-        pipesInUse.NumPipes = static_cast<int16_t>(pipesInUse.Pipes.size() - 1);
+        pipeList.Pipes.emplace_back();
+        pipeList.Pipes.back().Defined = defined;
+        pipeList.NumPipes = static_cast<int16_t>(pipeList.Pipes.size() - 1);
     }
 
     // The raw data sets and the pipe records' model handed to the code under test: pieces of the test's own.
@@ -100,41 +100,41 @@ TEST_F(JunctionServicesTest, OldJunctionRecordsConvert) {
 TEST_F(JunctionServicesTest, AllObjectsDefined) {
     addJunction(2, 1);
     addPipe(true);
-    junctionsInUse.Junctions[1]->Defined = true;
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
+    junctionList.Junctions[1]->Defined = true;
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipeList, junctionList));
     addJunction(2, 2);
-    junctionsInUse.Junctions[2]->Defined = true;
-    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
-    pipesInUse.Pipes[1].Defined = false;
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
-    pipesInUse.Pipes[1].Defined = true;
-    junctionsInUse.Junctions[2]->Defined = false;
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
+    junctionList.Junctions[2]->Defined = true;
+    EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(pipeList, junctionList));
+    pipeList.Pipes[1].Defined = false;
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipeList, junctionList));
+    pipeList.Pipes[1].Defined = true;
+    junctionList.Junctions[2]->Defined = false;
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipeList, junctionList));
 }
 
 TEST_F(JunctionServicesTest, ParameterChangesByObjectKind) {
     addJunction(2, 5);
     addPipe(true);
-    pipesInUse.Pipes[1].Number(9);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 1, 5, 3, 1, 2.0f, 0, ""), 0);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 2.0f);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 1, 6, 3, 1, 4.0f, 0, ""), 1);
+    pipeList.Pipes[1].Number(9);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipeList, junctionList, 1, 5, 3, 1, 2.0f, 0, ""), 0);
+    EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipeList, junctionList, 1, 6, 3, 1, 4.0f, 0, ""), 1);
     // A pipe's parameters change through the pipe's own change operation.
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 9, 3, 1, 4.0f, 0, ""), 0);
-    EXPECT_EQ(pipesInUse.Pipes[1].DesignFactor, 4.0f);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 9, 99, 1, 4.0f, 0, ""), 2);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 10, 1, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipeList, junctionList, 2, 9, 3, 1, 4.0f, 0, ""), 0);
+    EXPECT_EQ(pipeList.Pipes[1].DesignFactor, 4.0f);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipeList, junctionList, 2, 9, 99, 1, 4.0f, 0, ""), 2);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipeList, junctionList, 2, 10, 1, 1, 4.0f, 0, ""), 1);
     // A junction number is no pipe number and the reverse.
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 5, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 1, 9, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipeList, junctionList, 2, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipeList, junctionList, 1, 9, 3, 1, 4.0f, 0, ""), 1);
     // An unknown object kind names no object: it must not be reported as applied.
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 3, 5, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 0, 5, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 2.0f);
-    EXPECT_EQ(pipesInUse.Pipes[1].DesignFactor, 4.0f);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipeList, junctionList, 3, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(COMPDATA::ApplyObjectChange(pipeList, junctionList, 0, 5, 3, 1, 4.0f, 0, ""), 1);
+    EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_EQ(pipeList.Pipes[1].DesignFactor, 4.0f);
     // The junction side's name reaches the same change.
-    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(pipesInUse, junctionsInUse, 1, 5, 3, 1, 3.0f, 0, ""), 0);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->DesignFactor, 3.0f);
+    EXPECT_EQ(COMPDATA::ApplyObjectParamChange(pipeList, junctionList, 1, 5, 3, 1, 3.0f, 0, ""), 0);
+    EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 3.0f);
 }
 
 // A model other than the one in use, with the same numbers: the change and the definedness are that model's.
@@ -142,7 +142,7 @@ TEST_F(JunctionServicesTest, ChangesAndDefinednessOfTheModelHanded) {
     addJunction(2, 5);
     addJunction(2, 6);
     addPipe(true);
-    pipesInUse.Pipes[1].Number(9);
+    pipeList.Pipes[1].Number(9);
     JunctionsModelModuleState otherJcts;
     otherJcts.Junctions.resize(3);
     for (int16_t i = 1; i <= 2; ++i) {
@@ -159,34 +159,34 @@ TEST_F(JunctionServicesTest, ChangesAndDefinednessOfTheModelHanded) {
     EXPECT_EQ(COMPDATA::ApplyObjectChange(otherPipes, otherJcts, 2, 9, 3, 1, 4.0f, 0, ""), 0);
     EXPECT_EQ(otherJcts.Junctions[1]->DesignFactor, 2.0f);
     EXPECT_EQ(otherPipes.Pipes[1].DesignFactor, 4.0f);
-    EXPECT_NE(junctionsInUse.Junctions[1]->DesignFactor, 2.0f);
-    EXPECT_NE(pipesInUse.Pipes[1].DesignFactor, 4.0f);
+    EXPECT_NE(junctionList.Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_NE(pipeList.Pipes[1].DesignFactor, 4.0f);
 
     for (int16_t i = 1; i <= 2; ++i) {
         otherJcts.Junctions[static_cast<size_t>(i)]->Defined = true;
-        junctionsInUse.Junctions[static_cast<size_t>(i)]->Defined = false;
+        junctionList.Junctions[static_cast<size_t>(i)]->Defined = false;
     }
     otherPipes.Pipes[1].Defined = true;
     EXPECT_TRUE(COMPDATA::AreAllObjectsDefined(otherPipes, otherJcts));
-    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipesInUse, junctionsInUse));
+    EXPECT_FALSE(COMPDATA::AreAllObjectsDefined(pipeList, junctionList));
 }
 
 TEST_F(JunctionServicesTest, AChangedObjectChecksItsDefinitionAgain) {
     addJunction(2, 5);
     addPipe(true);
-    pipesInUse.Pipes[1].Number(9);
+    pipeList.Pipes[1].Number(9);
     // Stale flags opposite to what the objects' own checks give: the change must bring them up to date, refused
     // changes included.
-    CJctCommon& jct = *junctionsInUse.Junctions[1];
+    CJctCommon& jct = *junctionList.Junctions[1];
     const bool jctDefined = jct.IsJctDefined(nullptr, false, false) != 0;
-    const bool pipeDefined = pipesInUse.Pipes[1].IsPipeDefined(false);
+    const bool pipeDefined = pipeList.Pipes[1].IsPipeDefined(false);
     for (const int32_t parameter : {3, 99}) {
         jct.Defined = !jctDefined;
-        pipesInUse.Pipes[1].Defined = !pipeDefined;
-        COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 1, 5, parameter, 1, 2.0f, 0, "");
-        COMPDATA::ApplyObjectChange(pipesInUse, junctionsInUse, 2, 9, parameter, 1, 2.0f, 0, "");
+        pipeList.Pipes[1].Defined = !pipeDefined;
+        COMPDATA::ApplyObjectChange(pipeList, junctionList, 1, 5, parameter, 1, 2.0f, 0, "");
+        COMPDATA::ApplyObjectChange(pipeList, junctionList, 2, 9, parameter, 1, 2.0f, 0, "");
         EXPECT_EQ(jct.Defined, jctDefined) << parameter;
-        EXPECT_EQ(pipesInUse.Pipes[1].Defined, pipeDefined) << parameter;
+        EXPECT_EQ(pipeList.Pipes[1].Defined, pipeDefined) << parameter;
     }
 }
 
@@ -202,14 +202,14 @@ TEST_F(JunctionServicesTest, RemovingAPipeFromItsJunctions) {
     addJunction(2, 1);
     addJunction(2, 2);
     const int16_t index = pipes.add(4);
-    junctionsInUse.Junctions[1]->AddPipe(4, true, false);
-    junctionsInUse.Junctions[2]->AddPipe(-4, true, false);
+    junctionList.Junctions[1]->AddPipe(4, true, false);
+    junctionList.Junctions[2]->AddPipe(-4, true, false);
     ASSERT_EQ(pipes.at(index).downLabel, 1);
     ASSERT_EQ(pipes.at(index).upLabel, 2);
-    COMPDATA::RemovePipeFromItsJunctions(junctionsInUse, index);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->NumberOfPipes(), 0);
-    EXPECT_EQ(junctionsInUse.Junctions[2]->NumberOfPipes(), 0);
-    COMPDATA::RemovePipeFromItsJunctions(junctionsInUse, 99);
+    COMPDATA::RemovePipeFromItsJunctions(junctionList, index);
+    EXPECT_EQ(junctionList.Junctions[1]->NumberOfPipes(), 0);
+    EXPECT_EQ(junctionList.Junctions[2]->NumberOfPipes(), 0);
+    COMPDATA::RemovePipeFromItsJunctions(junctionList, 99);
 }
 
 TEST_F(JunctionServicesTest, PreferredUnits) {
@@ -236,14 +236,14 @@ TEST_F(JunctionServicesTest, RawDataReferencesAreRegisteredAgain) {
     const int32_t index = rawData->CreateRawDataSet("RDS1");
     addJunction(2, 3);
     addJunction(2, 4);
-    junctionsInUse.Junctions[1]->RawDataFileName = "RDS1";
-    junctionsInUse.Junctions[2]->RawDataFileName = "RDS9";
-    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, rawData.get(), 0);
+    junctionList.Junctions[1]->RawDataFileName = "RDS1";
+    junctionList.Junctions[2]->RawDataFileName = "RDS9";
+    COMPDATA::UpdateJunctionRawDataReferences(junctionList, rawData.get(), 0);
     auto set = rawData->RawDataSet(index);
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 3);
-    EXPECT_EQ(junctionsInUse.Junctions[2]->RawDataFileName, "None");
-    EXPECT_EQ(junctionsInUse.Junctions[1]->RawDataFileName, "RDS1");
+    EXPECT_EQ(junctionList.Junctions[2]->RawDataFileName, "None");
+    EXPECT_EQ(junctionList.Junctions[1]->RawDataFileName, "RDS1");
     rawData.reset();
 }
 
@@ -372,22 +372,22 @@ TEST_F(JunctionServicesTest, AChangedSetReachesItsUsersAtCopyLevelSix) {
     rawData->CreateRawDataSet("RDS2");
     addJunction(2, 3);
     addJunction(2, 4);
-    auto& edited = dynamic_cast<CJctRunTestType&>(*junctionsInUse.Junctions[1]->SpecificJunctionType());
-    auto& user = dynamic_cast<CJctRunTestType&>(*junctionsInUse.Junctions[2]->SpecificJunctionType());
+    auto& edited = dynamic_cast<CJctRunTestType&>(*junctionList.Junctions[1]->SpecificJunctionType());
+    auto& user = dynamic_cast<CJctRunTestType&>(*junctionList.Junctions[2]->SpecificJunctionType());
     edited.TypeValue = 8.0f;
-    junctionsInUse.Junctions[1]->RawDataFileName = "RDS2";
-    junctionsInUse.Junctions[2]->RawDataFileName = "RDS1";
-    junctionsInUse.Junctions[2]->DesignFactor = 1.25f;
+    junctionList.Junctions[1]->RawDataFileName = "RDS2";
+    junctionList.Junctions[2]->RawDataFileName = "RDS1";
+    junctionList.Junctions[2]->DesignFactor = 1.25f;
     rawData->RawDataSet(1)->AddRefObj(3, 1, 1);
     rawData->RawDataSet(1)->AddRefObj(4, 1, 1);
-    for (int16_t i = 1; i <= 2; ++i) model.views.push_back(std::make_unique<JctRawDataView>(*junctionsInUse.Junctions[static_cast<size_t>(i)]));
-    JctRawDataView current(*junctionsInUse.Junctions[1]);
+    for (int16_t i = 1; i <= 2; ++i) model.views.push_back(std::make_unique<JctRawDataView>(*junctionList.Junctions[static_cast<size_t>(i)]));
+    JctRawDataView current(*junctionList.Junctions[1]);
     rawData->UpdateDataForAllReferences(current, 1, "RDS1", "RDS2", 0);
     EXPECT_EQ(user.lastCopyLevel, 6);
     EXPECT_EQ(user.TypeValue, 8.0f);
-    EXPECT_EQ(junctionsInUse.Junctions[2]->RawDataFileName, "RDS2");
-    EXPECT_EQ(junctionsInUse.Junctions[2]->DesignFactor, 1.25f);
-    EXPECT_EQ(junctionsInUse.Junctions[2]->Number(), 4);
+    EXPECT_EQ(junctionList.Junctions[2]->RawDataFileName, "RDS2");
+    EXPECT_EQ(junctionList.Junctions[2]->DesignFactor, 1.25f);
+    EXPECT_EQ(junctionList.Junctions[2]->Number(), 4);
     EXPECT_EQ(current.NumConfigs(), 0);
     rawData.reset();
 }
@@ -442,14 +442,14 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
     addJunction(15, 4);
     // A tank names no curve or heat-rate set whatever its type object holds.
     addJunction(2, 5);
-    typeOf(*junctionsInUse.Junctions[1]).ConfigKeys = {"RDS1", "RDS7", "None"};
-    typeOf(*junctionsInUse.Junctions[2]).HeatRateKey = "RDS2";
-    typeOf(*junctionsInUse.Junctions[3]).ConfigKeys = {"RDS1"};
-    typeOf(*junctionsInUse.Junctions[3]).HeatRateKey = "RDS2";
-    COMPDATA::UpdateJunctionRawDataReferences(junctionsInUse, rawData.get(), 0);
+    typeOf(*junctionList.Junctions[1]).ConfigKeys = {"RDS1", "RDS7", "None"};
+    typeOf(*junctionList.Junctions[2]).HeatRateKey = "RDS2";
+    typeOf(*junctionList.Junctions[3]).ConfigKeys = {"RDS1"};
+    typeOf(*junctionList.Junctions[3]).HeatRateKey = "RDS2";
+    COMPDATA::UpdateJunctionRawDataReferences(junctionList, rawData.get(), 0);
 
-    EXPECT_EQ(typeOf(*junctionsInUse.Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
-    EXPECT_EQ(typeOf(*junctionsInUse.Junctions[2]).HeatRateKey, "RDS2");
+    EXPECT_EQ(typeOf(*junctionList.Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
+    EXPECT_EQ(typeOf(*junctionList.Junctions[2]).HeatRateKey, "RDS2");
     auto curveSet = rawData->RawDataSet(curves);
     auto heatSet = rawData->RawDataSet(heatRate);
     ASSERT_EQ(curveSet->NumRefObjects(), 1);
@@ -458,15 +458,15 @@ TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
     EXPECT_EQ(heatSet->RefObject(1), 4);
 
     // Only a compressor answers which configuration reads a set.
-    EXPECT_EQ(junctionsInUse.Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
-    EXPECT_EQ(junctionsInUse.Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
-    EXPECT_EQ(junctionsInUse.Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
+    EXPECT_EQ(junctionList.Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
+    EXPECT_EQ(junctionList.Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
+    EXPECT_EQ(junctionList.Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
     rawData.reset();
 }
 
 TEST_F(JunctionServicesTest, SizingLinkAndRawDataRefsPassToTheType) {
     addJunction(9, 6);
-    CJctCommon& valve = *junctionsInUse.Junctions[1];
+    CJctCommon& valve = *junctionList.Junctions[1];
     typeOf(valve).Link = 4;
     const std::pair<int16_t, int16_t> levels[] = {{0, 0}, {2, 0}, {3, 0}, {5, 4}};
     for (const auto& [level, expected] : levels) {

@@ -206,15 +206,12 @@ TEST(PipeWallProfile, DamagedCountCannotAllocateBeyondTheText) {
 }  // namespace
 
 #include "foundation/ScenarioMerge.h"
-#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CPipe.h"
 
 namespace {
 
 TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
-    // The origins are marked on the pipe handed (a held model's scratch pipe), not on the model in use's.
-    PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
-    pipesInUse.Pipes.assign(1, CPipe{});
+    // The origins are marked on the pipe handed (a held model's scratch pipe).
     CPipe heldScratch;
     const CHTResistance layer;
     int32_t position = 1, parentPosition = 1;
@@ -225,7 +222,6 @@ TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
     EXPECT_EQ(text, ",6,1,-1,0,1,5");
     EXPECT_EQ(source, 1);
     EXPECT_EQ(heldScratch.GetDataOrigin(CHTResistance::kPipeDataSlot), "Base/Winter");
-    EXPECT_EQ(pipesInUse.Pipes[0].GetDataOrigin(CHTResistance::kPipeDataSlot), "");
     // With no pipe handed the same fields compose and nothing is marked.
     position = 1;
     parentPosition = 1;
@@ -233,7 +229,6 @@ TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
                                             "6,1,-1,0,1,4", 0, source, "Base/Spring", 0, nullptr),
               ",6,1,-1,0,1,5");
     EXPECT_EQ(heldScratch.GetDataOrigin(CHTResistance::kPipeDataSlot), "Base/Winter");
-    EXPECT_EQ(pipesInUse.Pipes[0].GetDataOrigin(CHTResistance::kPipeDataSlot), "");
 
     // Kinds that differ take the scenario's fields whole and skip the parent's.
     position = 1;
@@ -252,7 +247,6 @@ TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
                                             parentPosition, "", 0, source, "S", 1, nullptr),
               ",1,1,-1,1,1,-1");
     EXPECT_EQ(source, 1);
-    pipesInUse.Pipes.assign(1, CPipe{});
 }
 
 }  // namespace

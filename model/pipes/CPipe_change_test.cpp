@@ -30,7 +30,7 @@ protected:
         p.LengthUnits("feet");
         p.AddLengthSegment(10, 1);
     }
-    CPipe& pipe() { return pipesInUse.Pipes[1]; }
+    CPipe& pipe() { return pipeList.Pipes[1]; }
     int32_t change(int32_t id, int32_t code, float real = 0, int16_t integer = 0, const std::string& text = {}) {
         return pipe().ChangePipeParams(id, code, real, integer, text);
     }

@@ -128,7 +128,7 @@ TEST_F(PipeGeometryTest, NonCircularSections) {
         {"duct without height units", 4, 2, "feet", 1, "None", 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
-        CPipe& pipe = addPipe(static_cast<int16_t>(pipesInUse.NumPipes + 1));
+        CPipe& pipe = addPipe(static_cast<int16_t>(pipeList.NumPipes + 1));
         pipe.Geometry(c.geometry);
         pipe.NonCylinderDimension1(c.dim1);
         pipe.NonCylinderDimension1Units(c.dim1Units);
@@ -197,7 +197,7 @@ TEST_F(PipeGeometryTest, RoughnessModelsGiveEps) {
 
 TEST_F(PipeGeometryTest, ASectionChangeTellsBothEndJunctionsOnce) {
     CallLog log;
-    FakeJunctions junctions(log);
+    FakeJunctions junctions(log, pipeList);
     FakeFittings fittings;
     PipeEndJunctionsLink::Scoped s1(&junctions);
     PipeFittingsRefreshLink::Scoped s2(&fittings);
@@ -221,12 +221,12 @@ TEST_F(PipeGeometryTest, ASectionChangeTellsBothEndJunctionsOnce) {
 
 TEST_F(PipeGeometryTest, TheScratchPipeNeverUpdatesItsNeighbours) {
     CallLog log;
-    FakeJunctions junctions(log);
+    FakeJunctions junctions(log, pipeList);
     FakeFittings fittings;
     PipeEndJunctionsLink::Scoped s1(&junctions);
     PipeFittingsRefreshLink::Scoped s2(&fittings);
     junctions.add(jct(1));
-    CPipe& scratch = pipesInUse.Pipes[0];
+    CPipe& scratch = pipeList.Pipes[0];
     scratch.UpstreamJctLabel = 1;
     scratch.ID(6);
     scratch.IDUnits("inches");
@@ -310,7 +310,7 @@ protected:
         CUSTOM::ParsePipeMaterialRecord("0,Steel,2 inch,XS 80,1.939,inches,0.218,inches,10,,0,1,,0", 1);
     }
     CallLog log;
-    FakeJunctions junctions{log};
+    FakeJunctions junctions{log, pipeList};
     PipeEndJunctionsLink::Scoped scope{&junctions};
 };
 
@@ -326,7 +326,7 @@ TEST_F(CatalogChoice, SetsIDUnitsAndTheDefaultFrictionSetAndUpdatesTheEnds) {
     pipe.RoughnessDB("Unknown set");
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(pipesInUse, 0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(pipeList, 0, 0, error, text);
     EXPECT_EQ(error, 0);
     EXPECT_FLOAT_EQ(pipe.ID(), 2.067f);
     EXPECT_EQ(pipe.IDUnits(), "inches");
@@ -348,7 +348,7 @@ TEST_F(CatalogChoice, ConvertsIntoThePipesOwnUnitsAndFindsAWeightClass) {
     pipe.MaterialType = "xs";
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(pipesInUse, 0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(pipeList, 0, 0, error, text);
     EXPECT_EQ(pipe.IDUnits(), "feet");
     EXPECT_NEAR(pipe.ID(), 1.939 / 12, 1e-6);
 }
@@ -381,11 +381,11 @@ TEST_F(CatalogChoice, AMissingTypeIsReported) {
     pipe.MaterialType = "160";
     int16_t error = 0;
     std::string text;
-    pipe.ChkPipeMSTConsistency(pipesInUse, 0, 0, error, text);
+    pipe.ChkPipeMSTConsistency(pipeList, 0, 0, error, text);
     EXPECT_EQ(error, 1);
     EXPECT_EQ(text, "Pipe 4, error setting 'Steel 2 inch 160");
     CPipe& undefined = addPipe(5);
-    undefined.ChkPipeMSTConsistency(pipesInUse, 0, 0, error, text);
+    undefined.ChkPipeMSTConsistency(pipeList, 0, 0, error, text);
     EXPECT_EQ(error, 0);
 }
 
@@ -418,7 +418,7 @@ TEST_F(PipeGeometryTest, ARunsSectionFollowsThePipesSectionRulesAndLeavesThePipe
     layers.thicknessFeet = 0.02;
     PipeWallLayersRefreshLink::Scoped layersLink(&layers);
     CallLog log;
-    FakeJunctions junctions(log);
+    FakeJunctions junctions(log, pipeList);
     PipeEndJunctionsLink::Scoped junctionsLink(&junctions);
     junctions.add(jct(1));
     junctions.add(jct(2));

@@ -67,8 +67,8 @@ protected:
         addMaterial("Steel", {{"6 inch", 6.065f}, {"8 inch", 7.981f}});
         addMaterial("Copper", {{"6 inch", 6.1f}});
         for (int16_t n = 1; n <= 3; ++n) catalogPipe(addPipe(n));
-        pipesInUse.Pipes[0] = CPipe{};
-        catalogPipe(pipesInUse.Pipes[0]);
+        pipeList.Pipes[0] = CPipe{};
+        catalogPipe(pipeList.Pipes[0]);
     }
     void addMaterial(const std::string& name, const std::vector<std::pair<std::string, float>>& sizes) {
         PipesState().PipeMaterials.emplace_back();
@@ -91,15 +91,15 @@ protected:
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
     }
-    CPipe& templ() { return pipesInUse.Pipes[0]; }
+    CPipe& templ() { return pipeList.Pipes[0]; }
     int16_t apply(int16_t target, std::vector<PipeEditTickedRow> rows) {
-        return pipesInUse.Pipes[target].CopyDataFromGridRows(pipesInUse, templ(), rows);
+        return pipeList.Pipes[target].CopyDataFromGridRows(pipeList, templ(), rows);
     }
     static std::vector<std::string> errors(const CPipe& pipe) { return pipe.ErrorList; }
 };
 
 TEST_F(PipeGlobalEdit, CatalogSteelPipeListsEveryRow) {
-    CPipe& pipe = pipesInUse.Pipes[1];
+    CPipe& pipe = pipeList.Pipes[1];
     pipe.Name("Main");
     pipe.RoughnessDB("Standard");
     pipe.RoughnessUnits("inches");
@@ -107,7 +107,7 @@ TEST_F(PipeGlobalEdit, CatalogSteelPipeListsEveryRow) {
     pipe.CostMultUnits = "Percent";
     pipe.CostMultTypes = {1, 0};
     pipe.CostMultValues = {110, 90};
-    const auto rows = pipe.EditGridRows(pipesInUse);
+    const auto rows = pipe.EditGridRows(pipeList);
 
     std::vector<std::string> groups;
     for (const auto& row : rows)
@@ -156,11 +156,11 @@ TEST_F(PipeGlobalEdit, CatalogSteelPipeListsEveryRow) {
 }
 
 TEST_F(PipeGlobalEdit, UnspecifiedMaterialAndDuctListTheirDimensions) {
-    CPipe& pipe = pipesInUse.Pipes[1];
+    CPipe& pipe = pipeList.Pipes[1];
     pipe.Material = "(Unspecified)";
     pipe.Size = "Custom";
     pipe.MaterialType = "Custom";
-    expectRows(section(pipe.EditGridRows(pipesInUse), "Pipe Model"),
+    expectRows(section(pipe.EditGridRows(pipeList), "Pipe Model"),
                {{4, "Material", "(Unspecified)", 0},
                 {5, "Nominal Size", "Custom", 0},
                 {6, "Type", "Custom", 0},
@@ -172,7 +172,7 @@ TEST_F(PipeGlobalEdit, UnspecifiedMaterialAndDuctListTheirDimensions) {
                 {11, "Roughness", "Unspecified", 0}},
                "unspecified");
 
-    CPipe& duct = pipesInUse.Pipes[2];
+    CPipe& duct = pipeList.Pipes[2];
     duct.Material = "None";
     duct.Geometry(4);
     duct.NonCylinderDimension1Units("inches");
@@ -180,7 +180,7 @@ TEST_F(PipeGlobalEdit, UnspecifiedMaterialAndDuctListTheirDimensions) {
     duct.NonCylinderDimension2(6);
     duct.ScalingFactor = 5;
     duct.RoughnessType(7);
-    expectRows(section(duct.EditGridRows(pipesInUse), "Pipe Model"),
+    expectRows(section(duct.EditGridRows(pipeList), "Pipe Model"),
                {{4, "Material", "Unspecified", 0},
                 {8, "Geometry", "Rectangular Duct", 0},
                 {7, "Length", "100 feet", 0},
@@ -204,25 +204,25 @@ TEST_F(PipeGlobalEdit, FrictionRowsByModelAndNegativeFittingsK) {
         {9, {}},
         {10, {{11, "Resistance", "0.5 inches", 0}}},
     };
-    CPipe& pipe = pipesInUse.Pipes[1];
+    CPipe& pipe = pipeList.Pipes[1];
     pipe.RoughnessUnits("inches");
     for (const Case& c : cases) {
         pipe.RoughnessType(c.model);
         pipe.Roughness(0.5f);
-        std::vector<RowCase> rows = section(pipe.EditGridRows(pipesInUse), "Pipe Model");
+        std::vector<RowCase> rows = section(pipe.EditGridRows(pipeList), "Pipe Model");
         rows.erase(rows.begin(), rows.begin() + 7);  // through "Friction Data Set"
         expectRows(rows, c.friction, "model " + std::to_string(c.model));
     }
     pipe.Losses = -1;
-    EXPECT_TRUE(section(pipe.EditGridRows(pipesInUse), "Fittings & Losses").empty());
+    EXPECT_TRUE(section(pipe.EditGridRows(pipeList), "Fittings & Losses").empty());
 }
 
 TEST_F(PipeGlobalEdit, ConvectiveModelListsSixLayerRowsOthersTheInsulation) {
-    CPipe& pipe = pipesInUse.Pipes[1];
+    CPipe& pipe = pipeList.Pipes[1];
     pipe.SetHeatTransferModel(2);
     pipe.SetAmbientTemperatureUnits("deg. F");
     pipe.SetAmbientTemperature(70);
-    const auto rows = pipe.EditGridRows(pipesInUse);
+    const auto rows = pipe.EditGridRows(pipeList);
     expectRows(section(rows, "Heat Transfer"),
                {{25, "Heat Transfer Model", "Convective Heat Transfer", 0},
                 {26, "Ambient Temperature", "70 deg. F", 0},
@@ -249,7 +249,7 @@ TEST_F(PipeGlobalEdit, ConvectiveModelListsSixLayerRowsOthersTheInsulation) {
     insulation.ConductivitySourceName("Mineral Wool");
     insulation.Thickness(2);
     pipe.ThicknessUnits = "inches";
-    expectRows(section(pipe.EditGridRows(pipesInUse), "Heat Transfer"),
+    expectRows(section(pipe.EditGridRows(pipeList), "Heat Transfer"),
                {{25, "Heat Transfer Model", "Constant Heat Flux", 0},
                 {21, "Heat Flux", "20 Btu/hr-ft2", 0},
                 {106, "Insulation Type", "Internal", 0},
@@ -259,16 +259,16 @@ TEST_F(PipeGlobalEdit, ConvectiveModelListsSixLayerRowsOthersTheInsulation) {
     insulation.InternalResistanceFlag = false;
     insulation.ConductivitySourceType = 1;
     insulation.ConductivitySourceName("Steel");
-    auto external = section(pipe.EditGridRows(pipesInUse), "Heat Transfer");
+    auto external = section(pipe.EditGridRows(pipeList), "Heat Transfer");
     ASSERT_EQ(external.size(), 4u);
     EXPECT_EQ(external[2].value, "External");
     EXPECT_EQ(external[3].value, "Material Database (Steel)");
 }
 
 TEST_F(PipeGlobalEdit, OptionalAndOptimizationTexts) {
-    CPipe& linked = pipesInUse.Pipes[2];
+    CPipe& linked = pipeList.Pipes[2];
     linked.Name("Feed");
-    CPipe& pipe = pipesInUse.Pipes[1];
+    CPipe& pipe = pipeList.Pipes[1];
     pipe.ShowNameNum = 1 | 4 | 8;
     pipe.SpecialCondition(1);
     pipe.AddDesignLimit(1, 0, 10, "psia");
@@ -283,7 +283,7 @@ TEST_F(PipeGlobalEdit, OptionalAndOptimizationTexts) {
     pipe.Notes = "check";
     pipe.CostMultTypes.clear();
     pipe.CostMultValues.clear();
-    auto rows = pipe.EditGridRows(pipesInUse);
+    auto rows = pipe.EditGridRows(pipeList);
     EXPECT_EQ(section(rows, "Design Alerts")[0].value, "( 2 defined )");
     EXPECT_EQ(section(rows, "Optional")[0].value, "Number, Size, Schedule");
     EXPECT_EQ(section(rows, "Optional")[1].value, "Closed");
@@ -307,17 +307,17 @@ TEST_F(PipeGlobalEdit, OptionalAndOptimizationTexts) {
     for (const LinkCase& c : links) {
         pipe.OptimizeFlag = c.flag;
         pipe.LinkData = c.link;
-        const auto optimization = section(pipe.EditGridRows(pipesInUse), "Optimization");
+        const auto optimization = section(pipe.EditGridRows(pipeList), "Optimization");
         EXPECT_EQ(optimization[2].label, c.label) << c.value;
         EXPECT_EQ(optimization[2].value, c.value);
     }
     pipe.CostDatabases.clear();
-    EXPECT_EQ(section(pipe.EditGridRows(pipesInUse), "Optimization")[5].value, "None");
+    EXPECT_EQ(section(pipe.EditGridRows(pipeList), "Optimization")[5].value, "None");
 }
 
 // A pipe of another model names its linked pipe from that model's list, not from the model in use's.
 TEST_F(PipeGlobalEdit, ALinkRowNamesThePipeOfTheListHanded) {
-    pipesInUse.Pipes[2].Name("Open Feed");
+    pipeList.Pipes[2].Name("Open Feed");
     const PipeListModuleState held = heldPipesWithALink();
     const auto optimization = section(held.Pipes[1].EditGridRows(held), "Optimization");
     ASSERT_GT(optimization.size(), 2u);
@@ -328,9 +328,9 @@ TEST_F(PipeGlobalEdit, ALinkRowNamesThePipeOfTheListHanded) {
 TEST_F(PipeGlobalEdit, LabelAndNotesRowsDescribeTheListedPipe) {
     templ().ShowNameNum = 0;
     templ().Notes = "";
-    pipesInUse.Pipes[2].ShowNameNum = 2;
-    pipesInUse.Pipes[2].Notes = "listed";
-    const auto rows = pipesInUse.Pipes[2].EditGridRows(pipesInUse);
+    pipeList.Pipes[2].ShowNameNum = 2;
+    pipeList.Pipes[2].Notes = "listed";
+    const auto rows = pipeList.Pipes[2].EditGridRows(pipeList);
     EXPECT_EQ(section(rows, "Optional")[0].value, "Name");
     EXPECT_EQ(section(rows, "Notes")[0].value, "New Notes");
 }
@@ -351,7 +351,7 @@ TEST_F(PipeGlobalEdit, SimpleRowsCarryTheTemplateValues) {
     EXPECT_EQ(apply(1, {{Id::Name, 0}, {Id::DesignFactor, 0}, {Id::ParallelPipes, 0}, {Id::PipeColor, 0},
                         {Id::Scaling, 0}, {Id::Length, 0}, {Id::Friction, 0}}),
               0);
-    const CPipe& p = pipesInUse.Pipes[1];
+    const CPipe& p = pipeList.Pipes[1];
     EXPECT_EQ(p.Name(), "New");
     EXPECT_FLOAT_EQ(p.DesignFactor, 1.5f);
     EXPECT_EQ(p.NumParallelPipes(), 3);
@@ -362,7 +362,7 @@ TEST_F(PipeGlobalEdit, SimpleRowsCarryTheTemplateValues) {
     EXPECT_FLOAT_EQ(p.LengthTotal(), 50);
     EXPECT_EQ(p.RoughnessType(), 3);
     EXPECT_FLOAT_EQ(p.Roughness(), 120);
-    EXPECT_EQ(pipesInUse.Pipes[2].Name(), "Pipe");  // untouched pipe
+    EXPECT_EQ(pipeList.Pipes[2].Name(), "Pipe");  // untouched pipe
 }
 
 TEST_F(PipeGlobalEdit, ListActionsFollowTheRememberedActionOfTheKind) {
@@ -372,11 +372,11 @@ TEST_F(PipeGlobalEdit, ListActionsFollowTheRememberedActionOfTheKind) {
     t.Notes = "from template";
     t.AddDesignLimit(1, 1, 100, "psia");
     t.AddDesignLimit(3, 0, 2, "ft/sec");
-    pipesInUse.Pipes[1].InitialFlowUnits = "kg/sec";
-    pipesInUse.Pipes[1].InitialFlow = 1;
-    pipesInUse.Pipes[1].Notes = "own";
-    pipesInUse.Pipes[1].AddDesignLimit(1, 0, 10, "psia");
-    pipesInUse.Pipes[1].AddDesignLimit(7, 0, 1, "feet");
+    pipeList.Pipes[1].InitialFlowUnits = "kg/sec";
+    pipeList.Pipes[1].InitialFlow = 1;
+    pipeList.Pipes[1].Notes = "own";
+    pipeList.Pipes[1].AddDesignLimit(1, 0, 10, "psia");
+    pipeList.Pipes[1].AddDesignLimit(7, 0, 1, "feet");
 
     PipesState().PipeGlobalEditActions[Kind::InitialFlow] = "Add";
     PipesState().PipeGlobalEditActions[Kind::Notes] = "Add";
@@ -385,49 +385,49 @@ TEST_F(PipeGlobalEdit, ListActionsFollowTheRememberedActionOfTheKind) {
         EXPECT_EQ(apply(target, {{Id::InitialFlow, Kind::InitialFlow}, {Id::Notes, Kind::Notes},
                                  {Id::DesignAlerts, Kind::DesignAlerts}}),
                   0);
-    EXPECT_EQ(pipesInUse.Pipes[1].InitialFlowUnits, "kg/sec");
-    EXPECT_DOUBLE_EQ(pipesInUse.Pipes[1].InitialFlow, 1);
-    EXPECT_EQ(pipesInUse.Pipes[2].InitialFlowUnits, "lbm/sec");
-    EXPECT_DOUBLE_EQ(pipesInUse.Pipes[2].InitialFlow, 5);
-    EXPECT_EQ(pipesInUse.Pipes[1].Notes, std::string("own") + "\x15\x15" + "from template");
-    EXPECT_EQ(pipesInUse.Pipes[2].Notes, "from template");
-    ASSERT_EQ(pipesInUse.Pipes[1].NumDesignLimits(), 2);
-    EXPECT_EQ(pipesInUse.Pipes[1].DesignLimit(1)->MinMax, 1);
-    EXPECT_FLOAT_EQ(pipesInUse.Pipes[1].DesignLimit(1)->Value, 100);
-    EXPECT_EQ(pipesInUse.Pipes[1].DesignLimit(2)->Parameter, 7);
-    EXPECT_EQ(pipesInUse.Pipes[2].NumDesignLimits(), 0);
+    EXPECT_EQ(pipeList.Pipes[1].InitialFlowUnits, "kg/sec");
+    EXPECT_DOUBLE_EQ(pipeList.Pipes[1].InitialFlow, 1);
+    EXPECT_EQ(pipeList.Pipes[2].InitialFlowUnits, "lbm/sec");
+    EXPECT_DOUBLE_EQ(pipeList.Pipes[2].InitialFlow, 5);
+    EXPECT_EQ(pipeList.Pipes[1].Notes, std::string("own") + "\x15\x15" + "from template");
+    EXPECT_EQ(pipeList.Pipes[2].Notes, "from template");
+    ASSERT_EQ(pipeList.Pipes[1].NumDesignLimits(), 2);
+    EXPECT_EQ(pipeList.Pipes[1].DesignLimit(1)->MinMax, 1);
+    EXPECT_FLOAT_EQ(pipeList.Pipes[1].DesignLimit(1)->Value, 100);
+    EXPECT_EQ(pipeList.Pipes[1].DesignLimit(2)->Parameter, 7);
+    EXPECT_EQ(pipeList.Pipes[2].NumDesignLimits(), 0);
 
     PipesState().PipeGlobalEditActions[Kind::DesignAlerts] = "Remove";
     apply(1, {{Id::DesignAlerts, Kind::DesignAlerts}});
-    ASSERT_EQ(pipesInUse.Pipes[1].NumDesignLimits(), 1);
-    EXPECT_EQ(pipesInUse.Pipes[1].DesignLimit(1)->Parameter, 7);
+    ASSERT_EQ(pipeList.Pipes[1].NumDesignLimits(), 1);
+    EXPECT_EQ(pipeList.Pipes[1].DesignLimit(1)->Parameter, 7);
     PipesState().PipeGlobalEditActions[Kind::DesignAlerts] = "Replace With";
     apply(1, {{Id::DesignAlerts, Kind::DesignAlerts}});
-    EXPECT_EQ(pipesInUse.Pipes[1].NumDesignLimits(), 2);
+    EXPECT_EQ(pipeList.Pipes[1].NumDesignLimits(), 2);
 
     t.ShowNameNum = 2 | 8;
-    pipesInUse.Pipes[1].ShowNameNum = 1 | 2;
+    pipeList.Pipes[1].ShowNameNum = 1 | 2;
     PipesState().PipeGlobalEditActions[Kind::ShowOnWorkspace] = "Add";
     apply(1, {{Id::ShowOnWorkspace, Kind::ShowOnWorkspace}});
-    EXPECT_EQ(pipesInUse.Pipes[1].ShowNameNum, 1 | 2 | 8);
+    EXPECT_EQ(pipeList.Pipes[1].ShowNameNum, 1 | 2 | 8);
     PipesState().PipeGlobalEditActions[Kind::ShowOnWorkspace] = "Remove";
     apply(1, {{Id::ShowOnWorkspace, Kind::ShowOnWorkspace}});
-    EXPECT_EQ(pipesInUse.Pipes[1].ShowNameNum, 1);
+    EXPECT_EQ(pipeList.Pipes[1].ShowNameNum, 1);
 
     t.CostDatabases = {"A", "B"};
-    pipesInUse.Pipes[1].CostDatabases = {"B", "C"};
+    pipeList.Pipes[1].CostDatabases = {"B", "C"};
     PipesState().PipeGlobalEditActions[Kind::CostDatabase] = "Add";
     apply(1, {{Id::CostDatabase, Kind::CostDatabase}});
-    EXPECT_EQ(pipesInUse.Pipes[1].CostDatabases, (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(pipeList.Pipes[1].CostDatabases, (std::vector<std::string>{"B", "C", "A"}));
     PipesState().PipeGlobalEditActions[Kind::CostDatabase] = "Remove";
     apply(1, {{Id::CostDatabase, Kind::CostDatabase}});
-    EXPECT_EQ(pipesInUse.Pipes[1].CostDatabases, (std::vector<std::string>{"C"}));
+    EXPECT_EQ(pipeList.Pipes[1].CostDatabases, (std::vector<std::string>{"C"}));
 
     t.ConstraintNames = {"V1"};
-    pipesInUse.Pipes[1].ConstraintNames = {"V0"};
+    pipeList.Pipes[1].ConstraintNames = {"V0"};
     PipesState().PipeGlobalEditActions[Kind::Constraints] = "Replace With";
     apply(1, {{Id::Constraints, Kind::Constraints}});
-    EXPECT_EQ(pipesInUse.Pipes[1].ConstraintNames, (std::vector<std::string>{"V1"}));
+    EXPECT_EQ(pipeList.Pipes[1].ConstraintNames, (std::vector<std::string>{"V1"}));
 }
 
 TEST_F(PipeGlobalEdit, CostMultipliersConvertUnitsAndTheFittingsMultiplierIsApplied) {
@@ -435,7 +435,7 @@ TEST_F(PipeGlobalEdit, CostMultipliersConvertUnitsAndTheFittingsMultiplierIsAppl
     t.CostMultUnits = "Percent";
     t.CostMultTypes = {0, 1, 2};
     t.CostMultValues = {150, 120, 80};
-    CPipe& p = pipesInUse.Pipes[1];
+    CPipe& p = pipeList.Pipes[1];
     p.CostMultUnits = "Fraction";
     p.CostMultTypes = {1, 0, 3};
     p.CostMultValues = {1.1f, 0.5f, 2};
@@ -454,7 +454,7 @@ TEST_F(PipeGlobalEdit, ServiceRowsConvertTheOtherEnd) {
     CPipe& t = templ();
     t.ServiceUnits = "days";
     t.ServiceStart = 6;
-    CPipe& p = pipesInUse.Pipes[1];
+    CPipe& p = pipeList.Pipes[1];
     p.ServiceUnits = "years";
     p.ServiceEnd = 2;
     apply(1, {{Id::ServiceStart, 0}});
@@ -466,70 +466,70 @@ TEST_F(PipeGlobalEdit, ServiceRowsConvertTheOtherEnd) {
 TEST_F(PipeGlobalEdit, MaterialSizeAndTypeGoThroughTheCatalog) {
     templ().Size = "8 inch";
     EXPECT_EQ(apply(1, {{Id::Size, 0}}), 0);
-    EXPECT_EQ(pipesInUse.Pipes[1].Size, "8 inch");
-    EXPECT_FLOAT_EQ(pipesInUse.Pipes[1].ID(), 7.981f);
+    EXPECT_EQ(pipeList.Pipes[1].Size, "8 inch");
+    EXPECT_FLOAT_EQ(pipeList.Pipes[1].ID(), 7.981f);
 
     templ().Size = "10 inch";
     EXPECT_EQ(apply(2, {{Id::Size, 0}}), -1);
     const std::string message = "Pipe 2, Steel / 10 inch / STD is not available. MST data not changed.";
-    EXPECT_EQ(errors(pipesInUse.Pipes[2]), std::vector<std::string>{message});
-    EXPECT_EQ(pipesInUse.Pipes[2].GetErrorString(), message);
-    EXPECT_EQ(pipesInUse.Pipes[2].Size, "6 inch");
+    EXPECT_EQ(errors(pipeList.Pipes[2]), std::vector<std::string>{message});
+    EXPECT_EQ(pipeList.Pipes[2].GetErrorString(), message);
+    EXPECT_EQ(pipeList.Pipes[2].Size, "6 inch");
 
     // Copper exists only in 6 inch: material alone is taken with the target's own size and type.
     templ().Material = "Copper";
     templ().Size = "6 inch";
     EXPECT_EQ(apply(3, {{Id::Material, 0}}), 0);
-    EXPECT_EQ(pipesInUse.Pipes[3].Material, "Copper");
+    EXPECT_EQ(pipeList.Pipes[3].Material, "Copper");
     EXPECT_EQ(apply(1, {{Id::Material, 0}}), -1);
-    EXPECT_EQ(errors(pipesInUse.Pipes[1]),
+    EXPECT_EQ(errors(pipeList.Pipes[1]),
               std::vector<std::string>{"Pipe 1, Copper / 8 inch / STD is not available. MST data not changed."});
-    EXPECT_EQ(pipesInUse.Pipes[1].Material, "Steel");
+    EXPECT_EQ(pipeList.Pipes[1].Material, "Steel");
 
     // Geometry and diameter rows change only a pipe without a material.
     templ().Material = "None";
     templ().Geometry(4);
     apply(2, {{Id::Geometry, 0}, {Id::DuctWidth, 0}});
-    EXPECT_EQ(pipesInUse.Pipes[2].Geometry(), 0);
-    pipesInUse.Pipes[2].Material = "None";
+    EXPECT_EQ(pipeList.Pipes[2].Geometry(), 0);
+    pipeList.Pipes[2].Material = "None";
     templ().NonCylinderDimension1Units("inches");
     templ().NonCylinderDimension1(10);
     apply(2, {{Id::Geometry, 0}, {Id::DuctWidth, 0}});
-    EXPECT_EQ(pipesInUse.Pipes[2].Geometry(), 4);
-    EXPECT_FLOAT_EQ(pipesInUse.Pipes[2].NonCylinderDimension1(), 10);
+    EXPECT_EQ(pipeList.Pipes[2].Geometry(), 4);
+    EXPECT_FLOAT_EQ(pipeList.Pipes[2].NonCylinderDimension1(), 10);
 }
 
 TEST_F(PipeGlobalEdit, RangeSetMessages) {
     OneSteelRangeSet sets;
     PipeSizeRangeSetsLink::Scoped scope(&sets);
-    for (int16_t n = 1; n <= 3; ++n) pipesInUse.Pipes[n].OptimizeFlag = 5;
+    for (int16_t n = 1; n <= 3; ++n) pipeList.Pipes[n].OptimizeFlag = 5;
 
     // Material into a set that lacks it: refused and restored.
-    pipesInUse.Pipes[1].PipeSizeRangeName = "Range";
+    pipeList.Pipes[1].PipeSizeRangeName = "Range";
     templ().Material = "Copper";
     EXPECT_EQ(apply(1, {{Id::Material, 0}}), -1);
-    EXPECT_EQ(errors(pipesInUse.Pipes[1]), std::vector<std::string>{"Pipe 1, 'Copper 6 inch STD' is not part of Pipe Range "
+    EXPECT_EQ(errors(pipeList.Pipes[1]), std::vector<std::string>{"Pipe 1, 'Copper 6 inch STD' is not part of Pipe Range "
                                                          "Set 'Range'. Material and diameter changes not made."});
-    EXPECT_EQ(pipesInUse.Pipes[1].Material, "Steel");
+    EXPECT_EQ(pipeList.Pipes[1].Material, "Steel");
 
     // A new set that lacks the pipe's material: its first member is assigned.
-    pipesInUse.Pipes[2].Material = "Copper";
-    pipesInUse.Pipes[2].ID(6.1f);
+    pipeList.Pipes[2].Material = "Copper";
+    pipeList.Pipes[2].ID(6.1f);
     templ().PipeSizeRangeName = "Range";
     EXPECT_EQ(apply(2, {{Id::PipeRange, 0}}), -1);
-    EXPECT_EQ(errors(pipesInUse.Pipes[2]), std::vector<std::string>{"Pipe 2, 'Copper 6 inch STD' is not part of Pipe Range Set "
+    EXPECT_EQ(errors(pipeList.Pipes[2]), std::vector<std::string>{"Pipe 2, 'Copper 6 inch STD' is not part of Pipe Range Set "
                                                          "'Range'. Alternate material and diameter was assigned."});
-    EXPECT_EQ(pipesInUse.Pipes[2].Material, "Steel");
-    EXPECT_EQ(pipesInUse.Pipes[2].PipeSizeRangeName, "Range");
-    EXPECT_FLOAT_EQ(pipesInUse.Pipes[2].ID(), 6.065f);
+    EXPECT_EQ(pipeList.Pipes[2].Material, "Steel");
+    EXPECT_EQ(pipeList.Pipes[2].PipeSizeRangeName, "Range");
+    EXPECT_FLOAT_EQ(pipeList.Pipes[2].ID(), 6.065f);
 
     // A set name that names no set.
     templ().PipeSizeRangeName = "Nope";
     EXPECT_EQ(apply(3, {{Id::PipeRange, 0}}), -1);
-    EXPECT_EQ(errors(pipesInUse.Pipes[3]), std::vector<std::string>{"Pipe 3, error setting Pipe Range Set to 'Nope'. Pipe Range "
+    EXPECT_EQ(errors(pipeList.Pipes[3]), std::vector<std::string>{"Pipe 3, error setting Pipe Range Set to 'Nope'. Pipe Range "
                                                          "Set was set back to 'None'."});
-    EXPECT_EQ(pipesInUse.Pipes[3].PipeSizeRangeName, "None");
-    EXPECT_EQ(pipesInUse.Pipes[3].Material, "Steel");  // the names are not left at the template's
+    EXPECT_EQ(pipeList.Pipes[3].PipeSizeRangeName, "None");
+    EXPECT_EQ(pipeList.Pipes[3].Material, "Steel");  // the names are not left at the template's
 }
 
 class ThickLining : public PipeWallLayersRefresh {
@@ -545,7 +545,7 @@ TEST_F(PipeGlobalEdit, InternalInsulationThickerThanThePipeIsReported) {
     ThickLining lining;
     PipeWallLayersRefreshLink::Scoped scope(&lining);
     EXPECT_EQ(apply(1, {{Id::Name, 0}}), -1);
-    EXPECT_EQ(errors(pipesInUse.Pipes[1]), std::vector<std::string>{
+    EXPECT_EQ(errors(pipeList.Pipes[1]), std::vector<std::string>{
                                     "Pipe 1 internal insulation thickness is greater than the internal pipe dimensions."});
 }
 
@@ -570,40 +570,40 @@ protected:
 };
 
 TEST_F(PipeGlobalEditHeat, RefusalsAreRecordedWordForWord) {
-    pipesInUse.Pipes[1].SetHeatTransferModel(3);
-    pipesInUse.Pipes[2].SetHeatTransferModel(0);
-    pipesInUse.Pipes[3].SetHeatTransferModel(1);
-    pipesInUse.Pipes[3].Material = "None";
+    pipeList.Pipes[1].SetHeatTransferModel(3);
+    pipeList.Pipes[2].SetHeatTransferModel(0);
+    pipeList.Pipes[3].SetHeatTransferModel(1);
+    pipeList.Pipes[3].Material = "None";
     templ().HTResistance(HTLayerKind::Insulation1).ConductivitySourceType = 1;
 
     EXPECT_EQ(apply(1, {{Id::AmbientTemperature, 0}}), -1);
     EXPECT_EQ(apply(2, {{Id::HeatFlux, 0}, {Id::Layer, Kind::PipeWall}}), -1);
     EXPECT_EQ(apply(3, {{Id::InsulationType, 0}}), -1);
-    EXPECT_EQ(errors(pipesInUse.Pipes[1]), std::vector<std::string>{"Pipe 1, Ambient Temperature changes were not applied because "
+    EXPECT_EQ(errors(pipeList.Pipes[1]), std::vector<std::string>{"Pipe 1, Ambient Temperature changes were not applied because "
                                                          "neither the Isothermal nor Convective heat transfer models "
                                                          "were set."});
-    EXPECT_EQ(errors(pipesInUse.Pipes[2]),
+    EXPECT_EQ(errors(pipeList.Pipes[2]),
               (std::vector<std::string>{"Pipe 2, Heat flux changes were not applied because the Constant Heat Flux "
                                         "heat transfer model was not set.",
                                         "Pipe 2, Heat transfer resistance data changes were not applied because the "
                                         "Convective heat transfer model was not set."}));
-    EXPECT_EQ(errors(pipesInUse.Pipes[3]), std::vector<std::string>{"Pipe 3, Insulation data changes were not applied because the "
+    EXPECT_EQ(errors(pipeList.Pipes[3]), std::vector<std::string>{"Pipe 3, Insulation data changes were not applied because the "
                                                          "pipe has no material defined."});
-    EXPECT_EQ(pipesInUse.Pipes[3].HeatTransferModel, 1);
-    EXPECT_FALSE(pipesInUse.Pipes[3].HTResistance(HTLayerKind::Insulation1).Applied);
+    EXPECT_EQ(pipeList.Pipes[3].HeatTransferModel, 1);
+    EXPECT_FALSE(pipeList.Pipes[3].HTResistance(HTLayerKind::Insulation1).Applied);
 
     // An adiabatic target still takes the ambient temperature.
     templ().SetAmbientTemperatureUnits("deg. C");
     templ().SetAmbientTemperature(40);
     EXPECT_EQ(apply(2, {{Id::AmbientTemperature, 0}}), 0);
-    EXPECT_FLOAT_EQ(pipesInUse.Pipes[2].AmbientTemperature, 40);
-    EXPECT_EQ(pipesInUse.Pipes[2].AmbientTemperatureUnits, "deg. C");
+    EXPECT_FLOAT_EQ(pipeList.Pipes[2].AmbientTemperature, 40);
+    EXPECT_EQ(pipeList.Pipes[2].AmbientTemperatureUnits, "deg. C");
 }
 
 TEST_F(PipeGlobalEditHeat, ModelRowBringsAllLayersBeforeTheLayerRow) {
     PipesState().PipeGlobalEditActions[Kind::PipeWall] = "HT Area Ratio";
     EXPECT_EQ(apply(1, {{Id::HeatTransferModel, 0}, {Id::Layer, Kind::PipeWall}}), 0);
-    const CPipe& p = pipesInUse.Pipes[1];
+    const CPipe& p = pipeList.Pipes[1];
     EXPECT_EQ(p.HeatTransferModel, 2);
     EXPECT_EQ(p.U_Units, "W/m2-K");
     EXPECT_EQ(p.ThicknessUnits, "mm");
@@ -615,26 +615,26 @@ TEST_F(PipeGlobalEditHeat, ModelRowBringsAllLayersBeforeTheLayerRow) {
 
 TEST_F(PipeGlobalEditHeat, InsulationAddOnAnAppliedFirstLayerBlocksTheOthers) {
     for (int16_t target : {1, 2}) {
-        CPipe& p = pipesInUse.Pipes[target];
+        CPipe& p = pipeList.Pipes[target];
         p.SetHeatTransferModel(2);
         p.ThicknessUnits = "mm";
     }
-    pipesInUse.Pipes[1].HTResistance(HTLayerKind::Insulation1).Applied = true;
-    pipesInUse.Pipes[1].HTResistance(HTLayerKind::Insulation1).Thickness(9);
+    pipeList.Pipes[1].HTResistance(HTLayerKind::Insulation1).Applied = true;
+    pipeList.Pipes[1].HTResistance(HTLayerKind::Insulation1).Thickness(9);
     for (int16_t kind : {Kind::Insulation1, Kind::Insulation2, Kind::Insulation3}) PipesState().PipeGlobalEditActions[kind] = "Add";
     const std::vector<PipeEditTickedRow> rows{
         {Id::Layer, Kind::Insulation1}, {Id::Layer, Kind::Insulation2}, {Id::Layer, Kind::Insulation3}};
     EXPECT_EQ(apply(1, rows), 0);
     EXPECT_EQ(apply(2, rows), 0);
-    EXPECT_FLOAT_EQ(pipesInUse.Pipes[1].HTResistance(HTLayerKind::Insulation1).Thickness(), 9);
-    EXPECT_FLOAT_EQ(pipesInUse.Pipes[1].HTResistance(HTLayerKind::Insulation2).Thickness(), 0);
-    EXPECT_FLOAT_EQ(pipesInUse.Pipes[1].HTResistance(HTLayerKind::Insulation3).Thickness(), 0);
+    EXPECT_FLOAT_EQ(pipeList.Pipes[1].HTResistance(HTLayerKind::Insulation1).Thickness(), 9);
+    EXPECT_FLOAT_EQ(pipeList.Pipes[1].HTResistance(HTLayerKind::Insulation2).Thickness(), 0);
+    EXPECT_FLOAT_EQ(pipeList.Pipes[1].HTResistance(HTLayerKind::Insulation3).Thickness(), 0);
     for (int16_t slot : {HTLayerKind::Insulation1, HTLayerKind::Insulation2, HTLayerKind::Insulation3})
-        EXPECT_FLOAT_EQ(pipesInUse.Pipes[2].HTResistance(slot).Thickness(), slot);
+        EXPECT_FLOAT_EQ(pipeList.Pipes[2].HTResistance(slot).Thickness(), slot);
 }
 
 TEST_F(PipeGlobalEditHeat, WallReplaceAllConvertsTheOtherLayersIntoTheTemplateUnits) {
-    CPipe& p = pipesInUse.Pipes[1];
+    CPipe& p = pipeList.Pipes[1];
     p.SetHeatTransferModel(2);
     p.SetThicknessUnits("inches");
     p.ConductivityUnits = "Btu/hr-ft-R";
@@ -658,7 +658,7 @@ TEST_F(PipeGlobalEditHeat, WallReplaceAllConvertsTheOtherLayersIntoTheTemplateUn
 }
 
 TEST_F(PipeGlobalEditHeat, ExternalReplaceAllKeepsAComputedInternalCoefficient) {
-    CPipe& p = pipesInUse.Pipes[1];
+    CPipe& p = pipeList.Pipes[1];
     p.SetHeatTransferModel(2);
     p.SetU_Units("Btu/hr-ft2-R");
     p.HTResistance(HTLayerKind::InternalConvection).ConvectionCoeff = -1;
@@ -669,7 +669,7 @@ TEST_F(PipeGlobalEditHeat, ExternalReplaceAllKeepsAComputedInternalCoefficient) 
     EXPECT_FLOAT_EQ(p.HTResistance(HTLayerKind::ExternalConvection).ConvectionCoeff, 60);
 
     // A user internal coefficient follows the unit change.
-    CPipe& q = pipesInUse.Pipes[2];
+    CPipe& q = pipeList.Pipes[2];
     q.SetHeatTransferModel(2);
     q.SetU_Units("Btu/hr-ft2-R");
     q.HTResistance(HTLayerKind::InternalConvection).ConvectionCoeff = 1;
@@ -678,7 +678,7 @@ TEST_F(PipeGlobalEditHeat, ExternalReplaceAllKeepsAComputedInternalCoefficient) 
 }
 
 TEST_F(PipeGlobalEditHeat, PartialLayerActions) {
-    CPipe& p = pipesInUse.Pipes[1];
+    CPipe& p = pipeList.Pipes[1];
     p.SetHeatTransferModel(2);
     p.ThicknessUnits = "mm";
     p.ConductivityUnits = "W/m-K";

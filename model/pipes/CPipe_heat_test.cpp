@@ -129,7 +129,7 @@ TEST_F(PipeHeat, CombinedFittingsComeFromThePipeOfTheListHanded) {
     pipe.CombineLossesFromPipe(held, 2);
     EXPECT_EQ(pipe.PipeLossString, "800:1:2.5:-1");
     EXPECT_FLOAT_EQ(pipe.Losses, 2.5f);
-    EXPECT_EQ(pipesInUse.Pipes[1].PipeLossString, "");
+    EXPECT_EQ(pipeList.Pipes[1].PipeLossString, "");
 }
 
 }  // namespace

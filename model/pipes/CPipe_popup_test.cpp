@@ -35,7 +35,7 @@ protected:
 
 TEST_F(PipePopUp, BriefSummaryOfAnOpenCatalogPipe) {
     CPipe& p = catalogPipe();
-    const auto lines = p.FillPopUp(pipesInUse, pipeGroups, 0);
+    const auto lines = p.FillPopUp(pipeList, pipeGroups, 0);
     ASSERT_EQ(lines.size(), 41u);
     EXPECT_EQ(shown(lines, p.NumPopUpLines),
               (std::vector<std::string>{"Name: Header", "Material: Steel", "Nominal Size: 6 inch", "Type: STD",
@@ -54,7 +54,7 @@ TEST_F(PipePopUp, ClosedParallelAndFrictionModelLines) {
     p.Material = "None";
     p.ID(6);
     p.IDUnits("inches");
-    const auto lines = p.FillPopUp(pipesInUse, pipeGroups, 0);
+    const auto lines = p.FillPopUp(pipeList, pipeGroups, 0);
     const auto text = shown(lines, p.NumPopUpLines);
     const auto has = [&](const std::string& line) { return std::count(text.begin(), text.end(), line) == 1; };
     EXPECT_TRUE(has("Special Condition:  Closed"));
@@ -65,7 +65,7 @@ TEST_F(PipePopUp, ClosedParallelAndFrictionModelLines) {
     const auto roughness = [](const std::string& l) { return l.rfind("Roughness", 0) == 0; };
     EXPECT_EQ(std::count_if(text.begin(), text.end(), roughness), 0);
     p.RoughnessType(1);
-    const auto relative = p.FillPopUp(pipesInUse, pipeGroups, 0);
+    const auto relative = p.FillPopUp(pipeList, pipeGroups, 0);
     EXPECT_NE(std::find(relative.begin(), relative.end(), "Roughness (e/D)= 0.0018 (Relative)"), relative.end());
 }
 
@@ -75,14 +75,14 @@ TEST_F(PipePopUp, NeutralPercentMultipliersOnlyInTheFullForm) {
     p.CostMultUnits = "Percent";
     p.CostMultTypes = {0, 1, 2, 3};
     p.CostMultValues = {100, 100, 100, 100};
-    const auto brief = p.FillPopUp(pipesInUse, pipeGroups, 0);
+    const auto brief = p.FillPopUp(pipeList, pipeGroups, 0);
     EXPECT_EQ(std::count_if(brief.begin(), brief.end(),
                             [](const std::string& l) { return l.find("Cost Multiplier") != std::string::npos; }),
               0);
     EXPECT_NE(std::find(brief.begin(), brief.end(), "Cost Database= All Connected"), brief.end());
     EXPECT_EQ(std::find(brief.begin(), brief.end(), "Service Duration Start= None"), brief.end());
 
-    const auto full = p.FillPopUp(pipesInUse, pipeGroups, 1);
+    const auto full = p.FillPopUp(pipeList, pipeGroups, 1);
     const auto text = shown(full, p.NumPopUpLines);
     const std::vector<std::string> expected = {"Fittings/Losses Cost Multiplier= 100%",
                                                "Material Cost Multiplier= 100%", "Installation Cost Multiplier= 100%",
@@ -109,14 +109,14 @@ TEST_F(PipePopUp, LinkLinesAndTheFortyLineCap) {
     for (const auto& c : cases) {
         p.OptimizeFlag = c.flag;
         p.LinkData = c.link;
-        const auto lines = p.FillPopUp(pipesInUse, pipeGroups, 0);
+        const auto lines = p.FillPopUp(pipeList, pipeGroups, 0);
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.line;
         EXPECT_NE(std::find(lines.begin(), lines.end(), "Pipe Range= Steel Range"), lines.end());
     }
     p.OptimizeFlag = 2;
     p.CostMultTypes.assign(30, 1);
     p.CostMultValues.assign(30, 2);
-    const auto lines = p.FillPopUp(pipesInUse, pipeGroups, 1);
+    const auto lines = p.FillPopUp(pipeList, pipeGroups, 1);
     EXPECT_EQ(p.NumPopUpLines, 40);
     ASSERT_EQ(lines.size(), 41u);
     EXPECT_EQ(lines[40], "Material Cost Multiplier= 2");

@@ -317,11 +317,11 @@ TEST_F(PipeSizing, LinkChainsResolve) {
     middle.LinkData = 3;
     dependent.OptimizeFlag = 1;
     dependent.LinkData = 7;
-    EXPECT_EQ(dependent.GetUltimateLinkPipeIndex(pipesInUse, false), basis.PipeIndex);
-    EXPECT_EQ(basis.GetUltimateLinkPipeIndex(pipesInUse, true), basis.PipeIndex);
-    EXPECT_EQ(basis.GetUltimateLinkPipeIndex(pipesInUse, false), -1);
+    EXPECT_EQ(dependent.GetUltimateLinkPipeIndex(pipeList, false), basis.PipeIndex);
+    EXPECT_EQ(basis.GetUltimateLinkPipeIndex(pipeList, true), basis.PipeIndex);
+    EXPECT_EQ(basis.GetUltimateLinkPipeIndex(pipeList, false), -1);
     dependent.LinkData = 99;
-    EXPECT_EQ(dependent.GetUltimateLinkPipeIndex(pipesInUse, true), -1);
+    EXPECT_EQ(dependent.GetUltimateLinkPipeIndex(pipeList, true), -1);
 }
 
 TEST_F(PipeSizing, LinkChainsResolveInTheListHanded) {
@@ -453,7 +453,7 @@ TEST_F(PipeSizing, LinkingTakesTheRangeSetAndOutsideItTheSize) {
     basis.MaterialType = "STD";
     CPipe& follower = addPipe(5);
     follower.Size = "10 inch";
-    follower.SetLinkData(pipesInUse, 3);
+    follower.SetLinkData(pipeList, 3);
     EXPECT_EQ(follower.LinkData, 3);
     EXPECT_EQ(follower.PipeSizeRangeName, "Range");
     EXPECT_EQ(follower.Size, "4 inch");

@@ -94,7 +94,7 @@ TEST_F(LengthSegments, ClearingLeavesNoSegmentsAndNoSlope) {
 
 TEST_F(LengthSegments, EndElevationsComeFromTheEndJunctionsOrTheDefault) {
     CallLog log;
-    FakeJunctions junctions(log);
+    FakeJunctions junctions(log, pipeList);
     PipeEndJunctionsLink::Scoped scope(&junctions);
     ParameterPreferences prefs;
     prefs.DefaultElevation = 12;

@@ -54,13 +54,13 @@ TEST_F(CPipeObject, NameLosesLineBreaksAndMarksTheWorkspace) {
     EXPECT_FALSE(PipesState().WorkspaceRedrawNeeded);
 }
 
-// A new pipe takes the preferences of its own model, whatever the model in use prefers.
+// A new pipe takes the preferences of its own model, whatever another model (the fixture's) prefers.
 TEST_F(CPipeObject, DefaultsFollowThePreferences) {
-    PipesModelSettings& inUse = PipesModelState();
-    inUse.ParameterPrefs.LossModel = 4;
-    inUse.ParameterPrefs.PipeDesign = 1.3f;
-    inUse.WorkspacePrefs.ShowNameNumber = 1;
-    inUse.WorkspacePrefs.LabelFontName = "Tahoma";
+    PipesModelSettings& other = pipeSettings;
+    other.ParameterPrefs.LossModel = 4;
+    other.ParameterPrefs.PipeDesign = 1.3f;
+    other.WorkspacePrefs.ShowNameNumber = 1;
+    other.WorkspacePrefs.LabelFontName = "Tahoma";
     PipesModelSettings model;
     model.ParameterPrefs.LossModel = 2;
     model.ParameterPrefs.PipeDesign = 1.1f;
@@ -80,12 +80,12 @@ TEST_F(CPipeObject, DefaultsFollowThePreferences) {
     EXPECT_EQ(pipe.CostDatabases, std::vector<std::string>{"%ALL%"});
 }
 
-// A pipe made outside any model (a scratch copy) takes the built-in preferences, not the model in use's.
+// A pipe made outside any model (a scratch copy) takes the built-in preferences, not those of a model at hand.
 TEST_F(CPipeObject, APipeOfNoModelTakesTheBuiltInPreferences) {
-    PipesModelSettings& inUse = PipesModelState();
-    inUse.ParameterPrefs.LossModel = 4;
-    inUse.ParameterPrefs.PipeDesign = 1.3f;
-    inUse.WorkspacePrefs.ShowNameNumber = 3;
+    PipesModelSettings& other = pipeSettings;
+    other.ParameterPrefs.LossModel = 4;
+    other.ParameterPrefs.PipeDesign = 1.3f;
+    other.WorkspacePrefs.ShowNameNumber = 3;
     const CPipe pipe;
     const PipesModelSettings builtIn;
     EXPECT_EQ(pipe.RoughnessType(), builtIn.ParameterPrefs.LossModel);
@@ -118,7 +118,7 @@ protected:
     pipetest::FakeTagHolders tags{log};
     pipetest::FakeGroups groups{log};
     pipetest::FakeGoalSeek goalSeek{log};
-    FakeJunctions junctions{log};
+    FakeJunctions junctions{log, pipeList};
     PipeTagRegisterLink::Scoped s1{&tags};
     ModelScenarioTagsLink::Scoped s2{&tags};
     ModelBookmarksLink::Scoped s3{&tags};
@@ -145,17 +145,17 @@ TEST_F(Renumbering, AFreeTagUpdatesEveryHolderInOrderAndTheFollowers) {
     addPipe(8).LinkData = 6;
     junctions.add(jct(1));
     junctions.add(jct(2));
-    pipesInUse.Pipes[1].UpstreamJctLabel = 1;
-    pipesInUse.Pipes[1].DownstreamJctLabel = 2;
-    pipesInUse.Pipes[1].Number(pipesInUse, 7);
-    EXPECT_EQ(pipesInUse.Pipes[1].Number(), 7);
+    pipeList.Pipes[1].UpstreamJctLabel = 1;
+    pipeList.Pipes[1].DownstreamJctLabel = 2;
+    pipeList.Pipes[1].Number(pipeList, 7);
+    EXPECT_EQ(pipeList.Pipes[1].Number(), 7);
     (void)pipe;
     const std::vector<std::string> expected = {
         "Register 5->7 Base", "Scenario 5->7", "Children 5->7", "Bookmarks 5->7", "Groups 5->7",
         "GoalSeek 5->7",      "ChangePipeTag J1 5 7",          "ChangePipeTag J2 5 7"};
     EXPECT_EQ(log.calls, expected);
-    EXPECT_EQ(pipesInUse.Pipes[2].LinkData, 7);
-    EXPECT_EQ(pipesInUse.Pipes[3].LinkData, 6);
+    EXPECT_EQ(pipeList.Pipes[2].LinkData, 7);
+    EXPECT_EQ(pipeList.Pipes[3].LinkData, 6);
     EXPECT_TRUE(answers->messages.empty());
 }
 
@@ -167,8 +167,8 @@ TEST_F(Renumbering, AHeldModelsPipeLeadsItsOwnFollowersAndLeavesTheModelInUse) {
     held.Pipes[1].Number(held, 7);
     EXPECT_EQ(held.Pipes[1].Number(), 7);
     EXPECT_EQ(held.Pipes[2].LinkData, 7);
-    EXPECT_EQ(pipesInUse.Pipes[1].Number(), 5);
-    EXPECT_EQ(pipesInUse.Pipes[2].LinkData, 5);
+    EXPECT_EQ(pipeList.Pipes[1].Number(), 5);
+    EXPECT_EQ(pipeList.Pipes[2].LinkData, 5);
 }
 
 TEST_F(Renumbering, APipeOfNoListFollowsNoLinks) {
@@ -177,7 +177,7 @@ TEST_F(Renumbering, APipeOfNoListFollowsNoLinks) {
     loose.UpdateTagOnly(5);
     loose.Number(7);
     EXPECT_EQ(loose.Number(), 7);
-    EXPECT_EQ(pipesInUse.Pipes[1].LinkData, 5);
+    EXPECT_EQ(pipeList.Pipes[1].LinkData, 5);
 }
 
 TEST_F(Renumbering, Tag32767IsAlwaysAcceptedAndGoalSeekIsSkippedForParentTags) {
@@ -320,11 +320,11 @@ TEST_F(Connections, UpdateJctTagChoosesTheEndBySignAndReportsAClosedPipe) {
 TEST_F(CPipeObject, GetPipeIndexByNumberTakesTheMagnitude) {
     addPipe(4);
     addPipe(9);
-    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 9), 2);
-    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, -9), 2);
-    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 0), 0);
-    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 5), 0);
-    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, -32768), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, 9), 2);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, -9), 2);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, 0), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, 5), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, -32768), 0);
 }
 
 // The look-up by number keeps an index for the lists asked most recently: each list's answers are its own, three
@@ -334,18 +334,18 @@ TEST_F(CPipeObject, PipeNumbersAreLookedUpInTheListHanded) {
     addPipe(9);
     PipeListModuleState held = heldPipes({9, 4, 9});
     PipeListModuleState third = heldPipes({4});
-    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 9), 2);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, 9), 2);
     EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 9), 1);
     EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(third, 4), 1);
-    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 4), 1);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, 4), 1);
     held.Pipes[1].Number(12);  // the held list's index was displaced
     EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 12), 1);
     EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 9), 3);
     held.Pipes[3].Number(15);  // the held list is indexed
     EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 9), 0);
     EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(held, 15), 3);
-    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 9), 2);
-    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipesInUse, 15), 0);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, 9), 2);
+    EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(pipeList, 15), 0);
     EXPECT_EQ(WORKMOD::PipeIndexByNumberIn(third, 4), 1);
 }
 
@@ -374,7 +374,7 @@ TEST_F(CPipeObject, CopyLevelsLimitWhatIsCopied) {
     source.ModelStatus = 1;
     for (const auto& c : cases) {
         CPipe& target = addPipe(9, 50, 50, 60, 60);
-        CPipe& from = pipesInUse.Pipes[1];
+        CPipe& from = pipeList.Pipes[1];
         target.CopyMeFrom(from, c.level);
         EXPECT_EQ(target.Number(), c.copiesNumber ? 8 : 9) << c.level;
         EXPECT_EQ(target.UpstreamJctLabel, c.copiesJunctions ? 21 : 0) << c.level;
@@ -411,14 +411,14 @@ TEST_F(CPipeObject, CopyMeFromMSTTakesOnlyTheCatalogChoice) {
     source.PipeSizeRangeName = "Range";
     source.Name("Source");
     CPipe& target = addPipe(2);
-    target.CopyMeFromMST(pipesInUse.Pipes[1], false);
+    target.CopyMeFromMST(pipeList.Pipes[1], false);
     EXPECT_EQ(target.Material, "Steel");
     EXPECT_EQ(target.MaterialType, "40");
     EXPECT_EQ(target.PipeSizeRangeName, "Range");
     EXPECT_EQ(target.Name(), "Pipe");
     EXPECT_EQ(target.Number(), 2);
     EXPECT_EQ(target.Area(DiameterBasis::Own), 0);
-    target.CopyMeFromMST(pipesInUse.Pipes[1], true);
+    target.CopyMeFromMST(pipeList.Pipes[1], true);
     EXPECT_FLOAT_EQ(static_cast<float>(target.Area(DiameterBasis::Own)), 0.19634954f);
 }
 

@@ -120,8 +120,8 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     steelPipe(4, {"Costs C"});
     steelPipe(5, {"Costs C"}, "8 inch");
     for (int16_t j = 1; j <= 2; ++j)
-        EXPECT_EQ(groups.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", pipesInUse.Pipes[j].Number(), j), 1);
-    EXPECT_EQ(groups.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 1, 1), 1);
+        EXPECT_EQ(groups.AddPipe(pipeList, "Steel", "6 inch", "Sch 40", pipeList.Pipes[j].Number(), j), 1);
+    EXPECT_EQ(groups.AddPipe(pipeList, "Steel", "6 inch", "Sch 40", 1, 1), 1);
     const CUniquePipe& group = *groups.UniquePipe(1);
     EXPECT_EQ(group.NumPipes(), 2);
     EXPECT_EQ(group.MSTString, "M1S1T1");
@@ -130,18 +130,18 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     EXPECT_EQ(group.CostDBDesc(2), "Costs B");
     EXPECT_NEAR(group.LbmMassPerFt, 18.99, 0.005);
 
-    groups.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 3, 3);
-    groups.AddPipe(pipesInUse, "Steel", "6 inch", "Sch 40", 4, 4);
+    groups.AddPipe(pipeList, "Steel", "6 inch", "Sch 40", 3, 3);
+    groups.AddPipe(pipeList, "Steel", "6 inch", "Sch 40", 4, 4);
     EXPECT_TRUE(group.IsAllCostDBsSelected());
     EXPECT_TRUE(group.IsCostDBUsed("anything"));
-    EXPECT_EQ(groups.AddPipe(pipesInUse, "Steel", "8 inch", "Sch 40", 5, 5), 2);
+    EXPECT_EQ(groups.AddPipe(pipeList, "Steel", "8 inch", "Sch 40", 5, 5), 2);
     EXPECT_EQ(groups.GetUniquePipeIndex("M1S2T1", 1), 2);
     EXPECT_EQ(groups.GetUniquePipeIndex("M1S1T1", 2), 0);
     EXPECT_EQ(groups.UniquePipe(3), nullptr);
 
     // Materials the library lacks share the "None" group, weighing nothing.
-    EXPECT_EQ(groups.AddPipe(pipesInUse, "Glass", "1 inch", "A", 6, 0), 3);
-    EXPECT_EQ(groups.AddPipe(pipesInUse, "Plastic", "2 inch", "B", 7, 0), 3);
+    EXPECT_EQ(groups.AddPipe(pipeList, "Glass", "1 inch", "A", 6, 0), 3);
+    EXPECT_EQ(groups.AddPipe(pipeList, "Plastic", "2 inch", "B", 7, 0), 3);
     EXPECT_EQ(groups.UniquePipe(3)->MSTString, "None");
     EXPECT_EQ(groups.UniquePipe(3)->LbmMassPerFt, 0);
 }
@@ -196,7 +196,7 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     plain.AddNewLossToPipe(1300, 2, 1, 0, 0);
     addPipe(12).Material = "None";
 
-    PIPEMod::RebuildUniquePipes(pipesInUse, groups);
+    PIPEMod::RebuildUniquePipes(pipeList, groups);
     ASSERT_EQ(groups.NumUniquePipes(), 2);
     const CUniquePipe& six = *groups.UniquePipe(1);
     const CUniquePipe& eight = *groups.UniquePipe(2);
@@ -213,9 +213,9 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     EXPECT_EQ(eight.AddLossID(1), 1200);
     EXPECT_EQ(eight.AddLossID(2), 1300);
     EXPECT_EQ(six.NumAddLossIDs(), 1);
-    EXPECT_EQ(pipesInUse.Pipes[1].UniquePipeIndex, 1);
-    EXPECT_EQ(pipesInUse.Pipes[2].UniquePipeIndex, 2);
-    EXPECT_EQ(pipesInUse.Pipes[3].UniquePipeIndex, 0);
+    EXPECT_EQ(pipeList.Pipes[1].UniquePipeIndex, 1);
+    EXPECT_EQ(pipeList.Pipes[2].UniquePipeIndex, 2);
+    EXPECT_EQ(pipeList.Pipes[3].UniquePipeIndex, 0);
     EXPECT_EQ(set.recorded, (std::vector<std::tuple<int16_t, int16_t, int16_t>>{{1, 1, 1}, {1, 2, 2}}));
 }
 
@@ -229,17 +229,17 @@ TEST_F(UniquePipes, ARebuildForgetsRemovedFittingsAndStaleGroups) {
     sized.PipeSizeRangeName = "Steel Set";
     sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
     CPipe& plain = steelPipe(11, {}, "8 inch");
-    PIPEMod::RebuildUniquePipes(pipesInUse, groups);
+    PIPEMod::RebuildUniquePipes(pipeList, groups);
     ASSERT_EQ(groups.UniquePipe(2)->NumAddLossIDs(), 1);
     EXPECT_EQ(plain.UniquePipeIndex, 2);
 
-    pipesInUse.Pipes[1].SetPipeLossString("");
-    pipesInUse.Pipes[2].Material = "";
-    PIPEMod::RebuildUniquePipes(pipesInUse, groups);
+    pipeList.Pipes[1].SetPipeLossString("");
+    pipeList.Pipes[2].Material = "";
+    PIPEMod::RebuildUniquePipes(pipeList, groups);
     ASSERT_EQ(groups.NumUniquePipes(), 2);
     EXPECT_EQ(groups.UniquePipe(1)->NumAddLossIDs(), 0);
     EXPECT_EQ(groups.UniquePipe(2)->NumAddLossIDs(), 0);
-    EXPECT_EQ(pipesInUse.Pipes[2].UniquePipeIndex, 0);
+    EXPECT_EQ(pipeList.Pipes[2].UniquePipeIndex, 0);
 }
 
 // A rebuild groups the pipes of the list it is handed into the groups handed: another model's pipe joins with its
@@ -258,7 +258,7 @@ TEST_F(UniquePipes, ARebuildOfAnotherModelsPipesGroupsThoseAndLeavesTheModelInUs
     held.MaterialType = "Sch 40";
     held.CostDatabases = {"Held Costs"};
 
-    PIPEMod::RebuildUniquePipes(pipesInUse, groups);
+    PIPEMod::RebuildUniquePipes(pipeList, groups);
     ASSERT_EQ(groups.NumUniquePipes(), 1);
     inUse.UniquePipeIndex = 7;
     CUniquePipeManager otherGroups;
@@ -272,7 +272,7 @@ TEST_F(UniquePipes, ARebuildOfAnotherModelsPipesGroupsThoseAndLeavesTheModelInUs
     ASSERT_EQ(group.NumCostDBsUsed(), 1);
     EXPECT_EQ(group.CostDBDesc(1), "Held Costs");
     EXPECT_EQ(other.Pipes[1].UniquePipeIndex, 1);
-    EXPECT_EQ(pipesInUse.Pipes[1].UniquePipeIndex, 7);
+    EXPECT_EQ(pipeList.Pipes[1].UniquePipeIndex, 7);
 }
 
 }  // namespace

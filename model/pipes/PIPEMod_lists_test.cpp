@@ -35,10 +35,10 @@ TEST_F(PipeListRoutines, NextAndPreviousWrapAroundByNumber) {
         int16_t from, signedDirection, to;
     } cases[] = {{7, 1, 12}, {12, 1, 3}, {3, 1, 7}, {3, -1, 12}, {12, -1, 7}, {7, -1, 3}};
     for (const auto& c : cases) {
-        const int16_t index = WORKMOD::PipeIndexByNumberIn(pipesInUse, c.from);
-        const int16_t found = PIPEMod::GetAdjacentPipeIndex(pipesInUse, static_cast<int16_t>(c.signedDirection * index));
+        const int16_t index = WORKMOD::PipeIndexByNumberIn(pipeList, c.from);
+        const int16_t found = PIPEMod::GetAdjacentPipeIndex(pipeList, static_cast<int16_t>(c.signedDirection * index));
         ASSERT_GT(found, 0);
-        EXPECT_EQ(pipesInUse.Pipes[found].Number(), c.to) << c.from << " dir " << c.signedDirection;
+        EXPECT_EQ(pipeList.Pipes[found].Number(), c.to) << c.from << " dir " << c.signedDirection;
     }
 }
 
@@ -47,17 +47,17 @@ TEST_F(PipeListRoutines, NextStopsAtTheFollowingNumberAndHighNumbersOnlyThen) {
     addPipe(9);
     addPipe(6);
     addPipe(30001);
-    EXPECT_EQ(pipesInUse.Pipes[PIPEMod::GetAdjacentPipeIndex(pipesInUse, 1)].Number(), 6);
+    EXPECT_EQ(pipeList.Pipes[PIPEMod::GetAdjacentPipeIndex(pipeList, 1)].Number(), 6);
     // Nothing below 30000 follows 9: wrap to the smallest number rather than stepping to 30001.
-    EXPECT_EQ(pipesInUse.Pipes[PIPEMod::GetAdjacentPipeIndex(pipesInUse, 2)].Number(), 5);
-    EXPECT_EQ(PIPEMod::GetAdjacentPipeIndex(pipesInUse, 0), 0);
+    EXPECT_EQ(pipeList.Pipes[PIPEMod::GetAdjacentPipeIndex(pipeList, 2)].Number(), 5);
+    EXPECT_EQ(PIPEMod::GetAdjacentPipeIndex(pipeList, 0), 0);
 }
 
 TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
     WorkspacePreferences prefs;
     CPipe& own = addPipe(1);
     own.PipeThickness = 4;
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, 1, 0.5f), 2);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipeList, prefs, 1, 0.5f), 2);
 
     // The model's range follows its pipes: 0.5 ft to 1.5 ft.
     for (auto [number, inches] : {std::pair<int16_t, float>{3, 6}, {4, 18}}) {
@@ -71,20 +71,20 @@ TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
     pipe.PipeThickness = -1;
     pipe.ID(12);
     pipe.IDUnits("inches");
-    PIPEMod::RefreshPipeDiameterRange(pipesInUse, prefs);
+    PIPEMod::RefreshPipeDiameterRange(pipeList, prefs);
     ASSERT_NEAR(prefs.MinPipeDiameterFeet, 0.5, 1e-6);
     ASSERT_NEAR(prefs.MaxPipeDiameterFeet, 1.5, 1e-6);
-    const int16_t index = WORKMOD::PipeIndexByNumberIn(pipesInUse, 2);
+    const int16_t index = WORKMOD::PipeIndexByNumberIn(pipeList, 2);
     struct Case {
         float inches, zoom;
         int16_t width;
     } cases[] = {{12, 1, 3}, {12, 2, 6}, {6, 1, 1}, {18, 1, 5}, {12, 0.1f, 1}};
     for (const auto& c : cases) {
         pipe.ID(c.inches);
-        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, index, c.zoom), c.width) << c.inches << " at " << c.zoom;
+        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipeList, prefs, index, c.zoom), c.width) << c.inches << " at " << c.zoom;
     }
     pipe.IDUnits("None");
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, index, 1), 5);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipeList, prefs, index, 1), 5);
 }
 
 TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
@@ -102,10 +102,10 @@ TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
     // step 0.5 ft: 1.2 ft is band Int(2.4) + 1 = 3; beyond the range clamps to 6, below to 2.
     for (auto [id, width] : {std::pair{1.2, 3}, {10.0, 6}, {0.1, 2}}) {
         pipe.ID(static_cast<float>(12 * id));
-        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, 1, 1), width) << id;
+        EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipeList, prefs, 1, 1), width) << id;
     }
     prefs.ThicknessMaxWidth = 2;  // no span: the default width
-    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipesInUse, prefs, 1, 1), 3);
+    EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(pipeList, prefs, 1, 1), 3);
 }
 
 TEST(PipeListTexts, AreaRatioAngleAndQuantity) {
@@ -135,9 +135,9 @@ TEST_F(PipeListRoutines, CountsSelectionAndZeroLengthPipes) {
     addPipe(1).OptimizeFlag = 2;
     addPipe(2, 10, 10, 10, 10).OptimizeFlag = 1;
     addPipe(3, 5, 5, 5, 5).SetPipeLossString("800:1:2.5:-1");
-    EXPECT_EQ(PIPEMod::CountPipesToOptimize(pipesInUse), 1);
-    EXPECT_TRUE(PIPEMod::PipeHasLosses(pipesInUse, 3));
-    EXPECT_FALSE(PIPEMod::PipeHasLosses(pipesInUse, 1));
+    EXPECT_EQ(PIPEMod::CountPipesToOptimize(pipeList), 1);
+    EXPECT_TRUE(PIPEMod::PipeHasLosses(pipeList, 3));
+    EXPECT_FALSE(PIPEMod::PipeHasLosses(pipeList, 1));
     EXPECT_FALSE(PIPEMod::IsPipeInSelection(3));
 
     FakeSelection selection;
@@ -145,7 +145,7 @@ TEST_F(PipeListRoutines, CountsSelectionAndZeroLengthPipes) {
     selection.selected = {1, 3};
     EXPECT_TRUE(PIPEMod::IsPipeInSelection(3));
     EXPECT_FALSE(PIPEMod::IsPipeInSelection(2));
-    PIPEMod::DeleteZeroLengthPipes(pipesInUse);
+    PIPEMod::DeleteZeroLengthPipes(pipeList);
     EXPECT_EQ(selection.selected, (std::vector<int16_t>{2, 3}));
     EXPECT_EQ(selection.calls, (std::vector<std::string>{"select 2", "delete undo", "count 0"}));
 }
@@ -173,7 +173,7 @@ TEST_F(PipeListRoutines, RoutinesReadTheListHandedNotTheModelInUse) {
     EXPECT_EQ(PIPEMod::GetAdjacentPipeIndex(other, -1), 2);
     EXPECT_EQ(PIPEMod::CountPipesToOptimize(other), 2);
     EXPECT_TRUE(PIPEMod::PipeHasLosses(other, 1));
-    EXPECT_FALSE(PIPEMod::PipeHasLosses(pipesInUse, 1));
+    EXPECT_FALSE(PIPEMod::PipeHasLosses(pipeList, 1));
     EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(other, prefs, 2, 1), 7);
 
     FakeSelection selection;
@@ -188,7 +188,7 @@ TEST_F(PipeListRoutines, NoZeroLengthPipeLeavesTheSelectionAlone) {
     addPipe(1);
     FakeSelection selection;
     Link<PipeSelectionWorkspace>::Scoped scope(&selection);
-    PIPEMod::DeleteZeroLengthPipes(pipesInUse);
+    PIPEMod::DeleteZeroLengthPipes(pipeList);
     EXPECT_TRUE(selection.calls.empty());
 }
 

@@ -24,7 +24,7 @@ protected:
     }
     std::vector<std::string> report(int16_t& count) {
         std::vector<std::string> lines;
-        PIPEMod::BuildPipeInputReport(pipesInUse, 1, lines, count);
+        PIPEMod::BuildPipeInputReport(pipeList, 1, lines, count);
         return lines;
     }
 };

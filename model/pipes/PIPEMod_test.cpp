@@ -111,12 +111,12 @@ TEST_F(CatalogLookups, PositionsAndKeys) {
     pipe.MaterialType = "40";
     float id = 0;
     std::string units = "feet";
-    PIPEMod::GetCatalogIDOfPipe(pipesInUse, 1, id, units);
+    PIPEMod::GetCatalogIDOfPipe(pipeList, 1, id, units);
     EXPECT_FLOAT_EQ(id, 1.049f);
     EXPECT_EQ(units, "inches");
     pipe.MaterialType = "10";
     units = "feet";
-    PIPEMod::GetCatalogIDOfPipe(pipesInUse, 1, id, units);
+    PIPEMod::GetCatalogIDOfPipe(pipeList, 1, id, units);
     EXPECT_EQ(id, -1);
     EXPECT_EQ(units, "feet");
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/EngineeringDatabases.h"
@@ -21,10 +20,6 @@
 #include "model/pipes/PipesState.h"
 
 namespace pipetest {
-
-// The model in use's pipes, taken afresh at every step: the fixtures stand for the model in use, which tests above
-// this folder point at a document's pieces while they run.
-inline PipeListModuleState& pipesOfTheModelInUse() { return ModelPieceInUse<PipeListModuleState>::get(); }
 
 // Every upward call in the order made.
 struct CallLog {
@@ -56,7 +51,8 @@ inline FakeJunction withPipes(FakeJunction j, std::vector<int16_t> pipes) {
 
 class FakeJunctions : public PipeEndJunctions {
 public:
-    explicit FakeJunctions(CallLog& log) : log_(log) {}
+    // A junction that takes a pipe tells that pipe, which it finds among the pipes of its model.
+    FakeJunctions(CallLog& log, PipeListModuleState& modelPipes) : log_(log), modelPipes_(modelPipes) {}
     std::vector<FakeJunction> jcts{FakeJunction{}};  // index 0 unused
 
     int16_t add(FakeJunction jct) {
@@ -77,9 +73,8 @@ public:
         if (PipeConnectedAt(j, tag) > 0 || static_cast<int>(list.size()) >= jcts[j].maxPipes) return 1;
         list.push_back(tag);
         if (!updatePipeTags) return 0;
-        PipeListModuleState& pipes = pipesOfTheModelInUse();
-        const int16_t p = WORKMOD::PipeIndexByNumberIn(pipes, tag);
-        return p > 0 ? pipes.Pipes[p].UpdateJctTag(tag, jcts[j].number, j, false) : int16_t{0};
+        const int16_t p = WORKMOD::PipeIndexByNumberIn(modelPipes_, tag);
+        return p > 0 ? modelPipes_.Pipes[p].UpdateJctTag(tag, jcts[j].number, j, false) : int16_t{0};
     }
     int16_t RemovePipe(int16_t j, int16_t tag) override {
         log_.add("RemovePipe J" + std::to_string(jcts[j].number) + " " + std::to_string(tag));
@@ -118,6 +113,7 @@ public:
 
 private:
     CallLog& log_;
+    PipeListModuleState& modelPipes_;
 };
 
 class FakeTagHolders : public PipeTagRegister,
@@ -190,33 +186,73 @@ public:
     bool IsDBFieldConnected(int16_t, int16_t section) const override { return section == DBSection::PipeMaterials; }
 };
 
+// The pipe list and settings a pipe fixture fills: none, the fixture's own.
+struct PipeModelTestLists {
+    PipeListModuleState* pipes = nullptr;
+    PipesModelSettings* settings = nullptr;
+};
+
 // Fresh model and library for each test.
 class PipeModelTest : public ::testing::Test {
 protected:
-    PipeModelTest() : answers(std::make_shared<platform::ScriptedAnswerer>()), answerScope_(answers) {
+    // The pipe list and the pipe settings of the model the fixture places its pipes in; a fixture above this folder
+    // hands those of the model its code under test is handed, and with none handed the fixture's own are used.
+    // The fixture empties the list and sets the settings' preferences to the built-in ones.
+    using Lists = PipeModelTestLists;
+    template <class Pieces>
+    static Lists ListsOf(Pieces& pieces) {
+        return {&pieces.PipeList, &pieces.Pipes};
+    }
+    explicit PipeModelTest(Lists lists = {})
+        : pipeList(lists.pipes ? *lists.pipes : ownPipes_), pipeSettings(lists.settings ? *lists.settings : ownSettings_),
+          answers(std::make_shared<platform::ScriptedAnswerer>()), answerScope_(answers) {
         Units::BuildUnitFamilies();
-        PipesModelState().ParameterPrefs = ParameterPreferences{};
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
-        pipesOfTheModelInUse().Pipes.assign(1, CPipe{});
-        pipesOfTheModelInUse().NumPipes = 0;
+        pipeSettings.ParameterPrefs = ParameterPreferences{};
+        pipeSettings.WorkspacePrefs = WorkspacePreferences{};
+        pipeList.Pipes.assign(1, CPipe{});
+        // The tests hold the pipes they added by reference while they add more.
+        pipeList.Pipes.reserve(64);
+        pipeList.NumPipes = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial{});
         PipesState().NumPipeMaterials = 0;
         PipesState().WorkspaceRedrawNeeded = false;
     }
     ~PipeModelTest() override {
-        pipesOfTheModelInUse().Pipes.assign(1, CPipe{});
-        pipesOfTheModelInUse().NumPipes = 0;
+        pipeList.Pipes.assign(1, CPipe{});
+        pipeList.NumPipes = 0;
         PipesState().PipeMaterials.assign(1, CPipeMaterial{});
         PipesState().NumPipeMaterials = 0;
     }
 
-    // The pipes this folder's tests read where the code under test still reads the model in use: they run with no
-    // document, so its stand-in. The fixture's own steps follow the model in use, which tests above may switch.
-    static inline PipeListModuleState& pipesInUse = ModelPieceInUse<PipeListModuleState>::get();
+private:
+    // The pieces of the model the fixture stands for when no fixture above hands one.
+    PipeListModuleState ownPipes_;
+    PipesModelSettings ownSettings_;
+
+protected:
+    // The pipes of the fixture's model at positions 1..NumPipes, which the tests fill and hand to the code under
+    // test, and that model's pipe settings.
+    PipeListModuleState& pipeList;
+    PipesModelSettings& pipeSettings;
+
+    // For its scope addPipe fills the pipe list of another model (a test's second model) instead of the fixture's.
+    class AddingPipesTo {
+    public:
+        AddingPipesTo(PipeModelTest& fixture, PipeListModuleState& pipes) : fixture_(fixture), before_(fixture.addTo_) {
+            fixture_.addTo_ = &pipes;
+        }
+        ~AddingPipesTo() { fixture_.addTo_ = before_; }
+        AddingPipesTo(const AddingPipesTo&) = delete;
+        AddingPipesTo& operator=(const AddingPipesTo&) = delete;
+
+    private:
+        PipeModelTest& fixture_;
+        PipeListModuleState* before_;
+    };
 
     // Appends a pipe with that number and a straight polyline.
     CPipe& addPipe(int16_t number, float x1 = 0, float y1 = 0, float x2 = 100, float y2 = 0) {
-        PipeListModuleState& pipes = pipesOfTheModelInUse();
+        PipeListModuleState& pipes = *addTo_;
         pipes.Pipes.emplace_back();
         pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
         CPipe& pipe = pipes.Pipes.back();
@@ -258,6 +294,8 @@ protected:
 
 private:
     platform::ScopedAnswerer answerScope_;
+    // The list addPipe fills.
+    PipeListModuleState* addTo_ = &pipeList;
 };
 
 }  // namespace pipetest

@@ -166,24 +166,24 @@ TEST_F(ConductivityTable, EntriesAreSharedByNameAndKind) {
     addLayered(*this, 3, "Test Wool").ConductivityUnits = "None";
     addLayered(*this, 4, "Test Steel");  // an insulation named like the material
     // Taken only now: adding a pipe may move the others.
-    const CPipe& adiabatic = pipesInUse.Pipes[3];
-    const CPipe& sameName = pipesInUse.Pipes[4];
+    const CPipe& adiabatic = pipeList.Pipes[3];
+    const CPipe& sameName = pipeList.Pipes[4];
 
-    PipesState().MatInsThermalProps.SetupObj(pipesInUse);
+    PipesState().MatInsThermalProps.SetupObj(pipeList);
     EXPECT_EQ(adiabatic.HeatTransferModel, 0);
-    EXPECT_EQ(pipesInUse.Pipes[1].WallConductivityIndex(2), pipesInUse.Pipes[2].WallConductivityIndex(2));
-    EXPECT_EQ(pipesInUse.Pipes[1].WallConductivityIndex(3), pipesInUse.Pipes[2].WallConductivityIndex(3));
+    EXPECT_EQ(pipeList.Pipes[1].WallConductivityIndex(2), pipeList.Pipes[2].WallConductivityIndex(2));
+    EXPECT_EQ(pipeList.Pipes[1].WallConductivityIndex(3), pipeList.Pipes[2].WallConductivityIndex(3));
     EXPECT_NE(sameName.WallConductivityIndex(2), sameName.WallConductivityIndex(3));
     EXPECT_EQ(PipesState().MatInsThermalProps.NumEntries(), 3);
 
     // 60 - 0.02 T W/m-K in deg. C, at 491.67 R (0 deg. C): 60 W/m-K in Btu/hr-ft-F.
-    const float wall = pipesInUse.Pipes[1].WallConductivity(2, 491.67f);
+    const float wall = pipeList.Pipes[1].WallConductivity(2, 491.67f);
     EXPECT_NEAR(wall, 60 * Units::GetConductivityFactorToBtuPerHrFtR("W/m-K"), 1e-3);
     // A missing insulation gives 0; a negative polynomial gives 0.
     EXPECT_EQ(sameName.WallConductivity(3, 600), 0);
-    EXPECT_EQ(pipesInUse.Pipes[1].WallConductivity(2, 491.67f + 1.8f * 4000), 0);
+    EXPECT_EQ(pipeList.Pipes[1].WallConductivity(2, 491.67f + 1.8f * 4000), 0);
     // Layers not applied give 0; constants above 0 are used directly.
-    EXPECT_EQ(pipesInUse.Pipes[1].WallConductivity(4, 600), 0);
+    EXPECT_EQ(pipeList.Pipes[1].WallConductivity(4, 600), 0);
 }
 
 // A run of a model held apart from the open one sets up that model's pipes and leaves the open model's alone.
@@ -191,28 +191,28 @@ TEST_F(ConductivityTable, TheListHandedIsTheOneSetUp) {
     loadFixture();
     addLayered(*this, 1, "Test Foam").ConductivityUnits = "None";
     PipeListModuleState held;
-    std::swap(held.Pipes, pipesInUse.Pipes);
-    std::swap(held.NumPipes, pipesInUse.NumPipes);
-    pipesInUse.Pipes.assign(1, CPipe{});
-    pipesInUse.NumPipes = 0;
+    std::swap(held.Pipes, pipeList.Pipes);
+    std::swap(held.NumPipes, pipeList.NumPipes);
+    pipeList.Pipes.assign(1, CPipe{});
+    pipeList.NumPipes = 0;
     addLayered(*this, 2, "Test Foam").ConductivityUnits = "None";
 
     PipesState().MatInsThermalProps.SetupObj(held);
     EXPECT_EQ(held.Pipes[1].HeatTransferModel, 0);
-    EXPECT_EQ(pipesInUse.Pipes[1].HeatTransferModel, 2);
+    EXPECT_EQ(pipeList.Pipes[1].HeatTransferModel, 2);
 }
 
 TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {
     loadFixture();
     addLayered(*this, 1, "Test Wool");
-    PipesState().MatInsThermalProps.SetupObj(pipesInUse);
+    PipesState().MatInsThermalProps.SetupObj(pipeList);
     // Two insulations are named Test Wool: the last in the library fills the entry (a constant 0.03).
-    EXPECT_NEAR(pipesInUse.Pipes[1].WallConductivity(3, 491.67f), 0.03, 1e-6);
+    EXPECT_NEAR(pipeList.Pipes[1].WallConductivity(3, 491.67f), 0.03, 1e-6);
     PipesState().Insulations.pop_back();
     PipesState().NumInsulations = 2;
-    PipesState().MatInsThermalProps.SetupObj(pipesInUse);
+    PipesState().MatInsThermalProps.SetupObj(pipeList);
     // 0.02 + 5E-05 T + 0 T² in deg. F, evaluated at 32 deg. F.
-    EXPECT_NEAR(pipesInUse.Pipes[1].WallConductivity(3, 491.67f), 0.02 + 5e-05 * 32, 1e-6);
+    EXPECT_NEAR(pipeList.Pipes[1].WallConductivity(3, 491.67f), 0.02 + 5e-05 * 32, 1e-6);
 
     // The same X-Y table given in deg. F and in deg. C answers alike at one temperature.
     for (const char* unit : {"deg. F", "deg. C"}) {
@@ -231,9 +231,9 @@ TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {
         xy.CreateRawDataSet(data);
         PipesState().Insulations.push_back(xy);
         PipesState().NumInsulations = 1;
-        pipesInUse.Pipes[1].HTResistance(3).ConductivitySourceName("Table");
-        PipesState().MatInsThermalProps.SetupObj(pipesInUse);
-        EXPECT_NEAR(pipesInUse.Pipes[1].WallConductivity(3, 491.67f + 90), 0.03, 1e-5) << unit;
+        pipeList.Pipes[1].HTResistance(3).ConductivitySourceName("Table");
+        PipesState().MatInsThermalProps.SetupObj(pipeList);
+        EXPECT_NEAR(pipeList.Pipes[1].WallConductivity(3, 491.67f + 90), 0.03, 1e-5) << unit;
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(ConductivityTable, MissingMaterialDataIsLoggedInABatchRun) {
                                               "4,None,1,0,0";
     CPipe& pipe = addLayered(*this, 1, "None");
     pipe.Material = "Bare Metal";
-    PipesState().MatInsThermalProps.SetupObj(pipesInUse);
+    PipesState().MatInsThermalProps.SetupObj(pipeList);
     EXPECT_EQ(pipe.WallConductivity(2, 600), 0);
 
     FoundationState().BatchMode = wasBatch;

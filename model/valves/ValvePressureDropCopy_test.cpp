@@ -5,12 +5,9 @@
 #include "foundation/CRawDataManager.h"
 #include "model/valves/ValveTables.h"
 #include "model/valves/ValveTypesTestSupport.h"
-#include "foundation/FoundationState.h"
 
 class ValvePressureDropCopyTest : public ValveTypesTest {
 protected:
-    ~ValvePressureDropCopyTest() override { FoundationModelState().RawDataManager.reset(); }
-
     // A data set of one Cv column over the opening, ending at `lastCv`.
     static void addCvSet(CRawDataManager& rawData, const std::string& key, float lastCv) {
         auto set = rawData.RawDataSet(rawData.CreateRawDataSet(key));
@@ -21,12 +18,13 @@ protected:
 
     // The raw data of the junctions' model, which the copy is handed.
     CRawDataManager rawData_;
-    // A manager for the model in use, whose sets of the same names the copy must not read.
-    static CRawDataManager& rawDataInUse() {
-        auto& manager = FoundationModelState().RawDataManager;
-        if (!manager) manager = std::make_unique<CRawDataManager>();
-        return *manager;
+    // The sets the junctions' pipe link answers: a second door to a model's raw data, whose sets of the same
+    // names the copy must not read.
+    CRawDataManager& linkedRawData() {
+        pipes.rawData = &linkedRawData_;
+        return linkedRawData_;
     }
+    CRawDataManager linkedRawData_;
 };
 
 TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
@@ -64,9 +62,9 @@ TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
 
 TEST_F(ValvePressureDropCopyTest, VariableCvReliefValveGivesTheValveTheLastCvOfItsData) {
     addCvSet(rawData_, "RDS1", 12.5f);
-    // The model in use holds sets of the same names with other values: the copy reads its junctions' model.
-    addCvSet(rawDataInUse(), "RDS1", 40.0f);
-    addCvSet(rawDataInUse(), "RDS9", 41.0f);
+    // The junctions' pipe link answers sets of the same names with other values: the copy reads the sets handed.
+    addCvSet(linkedRawData(), "RDS1", 40.0f);
+    addCvSet(linkedRawData(), "RDS9", 41.0f);
 
     auto source = placed(21, 1, 1);
     CJctReliefValve& relief = reliefOf(*source);
@@ -125,8 +123,8 @@ TEST_F(ValvePressureDropCopyTest, SourcesHandOverOnlyWhatTheTargetCanUse) {
 
 TEST_F(ValvePressureDropCopyTest, ACurveOfDataIsRegisteredWithTheJunctionsModel) {
     addCvSet(rawData_, "RDS1", 3.0f);
-    CRawDataManager& inUse = rawDataInUse();
-    addCvSet(inUse, "RDS1", 3.0f);
+    CRawDataManager& linked = linkedRawData();
+    addCvSet(linked, "RDS1", 3.0f);
 
     auto source = placed(8, 1, 1);
     CJctValve& valve = valveOf(*source);
@@ -137,5 +135,5 @@ TEST_F(ValvePressureDropCopyTest, ACurveOfDataIsRegisteredWithTheJunctionsModel)
     ASSERT_TRUE(ValvePressureDrop::CopyPressureDropData(&rawData_, *target, *source));
     EXPECT_EQ(checkOf(*target).CurveFitType, 2);
     EXPECT_TRUE(rawData_.IsObjectReferenced("RDS1", target->Number()));
-    EXPECT_FALSE(inUse.IsObjectReferenced("RDS1", target->Number()));
+    EXPECT_FALSE(linked.IsObjectReferenced("RDS1", target->Number()));
 }

@@ -60,13 +60,13 @@ protected:
         ValvesState().ValvePreferences = ValveParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
     }
-    ~ValveTest() override { junctionsInUse.Junctions.assign(2, nullptr); }
+    ~ValveTest() override { junctionList.Junctions.assign(2, nullptr); }
 
     // A junction of the type at position `index` of the junction list.
     std::shared_ptr<CJctCommon> placed(int16_t jctType, int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        if (junctionsInUse.Junctions.size() <= static_cast<size_t>(index)) junctionsInUse.Junctions.resize(static_cast<size_t>(index) + 1);
-        junctionsInUse.Junctions[static_cast<size_t>(index)] = jct;
+        if (junctionList.Junctions.size() <= static_cast<size_t>(index)) junctionList.Junctions.resize(static_cast<size_t>(index) + 1);
+        junctionList.Junctions[static_cast<size_t>(index)] = jct;
         return jct;
     }
     static CJctValve& valveOf(const CJctCommon& jct) { return *dynamic_cast<CJctValve*>(jct.SpecificJunctionType()); }

@@ -8,6 +8,7 @@
 #include "solver/run/RunState.h"
 #include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/OwnObject.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 // Catalogue factors: 1 hp = 0.7069 Btu/s; 1 ft3/min and 1 lbm/min = 1/60 of the per-second unit.
 constexpr double kBtuPerSecPerHp = 0.7069;
 
-class CompressorPerformanceConnectionTest : public CompressorTest {
+class CompressorPerformanceConnectionTest : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     CJctCompressor& machine() {
         jct_ = placed(1, 1);

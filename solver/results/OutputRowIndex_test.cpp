@@ -4,7 +4,6 @@
 #include "solver/run/RunState.h"
 #include "solver/results/OutputRowLists.h"
 #include "document/ModelPieces.h"
-#include "foundation/ModelPieceInUse.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +205,7 @@ TEST_F(RowIndexTest, TheRowsFollowTheModelTheRunWasSetUpFrom) {
 }
 
 // Two runs' networks, each pointing at its own model's scenario output lists: each run's rows follow its own lists,
-// whichever was built last, and the lists of the model in use are never read.
+// whichever was built last, and the open model's lists (the document's) are left empty.
 TEST_F(RowIndexTest, EachRunsRowsFollowTheScenarioOutputListsItsNetworkPointsAt) {
     const int16_t sa = addScenario("A"), sb = addScenario("B");
     resultsOf(sa, {3});
@@ -237,11 +236,11 @@ TEST_F(RowIndexTest, EachRunsRowsFollowTheScenarioOutputListsItsNetworkPointsAt)
     EXPECT_EQ(rowTexts(run()), both);
     EXPECT_EQ(rowTexts(otherState.solveParts()), onlyB);
     EXPECT_EQ(rowTexts(run()), both);
-    EXPECT_EQ(NumScenarioOutputs(ModelPieceInUse<ResultsModelModuleState>::get()), 0);
+    EXPECT_EQ(NumScenarioOutputs(DocumentPieces().Results), 0);
 }
 
 // Two models' output builds taken in turn: each fills the scenario output lists it is handed with its own current
-// scenario, the other model's lists keep theirs, and the lists of the model in use stay as they were.
+// scenario, the other model's lists keep theirs, and the open model's lists (the document's) stay as they were.
 TEST(ScenarioOutputLists, TwoModelsBuildsInTurnEachFillTheirOwnLists) {
     ModelPieces first, second;
     StartAsModelInUse(first);
@@ -255,7 +254,7 @@ TEST(ScenarioOutputLists, TwoModelsBuildsInTurnEachFillTheirOwnLists) {
     const int16_t firstCurrent = first.Files.ScenarioManager->CurrentNumber();
     const int16_t secondCurrent = scenarios.CurrentNumber();
     ASSERT_NE(firstCurrent, secondCurrent);
-    const std::vector<int16_t> inUseBefore = ModelPieceInUse<ResultsModelModuleState>::get().ScenarioOutputNumbers;
+    const std::vector<int16_t> documentBefore = DocumentPieces().Results.ScenarioOutputNumbers;
 
     SOLVMOD::OpenScenarioOutputs(ModelFromPieces(first), first.Results, false, true);
     SOLVMOD::OpenScenarioOutputs(ModelFromPieces(second), second.Results, false, true);
@@ -266,7 +265,7 @@ TEST(ScenarioOutputLists, TwoModelsBuildsInTurnEachFillTheirOwnLists) {
     SOLVMOD::OpenScenarioOutputs(ModelFromPieces(first), first.Results, false, true);
     EXPECT_EQ(first.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, firstCurrent}));
     EXPECT_EQ(second.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, secondCurrent}));
-    EXPECT_EQ(ModelPieceInUse<ResultsModelModuleState>::get().ScenarioOutputNumbers, inUseBefore);
+    EXPECT_EQ(DocumentPieces().Results.ScenarioOutputNumbers, documentBefore);
 }
 
 TEST_F(RowIndexTest, ATableOfAKindTheModelLacksStaysEmpty) {

@@ -26,6 +26,7 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ namespace SOLVMOD {
 namespace {
 
 // The working model: tank J1 -P1-> bend J2 -P2-> tank J3, in the model's own arrays.
-class ModelNetworkTest : public JunctionTest {
+class ModelNetworkTest : public testsupport::OnTheDocumentsModel<JunctionTest> {
 protected:
     ModelNetworkTest() {
         model.PipeList().Pipes.assign(1, CPipe{});

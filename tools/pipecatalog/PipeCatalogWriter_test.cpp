@@ -41,7 +41,7 @@ protected:
         return m == 0 ? nullptr : &PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
     }
     // The pipe list addPipe fills.
-    PipeListModuleState& pipes = pipetest::pipesOfTheModelInUse();
+    PipeListModuleState& pipes = pipeList;
 };
 
 struct PublishedRow {
@@ -117,7 +117,7 @@ TEST_F(ShippedCatalog, EveryMaterialHasADefaultFrictionSetOnEveryType) {
 
 TEST_F(ShippedCatalog, ACatalogChoiceSetsThePipe) {
     pipetest::CallLog log;
-    pipetest::FakeJunctions junctions(log);
+    pipetest::FakeJunctions junctions(log, pipeList);
     PipeEndJunctionsLink::Scoped scope(&junctions);
     junctions.add(pipetest::jct(1));
     junctions.add(pipetest::jct(2));

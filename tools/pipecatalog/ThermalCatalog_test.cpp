@@ -61,7 +61,7 @@ protected:
         PipesState().NumInsulations = 0;
     }
     // The pipe list addPipe fills.
-    PipeListModuleState& pipes = pipetest::pipesOfTheModelInUse();
+    PipeListModuleState& pipes = pipeList;
 };
 
 TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {

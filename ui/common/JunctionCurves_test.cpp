@@ -17,6 +17,7 @@
 #include "platform/ui/TextBox.h"
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ public:
     Grid GRD_Constants{this, "GRD_Constants"};
 };
 
-class CurveDisplay : public JunctionTest {
+class CurveDisplay : public testsupport::OnTheDocumentsModel<JunctionTest> {
 protected:
     // The model in use, whose preferred flow type a curve without units takes.
     const Model model = OpenModel();

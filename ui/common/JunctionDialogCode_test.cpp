@@ -23,6 +23,7 @@
 #include "platform/ui/TextBox.h"
 #include "testsupport/TempFolder.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ public:
     ComboBox CMB_CustomList{this, "CMB_CustomList"};
 };
 
-class JctDialogCode : public JunctionTest {
+class JctDialogCode : public testsupport::OnTheDocumentsModel<JunctionTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -12,6 +12,7 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/TextBox.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ public:
     ControlArray<ComboBox> CMB_EventSecondLocation{this, "CMB_EventSecondLocation", {0, 1}};
 };
 
-class TransientEvents : public JunctionTest {
+class TransientEvents : public testsupport::OnTheDocumentsModel<JunctionTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

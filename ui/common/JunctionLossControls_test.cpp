@@ -12,6 +12,7 @@
 #include "platform/ui/TestScript.h"
 #include "units/controls/UnitLists.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ public:
     ControlArray<Label> LBL_ConnectedPipe{this, "LBL_ConnectedPipe", {0, 1}};
 };
 
-class LossControls : public JunctionTest {
+class LossControls : public testsupport::OnTheDocumentsModel<JunctionTest> {
 protected:
     LossControls() {
         dialog.GRD_LossMultiplier.setRows(5);

@@ -25,6 +25,7 @@
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ using namespace platform::ui;
 
 namespace {
 
-class CompressorFormTest : public CompressorTest {
+class CompressorFormTest : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -10,6 +10,7 @@
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "files/databases/DatabasesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <fstream>
 #include <tuple>
@@ -29,7 +30,7 @@ public:
     int16_t asked = 0;
 };
 
-class LibrarySourcesTest : public CompressorTest {
+class LibrarySourcesTest : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

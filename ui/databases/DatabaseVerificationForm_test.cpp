@@ -24,6 +24,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "files/databases/DatabasesState.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 using namespace platform::ui;
 
@@ -67,7 +68,7 @@ public:
     int questions = 0, clears = 0, changes = 0;
 };
 
-class Verification : public JunctionTest {
+class Verification : public testsupport::OnTheDocumentsModel<JunctionTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -21,6 +21,7 @@
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ public:
 
 // Pipe 4 and branch 7 exist from the root; the child lengthens pipe 4 and renames the branch; the grandchild
 // adds pipe 12 and is the current scenario.
-class AncestorDisplayTest : public BoundaryTest {
+class AncestorDisplayTest : public testsupport::OnTheDocumentsModel<BoundaryTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

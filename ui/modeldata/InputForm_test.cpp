@@ -23,6 +23,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ public:
     platform::ui::ListBox summaryList{&summaryForm, "LST_Summary"};
 };
 
-class InputFormTest : public BoundaryTest {
+class InputFormTest : public testsupport::OnTheDocumentsModel<BoundaryTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -10,6 +10,7 @@
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(InputPreferenceFormTest, PreviewFollowsTheColoursAndHighlight) {
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 1);
 }
 
-class ShownPipesTest : public pipetest::PipeModelTest {
+class ShownPipesTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -10,10 +10,11 @@
 #include "platform/ui/WindowSystem.h"
 #include "ui/modeldata/InputPreferenceForm.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace {
 
-class InputPreferenceJunctionsTest : public BoundaryTest {
+class InputPreferenceJunctionsTest : public testsupport::OnTheDocumentsModel<BoundaryTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

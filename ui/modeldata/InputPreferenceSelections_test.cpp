@@ -7,6 +7,7 @@
 #include "platform/ui/Script.h"
 #include "ui/modeldata/InputPreferenceForm.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ public:
     int changes = 0;
 };
 
-class InputPreferenceSelectionsTest : public BoundaryTest {
+class InputPreferenceSelectionsTest : public testsupport::OnTheDocumentsModel<BoundaryTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -10,10 +10,11 @@
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace {
 
-class JunctionInputTablesTest : public BoundaryTest {
+class JunctionInputTablesTest : public testsupport::OnTheDocumentsModel<BoundaryTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -21,6 +21,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "testsupport/ModelOfItsOwn.h"
 #include "files/CScenario.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::vector<std::string> entries(const platform::ui::ListBox& list) {
     return all;
 }
 
-class ModelDataListsTest : public BoundaryTest {
+class ModelDataListsTest : public testsupport::OnTheDocumentsModel<BoundaryTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -11,6 +11,7 @@
 #include "platform/ui/Grid.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const std::vector<std::string> kCatalog = {
     "1,700001,1,7,Flange,None,0,0,Flange,Test,1,0.125",
 };
 
-class PipeFittingsTableTest : public pipetest::PipeModelTest {
+class PipeFittingsTableTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -15,6 +15,7 @@
 #include "ui/modeldata/ModelDataState.h"
 #include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ public:
     int16_t OutputDigits() const override { return 3; }
 };
 
-class PipeInputTableTest : public pipetest::PipeModelTest {
+class PipeInputTableTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

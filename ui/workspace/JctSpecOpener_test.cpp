@@ -17,6 +17,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ public:
     int16_t jumpJct = 0, jumpPipe = 0;
 };
 
-class JctSpecOpenerTest : public CompressorTest {
+class JctSpecOpenerTest : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

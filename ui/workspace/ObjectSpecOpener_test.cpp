@@ -13,6 +13,7 @@
 #include "platform/ui/TestScript.h"
 #include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ public:
     bool WorkspaceIsActive() override { return active; }
 };
 
-class ObjectOpenerTest : public CompressorTest {
+class ObjectOpenerTest : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

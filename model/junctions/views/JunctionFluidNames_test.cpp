@@ -15,10 +15,10 @@ protected:
             placed(type, static_cast<int16_t>(10 + index), index);
             ++index;
         }
-        junctionsInUse.NumJcts = 5;
+        junctionList.NumJcts = 5;
     }
-    void TearDown() override { junctionsInUse.NumJcts = 0; }
-    JunctionFluidNames names{junctionsInUse};
+    void TearDown() override { junctionList.NumJcts = 0; }
+    JunctionFluidNames names{junctionList};
 };
 
 TEST_F(JunctionFluidNamesTest, BoundaryTypesCarryTheFluid) {
@@ -26,10 +26,10 @@ TEST_F(JunctionFluidNamesTest, BoundaryTypesCarryTheFluid) {
     EXPECT_EQ(names.JctType(2), code(JctTypeCode::Tank));
     EXPECT_EQ(names.JctType(6), 0);
     for (int i = 1; i <= 5; ++i) names.SetFluidname(i, "Methane");
-    EXPECT_EQ(as<CJctBranch>(*junctionsInUse.Junctions[1]).Fluidname, "Methane");
-    EXPECT_EQ(as<CJctTank>(*junctionsInUse.Junctions[2]).Fluidname, "Methane");
-    EXPECT_EQ(as<CJctFlowKnown>(*junctionsInUse.Junctions[3]).Fluidname, "Methane");
-    EXPECT_EQ(as<CJctPressureKnown>(*junctionsInUse.Junctions[4]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctBranch>(*junctionList.Junctions[1]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctTank>(*junctionList.Junctions[2]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctFlowKnown>(*junctionList.Junctions[3]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctPressureKnown>(*junctionList.Junctions[4]).Fluidname, "Methane");
     EXPECT_EQ(names.Fluidname(4), "Methane");
     EXPECT_EQ(names.Fluidname(5), "");  // a bend has no fluid
     EXPECT_EQ(names.Fluidname(0), "");
@@ -37,15 +37,15 @@ TEST_F(JunctionFluidNamesTest, BoundaryTypesCarryTheFluid) {
 
 TEST_F(JunctionFluidNamesTest, BranchFlowUnitsAndDefinedState) {
     EXPECT_EQ(names.BoundaryFlowUnits(1), "None");
-    CJctBranch& b = as<CJctBranch>(*junctionsInUse.Junctions[1]);
+    CJctBranch& b = as<CJctBranch>(*junctionList.Junctions[1]);
     b.BoundaryFlowValue = 2.0f;
     b.BoundaryFlowUnits = "lbm/sec";
     EXPECT_EQ(names.BoundaryFlowUnits(1), "lbm/sec");
     names.SetDefined(2, true);
-    EXPECT_TRUE(junctionsInUse.Junctions[2]->Defined);
+    EXPECT_TRUE(junctionList.Junctions[2]->Defined);
     // A tank without pipes, pressure or temperature is not complete.
     EXPECT_FALSE(names.IsJctDefined(2));
-    EXPECT_FALSE(junctionsInUse.Junctions[2]->Defined);
+    EXPECT_FALSE(junctionList.Junctions[2]->Defined);
     EXPECT_FALSE(names.IsJctDefined(9));
 }
 
@@ -57,10 +57,10 @@ TEST_F(JunctionFluidNamesTest, NamesOverAHeldListChangeThatList) {
     JunctionFluidNames heldNames(held);
     EXPECT_EQ(heldNames.NumJcts(), 1);
     EXPECT_EQ(heldNames.JctType(1), code(JctTypeCode::Tank));
-    as<CJctBranch>(*junctionsInUse.Junctions[1]).Fluidname = "Nitrogen";
+    as<CJctBranch>(*junctionList.Junctions[1]).Fluidname = "Nitrogen";
     heldNames.SetFluidname(1, "Ethane");
     EXPECT_EQ(as<CJctTank>(*held.Junctions[1]).Fluidname, "Ethane");
     EXPECT_EQ(heldNames.Fluidname(1), "Ethane");
-    EXPECT_EQ(as<CJctBranch>(*junctionsInUse.Junctions[1]).Fluidname, "Nitrogen");
+    EXPECT_EQ(as<CJctBranch>(*junctionList.Junctions[1]).Fluidname, "Nitrogen");
     EXPECT_EQ(names.Fluidname(1), "Nitrogen");
 }

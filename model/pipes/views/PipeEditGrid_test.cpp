@@ -39,7 +39,7 @@ protected:
         const int16_t independent = static_cast<int16_t>(rowOf(tickedId));
         int16_t start = 0;
         for (int guard = 0; guard < 20; ++guard) {
-            const int16_t row = GetGlobalEditGridDependents(pipesInUse.Pipes[0], grid, independent, start);
+            const int16_t row = GetGlobalEditGridDependents(pipeList.Pipes[0], grid, independent, start);
             if (row == 0) break;
             ids.push_back(grid.rowData(row));
             start = row;
@@ -50,10 +50,10 @@ protected:
 };
 
 TEST_F(PipeEditGridView, RowsCarryIdKindLabelValueAndShading) {
-    CPipe& pipe = pipesInUse.Pipes[1];
+    CPipe& pipe = pipeList.Pipes[1];
     pipe.Name("Main");
-    EXPECT_EQ(FillEditGrid(pipesInUse, pipe, grid), 0);
-    EXPECT_EQ(FillEditGrid(pipesInUse, pipe, grid), 0);  // a second fill starts from an empty grid
+    EXPECT_EQ(FillEditGrid(pipeList, pipe, grid), 0);
+    EXPECT_EQ(FillEditGrid(pipeList, pipe, grid), 0);  // a second fill starts from an empty grid
     ASSERT_EQ(grid.cols(), 5);
     EXPECT_EQ(grid.textMatrix(0, 0), "General Data");
     EXPECT_EQ(grid.rowData(0), 0);
@@ -75,7 +75,7 @@ TEST_F(PipeEditGridView, RowsCarryIdKindLabelValueAndShading) {
 
 // The grid of another model's pipe names its linked pipe from that model's list.
 TEST_F(PipeEditGridView, TheLinkRowOfAnotherModelsPipeNamesThatModelsPipe) {
-    pipesInUse.Pipes[2].Name("Open Feed");
+    pipeList.Pipes[2].Name("Open Feed");
     const PipeListModuleState held = heldPipesWithALink();
     FillEditGrid(held, held.Pipes[1], grid);
     const int link = rowOf(Id::Link);
@@ -97,39 +97,39 @@ TEST_F(PipeEditGridView, MaterialWalkDependsOnTheListedMaterial) {
         {"None", Id::AmbientTemperature, {Id::HeatTransferModel}},
     };
     for (const Case& c : cases) {
-        pipesInUse.Pipes[1].Material = c.material;
-        pipesInUse.Pipes[1].SetHeatTransferModel(1);
-        FillEditGrid(pipesInUse, pipesInUse.Pipes[1], grid);
+        pipeList.Pipes[1].Material = c.material;
+        pipeList.Pipes[1].SetHeatTransferModel(1);
+        FillEditGrid(pipeList, pipeList.Pipes[1], grid);
         EXPECT_EQ(dependentIds(c.ticked), c.dependents) << c.material << " " << c.ticked;
     }
-    pipesInUse.Pipes[1].Material = "None";
-    pipesInUse.Pipes[1].Geometry(4);
-    FillEditGrid(pipesInUse, pipesInUse.Pipes[1], grid);
+    pipeList.Pipes[1].Material = "None";
+    pipeList.Pipes[1].Geometry(4);
+    FillEditGrid(pipeList, pipeList.Pipes[1], grid);
     EXPECT_EQ(dependentIds(Id::DuctHeight),
               (std::vector<int32_t>{Id::Material, Id::Geometry, Id::DuctWidth, Id::DuctHeight}));
-    pipesInUse.Pipes[1].SetHeatTransferModel(2);
-    FillEditGrid(pipesInUse, pipesInUse.Pipes[1], grid);
+    pipeList.Pipes[1].SetHeatTransferModel(2);
+    FillEditGrid(pipeList, pipeList.Pipes[1], grid);
     const int16_t layer = static_cast<int16_t>(rowOf(Id::Layer, Kind::Insulation2));
     int16_t start = 0;
-    EXPECT_EQ(GetGlobalEditGridDependents(pipesInUse.Pipes[0], grid, layer, start), rowOf(Id::HeatTransferModel));
+    EXPECT_EQ(GetGlobalEditGridDependents(pipeList.Pipes[0], grid, layer, start), rowOf(Id::HeatTransferModel));
 }
 
 TEST_F(PipeEditGridView, ASecondFillResetsOnlyTheListedKinds) {
     PipesState().PipeGlobalEditActions[Kind::InitialFlow] = "Add";
     PipesState().PipeGlobalEditActions[Kind::CostDatabase] = "Remove";
     PipesState().PipeGlobalEditActions[Kind::PipeWall] = "Thickness";
-    FillEditGrid(pipesInUse, pipesInUse.Pipes[1], grid);
+    FillEditGrid(pipeList, pipeList.Pipes[1], grid);
     EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::InitialFlow], "Replace With");
     EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::CostDatabase], "Replace With");
     EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::PipeWall], "Thickness");
-    pipesInUse.Pipes[1].SetHeatTransferModel(2);
-    FillEditGrid(pipesInUse, pipesInUse.Pipes[1], grid);
+    pipeList.Pipes[1].SetHeatTransferModel(2);
+    FillEditGrid(pipeList, pipeList.Pipes[1], grid);
     EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::PipeWall], "Replace All");
     EXPECT_EQ(grid.textMatrix(rowOf(Id::Layer, Kind::PipeWall), 2), "Replace All");
 }
 
 TEST_F(PipeEditGridView, GlobalEditOfThreePipesFromTheTemplate) {
-    CPipe& templ = pipesInUse.Pipes[0];
+    CPipe& templ = pipeList.Pipes[0];
     templ.Name("Edited");
     templ.DesignFactor = 2;
     templ.CostMultUnits = "Percent";
@@ -137,13 +137,13 @@ TEST_F(PipeEditGridView, GlobalEditOfThreePipesFromTheTemplate) {
     templ.CostMultValues = {150};
     templ.SetHeatTransferModel(3);
     for (int16_t n = 1; n <= 3; ++n) {
-        pipesInUse.Pipes[n].CostMultUnits = "Percent";
-        pipesInUse.Pipes[n].CostMultTypes = {0};
-        pipesInUse.Pipes[n].CostMultValues = {100};
+        pipeList.Pipes[n].CostMultUnits = "Percent";
+        pipeList.Pipes[n].CostMultTypes = {0};
+        pipeList.Pipes[n].CostMultValues = {100};
     }
-    pipesInUse.Pipes[2].SetHeatTransferModel(1);
-    pipesInUse.Pipes[3].SetHeatTransferModel(3);
-    FillEditGrid(pipesInUse, templ, grid);
+    pipeList.Pipes[2].SetHeatTransferModel(1);
+    pipeList.Pipes[3].SetHeatTransferModel(3);
+    FillEditGrid(pipeList, templ, grid);
     tick(rowOf(Id::Name));
     tick(rowOf(Id::DesignFactor));
     tick(rowOf(Id::FittingsCostMult));
@@ -151,19 +151,19 @@ TEST_F(PipeEditGridView, GlobalEditOfThreePipesFromTheTemplate) {
     const auto ticked = TickedPipeEditRows(grid);
     ASSERT_EQ(ticked.size(), 4u);
     for (int16_t n = 1; n <= 3; ++n) {
-        EXPECT_EQ(CopyDataFromGrid(pipesInUse, pipesInUse.Pipes[n], templ, grid), n == 3 ? 0 : -1) << n;
-        EXPECT_EQ(pipesInUse.Pipes[n].Name(), "Edited");
-        EXPECT_FLOAT_EQ(pipesInUse.Pipes[n].DesignFactor, 2);
-        EXPECT_FLOAT_EQ(pipesInUse.Pipes[n].CostMultValues[0], 150);
+        EXPECT_EQ(CopyDataFromGrid(pipeList, pipeList.Pipes[n], templ, grid), n == 3 ? 0 : -1) << n;
+        EXPECT_EQ(pipeList.Pipes[n].Name(), "Edited");
+        EXPECT_FLOAT_EQ(pipeList.Pipes[n].DesignFactor, 2);
+        EXPECT_FLOAT_EQ(pipeList.Pipes[n].CostMultValues[0], 150);
     }
-    EXPECT_EQ(pipesInUse.Pipes[1].ErrorList, std::vector<std::string>{"Pipe 1, Heat flux changes were not applied because the "
+    EXPECT_EQ(pipeList.Pipes[1].ErrorList, std::vector<std::string>{"Pipe 1, Heat flux changes were not applied because the "
                                                            "Constant Heat Flux heat transfer model was not set."});
-    EXPECT_TRUE(pipesInUse.Pipes[3].ErrorList.empty());
+    EXPECT_TRUE(pipeList.Pipes[3].ErrorList.empty());
 }
 
 TEST_F(PipeEditGridView, LayerRowsAreTickedWithTheirKind) {
-    pipesInUse.Pipes[0].SetHeatTransferModel(2);
-    FillEditGrid(pipesInUse, pipesInUse.Pipes[0], grid);
+    pipeList.Pipes[0].SetHeatTransferModel(2);
+    FillEditGrid(pipeList, pipeList.Pipes[0], grid);
     tick(rowOf(Id::Layer, Kind::External));
     tick(rowOf(Id::Layer, Kind::Insulation3));
     const auto ticked = TickedPipeEditRows(grid);

@@ -40,7 +40,7 @@ TEST_F(PipeListViews, PipesInNumberOrderWithTheirItemData) {
     Link<PipeSelectionWorkspace>::Scoped scope(&selection);
     ListsPanel panel;
     panel.LST_Pipes.AddItem("stale");
-    PIPEMod::FillPipeListBox(pipesInUse, panel.LST_Pipes, true, false);
+    PIPEMod::FillPipeListBox(pipeList, panel.LST_Pipes, true, false);
     ASSERT_EQ(panel.LST_Pipes.listCount(), 3);
     const char* texts[] = {"3\tFeed", "7\tBypass", "12\tOutlet"};
     const int32_t indexes[] = {2, 3, 1};
@@ -51,9 +51,9 @@ TEST_F(PipeListViews, PipesInNumberOrderWithTheirItemData) {
     EXPECT_TRUE(panel.LST_Pipes.selected(0));
     EXPECT_FALSE(panel.LST_Pipes.selected(2));
 
-    PIPEMod::FillPipeListBox(pipesInUse, panel.CMB_Pipes, false, true);
+    PIPEMod::FillPipeListBox(pipeList, panel.CMB_Pipes, false, true);
     ASSERT_EQ(panel.CMB_Pipes.listCount(), 3);
-    EXPECT_EQ(panel.CMB_Pipes.list(1), pipesInUse.Pipes[3].NumberAndName(false, 3, false));
+    EXPECT_EQ(panel.CMB_Pipes.list(1), pipeList.Pipes[3].NumberAndName(false, 3, false));
     EXPECT_EQ(panel.CMB_Pipes.itemData(2), 12);
     EXPECT_EQ(panel.CMB_Pipes.listIndex(), 0);
 }
@@ -80,12 +80,12 @@ TEST_F(PipeListViews, ListsThePipesOfTheListHanded) {
 
 TEST_F(PipeListViews, EmptyModelAndCheckBoxListHaveNoCurrentEntry) {
     ListsPanel panel;
-    PIPEMod::FillPipeListBox(pipesInUse, panel.CMB_Pipes, false, false);
+    PIPEMod::FillPipeListBox(pipeList, panel.CMB_Pipes, false, false);
     EXPECT_EQ(panel.CMB_Pipes.listCount(), 0);
     EXPECT_EQ(panel.CMB_Pipes.listIndex(), -1);
     addPipe(4);
     panel.LST_Pipes.setStyle(platform::ui::vbListBoxCheckbox);
-    PIPEMod::FillPipeListBox(pipesInUse, panel.LST_Pipes, false, false);
+    PIPEMod::FillPipeListBox(pipeList, panel.LST_Pipes, false, false);
     EXPECT_EQ(panel.LST_Pipes.listCount(), 1);
     EXPECT_EQ(panel.LST_Pipes.listIndex(), -1);
 }

@@ -51,8 +51,8 @@ TEST_F(PipeModelDataGridView, HeadingsAndColumnCount) {
 TEST_F(PipeModelDataGridView, EveryCodeWritesOneCellPerHeading) {
     addPipe(1);
     addPipe(2);
-    const CPipe& plain = pipesInUse.Pipes[1];
-    CPipe& busy = pipesInUse.Pipes[2];
+    const CPipe& plain = pipeList.Pipes[1];
+    CPipe& busy = pipeList.Pipes[2];
     busy.SetHeatTransferModel(3);
     busy.OptimizeFlag = 2;
     busy.Geometry(4);
@@ -60,9 +60,9 @@ TEST_F(PipeModelDataGridView, EveryCodeWritesOneCellPerHeading) {
     for (int16_t slot = 1; slot <= 6; ++slot) busy.HTResistance(slot).Applied = true;
     for (const CPipe* pipe : {&plain, static_cast<const CPipe*>(&busy)})
         for (int16_t code = 0; code <= 120; ++code)
-            EXPECT_EQ(pipe->MDCells(pipesInUse, code).size(), PIPEMod::GetMDHeadings(code).size()) << "code " << code;
-    EXPECT_EQ(busy.MDCells(pipesInUse, 60), std::vector<std::string>{""});
-    EXPECT_EQ(busy.MDCells(pipesInUse, 62), std::vector<std::string>{""});
+            EXPECT_EQ(pipe->MDCells(pipeList, code).size(), PIPEMod::GetMDHeadings(code).size()) << "code " << code;
+    EXPECT_EQ(busy.MDCells(pipeList, 60), std::vector<std::string>{""});
+    EXPECT_EQ(busy.MDCells(pipeList, 62), std::vector<std::string>{""});
 }
 
 TEST_F(PipeModelDataGridView, RowTexts) {
@@ -82,7 +82,7 @@ TEST_F(PipeModelDataGridView, RowTexts) {
     columns({55, 60, 66, 67, 7, 1, 28, 43, 40});
     const std::vector<std::string> expected{"12 - Scenario A", "", "", "", "12", "inches", "6", "inches", "", "",
                                             "Duct", "123", "lbm/sec", "Number,Name", "3, None"};
-    EXPECT_EQ(duct.MDRowCells(pipesInUse, "Scenario A"), expected);
+    EXPECT_EQ(duct.MDRowCells(pipeList, "Scenario A"), expected);
 
     struct Case {
         int16_t showOnVR;
@@ -90,7 +90,7 @@ TEST_F(PipeModelDataGridView, RowTexts) {
     } cases[] = {{0, "None"}, {16 | 8, "Pipe,Data"}, {16 | 2, "Pipe,Name"}};
     for (const Case& c : cases) {
         duct.ShowOnVR = c.showOnVR;
-        EXPECT_EQ(duct.MDCells(pipesInUse, 43), std::vector<std::string>{c.text});
+        EXPECT_EQ(duct.MDCells(pipeList, 43), std::vector<std::string>{c.text});
     }
     struct Friction {
         int16_t model;
@@ -103,7 +103,7 @@ TEST_F(PipeModelDataGridView, RowTexts) {
     for (const Friction& f : friction) {
         duct.RoughnessType(f.model);
         duct.Roughness(f.value);
-        EXPECT_EQ(duct.MDCells(pipesInUse, 11), f.cells) << f.model;
+        EXPECT_EQ(duct.MDCells(pipeList, 11), f.cells) << f.model;
     }
 }
 
@@ -118,12 +118,12 @@ TEST_F(PipeModelDataGridView, LinkAndCostCells) {
     for (const Case& c : cases) {
         pipe.OptimizeFlag = c.flag;
         pipe.LinkData = c.link;
-        EXPECT_EQ(pipe.MDCells(pipesInUse, 33), std::vector<std::string>{c.text}) << c.flag << "/" << c.link;
+        EXPECT_EQ(pipe.MDCells(pipeList, 33), std::vector<std::string>{c.text}) << c.flag << "/" << c.link;
     }
     CPipe copy;  // a scenario's copy has no place in the pipe array
     copy.OptimizeFlag = 1;
     copy.LinkData = 4;
-    EXPECT_EQ(copy.MDCells(pipesInUse, 33), std::vector<std::string>{"P4  (d)"});
+    EXPECT_EQ(copy.MDCells(pipeList, 33), std::vector<std::string>{"P4  (d)"});
 
     pipe.OptimizeFlag = 2;
     pipe.CostMultUnits = "Percent";
@@ -131,13 +131,13 @@ TEST_F(PipeModelDataGridView, LinkAndCostCells) {
     pipe.CostMultValues = {120};
     pipe.ServiceUnits = "years";
     pipe.ServiceStart = 1;
-    EXPECT_EQ(pipe.MDCells(pipesInUse, 36), std::vector<std::string>{"120%"});
-    EXPECT_EQ(pipe.MDCells(pipesInUse, 35), std::vector<std::string>{"100%"});
-    EXPECT_EQ(pipe.MDCells(pipesInUse, 101), std::vector<std::string>{"1 years"});
-    EXPECT_EQ(pipe.MDCells(pipesInUse, 102), std::vector<std::string>{""});
+    EXPECT_EQ(pipe.MDCells(pipeList, 36), std::vector<std::string>{"120%"});
+    EXPECT_EQ(pipe.MDCells(pipeList, 35), std::vector<std::string>{"100%"});
+    EXPECT_EQ(pipe.MDCells(pipeList, 101), std::vector<std::string>{"1 years"});
+    EXPECT_EQ(pipe.MDCells(pipeList, 102), std::vector<std::string>{""});
     pipe.OptimizeFlag = 0;
-    EXPECT_EQ(pipe.MDCells(pipesInUse, 36), std::vector<std::string>{"None"});
-    EXPECT_EQ(pipe.MDCells(pipesInUse, 34), std::vector<std::string>{"N/A"});
+    EXPECT_EQ(pipe.MDCells(pipeList, 36), std::vector<std::string>{"None"});
+    EXPECT_EQ(pipe.MDCells(pipeList, 34), std::vector<std::string>{"N/A"});
 }
 
 TEST_F(PipeModelDataGridView, FillWritesTheRowAndItsPipeIndex) {
@@ -146,7 +146,7 @@ TEST_F(PipeModelDataGridView, FillWritesTheRowAndItsPipeIndex) {
     columns({1, 7, 3});
     PIPEMod::LoadMDHeader(PipeTemplateState().TemplatePipe, grid);
     grid.setRows(2);
-    PIPEMod::FillMDGrid(pipesInUse, pipe, 1, grid, "");
+    PIPEMod::FillMDGrid(pipeList, pipe, 1, grid, "");
     EXPECT_EQ(pipe.NumMDParams(), 3);  // taken from the template
     EXPECT_EQ(grid.textMatrix(1, 0), "7");
     EXPECT_EQ(grid.textMatrix(1, 1), "Main");
@@ -186,7 +186,7 @@ TEST_F(PipeModelDataGridView, LayerCells) {
     insulation.Thickness(2);
     insulation.Conductivity = 0.04f;
     for (int16_t slot : {4, 5, 6}) pipe.HTResistance(slot).Applied = false;
-    const auto cells = pipe.MDCells(pipesInUse, 70);
+    const auto cells = pipe.MDCells(pipeList, 70);
     ASSERT_EQ(cells.size(), 28u);
     const std::vector<std::string> head(cells.begin(), cells.begin() + 15);
     EXPECT_EQ(head, (std::vector<std::string>{"Radial", "W/m2-K", "None", "None", "Yes", "1", "Dittus-Boelter", "Yes",

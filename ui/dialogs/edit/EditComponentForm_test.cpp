@@ -20,12 +20,13 @@
 #include "testsupport/TempFolder.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/databases/DatabasesState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace edit_component_test {
 
 using namespace platform::ui;
 
-class ComponentDatabase : public JunctionTest {
+class ComponentDatabase : public testsupport::OnTheDocumentsModel<JunctionTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -17,12 +17,13 @@
 #include "ui/dialogs/edit/GlobalJctCommonForm.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace global_jct_form_test {
 
 using namespace platform::ui;
 
-class GlobalJct : public CompressorTest {
+class GlobalJct : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

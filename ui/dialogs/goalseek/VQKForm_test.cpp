@@ -28,6 +28,7 @@
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace goal_seek_manager_test {
 
@@ -51,7 +52,7 @@ public:
     void OpenObject(bool isPipe, int16_t index) override { opened.emplace_back(isPipe, index); }
 };
 
-class GoalSeekManagerTest : public JunctionTest {
+class GoalSeekManagerTest : public testsupport::OnTheDocumentsModel<JunctionTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -15,6 +15,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TestScript.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ private:
     std::unique_ptr<CRawDataManager> saved_;
 };
 
-class JunctionFormTest : public BoundaryTest {
+class JunctionFormTest : public testsupport::OnTheDocumentsModel<BoundaryTest> {
 protected:
     JunctionFormTest() : shellLink_(&shell), workspaceLink_(&workspace) {
         IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};

@@ -18,6 +18,7 @@
 #include "ui/common/InfoForm.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace junction_optimization_forms_test {
 
@@ -57,7 +58,7 @@ int rowOf(const Grid& g, const std::string& name) {
     return -1;
 }
 
-class JunctionDialogs : public CompressorTest {
+class JunctionDialogs : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -13,6 +13,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace link_pipes_form_test {
 
@@ -30,7 +31,7 @@ public:
     bool ShowsModel(const Model& model) override { return model == OpenModel(); }
 };
 
-class LinkPipes : public pipetest::PipeModelTest {
+class LinkPipes : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
@@ -134,6 +135,7 @@ TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument
     const Model otherModel = ModelFromPieces(other);
     {
         ModelPiecesInUse use(other);
+        const AddingPipesTo adding(*this, other.PipeList);
         pipe(7, 5, -1, true, "4 inch");
         pipe(3, 5, 0, true, "1 inch");
         WORKMOD::BuildSelectionLists(otherModel);

@@ -25,6 +25,7 @@
 #include "files/databases/DatabasesState.h"
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <fstream>
 #include <set>
@@ -34,7 +35,7 @@ namespace opt_summary_form_test {
 
 using namespace platform::ui;
 
-class OptSummary : public pipetest::PipeModelTest {
+class OptSummary : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
@@ -81,6 +82,7 @@ TEST_F(OptSummary, ASummaryOnAnotherModelShowsThatModelsPipes) {
     StartAsModelInUse(other);
     {
         ModelPiecesInUse use(other);
+        const AddingPipesTo adding(*this, other.PipeList);
         pipe(4, 5, -1);
         pipe(5, 5, 4);
         pipe(6);
@@ -247,7 +249,7 @@ TEST_F(CostDatabaseTree, DatabasesSortedWithTheirSectionsAndUnpricedObjectsMarke
 }
 
 // Real compressors, control valves and valves, each carrying its own constraint names and cost databases.
-class JunctionSummary : public CompressorTest {
+class JunctionSummary : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

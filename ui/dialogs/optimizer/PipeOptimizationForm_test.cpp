@@ -24,6 +24,7 @@
 #include "files/FilesState.h"
 #include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace pipe_optimization_form_test {
 
@@ -48,7 +49,7 @@ std::vector<std::string> texts(const ListControl& list) {
     return t;
 }
 
-class PipeOptimizationDialog : public pipetest::PipeModelTest {
+class PipeOptimizationDialog : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

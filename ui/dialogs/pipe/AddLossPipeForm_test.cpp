@@ -14,6 +14,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -358,7 +359,7 @@ TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
 }
 
 // The pipe dialog's button opens the fittings dialog and takes back its text and total.
-class PipeFormLossesButtonTest : public pipetest::PipeModelTest {
+class PipeFormLossesButtonTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -15,6 +15,7 @@
 #include "platform/ui/TestScript.h"
 #include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ using namespace platform::ui;
 namespace catalogtests {
 
 // A small catalog: steel in two sizes (the 2 inch size lacks an "XS" entry but has "XXS" first) and one PVC size.
-class PipeFormCatalogTest : public pipetest::PipeModelTest {
+class PipeFormCatalogTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

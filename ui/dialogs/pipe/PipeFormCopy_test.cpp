@@ -12,12 +12,13 @@
 #include "ui/common/JunctionDialog.h"
 #include "ui/common/PipeSameAsForm.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace pipe_form_copy_test {
 
 using namespace platform::ui;
 
-class PipeFormCopy : public pipetest::PipeModelTest {
+class PipeFormCopy : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -12,6 +12,7 @@
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ std::vector<std::string> pipeRecords(const std::string& file) {
     return records;
 }
 
-class PipeFormExamplesTest : public pipetest::PipeModelTest, public ::testing::WithParamInterface<const char*> {
+class PipeFormExamplesTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest>, public ::testing::WithParamInterface<const char*> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

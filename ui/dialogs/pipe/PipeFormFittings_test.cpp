@@ -11,6 +11,7 @@
 
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using namespace platform::ui;
 
 namespace fittingstests {
 
-class PipeFormFittingsTest : public pipetest::PipeModelTest {
+class PipeFormFittingsTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

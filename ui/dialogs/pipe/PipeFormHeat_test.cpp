@@ -10,6 +10,7 @@
 
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using namespace platform::ui;
 
 namespace heattests {
 
-class PipeFormHeatTest : public pipetest::PipeModelTest {
+class PipeFormHeatTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -15,6 +15,7 @@
 #include "platform/ui/TestScript.h"
 #include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ namespace insulationtests {
 // Steel with a one-constant conductivity of 26; its "1 inch" "STD" type has a 0.133 inch wall and two insulation
 // data sets ("Foam" 1.5 inches, the default, and "Wrap" without a thickness) from the database "Lib". The
 // insulation library holds "Rockwool" and "Calsil", in that order.
-class PipeFormInsulationTest : public pipetest::PipeModelTest {
+class PipeFormInsulationTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -11,6 +11,7 @@
 
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ struct FakeObjective : OptimizationObjective {
 };
 
 // Pipe 1 is edited; pipe 2 is an optimized link basis, pipe 3 an optimized pipe without link.
-class PipeFormOptimizationTest : public pipetest::PipeModelTest {
+class PipeFormOptimizationTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();

@@ -15,6 +15,7 @@
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
 #include "files/FilesState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ using namespace platform::ui;
 
 namespace {
 
-class PipeFormTest : public pipetest::PipeModelTest {
+class PipeFormTest : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
@@ -106,6 +107,7 @@ TEST_F(PipeFormTest, AFormHandedAnotherModelEditsThatModelsPipeAndLeavesTheModel
     StartAsModelInUse(other);
     {
         ModelPiecesInUse use(other);
+        const AddingPipesTo adding(*this, other.PipeList);
         fullPipe(40).ID(3.068f);
         addPipe(41).Name("Branch");
     }
@@ -768,7 +770,7 @@ struct FakePopupWorkspace : DialogLinks::Workspace {
 
 TEST_F(PipeFormTest, TheRightButtonOnAJunctionLabelShowsItsDataWhileHeld) {
     pipetest::CallLog log;
-    pipetest::FakeJunctions junctions(log);
+    pipetest::FakeJunctions junctions(log, pipeList);
     junctions.add(pipetest::jct(4));
     junctions.add(pipetest::jct(9));
     PipeEndJunctionsLink::Scoped junctionScope(&junctions);

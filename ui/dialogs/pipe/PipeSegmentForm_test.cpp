@@ -13,12 +13,13 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/ui/TestScript.h"
 #include "workspace/WorkspaceState.h"
+#include "testsupport/OnTheDocumentsModel.h"
 
 namespace pipe_segment_test {
 
 using namespace platform::ui;
 
-class PipeSegments : public pipetest::PipeModelTest {
+class PipeSegments : public testsupport::OnTheDocumentsModel<pipetest::PipeModelTest> {
 protected:
     ~PipeSegments() override {
         WORKMOD::WorkspaceState().SelectedPipes.clear();
@@ -134,6 +135,7 @@ TEST_F(PipeSegments, AWindowOfAnotherModelSplitsThatModelsPipe) {
     StartAsModelInUse(other);
     {
         ModelPiecesInUse use(other);
+        const AddingPipesTo adding(*this, other.PipeList);
         addPipe(40, 0, 0, 300, 0);
     }
     const Model otherModel = ModelFromPieces(other);
