@@ -18,6 +18,8 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
 
 namespace pipetest {
@@ -194,7 +196,7 @@ public:
 class PipeModelTest : public ::testing::Test {
 protected:
     PipeModelTest() : answers(std::make_shared<platform::ScriptedAnswerer>()), answerScope_(answers) {
-        Units::BuildUnitFamilies();
+        Units::BuildUnitFamilies(Units::UnitsModelState());
         PipesModelState().ParameterPrefs = ParameterPreferences{};
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         pipesOfTheModelInUse().Pipes.assign(1, CPipe{});

@@ -1,6 +1,8 @@
 #include "solver/results/GeneralOutputChecks.h"
 
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@ using SOLVMOD::GeneralOutputLists;
 
 class GeneralOutputChecks : public ::testing::Test {
 protected:
-    GeneralOutputChecks() { Units::BuildUnitFamilies(); }
+    GeneralOutputChecks() { Units::BuildUnitFamilies(Units::UnitsModelState()); }
     GeneralOutputLists lists;
 };
 
@@ -156,6 +158,23 @@ TEST_F(GeneralOutputChecks, MaximumInitialCostOfZeroIsAConstraintButBelowZeroIsN
               std::vector<std::string>{"***CRITICAL WARNING*** Constraint Violated: Maximum Initial Cost -- Cost = "
                                        "1,500 U.S. Dollars   (Constraint = 0 U.S. Dollars)"});
     EXPECT_EQ(lists.Level, 4);
+}
+
+// The cost is compared in the check's currency, by the factor its maker worked out from the model's currencies.
+TEST_F(GeneralOutputChecks, MaximumInitialCostIsComparedInTheChecksCurrency) {
+    SOLVMOD::InitialCostCheck check;
+    check.MonetaryUnits = "Crowns";
+    check.MonetaryFactorFromDollars = 0.5;  // 1 crown = 2 dollars
+    check.ObjectiveCategory = 10;
+    check.InitialCostDollars = 1500;
+    check.MaxInitialCost = 800;  // 750 crowns: within it
+    SOLVMOD::CheckMaximumInitialCost(check, lists);
+    EXPECT_TRUE(lists.GeneralWarnings.empty());
+    check.MaxInitialCost = 700;
+    SOLVMOD::CheckMaximumInitialCost(check, lists);
+    EXPECT_EQ(lists.GeneralWarnings,
+              std::vector<std::string>{"***CRITICAL WARNING*** Constraint Violated: Maximum Initial Cost -- Cost = "
+                                       "750 Crowns   (Constraint = 700 Crowns)"});
 }
 
 TEST_F(GeneralOutputChecks, ControlValveOpeningOutsideZeroToHundredPercent) {

@@ -10,6 +10,8 @@
 #include "solver/results/ValveStateWarnings.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,7 @@ TEST(GeneralOutputSections, EmptyMultiScenarioListIsACautionAtTheTopOfTheWarning
 // The General area of a small steady air model with a failed PRV and one choked leg, built in the order
 // the output generator uses, against the committed text.
 std::vector<std::string> smallSteadyModelGeneralArea() {
-    Units::BuildUnitFamilies();
+    Units::BuildUnitFamilies(Units::UnitsModelState());
     GeneralOutputLists lists;
     SOLVMOD::StartGeneralOutput(lists);
 
@@ -166,7 +168,7 @@ namespace {
 // The General area of a two-scenario extended-time model shown side by side: the second scenario's
 // results file was written with another time step, and a PSV added pressure after 2 minutes.
 std::vector<std::string> twoScenarioTransientGeneralArea() {
-    Units::BuildUnitFamilies();
+    Units::BuildUnitFamilies(Units::UnitsModelState());
     GeneralOutputLists lists;
     SOLVMOD::StartGeneralOutput(lists);
     SOLVMOD::GeneralOutputHeaderInputs header;

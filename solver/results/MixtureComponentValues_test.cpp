@@ -29,6 +29,8 @@
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
@@ -299,7 +301,7 @@ public:
 };
 
 TEST(MixtureCompositionText, SaturationAndSuperheatColumnsPerComponentInTheirUnits) {
-    Units::BuildUnitFamilies();
+    Units::BuildUnitFamilies(Units::UnitsModelState());
     COutputParam saturation, superheat;
     saturation.ID = 124;
     saturation.Units = "deg. F";

@@ -1,6 +1,8 @@
 #include "solver/results/OverallResults.h"
 
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,7 @@ using SOLVMOD::OverallPipe;
 
 class OverallResults : public ::testing::Test {
 protected:
-    OverallResults() { Units::BuildUnitFamilies(); }
+    OverallResults() { Units::BuildUnitFamilies(Units::UnitsModelState()); }
     SOLVMOD::OverallUnits units;
     std::vector<std::string> list;
 };

@@ -22,6 +22,8 @@
 #include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "files/FilesState.h"
 
 namespace quickgraphtest {
@@ -60,7 +62,7 @@ protected:
     const Model model = OpenModel();
 
     QuickGraphTest() {
-        Units::BuildUnitFamilies();
+        Units::BuildUnitFamilies(Units::UnitsModelState());
         holder.Load();
     }
     ~QuickGraphTest() override {
