@@ -19,8 +19,6 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "testsupport/OwnObject.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -70,7 +68,6 @@ class CompressorCurveRealModel : public AirModelTest {
 protected:
     const Model model = OpenModel();
     CompressorCurveRealModel() {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         OUTPUT::BuildOutputParameterCatalogue(model);
         model.Files().SolutionControl.FlowRelTol = 1e-6f;
         model.Files().SolutionControl.PresRelTol = 1e-6f;

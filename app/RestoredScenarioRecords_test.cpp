@@ -28,8 +28,6 @@
 #include "ui/common/ModelChange.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +136,6 @@ struct FixedWidth : SOLVMOD::OutputTextMeasure {
 
 TEST_F(RestoredScenarioRecords, AModelChangeLeavesNoRecordsToShow) {
     namespace fs = std::filesystem;
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "gas.svx");
     open(models() / "gas.svx");
     run();

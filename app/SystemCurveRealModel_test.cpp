@@ -22,8 +22,6 @@
 #include "solver/run/RunStatus.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
@@ -105,7 +103,6 @@ class SystemCurveRealModel : public AirModelTest {
 protected:
     const Model model = OpenModel();
     SystemCurveRealModel() {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         OUTPUT::BuildOutputParameterCatalogue(model);
         model.Files().SolutionControl.FlowRelTol = 1e-6f;
         model.Files().SolutionControl.PresRelTol = 1e-6f;

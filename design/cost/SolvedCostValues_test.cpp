@@ -18,8 +18,6 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
@@ -39,7 +37,6 @@ class SolvedCostValuesTest : public ::testing::Test {
 protected:
     const Model model = OpenModel();
     void SetUp() override {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "model.sfm").string();

@@ -147,6 +147,7 @@ protected:
     SystemPropertiesRecord system_;
 
     DialogTest() {
+        // The forms\' unit lists fill from the families of the model in use.
         Units::BuildUnitFamilies(Units::UnitsModelState());
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);

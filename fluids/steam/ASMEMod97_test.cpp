@@ -22,8 +22,6 @@
 #include "platform/Prompt.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "foundation/FoundationState.h"
 
 namespace ASMEMod97 {
@@ -41,7 +39,6 @@ struct Result {
 class SteamEntry : public ::testing::Test {
 protected:
     SteamEntry() : answers(std::make_shared<platform::ScriptedAnswerer>()), scope(answers) {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         Units::SetReferenceConditionsDefaults(conditions);
         FoundationState().BatchMode = false;
     }

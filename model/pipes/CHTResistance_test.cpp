@@ -5,8 +5,6 @@
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/PIPEMod.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 
 namespace {
 
@@ -109,7 +107,6 @@ TEST(HTResistanceDefinedness, Table) {
 }
 
 TEST(HTResistanceThickness, FeetFollowTheUnits) {
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     CHTResistance layer;
     layer.Thickness(2);
     EXPECT_EQ(layer.ThicknessFeet(0), 0);  // no units yet

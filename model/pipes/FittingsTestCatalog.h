@@ -18,6 +18,7 @@ public:
     explicit ScopedFittingsCatalog(const std::vector<std::string>& records = {})
         : converter_(&RawDataUnits::Converter()), previous_(std::move(PipesState().AddLossMgr)) {
         static const bool unitsReady = [] {
+            // The forms\' unit lists fill from the families of the model in use.
             Units::BuildUnitFamilies(Units::UnitsModelState());
             return true;
         }();

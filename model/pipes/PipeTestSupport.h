@@ -196,6 +196,7 @@ public:
 class PipeModelTest : public ::testing::Test {
 protected:
     PipeModelTest() : answers(std::make_shared<platform::ScriptedAnswerer>()), answerScope_(answers) {
+        // The forms\' unit lists fill from the families of the model in use.
         Units::BuildUnitFamilies(Units::UnitsModelState());
         PipesModelState().ParameterPrefs = ParameterPreferences{};
         PipesModelState().WorkspacePrefs = WorkspacePreferences{};

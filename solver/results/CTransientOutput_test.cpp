@@ -27,8 +27,6 @@
 #include "testsupport/TempFolder.h"
 #include "testsupport/ModelOfItsOwn.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "files/FilesState.h"
 #include "fluids/FluidsState.h"
 #include "files/CScenario.h"
@@ -49,7 +47,6 @@ class ResultsFileTest : public ::testing::Test {
 protected:
     const Model model = OpenModel();
     void SetUp() override {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModelPath = Document().ModelFilePath;
         Document().ModelFilePath = (folder / "model.sfm").string();

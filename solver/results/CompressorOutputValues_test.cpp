@@ -50,7 +50,6 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);

@@ -3,8 +3,6 @@
 #include "files/SettingsRecords.h"
 #include "model/junctions/JctType.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +26,6 @@ SolutionControlRecord balancedControl() {
 }
 
 TEST(GeneralOutput, QuietRunReachesNoWarningLevel) {
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     const SolutionControlRecord control = balancedControl();
     auto result = SOLVMOD::WriteGeneralOutput(quietSteadyRun(control));
     EXPECT_EQ(result.Lists.Level, 0);
@@ -40,7 +37,6 @@ TEST(GeneralOutput, QuietRunReachesNoWarningLevel) {
 }
 
 TEST(GeneralOutput, DisabledMassBalanceIsTheOnlyRemarkAtLevelTwo) {
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     SolutionControlRecord control = balancedControl();
     control.FlowBalance = false;
     const auto result = SOLVMOD::WriteGeneralOutput(quietSteadyRun(control));
@@ -50,7 +46,6 @@ TEST(GeneralOutput, DisabledMassBalanceIsTheOnlyRemarkAtLevelTwo) {
 }
 
 TEST(GeneralOutput, EmptyMultiScenarioListCautionGoesAboveTheHeadersWarnings) {
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     const SolutionControlRecord control = balancedControl();
     auto in = quietSteadyRun(control);
     in.Header.SolverStatus = 3;
@@ -66,7 +61,6 @@ TEST(GeneralOutput, EmptyMultiScenarioListCautionGoesAboveTheHeadersWarnings) {
 }
 
 TEST(GeneralOutput, OverallLinesFollowAnEmptyLineOnlyWhenShown) {
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     const SolutionControlRecord control = balancedControl();
     auto in = quietSteadyRun(control);
     in.OverallLines = std::vector<std::string>{"Total Inflow= 3.000 lbm/sec"};
@@ -83,7 +77,6 @@ TEST(GeneralOutput, OverallLinesFollowAnEmptyLineOnlyWhenShown) {
 }
 
 TEST(GeneralOutput, FailedGoalsComeFirstAndSetTheGoalFlag) {
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     const SolutionControlRecord control = balancedControl();
     auto in = quietSteadyRun(control);
     in.GoalSeekInUse = true;
@@ -98,7 +91,6 @@ TEST(GeneralOutput, FailedGoalsComeFirstAndSetTheGoalFlag) {
 // The valve flow parameters come before the special loss models; the energy balance and then a junction with
 // reverse flow follow the flow balance, before the pipe length check.
 TEST(GeneralOutput, LateListingsAndChecksKeepTheirPlaces) {
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     const SolutionControlRecord control = balancedControl();
     auto in = quietSteadyRun(control);
     in.SpecialValveCurve = true;

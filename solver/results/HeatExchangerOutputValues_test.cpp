@@ -16,8 +16,6 @@
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
@@ -59,7 +57,6 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);

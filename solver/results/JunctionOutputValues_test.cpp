@@ -25,8 +25,6 @@
 #include "solver/setup/SetupNetwork.h"
 #include "fluids/chemlib/ChemLibState.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
@@ -61,7 +59,6 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetupNetwork& net = run().net;
         const SOLVMOD::SolverPipe air = pipe();

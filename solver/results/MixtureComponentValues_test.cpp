@@ -29,8 +29,6 @@
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
@@ -301,7 +299,6 @@ public:
 };
 
 TEST(MixtureCompositionText, SaturationAndSuperheatColumnsPerComponentInTheirUnits) {
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     COutputParam saturation, superheat;
     saturation.ID = 124;
     saturation.Units = "deg. F";

@@ -29,7 +29,6 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "solver/results/SentinelTestValues.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
@@ -74,7 +73,6 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         SOLVMOD::SolverPipe& p = pipe();
         p.OutputFlowPipe = 2.0;
         p.OutputPressureStag = {100, 90};

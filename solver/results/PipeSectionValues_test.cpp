@@ -7,8 +7,6 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "solver/results/SentinelTestValues.h"
 
 namespace {
@@ -38,7 +36,6 @@ void solvedPipe(SOLVMOD::FlowSolverData& flow, int32_t p, double area, const std
 class PipeSectionValuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         SOLVMOD::FlowSolverData& flow = run_.flow();
         SOLVMOD::SetPipeCount(run(), 3);
         solvedPipe(flow, 1, 2.0, {{3, 1000, 0.1f}, {5, 3000, 0.3f}, {4, 2000, 0.2f}});

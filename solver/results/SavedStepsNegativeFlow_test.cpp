@@ -19,8 +19,6 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "files/FilesState.h"
 
 namespace {
@@ -47,7 +45,6 @@ class SavedStepsNegativeFlow : public ::testing::Test {
 protected:
     const Model model = OpenModel();
     void SetUp() override {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "model.sfm").string();

@@ -17,8 +17,6 @@
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
@@ -55,7 +53,6 @@ protected:
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         run().net = SOLVMOD::NetworkOfOpenModel();
         run().flow = SOLVMOD::FlowSolverData{};
         SOLVMOD::SetupNetwork& net = run().net;

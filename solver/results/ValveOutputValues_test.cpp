@@ -24,8 +24,6 @@
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
@@ -62,7 +60,6 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         run().net = SOLVMOD::NetworkOfOpenModel();
         run().ends.Inlet.assign(1, 0.0f);
         run().ends.Outlet.assign(1, 0.0f);

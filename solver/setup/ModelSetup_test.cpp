@@ -135,14 +135,11 @@ TEST_F(Setup, ProgressLinesAreRecorded) {
 
 #include "fluids/CFluid.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 
 namespace SOLVMOD {
 namespace {
 
 TEST(ConvertFluidComponent, ConstantsReferenceValuesAndTables) {
-    Units::BuildUnitFamilies(Units::UnitsModelState());
     CFluid fluid;
     fluid.Fluidname = "Test gas";
     fluid.MolecularWeight = 16.04f;

@@ -11,8 +11,6 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "model/pipes/CPipe.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -29,7 +27,6 @@ protected:
     const Model model = OpenModel();
 
     CopyDataFrom() : branchMaker_(1, &MakeBranchType) {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         screen().setMetrics(ScreenMetrics{});
         for (int16_t n : {10, 20}) {
             const int16_t p = addPipe(n, {{0, 0}, {100, 0}});

@@ -53,6 +53,7 @@ protected:
     const Model model = OpenModel();
 
     GraphDataTest() {
+        // The forms\' unit lists fill from the families of the model in use.
         Units::BuildUnitFamilies(Units::UnitsModelState());
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         GraphsState().GraphSets.ClearAllSets();

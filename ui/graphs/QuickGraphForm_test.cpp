@@ -62,6 +62,7 @@ protected:
     const Model model = OpenModel();
 
     QuickGraphTest() {
+        // The forms\' unit lists fill from the families of the model in use.
         Units::BuildUnitFamilies(Units::UnitsModelState());
         holder.Load();
     }

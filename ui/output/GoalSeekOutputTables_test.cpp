@@ -14,7 +14,6 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "model/junctions/JunctionsState.h"
 #include "document/DocumentRun.h"
 #include "solver/run/OpenModelRunTestSupport.h"
@@ -77,7 +76,6 @@ protected:
     GoalSeekOutputTables() {
         handRun(shownRun_.solveParts());
         net().ScenarioOutputs = &outputs_;
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);

@@ -23,7 +23,6 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
@@ -48,7 +47,6 @@ protected:
     SolvedOutputWindow() {
         handRun(shownRun_.solveParts());
         net().ScenarioOutputs = &outputs_;
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);

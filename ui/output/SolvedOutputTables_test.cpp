@@ -46,7 +46,6 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/run/SolvedRun.h"
@@ -113,7 +112,6 @@ protected:
     ChemLib::MixtureModuleState mixture_;
 
     SolvedOutput() {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);

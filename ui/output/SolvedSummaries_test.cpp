@@ -21,7 +21,6 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -65,7 +64,6 @@ protected:
     SolvedSummaries() {
         handRun(shownRun_.solveParts());
         net().ScenarioOutputs = &outputs_;
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);

@@ -183,6 +183,7 @@ TEST_F(Opening, EnterWithAPipeAndAJunctionSelectedDoesNothing) {
 }
 
 TEST_F(Opening, ThePipeDialogStandsAboveAPipeNearTheBottomAndEndsAtTheRightEdge) {
+    // The forms\' unit lists fill from the families of the model in use.
     Units::BuildUnitFamilies(Units::UnitsModelState());
     ScopedScreen screenMetrics(ScreenMetrics{});
     TestScript script;
@@ -228,6 +229,7 @@ TEST_F(OpeningRoutes, EnterWithOneJunctionSelectedGoesToItsDialog) {
 }
 
 TEST_F(OpeningRoutes, ADoubleClickOnTheSurfaceOpensThePipeUnderTheLastPress) {
+    // The forms\' unit lists fill from the families of the model in use.
     Units::BuildUnitFamilies(Units::UnitsModelState());
     TestScript script;
     line(1, {{1000, 1000}, {5000, 1000}});
@@ -278,6 +280,7 @@ TEST_F(OpeningRoutes, ClosingTheWindowOnlyMinimisesIt) {
 namespace {
 
 TEST_F(OpeningRoutes, ADoubleClickOnATankIconOpensTheTankDialog) {
+    // The forms\' unit lists fill from the families of the model in use.
     Units::BuildUnitFamilies(Units::UnitsModelState());
     TestScript script;
     const int16_t j = icon(2, 6, 1000, 1000);

@@ -17,8 +17,6 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
@@ -33,7 +31,6 @@ protected:
     const Model model = OpenModel();
 
     GlobalPipe() : shellLink_(&shell), selectionLink_(&workspaceLinks_) {
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         for (int16_t n : {1, 2, 3, 4}) {
             const int16_t p = addPipe(n, {{0, 0}, {100, 0}});
             pipe(p).LengthUnits("feet");
