@@ -1,8 +1,6 @@
 #include "solver/results/GeneralOutputChecks.h"
 
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +10,6 @@ using SOLVMOD::GeneralOutputLists;
 
 class GeneralOutputChecks : public ::testing::Test {
 protected:
-    GeneralOutputChecks() { Units::BuildUnitFamilies(Units::UnitsModelState()); }
     GeneralOutputLists lists;
 };
 

@@ -1,8 +1,6 @@
 #include "solver/results/OverallResults.h"
 
 #include "units/Units.h"
-#include "units/UnitPreferences.h"
-#include "units/UnitsState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +11,6 @@ using SOLVMOD::OverallPipe;
 
 class OverallResults : public ::testing::Test {
 protected:
-    OverallResults() { Units::BuildUnitFamilies(Units::UnitsModelState()); }
     SOLVMOD::OverallUnits units;
     std::vector<std::string> list;
 };
