@@ -942,26 +942,26 @@ TEST_F(BatchSolve, AnExportLineMakesTheNextModelsWriteTheirOutputAsCommaSeparate
 
 TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIsKept) {
     OutputOrderList none;
-    const std::vector<COutputParam*> defaults = OutputColumnsFor(none, model.Files().JctOutputParams);
+    const std::vector<COutputParam*> defaults = OutputColumnsFor(model.ModelUnits(), none, model.Files().JctOutputParams);
     ASSERT_GE(defaults.size(), 2u);
     for (size_t i = 1; i < defaults.size(); ++i) EXPECT_LT(defaults[i - 1]->AppDefault, defaults[i]->AppDefault);
     for (const COutputParam* p : defaults) {
         EXPECT_GT(p->AppDefault, 0);
         // Every column with units shows one of its own family.
         if (p->UsesUnits && p->UnitType >= 0) {
-            EXPECT_TRUE(Units::IsUnitInFamily(p->UnitType, p->Units)) << p->ID;
+            EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), p->UnitType, p->Units)) << p->ID;
         }
     }
     OutputOrderList chosen;
     chosen.assign({4, 2});
-    const std::vector<COutputParam*> kept = OutputColumnsFor(chosen, model.Files().JctOutputParams);
+    const std::vector<COutputParam*> kept = OutputColumnsFor(model.ModelUnits(), chosen, model.Files().JctOutputParams);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0]->ID, 4);
     EXPECT_EQ(kept[1]->ID, 2);
     // A table whose columns the user removed shows none, not the defaults again.
     OutputOrderList removed;
     removed.Count = OUTPUT::kColumnsRemovedCount;
-    EXPECT_TRUE(OutputColumnsFor(removed, model.Files().JctOutputParams).empty());
+    EXPECT_TRUE(OutputColumnsFor(model.ModelUnits(), removed, model.Files().JctOutputParams).empty());
 }
 
 // Three Steel Sch 40 pipes priced for the report only from the sample cost database, in a file that never chose its

@@ -68,7 +68,6 @@ class CompressorCurveRealModel : public AirModelTest {
 protected:
     const Model model = OpenModel();
     CompressorCurveRealModel() {
-        Units::BuildUnitFamilies();
         OUTPUT::BuildOutputParameterCatalogue(model);
         model.Files().SolutionControl.FlowRelTol = 1e-6f;
         model.Files().SolutionControl.PresRelTol = 1e-6f;

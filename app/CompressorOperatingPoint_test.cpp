@@ -29,7 +29,6 @@ protected:
     CompressorOperatingPoint() {
         // The run writes its results file beside the model, which is named without a folder.
         std::filesystem::current_path(folder.path());
-        Units::BuildUnitFamilies();
         airTank(1, 100.0f);
         // Rise 30 - 0.1 Q psid with Q in lbm/min.
         curveCompressor(2, 30.0f, -0.1f);

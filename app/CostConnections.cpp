@@ -124,8 +124,8 @@ public:
 
 }  // namespace
 
-void ConnectCostLayer() {
-    static Optimization::ConnectedCostReaders costReaders;
+void ConnectCostLayer(const Model& model) {
+    static Optimization::ConnectedCostReaders costReaders(model.ModelUnits());
     // the loading of the connected databases fills the global cost managers
     Link<CostDatabaseReaders>::set(&costReaders);
     static CostSettingsConnection costSettings;

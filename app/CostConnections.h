@@ -3,6 +3,7 @@
 // Cost Application Manager the dialogs open is connected by the start-up (`ConnectCostApplication`).
 #pragma once
 
+class Model;
 namespace Optimization {
 struct CostTable;
 }
@@ -12,7 +13,8 @@ class Grid;
 
 namespace StartUp {
 
-void ConnectCostLayer();
+// `model`: the document's, whose currencies the connected databases' money is converted with.
+void ConnectCostLayer(const Model& model);
 
 // Copies a cost table into a grid: the header as the fixed row, then the rows with their fonts, colours and lines,
 // each column as wide as its widest text in the font it is shown in (a bold total wider than its plain rows).

@@ -26,6 +26,7 @@
 #include "ui/shell/ShellGlobals.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
 #include "files/FilesState.h"
@@ -40,7 +41,6 @@ protected:
     void SetUp() override {
         SettingsFixture::SetUp();
         SHELL::ShellState().INIFile = IOFILES::SettingsState().SettingsFilePath;
-        Units::BuildUnitFamilies();
         model.PipeGroups().ParameterPrefs = ParameterPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             model.PipeGroups().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);

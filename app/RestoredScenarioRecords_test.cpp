@@ -136,7 +136,6 @@ struct FixedWidth : SOLVMOD::OutputTextMeasure {
 
 TEST_F(RestoredScenarioRecords, AModelChangeLeavesNoRecordsToShow) {
     namespace fs = std::filesystem;
-    Units::BuildUnitFamilies();
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "gas.svx");
     open(models() / "gas.svx");
     run();

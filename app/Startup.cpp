@@ -135,6 +135,7 @@
 #include "ui/run/PressureNotDefinedForm.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
+#include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/common/MessageWindows.h"
@@ -456,8 +457,8 @@ void ConnectLayers() {
     // records (the model's links serve them)
     // the unit families, and for each family the preferences leave open its default unit, so that output
     // columns have units to show
-    Units::BuildUnitFamilies();
     const Model model = OpenModel();
+    Units::BuildUnitFamilies(model.ModelUnits());
     ParameterPreferences& parameterPrefs = model.ParameterPrefs();
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
         std::string& unit = parameterPrefs.PreferredUnits[static_cast<size_t>(family)];
@@ -627,7 +628,7 @@ void ConnectLayers() {
     Link<CompressorSolution>::set(&compressorSolutionConnection);
     ConnectWorkspaceModel();
     ConnectWorkspaceWindowParts();
-    ConnectCostLayer();
+    ConnectCostLayer(model);
     ConnectCostEvaluation();
     ConnectOptimizationLayer();
     ConnectOptimizationModel();

@@ -103,7 +103,6 @@ class SystemCurveRealModel : public AirModelTest {
 protected:
     const Model model = OpenModel();
     SystemCurveRealModel() {
-        Units::BuildUnitFamilies();
         OUTPUT::BuildOutputParameterCatalogue(model);
         model.Files().SolutionControl.FlowRelTol = 1e-6f;
         model.Files().SolutionControl.PresRelTol = 1e-6f;

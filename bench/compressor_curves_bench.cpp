@@ -22,7 +22,6 @@ CRawDataManager& rawData() {
 
 std::unique_ptr<CJctCompressor> compressor() {
     static const bool ready = [] {
-        Units::BuildUnitFamilies();
         auto set = rawData().RawDataSet(rawData().CreateRawDataSet("RDS1"));
         set->ResetNumYGroups(2);
         for (int i = 0; i < 50; ++i) {

@@ -17,6 +17,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -45,8 +46,8 @@ std::shared_ptr<Item> item(int32_t costType, int32_t costPer, float value, const
 }
 
 void buildModel(const Model& model, int pipes) {
-    static bool once = [] {
-        Units::BuildUnitFamilies();
+    static bool once = [&model] {
+        Units::BuildUnitFamilies(model.ModelUnits());
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
         JctTypeFactory::set(code(JctTypeCode::Branch), &MakeJctBranch);
         return true;

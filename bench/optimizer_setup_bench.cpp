@@ -17,6 +17,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
@@ -48,8 +49,8 @@ void appendItem(Optimization::CCostManager& manager, int16_t refersTo, const std
 }
 
 void buildModel(const Model& model, int pipes) {
-    static bool once = [] {
-        Units::BuildUnitFamilies();
+    static bool once = [&model] {
+        Units::BuildUnitFamilies(model.ModelUnits());
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
         static Optimization::ModelPipeSizeRangeSets sets;
         Link<PipeSizeRangeSets>::set(&sets);

@@ -25,7 +25,6 @@ const char* const kFittings =
 
 CPipeAddLoss& fittings() {
     static CPipeAddLoss list = [] {
-        Units::BuildUnitFamilies();
         Link<RawDataUnitConverter>::set(&RawDataUnits::Converter());
         PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
         PipesState().AddLossMgr->SetCategoryParentMgr(PipesState().AddLossMgr.get());

@@ -13,7 +13,6 @@ namespace {
 
 std::vector<std::string>& records() {
     static std::vector<std::string> all = [] {
-        Units::BuildUnitFamilies();
         std::vector<std::string> built;
         built.reserve(10000);
         for (int i = 0; i < 10000; ++i) {

@@ -10,7 +10,6 @@ namespace {
 
 std::vector<CPipe>& pipes() {
     static std::vector<CPipe> all = [] {
-        Units::BuildUnitFamilies();
         std::vector<CPipe> built(10000);
         for (size_t i = 0; i < built.size(); ++i) {
             CPipe& pipe = built[i];

@@ -400,7 +400,6 @@ BENCHMARK(TemperatureFromPHRegion2);
 
 // The solver's call: psia and Btu/lbm in, density, cp, cp/cv and speed of sound out, vapour only.
 void GetSteamPropertiesFromPH(benchmark::State& state) {
-    Units::BuildUnitFamilies();
     std::vector<int16_t> wanted{0, kTemperature, kDensity, kCp, kCpOverCv, kSpeedOfSound};
     std::vector<double> results(wanted.size());
     int16_t error = 0;
@@ -414,7 +413,6 @@ void GetSteamPropertiesFromPH(benchmark::State& state) {
 BENCHMARK(GetSteamPropertiesFromPH);
 
 void GetSteamPropertiesFromPT(benchmark::State& state) {
-    Units::BuildUnitFamilies();
     std::vector<int16_t> wanted{0, kDensity, kCp, kCpOverCv, kSpeedOfSound};
     std::vector<double> results(wanted.size());
     int16_t error = 0;
@@ -429,7 +427,6 @@ BENCHMARK(GetSteamPropertiesFromPT);
 
 // The solver's call in region 3: pressure and temperature near the critical point, no vapour-only option.
 void GetSteamPropertiesRegion3FromPT(benchmark::State& state) {
-    Units::BuildUnitFamilies();
     std::vector<int16_t> wanted{0, kDensity, kCp, kCpOverCv, kSpeedOfSound};
     std::vector<double> results(wanted.size());
     int16_t error = 0;

@@ -57,40 +57,42 @@ void SaveOrRestoreOutputSelections(const Model& model, int16_t action) {
     }
 }
 
-void ValidateListedUnits(OutputParamCatalogue& catalogue, int16_t count, const std::vector<int16_t>& list) {
+void ValidateListedUnits(const Units::UnitsModelModuleState& units, OutputParamCatalogue& catalogue, int16_t count,
+                         const std::vector<int16_t>& list) {
     const ParameterUnitPreferences& preferences = Units::ActiveParameterPreferences();
     for (int16_t i = 1; i <= count && i < static_cast<int16_t>(list.size()); ++i) {
         COutputParam* p = catalogue.param(list[i]);
         if (p == nullptr) return;
         if (p->UnitType == -1 || !p->UsesUnits) continue;
         if (p->UnitType < 0 || p->UnitType >= Units::NumberOfUnitFamilies) continue;
-        if (CommonStrings::IsStringDefined(p->Units) && Units::IsUnitInFamily(p->UnitType, p->Units)) continue;
+        if (CommonStrings::IsStringDefined(p->Units) && Units::IsUnitInFamily(units, p->UnitType, p->Units)) continue;
         p->Units = preferences.PreferredUnits[static_cast<size_t>(p->UnitType)];
     }
 }
 
-void ValidateListedUnits(OutputParamCatalogue& catalogue, const OutputOrderList& list) {
-    ValidateListedUnits(catalogue, list.Count, list.Ids);
+void ValidateListedUnits(const Units::UnitsModelModuleState& units, OutputParamCatalogue& catalogue,
+                         const OutputOrderList& list) {
+    ValidateListedUnits(units, catalogue, list.Count, list.Ids);
 }
 
 void ValidateOutputParameterUnits(const Model& model) {
     FilesModelModuleState& files = model.Files();
     OutputControlRecord& o = files.OutputControl;
-    ValidateListedUnits(files.PipeOutputParams, o.PipeTableParams);
-    ValidateListedUnits(files.JctOutputParams, o.JctTableParams);
-    ValidateListedUnits(files.PipeTransientOutputParams, o.PipeTransientParams);
-    ValidateListedUnits(files.JctTransientOutputParams, o.JctTransientParams);
-    ValidateListedUnits(files.CompressorOutputParams, o.CompressorSummaryParams);
-    ValidateListedUnits(files.HeatExchOutputParams, o.HeatExchSummaryParams);
-    ValidateListedUnits(files.ValveOutputParams, o.ValveSummaryParams);
-    ValidateListedUnits(files.TankOutputParams, o.TankSummaryParams);
-    ValidateListedUnits(files.CompressorTransientOutputParams, o.CompressorTransientParams);
-    ValidateListedUnits(files.HeatExchTransientOutputParams, o.HeatExchTransientParams);
-    ValidateListedUnits(files.ValveTransientOutputParams, o.ValveTransientParams);
-    ValidateListedUnits(files.TankTransientOutputParams, o.TankTransientParams);
-    ValidateListedUnits(files.OptPipeOutputParams, o.PipeOptimizationParams);
-    ValidateListedUnits(files.CostReportOutputParams, o.CostReportParams);
-    ValidateListedUnits(files.PipeHeatTransferOutputParams, o.PipeHeatTransferParams);
+    ValidateListedUnits(model.ModelUnits(), files.PipeOutputParams, o.PipeTableParams);
+    ValidateListedUnits(model.ModelUnits(), files.JctOutputParams, o.JctTableParams);
+    ValidateListedUnits(model.ModelUnits(), files.PipeTransientOutputParams, o.PipeTransientParams);
+    ValidateListedUnits(model.ModelUnits(), files.JctTransientOutputParams, o.JctTransientParams);
+    ValidateListedUnits(model.ModelUnits(), files.CompressorOutputParams, o.CompressorSummaryParams);
+    ValidateListedUnits(model.ModelUnits(), files.HeatExchOutputParams, o.HeatExchSummaryParams);
+    ValidateListedUnits(model.ModelUnits(), files.ValveOutputParams, o.ValveSummaryParams);
+    ValidateListedUnits(model.ModelUnits(), files.TankOutputParams, o.TankSummaryParams);
+    ValidateListedUnits(model.ModelUnits(), files.CompressorTransientOutputParams, o.CompressorTransientParams);
+    ValidateListedUnits(model.ModelUnits(), files.HeatExchTransientOutputParams, o.HeatExchTransientParams);
+    ValidateListedUnits(model.ModelUnits(), files.ValveTransientOutputParams, o.ValveTransientParams);
+    ValidateListedUnits(model.ModelUnits(), files.TankTransientOutputParams, o.TankTransientParams);
+    ValidateListedUnits(model.ModelUnits(), files.OptPipeOutputParams, o.PipeOptimizationParams);
+    ValidateListedUnits(model.ModelUnits(), files.CostReportOutputParams, o.CostReportParams);
+    ValidateListedUnits(model.ModelUnits(), files.PipeHeatTransferOutputParams, o.PipeHeatTransferParams);
 }
 
 void CompactAppDefaults(int16_t size, OutputParamCatalogue& catalogue) {

@@ -10,6 +10,9 @@
 #include "files/OutputControl.h"
 
 class Model;
+namespace Units {
+struct UnitsModelModuleState;
+}
 
 namespace OUTPUT {
 
@@ -27,8 +30,10 @@ void SaveOrRestoreOutputSelections(const Model& model, int16_t action);
 
 // Gives every listed parameter with units a unit of its own family: a unit text that is unset or of
 // another family becomes the family's preferred unit. A list stops at the first id outside its catalogue.
-void ValidateListedUnits(OutputParamCatalogue& catalogue, int16_t count, const std::vector<int16_t>& list);
-void ValidateListedUnits(OutputParamCatalogue& catalogue, const OutputOrderList& list);
+void ValidateListedUnits(const Units::UnitsModelModuleState& units, OutputParamCatalogue& catalogue, int16_t count,
+                         const std::vector<int16_t>& list);
+void ValidateListedUnits(const Units::UnitsModelModuleState& units, OutputParamCatalogue& catalogue,
+                         const OutputOrderList& list);
 // All fifteen tables with their order lists of OutputControl.
 void ValidateOutputParameterUnits(const Model& model);
 

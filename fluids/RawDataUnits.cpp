@@ -12,7 +12,8 @@ namespace {
 
 class UnitsLayerConverter : public RawDataUnitConverter {
 public:
-    int FindUnitFamilyOfUnit(const std::string& unit) const override { return Units::FindUnitFamilyOfUnit(unit); }
+    // A data set's values convert by the catalogue's factors, so its units are looked up there.
+    int FindUnitFamilyOfUnit(const std::string& unit) const override { return Units::FindBuiltInUnitFamily(unit); }
     UnitConversionKind ConversionKind(int family) const override {
         switch (family) {
         case Units::PressureUnits:

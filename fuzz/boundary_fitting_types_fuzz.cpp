@@ -18,6 +18,7 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
@@ -27,8 +28,8 @@ constexpr JctTypeCode kTypes[] = {JctTypeCode::Tank, JctTypeCode::AssignedPressu
                                   JctTypeCode::TeeWye,     JctTypeCode::Separator, JctTypeCode::DeadEnd};
 
 std::shared_ptr<CJctCommon> junctionOfType(const Model& model, int16_t jctType, int16_t pipes) {
-    static const bool ready = [] {
-        Units::BuildUnitFamilies();
+    static const bool ready = [&model] {
+        Units::BuildUnitFamilies(model.ModelUnits());
         JctTypeFactory::set(code(JctTypeCode::Tank), &MakeJctTank);
         JctTypeFactory::set(code(JctTypeCode::AssignedPressure), &MakeJctPressureKnown);
         JctTypeFactory::set(code(JctTypeCode::Branch), &MakeJctBranch);

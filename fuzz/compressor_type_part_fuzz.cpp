@@ -13,13 +13,14 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
 
 std::shared_ptr<CJctCommon> compressorJunction(const Model& model) {
-    static const bool ready = [] {
-        Units::BuildUnitFamilies();
+    static const bool ready = [&model] {
+        Units::BuildUnitFamilies(model.ModelUnits());
         JctTypeFactory::set(CJctCompressor::kTypeCode, &MakeJctCompressor);
         return true;
     }();

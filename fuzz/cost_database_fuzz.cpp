@@ -12,13 +12,24 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 
 namespace {
+
+// The families the money of a converted read is converted with: the catalogue's.
+const Units::UnitsModelModuleState& families() {
+    static const Units::UnitsModelModuleState units = [] {
+        Units::UnitsModelModuleState built;
+        Units::BuildUnitFamilies(built);
+        return built;
+    }();
+    return units;
+}
 
 const std::vector<CPipeMaterial>& catalog() {
     static const std::vector<CPipeMaterial> materials = [] {
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
-        Units::BuildUnitFamilies();
         std::vector<CPipeMaterial> list(2);
         list[1].Name("Steel");
         const int16_t size = list[1].AddNewSize("1 inch");
@@ -33,7 +44,7 @@ const std::vector<CPipeMaterial>& catalog() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<CPipeMaterial>& materials = catalog();
     if (size == 0) return 0;
-    const bool convert = (data[0] & 1) != 0;
+    const Units::UnitsModelModuleState* convert = (data[0] & 1) != 0 ? &families() : nullptr;
     const int16_t category = (data[0] & 2) != 0 ? 4 : 2;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     Optimization::CCostManager manager;

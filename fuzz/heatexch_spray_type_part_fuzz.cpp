@@ -15,13 +15,14 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "model/junctions/JunctionsState.h"
 
 namespace {
 
 std::shared_ptr<CJctCommon> componentJunction(const Model& model, int16_t jctType, int16_t pipes) {
-    static const bool ready = [] {
-        Units::BuildUnitFamilies();
+    static const bool ready = [&model] {
+        Units::BuildUnitFamilies(model.ModelUnits());
         JctTypeFactory::set(CJctHeatExch::kTypeCode, &MakeJctHeatExch);
         JctTypeFactory::set(CJctSpray::kTypeCode, &MakeJctSpray);
         return true;

@@ -30,6 +30,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "units/UnitsState.h"
 
 namespace {
@@ -44,7 +45,7 @@ const std::string& scratchFolder() {
         setenv("XDG_DATA_HOME", path.c_str(), 1);
         setenv("XDG_CONFIG_HOME", path.c_str(), 1);
         Version::SetVersionInfo();
-        Units::BuildUnitFamilies();
+        Units::BuildUnitFamilies(OpenModel().ModelUnits());
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
         return path;
     }();

@@ -154,8 +154,8 @@ TEST_F(BuiltFamilies, DefaultsPerUnitSystemFollowTheCatalogue) {
         EXPECT_EQ(Units::GetDefaultUnit(index, 0), kExpected[index].defaultEnglish);
         EXPECT_EQ(Units::GetDefaultUnit(index, 1), kExpected[index].defaultEnglish);
         EXPECT_EQ(Units::GetDefaultUnit(index, 2), kExpected[index].defaultSI);
-        EXPECT_EQ(Units::UnitsModelState().UnitFamilies[index].BaseUnit, kExpected[index].base);
-        EXPECT_EQ(Units::UnitsModelState().UnitFamilies[index].NumUnits(), kExpected[index].units);
+        EXPECT_EQ(units.UnitFamilies[index].BaseUnit, kExpected[index].base);
+        EXPECT_EQ(units.UnitFamilies[index].NumUnits(), kExpected[index].units);
         EXPECT_EQ(Units::GetFamilyStatus(index), kExpected[index].status);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(BuiltFamilies, FamiliesHoldTheCatalogueRowsInOrderWithSourceBuiltIn) {
     const auto families = UnitCatalogue::Families();
     int total = 0;
     for (int index = 0; index < 37; ++index) {
-        const CUnitFamily& family = Units::UnitsModelState().UnitFamilies[index];
+        const CUnitFamily& family = units.UnitFamilies[index];
         for (int position = 1; position <= family.NumUnits(); ++position) {
             const CUnitType& unit = *family.UnitType(position);
             const auto& row = families[index].Units[position - 1];
@@ -180,10 +180,10 @@ TEST_F(BuiltFamilies, FamiliesHoldTheCatalogueRowsInOrderWithSourceBuiltIn) {
 }
 
 TEST_F(BuiltFamilies, VolumetricFlowFamilyShowsOnlyItsDocumentedUnits) {
-    EXPECT_EQ(Units::GetUnitIndexInFamily(4, "gal/min"), 22);
-    EXPECT_EQ(Units::GetUnitIndexInFamily(4, "gal/sec"), 23);
+    EXPECT_EQ(Units::GetUnitIndexInFamily(units, 4, "gal/min"), 22);
+    EXPECT_EQ(Units::GetUnitIndexInFamily(units, 4, "gal/sec"), 23);
     for (const char* unit : {"gal/hr", "gal/day", "gal-UK/min", "acre-ft/day", "barrels/sec"})
-        EXPECT_EQ(Units::GetUnitIndexInFamily(4, unit), 0) << unit;
+        EXPECT_EQ(Units::GetUnitIndexInFamily(units, 4, unit), 0) << unit;
     EXPECT_EQ(Units::GetDefaultUnit(4, 1), "ft3/sec");
 }
 
@@ -191,7 +191,7 @@ TEST_F(BuiltFamilies, MassFlowFamilyShowsAllTwentyFourStandardVolumeUnits) {
     int shown = 0;
     for (const auto& row : UnitCatalogue::Families()[5].Units)
         if (row.Kind == UnitCatalogue::FactorKind::StandardFlow) {
-            EXPECT_GT(Units::GetUnitIndexInFamily(5, row.Name), 0) << row.Name;
+            EXPECT_GT(Units::GetUnitIndexInFamily(units, 5, row.Name), 0) << row.Name;
             ++shown;
         }
     EXPECT_EQ(shown, 24);

@@ -18,10 +18,6 @@ ParameterUnitPreferences& ActiveParameterPreferences() {
     return installed != nullptr ? *installed : Units::UnitsState().ownPreferences;
 }
 
-CUnitFamily* familyAt(int family) { return familyOf(Units::UnitsModelState(), family); }
-
-void BuildUnitFamilies() { BuildUnitFamilies(Units::UnitsModelState()); }
-
 void BuildUnitFamilies(UnitsModelModuleState& units) {
     units.UnitFamilies.assign(NumberOfUnitFamilies, CUnitFamily{});
     const auto catalogue = UnitCatalogue::Families();
@@ -38,9 +34,18 @@ void BuildUnitFamilies(UnitsModelModuleState& units) {
     }
 }
 
+namespace {
+
+const UnitCatalogue::CatalogueFamily* catalogueFamily(int family) {
+    if (family < 0 || family >= UnitCatalogue::NumberOfFamilies) return nullptr;
+    return &UnitCatalogue::Families()[static_cast<size_t>(family)];
+}
+
+}  // namespace
+
 std::string GetUnitFamilyName(int family) {
-    const CUnitFamily* unitFamily = familyAt(family);
-    return unitFamily ? unitFamily->FamilyName : std::string();
+    const UnitCatalogue::CatalogueFamily* source = catalogueFamily(family);
+    return source ? std::string(source->FamilyName) : std::string();
 }
 
 int FindUnitFamilyByName(const std::string& familyName) {
@@ -52,49 +57,72 @@ int FindUnitFamilyByName(const std::string& familyName) {
 }
 
 int16_t GetFamilyStatus(int family) {
-    const CUnitFamily* unitFamily = familyAt(family);
-    return unitFamily ? unitFamily->FamilyStatus : int16_t{0};
+    const UnitCatalogue::CatalogueFamily* source = catalogueFamily(family);
+    return source ? source->FamilyStatus : int16_t{0};
 }
 
-bool IsUnitInFamily(int family, const std::string& unit) {
-    const CUnitFamily* unitFamily = familyAt(family);
-    return unitFamily && unitFamily->availablePosition(unit) >= 0;
+std::string GetDefaultUnit(int family, int16_t unitSystem) {
+    const UnitCatalogue::CatalogueFamily* source = catalogueFamily(family);
+    if (!source) return {};
+    // As a built family answers: the English default stands for both systems; a default the family does not
+    // hold, or a system outside 0 to 2, gives the family's first unit.
+    const char* name = nullptr;
+    if (unitSystem == UnitSystemBoth || unitSystem == UnitSystemEnglish) name = source->DefaultEnglish;
+    else if (unitSystem == UnitSystemSI) name = source->DefaultSI;
+    if (name) {
+        const std::string_view text(name);
+        for (const UnitCatalogue::CatalogueUnit& unit : source->Units)
+            if (text == unit.Name) return unit.Name;
+    }
+    return source->Units.empty() ? std::string("None") : std::string(source->Units.front().Name);
 }
 
-int FindUnitFamilyOfUnit(const std::string& unit) {
-    // A family not built holds no unit, so the catalogue's count of families bounds the search.
-    for (int family = 0; family < NumberOfUnitFamilies; ++family)
-        if (IsUnitInFamily(family, unit)) return family;
+bool IsBuiltInUnitOfFamily(int family, const std::string& unit) {
+    return UnitCatalogue::FindUnit(family, unit.data(), unit.size()) != nullptr;
+}
+
+int FindBuiltInUnitFamily(const std::string& unit) {
+    for (int family = 0; family < UnitCatalogue::NumberOfFamilies; ++family)
+        if (IsBuiltInUnitOfFamily(family, unit)) return family;
     return -1;
 }
 
-int16_t GetUnitIndexInFamily(int family, const std::string& unit) {
-    const CUnitFamily* unitFamily = familyAt(family);
+bool IsEnthalpyUnit(const std::string& unit) { return IsBuiltInUnitOfFamily(EnthalpyUnits, unit); }
+
+bool IsUnitInFamily(const UnitsModelModuleState& units, int family, const std::string& unit) {
+    const CUnitFamily* unitFamily = familyOf(units, family);
+    return unitFamily && unitFamily->availablePosition(unit) >= 0;
+}
+
+int FindUnitFamilyOfUnit(const UnitsModelModuleState& units, const std::string& unit) {
+    // A family not built holds no unit, so the catalogue's count of families bounds the search.
+    for (int family = 0; family < NumberOfUnitFamilies; ++family)
+        if (IsUnitInFamily(units, family, unit)) return family;
+    return -1;
+}
+
+int16_t GetUnitIndexInFamily(const UnitsModelModuleState& units, int family, const std::string& unit) {
+    const CUnitFamily* unitFamily = familyOf(units, family);
     return unitFamily ? unitFamily->availablePosition(unit) : int16_t{-1};
 }
 
-std::string GetUnitName(int family, int position) {
-    const CUnitFamily* unitFamily = familyAt(family);
+std::string GetUnitName(const UnitsModelModuleState& units, int family, int position) {
+    const CUnitFamily* unitFamily = familyOf(units, family);
     if (!unitFamily || position < 0 || position > unitFamily->NumUnits()) return "None";
     const CUnitType* unit = unitFamily->UnitType(position);
     return unit ? unit->Name : std::string();
 }
 
-int16_t GetUnitTypeStatus(int family, int position) {
-    const CUnitFamily* unitFamily = familyAt(family);
+int16_t GetUnitTypeStatus(const UnitsModelModuleState& units, int family, int position) {
+    const CUnitFamily* unitFamily = familyOf(units, family);
     const CUnitType* unit = unitFamily ? unitFamily->UnitType(position) : nullptr;
     return unit ? unit->Status : int16_t{0};
 }
 
-std::string GetDefaultUnit(int family, int16_t unitSystem) {
-    const CUnitFamily* unitFamily = familyAt(family);
-    return unitFamily ? unitFamily->DefaultUnits(unitSystem) : std::string();
-}
-
 namespace {
 
-bool hasUnitOfSystem(int family, const std::string& unit, int16_t system) {
-    const CUnitFamily* unitFamily = familyAt(family);
+bool hasUnitOfSystem(const UnitsModelModuleState& units, int family, const std::string& unit, int16_t system) {
+    const CUnitFamily* unitFamily = familyOf(units, family);
     if (!unitFamily) return false;
     for (int position = 1; position <= unitFamily->NumUnits(); ++position) {
         const CUnitType& type = *unitFamily->UnitType(position);
@@ -107,10 +135,12 @@ bool hasUnitOfSystem(int family, const std::string& unit, int16_t system) {
 
 }  // namespace
 
-bool IsEnglishUnit(int family, const std::string& unit) { return hasUnitOfSystem(family, unit, UnitSystemEnglish); }
+bool IsEnglishUnit(const UnitsModelModuleState& units, int family, const std::string& unit) {
+    return hasUnitOfSystem(units, family, unit, UnitSystemEnglish);
+}
 
-bool IsSIUnit(int family, const std::string& unit) { return hasUnitOfSystem(family, unit, UnitSystemSI); }
-
-bool IsEnthalpyUnit(const std::string& unit) { return IsUnitInFamily(EnthalpyUnits, unit); }
+bool IsSIUnit(const UnitsModelModuleState& units, int family, const std::string& unit) {
+    return hasUnitOfSystem(units, family, unit, UnitSystemSI);
+}
 
 }  // namespace Units

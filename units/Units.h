@@ -53,31 +53,35 @@ enum UnitFamilyIndex : int {
     ForceUnits = 36,
 };
 
-// Builds UnitFamilies afresh from the catalogue: every custom unit and shown/hidden choice is discarded.
-void BuildUnitFamilies();
+struct UnitsModelModuleState;
 
+// What the catalogue alone answers: a family's name, status and default units never differ between models.
 // The family's name; the empty text for an index outside 0 to 36.
 std::string GetUnitFamilyName(int family);
 // The first family whose name equals the text; -1 when none.
 int FindUnitFamilyByName(const std::string& familyName);
 int16_t GetFamilyStatus(int family);
-// True when some unit type of the family has the text as its name (case ignored), whatever its status.
-bool IsUnitInFamily(int family, const std::string& unit);
-// The first family, from 0 up, that holds the text; -1 when none.
-int FindUnitFamilyOfUnit(const std::string& unit);
-// Position of the first unit type with that name when its status is not 0; 0 when its status is 0;
-// -1 when the family does not hold the text.
-int16_t GetUnitIndexInFamily(int family, const std::string& unit);
-// Name at a position; "None" for a family or position out of range; the empty text for position 0.
-std::string GetUnitName(int family, int position);
-// Status at a position; 0 when there is no unit type there.
-int16_t GetUnitTypeStatus(int family, int position);
 std::string GetDefaultUnit(int family, int16_t unitSystem);
-bool IsEnglishUnit(int family, const std::string& unit);
-bool IsSIUnit(int family, const std::string& unit);
+// True when the catalogue's family holds the text (case ignored), whatever its status. A model's own units are not
+// among them: the conversion routines, which read the catalogue's factors, would not know them either.
+bool IsBuiltInUnitOfFamily(int family, const std::string& unit);
+// The first catalogue family, from 0 up, that holds the text; -1 when none.
+int FindBuiltInUnitFamily(const std::string& unit);
 bool IsEnthalpyUnit(const std::string& unit);
 
-// The family at an index, or nullptr outside 0 to 36 (also before the families are built).
-CUnitFamily* familyAt(int family);
+// The queries over one model's families (`units`: the model's own, with its custom units and shown/hidden choices).
+// True when some unit type of the family has the text as its name (case ignored), whatever its status.
+bool IsUnitInFamily(const UnitsModelModuleState& units, int family, const std::string& unit);
+// The first family, from 0 up, that holds the text; -1 when none.
+int FindUnitFamilyOfUnit(const UnitsModelModuleState& units, const std::string& unit);
+// Position of the first unit type with that name when its status is not 0; 0 when its status is 0;
+// -1 when the family does not hold the text.
+int16_t GetUnitIndexInFamily(const UnitsModelModuleState& units, int family, const std::string& unit);
+// Name at a position; "None" for a family or position out of range; the empty text for position 0.
+std::string GetUnitName(const UnitsModelModuleState& units, int family, int position);
+// Status at a position; 0 when there is no unit type there.
+int16_t GetUnitTypeStatus(const UnitsModelModuleState& units, int family, int position);
+bool IsEnglishUnit(const UnitsModelModuleState& units, int family, const std::string& unit);
+bool IsSIUnit(const UnitsModelModuleState& units, int family, const std::string& unit);
 
 }  // namespace Units

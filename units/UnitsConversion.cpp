@@ -13,6 +13,7 @@
 #include "units/ReferenceConditions.h"
 #include "units/ReferenceDensities.h"
 #include "units/UnitCatalogue.h"
+#include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsPressureTemperature.h"
 #include "units/UnknownUnitReports.h"
@@ -137,15 +138,28 @@ float fromBase(const FactorRoutine& routine, const std::string& unit, const Refe
     return static_cast<float>(1.0 / *factor);
 }
 
-// Custom currencies convert by their own factor; the lookup of a custom unit counts case.
-std::optional<double> monetaryFactorToDollars(const std::string& text) {
+// Custom currencies are a model's own units: they convert by their own factor, found in the families of the model
+// whose value it is; the lookup of a custom unit counts case. Without those families only the dollar is known.
+std::optional<double> monetaryFactorToDollars(const UnitsModelModuleState* units, const std::string& text) {
     if (TextBasics::equalsIgnoringCase(text, "U.S. Dollars")) return 1.0;
-    const CUnitFamily* family = familyAt(MonetaryUnits);
+    const CUnitFamily* family = units ? familyOf(*units, MonetaryUnits) : nullptr;
     if (!family) return std::nullopt;
     const CUnitType* unit = family->UnitType(family->GetCustomIndex(text));
     if (!unit) return std::nullopt;
     return usable(unit->ConvertMultiply);
 }
+
+float monetaryFactor(const UnitsModelModuleState* units, const std::string& unit, bool toDollars) {
+    const std::string text = TextBasics::trimmed(unit);
+    const std::optional<double> factor = monetaryFactorToDollars(units, text);
+    if (!factor) {
+        reportUnknownUnit("monetary", text);
+        return 1.0f;
+    }
+    return static_cast<float>(toDollars ? *factor : 1.0 / *factor);
+}
+
+float builtInMonetaryFactorToDollars(const std::string& unit) { return monetaryFactor(nullptr, unit, true); }
 
 using FactorFunction = float (*)(const std::string&);
 
@@ -171,7 +185,7 @@ constexpr FactorFunction kToBaseRoutines[NumberOfUnitFamilies] = {
     GetConvectionCoefficientFactorToBase,
     GetResistanceFactorToBase,
     GetViscosityFactorToLbmPerSecFt,
-    GetMonetaryFactorToDollars,
+    builtInMonetaryFactorToDollars,  // a model's own currencies through the overload handed its families
     GetEnthalpyFactorToBtuPerLbm,
     GetPercentFactorToDecimal,
     GetThermalResistanceFactorToBase,
@@ -231,21 +245,48 @@ void reportUnknownUnit(const std::string& word, const std::string& unitText) {
     COMMON::ShowMessage(unknownUnitMessage(word, unitText), platform::vbExclamation, -1);
 }
 
-float GetUnitConversionFactor(int family, const std::string& sourceUnit, const std::string& targetUnit) {
+namespace {
+
+float conversionFactor(const UnitsModelModuleState* units, int family, const std::string& sourceUnit,
+                       const std::string& targetUnit) {
     if (TextBasics::equalsIgnoringCase(sourceUnit, targetUnit)) return 1.0f;
     if (family == PressureDifferentialUnits || family == PressureAbsoluteUnits)
         return ConvertPressure(1.0f, sourceUnit, targetUnit);
     if (family < 0 || family >= NumberOfUnitFamilies || !kToBaseRoutines[family]) return 1.0f;
+    if (family == MonetaryUnits)
+        return singleInRange(static_cast<double>(monetaryFactor(units, sourceUnit, true)) /
+                             monetaryFactor(units, targetUnit, true));
     const double source = kToBaseRoutines[family](sourceUnit);
     const double target = kToBaseRoutines[family](targetUnit);
     return singleInRange(source / target);
 }
 
-float ConvertValue(int family, float value, const std::string& sourceUnit, const std::string& targetUnit) {
+float convertedValue(const UnitsModelModuleState* units, int family, float value, const std::string& sourceUnit,
+                     const std::string& targetUnit) {
     if (family == PressureUnits || family == PressureDifferentialUnits || family == PressureAbsoluteUnits)
         return ConvertPressure(value, sourceUnit, targetUnit);
     if (family == TemperatureUnits) return ConvertTemperature(value, sourceUnit, targetUnit);
-    return singleInRange(static_cast<double>(value) * GetUnitConversionFactor(family, sourceUnit, targetUnit));
+    return singleInRange(static_cast<double>(value) * conversionFactor(units, family, sourceUnit, targetUnit));
+}
+
+}  // namespace
+
+float GetUnitConversionFactor(int family, const std::string& sourceUnit, const std::string& targetUnit) {
+    return conversionFactor(nullptr, family, sourceUnit, targetUnit);
+}
+
+float GetUnitConversionFactor(const UnitsModelModuleState& units, int family, const std::string& sourceUnit,
+                              const std::string& targetUnit) {
+    return conversionFactor(&units, family, sourceUnit, targetUnit);
+}
+
+float ConvertValue(int family, float value, const std::string& sourceUnit, const std::string& targetUnit) {
+    return convertedValue(nullptr, family, value, sourceUnit, targetUnit);
+}
+
+float ConvertValue(const UnitsModelModuleState& units, int family, float value, const std::string& sourceUnit,
+                   const std::string& targetUnit) {
+    return convertedValue(&units, family, value, sourceUnit, targetUnit);
 }
 
 std::string SolverUnit(int family) {
@@ -295,24 +336,12 @@ float GetResistanceFactorFromBase(const std::string& unit) { return fromBase(kRe
 float GetViscosityFactorToLbmPerSecFt(const std::string& unit) { return toBase(kViscosity, unit); }
 float GetViscosityFactorFromLbmPerSecFt(const std::string& unit) { return fromBase(kViscosity, unit); }
 
-float GetMonetaryFactorToDollars(const std::string& unit) {
-    const std::string text = TextBasics::trimmed(unit);
-    const std::optional<double> factor = monetaryFactorToDollars(text);
-    if (!factor) {
-        reportUnknownUnit("monetary", text);
-        return 1.0f;
-    }
-    return static_cast<float>(*factor);
+float GetMonetaryFactorToDollars(const UnitsModelModuleState& units, const std::string& unit) {
+    return monetaryFactor(&units, unit, true);
 }
 
-float GetMonetaryFactorFromDollars(const std::string& unit) {
-    const std::string text = TextBasics::trimmed(unit);
-    const std::optional<double> factor = monetaryFactorToDollars(text);
-    if (!factor) {
-        reportUnknownUnit("monetary", text);
-        return 1.0f;
-    }
-    return static_cast<float>(1.0 / *factor);
+float GetMonetaryFactorFromDollars(const UnitsModelModuleState& units, const std::string& unit) {
+    return monetaryFactor(&units, unit, false);
 }
 
 float GetEnthalpyFactorToBtuPerLbm(const std::string& unit) { return toBase(kEnthalpy, unit); }

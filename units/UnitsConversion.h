@@ -6,13 +6,19 @@
 namespace Units {
 
 struct ReferenceDensities;  // units/ReferenceDensities.h
+struct UnitsModelModuleState;
 
 // The factor from the source unit to the target unit of one family (value in target = value × factor).
+// Money converts by the dollar alone here: a model's own currencies need its families, handed to the overload.
 float GetUnitConversionFactor(int family, const std::string& sourceUnit, const std::string& targetUnit);
+float GetUnitConversionFactor(const UnitsModelModuleState& units, int family, const std::string& sourceUnit,
+                              const std::string& targetUnit);
 
 // A value of a family from one unit text into another: the pressure families with their gauge offsets, temperature
 // with its scale offsets, every other family by the ratio of its factors.
 float ConvertValue(int family, float value, const std::string& sourceUnit, const std::string& targetUnit);
+float ConvertValue(const UnitsModelModuleState& units, int family, float value, const std::string& sourceUnit,
+                   const std::string& targetUnit);
 // The unit the solver works in for a family: its base unit, degrees Rankine for temperatures; the empty text for
 // an index outside the families.
 std::string SolverUnit(int family);
@@ -57,8 +63,9 @@ float GetResistanceFactorToBase(const std::string& unit);
 float GetResistanceFactorFromBase(const std::string& unit);
 float GetViscosityFactorToLbmPerSecFt(const std::string& unit);
 float GetViscosityFactorFromLbmPerSecFt(const std::string& unit);
-float GetMonetaryFactorToDollars(const std::string& unit);
-float GetMonetaryFactorFromDollars(const std::string& unit);
+// The dollar, or a currency of the model whose families are handed.
+float GetMonetaryFactorToDollars(const UnitsModelModuleState& units, const std::string& unit);
+float GetMonetaryFactorFromDollars(const UnitsModelModuleState& units, const std::string& unit);
 float GetEnthalpyFactorToBtuPerLbm(const std::string& unit);
 float GetEnthalpyFactorFromBtuPerLbm(const std::string& unit);
 float GetPercentFactorToDecimal(const std::string& unit);

@@ -12,10 +12,21 @@
 #include "units/UnitCatalogue.h"
 #include "units/Units.h"
 #include "units/UnitsPressureTemperature.h"
+#include "units/UnitPreferences.h"
 #include "units/UnitsTestFixture.h"
 #include "units/UnitsState.h"
 
 namespace {
+
+// Families built from the catalogue alone, for a table of routines that takes no families of its own.
+const Units::UnitsModelModuleState& builtFamilies() {
+    static const Units::UnitsModelModuleState units = [] {
+        Units::UnitsModelModuleState built;
+        Units::BuildUnitFamilies(built);
+        return built;
+    }();
+    return units;
+}
 
 class UnitConversion : public UnitsTest {};
 
@@ -160,46 +171,66 @@ TEST_F(UnitConversion, WarningWordsNameTheQuantity) {
 }
 
 TEST_F(UnitConversion, CustomMonetaryUnitConvertsByItsMultiplierWithItsExactName) {
-    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[20];
+    CUnitFamily& money = units.UnitFamilies[20];
     money.AddUnitType("Euro", 0, 1, "European currency", 1);
     money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 1.25f;
-    EXPECT_FLOAT_EQ(10.0f * Units::GetUnitConversionFactor(20, "Euro", "U.S. Dollars"), 12.5f);
-    EXPECT_FLOAT_EQ(Units::GetMonetaryFactorFromDollars("Euro"), 0.8f);
-    EXPECT_EQ(Units::GetMonetaryFactorToDollars(" u.s. dollars "), 1.0f);
+    EXPECT_FLOAT_EQ(10.0f * Units::GetUnitConversionFactor(units, 20, "Euro", "U.S. Dollars"), 12.5f);
+    EXPECT_FLOAT_EQ(Units::ConvertValue(units, 20, 10.0f, "U.S. Dollars", "Euro"), 8.0f);
+    EXPECT_FLOAT_EQ(Units::GetMonetaryFactorFromDollars(units, "Euro"), 0.8f);
+    EXPECT_EQ(Units::GetMonetaryFactorToDollars(units, " u.s. dollars "), 1.0f);
     EXPECT_EQ(warnings(), 0);
 
-    EXPECT_EQ(Units::GetUnitConversionFactor(20, "EURO", "U.S. Dollars"), 1.0f);
+    EXPECT_EQ(Units::GetUnitConversionFactor(units, 20, "EURO", "U.S. Dollars"), 1.0f);
     EXPECT_EQ(warnings(), 1);
     EXPECT_EQ(lastWarning(), Units::unknownUnitMessage("monetary", "EURO"));
+}
+
+// A currency is one model's own: another model's families, and a conversion handed no families at all, know the
+// dollar only.
+TEST_F(UnitConversion, ACustomCurrencyConvertsOnlyWithTheFamiliesOfItsModel) {
+    CUnitFamily& money = units.UnitFamilies[20];
+    money.AddUnitType("Euro", 0, 1, "", 1);
+    money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 1.25f;
+    Units::UnitsModelModuleState other;
+    Units::BuildUnitFamilies(other);
+
+    EXPECT_EQ(Units::GetMonetaryFactorToDollars(other, "Euro"), 1.0f);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(Units::GetUnitConversionFactor(20, "Euro", "U.S. Dollars"), 1.0f);
+    EXPECT_EQ(warnings(), 2);
+    EXPECT_EQ(lastWarning(), Units::unknownUnitMessage("monetary", "Euro"));
+    EXPECT_EQ(Units::GetUnitConversionFactor(20, "U.S. Dollars", " u.s. dollars"), 1.0f);
+    EXPECT_FLOAT_EQ(Units::GetMonetaryFactorToDollars(units, "Euro"), 1.25f);
+    EXPECT_EQ(warnings(), 2);
 }
 
 // Within a run each unknown unit is told once, however many trials convert it; after the run it is told again.
 TEST_F(UnitConversion, AnUnknownUnitIsToldOnceWhileARunLasts) {
     {
         Units::UnknownUnitsReportedOnce run;
-        for (int trial = 0; trial < 3; ++trial) Units::GetMonetaryFactorFromDollars("None");
+        for (int trial = 0; trial < 3; ++trial) Units::GetMonetaryFactorFromDollars(units, "None");
         EXPECT_EQ(warnings(), 1);
-        Units::GetMonetaryFactorFromDollars("Doubloons");
+        Units::GetMonetaryFactorFromDollars(units, "Doubloons");
         Units::GetLengthFactorToFeet("Doubloons");
         EXPECT_EQ(warnings(), 3) << "another unit, or the same text of another quantity, is told too";
     }
-    Units::GetMonetaryFactorFromDollars("None");
+    Units::GetMonetaryFactorFromDollars(units, "None");
     EXPECT_EQ(warnings(), 4);
 }
 
 TEST_F(UnitConversion, CustomUnitOutsideTheMonetaryFamilyIsNotRecognised) {
-    Units::UnitsModelState().UnitFamilies[0].AddUnitType("cubits", 0, 1, "", 1);
+    units.UnitFamilies[0].AddUnitType("cubits", 0, 1, "", 1);
     EXPECT_EQ(Units::GetLengthFactorToFeet("cubits"), 1.0f);
     EXPECT_EQ(warnings(), 1);
 }
 
 // A custom factor of 0 would make the reciprocal infinite: the unit is refused like an unknown one.
 TEST_F(UnitConversion, CustomMonetaryUnitWithoutAUsableMultiplierIsRefused) {
-    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[20];
+    CUnitFamily& money = units.UnitFamilies[20];
     money.AddUnitType("Scrip", 0, 1, "", 1);
     money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 0.0f;
-    EXPECT_EQ(Units::GetMonetaryFactorFromDollars("Scrip"), 1.0f);
-    EXPECT_EQ(Units::GetUnitConversionFactor(20, "U.S. Dollars", "Scrip"), 1.0f);
+    EXPECT_EQ(Units::GetMonetaryFactorFromDollars(units, "Scrip"), 1.0f);
+    EXPECT_EQ(Units::GetUnitConversionFactor(units, 20, "U.S. Dollars", "Scrip"), 1.0f);
     EXPECT_EQ(warnings(), 2);
 }
 
@@ -267,10 +298,10 @@ TEST_F(UnitConversion, FactorsBeyondSinglePrecisionAreRefused) {
     const Units::ReferenceDensities heavy{FLT_MAX, FLT_MAX};
     EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("MMscfd", heavy), 1.0f);
     EXPECT_EQ(Units::GetMassFlowFactorToLbmPerSec("scfs", heavy), FLT_MAX);
-    CUnitFamily& money = Units::UnitsModelState().UnitFamilies[20];
+    CUnitFamily& money = units.UnitFamilies[20];
     money.AddUnitType("Dust", 0, 1, "", 1);
     money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 1.0e-40f;
-    EXPECT_EQ(Units::GetMonetaryFactorFromDollars("Dust"), 1.0f);
+    EXPECT_EQ(Units::GetMonetaryFactorFromDollars(units, "Dust"), 1.0f);
     EXPECT_EQ(warnings(), 2);
     const float factor = Units::GetUnitConversionFactor(5, "scfs", "gram/min");
     EXPECT_TRUE(std::isfinite(factor));
@@ -334,7 +365,8 @@ TEST_F(UnitConversion, EveryUnitRoundTripsAndEveryPairIsFinite) {
         {17, Units::GetConvectionCoefficientFactorToBase, Units::GetConvectionCoefficientFactorFromBase},
         {18, Units::GetResistanceFactorToBase, Units::GetResistanceFactorFromBase},
         {19, Units::GetViscosityFactorToLbmPerSecFt, Units::GetViscosityFactorFromLbmPerSecFt},
-        {20, Units::GetMonetaryFactorToDollars, Units::GetMonetaryFactorFromDollars},
+        {20, [](const std::string& unit) { return Units::GetMonetaryFactorToDollars(builtFamilies(), unit); },
+         [](const std::string& unit) { return Units::GetMonetaryFactorFromDollars(builtFamilies(), unit); }},
         {21, Units::GetEnthalpyFactorToBtuPerLbm, Units::GetEnthalpyFactorFromBtuPerLbm},
         {22, Units::GetPercentFactorToDecimal, Units::GetPercentFactorFromDecimal},
         {23, Units::GetThermalResistanceFactorToBase, Units::GetThermalResistanceFactorFromBase},

@@ -152,7 +152,7 @@ bool IsAbsolutePressureUnit(const std::string& unit) {
 }
 
 bool IsGaugePressureUnit(const std::string& unit) {
-    return IsUnitInFamily(PressureUnits, unit) && !IsAbsolutePressureUnit(unit);
+    return IsBuiltInUnitOfFamily(PressureUnits, unit) && !IsAbsolutePressureUnit(unit);
 }
 
 std::string GetGaugePressureUnit(const std::string& unit) {

@@ -1,4 +1,4 @@
-// Test fixture of the units tests: fresh catalogue families, default preferences and reference conditions,
+// Test fixture of the units tests: fresh catalogue families of the test's own, default preferences and reference conditions,
 // and a scripted answerer that records every warning.
 #pragma once
 
@@ -11,13 +11,16 @@
 #include "platform/Prompt.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
+#include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsState.h"
 
 class UnitsTest : public ::testing::Test {
 protected:
     UnitsTest() : answers_(std::make_shared<platform::ScriptedAnswerer>()), scope_(answers_) {
-        Units::BuildUnitFamilies();
+        Units::BuildUnitFamilies(units);
+        // Also the model in use's, which the unit lists of the forms not yet handed their model still fill from.
+        Units::BuildUnitFamilies(Units::UnitsModelState());
         Units::SetReferenceConditionsDefaults(conditions);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences.UnitSystem);
@@ -27,6 +30,8 @@ protected:
     int beeps() const { return answers_->beeps; }
     std::string lastWarning() const { return answers_->lastMessage(); }
 
+    // The families the queries are asked of: a model's, as the callers hand them.
+    Units::UnitsModelModuleState units;
     ParameterUnitPreferences preferences;
     ReferenceConditions conditions;
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences};

@@ -30,10 +30,11 @@
 
 namespace StartUp {
 
-std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue) {
+std::vector<COutputParam*> OutputColumnsFor(const Units::UnitsModelModuleState& units, const OutputOrderList& order,
+                                            OutputParamCatalogue& catalogue) {
     OutputOrderList list = order;
     if (list.Count <= 0) list.assign(OUTPUT::ShownTableIds(order, catalogue));
-    OUTPUT::ValidateListedUnits(catalogue, list);
+    OUTPUT::ValidateListedUnits(units, catalogue, list);
     return SOLVMOD::OrderedOutputParams(list, catalogue);
 }
 
@@ -77,27 +78,27 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLV
     settings.SolutionControl = &files.SolutionControl;
     // The system properties the run solved with, which the model may no longer hold.
     settings.SystemProperties = &current.flow.SystemProperties;
-    settings.PipeColumns = OutputColumnsFor(files.OutputControl.PipeTableParams, files.PipeOutputParams);
-    settings.JunctionColumns = OutputColumnsFor(files.OutputControl.JctTableParams, files.JctOutputParams);
+    settings.PipeColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.PipeTableParams, files.PipeOutputParams);
+    settings.JunctionColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.JctTableParams, files.JctOutputParams);
     settings.Units = SOLVMOD::OverallUnitsForColumns(files.OutputControl.Digits, settings.JunctionColumns);
     settings.NumberFormat = {files.OutputControl.Digits, files.OutputControl.UseExponential,
                              files.OutputControl.ColumnAlignment, files.OutputControl.MagnitudeLimit};
-    settings.CompressorSummaryColumns = OutputColumnsFor(files.OutputControl.CompressorSummaryParams, files.CompressorOutputParams);
-    settings.ValveSummaryColumns = OutputColumnsFor(files.OutputControl.ValveSummaryParams, files.ValveOutputParams);
-    settings.HeatExchangerSummaryColumns = OutputColumnsFor(files.OutputControl.HeatExchSummaryParams, files.HeatExchOutputParams);
-    settings.TankSummaryColumns = OutputColumnsFor(files.OutputControl.TankSummaryParams, files.TankOutputParams);
+    settings.CompressorSummaryColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.CompressorSummaryParams, files.CompressorOutputParams);
+    settings.ValveSummaryColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.ValveSummaryParams, files.ValveOutputParams);
+    settings.HeatExchangerSummaryColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.HeatExchSummaryParams, files.HeatExchOutputParams);
+    settings.TankSummaryColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.TankSummaryParams, files.TankOutputParams);
     settings.PipeHeatTransferColumns =
-        OutputColumnsFor(files.OutputControl.PipeHeatTransferParams, files.PipeHeatTransferOutputParams);
-    settings.PipeOptimizationColumns = OutputColumnsFor(files.OutputControl.PipeOptimizationParams, files.OptPipeOutputParams);
+        OutputColumnsFor(model.ModelUnits(), files.OutputControl.PipeHeatTransferParams, files.PipeHeatTransferOutputParams);
+    settings.PipeOptimizationColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.PipeOptimizationParams, files.OptPipeOutputParams);
     if (settings.ExtendedTime) {
-        settings.PipeTransientColumns = OutputColumnsFor(files.OutputControl.PipeTransientParams, files.PipeTransientOutputParams);
-        settings.JunctionTransientColumns = OutputColumnsFor(files.OutputControl.JctTransientParams, files.JctTransientOutputParams);
+        settings.PipeTransientColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.PipeTransientParams, files.PipeTransientOutputParams);
+        settings.JunctionTransientColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.JctTransientParams, files.JctTransientOutputParams);
         settings.CompressorTransientColumns =
-            OutputColumnsFor(files.OutputControl.CompressorTransientParams, files.CompressorTransientOutputParams);
-        settings.ValveTransientColumns = OutputColumnsFor(files.OutputControl.ValveTransientParams, files.ValveTransientOutputParams);
+            OutputColumnsFor(model.ModelUnits(), files.OutputControl.CompressorTransientParams, files.CompressorTransientOutputParams);
+        settings.ValveTransientColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.ValveTransientParams, files.ValveTransientOutputParams);
         settings.HeatExchangerTransientColumns =
-            OutputColumnsFor(files.OutputControl.HeatExchTransientParams, files.HeatExchTransientOutputParams);
-        settings.TankTransientColumns = OutputColumnsFor(files.OutputControl.TankTransientParams, files.TankTransientOutputParams);
+            OutputColumnsFor(model.ModelUnits(), files.OutputControl.HeatExchTransientParams, files.HeatExchTransientOutputParams);
+        settings.TankTransientColumns = OutputColumnsFor(model.ModelUnits(), files.OutputControl.TankTransientParams, files.TankTransientOutputParams);
     }
     for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
         settings.InputWarnings.push_back(READMOD::DescribeUnreadableField(field));

@@ -21,7 +21,8 @@ namespace StartUp {
 // The catalogue's parameters in the order list's column order; an empty list gives the built-in default
 // columns (the parameters with a default position, in that order). Each listed parameter gets a unit of its
 // own family.
-std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue);
+std::vector<COutputParam*> OutputColumnsFor(const Units::UnitsModelModuleState& units, const OutputOrderList& order,
+                                            OutputParamCatalogue& catalogue);
 
 // The output settings of the run handed over, with the titles, columns and controls of the model handed (the one
 // the run was set up from). afterRun: the run's figures are recorded as the last run's and its results archived;

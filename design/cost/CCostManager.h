@@ -14,6 +14,9 @@
 #include "design/cost/ModelCosts.h"
 
 class CPipeMaterial;
+namespace Units {
+struct UnitsModelModuleState;
+}
 
 namespace Optimization {
 
@@ -118,15 +121,17 @@ public:
     // The cost sections, then the scale tables; each only when it has something to write.
     void PrintAllCosts(std::ostream& file) const;
     void PrintAllScaleTables(std::ostream& file) const;
+    // `ConvertCostsWith`: the unit families (a model's own currencies among them) that money in the file's unit is
+    // converted into dollars with; null keeps money in the file's own unit.
     void ReadAllPipeMaterialCosts(const std::vector<CPipeMaterial>& MaterailsObj, int16_t NumMatsInObj,
                                   const std::string& CostDBFilename, std::istream& file,
-                                  bool ConvertCostsToInternalUnits, int16_t DBType);
-    void ReadAllJctCosts(const std::string& CostDBFilename, std::istream& file, bool ConvertCostsToInternalUnits,
-                         int16_t DBType);
-    void ReadAllAddLossCosts(const std::string& CostDBFilename, std::istream& file, bool ConvertCostsToInternalUnits,
-                             bool IsEncryptFile);
-    void ReadAllEnergyCosts(const std::string& CostDBFilename, std::istream& file, bool ConvertCostsToInternalUnits,
-                            bool IsEncryptFile);
+                                  const Units::UnitsModelModuleState* ConvertCostsWith, int16_t DBType);
+    void ReadAllJctCosts(const std::string& CostDBFilename, std::istream& file,
+                         const Units::UnitsModelModuleState* ConvertCostsWith, int16_t DBType);
+    void ReadAllAddLossCosts(const std::string& CostDBFilename, std::istream& file,
+                             const Units::UnitsModelModuleState* ConvertCostsWith, bool IsEncryptFile);
+    void ReadAllEnergyCosts(const std::string& CostDBFilename, std::istream& file,
+                            const Units::UnitsModelModuleState* ConvertCostsWith, bool IsEncryptFile);
     void ReadAllScaleTables(const std::string& CostDBFilename, std::istream& file, bool IsEncryptFile,
                             int16_t DBIndex);
     void ReadDBGlobalMultipliers(const std::string& CostDBFilename, std::istream& file);

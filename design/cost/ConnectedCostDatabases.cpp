@@ -18,23 +18,23 @@ void ConnectedCostReaders::NewCollection(Collection collection) {
 
 void ConnectedCostReaders::ReadAllEnergyCosts(const std::string& fileName, std::istream& file, int16_t convertCostsTo,
                                               bool isEncryptFile) {
-    CostState().EnergyCostMgr.ReadAllEnergyCosts(fileName, file, convertCostsTo != 0, isEncryptFile);
+    CostState().EnergyCostMgr.ReadAllEnergyCosts(fileName, file, convertCostsTo != 0 ? &units_ : nullptr, isEncryptFile);
 }
 
 void ConnectedCostReaders::ReadAllPipeMaterialCosts(const std::string& fileName, std::istream& file,
                                                     int16_t convertCostsTo, int16_t dbType) {
-    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, fileName, file, convertCostsTo != 0,
+    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, fileName, file, convertCostsTo != 0 ? &units_ : nullptr,
                                                  dbType);
 }
 
 void ConnectedCostReaders::ReadAllJctCosts(const std::string& fileName, std::istream& file, int16_t convertCostsTo,
                                            int16_t dbType) {
-    CostState().JctCostMgr.ReadAllJctCosts(fileName, file, convertCostsTo != 0, dbType);
+    CostState().JctCostMgr.ReadAllJctCosts(fileName, file, convertCostsTo != 0 ? &units_ : nullptr, dbType);
 }
 
 void ConnectedCostReaders::ReadAllAddLossCosts(const std::string& fileName, std::istream& file,
                                                int16_t convertCostsTo, bool isEncryptFile) {
-    CostState().AddLossCostMgr.ReadAllAddLossCosts(fileName, file, convertCostsTo != 0, isEncryptFile);
+    CostState().AddLossCostMgr.ReadAllAddLossCosts(fileName, file, convertCostsTo != 0 ? &units_ : nullptr, isEncryptFile);
 }
 
 void ConnectedCostReaders::ReadAllScaleTables(const std::string& fileName, std::istream& file, bool isEncryptFile,

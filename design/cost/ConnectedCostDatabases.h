@@ -3,10 +3,17 @@
 
 #include "files/databases/DatabaseLoad.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 namespace Optimization {
 
 class ConnectedCostReaders final : public CostDatabaseReaders {
 public:
+    // Money read converted is converted with these families: the currencies of the model the databases serve.
+    explicit ConnectedCostReaders(const Units::UnitsModelModuleState& units) : units_(units) {}
+
     void NewCollection(Collection collection) override;
     void ReadAllEnergyCosts(const std::string& fileName, std::istream& file, int16_t convertCostsTo,
                             bool isEncryptFile) override;
@@ -19,6 +26,9 @@ public:
     void ReadAllScaleTables(const std::string& fileName, std::istream& file, bool isEncryptFile,
                             int16_t dbIndex) override;
     void ReadDBGlobalMultipliers(const std::string& fileName, std::istream& file) override;
+
+private:
+    const Units::UnitsModelModuleState& units_;
 };
 
 }  // namespace Optimization

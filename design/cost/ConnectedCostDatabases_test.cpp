@@ -14,6 +14,9 @@
 #include "files/databases/DatabasesState.h"
 #include "model/pipes/PipesState.h"
 
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
+
 namespace connectedcosts {
 
 using namespace Optimization;
@@ -22,7 +25,9 @@ using namespace Optimization;
 // the connected databases are loaded.
 TEST(ConnectedCostDatabasesTest, LoadingTheConnectedDatabasesFillsTheGlobalManagers) {
     platform::ScopedAnswerer quiet(std::make_shared<platform::ScriptedAnswerer>());
-    ConnectedCostReaders readers;
+    Units::UnitsModelModuleState units;
+    Units::BuildUnitFamilies(units);
+    ConnectedCostReaders readers(units);
     Link<CostDatabaseReaders>::Scoped link(&readers);
     const std::filesystem::path folder = std::filesystem::path(STRAVO_SOURCE_DIR) / "data" / "Cost Databases";
     PipesState().PipeMaterials.assign(2, CPipeMaterial());

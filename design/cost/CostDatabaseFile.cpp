@@ -127,9 +127,9 @@ private:
 
 // The money factor of a reader: 1 unless the connected loading asks for dollars and the file holds monetary
 // costs in a unit of its own.
-double moneyFactor(const std::vector<std::string>& lines, bool convert, bool missingCostTypeIsMonetary,
-                   bool checkUnit, const std::string& fileName) {
-    if (!convert) return 1.0;
+double moneyFactor(const std::vector<std::string>& lines, const Units::UnitsModelModuleState* convertWith,
+                   bool missingCostTypeIsMonetary, bool checkUnit, const std::string& fileName) {
+    if (!convertWith) return 1.0;
     const auto keys = sectionKeys(lines, kGeneral);
     if (!keys) return 1.0;
     const auto costType = keys->find("COSTTYPE");
@@ -138,14 +138,14 @@ double moneyFactor(const std::vector<std::string>& lines, bool convert, bool mis
     if (!monetary) return 1.0;
     const auto units = keys->find("MONETARYUNITS");
     const std::string unit = units == keys->end() ? std::string() : units->second;
-    if (checkUnit && !Units::IsUnitInFamily(Units::MonetaryUnits, unit)) {
+    if (checkUnit && !Units::IsUnitInFamily(*convertWith, Units::MonetaryUnits, unit)) {
         platform::MsgBox("Error opening the following cost database:\r\n\r\n" + fileName + "\r\n\r\nThe monetary unit of " +
                              unit + " was not found in your unit database.",
                          platform::vbExclamation, "Stravo");
         return 1.0;
     }
-    if (!checkUnit && !Units::IsUnitInFamily(Units::MonetaryUnits, unit)) return 1.0;
-    const double factor = Units::GetMonetaryFactorToDollars(unit);
+    if (!checkUnit && !Units::IsUnitInFamily(*convertWith, Units::MonetaryUnits, unit)) return 1.0;
+    const double factor = Units::GetMonetaryFactorToDollars(*convertWith, unit);
     return std::isfinite(factor) && factor > 0.0 ? factor : 1.0;
 }
 
@@ -219,12 +219,12 @@ void writeKey(std::ostream& file, const std::string& key, const std::string& val
 
 void CCostManager::ReadAllPipeMaterialCosts(const std::vector<CPipeMaterial>& MaterailsObj, int16_t NumMatsInObj,
                                             const std::string& CostDBFilename, std::istream& file,
-                                            bool ConvertCostsToInternalUnits, int16_t DBType) {
+                                            const Units::UnitsModelModuleState* ConvertCostsWith, int16_t DBType) {
     if (DBType == DatabaseCategory::OutsideConstructionCost) return;
     const std::vector<std::string> lines = linesOf(file);
     const double k = DBType == kKnowledgeBaseCategory
                          ? 1.0
-                         : moneyFactor(lines, ConvertCostsToInternalUnits, true, true, CostDBFilename);
+                         : moneyFactor(lines, ConvertCostsWith, true, true, CostDBFilename);
     for (const std::string& line : countedRecords(lines, kPipeCosts)) {
         RecordFields f(line);
         if (DBType == kKnowledgeBaseCategory) {
@@ -247,12 +247,12 @@ void CCostManager::ReadAllPipeMaterialCosts(const std::vector<CPipeMaterial>& Ma
 }
 
 void CCostManager::ReadAllJctCosts(const std::string& CostDBFilename, std::istream& file,
-                                   bool ConvertCostsToInternalUnits, int16_t DBType) {
+                                   const Units::UnitsModelModuleState* ConvertCostsWith, int16_t DBType) {
     if (DBType == DatabaseCategory::OutsideConstructionCost) return;
     const std::vector<std::string> lines = linesOf(file);
     const double k = DBType == kKnowledgeBaseCategory
                          ? 1.0
-                         : moneyFactor(lines, ConvertCostsToInternalUnits, true, false, CostDBFilename);
+                         : moneyFactor(lines, ConvertCostsWith, true, false, CostDBFilename);
     for (const std::string& line : countedRecords(lines, kComponentCosts)) {
         RecordFields f(line);
         if (DBType == kKnowledgeBaseCategory) {
@@ -276,10 +276,10 @@ void CCostManager::ReadAllJctCosts(const std::string& CostDBFilename, std::istre
 }
 
 void CCostManager::ReadAllAddLossCosts(const std::string& CostDBFilename, std::istream& file,
-                                       bool ConvertCostsToInternalUnits, bool IsEncryptFile) {
+                                       const Units::UnitsModelModuleState* ConvertCostsWith, bool IsEncryptFile) {
     if (IsEncryptFile) return;
     const std::vector<std::string> lines = linesOf(file);
-    const double k = moneyFactor(lines, ConvertCostsToInternalUnits, true, false, CostDBFilename);
+    const double k = moneyFactor(lines, ConvertCostsWith, true, false, CostDBFilename);
     for (const std::string& line : countedRecords(lines, kAddLossCosts)) {
         RecordFields f(line);
         if (f.integer() != RefersTo::Fitting) continue;
@@ -296,10 +296,10 @@ void CCostManager::ReadAllAddLossCosts(const std::string& CostDBFilename, std::i
 }
 
 void CCostManager::ReadAllEnergyCosts(const std::string& CostDBFilename, std::istream& file,
-                                      bool ConvertCostsToInternalUnits, bool IsEncryptFile) {
+                                      const Units::UnitsModelModuleState* ConvertCostsWith, bool IsEncryptFile) {
     if (IsEncryptFile) return;
     const std::vector<std::string> lines = linesOf(file);
-    const double k = moneyFactor(lines, ConvertCostsToInternalUnits, false, false, CostDBFilename);
+    const double k = moneyFactor(lines, ConvertCostsWith, false, false, CostDBFilename);
     for (const std::string& line : countedRecords(lines, kEnergyCosts)) {
         RecordFields f(line);
         if (f.integer() != RefersTo::Energy) continue;
@@ -443,11 +443,11 @@ bool ReadCostDatabase(std::istream& file, const std::string& fileName, CCostMana
     if (!ReadCostDatabaseHeader(file, header, errorText)) return false;
     manager.Clear();
     if (header.DatabaseType == DatabaseCategory::EnergyCost) {
-        manager.ReadAllEnergyCosts(fileName, file, false, false);
+        manager.ReadAllEnergyCosts(fileName, file, nullptr, false);
     } else {
-        manager.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, fileName, file, false, header.DatabaseType);
-        manager.ReadAllJctCosts(fileName, file, false, header.DatabaseType);
-        manager.ReadAllAddLossCosts(fileName, file, false, false);
+        manager.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, fileName, file, nullptr, header.DatabaseType);
+        manager.ReadAllJctCosts(fileName, file, nullptr, header.DatabaseType);
+        manager.ReadAllAddLossCosts(fileName, file, nullptr, false);
         manager.ReadDBGlobalMultipliers(fileName, file);
     }
     manager.ReadAllScaleTables(fileName, file, false, 0);

@@ -11,6 +11,8 @@
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "units/CUnitFamily.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 
 namespace costdatabase {
 
@@ -209,16 +211,20 @@ protected:
     void SetUp() override {
         catalog_ = steelCatalog();
         CostState().ScaleTableCostMgr.Clear();
+        Units::BuildUnitFamilies(units_);
     }
     void read(const std::string& text, bool convert, CCostManager& manager, int16_t category = 2) {
         std::istringstream file(text);
-        manager.ReadAllPipeMaterialCosts(catalog_, 1, "a.kzq", file, convert, category);
-        manager.ReadAllJctCosts("a.kzq", file, convert, category);
-        manager.ReadAllAddLossCosts("a.kzq", file, convert, false);
+        const Units::UnitsModelModuleState* with = convert ? &units_ : nullptr;
+        manager.ReadAllPipeMaterialCosts(catalog_, 1, "a.kzq", file, with, category);
+        manager.ReadAllJctCosts("a.kzq", file, with, category);
+        manager.ReadAllAddLossCosts("a.kzq", file, with, false);
         manager.ReadDBGlobalMultipliers("a.kzq", file);
         manager.ReadAllScaleTables("a.kzq", file, false, 0);
     }
     std::vector<CPipeMaterial> catalog_;
+    // The families of the model the databases are read for: its own currencies are not the model in use's.
+    Units::UnitsModelModuleState units_;
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scoped_{answers_};
 };
@@ -257,9 +263,9 @@ TEST_F(CostFileTest, SectionsInAnyOrderReadTheSame) {
 }
 
 TEST_F(CostFileTest, MoneyIsConvertedOnlyWhenConnected) {
-    Units::familyAt(Units::MonetaryUnits)->AddUnitType("Test Crowns", 0, 1, "Test Crowns", UnitCustom);
-    CUnitFamily& money = *Units::familyAt(Units::MonetaryUnits);
-    money.UnitType(Units::GetUnitIndexInFamily(Units::MonetaryUnits, "Test Crowns"))->ConvertMultiply = 0.5f;
+    CUnitFamily& money = units_.UnitFamilies[Units::MonetaryUnits];
+    money.AddUnitType("Test Crowns", 0, 1, "Test Crowns", UnitCustom);
+    money.UnitType(Units::GetUnitIndexInFamily(units_, Units::MonetaryUnits, "Test Crowns"))->ConvertMultiply = 0.5f;
     std::string text(kCostFile);
     text.replace(text.find("U.S. Dollars\nNotes"), 12, "Test Crowns");
     CCostManager dialog, connected;
@@ -276,7 +282,6 @@ TEST_F(CostFileTest, MoneyIsConvertedOnlyWhenConnected) {
     CCostManager engineering;
     read(nonMonetary, true, engineering);
     EXPECT_FLOAT_EQ(engineering.CostItem(1)->CostValue, dialog.CostItem(1)->CostValue);
-    Units::BuildUnitFamilies();
 }
 
 TEST_F(CostFileTest, AnUnknownCurrencyIsReportedOnceAndLeavesTheValues) {
@@ -284,7 +289,7 @@ TEST_F(CostFileTest, AnUnknownCurrencyIsReportedOnceAndLeavesTheValues) {
     text.replace(text.find("U.S. Dollars\nNotes"), 12, "Doubloons");
     CCostManager manager;
     std::istringstream file(text);
-    manager.ReadAllPipeMaterialCosts(catalog_, 1, "a.kzq", file, true, 2);
+    manager.ReadAllPipeMaterialCosts(catalog_, 1, "a.kzq", file, &units_, 2);
     ASSERT_EQ(answers_->messages.size(), 1u);
     EXPECT_EQ(answers_->lastMessage(),
               "Error opening the following cost database:\r\n\r\na.kzq\r\n\r\nThe monetary unit of Doubloons was not "
@@ -362,7 +367,7 @@ TEST_F(CostFileTest, KnowledgeBaseRecordsCarryTheirOwnTables) {
                              "0,2,1,14,10010301,Steel,1 inch,STD,30000,0,1\n";
     CCostManager manager;
     std::istringstream file(text);
-    manager.ReadAllPipeMaterialCosts(catalog_, 1, "k.kbc", file, true, 4);
+    manager.ReadAllPipeMaterialCosts(catalog_, 1, "k.kbc", file, &units_, 4);
     ASSERT_EQ(manager.NumberOfCostItems(), 3);
     EXPECT_EQ(manager.NumberOfCostGroups(), 0);
     const auto& first = *manager.CostItem(1);

@@ -154,7 +154,7 @@ void SetCostTableUnits(const Model& model) {
         }
     }
     const int family = familyOfDataType(model);
-    if (CommonStrings::IsStringDefined(unit) && (family < 0 || !Units::IsUnitInFamily(family, unit))) unit = "None";
+    if (CommonStrings::IsStringDefined(unit) && (family < 0 || !Units::IsUnitInFamily(model.ModelUnits(), family, unit))) unit = "None";
     if (!CommonStrings::IsStringDefined(unit) && family >= 0) unit = preferredUnit(family);
     CostState().CostOutputUnits = unit;
 }
@@ -202,7 +202,7 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
     CalcModelCosts(model, reportTypes, true, true, design);
     if (!CommonStrings::IsStringDefined(CostState().CostOutputUnits)) SetCostTableUnits(model);
     const std::string unit = CostState().CostOutputUnits;
-    const double money = Units::GetMonetaryFactorFromDollars(unit);
+    const double money = Units::GetMonetaryFactorFromDollars(model.ModelUnits(), unit);
     const int M = subtotalsOnly ? 0 : 1;
     const size_t columns = params.size() + 1 + static_cast<size_t>(M);
     const size_t first = 1 + static_cast<size_t>(M);  // column of parameter 0

@@ -32,6 +32,9 @@
 #include "solver/run/RunState.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "units/UnitPreferences.h"
+#include "units/Units.h"
+#include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -185,6 +188,24 @@ TEST_F(CostReportTest, GroupsSubtotalsUnshownAndTotals) {
     EXPECT_EQ(report.summaryLines, (std::vector<std::string>{"", "Total Cost Of Items In Objective = 1,950  U.S. Dollars",
                                                             "Total Cost Of Items Not In Objective = 2,500  U.S. Dollars",
                                                             "Total of All Model Costs = 4,450  U.S. Dollars"}));
+}
+
+// A currency of the report's model's own converts the dollars of its costs, though the model in use has no such
+// currency: 1 "Crown" = 2 dollars halves every amount.
+TEST_F(CostReportTest, AReportInACurrencyOfItsModelsOwnConvertsByThatCurrency) {
+    Units::BuildUnitFamilies(own.pieces.Units);
+    CUnitFamily& money = own.pieces.Units.UnitFamilies[Units::MonetaryUnits];
+    money.AddUnitType("Crowns", UnitSystemBoth, UnitShown, "", UnitCustom);
+    money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 2.0f;
+    CostState().CostOutputUnits = "Crowns";
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer scope(answers);
+
+    const CostReport report = FillCostReport(model, pipeOrder_, jctOrder_);
+    EXPECT_EQ(texts(row(report.table, "P12")),
+              (std::vector<std::string>{"o", "P12", "Pipe", "500", "250", "250", "0", "1,000"}));
+    EXPECT_EQ(row(report.table, "TOTAL OF ALL MODEL COSTS")->cells[7].text, "2,225");
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
 }
 
 TEST_F(CostReportTest, FittingsFormTheirOwnGroupUnlessGroupedWithThePipes) {

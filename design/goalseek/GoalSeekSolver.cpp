@@ -72,9 +72,9 @@ std::string baseUnit(int family) {
     return UnitCatalogue::Families()[static_cast<size_t>(family)].BaseUnit;
 }
 
-// A value in the units text into solver units.
+// A value in the units text into solver units. The factors are the catalogue's, so the family is found there too.
 float toSolver(float value, const std::string& units, bool differential = false) {
-    const int f = Units::FindUnitFamilyOfUnit(units);
+    const int f = Units::FindBuiltInUnitFamily(units);
     if (f < 0) return value;
     if (isPressureFamily(f)) return Units::ConvertPressure(value, units, baseUnit(f));
     if (f == kTemperatureFamily) {
@@ -85,7 +85,7 @@ float toSolver(float value, const std::string& units, bool differential = false)
 }
 
 float fromSolver(float value, const std::string& units, bool differential = false) {
-    const int f = Units::FindUnitFamilyOfUnit(units);
+    const int f = Units::FindBuiltInUnitFamily(units);
     if (f < 0) return value;
     if (isPressureFamily(f)) return Units::ConvertPressure(value, baseUnit(f), units);
     if (f == kTemperatureFamily) {
@@ -241,7 +241,7 @@ bool SetupGoalSolver(const Model& model, CvqkGoal& goal, std::string& text) {
     }
     goal.SolveGoalInUserUnits = false;
     const bool defined = CommonStrings::IsStringDefined(goal.GoalValueUnits);
-    const int f = defined ? Units::FindUnitFamilyOfUnit(goal.GoalValueUnits) : -1;
+    const int f = defined ? Units::FindBuiltInUnitFamily(goal.GoalValueUnits) : -1;
     if (!(goal.GoalValue > kThresholdKind0)) {
         goal.GoalValueSolver = goal.GoalValue;
     } else if (f < 0) {
@@ -722,7 +722,7 @@ void CvqkVariable::SetVariableValueSolver(const Model& model, float value, bool 
     }
     valueSolver_ = value;
     if (!CommonStrings::IsStringDefined(units)) valueUser_ = value;
-    else if (Units::FindUnitFamilyOfUnit(units) < 0) valueUser_ = user;
+    else if (Units::FindBuiltInUnitFamily(units) < 0) valueUser_ = user;
     else valueUser_ = fromSolver(value, units, jct->JctType == kHeatExchangerType && ParameterType == 3);
 }
 
@@ -770,7 +770,7 @@ void SetupBoundsSolver(const Model& model, CvqkManager& manager) {
         float ignored = 0.0f;
         jct->GetSolverValueInUserUnits(kGoalSeekValue, v.ParameterType, units, ignored);
         if (!CommonStrings::IsStringDefined(units)) continue;
-        if (Units::FindUnitFamilyOfUnit(units) < 0) {
+        if (Units::FindBuiltInUnitFamily(units) < 0) {
             v.BoundLowerSolver = v.BoundUpperSolver = kUnsetKind3;
             continue;
         }

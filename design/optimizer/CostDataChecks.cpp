@@ -133,7 +133,7 @@ bool itemPricesType(const CCostItem& item, const CJctCommon& jct, int16_t jctInd
     return current != nullptr && speedNamesConfiguration(speed, *current);
 }
 
-std::shared_ptr<CCostItem> fixedEnergyCostItem(const CostSettingsRecord& costs) {
+std::shared_ptr<CCostItem> fixedEnergyCostItem(const Units::UnitsModelModuleState& units, const CostSettingsRecord& costs) {
     auto item = std::make_shared<CCostItem>();
     item->DataVersion = 1;
     item->FormatType = 1;
@@ -153,7 +153,7 @@ std::shared_ptr<CCostItem> fixedEnergyCostItem(const CostSettingsRecord& costs) 
     item->Dependent2Units = "None";
     // A fixed energy cost typed without choosing its currency is in the base currency, U.S. dollars.
     item->CostValue = CommonStrings::IsStringDefined(costs.EnergyCostUnits)
-                          ? costs.EnergyCost * Units::GetMonetaryFactorToDollars(costs.EnergyCostUnits)
+                          ? costs.EnergyCost * Units::GetMonetaryFactorToDollars(units, costs.EnergyCostUnits)
                           : costs.EnergyCost;
     item->MaterialName = item->MaterialSize = item->MaterialType = "None";
     item->TableUsage = 0;
@@ -278,7 +278,7 @@ int16_t CheckJunctionCostData(const Model& model, const std::vector<int16_t>& jc
         }
     }
     // One item for the call, shared by every compressor and fan; they keep it after the call.
-    const std::shared_ptr<CCostItem> fixedEnergy = costs.EnergyCostSource == 1 ? fixedEnergyCostItem(costs) : nullptr;
+    const std::shared_ptr<CCostItem> fixedEnergy = costs.EnergyCostSource == 1 ? fixedEnergyCostItem(model.ModelUnits(), costs) : nullptr;
     for (int16_t i = 1; i <= model.JunctionList().NumJcts; ++i)
         if (CJctCommon* jct = model.JunctionAt(i); jct != nullptr && jct->CostNeeded) giveCostItems(*jct, fixedEnergy);
 

@@ -42,7 +42,7 @@ int engineeringFamily(int32_t code) {
 double displayFactor(const Model& model) {
     if (OptimizationState().GoalSeekRunMode) return 1.0;
     const OptimizationControlRecord& r = RunRecord(model);
-    if (r.ObjectiveCategory == 10) return Units::GetMonetaryFactorFromDollars(model.Files().CostSettings.ObjectiveUnits);
+    if (r.ObjectiveCategory == 10) return Units::GetMonetaryFactorFromDollars(model.ModelUnits(), model.Files().CostSettings.ObjectiveUnits);
     if (r.ObjectiveCategory == 11 && r.NumObjectiveCostTypes >= 1)
         return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], 1.0, model.Files().CostSettings.ObjectiveUnits);
     return 1.0;
@@ -99,7 +99,8 @@ std::string FormatBestCostText(const Model& model, int16_t phase) {
 double ConvertObjectiveUnits(int32_t code, std::string& units) {
     const int family = engineeringFamily(code);
     if (family == 0) return 0.0;
-    if (!Units::IsUnitInFamily(family, units)) units = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(family)];
+    // An engineering objective converts by the catalogue's factors: only a built-in unit can show it.
+    if (!Units::IsBuiltInUnitOfFamily(family, units)) units = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(family)];
     return ConvertEngineeringObjectiveToDisplay(code, 1.0, units);
 }
 

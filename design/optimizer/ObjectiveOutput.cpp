@@ -94,7 +94,7 @@ void SetObjectiveUnits(const Model& model, int32_t category, int32_t costType) {
                             files.OptPipeOutputParams.param(kOptimizedPipeCost)}) {
         if (p == nullptr) continue;
         p->UnitType = static_cast<int16_t>(family);
-        if (!Units::IsUnitInFamily(family, p->Units)) p->Units = preferred;
+        if (!Units::IsUnitInFamily(model.ModelUnits(), family, p->Units)) p->Units = preferred;
     }
     files.CostSettings.ObjectiveUnits = preferred;
 }
@@ -111,14 +111,14 @@ void SetupObjectiveOutput(const Model& model) {
         if (p == nullptr) continue;
         if (p->OutputGroup != category && p->OutputGroup != 0) {
             otherObjective = true;
-        } else if (p->UsesUnits != 0 && !Units::IsUnitInFamily(p->UnitType, p->Units)) {
+        } else if (p->UsesUnits != 0 && !Units::IsUnitInFamily(model.ModelUnits(), p->UnitType, p->Units)) {
             p->Units = Units::GetDefaultUnit(p->UnitType, unitSystem);
         }
     }
     if (otherObjective) {
         BuildCostOutputParams(model, files.OutputControl, kCurrentObjective, 0);
         SetObjectiveUnits(model, kCostSettingsObjective, 0);
-    } else if (!Units::IsUnitInFamily(objectiveFamily(category, files.CostSettings.CostTypes[1]), files.CostSettings.ObjectiveUnits)) {
+    } else if (!Units::IsUnitInFamily(model.ModelUnits(), objectiveFamily(category, files.CostSettings.CostTypes[1]), files.CostSettings.ObjectiveUnits)) {
         // A model read from its file has no objective unit yet: every trial's objective is shown in one.
         SetObjectiveUnits(model, kCostSettingsObjective, 0);
     }

@@ -162,7 +162,7 @@ TEST_F(ObjectiveOutput, ARunRebuildsTheCostReportColumnsOfAnotherObjective) {
     model.Files().CostReportOutputParams.param(3)->Units = "lbm";
     SetupObjectiveOutput(model);
     EXPECT_EQ(model.Files().OutputControl.CostReportParams.ids(), monetary) << "columns of its own objective stay";
-    EXPECT_TRUE(Units::IsUnitInFamily(model.Files().CostReportOutputParams.param(3)->UnitType, model.Files().CostReportOutputParams.param(3)->Units));
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), model.Files().CostReportOutputParams.param(3)->UnitType, model.Files().CostReportOutputParams.param(3)->Units));
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const Model& model) {
     check.UnitStyle = files.OutputControl.UnitStyle;
     check.ItemsNumDecimal = files.OutputControl.ItemsNumDecimal;
     if (files.OptimizationControl.Level == kCostReportOnly && check.MaxInitialCost >= 0.0 &&
-        check.ObjectiveCategory == kMonetaryObjective)
+        check.ObjectiveCategory == kMonetaryObjective) {
         check.InitialCostDollars = CalcInitialCost(model);
+        check.MonetaryFactorFromDollars = Units::GetMonetaryFactorFromDollars(model.ModelUnits(), check.MonetaryUnits);
+    }
     return check;
 }
 

@@ -238,7 +238,7 @@ double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t
     const bool minimum = isMinimum(code);
     double v = 0.0;
     if (code == kInitialCostConstraint) {
-        v = CalcInitialCost(model, design) * Units::GetMonetaryFactorFromDollars(units);
+        v = CalcInitialCost(model, design) * Units::GetMonetaryFactorFromDollars(model.ModelUnits(), units);
     } else if (code < 100) {
         v = pipeValue(run, code, objectIndex, units);
     } else {

@@ -246,7 +246,7 @@ double ModelOptimizer::GetObjectiveValue(int16_t which) const {
     if (which == 1) value = run().InitialObjective;
     if (which == 2) value = e.BestContinuousObjective;
     const OptimizationControlRecord& r = RunRecord(model_);
-    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(model_.Files().CostSettings.ObjectiveUnits);
+    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(model_.ModelUnits(), model_.Files().CostSettings.ObjectiveUnits);
     if (r.NumObjectiveCostTypes < 1) return value;
     return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, model_.Files().CostSettings.ObjectiveUnits);
 }

@@ -12,6 +12,7 @@
 #include "platform/Locale.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 
@@ -22,7 +23,6 @@ class OutputPreferenceFiles : public SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        Units::BuildUnitFamilies();
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
         OUTPUT::BuildOutputParameterCatalogue(model);

@@ -17,6 +17,8 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "fluids/FluidsState.h"
 
 namespace dialogs_test {
@@ -145,7 +147,8 @@ protected:
     SystemPropertiesRecord system_;
 
     DialogTest() {
-        Units::BuildUnitFamilies();
+        // The forms\' unit lists fill from the families of the model in use.
+        Units::BuildUnitFamilies(Units::UnitsModelState());
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
         COMPDATA::SetSystemPropertiesDefaults(system_);

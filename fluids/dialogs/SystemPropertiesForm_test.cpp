@@ -435,7 +435,8 @@ TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
 TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLacks) {
     system_.STPTemperature = 519.67f;
     system_.STPTemperatureUnits = "deg. R";
-    Units::HideUnitType(Units::UnitsModelState(), Units::TemperatureUnits, Units::GetUnitIndexInFamily(Units::TemperatureUnits, "deg. R"));
+    Units::HideUnitType(Units::UnitsModelState(), Units::TemperatureUnits,
+                        Units::GetUnitIndexInFamily(Units::UnitsModelState(), Units::TemperatureUnits, "deg. R"));
     open([&](SystemPropertiesForm& form) {
         chooseTab(form, 1);
         EXPECT_EQ(form.CMB_STPTemperatureUnits.indexOf("deg. R"), -1);

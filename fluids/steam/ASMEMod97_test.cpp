@@ -39,7 +39,6 @@ struct Result {
 class SteamEntry : public ::testing::Test {
 protected:
     SteamEntry() : answers(std::make_shared<platform::ScriptedAnswerer>()), scope(answers) {
-        Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions);
         FoundationState().BatchMode = false;
     }

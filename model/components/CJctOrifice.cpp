@@ -57,9 +57,9 @@ void CJctOrifice::FlowAreaType(int16_t value) {
 
 float CJctOrifice::userFlowAreaSqFt() const {
     if (!CommonStrings::IsStringDefined(flowAreaUnits_)) return 0.0f;
-    if (flowAreaType_ == 0 && Units::IsUnitInFamily(Units::AreaUnits, flowAreaUnits_))
+    if (flowAreaType_ == 0 && Units::IsBuiltInUnitOfFamily(Units::AreaUnits, flowAreaUnits_))
         return flowArea_ * Units::GetAreaFactorToSquareFeet(flowAreaUnits_);
-    if (Units::IsUnitInFamily(Units::DiameterUnits, flowAreaUnits_)) {
+    if (Units::IsBuiltInUnitOfFamily(Units::DiameterUnits, flowAreaUnits_)) {
         const float f = Units::GetLengthFactorToFeet(flowAreaUnits_);
         return f * f * flowArea_ * flowArea_ * kPi / 4.0f;
     }

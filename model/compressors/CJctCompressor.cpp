@@ -92,9 +92,9 @@ void CJctCompressor::updateDesignFlows() {
     designFlowMass_ = 0.0f;
     designFlowVolInput_ = 0.0f;
     if (CommonStrings::IsStringDefined(designFlowHeadUnits_)) {
-        if (Units::IsUnitInFamily(Units::VolumetricFlowRateUnits, designFlowHeadUnits_))
+        if (Units::IsBuiltInUnitOfFamily(Units::VolumetricFlowRateUnits, designFlowHeadUnits_))
             designFlowVolInput_ = designFlowHead_ * Units::GetVolumetricFlowFactorToCubicFeetPerSec(designFlowHeadUnits_);
-        else if (Units::IsUnitInFamily(Units::MassFlowRateUnits, designFlowHeadUnits_))
+        else if (Units::IsBuiltInUnitOfFamily(Units::MassFlowRateUnits, designFlowHeadUnits_))
             designFlowMass_ = designFlowHead_ * Units::GetMassFlowFactorToLbmPerSec(designFlowHeadUnits_);
     }
     designFlowVolWorking_ = designFlowVolInput_;

@@ -87,7 +87,7 @@ int32_t CJctCommon::CostMultTypeAt(int16_t i) const {
 }
 
 void CJctCommon::CostMultUnits(const std::string& value) {
-    if (Units::IsUnitInFamily(Units::PercentFractionalUnits, value)) costMultUnits_ = value;
+    if (Units::IsBuiltInUnitOfFamily(Units::PercentFractionalUnits, value)) costMultUnits_ = value;
 }
 
 std::string CJctCommon::GetMaxCostGroup(int32_t MaxCostGrpType) const {

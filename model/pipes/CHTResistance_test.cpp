@@ -107,7 +107,6 @@ TEST(HTResistanceDefinedness, Table) {
 }
 
 TEST(HTResistanceThickness, FeetFollowTheUnits) {
-    Units::BuildUnitFamilies();
     CHTResistance layer;
     layer.Thickness(2);
     EXPECT_EQ(layer.ThicknessFeet(0), 0);  // no units yet

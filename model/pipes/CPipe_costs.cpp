@@ -64,7 +64,7 @@ bool CPipe::RemoveDisconnectedDBs(bool CheckOnly) {
 }
 
 void CPipe::SetCostMultUnits(const std::string& units) {
-    if (Units::IsUnitInFamily(Units::PercentFractionalUnits, units)) CostMultUnits = units;
+    if (Units::IsBuiltInUnitOfFamily(Units::PercentFractionalUnits, units)) CostMultUnits = units;
 }
 
 std::vector<CPipe::CostEntry>* CPipe::costList(int16_t kind) {

@@ -574,8 +574,8 @@ void CPipe::UpdateAreaAndDependents(int32_t diaChangeType, bool ForceUpdate) {
             newLinedArea = kQuarterPi * linedDiameter * linedDiameter;
             break;
         case 1:
-            if (defined(dim1Units_) && defined(dim2Units_) && Units::IsUnitInFamily(Units::LengthUnits, dim1Units_) &&
-                Units::IsUnitInFamily(Units::LengthUnits, dim2Units_)) {
+            if (defined(dim1Units_) && defined(dim2Units_) && Units::IsBuiltInUnitOfFamily(Units::LengthUnits, dim1Units_) &&
+                Units::IsBuiltInUnitOfFamily(Units::LengthUnits, dim2Units_)) {
                 const double outer = dim1_ * Units::GetLengthFactorToFeet(dim1Units_);
                 const double inner = dim2_ * Units::GetLengthFactorToFeet(dim2Units_);
                 newArea = kQuarterPi * (outer * outer - inner * inner);
@@ -588,8 +588,8 @@ void CPipe::UpdateAreaAndDependents(int32_t diaChangeType, bool ForceUpdate) {
             }
             break;
         case 2:
-            if (defined(dim1Units_) && defined(dim2Units_) && Units::IsUnitInFamily(Units::AreaUnits, dim1Units_) &&
-                Units::IsUnitInFamily(Units::LengthUnits, dim2Units_)) {
+            if (defined(dim1Units_) && defined(dim2Units_) && Units::IsBuiltInUnitOfFamily(Units::AreaUnits, dim1Units_) &&
+                Units::IsBuiltInUnitOfFamily(Units::LengthUnits, dim2Units_)) {
                 newArea = newLinedArea = dim1_ * Units::GetAreaFactorToSquareFeet(dim1Units_);
                 perimeter = dim2_ * Units::GetLengthFactorToFeet(dim2Units_);
                 hydraulic = linedHydraulic = perimeter > 0 ? 4 * newArea / perimeter : 0;
@@ -602,7 +602,7 @@ void CPipe::UpdateAreaAndDependents(int32_t diaChangeType, bool ForceUpdate) {
             if (diameter != 0 && defined(dim1Units_)) {
                 newArea = kQuarterPi * diameter * diameter;
                 newLinedArea = kQuarterPi * linedDiameter * linedDiameter;
-                if (Units::IsUnitInFamily(Units::LengthUnits, dim1Units_)) {
+                if (Units::IsBuiltInUnitOfFamily(Units::LengthUnits, dim1Units_)) {
                     const double coil = dim1_ * Units::GetLengthFactorToFeet(dim1Units_);
                     coilDRatio_ = coil > 0 ? static_cast<float>(diameter / coil) : 0.0f;
                 }

@@ -5,6 +5,8 @@
 #include "platform/Link.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
 
 #include <memory>
@@ -16,7 +18,8 @@ public:
     explicit ScopedFittingsCatalog(const std::vector<std::string>& records = {})
         : converter_(&RawDataUnits::Converter()), previous_(std::move(PipesState().AddLossMgr)) {
         static const bool unitsReady = [] {
-            Units::BuildUnitFamilies();
+            // The forms\' unit lists fill from the families of the model in use.
+            Units::BuildUnitFamilies(Units::UnitsModelState());
             return true;
         }();
         (void)unitsReady;

@@ -17,6 +17,8 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
 
 namespace pipetest {
@@ -206,7 +208,8 @@ protected:
     explicit PipeModelTest(Lists lists = {})
         : pipeList(lists.pipes ? *lists.pipes : ownPipes_), pipeSettings(lists.settings ? *lists.settings : ownSettings_),
           answers(std::make_shared<platform::ScriptedAnswerer>()), answerScope_(answers) {
-        Units::BuildUnitFamilies();
+        // The forms' unit lists fill from the families of the model in use.
+        Units::BuildUnitFamilies(Units::UnitsModelState());
         pipeSettings.ParameterPrefs = ParameterPreferences{};
         pipeSettings.WorkspacePrefs = WorkspacePreferences{};
         pipeList.Pipes.assign(1, CPipe{});

@@ -461,7 +461,7 @@ float CMatInsThermalProps::Conductivity(int16_t Index, float Temperature) const 
         // Rankine is brought to that same unit, so every unit of entry gives the same conductivity.
         const std::string& xUnits = entry.rawData->XUnits;
         double x = 0;
-        if (Units::IsUnitInFamily(Units::TemperatureUnits, xUnits))
+        if (Units::IsBuiltInUnitOfFamily(Units::TemperatureUnits, xUnits))
             x = Units::ConvertTemperature(Temperature, "deg. R", UnitCatalogue::Families()[Units::TemperatureUnits].BaseUnit);
         else
             x = PIPEMod::ConvertFromRankine(Temperature, entry.unitsIndex);

@@ -17,7 +17,7 @@ constexpr int16_t kReliefValveType = code(JctTypeCode::ReliefValve);
 // A pressure of an old record in psi: absolute and gauge pressure units through the pressure conversion (a
 // difference of two such values is a pressure difference), anything else as a pressure difference.
 float toPsi(float value, const std::string& units) {
-    if (Units::IsUnitInFamily(Units::PressureUnits, units)) return Units::ConvertPressure(value, units, "psia");
+    if (Units::IsBuiltInUnitOfFamily(Units::PressureUnits, units)) return Units::ConvertPressure(value, units, "psia");
     return value * Units::GetPressureDifferenceFactorToPsid(units);
 }
 

@@ -127,7 +127,7 @@ void CJctValve::ParseJctTypeData(const std::string& DataString, int32_t& IPos, i
     read.single(BackPressure);
     read.text(BackPressureUnits);
     BackPressureType = 1;
-    if (CommonStrings::IsStringDefined(BackPressureUnits) && !Units::IsUnitInFamily(Units::PressureUnits, BackPressureUnits)) {
+    if (CommonStrings::IsStringDefined(BackPressureUnits) && !Units::IsBuiltInUnitOfFamily(Units::PressureUnits, BackPressureUnits)) {
         BackPressure = 0.0f;
         BackPressureUnits = "None";
     }

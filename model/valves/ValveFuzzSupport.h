@@ -12,13 +12,11 @@
 #include "model/valves/CJctReliefValve.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
-#include "units/Units.h"
 #include "model/junctions/JunctionsState.h"
 
 // The junction list holds only the new junction afterwards; every valve type's maker is registered once.
 inline std::shared_ptr<CJctCommon> ValveJunctionForFuzzing(JunctionsModelModuleState& junctions, int16_t jctType) {
     static const bool ready = [] {
-        Units::BuildUnitFamilies();
         JctTypeFactory::set(code(JctTypeCode::Valve), &MakeJctValve);
         JctTypeFactory::set(code(JctTypeCode::ControlValve), &MakeJctControlValve);
         JctTypeFactory::set(code(JctTypeCode::CheckValve), &MakeJctCheckValve);

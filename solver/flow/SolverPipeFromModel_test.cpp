@@ -58,7 +58,6 @@ TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUn
 
 // Without its layers an insulated pipe's wall would pass any heat: the solve must get them in its own units.
 TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
-    Units::BuildUnitFamilies();
     model.PipeList().Pipes.assign(2, CPipe{});
     CPipe& m = model.PipeList().Pipes[1];
     m.SetHeatTransferModel(2);
@@ -111,7 +110,6 @@ TEST_F(SolverPipeFromModelTest, OnlyAPipeWithHeatThroughItsWallHoldsItsLayers) {
 // An insulation layer whose conductivity comes from the shipped insulation library resists the heat flow as the
 // specification's conductivity at the layer's mean temperature says: 1/U = ri ln(ro/ri) / k on the bore's area.
 TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivity) {
-    Units::BuildUnitFamilies();
     std::ifstream database(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
     PipesState().Insulations.assign(1, CInsulation{});
     PipesState().NumInsulations = 0;

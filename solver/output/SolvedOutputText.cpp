@@ -854,6 +854,7 @@ void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layou
         optimization.ObjectiveKind = model_.Files().OptimizationControl.ObjectiveCategory;
         optimization.ObjectiveUnitCategory = model_.Files().OptimizationControl.ObjectiveCostTypes[1];
         optimization.GoalSeekActive = run_.driver.GoalSeekActive;
+        optimization.ModelUnits = &model_.ModelUnits();
         ShowPipeOptimization(run.PipeOptimizationColumns, rows, optimization, run.Units.Digits);
     }
 }

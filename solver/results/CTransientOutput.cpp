@@ -96,7 +96,7 @@ bool wholeNumber(float stored, int32_t& value) {
 
 float ConvertFromBaseUnits(float value, const std::string& units) {
     if (!CommonStrings::IsStringDefined(units) || isMarker(value)) return value;
-    const int family = Units::FindUnitFamilyOfUnit(units);
+    const int family = Units::FindBuiltInUnitFamily(units);
     // The base unit is the catalogue's: no model changes it.
     if (family < 0 || family >= UnitCatalogue::NumberOfFamilies) return value;
     const std::string base = UnitCatalogue::Families()[static_cast<size_t>(family)].BaseUnit;

@@ -47,7 +47,6 @@ class ResultsFileTest : public ::testing::Test {
 protected:
     const Model model = OpenModel();
     void SetUp() override {
-        Units::BuildUnitFamilies();
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModelPath = Document().ModelFilePath;
         Document().ModelFilePath = (folder / "model.sfm").string();

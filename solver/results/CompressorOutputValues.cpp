@@ -42,7 +42,7 @@ float (*factorOf(int32_t id))(const std::string&) {
         case 22: return Units::GetVolumeFactorFromCubicFeet;
         case 23: return Units::GetMassFactorFromLbm;
         case 24: case 25: case 26: case 27: return Units::GetEnergyFactorFromKilowattHour;
-        case 36: return Units::GetMonetaryFactorFromDollars;
+        // 36, the energy cost: its currency may be the model's own, converted in GetCompressorOutputValues
         default: return nullptr;
     }
 }
@@ -227,7 +227,8 @@ void GetCompressorOutputValues(const NetworkRun& run,
     frame.units = units;
     frame.convert = convert != 0;
     frame.step = step;
-    if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
+    if (frame.convert && paramId == 36) frame.factor = Units::GetMonetaryFactorFromDollars(ModelOf(run.net).ModelUnits(), units);
+    else if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
 
     const int32_t jcts = run.net.NumJcts();
     const auto& junctions = ModelOf(run.net).JunctionList().Junctions;

@@ -16,6 +16,8 @@
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
@@ -48,7 +50,6 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        Units::BuildUnitFamilies();
         run().net = SOLVMOD::NetworkOfOpenModel();
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);
@@ -157,7 +158,9 @@ TEST_F(CompressorOutputTest, EnergyCostIsTheJunctionsCostOfTypeNineInTheCallsCur
     jct_->CostTypeAmount(1, 250.0);
     jct_->CostType(2, 9);
     jct_->CostTypeAmount(2, 120.0);
-    CUnitFamily* money = Units::familyAt(Units::MonetaryUnits);
+    Units::UnitsModelModuleState& units = SOLVMOD::ModelOf(run().net).ModelUnits();
+    Units::BuildUnitFamilies(units);
+    CUnitFamily* money = Units::familyOf(units, Units::MonetaryUnits);
     ASSERT_NE(money, nullptr);
     money->AddUnitType("Half Dollars", 0, 1, "", 1);
     money->UnitType(money->GetCustomIndex("Half Dollars"))->ConvertMultiply = 0.5;

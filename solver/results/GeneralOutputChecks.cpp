@@ -143,7 +143,7 @@ void CheckSystemLifeAgainstTime(const SystemLifeCheck& c, GeneralOutputLists& li
 void CheckMaximumInitialCost(const InitialCostCheck& c, GeneralOutputLists& lists) {
     constexpr int16_t kMonetaryObjective = 10;
     if (c.MaxInitialCost < 0.0 || c.ObjectiveCategory != kMonetaryObjective) return;
-    const double cost = c.InitialCostDollars * Units::GetMonetaryFactorFromDollars(c.MonetaryUnits);
+    const double cost = c.InitialCostDollars * c.MonetaryFactorFromDollars;
     if (!(cost > c.MaxInitialCost)) return;
     auto money = [&](double value) {
         return CommonStrings::FormatValueWithDigits(static_cast<float>(value), c.UnitStyle, c.ItemsNumDecimal, "#,##0");

@@ -90,6 +90,9 @@ struct InitialCostCheck {
     std::string MonetaryUnits = "$";
     int16_t ObjectiveCategory = 0;  // 10: monetary cost
     double InitialCostDollars = 0.0;
+    // Dollars into MonetaryUnits: the currency may be the model's own, so the maker of the check, who holds the
+    // model, works it out.
+    double MonetaryFactorFromDollars = 1.0;
     int16_t UnitStyle = 0;          // the cost report's power of ten
     int16_t ItemsNumDecimal = 0;
 };

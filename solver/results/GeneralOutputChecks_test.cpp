@@ -10,7 +10,6 @@ using SOLVMOD::GeneralOutputLists;
 
 class GeneralOutputChecks : public ::testing::Test {
 protected:
-    GeneralOutputChecks() { Units::BuildUnitFamilies(); }
     GeneralOutputLists lists;
 };
 
@@ -142,20 +141,38 @@ TEST_F(GeneralOutputChecks, SystemLifeAgainstTheSimulatedTime) {
     EXPECT_TRUE(steady.GeneralWarnings.empty());
 }
 
+// A limit of 0 is a constraint, one below 0 none. The cost is compared in the check's currency, by the factor its
+// maker worked out from the model's currencies (1 crown = 2 dollars).
 TEST_F(GeneralOutputChecks, MaximumInitialCostOfZeroIsAConstraintButBelowZeroIsNone) {
-    SOLVMOD::InitialCostCheck check;
-    check.MonetaryUnits = "U.S. Dollars";
-    check.ObjectiveCategory = 10;
-    check.InitialCostDollars = 1500;
-    check.MaxInitialCost = -1;
-    SOLVMOD::CheckMaximumInitialCost(check, lists);
-    EXPECT_TRUE(lists.GeneralWarnings.empty());
-    check.MaxInitialCost = 0;
-    SOLVMOD::CheckMaximumInitialCost(check, lists);
-    EXPECT_EQ(lists.GeneralWarnings,
-              std::vector<std::string>{"***CRITICAL WARNING*** Constraint Violated: Maximum Initial Cost -- Cost = "
-                                       "1,500 U.S. Dollars   (Constraint = 0 U.S. Dollars)"});
-    EXPECT_EQ(lists.Level, 4);
+    struct Case {
+        const char* units;
+        double factor, limit;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"U.S. Dollars", 1.0, -1, ""},
+        {"U.S. Dollars", 1.0, 0,
+         "***CRITICAL WARNING*** Constraint Violated: Maximum Initial Cost -- Cost = 1,500 U.S. Dollars   "
+         "(Constraint = 0 U.S. Dollars)"},
+        {"Crowns", 0.5, 800, ""},
+        {"Crowns", 0.5, 700,
+         "***CRITICAL WARNING*** Constraint Violated: Maximum Initial Cost -- Cost = 750 Crowns   (Constraint = 700 "
+         "Crowns)"},
+    };
+    for (const Case& c : cases) {
+        GeneralOutputLists checked;
+        SOLVMOD::InitialCostCheck check;
+        check.MonetaryUnits = c.units;
+        check.MonetaryFactorFromDollars = c.factor;
+        check.ObjectiveCategory = 10;
+        check.InitialCostDollars = 1500;
+        check.MaxInitialCost = c.limit;
+        SOLVMOD::CheckMaximumInitialCost(check, checked);
+        EXPECT_EQ(checked.GeneralWarnings,
+                  c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
+            << c.units << " " << c.limit;
+        if (!c.warning.empty()) EXPECT_EQ(checked.Level, 4);
+    }
 }
 
 TEST_F(GeneralOutputChecks, ControlValveOpeningOutsideZeroToHundredPercent) {

@@ -70,7 +70,6 @@ TEST(GeneralOutputSections, EmptyMultiScenarioListIsACautionAtTheTopOfTheWarning
 // The General area of a small steady air model with a failed PRV and one choked leg, built in the order
 // the output generator uses, against the committed text.
 std::vector<std::string> smallSteadyModelGeneralArea() {
-    Units::BuildUnitFamilies();
     GeneralOutputLists lists;
     SOLVMOD::StartGeneralOutput(lists);
 
@@ -166,7 +165,6 @@ namespace {
 // The General area of a two-scenario extended-time model shown side by side: the second scenario's
 // results file was written with another time step, and a PSV added pressure after 2 minutes.
 std::vector<std::string> twoScenarioTransientGeneralArea() {
-    Units::BuildUnitFamilies();
     GeneralOutputLists lists;
     SOLVMOD::StartGeneralOutput(lists);
     SOLVMOD::GeneralOutputHeaderInputs header;

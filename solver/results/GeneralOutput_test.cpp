@@ -26,7 +26,6 @@ SolutionControlRecord balancedControl() {
 }
 
 TEST(GeneralOutput, QuietRunReachesNoWarningLevel) {
-    Units::BuildUnitFamilies();
     const SolutionControlRecord control = balancedControl();
     auto result = SOLVMOD::WriteGeneralOutput(quietSteadyRun(control));
     EXPECT_EQ(result.Lists.Level, 0);
@@ -38,7 +37,6 @@ TEST(GeneralOutput, QuietRunReachesNoWarningLevel) {
 }
 
 TEST(GeneralOutput, DisabledMassBalanceIsTheOnlyRemarkAtLevelTwo) {
-    Units::BuildUnitFamilies();
     SolutionControlRecord control = balancedControl();
     control.FlowBalance = false;
     const auto result = SOLVMOD::WriteGeneralOutput(quietSteadyRun(control));
@@ -48,7 +46,6 @@ TEST(GeneralOutput, DisabledMassBalanceIsTheOnlyRemarkAtLevelTwo) {
 }
 
 TEST(GeneralOutput, EmptyMultiScenarioListCautionGoesAboveTheHeadersWarnings) {
-    Units::BuildUnitFamilies();
     const SolutionControlRecord control = balancedControl();
     auto in = quietSteadyRun(control);
     in.Header.SolverStatus = 3;
@@ -64,7 +61,6 @@ TEST(GeneralOutput, EmptyMultiScenarioListCautionGoesAboveTheHeadersWarnings) {
 }
 
 TEST(GeneralOutput, OverallLinesFollowAnEmptyLineOnlyWhenShown) {
-    Units::BuildUnitFamilies();
     const SolutionControlRecord control = balancedControl();
     auto in = quietSteadyRun(control);
     in.OverallLines = std::vector<std::string>{"Total Inflow= 3.000 lbm/sec"};
@@ -81,7 +77,6 @@ TEST(GeneralOutput, OverallLinesFollowAnEmptyLineOnlyWhenShown) {
 }
 
 TEST(GeneralOutput, FailedGoalsComeFirstAndSetTheGoalFlag) {
-    Units::BuildUnitFamilies();
     const SolutionControlRecord control = balancedControl();
     auto in = quietSteadyRun(control);
     in.GoalSeekInUse = true;
@@ -96,7 +91,6 @@ TEST(GeneralOutput, FailedGoalsComeFirstAndSetTheGoalFlag) {
 // The valve flow parameters come before the special loss models; the energy balance and then a junction with
 // reverse flow follow the flow balance, before the pipe length check.
 TEST(GeneralOutput, LateListingsAndChecksKeepTheirPlaces) {
-    Units::BuildUnitFamilies();
     const SolutionControlRecord control = balancedControl();
     auto in = quietSteadyRun(control);
     in.SpecialValveCurve = true;

@@ -48,7 +48,7 @@ double pressure(float value, const std::string& units) {
 // A pressure change in a difference unit takes the plain factor; an absolute unit goes through the converter.
 double pressureChange(float value, const std::string& units) {
     if (!defined(units)) return value;
-    if (Units::IsUnitInFamily(Units::PressureDifferentialUnits, units))
+    if (Units::IsBuiltInUnitOfFamily(Units::PressureDifferentialUnits, units))
         return scaled(value, Units::GetPressureDifferenceFactorFromPsid(units));
     return Units::ConvertPressure(value, kBasePressure, units);
 }

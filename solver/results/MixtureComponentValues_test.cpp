@@ -299,7 +299,6 @@ public:
 };
 
 TEST(MixtureCompositionText, SaturationAndSuperheatColumnsPerComponentInTheirUnits) {
-    Units::BuildUnitFamilies();
     COutputParam saturation, superheat;
     saturation.ID = 124;
     saturation.Units = "deg. F";

@@ -29,10 +29,11 @@ double OptimizedCostFactor(const Model& model, const std::string& units, bool co
         return converter && column ? converter->ConvertObjectiveUnits(files.CostSettings.CostTypes[1], column->Units) : 1.0;
     }
     if (category != kMonetaryObjective) return 1;
-    if (Units::IsUnitInFamily(Units::MonetaryUnits, units)) return convert ? Units::GetMonetaryFactorFromDollars(units) : 1.0;
+    if (Units::IsUnitInFamily(model.ModelUnits(), Units::MonetaryUnits, units))
+        return convert ? Units::GetMonetaryFactorFromDollars(model.ModelUnits(), units) : 1.0;
     const std::string preferred = Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
     if (COutputParam* column = files.PipeOutputParams.param(kPipeCostParameter)) column->Units = preferred;
-    return convert ? Units::GetMonetaryFactorFromDollars(preferred) : 1.0;
+    return convert ? Units::GetMonetaryFactorFromDollars(model.ModelUnits(), preferred) : 1.0;
 }
 
 }  // namespace SOLVMOD

@@ -1,6 +1,8 @@
 // Pipe optimization table values and texts.
 #include "solver/results/OptimizedPipeValues.h"
 
+#include <stdexcept>
+
 #include "files/OutputControl.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
@@ -113,8 +115,11 @@ double OptimizedPipeFactor(COutputParam& param, const OptimizedPipeSettings& set
         return converter ? converter->ConvertObjectiveUnits(settings.ObjectiveUnitCategory, param.Units) : 1.0;
     }
     if (settings.ObjectiveKind != kOptimizedPipeValuesMonetaryObjective) return 1.0;
-    if (!Units::IsUnitInFamily(Units::MonetaryUnits, param.Units)) param.Units = preferredUnit(Units::MonetaryUnits);
-    return Units::GetMonetaryFactorFromDollars(param.Units);
+    if (!settings.ModelUnits)
+        throw std::logic_error("OptimizedPipeFactor: a monetary objective's cost without the model's unit families");
+    if (!Units::IsUnitInFamily(*settings.ModelUnits, Units::MonetaryUnits, param.Units))
+        param.Units = preferredUnit(Units::MonetaryUnits);
+    return Units::GetMonetaryFactorFromDollars(*settings.ModelUnits, param.Units);
 }
 
 std::vector<double> GetOptimizedPipeValues(const std::vector<OptimizedPipeRow>& rows, COutputParam& param,

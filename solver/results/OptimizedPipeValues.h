@@ -10,6 +10,9 @@
 class COutputParam;
 class CPipe;
 struct PipeOptimizedSize;
+namespace Units {
+struct UnitsModelModuleState;
+}
 
 namespace SOLVMOD {
 
@@ -64,6 +67,8 @@ struct OptimizedPipeSettings {
     bool GoalSeekActive = false;
     bool MultiScenario = false;
     const OptimizedPipeArchive* Archive = nullptr;  // needed in multi-scenario display
+    // The unit families of the model shown: a monetary objective's cost is in one of its currencies.
+    const Units::UnitsModelModuleState* ModelUnits = nullptr;
 };
 
 // The factor from base units into a parameter's unit. For the cost (id 6) of a monetary objective in a unit

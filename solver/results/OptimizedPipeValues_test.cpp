@@ -67,6 +67,7 @@ protected:
 
 TEST_F(OptimizedPipeValues, NumbersAtDiscreteOptimizationInTheColumnUnits) {
     OptimizedPipeSettings settings;
+    settings.ModelUnits = &units;
     settings.Level = 5;
     struct Case { int16_t id; const char* units; double p1, p2, p3; };
     const Case cases[] = {
@@ -99,6 +100,7 @@ TEST_F(OptimizedPipeValues, NumbersAtDiscreteOptimizationInTheColumnUnits) {
 
 TEST_F(OptimizedPipeValues, CostInObjectiveShowsCostsButNoSizes) {
     OptimizedPipeSettings settings;
+    settings.ModelUnits = &units;
     settings.Level = 3;
     for (int16_t idNumber : {4, 9, 10, 11}) {
         COutputParam p = param(idNumber, "feet");
@@ -120,6 +122,7 @@ TEST_F(OptimizedPipeValues, CostInObjectiveShowsCostsButNoSizes) {
 
 TEST_F(OptimizedPipeValues, TextsOfSizedPipes) {
     OptimizedPipeSettings settings;
+    settings.ModelUnits = &units;
     settings.Level = 5;
     struct Case { int16_t id; const char* p1; const char* p2; const char* p3; };
     const Case cases[] = {
@@ -146,6 +149,7 @@ TEST_F(OptimizedPipeValues, TextsOfSizedPipes) {
 
 TEST_F(OptimizedPipeValues, MonetaryCostInANonMonetaryUnitTurnsToTheCurrency) {
     OptimizedPipeSettings settings;
+    settings.ModelUnits = &units;
     settings.Level = 5;
     COutputParam cost = param(6, "inches");
     const std::vector<double> costs = SOLVMOD::GetOptimizedPipeValues(rows, cost, true, settings);
@@ -168,6 +172,7 @@ TEST_F(OptimizedPipeValues, EngineeringObjectiveConvertsThroughTheOptimizer) {
     HalfUnits converter;
     Link<SOLVMOD::ObjectiveUnitsConverter>::Scoped link(&converter);
     OptimizedPipeSettings settings;
+    settings.ModelUnits = &units;
     settings.Level = 5;
     settings.ObjectiveKind = 11;
     settings.ObjectiveUnitCategory = 9;
@@ -182,6 +187,7 @@ TEST_F(OptimizedPipeValues, EngineeringObjectiveConvertsThroughTheOptimizer) {
 
 TEST_F(OptimizedPipeValues, NothingDuringAGoalSeek) {
     OptimizedPipeSettings settings;
+    settings.ModelUnits = &units;
     settings.Level = 5;
     settings.GoalSeekActive = true;
     COutputParam id = param(4, "feet");
@@ -203,6 +209,7 @@ public:
 TEST_F(OptimizedPipeValues, MultiScenarioRowsReadFilesAndArchives) {
     ScenarioTwoArchive archive;
     OptimizedPipeSettings settings;
+    settings.ModelUnits = &units;
     settings.Level = 5;
     settings.MultiScenario = true;
     settings.Archive = &archive;

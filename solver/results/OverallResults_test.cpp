@@ -11,7 +11,6 @@ using SOLVMOD::OverallPipe;
 
 class OverallResults : public ::testing::Test {
 protected:
-    OverallResults() { Units::BuildUnitFamilies(); }
     SOLVMOD::OverallUnits units;
     std::vector<std::string> list;
 };

@@ -23,7 +23,6 @@ SOLVMOD::PipeWallTemperatures insulatedPipe() {
 }
 
 TEST(PipeHeatTransferValues, TemperaturesByNodeAndLayer) {
-    Units::BuildUnitFamilies();
     const auto pipe = insulatedPipe();
     struct Case { int16_t id; double value; };
     const Case cases[] = {{2, 700}, {8, 600}, {3, 690}, {4, 680}, {5, 600}, {10, 590}, {11, 560},
@@ -33,7 +32,6 @@ TEST(PipeHeatTransferValues, TemperaturesByNodeAndLayer) {
 }
 
 TEST(PipeHeatTransferValues, MissingLayersModelsAndSolutions) {
-    Units::BuildUnitFamilies();
     auto pipe = insulatedPipe();
     for (int16_t id : {6, 12, 16, 19, 7, 17, 1, 21})
         EXPECT_EQ(SOLVMOD::GetPipeHeatTransferValue(pipe, id, "deg. R"), -0.9e30) << id;
@@ -52,7 +50,6 @@ TEST(PipeHeatTransferValues, MissingLayersModelsAndSolutions) {
 // The table's rows carry a pipe's wall profile only where its heat goes through the wall: an isothermal pipe's
 // profile (the march keeps one for every pipe) is not copied, and its temperatures stay "N/A" as before.
 TEST(PipeHeatTransferRows, OnlyAPipeWithHeatThroughItsWallCarriesItsProfile) {
-    Units::BuildUnitFamilies();
     resultstest::OwnRun own;
     const SOLVMOD::NetworkRun run = own.parts();
     run.net.AddPipe(1, 0, 0);

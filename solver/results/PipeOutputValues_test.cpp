@@ -28,6 +28,7 @@
 #include "units/CUnitFamily.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "solver/results/SentinelTestValues.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
@@ -72,7 +73,6 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        Units::BuildUnitFamilies();
         SOLVMOD::SolverPipe& p = pipe();
         p.OutputFlowPipe = 2.0;
         p.OutputPressureStag = {100, 90};
@@ -398,7 +398,8 @@ protected:
         model.PipeList().Pipes[1].ResetCostTypeAmounts(3, 2);
         model.PipeList().Pipes[1].CostTypeAmount(1, 100.0);
         model.PipeList().Pipes[1].CostTypeAmount(2, 50.0);
-        CUnitFamily* money = Units::familyAt(Units::MonetaryUnits);
+        Units::BuildUnitFamilies(model.ModelUnits());
+        CUnitFamily* money = Units::familyOf(model.ModelUnits(), Units::MonetaryUnits);
         ASSERT_NE(money, nullptr);
         money->AddUnitType("Half Dollars", 0, 1, "", 1);
         money->UnitType(money->GetCustomIndex("Half Dollars"))->ConvertMultiply = 0.5;

@@ -36,7 +36,6 @@ void solvedPipe(SOLVMOD::FlowSolverData& flow, int32_t p, double area, const std
 class PipeSectionValuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Units::BuildUnitFamilies();
         SOLVMOD::FlowSolverData& flow = run_.flow();
         SOLVMOD::SetPipeCount(run(), 3);
         solvedPipe(flow, 1, 2.0, {{3, 1000, 0.1f}, {5, 3000, 0.3f}, {4, 2000, 0.2f}});

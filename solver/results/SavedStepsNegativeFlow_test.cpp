@@ -45,7 +45,6 @@ class SavedStepsNegativeFlow : public ::testing::Test {
 protected:
     const Model model = OpenModel();
     void SetUp() override {
-        Units::BuildUnitFamilies();
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "model.sfm").string();

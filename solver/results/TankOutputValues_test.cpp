@@ -53,7 +53,6 @@ protected:
     SOLVMOD::NetworkRun run() { return own_.parts(); }
 
     void SetUp() override {
-        Units::BuildUnitFamilies();
         run().net = SOLVMOD::NetworkOfOpenModel();
         run().flow = SOLVMOD::FlowSolverData{};
         SOLVMOD::SetupNetwork& net = run().net;

@@ -60,7 +60,6 @@ protected:
 
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        Units::BuildUnitFamilies();
         run().net = SOLVMOD::NetworkOfOpenModel();
         run().ends.Inlet.assign(1, 0.0f);
         run().ends.Outlet.assign(1, 0.0f);

@@ -140,7 +140,6 @@ namespace SOLVMOD {
 namespace {
 
 TEST(ConvertFluidComponent, ConstantsReferenceValuesAndTables) {
-    Units::BuildUnitFamilies();
     CFluid fluid;
     fluid.Fluidname = "Test gas";
     fluid.MolecularWeight = 16.04f;

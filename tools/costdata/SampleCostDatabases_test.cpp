@@ -17,6 +17,8 @@
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 
@@ -51,6 +53,7 @@ TEST(SampleCostDatabases, EveryPriceIsMarkedIllustrativeAndTheEnergyPriceNamesIt
 // The shipped databases read as the connected-database loading reads them, and price a small model.
 TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     const Model model = OpenModel();
+    Units::BuildUnitFamilies(model.ModelUnits());
     platform::ScopedAnswerer quiet(std::make_shared<platform::ScriptedAnswerer>());
     using namespace Optimization;
     PipesState().PipeMaterials.assign(2, CPipeMaterial());
@@ -62,7 +65,7 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     CostState().PipeMaterialCostMgr.Clear();
     CostState().ScaleTableCostMgr.Clear();
     const std::string file = (kShipped / CostData::kCostDatabaseFile).string();
-    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, file, costs, true, 2);
+    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, file, costs, &model.ModelUnits(), 2);
     CostState().ScaleTableCostMgr.ReadAllScaleTables(file, costs, false, 0);
     CostState().ScaleTableCostMgr.ReadDBGlobalMultipliers(file, costs);
     // The duct records name no catalog entry here and are dropped.

@@ -38,6 +38,7 @@
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
 #include "tools/examples/ModelBuilding.h"
+#include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "model/junctions/JunctionsState.h"
 #include "fluids/FluidsState.h"
@@ -174,7 +175,7 @@ struct BuildSession::State {
 
 BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_unique<State>(databaseFile)) {
     Version::SetVersionInfo();
-    Units::BuildUnitFamilies();
+    Units::BuildUnitFamilies(state_->model.ModelUnits());
     // A pipe takes its cost multipliers' unit and its service time's unit from these preferences: without them its
     // multipliers of 1 are written with no unit, which a reader takes in the preferred percent, 1 % of the price.
     ParameterPreferences& preferences = state_->model.ParameterPrefs();

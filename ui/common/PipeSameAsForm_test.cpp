@@ -27,7 +27,6 @@ protected:
     const Model model = OpenModel();
 
     CopyDataFrom() : branchMaker_(1, &MakeBranchType) {
-        Units::BuildUnitFamilies();
         screen().setMetrics(ScreenMetrics{});
         for (int16_t n : {10, 20}) {
             const int16_t p = addPipe(n, {{0, 0}, {100, 0}});

@@ -32,6 +32,8 @@
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "document/DocumentRun.h"
@@ -51,7 +53,8 @@ protected:
     const Model model = OpenModel();
 
     GraphDataTest() {
-        Units::BuildUnitFamilies();
+        // The forms\' unit lists fill from the families of the model in use.
+        Units::BuildUnitFamilies(Units::UnitsModelState());
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         GraphsState().GraphSets.ClearAllSets();
     }

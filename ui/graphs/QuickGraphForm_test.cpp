@@ -22,6 +22,8 @@
 #include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "files/FilesState.h"
 
 namespace quickgraphtest {
@@ -60,7 +62,8 @@ protected:
     const Model model = OpenModel();
 
     QuickGraphTest() {
-        Units::BuildUnitFamilies();
+        // The forms\' unit lists fill from the families of the model in use.
+        Units::BuildUnitFamilies(Units::UnitsModelState());
         holder.Load();
     }
     ~QuickGraphTest() override {

@@ -17,6 +17,8 @@
 #include "testsupport/TempFolder.h"
 #include "testsupport/ModelOfItsOwn.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "files/FilesState.h"
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
@@ -36,7 +38,8 @@ protected:
     const Model model = OpenModel();
 
     ProfileTest() {
-        Units::BuildUnitFamilies();
+        // The forms\' unit lists fill from the families of the model in use.
+        Units::BuildUnitFamilies(Units::UnitsModelState());
         for (int16_t j = 1; j <= 4; ++j) addJct(j, 0, 0);
     }
 

@@ -132,7 +132,7 @@ void FillComponentSummary(OutputForm& form, SummaryMember member, const std::vec
         grid.setColWidth(col, table.ColumnWidths[k + 1]);
         grid.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
         grid.setFixedAlignment(col, kCentreTop);
-        grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
+        grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(form.model().ModelUnits(), param.UnitType, param.Units) : -1);
     }
     if (settings.First) grid.setColAlignment(0, settings.MultiScenario ? kLeftBottom : kCentreBottom);
     grid.setColWidth(0, table.ColumnWidths[0] + (settings.MultiScenario ? kLabelPad : 0));

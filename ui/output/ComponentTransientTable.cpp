@@ -65,7 +65,7 @@ void FillComponentTransientTable(OutputForm& form, TransientMember member, std::
         grid.setTextMatrix(0, col, table.Text.Cell(0, col));
         grid.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
         grid.setFixedAlignment(col, kCentreTop);
-        grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
+        grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(form.model().ModelUnits(), param.UnitType, param.Units) : -1);
         grid.setColWidth(col, table.ColumnWidths[j + 1]);
     }
     grid.setColWidth(0, table.ColumnWidths[0] + kLabelPad);

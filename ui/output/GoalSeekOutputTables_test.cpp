@@ -13,6 +13,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "model/junctions/JunctionsState.h"
 #include "document/DocumentRun.h"
 #include "solver/run/OpenModelRunTestSupport.h"
@@ -75,7 +76,6 @@ protected:
     GoalSeekOutputTables() {
         handRun(shownRun_.solveParts());
         net().ScenarioOutputs = &outputs_;
-        Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);

@@ -186,7 +186,7 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,
         all.setColWidth(col, table.ColumnWidths[j + 1]);
         all.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
         all.setFixedAlignment(col, kCentre);
-        all.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
+        all.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(form.model().ModelUnits(), param.UnitType, param.Units) : -1);
     }
     all.setTextMatrix(0, 0, table.Text.Cell(0, 0));
     all.setRowHeight(0, settings.WrapHeaders ? 625 : 425);

@@ -73,7 +73,7 @@ void FillObjectTransientTable(OutputForm& form, ObjectTransientKind kind, const 
         grid.setTextMatrix(0, col, table.Text.Cell(0, col));
         grid.setFixedAlignment(col, kCentreTop);
         grid.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
-        grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
+        grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(form.model().ModelUnits(), param.UnitType, param.Units) : -1);
         grid.setColWidth(col, table.ColumnWidths[j + 1]);
     }
     grid.setColData(0, 0);

@@ -26,12 +26,12 @@ std::string OutputGridRows::cellText(int row, int col) const {
 
 namespace {
 
-void fillUnitsCombo(const OutputParamCatalogue& table, platform::ui::ComboBox& combo, int16_t id,
-                    const std::string& units) {
+void fillUnitsCombo(const Model& model, const OutputParamCatalogue& table, platform::ui::ComboBox& combo,
+                    int16_t id, const std::string& units) {
     combo.Clear();
     const COutputParam* p = table.param(id);
     if (p == nullptr || p->UnitType < 0 || p->UnitType >= Units::NumberOfUnitFamilies) return;
-    Units::FillUnitsList(combo, p->UnitType);
+    Units::FillUnitsList(model.ModelUnits(), combo, p->UnitType);
     if (CommonStrings::IsStringDefined(units)) CommonControls::SelectComboItemByText(combo, units, false, false, false);
 }
 
@@ -73,18 +73,18 @@ void SetOutputGridHeaders(const Model& model, platform::ui::Grid& grid, const st
 }
 
 void FillPipeUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(model.Files().PipeOutputParams, combo, id, units);
+    fillUnitsCombo(model, model.Files().PipeOutputParams, combo, id, units);
 }
 void FillJunctionUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(model.Files().JctOutputParams, combo, id, units);
+    fillUnitsCombo(model, model.Files().JctOutputParams, combo, id, units);
 }
 void FillPipeTransientUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id,
                                  const std::string& units) {
-    fillUnitsCombo(model.Files().PipeTransientOutputParams, combo, id, units);
+    fillUnitsCombo(model, model.Files().PipeTransientOutputParams, combo, id, units);
 }
 void FillJunctionTransientUnitsCombo(const Model& model, platform::ui::ComboBox& combo, int16_t id,
                                      const std::string& units) {
-    fillUnitsCombo(model.Files().JctTransientOutputParams, combo, id, units);
+    fillUnitsCombo(model, model.Files().JctTransientOutputParams, combo, id, units);
 }
 
 }  // namespace OUTPUT

@@ -1525,7 +1525,7 @@ void OutputPreferenceForm::summaryBeforeEdit(EventArgs& args) {
         args.cancel = true;
         return;
     }
-    grid.setComboList(Units::BuildUnitListString(family));
+    grid.setComboList(Units::BuildUnitListString(model_.ModelUnits(), family));
     if (EditCol == 0 && EditRow == 0) {
         EditCol = args.col;
         EditRow = args.row;
@@ -1627,7 +1627,7 @@ void OutputPreferenceForm::deltaParameterChosen() {
     const int type = CMB_Parameters.itemData(CMB_Parameters.listIndex());
     constexpr int kPressureDifferenceFamily = 11;
     if (type == 1 || type == 3) {
-        Units::FillUnitsList(CMB_Units, kPressureDifferenceFamily);
+        Units::FillUnitsList(model_.ModelUnits(), CMB_Units, kPressureDifferenceFamily);
         const std::string& preferred =
             Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(kPressureDifferenceFamily)];
         selectByText(CMB_Units, preferred);

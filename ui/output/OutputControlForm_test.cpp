@@ -968,7 +968,7 @@ TEST_F(OutputControlFormTest, SummaryUnitsCellOffersItsFamilysUnitsAndOtherCells
     EXPECT_EQ(grid.cellData(withUnits, 3), 1);  // marked as a list cell
     EXPECT_EQ(grid.cellData(withoutUnits, 3), 0);
     // Pick a unit of the family other than the one shown.
-    const std::string list = Units::BuildUnitListString(family);
+    const std::string list = Units::BuildUnitListString(model.ModelUnits(), family);
     std::string other;
     for (size_t start = 0; start <= list.size();) {
         const size_t bar = list.find('|', start);
@@ -1019,7 +1019,7 @@ TEST_F(OutputControlFormTest, SummaryUnitsCellShowsItsListAsSoonAsItsEditingStar
     grid.select(withUnits, 3);
     ASSERT_TRUE(grid.EditCell());
     EXPECT_TRUE(grid.droppedDown());
-    EXPECT_EQ(grid.comboList(), Units::BuildUnitListString(grid.cellData(withUnits, 0)));
+    EXPECT_EQ(grid.comboList(), Units::BuildUnitListString(model.ModelUnits(), grid.cellData(withUnits, 0)));
     EXPECT_EQ(form.EditRow, withUnits);
     grid.finishEditing(true);
     EXPECT_FALSE(grid.droppedDown());

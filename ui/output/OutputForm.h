@@ -308,6 +308,7 @@ public:
     int16_t NumberOfTableFluids() const override;
     int16_t FluidDatabaseSource() const override;
     ChemLib::MixtureModuleState& Mixture() override;
+    const Units::UnitsModelModuleState& ModelUnits() const override { return model_.ModelUnits(); }
 
 private:
     OutputForm& form_;

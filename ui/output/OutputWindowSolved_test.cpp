@@ -22,6 +22,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "model/junctions/JunctionsState.h"
@@ -46,7 +47,6 @@ protected:
     SolvedOutputWindow() {
         handRun(shownRun_.solveParts());
         net().ScenarioOutputs = &outputs_;
-        Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);

@@ -55,10 +55,10 @@ namespace ParameterUnitChecks {
 int CheckUnitAvailable(Units::UnitsModelModuleState& units, const std::string& unitText, int family,
                        std::string& lastUnit) {
     if (unitText == "None" || unitText == lastUnit) return 0;
-    const int16_t position = Units::GetUnitIndexInFamily(family, unitText);
+    const int16_t position = Units::GetUnitIndexInFamily(units, family, unitText);
     if (position <= 0) return -1;
     lastUnit = unitText;
-    if (Units::GetUnitTypeStatus(family, position) == UnitHidden) {
+    if (Units::GetUnitTypeStatus(units, family, position) == UnitHidden) {
         Units::ShowUnitType(units, family, position);
         return 1;
     }
@@ -439,7 +439,7 @@ std::string ParameterPreferenceForm::GetListedPreferredUnit(int family) const {
         const size_t tab = text.find('\t');
         if (tab == std::string::npos) return {};
         const std::string unit = text.substr(tab + 1);
-        return Units::IsUnitInFamily(family, unit) ? unit : std::string();
+        return Units::IsUnitInFamily(model_.ModelUnits(), family, unit) ? unit : std::string();
     }
     return {};
 }
@@ -463,7 +463,7 @@ void ParameterPreferenceForm::showUnitDescription(bool blank) {
         LBL_UnitDescription.setCaption("");
         return;
     }
-    const CUnitFamily* unitFamily = Units::familyAt(family);
+    const CUnitFamily* unitFamily = Units::familyOf(model_.ModelUnits(), family);
     const CUnitType* unit = unitFamily ? unitFamily->UnitType(LST_UnitsUsed.itemData(at)) : nullptr;
     LBL_UnitDescription.setCaption(unit ? unit->Description : std::string());
     LBL_UnitDescription.setForeColor(0xFF0000);
@@ -480,7 +480,7 @@ void ParameterPreferenceForm::familyClicked() {
         return;
     }
     LST_UnitsUsed.setVisible(false);
-    Units::FillUnitsUsedList(LoadingForm, LST_UnitsUsed, family);
+    Units::FillUnitsUsedList(model_.ModelUnits(), LoadingForm, LST_UnitsUsed, family);
     LST_UnitsUsed.setVisible(true);
     showUnitDescription(false);
     BTN_CustomUnit.setEnabled(family == kMonetaryFamily);
@@ -560,8 +560,8 @@ bool ParameterPreferenceForm::checkUnitConfiguration() {
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
         if (Units::GetFamilyStatus(family) != 1) continue;
         const std::string unit = GetListedPreferredUnit(family);
-        const int16_t position = definedUnit(unit) ? Units::GetUnitIndexInFamily(family, unit) : int16_t{-1};
-        if (position > 0 && Units::GetUnitTypeStatus(family, position) == UnitShown) continue;
+        const int16_t position = definedUnit(unit) ? Units::GetUnitIndexInFamily(model_.ModelUnits(), family, unit) : int16_t{-1};
+        if (position > 0 && Units::GetUnitTypeStatus(model_.ModelUnits(), family, position) == UnitShown) continue;
         return stop(family, "The preferred unit for " + Units::GetUnitFamilyName(family) +
                                 " is not currently available.\r\nPlease choose another preferred unit.");
     }
@@ -805,7 +805,7 @@ void ParameterPreferenceForm::customUnitTool(int tool) {
     };
     const int family = currentFamily();
     if (family < 0) return warn("No unit type/family selected.");
-    CUnitFamily* unitFamily = Units::familyAt(family);
+    CUnitFamily* unitFamily = Units::familyOf(model_.ModelUnits(), family);
     const int at = LST_UnitsUsed.listIndex();
     const CUnitType* unit = nullptr;
     if (tool != 2) {
@@ -825,7 +825,7 @@ void ParameterPreferenceForm::customUnitTool(int tool) {
         familyClicked();
         return;
     }
-    auto editor = std::make_unique<CustomUnitForm>();
+    auto editor = std::make_unique<CustomUnitForm>(model_);
     editor->FamilyType = static_cast<int16_t>(family);
     editor->UnitIndex = tool == 1 ? static_cast<int16_t>(LST_UnitsUsed.itemData(at)) : int16_t{0};
     editor->Show(vbModal, this);

@@ -29,6 +29,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/dialogs/units/ApplyUnitsForm.h"
 #include "foundation/Version.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "units/UnitPreferences.h"
 #include "units/UnitsTestFixture.h"
 #include "model/pipes/PipesState.h"
@@ -60,7 +61,9 @@ int listIndexOfFamily(const platform::ui::ListBox& list, int family) {
     return -1;
 }
 
-int16_t positionOf(int family, const std::string& unit) { return Units::GetUnitIndexInFamily(family, unit); }
+int16_t positionOf(const Units::UnitsModelModuleState& units, int family, const std::string& unit) {
+    return Units::GetUnitIndexInFamily(units, family, unit);
+}
 
 // The program around the dialog: a scripted model scan, one database and what the dialog asked of them.
 class FakeSurroundings : public ParameterPreferenceSurroundings {
@@ -155,6 +158,7 @@ protected:
     const Model model = OpenModel();
 
     ParameterPreferenceFormTest() {
+        Units::BuildUnitFamilies(model.ModelUnits());
         model.PipeGroups().ParameterPrefs = ParameterPreferences{};
         model.PipeGroups().NewObjectPrefs = NewObjectPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
@@ -436,7 +440,7 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
 }
 
 TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) {
-    const int16_t ft = positionOf(Units::LengthUnits, "feet");
+    const int16_t ft = positionOf(model.ModelUnits(), Units::LengthUnits, "feet");
     ASSERT_GT(ft, 0);
     Units::HideUnitType(model.ModelUnits(), Units::LengthUnits, ft);
     ModelUnitScan scan{model.ModelUnits()};
@@ -446,7 +450,7 @@ TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) 
     CheckObjectUnit(scan, "Pipe #", 5, Units::LengthUnits, "None", "Length");
     CheckObjectUnit(scan, "Pipe #", 6, Units::LengthUnits, "furlongs", "Length");
     EXPECT_EQ(scan.Report, "\r\nJct # 12 Elevation feet");
-    EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, ft), UnitShown);
+    EXPECT_EQ(Units::GetUnitTypeStatus(model.ModelUnits(), Units::LengthUnits, ft), UnitShown);
     EXPECT_EQ(ReportLine("Jct #", -3, "Density", "lbm/ft3"), "\r\nJct #-3 Density lbm/ft3");
 
     struct Case {
@@ -460,10 +464,10 @@ TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) 
         {99, 0, "\r\nJct # 7 Compressor Curve Pressure psia\r\nJct # 7 Compressor Curve Flow Rate gal/min"},
     };
     for (const Case& c : cases) {
-        Units::BuildUnitFamilies();
+        Units::BuildUnitFamilies(model.ModelUnits());
         for (auto [family, unit] : {std::pair{Units::PressureUnits, "psia"}, std::pair{Units::VolumetricFlowRateUnits, "gal/min"},
                                     std::pair{Units::VelocityUnits, "feet/sec"}}) {
-            const int16_t at = positionOf(family, unit);
+            const int16_t at = positionOf(model.ModelUnits(), family, unit);
             ASSERT_GT(at, 0) << unit;
             Units::HideUnitType(model.ModelUnits(), family, at);
         }
@@ -474,8 +478,23 @@ TEST_F(ParameterPreferenceFormTest, UnitChecksShowHiddenUnitsOnceAndReportThem) 
     }
 }
 
+// The scan shows a hidden unit in the families it was handed, a working copy of a model's own, though the model in
+// use has no such unit.
+TEST_F(ParameterPreferenceFormTest, UnitChecksFindTheUnitInTheFamiliesTheyAreHanded) {
+    Units::UnitsModelModuleState copy;
+    Units::BuildUnitFamilies(copy);
+    copy.UnitFamilies[Units::LengthUnits].AddUnitType("cubits", UnitSystemEnglish, UnitHidden, "", UnitCustom);
+    const int16_t cubits = Units::GetUnitIndexInFamily(copy, Units::LengthUnits, "cubits");
+    ASSERT_GT(cubits, 0);
+    ASSERT_FALSE(Units::IsUnitInFamily(model.ModelUnits(), Units::LengthUnits, "cubits"));
+    std::string last;
+    EXPECT_EQ(ParameterUnitChecks::CheckUnitAvailable(copy, "cubits", Units::LengthUnits, last), 1);
+    EXPECT_EQ(Units::GetUnitTypeStatus(copy, Units::LengthUnits, cubits), UnitShown);
+    EXPECT_EQ(last, "cubits");
+}
+
 TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
-    const int16_t ft = positionOf(Units::LengthUnits, "feet");
+    const int16_t ft = positionOf(model.ModelUnits(), Units::LengthUnits, "feet");
     Units::HideUnitType(model.ModelUnits(), Units::LengthUnits, ft);
     around.scanWith = [](ModelUnitScan& scan) {
         ParameterUnitChecks::CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "feet", "Elevation");
@@ -490,7 +509,7 @@ TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
     EXPECT_EQ(answers().lastMessage(),
               "The following components had units which were not in your Unit Configuration.\r\n"
               "The units found were added to your configuration.\r\n\r\nJct # 12 Elevation feet");
-    EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, ft), UnitShown);
+    EXPECT_EQ(Units::GetUnitTypeStatus(model.ModelUnits(), Units::LengthUnits, ft), UnitShown);
 }
 
 TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParametersOnRequest) {
@@ -572,7 +591,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
                                                   "_" + std::to_string(reinterpret_cast<uintptr_t>(&sections)));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "plant.dat").string();
-    const int16_t meters = positionOf(Units::LengthUnits, "meters");
+    const int16_t meters = positionOf(model.ModelUnits(), Units::LengthUnits, "meters");
     ASSERT_GT(meters, 0);
     const ParameterPreferences record = model.PipeGroups().ParameterPrefs;
     const NewObjectPreferences extra = model.PipeGroups().NewObjectPrefs;
@@ -593,7 +612,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
         EXPECT_EQ(model.PipeGroups().NewObjectPrefs, extra);
         form.BTN_Cancel.user().click();
     }
-    EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitShown);
+    EXPECT_EQ(Units::GetUnitTypeStatus(model.ModelUnits(), Units::LengthUnits, meters), UnitShown);
     {
         std::ifstream written(path, std::ios::binary);
         std::string first;
@@ -608,7 +627,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
     EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "2.5");
     EXPECT_EQ(form.CHK_UseLastPipeData.value(), platform::ui::vbChecked);
     EXPECT_TRUE(form.OPT_UnitSystem[1].value());
-    EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitHidden);
+    EXPECT_EQ(Units::GetUnitTypeStatus(model.ModelUnits(), Units::LengthUnits, meters), UnitHidden);
     // The record keeps its values until OK.
     EXPECT_FLOAT_EQ(model.PipeGroups().ParameterPrefs.PipeDesign, record.PipeDesign);
     EXPECT_EQ(model.PipeGroups().ParameterPrefs.UnitSystem, record.UnitSystem);
@@ -728,6 +747,32 @@ TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesC
     EXPECT_GT(model.ModelUnits().UnitFamilies[Units::MonetaryUnits].GetCustomIndex("Credits"), 0);
 }
 
+// A model beside the open one: the dialog made for it lists its own unit and deletes it from its families, which
+// the open model's never held.
+TEST_F(ParameterPreferenceFormTest, AModelBesideTheOpenOneHasItsOwnUnitsListedAndDeleted) {
+    testsupport::ModelOfItsOwn own;
+    Units::BuildUnitFamilies(own.pieces.Units);
+    CUnitFamily& money = own.pieces.Units.UnitFamilies[Units::MonetaryUnits];
+    money.AddUnitType("Credits", 0, UnitShown, "Plant credits", UnitCustom);
+    ASSERT_FALSE(Units::IsUnitInFamily(model.ModelUnits(), Units::MonetaryUnits, "Credits"));
+    ParameterPreferenceForm form(own.model);
+    form.Show();
+    platform::ui::TestScript script;
+    chooseFamily(form, Units::MonetaryUnits);
+    const int credits = form.LST_UnitsUsed.indexOf("Credits");
+    ASSERT_GE(credits, 0);
+    form.LST_UnitsUsed.setListIndex(credits);
+    script.expectPopup("Custom Units").pick(3);
+    script.expectMessage(
+              "If you delete this custom unit from the model and it is used in this or other scenarios, error messages "
+              "will be generated and the results may not be correct. Do you want to delete 'Credits'?")
+        .answer(platform::vbYes);
+    form.BTN_CustomUnit.user().click();
+    EXPECT_EQ(money.GetCustomIndex("Credits"), 0);
+    EXPECT_EQ(form.LST_UnitsUsed.indexOf("Credits"), -1);
+    form.BTN_Cancel.user().click();
+}
+
 TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamilyOfItsControlType) {
     struct Case {
         int16_t controlType;
@@ -742,14 +787,14 @@ TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamil
         {0, Units::PressureUnits, "MPa", ""},
     };
     for (const Case& c : cases) {
-        Units::BuildUnitFamilies();
-        const int16_t at = positionOf(c.family, c.unit);
+        Units::BuildUnitFamilies(model.ModelUnits());
+        const int16_t at = positionOf(model.ModelUnits(), c.family, c.unit);
         ASSERT_GT(at, 0) << c.unit;
         Units::HideUnitType(model.ModelUnits(), c.family, at);
         ModelUnitScan scan{model.ModelUnits()};
         ParameterUnitChecks::CheckCompressorControlUnit(scan, 9, c.controlType, c.unit);
         EXPECT_EQ(scan.Report, c.expected) << c.controlType;
-        EXPECT_EQ(Units::GetUnitTypeStatus(c.family, at), c.expected.empty() ? UnitHidden : UnitShown);
+        EXPECT_EQ(Units::GetUnitTypeStatus(model.ModelUnits(), c.family, at), c.expected.empty() ? UnitHidden : UnitShown);
     }
 }
 
@@ -799,7 +844,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
                                                   {Units::MassFlowRateUnits, "kg/sec"}, {Units::LengthUnits, "meters"},
                                                   {Units::PressureUnits, "MPa"}};
     for (const auto& [family, unit] : hidden) {
-        const int16_t at = positionOf(family, unit);
+        const int16_t at = positionOf(model.ModelUnits(), family, unit);
         ASSERT_GT(at, 0) << unit;
         Units::HideUnitType(model.ModelUnits(), family, at);
     }
@@ -811,7 +856,7 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
                            "\r\nJct # 3 Depth meters"
                            "\r\nPipe # 5 Design Alert MPa");
     for (const auto& [family, unit] : hidden)
-        EXPECT_EQ(Units::GetUnitTypeStatus(family, positionOf(family, unit)), UnitShown) << unit;
+        EXPECT_EQ(Units::GetUnitTypeStatus(model.ModelUnits(), family, positionOf(model.ModelUnits(), family, unit)), UnitShown) << unit;
 
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
     model.PipeList().Pipes.assign(1, CPipe{});
@@ -899,14 +944,14 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
          Units::PressureUnits, "barG", "\r\nJct # 20 Control Pressure barG"},
     };
     for (const Case& c : cases) {
-        Units::BuildUnitFamilies();
+        Units::BuildUnitFamilies(model.ModelUnits());
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         int16_t jctType = code(c.type), status = 0;
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", 1, jctType, false, status), 0);
         model.JunctionList().NumJcts = 1;
         model.JunctionList().Junctions[1]->Number(model.JunctionList(), model.RawData(), 20);
         c.set(*model.JunctionList().Junctions[1]->SpecificJunctionType());
-        const int16_t at = positionOf(c.family, c.unit);
+        const int16_t at = positionOf(model.ModelUnits(), c.family, c.unit);
         ASSERT_GT(at, 0) << c.unit;
         Units::HideUnitType(model.ModelUnits(), c.family, at);
         ModelUnitScan scan{model.ModelUnits()};

@@ -47,7 +47,7 @@ void WritePipeOptimizationTable(const Model& model, OutputForm& form, const std:
         grid.setColWidth(col, table.ColumnWidths[j + 1]);
         grid.setFixedAlignment(col, kCentreTop);
         grid.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
-        grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
+        grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(model.ModelUnits(), param.UnitType, param.Units) : -1);
     }
     grid.setTextMatrix(0, 0, table.Text.Cell(0, 0));
     grid.setFixedAlignment(0, kCentre);

@@ -49,6 +49,8 @@ protected:
         make(steps, 14, -1, -1, "None", "Discrete Diameters from Continuous");
         rows = {{{"4", 1, -1}, {&sized}}, {{"9", 2, -1}, {&dependent}}};
         settings.Level = 5;
+        Units::BuildUnitFamilies(OpenModel().ModelUnits());
+        settings.ModelUnits = &OpenModel().ModelUnits();
     }
     OutputForm form{OpenModel()};
     OptimizedPipe sized, dependent;
@@ -75,7 +77,7 @@ TEST_F(PipeOptimizationTable, OneRowPerSizedPipeWithItsColumns) {
     EXPECT_EQ(grid.textMatrix(0, 0), "Pipe");
     EXPECT_NE(grid.textMatrix(0, 2).find("(inches)"), std::string::npos);
     EXPECT_EQ(grid.rowHeight(0), std::max(625, grid.headingHeight(0)));  // or what its lines need in the font
-    EXPECT_EQ(grid.colData(2), Units::GetUnitIndexInFamily(0, "inches"));
+    EXPECT_EQ(grid.colData(2), Units::GetUnitIndexInFamily(OpenModel().ModelUnits(), 0, "inches"));
     EXPECT_EQ(grid.colData(1), -1);
     const int tab = form.TBS_OutputPipes.findKey("Pipe Optimized Output Table");
     ASSERT_GE(tab, 1);

@@ -156,7 +156,7 @@ void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& or
             grid.setColWidth(col, table.ColumnWidths[j + 1]);
             grid.setFixedAlignment(col, kCentreTop);
             grid.setColAlignment(col, param.TextOnlyOutput != 0 ? kLeftBottom : kRightBottom);
-            grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(param.UnitType, param.Units) : -1);
+            grid.setColData(col, param.UnitType >= 0 ? Units::GetUnitIndexInFamily(form.model().ModelUnits(), param.UnitType, param.Units) : -1);
         }
         grid.setTextMatrix(0, 0, table.Text.Cell(0, 0));
         grid.setRowHeight(0, settings.WrapHeaders ? 625 : 425);

@@ -45,6 +45,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/run/SolvedRun.h"
@@ -111,7 +112,6 @@ protected:
     ChemLib::MixtureModuleState mixture_;
 
     SolvedOutput() {
-        Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);

@@ -9,6 +9,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "units/Units.h"
+#include "units/UnitPreferences.h"
+#include "units/UnitsState.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 
@@ -181,7 +183,8 @@ TEST_F(Opening, EnterWithAPipeAndAJunctionSelectedDoesNothing) {
 }
 
 TEST_F(Opening, ThePipeDialogStandsAboveAPipeNearTheBottomAndEndsAtTheRightEdge) {
-    Units::BuildUnitFamilies();
+    // The forms\' unit lists fill from the families of the model in use.
+    Units::BuildUnitFamilies(Units::UnitsModelState());
     ScopedScreen screenMetrics(ScreenMetrics{});
     TestScript script;
     const Screen& s = screen();
@@ -226,7 +229,8 @@ TEST_F(OpeningRoutes, EnterWithOneJunctionSelectedGoesToItsDialog) {
 }
 
 TEST_F(OpeningRoutes, ADoubleClickOnTheSurfaceOpensThePipeUnderTheLastPress) {
-    Units::BuildUnitFamilies();
+    // The forms\' unit lists fill from the families of the model in use.
+    Units::BuildUnitFamilies(Units::UnitsModelState());
     TestScript script;
     line(1, {{1000, 1000}, {5000, 1000}});
     int16_t opened = 0;
@@ -276,7 +280,8 @@ TEST_F(OpeningRoutes, ClosingTheWindowOnlyMinimisesIt) {
 namespace {
 
 TEST_F(OpeningRoutes, ADoubleClickOnATankIconOpensTheTankDialog) {
-    Units::BuildUnitFamilies();
+    // The forms\' unit lists fill from the families of the model in use.
+    Units::BuildUnitFamilies(Units::UnitsModelState());
     TestScript script;
     const int16_t j = icon(2, 6, 1000, 1000);
     int16_t opened = 0;

@@ -7,6 +7,8 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "platform/ui/ListControls.h"
+#include "units/UnitCatalogue.h"
+#include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsState.h"
@@ -35,12 +37,17 @@ void offerOnlyTheEntries(platform::ui::ListControl& control) {
     if (auto* combo = dynamic_cast<platform::ui::ComboBox*>(&control)) combo->setOnlyChosen(true);
 }
 
+// The families of the model in use, for the lists of forms not yet handed their model's.
+const UnitsModelModuleState& unitsInUse() { return UnitsModelState(); }
+
 }  // namespace
 
-void FillUnitsList(platform::ui::ListControl& control, int family) {
+void FillUnitsList(platform::ui::ListControl& control, int family) { FillUnitsList(unitsInUse(), control, family); }
+
+void FillUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int family) {
     offerOnlyTheEntries(control);
     control.Clear();
-    const CUnitFamily* unitFamily = familyAt(family);
+    const CUnitFamily* unitFamily = familyOf(units, family);
     if (!unitFamily) return;
     for (int position = 1; position <= unitFamily->NumUnits(); ++position) {
         const CUnitType& unit = *unitFamily->UnitType(position);
@@ -99,13 +106,17 @@ void FillValveCvUnitsList(platform::ui::ListControl& control) { FillUnitsList(co
 void FillTimeLongUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, TimeLongUnits); }
 
 void FillEfficiencyUnitsList(platform::ui::ListControl& control, int mode) {
+    FillEfficiencyUnitsList(unitsInUse(), control, mode);
+}
+
+void FillEfficiencyUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int mode) {
     if (mode != -1) {
-        FillUnitsList(control, PercentFractionalUnits);
+        FillUnitsList(units, control, PercentFractionalUnits);
         return;
     }
     offerOnlyTheEntries(control);
     control.Clear();
-    addEntry(control, "Percent", GetUnitIndexInFamily(PercentFractionalUnits, "Percent"));
+    addEntry(control, "Percent", GetUnitIndexInFamily(units, PercentFractionalUnits, "Percent"));
     control.setListIndex(control.newIndex());
 }
 
@@ -121,10 +132,11 @@ void FillUnitFamilyList(const UnitsModelModuleState& units, platform::ui::ListCo
     }
 }
 
-void FillUnitsUsedList(bool& LoadingForm, platform::ui::ListBox& list, int family) {
+void FillUnitsUsedList(const UnitsModelModuleState& units, bool& LoadingForm, platform::ui::ListBox& list,
+                       int family) {
     LoadingForm = true;
     list.Clear();
-    if (const CUnitFamily* unitFamily = familyAt(family)) {
+    if (const CUnitFamily* unitFamily = familyOf(units, family)) {
         for (int position = 1; position <= unitFamily->NumUnits(); ++position) {
             const CUnitType& unit = *unitFamily->UnitType(position);
             if (unit.Status == UnitNotAvailable) continue;
@@ -136,9 +148,9 @@ void FillUnitsUsedList(bool& LoadingForm, platform::ui::ListBox& list, int famil
     LoadingForm = false;
 }
 
-void FillHiddenUnitsList(platform::ui::ListControl& control, int family) {
+void FillHiddenUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int family) {
     control.Clear();
-    const CUnitFamily* unitFamily = familyAt(family);
+    const CUnitFamily* unitFamily = familyOf(units, family);
     if (!unitFamily) return;
     for (int position = 1; position <= unitFamily->NumUnits(); ++position) {
         const CUnitType& unit = *unitFamily->UnitType(position);
@@ -146,9 +158,11 @@ void FillHiddenUnitsList(platform::ui::ListControl& control, int family) {
     }
 }
 
-std::string BuildUnitListString(int family) {
+std::string BuildUnitListString(int family) { return BuildUnitListString(unitsInUse(), family); }
+
+std::string BuildUnitListString(const UnitsModelModuleState& units, int family) {
     if (family == -1) return "None";
-    const CUnitFamily* unitFamily = familyAt(family);
+    const CUnitFamily* unitFamily = familyOf(units, family);
     if (!unitFamily) return {};
     std::string text;
     for (int position = 1; position <= unitFamily->NumUnits(); ++position) {
@@ -163,18 +177,23 @@ std::string BuildUnitListString(int family) {
 std::string BuildActiveUnitListString(int family) { return BuildUnitListString(family); }
 
 bool ValidateUnitCombo(platform::ui::ComboBox& combo, int family, const std::string& unit, bool select) {
+    return ValidateUnitCombo(unitsInUse(), combo, family, unit, select);
+}
+
+bool ValidateUnitCombo(const UnitsModelModuleState& units, platform::ui::ComboBox& combo, int family,
+                       const std::string& unit, bool select) {
     offerOnlyTheEntries(combo);
     if (CommonControls::ListOrComboContainsText(combo, unit)) {
         CommonControls::SelectComboItemByText(combo, unit, false, false, false);
         return true;
     }
-    if (CommonStrings::IsStringUndefined(unit) || !IsUnitInFamily(family, unit)) return false;
+    if (CommonStrings::IsStringUndefined(unit) || !IsUnitInFamily(units, family, unit)) return false;
 
     const std::string key = TextBasics::upperCased(unit);
     int at = 0;
     while (at < combo.listCount() && TextBasics::upperCased(combo.list(at)) <= key) ++at;
     combo.AddItem(unit, at);
-    const int16_t position = GetUnitIndexInFamily(family, unit);
+    const int16_t position = GetUnitIndexInFamily(units, family, unit);
     if (position > 0) combo.setItemData(combo.newIndex(), position);
     if (select) combo.setListIndex(combo.newIndex());
     return true;
@@ -192,11 +211,11 @@ void GetAreaUnitForLengthUnit(const std::string& lengthUnit, float& value, std::
         areaUnit.clear();
         return;
     }
-    const CUnitFamily* areas = familyAt(AreaUnits);
-    const CUnitType* match = nullptr;
-    for (int position = 1; areas && position <= areas->NumUnits() && !match; ++position)
-        if (TextBasics::findIgnoringCase(areas->UnitType(position)->Name, lengthUnit) != std::string::npos)
-            match = areas->UnitType(position);
+    // The area is converted by the catalogue's factors, so only a built-in area unit can stand for it.
+    const auto areas = UnitCatalogue::Families()[AreaUnits].Units;
+    const UnitCatalogue::CatalogueUnit* match = nullptr;
+    for (const UnitCatalogue::CatalogueUnit& area : areas)
+        if (!match && TextBasics::findIgnoringCase(area.Name, lengthUnit) != std::string::npos) match = &area;
     if (!match) {
         areaUnit = "Sq. " + lengthUnit;
         return;

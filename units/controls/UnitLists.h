@@ -16,6 +16,8 @@ struct UnitsModelModuleState;
 
 // Fills the control with the family's shown units (item data: the unit's position in its family) and selects
 // the preferred unit, else the default of the unit-system preference, else the first entry.
+void FillUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int family);
+// The same from the families of the model in use, for the forms that are not yet handed their model.
 void FillUnitsList(platform::ui::ListControl& control, int family);
 
 void FillLengthUnitsList(platform::ui::ListControl& control);
@@ -52,22 +54,27 @@ void FillValveCvUnitsList(platform::ui::ListControl& control);
 void FillTimeLongUnitsList(platform::ui::ListControl& control);
 
 // Mode -1: "Percent" alone; any other mode: the Percent/Fractional family.
+void FillEfficiencyUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int mode);
 void FillEfficiencyUnitsList(platform::ui::ListControl& control, int mode);
 // One entry per active family of `units` (item data: the family index), with a tab and its preferred unit when
 // asked.
 void FillUnitFamilyList(const UnitsModelModuleState& units, platform::ui::ListControl& list, bool withPreferred);
 // Every available unit of the family, the shown ones selected. `LoadingForm` is the owning form's flag that
 // tells its handlers to ignore the selection events that filling raises.
-void FillUnitsUsedList(bool& LoadingForm, platform::ui::ListBox& list, int family);
+void FillUnitsUsedList(const UnitsModelModuleState& units, bool& LoadingForm, platform::ui::ListBox& list,
+                       int family);
 // The hidden units of the family, each with its position as item data.
-void FillHiddenUnitsList(platform::ui::ListControl& control, int family);
+void FillHiddenUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int family);
 
 // The family's shown unit names joined by "|"; "None" for the index -1.
+std::string BuildUnitListString(const UnitsModelModuleState& units, int family);
 std::string BuildUnitListString(int family);
 std::string BuildActiveUnitListString(int family);
 
 // Makes sure the combo box offers the unit: selects it when present; otherwise adds it in order when it is a
 // unit of the family (a hidden unit a value still uses). False when the text is undefined or not of the family.
+bool ValidateUnitCombo(const UnitsModelModuleState& units, platform::ui::ComboBox& combo, int family,
+                       const std::string& unit, bool select);
 bool ValidateUnitCombo(platform::ui::ComboBox& combo, int family, const std::string& unit, bool select);
 
 // Expresses an area measured in the square of a length unit in the preferred area unit.

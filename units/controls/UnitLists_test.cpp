@@ -38,7 +38,7 @@ protected:
 TEST_F(UnitLists, LengthListSelectsThePreferredUnit) {
     preferences.UnitSystem = 2;
     preferences.PreferredUnits[0] = "meters";
-    Units::FillLengthUnitsList(combo);
+    Units::FillUnitsList(units, combo, Units::LengthUnits);
     EXPECT_EQ(textsOf(combo),
               (std::vector<std::string>{"cm", "feet", "inches", "km", "meters", "microinches", "miles", "mm"}));
     EXPECT_EQ(itemDataOf(combo), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -51,26 +51,29 @@ TEST_F(UnitLists, AUnitListOffersOnlyItsUnitsWhicheverWayItIsFilled) {
     preferences.PreferredUnits[0] = "feet";
     struct Case {
         const char* how;
-        void (*fill)(ComboBox&);
+        void (*fill)(const Units::UnitsModelModuleState&, ComboBox&);
     };
     const Case cases[] = {
-        {"a family's list", [](ComboBox& c) { Units::FillLengthUnitsList(c); }},
-        {"the efficiency's one unit", [](ComboBox& c) { Units::FillEfficiencyUnitsList(c, -1); }},
-        {"a unit offered for a value", [](ComboBox& c) { Units::ValidateUnitCombo(c, 0, "feet", true); }},
+        {"a family's list",
+         [](const Units::UnitsModelModuleState& u, ComboBox& c) { Units::FillUnitsList(u, c, Units::LengthUnits); }},
+        {"the efficiency's one unit",
+         [](const Units::UnitsModelModuleState& u, ComboBox& c) { Units::FillEfficiencyUnitsList(u, c, -1); }},
+        {"a unit offered for a value",
+         [](const Units::UnitsModelModuleState& u, ComboBox& c) { Units::ValidateUnitCombo(u, c, 0, "feet", true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        ComboBox units{nullptr, "CMB_Units"};
-        c.fill(units);
-        EXPECT_TRUE(units.onlyChosen());
-        const std::string before = units.text();
+        ComboBox offered{nullptr, "CMB_Units"};
+        c.fill(units, offered);
+        EXPECT_TRUE(offered.onlyChosen());
+        const std::string before = offered.text();
         ASSERT_FALSE(before.empty());
         // A digit typed into the list (the value's next key after a Tab too many) leaves the unit as it was.
-        for (char typed : std::string("70")) units.characterAction(typed);
-        EXPECT_EQ(units.text(), before);
+        for (char typed : std::string("70")) offered.characterAction(typed);
+        EXPECT_EQ(offered.text(), before);
     }
     ComboBox length{nullptr, "CMB_Length"};
-    Units::FillLengthUnitsList(length);
+    Units::FillUnitsList(units, length, Units::LengthUnits);
     length.characterAction('m');
     EXPECT_EQ(length.text(), "meters") << "a letter picks the next unit that begins with it";
 }
@@ -78,8 +81,8 @@ TEST_F(UnitLists, AUnitListOffersOnlyItsUnitsWhicheverWayItIsFilled) {
 TEST_F(UnitLists, HiddenPreferredAndDefaultUnitsFallBackToTheFirstEntry) {
     preferences.UnitSystem = 2;
     preferences.PreferredUnits[0] = "meters";
-    Units::HideUnitType(Units::UnitsModelState(), 0, 5);
-    Units::FillLengthUnitsList(list);
+    Units::HideUnitType(units, 0, 5);
+    Units::FillUnitsList(units, list, Units::LengthUnits);
     EXPECT_EQ(list.listCount(), 7);
     EXPECT_EQ(list.indexOf("meters"), -1);
     EXPECT_EQ(list.listIndex(), 0);
@@ -89,48 +92,48 @@ TEST_F(UnitLists, HiddenPreferredAndDefaultUnitsFallBackToTheFirstEntry) {
 TEST_F(UnitLists, PreferredUnitNotListedFallsBackToTheDefaultOfTheUnitSystem) {
     preferences.UnitSystem = 1;
     preferences.PreferredUnits[9] = "no such unit";
-    Units::FillPowerUnitsList(combo);
+    Units::FillUnitsList(units, combo, Units::PowerUnits);
     EXPECT_EQ(combo.list(combo.listIndex()), "hp");
     preferences.UnitSystem = 2;
-    Units::FillUnitsList(combo, 9);
+    Units::FillUnitsList(units, combo, 9);
     EXPECT_EQ(combo.list(combo.listIndex()), "kW");
 }
 
 TEST_F(UnitLists, OnlyShownUnitsAreListed) {
-    Units::FillVolumetricFlowUnitsList(combo);
+    Units::FillUnitsList(units, combo, Units::VolumetricFlowRateUnits);
     EXPECT_EQ(combo.listCount(), 22);
     EXPECT_EQ(combo.list(0), "cm3/hr");
     EXPECT_EQ(combo.itemData(0), 9);
     EXPECT_EQ(combo.list(combo.listIndex()), "ft3/sec");
-    Units::FillDensityUnitsList(combo);
+    Units::FillUnitsList(units, combo, Units::DensityUnits);
     EXPECT_EQ(combo.indexOf("S.G. water"), -1);
     EXPECT_EQ(combo.indexOf("S.G. air"), -1);
 }
 
 TEST_F(UnitLists, FamilyOutOfRangeLeavesTheControlEmpty) {
-    Units::FillLengthUnitsList(combo);
-    Units::FillUnitsList(combo, 37);
+    Units::FillUnitsList(units, combo, Units::LengthUnits);
+    Units::FillUnitsList(units, combo, 37);
     EXPECT_EQ(combo.listCount(), 0);
     EXPECT_EQ(combo.listIndex(), -1);
-    Units::HideAllUnitsOfFamily(Units::UnitsModelState(), 7);
-    Units::FillTemperatureUnitsList(combo);
+    Units::HideAllUnitsOfFamily(units, 7);
+    Units::FillUnitsList(units, combo, Units::TemperatureUnits);
     EXPECT_EQ(combo.listCount(), 0);
     EXPECT_EQ(combo.listIndex(), -1);
 }
 
 TEST_F(UnitLists, EfficiencyList) {
-    Units::FillEfficiencyUnitsList(combo, -1);
+    Units::FillEfficiencyUnitsList(units, combo, -1);
     EXPECT_EQ(textsOf(combo), std::vector<std::string>{"Percent"});
     EXPECT_EQ(combo.itemData(0), 2);
     EXPECT_EQ(combo.listIndex(), 0);
-    Units::FillEfficiencyUnitsList(combo, 0);
+    Units::FillEfficiencyUnitsList(units, combo, 0);
     EXPECT_EQ(textsOf(combo), (std::vector<std::string>{"Decimal", "Percent"}));
     EXPECT_EQ(combo.list(combo.listIndex()), "Percent");
 }
 
 TEST_F(UnitLists, FamilyListLeavesOutInactiveFamilies) {
     preferences.PreferredUnits[25] = "kW";
-    Units::FillUnitFamilyList(Units::UnitsModelState(), list, true);
+    Units::FillUnitFamilyList(units, list, true);
     EXPECT_EQ(list.listCount(), 34);
     for (int i = 0; i < list.listCount(); ++i) {
         const int32_t family = list.itemData(i);
@@ -139,19 +142,19 @@ TEST_F(UnitLists, FamilyListLeavesOutInactiveFamilies) {
         EXPECT_NE(family, 36);
     }
     EXPECT_EQ(list.list(25), "Heat Rate\tkW");
-    Units::FillUnitFamilyList(Units::UnitsModelState(), list, false);
+    Units::FillUnitFamilyList(units, list, false);
     EXPECT_EQ(list.list(0), "Length Units");
     EXPECT_EQ(list.itemData(33), 35);
 }
 
 TEST_F(UnitLists, UnitsUsedListSelectsShownUnitsWhileTheFormIsLoading) {
     list.setMultiSelect(platform::ui::vbMultiSelectExtended);
-    Units::HideUnitType(Units::UnitsModelState(), 0, 2);
+    Units::HideUnitType(units, 0, 2);
     bool loading = false;
     std::vector<bool> loadingDuringClicks;
     list.on(platform::ui::Event::Click,
                         [&](platform::ui::EventArgs&) { loadingDuringClicks.push_back(loading); });
-    Units::FillUnitsUsedList(loading, list, 0);
+    Units::FillUnitsUsedList(units, loading, list, 0);
     EXPECT_FALSE(loading);
     EXPECT_EQ(list.listCount(), 8);
     EXPECT_TRUE(list.selected(0));
@@ -161,55 +164,54 @@ TEST_F(UnitLists, UnitsUsedListSelectsShownUnitsWhileTheFormIsLoading) {
     EXPECT_FALSE(loadingDuringClicks.empty());
     for (bool flag : loadingDuringClicks) EXPECT_TRUE(flag);
 
-    Units::FillUnitsUsedList(loading, list, 4);
+    Units::FillUnitsUsedList(units, loading, list, 4);
     EXPECT_EQ(list.listCount(), 22);  // units not available are not offered
 }
 
 TEST_F(UnitLists, HiddenUnitsList) {
-    Units::HideUnitType(Units::UnitsModelState(), 24, 1);
-    Units::HideUnitType(Units::UnitsModelState(), 24, 5);
-    Units::FillHiddenUnitsList(combo, 24);
+    Units::HideUnitType(units, 24, 1);
+    Units::HideUnitType(units, 24, 5);
+    Units::FillHiddenUnitsList(units, combo, 24);
     EXPECT_EQ(textsOf(combo), (std::vector<std::string>{"days", "years"}));
     EXPECT_EQ(itemDataOf(combo), (std::vector<int32_t>{1, 5}));
 }
 
 TEST_F(UnitLists, UnitListStrings) {
-    EXPECT_EQ(Units::BuildUnitListString(22), "Decimal|Percent");
-    EXPECT_EQ(Units::BuildActiveUnitListString(22), "Decimal|Percent");
-    EXPECT_EQ(Units::BuildUnitListString(-1), "None");
-    EXPECT_EQ(Units::BuildUnitListString(-2), "");
-    EXPECT_EQ(Units::BuildUnitListString(37), "");
-    Units::HideUnitType(Units::UnitsModelState(), 22, 1);
-    EXPECT_EQ(Units::BuildUnitListString(22), "Percent");
-    Units::HideUnitType(Units::UnitsModelState(), 22, 2);
-    EXPECT_EQ(Units::BuildUnitListString(22), "");
+    EXPECT_EQ(Units::BuildUnitListString(units, 22), "Decimal|Percent");
+        EXPECT_EQ(Units::BuildUnitListString(units, -1), "None");
+    EXPECT_EQ(Units::BuildUnitListString(units, -2), "");
+    EXPECT_EQ(Units::BuildUnitListString(units, 37), "");
+    Units::HideUnitType(units, 22, 1);
+    EXPECT_EQ(Units::BuildUnitListString(units, 22), "Percent");
+    Units::HideUnitType(units, 22, 2);
+    EXPECT_EQ(Units::BuildUnitListString(units, 22), "");
 }
 
 TEST_F(UnitLists, ValidateUnitComboOffersAHiddenUnitInOrder) {
-    Units::HideUnitType(Units::UnitsModelState(), 10, 3);  // inches
-    Units::FillDiameterUnitsList(combo);
+    Units::HideUnitType(units, 10, 3);  // inches
+    Units::FillUnitsList(units, combo, Units::DiameterUnits);
     ASSERT_EQ(combo.indexOf("inches"), -1);
-    EXPECT_TRUE(Units::ValidateUnitCombo(combo, 10, "inches", true));
+    EXPECT_TRUE(Units::ValidateUnitCombo(units, combo, 10, "inches", true));
     EXPECT_EQ(textsOf(combo), (std::vector<std::string>{"cm", "feet", "inches", "meters", "microinches", "mm"}));
     EXPECT_EQ(combo.itemData(2), 3);
     EXPECT_EQ(combo.list(combo.listIndex()), "inches");
 
     combo.setListIndex(0);
-    EXPECT_TRUE(Units::ValidateUnitCombo(combo, 10, "mm", false));  // present: selected whatever the flag
+    EXPECT_TRUE(Units::ValidateUnitCombo(units, combo, 10, "mm", false));  // present: selected whatever the flag
     EXPECT_EQ(combo.list(combo.listIndex()), "mm");
 }
 
 TEST_F(UnitLists, ValidateUnitComboRefusesUndefinedAndForeignTexts) {
-    Units::FillDiameterUnitsList(combo);
+    Units::FillUnitsList(units, combo, Units::DiameterUnits);
     const int count = combo.listCount();
     for (const char* text : {"", "None", "NA", "(None)", "psia", "km"})
-        EXPECT_FALSE(Units::ValidateUnitCombo(combo, 10, text, true)) << text;
+        EXPECT_FALSE(Units::ValidateUnitCombo(units, combo, 10, text, true)) << text;
     EXPECT_EQ(combo.listCount(), count);
 }
 
 TEST_F(UnitLists, ValidateUnitComboAddsAfterEveryEntryAtTheEnd) {
     combo.AddItem("cm");
-    EXPECT_TRUE(Units::ValidateUnitCombo(combo, 10, "MM", false));
+    EXPECT_TRUE(Units::ValidateUnitCombo(units, combo, 10, "MM", false));
     EXPECT_EQ(textsOf(combo), (std::vector<std::string>{"cm", "MM"}));
     EXPECT_EQ(combo.itemData(1), 6);
     EXPECT_EQ(combo.listIndex(), -1);

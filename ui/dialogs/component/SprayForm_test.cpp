@@ -4,7 +4,9 @@
 #include "ui/dialogs/component/ComponentFormTestSupport.h"
 
 #include "units/CUnitFamily.h"
+#include "units/UnitPreferences.h"
 #include "units/Units.h"
+#include "units/UnitsState.h"
 #include "units/UnitsConversion.h"
 
 #include "foundation/CRawDataSet.h"
@@ -119,7 +121,9 @@ TEST_F(SprayFormTest, AStoredSprinklerModelSurvivesOk) {
 
 TEST_F(SprayFormTest, ACdAInAUnitTheListLacksOpensEmptyAndIsNeverRelabelled) {
     // A known area unit the user has taken off the lists.
-    CUnitType& mm2 = *Units::familyAt(Units::AreaUnits)->UnitType(Units::GetUnitIndexInFamily(Units::AreaUnits, "mm2"));
+    // The form's unit lists are filled from the families of the model in use.
+    Units::UnitsModelModuleState& inUse = Units::UnitsModelState();
+    CUnitType& mm2 = *Units::familyOf(inUse, Units::AreaUnits)->UnitType(Units::GetUnitIndexInFamily(inUse, Units::AreaUnits, "mm2"));
     mm2.Status = UnitHidden;
     sp().RestrictedArea(3);
     sp().RestrictedAreaUnits("mm2");

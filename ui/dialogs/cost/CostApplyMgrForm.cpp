@@ -563,9 +563,9 @@ void CostApplyMgrForm::GRD_CostApply_BeforeEdit(EventArgs& e) {
     case kList: {
         const int32_t category = GetKeyCategory(key);
         if (category == kMultipliers) {
-            g.setComboList(Units::BuildUnitListString(Units::PercentFractionalUnits));
+            g.setComboList(Units::BuildUnitListString(model_.ModelUnits(), Units::PercentFractionalUnits));
         } else if (category == kService) {
-            g.setComboList(Units::BuildUnitListString(Units::TimeLongUnits));
+            g.setComboList(Units::BuildUnitListString(model_.ModelUnits(), Units::TimeLongUnits));
         } else if (category == kMaxCostGroups) {
             const int16_t kind = GetKeyObjectKind(key), i = GetKeyObjectIndex(key);
             const CJctCommon* jct = jctAt(i);

@@ -217,7 +217,7 @@ void CostDatabaseForm::Form_Load() {
     setupJunctionsPage();
     setupFittingsPage();
     setupTreeButtons();
-    Units::FillUnitsList(CMB_MonetaryUnit, Units::MonetaryUnits);
+    Units::FillUnitsList(model_.ModelUnits(), CMB_MonetaryUnit, Units::MonetaryUnits);
     const std::string& preferred =
         Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::MonetaryUnits)];
     selectListEntry(CMB_MonetaryUnit, CommonStrings::IsStringDefined(preferred)
@@ -480,15 +480,15 @@ bool CostDatabaseForm::readFile(const std::string& path) {
     FillGlobalMultipliers();
     if (knowledgeBase) {
         EngMaterials.clear();
-        CostMgr.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, path, file, false, expected);
-        CostMgr.ReadAllJctCosts(path, file, false, expected);
+        CostMgr.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, path, file, nullptr, expected);
+        CostMgr.ReadAllJctCosts(path, file, nullptr, expected);
         CostMgr.ConvertKBaseToScaleTables(path);
     } else {
         LoadPipeMaterials();
         CostMgr.ReadAllPipeMaterialCosts(EngMaterials, static_cast<int16_t>(EngMaterials.size() - 1), path, file,
-                                         false, expected);
-        CostMgr.ReadAllJctCosts(path, file, false, expected);
-        CostMgr.ReadAllAddLossCosts(path, file, false, false);
+                                         nullptr, expected);
+        CostMgr.ReadAllJctCosts(path, file, nullptr, expected);
+        CostMgr.ReadAllAddLossCosts(path, file, nullptr, false);
         CostMgr.ReadAllScaleTables(path, file, false, 0);
     }
     showMaterials();
@@ -707,7 +707,7 @@ void CostDatabaseForm::ShowScaleTableGrid(int32_t type, int32_t format) {
                        : type == 3 ? Units::PowerUnits
                        : type == 4 ? Units::ValveCvUnits
                                    : Units::TimeLongUnits;
-    Units::FillUnitsList(CMB_ScaleTableUnits, family);
+    Units::FillUnitsList(model_.ModelUnits(), CMB_ScaleTableUnits, family);
     diameterTable_ = type == 1;
 }
 

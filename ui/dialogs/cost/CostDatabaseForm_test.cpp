@@ -438,7 +438,7 @@ TEST_F(CostDatabaseFormTest, PipeCostsAreReadThroughTheEngineeringMaterialsAndKe
     EXPECT_TRUE(form.IsSaved());
     std::ifstream file(path, std::ios::binary);
     Optimization::CCostManager read;
-    read.ReadAllPipeMaterialCosts(catalog, 1, path, file, false, DatabaseCategory::Cost);
+    read.ReadAllPipeMaterialCosts(catalog, 1, path, file, nullptr, DatabaseCategory::Cost);
     ASSERT_EQ(read.NumberOfCostItems(), 1);
     EXPECT_EQ(read.CostItem(1)->RefersToName, "Steel, 1 inch, STD");
     EXPECT_FLOAT_EQ(read.CostItem(1)->CostValue, 10.0f);

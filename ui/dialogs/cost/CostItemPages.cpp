@@ -59,9 +59,9 @@ std::string preferredUnitOf(int family) {
     return CommonStrings::IsStringDefined(unit) ? unit : Units::GetDefaultUnit(family, 1);
 }
 
-std::string unitsOf(int family) {
+std::string unitsOf(const Units::UnitsModelModuleState& families, int family) {
     ComboBox units(nullptr, "units");
-    Units::FillUnitsList(units, family);
+    Units::FillUnitsList(families, units, family);
     std::string list;
     for (int i = 0; i < units.listCount(); ++i) list += (i ? "|" : "") + units.list(i);
     return list;
@@ -321,11 +321,11 @@ void CostDatabaseForm::alignMaterialUnits(int col) {
     const int family = CostPerUnitFamily(per);
     const std::string unit = g.textMatrix(kRowPerUnits, col);
     if (family < 0) g.setTextMatrix(kRowPerUnits, col, kNA);
-    else if (!Units::IsUnitInFamily(family, unit)) g.setTextMatrix(kRowPerUnits, col, preferredUnitOf(family));
+    else if (!Units::IsUnitInFamily(model_.ModelUnits(), family, unit)) g.setTextMatrix(kRowPerUnits, col, preferredUnitOf(family));
     const int second = CostPerSecondUnitFamily(per);
     const std::string unit2 = g.textMatrix(kRowPerUnits2, col);
     if (isRecurring(g.textMatrix(kRowCostType, col)) && second >= 0) {
-        if (!Units::IsUnitInFamily(second, unit2)) g.setTextMatrix(kRowPerUnits2, col, preferredUnitOf(second));
+        if (!Units::IsUnitInFamily(model_.ModelUnits(), second, unit2)) g.setTextMatrix(kRowPerUnits2, col, preferredUnitOf(second));
     } else {
         g.setTextMatrix(kRowPerUnits2, col, kNA);
     }
@@ -351,13 +351,13 @@ void CostDatabaseForm::GRD_MaterialCosts_BeforeEdit(EventArgs& e) {
     case kRowPerUnits: {
         const int family = CostPerUnitFamily(g.textMatrix(kRowCostPer, e.col));
         if (family < 0) e.cancel = true;
-        else g.setComboList(unitsOf(family));
+        else g.setComboList(unitsOf(model_.ModelUnits(), family));
         break;
     }
     case kRowPerUnits2: {
         const int family = CostPerSecondUnitFamily(g.textMatrix(kRowCostPer, e.col));
         if (family < 0) e.cancel = true;
-        else g.setComboList(unitsOf(family));
+        else g.setComboList(unitsOf(model_.ModelUnits(), family));
         break;
     }
     case kRowTimeTable:
@@ -382,16 +382,16 @@ void CostDatabaseForm::GRD_MaterialCosts_ComboCloseUp(EventArgs& e) {
         if (type == 3) {
             if (!accepted) {
                 g.setTextMatrix(kRowCostPer, c, "Time per Length");
-                if (!Units::IsUnitInFamily(Units::TimeLongUnits, g.textMatrix(kRowPerUnits, c)))
+                if (!Units::IsUnitInFamily(model_.ModelUnits(), Units::TimeLongUnits, g.textMatrix(kRowPerUnits, c)))
                     g.setTextMatrix(kRowPerUnits, c, preferredUnitOf(Units::TimeLongUnits));
-                if (!Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(kRowPerUnits2, c)))
+                if (!Units::IsUnitInFamily(model_.ModelUnits(), Units::LengthUnits, g.textMatrix(kRowPerUnits2, c)))
                     g.setTextMatrix(kRowPerUnits2, c, lengthUnit);
             }
             if (g.textMatrix(kRowTimeTable, c) == kNA) g.setTextMatrix(kRowTimeTable, c, kNoTable);
         } else {
             if (!accepted) {
                 g.setTextMatrix(kRowCostPer, c, "Length");
-                if (!Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(kRowPerUnits, c)))
+                if (!Units::IsUnitInFamily(model_.ModelUnits(), Units::LengthUnits, g.textMatrix(kRowPerUnits, c)))
                     g.setTextMatrix(kRowPerUnits, c, lengthUnit);
                 g.setTextMatrix(kRowPerUnits2, c, kNA);
                 g.setTextMatrix(kRowSizeTable, c, kNA);
@@ -843,7 +843,7 @@ void CostDatabaseForm::newComponentCost(Grid& g) {
 void CostDatabaseForm::alignJctUnits(Grid& g, int col) {
     const int family = CostPerUnitFamily(g.textMatrix(kRowCostPer, col));
     if (family < 0) g.setTextMatrix(kRowPerUnits, col, kNA);
-    else if (!Units::IsUnitInFamily(family, g.textMatrix(kRowPerUnits, col)))
+    else if (!Units::IsUnitInFamily(model_.ModelUnits(), family, g.textMatrix(kRowPerUnits, col)))
         g.setTextMatrix(kRowPerUnits, col, preferredUnitOf(family));
 }
 
@@ -909,7 +909,7 @@ void CostDatabaseForm::componentCosts_BeforeEdit(Grid& g, EventArgs& e) {
             e.cancel = true;
             return;
         }
-        list = unitsOf(family);
+        list = unitsOf(model_.ModelUnits(), family);
         break;
     }
     case kRowSizeTable: {

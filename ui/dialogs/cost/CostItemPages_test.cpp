@@ -124,7 +124,7 @@ TEST_F(MaterialCostsPageTest, CostTypeAndCostPerChoicesBringTheirUnitsAndTables)
     EXPECT_EQ(g.textMatrix(0, 1), "Cost #1");
     EXPECT_EQ(g.textMatrix(Row::kRowCostType, 1), "Material (NR)");
     EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Length");
-    EXPECT_TRUE(Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), Units::LengthUnits, g.textMatrix(Row::kRowPerUnits, 1)));
     EXPECT_EQ(g.textMatrix(Row::kRowPerUnits2, 1), "NA");
     EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "NA");
     EXPECT_EQ(g.cellBackColor(Row::kRowTimeTable, 1), vbBlack);
@@ -135,19 +135,19 @@ TEST_F(MaterialCostsPageTest, CostTypeAndCostPerChoicesBringTheirUnitsAndTables)
     ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostType, 1, "Maintenance (R)"));
     EXPECT_EQ(g.textMatrix(Row::kRowCostType, 1), "Maintenance (R)");
     EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Time per Length");
-    EXPECT_TRUE(Units::IsUnitInFamily(Units::TimeLongUnits, g.textMatrix(Row::kRowPerUnits, 1)));
-    EXPECT_TRUE(Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(Row::kRowPerUnits2, 1)));
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), Units::TimeLongUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), Units::LengthUnits, g.textMatrix(Row::kRowPerUnits2, 1)));
     EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "(None)");
     EXPECT_NE(g.cellBackColor(Row::kRowTimeTable, 1), vbBlack);
 
     ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostPer, 1, "Time per Mass"));
-    EXPECT_TRUE(Units::IsUnitInFamily(Units::MassUnits, g.textMatrix(Row::kRowPerUnits2, 1)));
-    EXPECT_TRUE(Units::IsUnitInFamily(Units::TimeLongUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), Units::MassUnits, g.textMatrix(Row::kRowPerUnits2, 1)));
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), Units::TimeLongUnits, g.textMatrix(Row::kRowPerUnits, 1)));
 
     // Back to a one-time cost: per length again, no second unit, no time table.
     ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostType, 1, "Installation (NR)"));
     EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Length");
-    EXPECT_TRUE(Units::IsUnitInFamily(Units::LengthUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), Units::LengthUnits, g.textMatrix(Row::kRowPerUnits, 1)));
     EXPECT_EQ(g.textMatrix(Row::kRowPerUnits2, 1), "NA");
     EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "NA");
     EXPECT_TRUE(script.done());
@@ -347,7 +347,7 @@ TEST_F(JunctionCostsPageTest, MaintenanceIsPricedPerTimeWithATimeTable) {
     ASSERT_TRUE(g.user().chooseListItem(Row::kRowSize, 1, "3/4 inch"));
     ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostType, 1, "Maintenance (R)"));
     EXPECT_EQ(g.textMatrix(Row::kRowCostPer, 1), "Time");
-    EXPECT_TRUE(Units::IsUnitInFamily(Units::TimeLongUnits, g.textMatrix(Row::kRowPerUnits, 1)));
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), Units::TimeLongUnits, g.textMatrix(Row::kRowPerUnits, 1)));
     EXPECT_EQ(g.textMatrix(Row::kRowSizeTable, 1), "NA");
     EXPECT_EQ(g.textMatrix(Row::kRowTimeTable, 1), "(None)");
     ASSERT_TRUE(g.user().edit(Row::kRowCost, 1, "80"));
@@ -512,7 +512,7 @@ TEST_F(CompressorCostsTest, AConfigurationIsPricedUnderItsOwnReferenceAndShownBe
     // A compressor is priced per item or by its power.
     ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostPer, 1, "Power"));
     const std::string power = g.textMatrix(Row::kRowPerUnits, 1);
-    EXPECT_TRUE(Units::IsUnitInFamily(Units::PowerUnits, power)) << power;
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), Units::PowerUnits, power)) << power;
     ASSERT_TRUE(g.user().edit(Row::kRowCost, 1, "40"));
     select("C1");
     EXPECT_EQ(form.CurrentJctReference(), fan_ + ", Blower");

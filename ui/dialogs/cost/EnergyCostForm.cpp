@@ -55,9 +55,9 @@ std::string preferredUnit(int family) {
 }
 
 // The units of a family as a grid list "a|b|c".
-std::string unitList(int family) {
+std::string unitList(const Units::UnitsModelModuleState& families, int family) {
     ComboBox units(nullptr, "units");
-    Units::FillUnitsList(units, family);
+    Units::FillUnitsList(families, units, family);
     std::string list;
     for (int i = 0; i < units.listCount(); ++i) list += (i ? "|" : "") + units.list(i);
     return list;
@@ -165,7 +165,7 @@ void EnergyCostForm::Form_Load() {
     LVW_ScaleTables.addColumn("Table", 2800);
     LVW_ScaleTables.addColumn("Type", 1250);
     LVW_ScaleTables.addColumn("Format", 1250);
-    Units::FillUnitsList(CMB_MonetaryUnit, Units::MonetaryUnits);
+    Units::FillUnitsList(model_.ModelUnits(), CMB_MonetaryUnit, Units::MonetaryUnits);
     // Energy databases have no global multipliers.
     for (Control* c : {static_cast<Control*>(&GRD_GlobalMultipliers), static_cast<Control*>(&LBL_GlobalMultipliers),
                        static_cast<Control*>(&BTN_SetMultipliersToOne)})
@@ -310,7 +310,7 @@ void EnergyCostForm::showTable(int listIndex) {
     const std::string unit = data ? data->XUnits : std::string();
     CMB_ScaleTableUnits.Clear();
     const int family = type == 1 ? Units::DiameterUnits : type == 3 ? Units::PowerUnits : Units::TimeLongUnits;
-    Units::FillUnitsList(CMB_ScaleTableUnits, family);
+    Units::FillUnitsList(model_.ModelUnits(), CMB_ScaleTableUnits, family);
     for (int i = 0; i < CMB_ScaleTableUnits.listCount(); ++i)
         if (TextBasics::equalsIgnoringCase(CMB_ScaleTableUnits.list(i), unit)) CMB_ScaleTableUnits.setListIndex(i);
     Grid& g = GRD_ScaleTable;
@@ -431,7 +431,7 @@ void EnergyCostForm::openFile(const std::string& path) {
         if (TextBasics::equalsIgnoringCase(CMB_MonetaryUnit.list(i), header.MonetaryUnits)) CMB_MonetaryUnit.setListIndex(i);
     TXT_Notes.setText(header.Notes);
     resetCostGrid();
-    manager_.ReadAllEnergyCosts(path, file, false, false);
+    manager_.ReadAllEnergyCosts(path, file, nullptr, false);
     manager_.ReadAllScaleTables(path, file, false, 0);
     fileName_ = path;
     showCosts();
@@ -505,9 +505,9 @@ void EnergyCostForm::GRD_EnergyCosts_BeforeEdit(EventArgs& e) {
     switch (e.col) {
     case kPer: g.setComboList("Energy|Time"); break;
     case kPerUnits:
-        g.setComboList(unitList(g.textMatrix(e.row, kPer) == "Time" ? Units::TimeUnits : Units::EnergyUnits));
+        g.setComboList(unitList(model_.ModelUnits(), g.textMatrix(e.row, kPer) == "Time" ? Units::TimeUnits : Units::EnergyUnits));
         break;
-    case kTimeUnits: g.setComboList(unitList(Units::TimeUnits)); break;
+    case kTimeUnits: g.setComboList(unitList(model_.ModelUnits(), Units::TimeUnits)); break;
     case kTable: g.setComboList(manager_.ListTablesInCombo(kTimeTable, kMultiplierFormat)); break;
     default: g.setComboList(""); break;
     }

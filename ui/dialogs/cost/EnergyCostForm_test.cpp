@@ -280,7 +280,7 @@ TEST_F(EnergyCostFormTest, CellListsFollowTheKindOfQuantity) {
     Grid& g = form.GRD_EnergyCosts;
     ASSERT_TRUE(g.user().chooseListItem(1, EnergyCostForm::kPer, "Time"));
     EXPECT_EQ(g.textMatrix(1, EnergyCostForm::kPer), "Time");
-    EXPECT_TRUE(Units::IsUnitInFamily(Units::TimeUnits, g.textMatrix(1, EnergyCostForm::kPerUnits)));
+    EXPECT_TRUE(Units::IsUnitInFamily(model.ModelUnits(), Units::TimeUnits, g.textMatrix(1, EnergyCostForm::kPerUnits)));
     ASSERT_TRUE(g.user().chooseListItem(1, EnergyCostForm::kTable, "Seasons"));
     EXPECT_EQ(g.textMatrix(1, EnergyCostForm::kTable), "Seasons");
     EXPECT_THROW(g.user().chooseListItem(1, EnergyCostForm::kTable, "Other"), UserActionError);

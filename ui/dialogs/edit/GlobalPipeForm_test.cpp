@@ -31,7 +31,6 @@ protected:
     const Model model = OpenModel();
 
     GlobalPipe() : shellLink_(&shell), selectionLink_(&workspaceLinks_) {
-        Units::BuildUnitFamilies();
         for (int16_t n : {1, 2, 3, 4}) {
             const int16_t p = addPipe(n, {{0, 0}, {100, 0}});
             pipe(p).LengthUnits("feet");

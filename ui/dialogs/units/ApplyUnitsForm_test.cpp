@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(ApplyUnitsFormTest, ListsActiveFamiliesByNameEachSelectedWithItsPreferredUnit) {
-    Units::familyAt(Units::ForceUnits)->FamilyStatus = 0;
+    // An inactive family of the catalogue, which no model lists.
+    ASSERT_EQ(Units::GetFamilyStatus(Units::ForceUnits), 0);
     preferences.PreferredUnits[Units::LengthUnits] = "meters";
     ApplyUnitsForm form;
     form.Load();

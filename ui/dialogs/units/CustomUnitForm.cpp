@@ -8,6 +8,8 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/ui/LayoutLists.h"
+#include "files/Model.h"
+#include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "foundation/controls/DialogShell.h"
 
@@ -22,7 +24,10 @@ const char* const kBadMultiplier = "Please enter a valid 'multiply by' value.";
 void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 }  // namespace
 
-CustomUnitForm::CustomUnitForm() : Form("CustomUnitForm", "Custom Unit Edit") {
+CustomUnitForm::CustomUnitForm(const Model& model) : CustomUnitForm(model.ModelUnits()) {}
+
+CustomUnitForm::CustomUnitForm(Units::UnitsModelModuleState& units)
+    : Form("CustomUnitForm", "Custom Unit Edit"), units_(units) {
     LBL_UnitTypeHeader.setCaption("Unit Type:");
     LBL_BaseUnitHeader.setCaption("Base Unit:");
     LBL_CustomUnit.setCaption("Custom Unit Name:");
@@ -71,13 +76,15 @@ CustomUnitForm::CustomUnitForm() : Form("CustomUnitForm", "Custom Unit Edit") {
     BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
 }
 
+CUnitFamily* CustomUnitForm::editedFamily() const { return Units::familyOf(units_, FamilyType); }
+
 bool CustomUnitForm::IsNewUnit() const {
-    const CUnitFamily* family = Units::familyAt(FamilyType);
+    const CUnitFamily* family = editedFamily();
     return UnitIndex <= 0 || family == nullptr || family->UnitType(UnitIndex) == nullptr;
 }
 
 std::string CustomUnitForm::BaseUnit() const {
-    const CUnitFamily* family = Units::familyAt(FamilyType);
+    const CUnitFamily* family = editedFamily();
     return family ? family->BaseUnit : std::string();
 }
 
@@ -94,7 +101,7 @@ void CustomUnitForm::Form_Activate() {
         OPT_UnitSystem[UnitSystemBoth].setValue(true);
         if (TXT_UnitName.isEffectivelyEnabled() && TXT_UnitName.isEffectivelyVisible()) TXT_UnitName.SetFocus();
     } else {
-        const CUnitType& unit = *Units::familyAt(FamilyType)->UnitType(UnitIndex);
+        const CUnitType& unit = *editedFamily()->UnitType(UnitIndex);
         TXT_UnitName.setText(unit.Name);
         CommonControls::SetTextBoxReadOnly(TXT_UnitName, true);
         TXT_UnitName.setBackColor(vbButtonFace);
@@ -143,7 +150,7 @@ void CustomUnitForm::BTN_OK_Click() {
         return;
     }
 
-    CUnitFamily* family = Units::familyAt(FamilyType);
+    CUnitFamily* family = editedFamily();
     if (family == nullptr) return;
 
     if (!IsNewUnit()) {
@@ -157,7 +164,7 @@ void CustomUnitForm::BTN_OK_Click() {
     } else {
         // Unit texts are compared without regard to case everywhere else, so a name that differs from an
         // existing unit only in its letter case would never be reached by the conversions.
-        if (Units::IsUnitInFamily(FamilyType, name)) {
+        if (Units::IsUnitInFamily(units_, FamilyType, name)) {
             warn("The unit name '" + name + "' is already used in the " + family->FamilyName +
                  " units. Please enter another name.");
             TXT_UnitName.SetFocus();

@@ -10,9 +10,17 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
 
+class CUnitFamily;
+class Model;
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 class CustomUnitForm : public platform::ui::Form {
 public:
-    CustomUnitForm();
+    // A custom unit is a model's own: the dialog adds or edits it in that model's unit families.
+    explicit CustomUnitForm(Units::UnitsModelModuleState& units);
+    explicit CustomUnitForm(const Model& model);
 
     // Set by the opener before the dialog is shown.
     int16_t FamilyType = 0;
@@ -51,5 +59,7 @@ private:
 
     void UpdateExample();
     bool IsNewUnit() const;
+    CUnitFamily* editedFamily() const;
     std::string BaseUnit() const;
+    Units::UnitsModelModuleState& units_;
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/Version.h"
 #include "platform/ui/TestScript.h"
+#include "units/UnitPreferences.h"
 #include "units/UnitsTestFixture.h"
 
 using namespace platform::ui;
@@ -12,8 +13,8 @@ using namespace platform::ui;
 namespace {
 
 // Everything a unit family holds, as one text, so that "nothing changed" can be checked whole.
-std::string describeFamily(int index) {
-    const CUnitFamily& family = *Units::familyAt(index);
+std::string describeFamily(const Units::UnitsModelModuleState& units, int index) {
+    const CUnitFamily& family = *Units::familyOf(units, index);
     std::ostringstream text;
     for (int i = 1; i <= family.NumUnits(); ++i) {
         const CUnitType& u = *family.UnitType(i);
@@ -27,7 +28,7 @@ class CustomUnitFormTest : public UnitsTest {
 protected:
     // The opener's protocol: load, family and unit position, modal show, read Cancelled, unload.
     bool edit(int family, int position) {
-        CustomUnitForm form;
+        CustomUnitForm form(units);
         form.Load();
         form.FamilyType = static_cast<int16_t>(family);
         form.UnitIndex = static_cast<int16_t>(position);
@@ -36,7 +37,7 @@ protected:
         form.Unload();
         return cancelled;
     }
-    CUnitFamily& monetary() { return *Units::familyAt(Units::MonetaryUnits); }
+    CUnitFamily& monetary() { return *Units::familyOf(units, Units::MonetaryUnits); }
     // Adds a custom unit the way the unit preferences reader does, with an offset it may carry.
     int addCustom(const std::string& name, float multiply, float add) {
         monetary().AddUnitType(name, UnitSystemSI, UnitShown, "read from file", UnitCustom);
@@ -96,7 +97,7 @@ TEST_F(CustomUnitFormTest, RefusedEntriesKeepTheDialogOpenWithTheirMessage) {
         {"Yen", "1e99", "Please enter a valid 'multiply by' value."},
         {"Yen", "2 x", "Please enter a valid 'multiply by' value."},
     };
-    const std::string before = describeFamily(Units::MonetaryUnits);
+    const std::string before = describeFamily(units, Units::MonetaryUnits);
     for (const Case& c : cases) {
         TestScript script;
         script.onModal<CustomUnitForm>([&](CustomUnitForm& form) {
@@ -113,7 +114,7 @@ TEST_F(CustomUnitFormTest, RefusedEntriesKeepTheDialogOpenWithTheirMessage) {
         EXPECT_EQ(script.messages()[0].style, platform::vbExclamation);
         EXPECT_EQ(script.messages()[0].title, Version::Texts().AppTitle);
     }
-    EXPECT_EQ(describeFamily(Units::MonetaryUnits), before);
+    EXPECT_EQ(describeFamily(units, Units::MonetaryUnits), before);
 }
 
 TEST_F(CustomUnitFormTest, NameOverTwoLinesIsStoredWithABlank) {
@@ -157,7 +158,7 @@ TEST_F(CustomUnitFormTest, ExistingUnitKeepsItsNameAndLosesItsOffset) {
 
 TEST_F(CustomUnitFormTest, NameAlreadyInTheFamilyIsRefusedAndNothingChanges) {
     addCustom("Pound", 1.25f, 0.0f);
-    const std::string before = describeFamily(Units::MonetaryUnits);
+    const std::string before = describeFamily(units, Units::MonetaryUnits);
     for (const std::string taken : {"Pound", "POUND"}) {
         TestScript script;
         script.onModal<CustomUnitForm>([&](CustomUnitForm& form) {
@@ -174,12 +175,12 @@ TEST_F(CustomUnitFormTest, NameAlreadyInTheFamilyIsRefusedAndNothingChanges) {
                   "The unit name '" + taken + "' is already used in the " + monetary().FamilyName +
                       " units. Please enter another name.");
     }
-    EXPECT_EQ(describeFamily(Units::MonetaryUnits), before);
+    EXPECT_EQ(describeFamily(units, Units::MonetaryUnits), before);
 }
 
 TEST_F(CustomUnitFormTest, CancelAndCloseBoxChangeNothing) {
     const int position = addCustom("Pound", 1.25f, 3.0f);
-    const std::string before = describeFamily(Units::MonetaryUnits);
+    const std::string before = describeFamily(units, Units::MonetaryUnits);
     for (int way = 0; way < 3; ++way) {
         TestScript script;
         script.onModal<CustomUnitForm>([way](CustomUnitForm& form) {
@@ -191,7 +192,7 @@ TEST_F(CustomUnitFormTest, CancelAndCloseBoxChangeNothing) {
         });
         EXPECT_TRUE(edit(Units::MonetaryUnits, way == 0 ? position : 0)) << way;
     }
-    EXPECT_EQ(describeFamily(Units::MonetaryUnits), before);
+    EXPECT_EQ(describeFamily(units, Units::MonetaryUnits), before);
 }
 
 TEST_F(CustomUnitFormTest, HelpButtonDoesNothing) {

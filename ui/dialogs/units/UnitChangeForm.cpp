@@ -111,7 +111,7 @@ void UnitChangeForm::Form_Activate() {
     LBL_Grid.setCaption(param->HeaderText());
     LBL_Description.setCaption(param->Description());
     if (param->UnitType() == -1) return;
-    Units::FillUnitsList(LST_Units, param->UnitType());
+    Units::FillUnitsList(output_.ModelUnits(), LST_Units, param->UnitType());
     CommonControls::SelectListItemByText(LST_Units, param->Units(), false, false, false);
 }
 
@@ -168,8 +168,8 @@ void UnitChangeForm::ConvertJunctionTables(OutputParamUnits& param, const std::s
         if (grid == nullptr) throw std::runtime_error("UnitChangeForm: junction grid " + std::to_string(gridIndex) + " is missing");
         grid->setCurrentCol(ChangeColumn);
         // Each junction grid remembers its own column unit as the unit's position in the family.
-        const std::string gridUnit = Units::GetUnitName(family, grid->colData(ChangeColumn));
-        grid->setColData(ChangeColumn, Units::GetUnitIndexInFamily(family, newUnit));
+        const std::string gridUnit = Units::GetUnitName(output_.ModelUnits(), family, grid->colData(ChangeColumn));
+        grid->setColData(ChangeColumn, Units::GetUnitIndexInFamily(output_.ModelUnits(), family, newUnit));
         ConvertColumn(*grid, ChangeColumn, param, gridUnit, newUnit, OutputRowKind::Junction, true);
     }
     // Only the converted grid shows the new unit; the output control keeps the old one.
@@ -209,7 +209,7 @@ void UnitChangeForm::ConvertColumn(Grid& grid, int col, OutputParamUnits& param,
                                                      static_cast<int16_t>(rowObjectKind), -1);
         // Every table, junction or pipe, through the one conversion of the units, offsets included: a column
         // converted by hand in one table and not in another showed the same pressures differently.
-        values[row] = Units::ConvertValue(family, CommonNumbers::ParseSingle(text), oldUnit, newUnit);
+        values[row] = Units::ConvertValue(output_.ModelUnits(), family, CommonNumbers::ParseSingle(text), oldUnit, newUnit);
     }
 
     double largest = 0, smallest = 0;

@@ -79,6 +79,9 @@ public:
     int16_t NumberOfTableFluids() const override { return tracking ? 2 : 0; }
     int16_t FluidDatabaseSource() const override { return fluidSource; }
     ChemLib::MixtureModuleState& Mixture() override { return mixture; }
+    const Units::UnitsModelModuleState& ModelUnits() const override { return *units; }
+    // The unit families of the shown model.
+    const Units::UnitsModelModuleState* units = nullptr;
     // The shown run's mixture.
     ChemLib::MixtureModuleState mixture;
     bool tracking = false;
@@ -108,6 +111,7 @@ protected:
     FakeParam length{"Length", Units::LengthUnits, "feet"};
 
     UnitChangeFormTest() {
+        output.units = &units;
         output.params[{2, 3}] = &pressure;
         output.params[{2, 4}] = &temperature;
         output.params[{2, 5}] = &length;
@@ -230,6 +234,29 @@ TEST_F(UnitChangeFormTest, TemperatureAndFactorFamiliesConvert) {
     EXPECT_EQ(length.Units(), "meters");
 }
 
+// The window shows a model with a currency of its own, which the model in use lacks: the dialog lists that
+// currency and converts the column by it (1 crown = 2 dollars).
+TEST_F(UnitChangeFormTest, AColumnTakesACurrencyOfTheShownModelsOwn) {
+    CUnitFamily& money = units.UnitFamilies[Units::MonetaryUnits];
+    money.AddUnitType("Crowns", UnitSystemBoth, UnitShown, "", UnitCustom);
+    money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 2.0f;
+    FakeParam cost{"Cost", Units::MonetaryUnits, "U.S. Dollars"};
+    output.params[{2, 6}] = &cost;
+    fillColumn(output.pipeGrid, 1, {"10", "3"});
+    TestScript script;
+    bool listed = false;
+    script.onModal<UnitChangeForm>([&](UnitChangeForm& form) {
+        listed = form.LST_Units.indexOf("Crowns") >= 0;
+        form.LST_Units.user().doubleClick(form.LST_Units.indexOf("Crowns"));
+    });
+    openOnPipeColumn(6, 1);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(cost.Units(), "Crowns");
+    EXPECT_NEAR(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(1, 1)), 5.0, 1e-6);
+    EXPECT_NEAR(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(2, 1)), 1.5, 1e-6);
+    EXPECT_EQ(warnings(), 0) << lastWarning();
+}
+
 TEST_F(UnitChangeFormTest, WrappedHeadingsFollowTheCellWidth) {
     output.wrap = true;
     for (bool wideCells : {false, true}) {
@@ -315,7 +342,7 @@ protected:
         for (int g : {1, 2}) {
             auto grid = std::make_unique<Grid>(nullptr, "GRD_JunctionOutput", g);
             fillColumn(*grid, 3, {"10", "See General"});
-            grid->setColData(3, Units::GetUnitIndexInFamily(Units::LengthUnits, "feet"));
+            grid->setColData(3, Units::GetUnitIndexInFamily(units, Units::LengthUnits, "feet"));
             output.junctionGrids[g] = std::move(grid);
         }
     }
@@ -333,16 +360,16 @@ TEST_F(JunctionTablesTest, CurrentTableOnlyKeepsTheParameterUnit) {
     openOnJunctionColumn(0, 3, 3);  // tab 3 holds grid 2
     EXPECT_NEAR(CommonNumbers::ParseDouble(grid(2).textMatrix(1, 3)), 3.048, 1e-3);
     EXPECT_EQ(grid(2).textMatrix(2, 3), "See General");
-    EXPECT_EQ(grid(2).colData(3), Units::GetUnitIndexInFamily(Units::LengthUnits, "meters"));
+    EXPECT_EQ(grid(2).colData(3), Units::GetUnitIndexInFamily(units, Units::LengthUnits, "meters"));
     EXPECT_EQ(grid(1).textMatrix(1, 3), "10");
-    EXPECT_EQ(grid(1).colData(3), Units::GetUnitIndexInFamily(Units::LengthUnits, "feet"));
+    EXPECT_EQ(grid(1).colData(3), Units::GetUnitIndexInFamily(units, Units::LengthUnits, "feet"));
     EXPECT_EQ(length.Units(), "feet");
 }
 
 TEST_F(JunctionTablesTest, AllTablesChangeEveryGridFromItsOwnUnit) {
     // Grid 1 already shows meters: each grid converts from the unit it holds.
     grid(1).setTextMatrix(1, 3, "2");
-    grid(1).setColData(3, Units::GetUnitIndexInFamily(Units::LengthUnits, "meters"));
+    grid(1).setColData(3, Units::GetUnitIndexInFamily(units, Units::LengthUnits, "meters"));
     TestScript script;
     script.onModal<UnitChangeForm>([](UnitChangeForm& form) {
         form.OPT_ApplyTo[1].user().click();
@@ -353,7 +380,7 @@ TEST_F(JunctionTablesTest, AllTablesChangeEveryGridFromItsOwnUnit) {
     EXPECT_NEAR(CommonNumbers::ParseDouble(grid(1).textMatrix(1, 3)), 78.74, 0.01);
     EXPECT_NEAR(CommonNumbers::ParseDouble(grid(2).textMatrix(1, 3)), 120.0, 0.01);
     for (int g : {1, 2}) {
-        EXPECT_EQ(grid(g).colData(3), Units::GetUnitIndexInFamily(Units::LengthUnits, "inches"));
+        EXPECT_EQ(grid(g).colData(3), Units::GetUnitIndexInFamily(units, Units::LengthUnits, "inches"));
         EXPECT_EQ(grid(g).textMatrix(0, 3), "Length\n(inches)");
     }
     EXPECT_EQ(length.Units(), "inches");
@@ -379,7 +406,7 @@ TEST_F(JunctionTablesTest, PressuresConvertAlikeInTheJunctionTablesAndThePipeTab
         junctionPressure.SetUnits("psia");
         for (int g : {1, 2}) {
             fillColumn(grid(g), 4, {"100", "20.5"});
-            grid(g).setColData(4, Units::GetUnitIndexInFamily(Units::PressureUnits, "psia"));
+            grid(g).setColData(4, Units::GetUnitIndexInFamily(units, Units::PressureUnits, "psia"));
         }
         fillColumn(output.pipeGrid, 2, {"100", "20.5"});
         TestScript script;

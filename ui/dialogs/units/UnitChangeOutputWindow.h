@@ -11,6 +11,9 @@ class Grid;
 namespace ChemLib {
 struct MixtureModuleState;
 }
+namespace Units {
+struct UnitsModelModuleState;
+}
 
 // The Output window's table kinds, the dialog's ObjType, with the values the program passes.
 namespace OutputTableKind {
@@ -72,4 +75,7 @@ public:
     virtual int16_t FluidDatabaseSource() const = 0;
     // The mixture of the run the window shows, made current row by row for standard flows.
     virtual ChemLib::MixtureModuleState& Mixture() = 0;
+    // The unit families of the model the window shows: its columns keep their units as positions in them, and
+    // its money may be in a currency of that model's own.
+    virtual const Units::UnitsModelModuleState& ModelUnits() const = 0;
 };
