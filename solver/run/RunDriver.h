@@ -12,6 +12,8 @@ namespace SOLVMOD {
 
 class RunState;
 class RunResultsFile;
+class RunShell;
+class IterationWindow;
 
 // Driver modes.
 enum class RunMode : int32_t { Resume = 0, Fresh = 1, RebuildLegs = 2, Silent = 3 };
@@ -42,6 +44,10 @@ struct RunRequest {
     // The results file of a caller that holds one per run (a held model's run, open from its set-up to the end of
     // its solve while other runs open theirs); null: the program's results file (Link<RunResultsFile>).
     RunResultsFile* ResultsFile = nullptr;
+    // The iteration window and the shell (the model's name, the output) of a caller that holds its own for the
+    // run; null: the program's (Link<IterationWindow>, Link<RunShell>).
+    IterationWindow* Window = nullptr;
+    RunShell* Shell = nullptr;
 };
 
 // The run driver on the run the caller hands it (called by the iteration window on its first activation with
@@ -92,6 +98,8 @@ struct BatchOutputs {
 // The output of one batch item, the model handed; adds its status lines to the information lines. False when a
 // file could not be written, or when printing was all that was asked and it could not print: the item failed.
 bool SendBatchOutput(const Model& model, const BatchOutputs& outputs);
+// The same through the output shell the caller holds for the model's run.
+bool SendBatchOutput(const Model& model, RunShell& shell, const BatchOutputs& outputs);
 // The output an interactive run sends when the output settings ask for it.
 void SendAutomaticOutput(const Model& model, bool toPrinter, bool toFile);
 
