@@ -46,9 +46,9 @@ private:
 }  // namespace
 
 // What a step runs under: the links that read a model serving the held model's own objects, its pipes and
-// junctions standing in for the open model's, and batch mode with
-// every box answered by its default button. The held model, its run, its iteration window, its results file and its
-// output are handed to what the step calls; none of them is made the program's.
+// junctions standing in for the open model's, and batch mode with every box answered by its default button. The
+// held model, its run, its iteration window, its results file and its output are handed to what the step calls;
+// none of them is made the program's.
 class HeldModel::Step {
 public:
     explicit Step(HeldModel& model)

@@ -64,8 +64,9 @@ RunOutcome RunModel(RunState& run, const Model& model, const RunRequest& request
 // The Run command for a batch item in two calls, so that a caller holding several runs can set each up before it
 // solves any: the set-up (the checks, the model's set-up and its results file opened) and the solve (the solution,
 // the results file written and closed, and the run's end, as RunModel(run) ends). The driver keeps what it found
-// between the calls, among it the iteration window and the results file linked at the set-up; each call makes the
-// run current for its length. The calls run the driver themselves, as the headless window's activation does.
+// between the calls, among it the iteration window and the results file its request handed or the program linked at
+// the set-up; each call makes the run current for its length. The calls run the driver themselves, as the headless
+// window's activation does.
 class RunInSteps {
 public:
     RunInSteps(RunState& run, const Model& model, const RunRequest& request);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "document/ModelPieces.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
@@ -132,12 +134,12 @@ TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument
     ModelPieces other;
     StartAsModelInUse(other);
     const Model otherModel = ModelFromPieces(other);
-    {
-        ModelPiecesInUse use(other);
-        pipe(7, 5, -1, true, "4 inch");
-        pipe(3, 5, 0, true, "1 inch");
-        WORKMOD::BuildSelectionLists(otherModel);
-    }
+    // The fixture builds its pipes in the open model's list: the other model's are built there in its place.
+    std::swap(model.PipeList(), other.PipeList);
+    pipe(7, 5, -1, true, "4 inch");
+    pipe(3, 5, 0, true, "1 inch");
+    std::swap(model.PipeList(), other.PipeList);
+    WORKMOD::BuildSelectionLists(otherModel);
     other.Document.ModelSavedFlag = -1;
     script.onModal<LinkPipesForm>([](LinkPipesForm& f) {
         EXPECT_EQ(f.CMB_LinkBasis.text(), "7   (Pipe)");

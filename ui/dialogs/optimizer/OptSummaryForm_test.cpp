@@ -28,6 +28,7 @@
 
 #include <fstream>
 #include <set>
+#include <utility>
 #include <sstream>
 
 namespace opt_summary_form_test {
@@ -79,12 +80,12 @@ TEST_F(OptSummary, ASummaryOnAnotherModelShowsThatModelsPipes) {
     pipe(1);
     ModelPieces other;
     StartAsModelInUse(other);
-    {
-        ModelPiecesInUse use(other);
-        pipe(4, 5, -1);
-        pipe(5, 5, 4);
-        pipe(6);
-    }
+    // The fixture builds its pipes in the open model's list: the other model's are built there in its place.
+    std::swap(model.PipeList(), other.PipeList);
+    pipe(4, 5, -1);
+    pipe(5, 5, 4);
+    pipe(6);
+    std::swap(model.PipeList(), other.PipeList);
     OptSummaryForm onOther(ModelFromPieces(other));
     onOther.Load();
     onOther.FillList(2);

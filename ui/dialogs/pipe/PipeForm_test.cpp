@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace platform;
 using namespace platform::ui;
@@ -104,11 +105,11 @@ TEST_F(PipeFormTest, AFormHandedAnotherModelEditsThatModelsPipeAndLeavesTheModel
     const std::string inUse = model.PipeList().Pipes[1].BuildData();
     ModelPieces other;
     StartAsModelInUse(other);
-    {
-        ModelPiecesInUse use(other);
-        fullPipe(40).ID(3.068f);
-        addPipe(41).Name("Branch");
-    }
+    // The fixture builds its pipes in the open model's list: the other model's are built there in its place.
+    std::swap(model.PipeList(), other.PipeList);
+    fullPipe(40).ID(3.068f);
+    addPipe(41).Name("Branch");
+    std::swap(model.PipeList(), other.PipeList);
     const Model otherModel = ModelFromPieces(other);
     // Made after the other model's pieces, so that it goes before them.
     PipeForm dialog(otherModel);

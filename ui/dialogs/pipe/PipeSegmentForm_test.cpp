@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "document/ModelPieces.h"
 #include "files/Model.h"
@@ -132,10 +133,10 @@ TEST_F(PipeSegments, AWindowOfAnotherModelSplitsThatModelsPipe) {
     const auto inUseBefore = vertices(inUse);
     ModelPieces other;
     StartAsModelInUse(other);
-    {
-        ModelPiecesInUse use(other);
-        addPipe(40, 0, 0, 300, 0);
-    }
+    // The fixture builds its pipes in the open model's list: the other model's is built there in its place.
+    std::swap(OpenModel().PipeList(), other.PipeList);
+    addPipe(40, 0, 0, 300, 0);
+    std::swap(OpenModel().PipeList(), other.PipeList);
     const Model otherModel = ModelFromPieces(other);
     ASSERT_EQ(WORKMOD::WorkspaceState().SelectedPipes[1], 1);
     workspacetest::RecordingShell shell;
