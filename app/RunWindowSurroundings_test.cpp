@@ -173,23 +173,19 @@ TEST_F(SolutionControlParent, AChildCopiesItsParentsGroupAndTheBaseScenarioCanno
 }
 
 // The Solution Control window hands the scenario side the model it was made with: a model at a child scenario
-// answers its parent's record while the model in use stands at its base scenario.
+// answers its parent's record while the open model stands at its base scenario.
 TEST_F(SolutionControlParent, TheScenarioAnswersAreOfTheModelTheWindowHands) {
     model.Files().ScenarioManager->CurrentPathName(kBase);
     ModelPieces other;
     StartAsModelInUse(other);
     const Model otherModel = ModelFromPieces(other);
-    {
-        // Building a scenario's records reads the model in use.
-        ModelPiecesInUse use(other);
-        CScenarioManager& scenarios = *otherModel.Files().ScenarioManager;
-        scenarios.ClearAllScenarios();
-        scenarios.AddScenario("Base Scenario", kBase, "", "", false, false);
-        scenarios.AddScenario("Case A", kChild, kBase, "", false, false);
-        scenarios.CurrentPathName(kChild);
-        scenarios.ActiveScenario()->BuildScenarioUDTs(true);
-        scenarios.ActiveScenario()->ParentSolutionControl.MaximumIterations = 777;
-    }
+    CScenarioManager& scenarios = *otherModel.Files().ScenarioManager;
+    scenarios.ClearAllScenarios();
+    scenarios.AddScenario("Base Scenario", kBase, "", "", false, false);
+    scenarios.AddScenario("Case A", kChild, kBase, "", false, false);
+    scenarios.CurrentPathName(kChild);
+    scenarios.ActiveScenario()->BuildScenarioUDTs(true);
+    scenarios.ActiveScenario()->ParentSolutionControl.MaximumIterations = 777;
     SolutionControlScenario& scenario = SolutionControlScenario::Instance();
     EXPECT_TRUE(scenario.IsBaseScenario(model));
     EXPECT_FALSE(scenario.IsBaseScenario(otherModel));

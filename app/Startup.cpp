@@ -595,12 +595,13 @@ void ConnectLayers() {
     // Save Output writes that Output window's text
     static OutputWindowText outputWindowText;
     Link<WindowTextFiles>::set(&outputWindowText);
-    // the results read the solved network's flow tolerances and junction losses
-    static SOLVMOD::NetworkFlowBalance networkFlowBalance{+[] { return DocumentRun().solveParts(); }};
+    // the results read the flow tolerances, the junction losses and the component results of the run they are
+    // handed
+    static SOLVMOD::NetworkFlowBalance networkFlowBalance;
     Link<SOLVMOD::FlowBalanceSource>::set(&networkFlowBalance);
     static SOLVMOD::NetworkJunctionLosses networkJunctionLosses;
     Link<SOLVMOD::JunctionLossValues>::set(&networkJunctionLosses);
-    static SOLVMOD::NetworkComponentResults networkComponentResults{+[] { return DocumentRun().solveParts(); }};
+    static SOLVMOD::NetworkComponentResults networkComponentResults;
     Link<SOLVMOD::ComponentResultData>::set(&networkComponentResults);
     // the junction types read the solved pipes, the valve loss relations and the model's analysis settings
     static SOLVMOD::NetworkJctSolverFlow networkJctSolverFlow;

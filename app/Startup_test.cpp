@@ -112,6 +112,7 @@
 #include <filesystem>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -576,9 +577,9 @@ TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), before);
 }
 
-// Outside a run the junctions read the pipes of the model in use when they ask: a model put in use later, and then
-// the one before it again, are what they see.
-TEST(Startup, TheJunctionsReadThePipesOfTheModelInUseWhenTheyAsk) {
+// Outside a run the junctions read the pipes of the open model when they ask: pipes put into it later, and then the
+// ones before them again, are what they see.
+TEST(Startup, TheJunctionsReadThePipesOfTheOpenModelWhenTheyAsk) {
     LinksRestored restored;
     StartUp::ConnectLayers();
     const int16_t openPipes = OpenModel().PipeList().NumPipes;
@@ -592,12 +593,11 @@ TEST(Startup, TheJunctionsReadThePipesOfTheModelInUseWhenTheyAsk) {
         pipe.SuspendUpdates(was);
     }
     second.PipeList.NumPipes = 2;
-    {
-        const ModelPiecesInUse inUse(second);
-        EXPECT_EQ(JctPipes().NumPipes(), 2);
-        EXPECT_EQ(JctPipes().GetPipeIndexByNumber(42), 2);
-        EXPECT_EQ(JctPipes().PipeNumber(1), 41);
-    }
+    std::swap(OpenModel().PipeList(), second.PipeList);
+    EXPECT_EQ(JctPipes().NumPipes(), 2);
+    EXPECT_EQ(JctPipes().GetPipeIndexByNumber(42), 2);
+    EXPECT_EQ(JctPipes().PipeNumber(1), 41);
+    std::swap(OpenModel().PipeList(), second.PipeList);
     EXPECT_EQ(JctPipes().NumPipes(), openPipes);
     EXPECT_EQ(JctPipes().GetPipeIndexByNumber(42), WORKMOD::PipeIndexByNumberIn(OpenModel().PipeList(), 42));
 }

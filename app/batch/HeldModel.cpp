@@ -1,7 +1,6 @@
 #include "app/batch/HeldModel.h"
 
 #include "app/batch/BatchCommandLine.h"
-#include "document/DocumentRun.h"
 #include "document/ModelPieces.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -10,6 +9,7 @@
 #include "fluids/chemlib/ChemLibState.h"
 #include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
@@ -45,14 +45,15 @@ private:
 
 }  // namespace
 
-// The model's pieces and links, its run (shown as the document's) and its output in use, in batch mode with every
-// box answered by its default button. The command line's shell reads the model file straight into the pieces in
-// use; the program's shell would open the workspace's document as well, whose windows and drawing no holder keeps.
+// What a step runs under: the links that read a model serving the held model's own objects, its pipes and
+// junctions standing in for the open model's, and batch mode with every box answered by its default button. The
+// held model, its run, its iteration window, its results file and its output are handed to what the step calls;
+// none of them is made the program's.
 class HeldModel::Step {
 public:
     explicit Step(HeldModel& model)
-        : pieces_(*model.pieces_), links_(model.links_ ? model.links_->Serve() : nullptr), run_(model.run_),
-          output_(&model.output_), window_(&model.window_), shell_(&CommandLineBatch()),
+        : links_(model.links_ ? model.links_->Serve() : nullptr),
+          junctionLinks_(model.pieces_->PipeList, model.pieces_->Junctions, model.pieces_->Foundation),
           answers_(std::make_shared<platform::DefaultAnswerer>()), batchModeBefore_(FoundationState().BatchMode) {
         FoundationState().BatchMode = true;
     }
@@ -62,13 +63,10 @@ public:
     Step& operator=(const Step&) = delete;
 
 private:
-    ModelPiecesInUse pieces_;
     std::unique_ptr<ServedModelLinks> links_;
-    // The held run is the document's for the step: the output and the links installed for the program read it.
-    ShowDocumentRun run_;
-    Link<SOLVMOD::RunShell>::Scoped output_;
-    Link<SOLVMOD::IterationWindow>::Scoped window_;
-    Link<SOLVMOD::BatchShell>::Scoped shell_;
+    // The junctions that connect, solve and write reach the pipes at their ends, and the pipes the junctions, of
+    // the held model, where the program's links answer the open one.
+    ModelJunctionLinks junctionLinks_;
     platform::ScopedAnswerer answers_;
     bool batchModeBefore_;
 };
@@ -96,7 +94,7 @@ Model HeldModel::model() const { return ModelFromPieces(*pieces_); }
 
 bool HeldModel::open() {
     Step step(*this);
-    SOLVMOD::BatchShell& shell = *Link<SOLVMOD::BatchShell>::get();
+    SOLVMOD::BatchShell& shell = CommandLineBatch();
     const Model held = model();
     // What the opening logs names this model.
     held.Document().ModelFilePath = path_;
@@ -106,9 +104,11 @@ bool HeldModel::open() {
 bool HeldModel::setUp() {
     Step step(*this);
     outputExists_ = false;
-    // The run writes through the held results file, handed with the request.
+    // The run writes through the held results file, shows itself in the held iteration window and builds its
+    // output in the held output, all handed with the request.
     steps_ = std::make_unique<SOLVMOD::RunInSteps>(
-        run_, model(), SOLVMOD::RunRequest{.Batch = true, .ResultsFile = resultsFile_.get()});
+        run_, model(),
+        SOLVMOD::RunRequest{.Batch = true, .ResultsFile = resultsFile_.get(), .Window = &window_, .Shell = &output_});
     return steps_->setUp();
 }
 
@@ -130,7 +130,7 @@ bool HeldModel::write(const SOLVMOD::BatchOutputs& outputs) {
     Step step(*this);
     // Built now, from this model and its run, whatever ran since.
     if (!outputExists_ || !output_.GenerateOutput(run_.solvedParts())) return false;
-    return SOLVMOD::SendBatchOutput(model(), outputs);
+    return SOLVMOD::SendBatchOutput(model(), output_, outputs);
 }
 
 }  // namespace StartUp

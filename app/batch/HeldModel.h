@@ -38,10 +38,10 @@ private:
 };
 
 // One model file with its own model pieces, its own run (with its iteration window and its results-file object)
-// and its own output. Each step hands the held model to what it calls, and the run its results file with its
-// request; for the step's length it also makes the pieces the model in use, the run the document's and the output
-// and the iteration window the linked ones, in batch mode, for what below still reads those rather than what it is
-// handed. Nothing of another model's steps reaches it, even between its run's set-up and its solve.
+// and its own output. Each step hands the held model to what it calls, and the run its results file, its iteration
+// window and its output with its request; nothing of it is made the model in use, the document's run or the
+// program's output, so a model open beside it, or another held model, is neither read nor changed. Nothing of
+// another model's steps reaches it, even between its run's set-up and its solve.
 class HeldModel {
 public:
     explicit HeldModel(std::string path);
@@ -64,6 +64,9 @@ public:
 
     // The held model, which each step hands to what it calls.
     Model model() const;
+    // The held run, as its last step left it: its network (the model it was set up from, its scenario output
+    // lists) and its record.
+    SOLVMOD::RunState& lastRun() { return run_; }
 
 private:
     class Step;

@@ -18,7 +18,6 @@
 #include "solver/results/GoalSeekOutputSource.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/ResultsState.h"
-#include "foundation/ModelPieceInUse.h"
 #include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
@@ -34,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -41,6 +41,17 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+namespace {
+
+// The document's pieces are the model in use from the start, as the program's start makes them before anything
+// reads a model: the start-up of each test then fills them.
+const bool documentInUseFromTheStart = (DocumentPieces(), true);
+
+// The model the document holds, which no held model's step reads or changes.
+Model documentModel() { return ModelFromPieces(DocumentPieces()); }
+
+}  // namespace
 
 namespace StartUp {
 namespace {
@@ -128,16 +139,16 @@ TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
     const fs::path alone = copies("alone");
     for (const ModelCopy& model : models) {
         std::ostringstream out, err;
-        ASSERT_EQ(RunBatchProgram(OpenModel(), {(alone / (std::string(model.name) + ".svx")).string()}, out, err), kBatchSucceeded)
+        ASSERT_EQ(RunBatchProgram(documentModel(), {(alone / (std::string(model.name) + ".svx")).string()}, out, err), kBatchSucceeded)
             << out.str() << err.str();
     }
 
     const fs::path inTurn = copies("in-turn");
     const SOLVMOD::BatchOutputs toFile{.ToFile = true};
-    WindowlessBatchLinks windowless{OpenModel()};
-    const Model opened = OpenModel();
+    WindowlessBatchLinks windowless{documentModel()};
+    const Model opened = documentModel();
     const int16_t openPipesBefore = opened.PipeList().NumPipes;
-    const std::string openPathBefore = Document().ModelFilePath;
+    const std::string openPathBefore = DocumentPieces().Document.ModelFilePath;
     HeldModel a((inTurn / (std::string(models[0].name) + ".svx")).string());
     HeldModel b((inTurn / (std::string(models[1].name) + ".svx")).string());
     ASSERT_TRUE(a.open());
@@ -161,7 +172,7 @@ TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
     EXPECT_TRUE(b.write(toFile));
     // The model open around the steps is untouched by them.
     EXPECT_EQ(opened.PipeList().NumPipes, openPipesBefore);
-    EXPECT_EQ(Document().ModelFilePath, openPathBefore);
+    EXPECT_EQ(DocumentPieces().Document.ModelFilePath, openPathBefore);
 
     for (const ModelCopy& model : models) {
         const Written byItself = writtenBy(alone, model.name);
@@ -195,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, HeldModels,
 TEST(HeldModel, ASetUpThatFailsBetweenAnothersSetUpAndSolveEndsOnlyItsOwnRun) {
     ProgramTestFolders folder{"stravo-held-model-failing"};
     Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
-    WindowlessBatchLinks windowless{OpenModel()};
+    WindowlessBatchLinks windowless{documentModel()};
     const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
     std::ofstream(folder.path() / "good.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
     std::ofstream(folder.path() / "bad.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
@@ -225,32 +236,28 @@ TEST(HeldModel, ASetUpThatFailsBetweenAnothersSetUpAndSolveEndsOnlyItsOwnRun) {
     EXPECT_EQ(outputs, 1);
 }
 
-// Each step of a held model shows the model's own run as the document's, so the links installed for the program
-// (the run's message list here) serve the run that runs; the document's run before comes back after each step and
+// Each step of a held model runs its own run and never the document's: the links installed for the program (the
+// run's message list here) find the document's run as it was, not running, while a held run tells its lines, and
 // nothing of the held runs is written into it. Each held model's output fills its own scenario output lists.
-TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
+TEST(HeldModel, EachStepRunsItsOwnRunAndLeavesTheDocumentsRunAsItWas) {
     ProgramTestFolders folder{"stravo-held-model-shown"};
-    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
-    WindowlessBatchLinks windowless{OpenModel()};
+    WindowlessBatchLinks windowless{documentModel()};
     const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
     std::ofstream(folder.path() / "a.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
     std::ofstream(folder.path() / "b.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
-    // The document's run at each line the run tells, whether that run is the batch item's that runs, and the
-    // scenario output lists its network points at.
+    // The document's run at each line the run tells, and whether it is running a batch item.
     struct DocumentRunsSeen : SOLVMOD::RunReportWindow {
         std::vector<const SOLVMOD::RunState*> seen;
         std::vector<bool> running;
-        std::vector<const ResultsModelModuleState*> lists;
         void AddMessage(const std::string&) override {
             seen.push_back(&DocumentRun());
             running.push_back(DocumentRun().driver().Batch);
-            lists.push_back(DocumentRun().network().ScenarioOutputs);
         }
         void AddReferencePressureRow(const std::string&, const std::string&) override {}
     } report;
     Link<SOLVMOD::RunReportWindow>::Scoped reportLink{&report};
     SOLVMOD::RunState& before = StartDocumentRun();
-    const ResultsModelModuleState& documentLists = ModelPieceInUse<ResultsModelModuleState>::get();
+    const ResultsModelModuleState& documentLists = DocumentPieces().Results;
     EXPECT_EQ(before.network().ScenarioOutputs, &documentLists);
     const std::vector<int16_t> documentEntries = documentLists.ScenarioOutputNumbers;
 
@@ -258,31 +265,23 @@ TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
     HeldModel b((folder.path() / "b.svx").string());
     ASSERT_TRUE(a.open());
     ASSERT_TRUE(b.open());
-    EXPECT_EQ(&DocumentRun(), &before);
-    std::vector<const SOLVMOD::RunState*> shown;
-    std::vector<const ResultsModelModuleState*> lists;
     for (HeldModel* model : {&a, &b}) {
         report.seen.clear();
         report.running.clear();
-        report.lists.clear();
         ASSERT_EQ(model->run().Status, 0);
         ASSERT_FALSE(report.seen.empty());
-        shown.push_back(report.seen.front());
-        lists.push_back(report.lists.front());
-        for (const SOLVMOD::RunState* seen : report.seen) EXPECT_EQ(seen, shown.back());
-        for (const bool running : report.running) EXPECT_TRUE(running) << "the document's run is not the one that runs";
-        EXPECT_EQ(&DocumentRun(), &before);
+        for (const SOLVMOD::RunState* seen : report.seen) EXPECT_EQ(seen, &before) << "a held run was made the document's";
+        for (const bool running : report.running) EXPECT_FALSE(running) << "the document's run took the held run's request";
         EXPECT_TRUE(model->write(SOLVMOD::BatchOutputs{.ToFile = true}));
         EXPECT_EQ(&DocumentRun(), &before);
     }
-    EXPECT_NE(shown[0], &before);
-    EXPECT_NE(shown[1], &before);
-    EXPECT_NE(shown[0], shown[1]);
     // Each held model's output filled its own model's scenario output lists; the document's stayed as they were.
-    ASSERT_NE(lists[0], nullptr);
-    ASSERT_NE(lists[1], nullptr);
-    EXPECT_NE(lists[0], lists[1]);
-    for (const ResultsModelModuleState* held : lists) {
+    const ResultsModelModuleState* listsA = a.lastRun().network().ScenarioOutputs;
+    const ResultsModelModuleState* listsB = b.lastRun().network().ScenarioOutputs;
+    ASSERT_NE(listsA, nullptr);
+    ASSERT_NE(listsB, nullptr);
+    EXPECT_NE(listsA, listsB);
+    for (const ResultsModelModuleState* held : {listsA, listsB}) {
         EXPECT_NE(held, &documentLists);
         ASSERT_EQ(NumScenarioOutputs(*held), 1);
         EXPECT_NE(held->ScenarioTransientOutputs[1], nullptr) << "the steady output reads its scenario's results file";
@@ -298,12 +297,12 @@ TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
 TEST(HeldModel, TheLinksThatReadAModelServeTheHeldModelDuringItsSteps) {
     ProgramTestFolders folder{"stravo-held-model-links"};
     Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
-    WindowlessBatchLinks windowless{OpenModel()};
+    WindowlessBatchLinks windowless{documentModel()};
     ConnectModelLinks();
     JctRunSettings* openSettings = Link<JctRunSettings>::get();
     SOLVMOD::GoalSeekOutputSource* openGoalSeek = Link<SOLVMOD::GoalSeekOutputSource>::get();
     ASSERT_NE(openSettings, nullptr);
-    OpenModel().Files().AnalysisType = 1;
+    documentModel().Files().AnalysisType = 1;
     std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
     const size_t at = text.find("AnalysisType= 1");
     ASSERT_NE(at, std::string::npos);
@@ -335,13 +334,133 @@ TEST(HeldModel, TheLinksThatReadAModelServeTheHeldModelDuringItsSteps) {
     EXPECT_EQ(openSettings->AnalysisType(), 1);
 }
 
+// A pipe's row of the output text's Pipe Output Table: its stagnation pressure drop and its inlet static pressure.
+struct PipeDropRow {
+    bool found = false;
+    double dropPsid = 0.0;
+    double staticInPsia = 0.0;
+};
+
+PipeDropRow pipeDropRow(const std::string& text, int pipe) {
+    PipeDropRow row;
+    const size_t table = text.find("dP Stag.");
+    if (table == std::string::npos) return row;
+    std::istringstream lines(text.substr(table));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        int number = 0;
+        double machOut = 0.0, stagIn = 0.0, stagOut = 0.0;
+        if (fields >> number && number == pipe && fields >> machOut >> row.dropPsid >> stagIn >> stagOut >> row.staticInPsia) {
+            row.found = true;
+            return row;
+        }
+    }
+    return row;
+}
+
+// Two held models read, run and written while neither is the model in use and the document holds none: the
+// bundled steam line with its 85 m pipe rack, and the same line with a 170 m rack. Each answers for its own rack
+// as friction says, in its own output and results files; the document's pieces stay empty and untouched.
+TEST(HeldModel, TwoHeldModelsEachReadRunAndWrittenWithNeitherInUseGiveTheirOwnAnswers) {
+    ProgramTestFolders folder{"stravo-two-held-models"};
+    const ModelPieces& document = DocumentPieces();
+    WindowlessBatchLinks windowless{documentModel()};
+    // Whatever read the document in place of a held model would find nothing to solve.
+    CommandLineBatch().NewUntitledModel(documentModel());
+    ASSERT_EQ(document.PipeList.NumPipes, 0);
+    ASSERT_EQ(document.Junctions.NumJcts, 0);
+    const std::string documentPath = document.Document.ModelFilePath;
+    const std::string documentName = document.Document.ModelName;
+    const int16_t documentOutputExists = document.Files.OutputControl.OutputExists;
+    const std::vector<int16_t> documentOutputLists = document.Results.ScenarioOutputNumbers;
+    const int documentComponents = document.Mixture.componentCount;
+
+    constexpr double kShortRack = 85.0, kLongRack = 170.0;
+    const std::string line = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx");
+    const std::string rack = "3,Pipe Rack,meters,meters,6,1,85,6,";
+    const size_t at = line.find(rack);
+    ASSERT_NE(at, std::string::npos);
+    std::string longer = line;
+    longer.replace(at, rack.size(), "3,Pipe Rack,meters,meters,6,1,170,6,");
+    std::ofstream(folder.path() / "short.svx", std::ios::binary) << line;
+    std::ofstream(folder.path() / "long.svx", std::ios::binary) << longer;
+
+    HeldModel shortRack((folder.path() / "short.svx").string());
+    HeldModel longRack((folder.path() / "long.svx").string());
+    ASSERT_TRUE(shortRack.open());
+    ASSERT_TRUE(longRack.open());
+    ASSERT_TRUE(shortRack.setUp());
+    ASSERT_TRUE(longRack.setUp());
+    const SOLVMOD::RunOutcome shortRan = shortRack.solve();
+    const SOLVMOD::RunOutcome longRan = longRack.solve();
+    EXPECT_EQ(shortRan.Status, 0);
+    EXPECT_EQ(longRan.Status, 0);
+    ASSERT_TRUE(shortRack.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+    ASSERT_TRUE(longRack.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+
+    // Each model's files, named after it and naming it.
+    std::string shortText, longText;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".dat") continue;
+        (stem.rfind("short", 0) == 0 ? shortText : longText) = testsupport::readWholeFile(entry.path());
+    }
+    EXPECT_NE(shortText.find("Input File: " + (folder.path() / "short.svx").string() + "\r\n"), std::string::npos);
+    EXPECT_NE(longText.find("Input File: " + (folder.path() / "long.svx").string() + "\r\n"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "short_1.out"));
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "long_1.out"));
+    const PipeDropRow shortDrop = pipeDropRow(shortText, 3), longDrop = pipeDropRow(longText, 3);
+    ASSERT_TRUE(shortDrop.found) << shortText;
+    ASSERT_TRUE(longDrop.found) << longText;
+
+    // Darcy-Weisbach for the rack: 3000 kg/h of steam in a 4.026 in bore of 0.00015 ft roughness, the friction
+    // factor by Swamee-Jain. The steam's density at the rack's inlet pressure is interpolated between the
+    // IAPWS-IF97 table values at 250 degrees C, v = 0.23275 m3/kg at 1.0 MPa and 0.19234 m3/kg at 1.2 MPa (the
+    // line is near 248 degrees C there); its viscosity is 1.79e-5 Pa s.
+    constexpr double kPascalsPerPsi = 6894.757, kPi = 3.14159265358979;
+    const double massFlow = 3000.0 / 3600.0, bore = 4.026 * 0.0254, roughness = 0.00015 * 0.3048;
+    const double area = kPi / 4.0 * bore * bore;
+    const auto handDrop = [&](double length, double inletPsia) {
+        const double megapascals = inletPsia * kPascalsPerPsi / 1e6;
+        const double density = 1.0 / 0.23275 + (megapascals - 1.0) / 0.2 * (1.0 / 0.19234 - 1.0 / 0.23275);
+        const double reynolds = massFlow * bore / (area * 1.79e-5);
+        const double friction =
+            0.25 / std::pow(std::log10(roughness / (3.7 * bore) + 5.74 / std::pow(reynolds, 0.9)), 2.0);
+        const double velocity = massFlow / (density * area);
+        return friction * length / bore * density * velocity * velocity / 2.0 / kPascalsPerPsi;
+    };
+    EXPECT_NEAR(shortDrop.dropPsid, handDrop(kShortRack, shortDrop.staticInPsia), 0.05 * shortDrop.dropPsid);
+    EXPECT_NEAR(longDrop.dropPsid, handDrop(kLongRack, longDrop.staticInPsia), 0.05 * longDrop.dropPsid);
+    // Both racks start at the same pressure (the line before them is the same); nearly isothermal gas flow with
+    // the same friction factor loses p_in^2 - p_out^2 in proportion to the length, so the long rack's drop follows
+    // from the short one's.
+    EXPECT_NEAR(longDrop.staticInPsia, shortDrop.staticInPsia, 0.2);
+    const double inlet = shortDrop.staticInPsia;
+    const double shortOutlet = inlet - shortDrop.dropPsid;
+    const double longOutlet = std::sqrt(inlet * inlet - kLongRack / kShortRack * (inlet * inlet - shortOutlet * shortOutlet));
+    EXPECT_NEAR(longDrop.dropPsid, inlet - longOutlet, 0.015 * longDrop.dropPsid);
+
+    // The document's model was never read in place of a held one nor written by one.
+    EXPECT_EQ(document.PipeList.NumPipes, 0);
+    EXPECT_EQ(document.Junctions.NumJcts, 0);
+    EXPECT_EQ(document.Document.ModelFilePath, documentPath);
+    EXPECT_EQ(document.Document.ModelName, documentName);
+    EXPECT_EQ(document.Files.OutputControl.OutputExists, documentOutputExists);
+    EXPECT_EQ(document.Results.ScenarioOutputNumbers, documentOutputLists);
+    EXPECT_EQ(document.Mixture.componentCount, documentComponents);
+    // Each held model keeps its own pipes.
+    EXPECT_EQ(shortRack.model().PipeList().NumPipes, 4);
+    EXPECT_EQ(longRack.model().PipeList().NumPipes, 4);
+}
+
 // A model that cannot be read is not run and writes nothing; the model open around it is untouched.
 TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
     ProgramTestFolders folder{"stravo-held-model-unread"};
     Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
-    WindowlessBatchLinks windowless{OpenModel()};
+    WindowlessBatchLinks windowless{documentModel()};
     std::ofstream(folder.path() / "broken.svx", std::ios::binary) << "not a model file\n";
-    const std::string openPathBefore = Document().ModelFilePath;
+    const std::string openPathBefore = DocumentPieces().Document.ModelFilePath;
     for (const char* name : {"absent.svx", "broken.svx"}) {
         HeldModel model((folder.path() / name).string());
         EXPECT_FALSE(model.open()) << name;
@@ -349,7 +468,7 @@ TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
         EXPECT_FALSE(model.solve().Ran) << name << ": an untitled model is not run";
         EXPECT_FALSE(model.run().Ran) << name << ": an untitled model is not run";
         EXPECT_FALSE(model.write(SOLVMOD::BatchOutputs{.ToFile = true})) << name;
-        EXPECT_EQ(Document().ModelFilePath, openPathBefore);
+        EXPECT_EQ(DocumentPieces().Document.ModelFilePath, openPathBefore);
         EXPECT_FALSE(FoundationState().BatchMode);
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
@@ -363,7 +482,7 @@ TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
 // model in use nor on one in use when the shell was made (the document's, or a held model long gone).
 TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelEachStepHandsIt) {
     SOLVMOD::BatchShell& shell = StartUp::CommandLineBatch();
-    const Model opened = OpenModel();
+    const Model opened = documentModel();
     const int16_t openBefore = opened.Files().OutputControl.OutputToFile;
     opened.Files().OutputControl.OutputToFile = 1;
     {
@@ -387,9 +506,9 @@ TEST(HeldModel, TheOutputShellNamesTheOutputOfTheScenarioOfTheModelHanded) {
     StartAsModelInUse(held);
     const Model heldModel = ModelFromPieces(held);
     ASSERT_NE(held.Files.ScenarioManager->ActiveScenario(), nullptr);
-    const std::string nameInUse = output.ScenarioOutputFileName(OpenModel());
+    const std::string nameInUse = output.ScenarioOutputFileName(documentModel());
     output.SetScenarioOutputFileName(heldModel, "held run");
     EXPECT_EQ(held.Files.ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "held run");
     EXPECT_EQ(output.ScenarioOutputFileName(heldModel), "held run");
-    EXPECT_EQ(output.ScenarioOutputFileName(OpenModel()), nameInUse) << "the model in use's scenario was renamed";
+    EXPECT_EQ(output.ScenarioOutputFileName(documentModel()), nameInUse) << "the document's scenario was renamed";
 }

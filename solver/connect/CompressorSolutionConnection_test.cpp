@@ -37,10 +37,6 @@ constexpr double kCp = kR / 778.17 * kK / (kK - 1.0);
 // Catalogue factor: 1 hp = 0.7069 Btu/s.
 constexpr double kBtuPerSecPerHorsepower = 0.7069;
 
-// The run the component results under test serve.
-RunState* served = nullptr;
-NetworkRun servedRun() { return served->solveParts(); }
-
 // Tank J1 (100 psia) -P1-> compressor J2 of a fixed 20 psid rise -P2-> tank J3 (110 psia), air at 70 deg. F, both
 // pipes 2 in. by 200 ft with f = 0.02.
 class SolvedCompressorNetwork : public AirModelTest {
@@ -96,14 +92,14 @@ TEST_F(SolvedCompressorNetwork, IdealPowerIsTheIsentropicRiseBetweenTheSolvedSta
 // a reverse flow counts as none.
 TEST_F(SolvedCompressorNetwork, SummaryRiseIsTheMachinesCurve) {
     solve();
-    served = &run_;
-    const NetworkComponentResults results{&servedRun};
+    const NetworkComponentResults results;
+    const NetworkRun solved = run_.solveParts();
     const double W = flow().Pipes[1].OutputFlowPipe;
-    EXPECT_NEAR(results.CompressorCurveValue(2, W, false), 20.0, 1e-6);
-    EXPECT_NEAR(results.CompressorCurveValue(2, -W, false), results.CompressorCurveValue(2, 0.0, false), 1e-9);
-    EXPECT_FLOAT_EQ(results.CompressorEfficiencyDecimal(2),
+    EXPECT_NEAR(results.CompressorCurveValue(solved, 2, W, false), 20.0, 1e-6);
+    EXPECT_NEAR(results.CompressorCurveValue(solved, 2, -W, false), results.CompressorCurveValue(solved, 2, 0.0, false), 1e-9);
+    EXPECT_FLOAT_EQ(results.CompressorEfficiencyDecimal(solved, 2),
                     static_cast<float>(run_.solve().Jcts[2].Compressor.Read().EfficiencyDecimal));
-    EXPECT_EQ(results.CompressorCurveValue(9, W, false), 0.0);  // no such junction
+    EXPECT_EQ(results.CompressorCurveValue(solved, 9, W, false), 0.0);  // no such junction
 }
 
 TEST_F(SolvedCompressorNetwork, PipeValuesComeFromTheSolvedSuctionAndDischargePipes) {

@@ -25,11 +25,10 @@ bool lossJunction(const JunctionLossData& losses, int32_t jct) {
 
 }  // namespace
 
-// The flow balance and the component results are installed once for the program and called by the results
-// extraction, which is handed no run through them: each call reads the parts of the run its owner names. The
-// junction losses answer for the run their caller hands them.
+// The flow balance, the junction losses and the component results are installed once for the program; each call
+// answers for the run its caller hands it.
 
-FlowBalanceSettings NetworkFlowBalance::Settings() const { return SettingsOf(run_().solve); }
+FlowBalanceSettings NetworkFlowBalance::Settings(const NetworkRun& run) const { return SettingsOf(run.solve); }
 
 FlowBalanceSettings NetworkFlowBalance::SettingsOf(const NetworkSolveData& d) {
     FlowBalanceSettings s;
@@ -59,14 +58,13 @@ double NetworkJunctionLosses::ComputeValveLossForCv(const NetworkRun& run, int32
     return ComputeValveLoss(run, jct, flow, cv);
 }
 
-float NetworkComponentResults::CompressorEfficiencyDecimal(int32_t jct) const {
-    const NetworkSolveData& d = run_().solve;
+float NetworkComponentResults::CompressorEfficiencyDecimal(const NetworkRun& run, int32_t jct) const {
+    const NetworkSolveData& d = run.solve;
     return solvedJunction(d, jct) ? static_cast<float>(d.Jcts[static_cast<size_t>(jct)].Compressor.Read().EfficiencyDecimal)
                                   : 1.0f;
 }
 
-HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) const {
-    const NetworkRun run = run_();
+HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(const NetworkRun& run, int32_t jct) const {
     HeatExchangerSolverValues v;
     if (!solvedJunction(run.solve, jct)) return v;
     const HeatExchangerData& hx = run.solve.Jcts[static_cast<size_t>(jct)].HeatExchanger.Read();
@@ -83,23 +81,23 @@ HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) co
     return v;
 }
 
-bool NetworkComponentResults::SprayIsChoked(int32_t jct) const {
-    JunctionLossData& losses = run_().losses;
+bool NetworkComponentResults::SprayIsChoked(const NetworkRun& run, int32_t jct) const {
+    JunctionLossData& losses = run.losses;
     return lossJunction(losses, jct) && losses.jct(jct).IsChoked;
 }
 
-double NetworkComponentResults::RSpray(int32_t jct) const {
-    JunctionLossData& losses = run_().losses;
+double NetworkComponentResults::RSpray(const NetworkRun& run, int32_t jct) const {
+    JunctionLossData& losses = run.losses;
     return lossJunction(losses, jct) ? losses.jct(jct).RSpray : 0.0;
 }
 
-int16_t NetworkComponentResults::TeeLossType(int32_t jct) const {
-    JunctionLossData& losses = run_().losses;
+int16_t NetworkComponentResults::TeeLossType(const NetworkRun& run, int32_t jct) const {
+    JunctionLossData& losses = run.losses;
     return lossJunction(losses, jct) ? losses.jct(jct).LossType : 0;
 }
 
-double NetworkComponentResults::CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const {
-    const NetworkRun run = run_();
+double NetworkComponentResults::CompressorCurveValue(const NetworkRun& run, int32_t jct, double massFlow,
+                                                     bool staticBasis) const {
     if (jct <= 0 || jct > run.net.NumJcts() || !solvedJunction(run.solve, jct)) return 0.0;
     // The machine's own curve at the run's speed and its suction density, never the rise a set point demands.
     return GetCompressorCurveValue(run, jct, std::max(massFlow, 0.0), true, -1.0,

@@ -10,21 +10,13 @@ namespace SOLVMOD {
 
 struct NetworkSolveData;
 
-// The results extraction calls the flow balance and the component results holding no run: each serves the run
-// its owner names (the start-up hands it the run the document shows; a test its own run).
-using ResultRunSource = NetworkRun (*)();
-
-// The flow tolerances and relaxation of the served run's solve; a tolerance or relaxation the solve lowered from
+// The flow tolerances and relaxation of the handed run's solve; a tolerance or relaxation the solve lowered from
 // the user's value is given as the lowered one.
 class NetworkFlowBalance final : public FlowBalanceSource {
 public:
-    explicit NetworkFlowBalance(ResultRunSource run) : run_(run) {}
-    FlowBalanceSettings Settings() const override;
+    FlowBalanceSettings Settings(const NetworkRun& run) const override;
     // The same of a solve in hand.
     static FlowBalanceSettings SettingsOf(const NetworkSolveData& solve);
-
-private:
-    ResultRunSource run_;
 };
 
 // Junction losses from the handed run's junction table, a tee's at its flows.
@@ -36,19 +28,15 @@ public:
     double ComputeValveLossForCv(const NetworkRun& run, int32_t jct, double cv, double flow) override;
 };
 
-// What the component summaries read of the served run's solved machines, exchangers, sprays and tees.
+// What the component summaries read of the handed run's solved machines, exchangers, sprays and tees.
 class NetworkComponentResults final : public ComponentResultData {
 public:
-    explicit NetworkComponentResults(ResultRunSource run) : run_(run) {}
-    float CompressorEfficiencyDecimal(int32_t jct) const override;
-    HeatExchangerSolverValues HeatExchanger(int32_t jct) const override;
-    bool SprayIsChoked(int32_t jct) const override;
-    double RSpray(int32_t jct) const override;
-    int16_t TeeLossType(int32_t jct) const override;
-    double CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const override;
-
-private:
-    ResultRunSource run_;
+    float CompressorEfficiencyDecimal(const NetworkRun& run, int32_t jct) const override;
+    HeatExchangerSolverValues HeatExchanger(const NetworkRun& run, int32_t jct) const override;
+    bool SprayIsChoked(const NetworkRun& run, int32_t jct) const override;
+    double RSpray(const NetworkRun& run, int32_t jct) const override;
+    int16_t TeeLossType(const NetworkRun& run, int32_t jct) const override;
+    double CompressorCurveValue(const NetworkRun& run, int32_t jct, double massFlow, bool staticBasis) const override;
 };
 
 }  // namespace SOLVMOD

@@ -11,18 +11,14 @@
 namespace SOLVMOD {
 namespace {
 
-// The run the links under test serve, as the start-up's source serves the document's run.
-RunState* served = nullptr;
-NetworkRun servedRun() { return served->solveParts(); }
-
 class ResultSources : public ::testing::Test {
 protected:
-    void SetUp() override { served = &run; }
-    void TearDown() override { served = nullptr; }
+    // The parts of the run under test, which each question hands.
+    NetworkRun parts() { return run.solveParts(); }
 
     OpenModelRun run;
-    NetworkFlowBalance balance{&servedRun};
-    NetworkComponentResults results{&servedRun};
+    NetworkFlowBalance balance;
+    NetworkComponentResults results;
 };
 
 TEST_F(ResultSources, FlowBalanceGivesTheSolvesToleranceAndOnlyWhatItLowered) {
@@ -42,7 +38,7 @@ TEST_F(ResultSources, FlowBalanceGivesTheSolvesToleranceAndOnlyWhatItLowered) {
         d.FlowRelTolSolver = c.solvedRel;
         d.FlowRelaxSolver = c.solvedRelax;
         d.FlowAbsTolSolver = 0.002;
-        const FlowBalanceSettings s = balance.Settings();
+        const FlowBalanceSettings s = balance.Settings(parts());
         EXPECT_EQ(s.FlowTolType, 2);
         EXPECT_DOUBLE_EQ(s.AbsoluteTolerance, 0.002);
         EXPECT_DOUBLE_EQ(s.RelativeTolerance, c.userRel);
@@ -81,26 +77,26 @@ TEST_F(ResultSources, ComponentValuesComeFromEachJunctionsSolverData) {
     hx.HeatRateSolver = -12.5;
     hx.HexInletTemp = 540.0;
     hx.HexCSecond = 0.8;
-    EXPECT_TRUE(results.SprayIsChoked(2));
-    EXPECT_FALSE(results.SprayIsChoked(1));
-    EXPECT_DOUBLE_EQ(results.RSpray(2), 0.25);
-    EXPECT_EQ(results.TeeLossType(3), 2);
-    EXPECT_EQ(results.TeeLossType(2), 0);
-    const HeatExchangerSolverValues v = results.HeatExchanger(3);
+    EXPECT_TRUE(results.SprayIsChoked(parts(), 2));
+    EXPECT_FALSE(results.SprayIsChoked(parts(), 1));
+    EXPECT_DOUBLE_EQ(results.RSpray(parts(), 2), 0.25);
+    EXPECT_EQ(results.TeeLossType(parts(), 3), 2);
+    EXPECT_EQ(results.TeeLossType(parts(), 2), 0);
+    const HeatExchangerSolverValues v = results.HeatExchanger(parts(), 3);
     EXPECT_EQ(v.HexType, 4);
     EXPECT_DOUBLE_EQ(v.HeatRateSolver, -12.5);
     EXPECT_DOUBLE_EQ(v.SecondInletTempSolver, 540.0);
     EXPECT_DOUBLE_EQ(v.HexCSecond, 0.8);
     EXPECT_EQ(v.LossType, 2);
-    EXPECT_EQ(results.HeatExchanger(2).HexType, 0);
+    EXPECT_EQ(results.HeatExchanger(parts(), 2).HexType, 0);
     // Beyond the tables: nothing, never a read past them.
-    EXPECT_FALSE(results.SprayIsChoked(9));
-    EXPECT_EQ(results.HeatExchanger(9).HeatRateSolver, 0.0);
+    EXPECT_FALSE(results.SprayIsChoked(parts(), 9));
+    EXPECT_EQ(results.HeatExchanger(parts(), 9).HeatRateSolver, 0.0);
 }
 
-// The flow balance and the component results read the run their owner serves, whatever run is current, and
-// the batch's summary reads a solve in hand the same way.
-TEST_F(ResultSources, FlowBalanceAndComponentsAreThoseOfTheServedRun) {
+// The flow balance and the component results answer for the run each question hands, whichever other run holds
+// other values, and the batch's summary reads a solve in hand the same way.
+TEST_F(ResultSources, FlowBalanceAndComponentsAreThoseOfTheHandedRun) {
     run.solve().Settings.FlowRelTol = 1e-4;
     run.solve().FlowRelTolSolver = 1e-5;
     run.solve().Jcts.resize(3);
@@ -110,22 +106,28 @@ TEST_F(ResultSources, FlowBalanceAndComponentsAreThoseOfTheServedRun) {
     run.losses().jct(2).IsChoked = true;
     run.losses().jct(2).RSpray = 0.5;
     run.losses().jct(2).LossType = 4;
-    RunState current;
-    current.solve().Settings.FlowRelTol = 1e-4;
-    current.solve().FlowRelTolSolver = 1e-4;
-    current.solve().Jcts.resize(3);
-    current.solve().Jcts[2].Compressor.Write().EfficiencyDecimal = 0.3;
-    current.losses().reset(2, 1);
-    current.losses().jct(2).RSpray = 9.0;
+    OpenModelRun other;
+    other.solve().Settings.FlowRelTol = 1e-4;
+    other.solve().FlowRelTolSolver = 1e-4;
+    other.solve().Jcts.resize(3);
+    other.solve().Jcts[2].Compressor.Write().EfficiencyDecimal = 0.3;
+    other.losses().reset(2, 1);
+    other.losses().jct(2).RSpray = 9.0;
+    const NetworkRun otherParts = other.solveParts();
 
-    EXPECT_DOUBLE_EQ(balance.Settings().LoweredRelativeTolerance, 1e-5);
+    EXPECT_DOUBLE_EQ(balance.Settings(parts()).LoweredRelativeTolerance, 1e-5);
+    EXPECT_DOUBLE_EQ(balance.Settings(otherParts).LoweredRelativeTolerance, -1.0);
     EXPECT_DOUBLE_EQ(NetworkFlowBalance::SettingsOf(run.solve()).LoweredRelativeTolerance, 1e-5);
-    EXPECT_DOUBLE_EQ(NetworkFlowBalance::SettingsOf(current.solve()).LoweredRelativeTolerance, -1.0);
-    EXPECT_FLOAT_EQ(results.CompressorEfficiencyDecimal(2), 0.8f);
-    EXPECT_EQ(results.HeatExchanger(2).HexType, 3);
-    EXPECT_TRUE(results.SprayIsChoked(2));
-    EXPECT_DOUBLE_EQ(results.RSpray(2), 0.5);
-    EXPECT_EQ(results.TeeLossType(2), 4);
+    EXPECT_FLOAT_EQ(results.CompressorEfficiencyDecimal(parts(), 2), 0.8f);
+    EXPECT_FLOAT_EQ(results.CompressorEfficiencyDecimal(otherParts, 2), 0.3f);
+    EXPECT_EQ(results.HeatExchanger(parts(), 2).HexType, 3);
+    EXPECT_EQ(results.HeatExchanger(otherParts, 2).HexType, 0);
+    EXPECT_TRUE(results.SprayIsChoked(parts(), 2));
+    EXPECT_FALSE(results.SprayIsChoked(otherParts, 2));
+    EXPECT_DOUBLE_EQ(results.RSpray(parts(), 2), 0.5);
+    EXPECT_DOUBLE_EQ(results.RSpray(otherParts, 2), 9.0);
+    EXPECT_EQ(results.TeeLossType(parts(), 2), 4);
+    EXPECT_EQ(results.TeeLossType(otherParts, 2), 0);
 }
 
 }  // namespace

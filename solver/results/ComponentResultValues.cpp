@@ -69,7 +69,7 @@ double GetCompressorPolytropicHead(const NetworkRun& run, int32_t jct) {
     }
     const double k = (k1 + k2) / 2;
     const ComponentResultData* data = Link<ComponentResultData>::get();
-    const float efficiency = data ? data->CompressorEfficiencyDecimal(jct) : 0.0f;
+    const float efficiency = data ? data->CompressorEfficiencyDecimal(run, jct) : 0.0f;
     // An efficiency never entered counts as an ideal machine.
     const double eta = efficiency > 0 ? efficiency : 1.0;
     const double e = eta * k / (k - 1);
@@ -121,7 +121,7 @@ double GetHeatExchangerLMTD(const NetworkRun& run, int32_t jct) {
     if (junction.SpecialCondition == 1 || !junction.JctClosedBy.empty()) return 0;
     const ComponentResultData* data = Link<ComponentResultData>::get();
     if (!data) return 0;
-    const HeatExchangerSolverValues hex = data->HeatExchanger(jct);
+    const HeatExchangerSolverValues hex = data->HeatExchanger(run, jct);
     // Configurations without a secondary fluid.
     for (int16_t none : {0, 7, 8, 10, 11, 12})
         if (hex.HexType == none) return 0;

@@ -18,19 +18,20 @@ struct HeatExchangerSolverValues {
     double OutputEnergyAcc = 0;         // Btu of heat into the fluid since the run's start
 };
 
+// Each question names the run whose solution it asks about: the caller's, whichever run the program shows.
 class ComponentResultData {
 public:
     virtual ~ComponentResultData() = default;
-    virtual float CompressorEfficiencyDecimal(int32_t jct) const = 0;
-    virtual HeatExchangerSolverValues HeatExchanger(int32_t jct) const = 0;
+    virtual float CompressorEfficiencyDecimal(const NetworkRun& run, int32_t jct) const = 0;
+    virtual HeatExchangerSolverValues HeatExchanger(const NetworkRun& run, int32_t jct) const = 0;
     // Spray discharge: choked at its exit, and its resistance RSpray (psi per (lbm/s)²).
-    virtual bool SprayIsChoked(int32_t jct) const = 0;
-    virtual double RSpray(int32_t jct) const = 0;
+    virtual bool SprayIsChoked(const NetworkRun& run, int32_t jct) const = 0;
+    virtual double RSpray(const NetworkRun& run, int32_t jct) const = 0;
     // Tee or wye: its LossType (2: the tee takes no loss).
-    virtual int16_t TeeLossType(int32_t jct) const = 0;
+    virtual int16_t TeeLossType(const NetworkRun& run, int32_t jct) const = 0;
     // Compressor or fan: the pressure rise (psid) of its curve at its first pipe's mass flow (a negative flow
     // counts as 0), on the static or the stagnation basis.
-    virtual double CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const = 0;
+    virtual double CompressorCurveValue(const NetworkRun& run, int32_t jct, double massFlow, bool staticBasis) const = 0;
 };
 
 double GetCompressorPolytropicExponent(const NetworkRun& run, int32_t jct);

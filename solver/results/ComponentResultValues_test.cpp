@@ -21,12 +21,12 @@ constexpr double kJoule = 25036.849038259825 / 32.17404;
 
 class Components : public SOLVMOD::ComponentResultData {
 public:
-    float CompressorEfficiencyDecimal(int32_t) const override { return efficiency; }
-    SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return hex; }
-    bool SprayIsChoked(int32_t) const override { return false; }
-    double RSpray(int32_t) const override { return 0; }
-    int16_t TeeLossType(int32_t) const override { return 0; }
-    double CompressorCurveValue(int32_t, double, bool) const override { return 0; }
+    float CompressorEfficiencyDecimal(const SOLVMOD::NetworkRun&, int32_t) const override { return efficiency; }
+    SOLVMOD::HeatExchangerSolverValues HeatExchanger(const SOLVMOD::NetworkRun&, int32_t) const override { return hex; }
+    bool SprayIsChoked(const SOLVMOD::NetworkRun&, int32_t) const override { return false; }
+    double RSpray(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    int16_t TeeLossType(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    double CompressorCurveValue(const SOLVMOD::NetworkRun&, int32_t, double, bool) const override { return 0; }
     float efficiency = 0;
     SOLVMOD::HeatExchangerSolverValues hex;
 };

@@ -157,7 +157,7 @@ private:
             return compressorOutputValuesIsSet(loss) ? -loss : loss;
         }
         const ComponentResultData* data = Link<ComponentResultData>::get();
-        const double rise = data ? data->CompressorCurveValue(jct_, flow_, staticBasis) : notApplicable();
+        const double rise = data ? data->CompressorCurveValue(run, jct_, flow_, staticBasis) : notApplicable();
         return compressorOutputValuesIsSet(rise) ? rise * CommonNumbers::GetFlowDirectionSign(flow_, true) : rise;
     }
 

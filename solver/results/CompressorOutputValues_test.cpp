@@ -31,12 +31,12 @@ using resultstest::kNotApplicable;
 // A curve that rises 30 psid at no flow and falls 1 psid per lbm/s; a negative flow counts as none.
 class Curve : public SOLVMOD::ComponentResultData {
 public:
-    float CompressorEfficiencyDecimal(int32_t) const override { return 0; }
-    SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return {}; }
-    bool SprayIsChoked(int32_t) const override { return false; }
-    double RSpray(int32_t) const override { return 0; }
-    int16_t TeeLossType(int32_t) const override { return 0; }
-    double CompressorCurveValue(int32_t, double massFlow, bool staticBasis) const override {
+    float CompressorEfficiencyDecimal(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    SOLVMOD::HeatExchangerSolverValues HeatExchanger(const SOLVMOD::NetworkRun&, int32_t) const override { return {}; }
+    bool SprayIsChoked(const SOLVMOD::NetworkRun&, int32_t) const override { return false; }
+    double RSpray(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    int16_t TeeLossType(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    double CompressorCurveValue(const SOLVMOD::NetworkRun&, int32_t, double massFlow, bool staticBasis) const override {
         return (staticBasis ? 30.0 : 31.0) - (massFlow > 0 ? massFlow : 0.0);
     }
 };

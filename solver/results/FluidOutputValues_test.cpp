@@ -16,6 +16,7 @@
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/results/SentinelTestValues.h"
+#include "testsupport/OpenModelMixture.h"
 #include "testsupport/ModelOfItsOwn.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -97,14 +98,14 @@ TEST_F(FluidOutputTest, TableFluidIndexIsTheLibraryIdentifierOfALibraryRun) {
     }
 }
 
-// A run's fluid rows are its own model's components: with a model of one pure gas in use beside it, the run's
+// A run's fluid rows are its own model's components: with a model of one pure gas open beside it, the run's
 // second component still has its fractions (a quarter methane, three quarters carbon dioxide in pipe 1).
-TEST_F(FluidOutputTest, FluidRowsAreThoseOfTheRunsOwnMixtureWhateverModelIsInUse) {
+TEST_F(FluidOutputTest, FluidRowsAreThoseOfTheRunsOwnMixtureWhateverModelIsOpen) {
     testsupport::ModelOfItsOwn pureGas;
     pureGas.pieces.Mixture.componentCount = 1;
     pureGas.pieces.Mixture.set.assign(2, ChemLib::SetMember{});
     pureGas.pieces.Mixture.set[1].number = 31;
-    const ModelPiecesInUse inUse(pureGas.pieces);
+    const testsupport::OpenModelMixtureTaken open(pureGas.pieces.Mixture);
     EXPECT_NEAR(column(13, 56, 2)[1], 0.75, 1e-6);
     EXPECT_NEAR(column(13, 57, 2)[1], mole(0.25, 0.75, false), 1e-6);
     EXPECT_NEAR(column(14, 31, 2)[2], 0.5, 1e-6);

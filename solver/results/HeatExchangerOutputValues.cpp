@@ -85,7 +85,7 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
     const bool haveFirst = first >= 1 && first <= pipes, haveSecond = second >= 1 && second <= pipes;
     const double flow = haveFirst ? run.flow.pipe(first).OutputFlowPipe : 0.0;
     const ComponentResultData* data = Link<ComponentResultData>::get();
-    const HeatExchangerSolverValues hex = data ? data->HeatExchanger(jct) : HeatExchangerSolverValues{};
+    const HeatExchangerSolverValues hex = data ? data->HeatExchanger(run, jct) : HeatExchangerSolverValues{};
     const auto& junctions = ModelOf(net).JunctionList().Junctions;
     const CJctCommon* model = static_cast<size_t>(jct) < junctions.size() ? junctions[static_cast<size_t>(jct)].get() : nullptr;
     // With reverse flow the exchanger's inlet is the second pipe's inlet end.

@@ -28,12 +28,12 @@ using resultstest::kNotApplicable;
 
 class HexData : public SOLVMOD::ComponentResultData {
 public:
-    float CompressorEfficiencyDecimal(int32_t) const override { return 0; }
-    SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return hex; }
-    bool SprayIsChoked(int32_t) const override { return false; }
-    double RSpray(int32_t) const override { return 0; }
-    int16_t TeeLossType(int32_t) const override { return 0; }
-    double CompressorCurveValue(int32_t, double, bool) const override { return 0; }
+    float CompressorEfficiencyDecimal(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    SOLVMOD::HeatExchangerSolverValues HeatExchanger(const SOLVMOD::NetworkRun&, int32_t) const override { return hex; }
+    bool SprayIsChoked(const SOLVMOD::NetworkRun&, int32_t) const override { return false; }
+    double RSpray(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    int16_t TeeLossType(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    double CompressorCurveValue(const SOLVMOD::NetworkRun&, int32_t, double, bool) const override { return 0; }
     SOLVMOD::HeatExchangerSolverValues hex;
 };
 

@@ -150,7 +150,7 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
                 const double flow = pipe1 >= 1 && pipe1 < static_cast<int32_t>(run.flow.Pipes.size())
                                         ? run.flow.pipe(pipe1).OutputFlowPipe
                                         : 0.0;
-                s.out = jp0 + (data ? data->CompressorCurveValue(jct, flow, false) : 0.0);
+                s.out = jp0 + (data ? data->CompressorCurveValue(run, jct, flow, false) : 0.0);
             }
             break;
         case SetupJctType::ReliefValve:

@@ -185,12 +185,12 @@ namespace {
 
 class RisingCurve : public SOLVMOD::ComponentResultData {
 public:
-    float CompressorEfficiencyDecimal(int32_t) const override { return 0; }
-    SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return {}; }
-    bool SprayIsChoked(int32_t) const override { return false; }
-    double RSpray(int32_t) const override { return 0; }
-    int16_t TeeLossType(int32_t) const override { return 0; }
-    double CompressorCurveValue(int32_t, double massFlow, bool staticBasis) const override {
+    float CompressorEfficiencyDecimal(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    SOLVMOD::HeatExchangerSolverValues HeatExchanger(const SOLVMOD::NetworkRun&, int32_t) const override { return {}; }
+    bool SprayIsChoked(const SOLVMOD::NetworkRun&, int32_t) const override { return false; }
+    double RSpray(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    int16_t TeeLossType(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    double CompressorCurveValue(const SOLVMOD::NetworkRun&, int32_t, double massFlow, bool staticBasis) const override {
         return staticBasis ? -1.0 : 40 - massFlow;
     }
 };

@@ -202,9 +202,9 @@ double GetJunctionStagnationPressureLoss(const NetworkRun& run, int32_t jct) {
         if (j->Is(SetupJctType::Branch) && n == 2) return pipeLossAtJunction(run.ends, signedAt(*j, 1)) + pipeLossAtJunction(run.ends, signedAt(*j, 2));
         if (j->Is(SetupJctType::SprayDischarge) && n == 1) {
             const int32_t pipe = std::abs(signedAt(*j, 1));
-            if (data && data->SprayIsChoked(jct)) return endP0(run, pipe, GetPipeEndAtJunction(run, pipe, jct)) - exitPressure;
+            if (data && data->SprayIsChoked(run, jct)) return endP0(run, pipe, GetPipeEndAtJunction(run, pipe, jct)) - exitPressure;
             const double flow = validPipe(run, pipe) ? run.flow.pipe(pipe).OutputFlowPipe : 0.0;
-            return (data ? data->RSpray(jct) : 0.0) * flow * flow;
+            return (data ? data->RSpray(run, jct) : 0.0) * flow * flow;
         }
         if (j->Is(SetupJctType::ReliefValve) && j->ValveType == 3 && j->State == 0 && n == 1)
             return j->OutputPressureStag - exitPressure;
@@ -216,7 +216,7 @@ double GetJunctionStagnationPressureLoss(const NetworkRun& run, int32_t jct) {
                                   ((j->Is(SetupJctType::Tank) || j->Is(SetupJctType::AssignedPressure) ||
                                     j->Is(SetupJctType::AssignedFlow)) && n > 1);
         if (severalPipes) return lossless ? 0.0 : seeLosses();
-        if (j->Is(SetupJctType::TeeWye)) return (data && data->TeeLossType(jct) == 2) || lossless ? 0.0 : seeLosses();
+        if (j->Is(SetupJctType::TeeWye)) return (data && data->TeeLossType(run, jct) == 2) || lossless ? 0.0 : seeLosses();
         // A three way valve's loss is shown on its two paths, so its node shows "See Losses" as its K does.
         return seeLosses();
     }
@@ -279,7 +279,7 @@ double GetJunctionLossFactor(const NetworkRun& run, int32_t jct) {
         case SetupJctType::ThreeWayValve: return seeLosses();
         case SetupJctType::TeeWye: {
             const ComponentResultData* data = Link<ComponentResultData>::get();
-            return lossless && data && data->TeeLossType(jct) == 2 ? 0.0 : seeLosses();
+            return lossless && data && data->TeeLossType(run, jct) == 2 ? 0.0 : seeLosses();
         }
         case SetupJctType::ControlValve: return losses ? losses->GetControlValveLossFactor(run, jct) : junctionResultValuesNotApplicable();
         case SetupJctType::ReliefValve: {
@@ -301,7 +301,7 @@ double GetJunctionNetMassFlow(const NetworkRun& run, int32_t jct, int16_t ownFlo
     if (!j) return 0;
     const SetupNetwork& net = run.net;
     const FlowBalanceSource* source = Link<FlowBalanceSource>::get();
-    const FlowBalanceSettings settings = source ? source->Settings() : FlowBalanceSettings{};
+    const FlowBalanceSettings settings = source ? source->Settings(run) : FlowBalanceSettings{};
     const double relative =
         settings.LoweredRelativeTolerance > 0 ? settings.LoweredRelativeTolerance : settings.RelativeTolerance;
     double absoluteSum = 0, relativeSum = 0;
@@ -319,7 +319,7 @@ double GetJunctionNetMassFlow(const NetworkRun& run, int32_t jct, int16_t ownFlo
     } else if (j->Is(SetupJctType::SprayDischarge)) {
         const ComponentResultData* data = Link<ComponentResultData>::get();
         JunctionLossValues* losses = Link<JunctionLossValues>::get();
-        const double resistance = data ? data->RSpray(jct) : 0.0;
+        const double resistance = data ? data->RSpray(run, jct) : 0.0;
         const double dP = (losses ? losses->JctExitPressure(run, jct) : 0.0) - j->OutputPressureStag;
         if (resistance != 0 && IsJunctionOpen(net, jct) && j->JctEqnNumber > 0)
             own = (dP > 0 ? 1.0 : dP < 0 ? -1.0 : 0.0) * std::sqrt(std::fabs(dP) / resistance);

@@ -72,10 +72,11 @@ struct FlowBalanceSettings {
     int16_t FlowTolType = 0;
 };
 
+// The flow tolerances and relaxation the handed run's solve ended with.
 class FlowBalanceSource {
 public:
     virtual ~FlowBalanceSource() = default;
-    virtual FlowBalanceSettings Settings() const = 0;
+    virtual FlowBalanceSettings Settings(const NetworkRun& run) const = 0;
 };
 
 // The junction's flow imbalance when it is out of balance; else 0, or its own flow with ownFlow 1 and not

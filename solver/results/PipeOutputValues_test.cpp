@@ -34,6 +34,7 @@
 #include "solver/results/ResultsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
 #include "fluids/chemlib/ChemLibState.h"
+#include "testsupport/OpenModelMixture.h"
 #include "testsupport/ModelOfItsOwn.h"
 
 namespace {
@@ -575,11 +576,11 @@ TEST_F(SaturationFromTheLibraryTest, SaturationAndSuperheatOfPureAndMixedPropane
     }
 }
 
-// The saturation of a run's pipe is that of the mixture its own model loaded: a model in use beside it that loaded
+// The saturation of a run's pipe is that of the mixture its own model loaded: the open model beside it that loaded
 // none (its fluid not of the library) leaves the run's propane boiling at about 286.0 K at 100 psia.
-TEST_F(SaturationFromTheLibraryTest, SaturationIsOfTheRunsOwnMixtureWhateverModelIsInUse) {
+TEST_F(SaturationFromTheLibraryTest, SaturationIsOfTheRunsOwnMixtureWhateverModelIsOpen) {
     testsupport::ModelOfItsOwn builtInGas;
-    const ModelPiecesInUse inUse(builtInGas.pieces);
+    const testsupport::OpenModelMixtureTaken open(builtInGas.pieces.Mixture);
     pipe().OutputConc = {0, 0, 1};
     EXPECT_NEAR(one(123), 286.0 * 1.8, 2.0);
     EXPECT_EQ(run().flow.SolverStatus, 0);

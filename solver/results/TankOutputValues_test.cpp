@@ -29,7 +29,7 @@ using resultstest::kNotApplicable;
 
 class Balance : public SOLVMOD::FlowBalanceSource {
 public:
-    SOLVMOD::FlowBalanceSettings Settings() const override { return settings; }
+    SOLVMOD::FlowBalanceSettings Settings(const SOLVMOD::NetworkRun&) const override { return settings; }
     SOLVMOD::FlowBalanceSettings settings{0.01, 0.001, 1.0, -1, -1, 0};
 };
 

@@ -235,8 +235,8 @@ private:
             if (!relief) return {};
             if (relief->LossType == 0) return given(static_cast<double>(relief->LossValue(1)) * relief->LossMultiplierValue());
             const ComponentResultData* data = Link<ComponentResultData>::get();
-            const bool sprayUnknown = data && data->RSpray(jct_) < 0;
-            const bool choked = data && data->SprayIsChoked(jct_);
+            const bool sprayUnknown = data && data->RSpray(run, jct_) < 0;
+            const bool choked = data && data->SprayIsChoked(run, jct_);
             if (sprayUnknown || (!forEstimate && choked)) return {};
             return solverCv();
         }

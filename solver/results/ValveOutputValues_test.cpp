@@ -301,12 +301,12 @@ public:
 // A spray exit that may be choked, with a known or unknown resistance.
 class Spray : public SOLVMOD::ComponentResultData {
 public:
-    float CompressorEfficiencyDecimal(int32_t) const override { return 0; }
-    SOLVMOD::HeatExchangerSolverValues HeatExchanger(int32_t) const override { return {}; }
-    bool SprayIsChoked(int32_t) const override { return choked; }
-    double RSpray(int32_t) const override { return resistance; }
-    int16_t TeeLossType(int32_t) const override { return 0; }
-    double CompressorCurveValue(int32_t, double, bool) const override { return 0; }
+    float CompressorEfficiencyDecimal(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    SOLVMOD::HeatExchangerSolverValues HeatExchanger(const SOLVMOD::NetworkRun&, int32_t) const override { return {}; }
+    bool SprayIsChoked(const SOLVMOD::NetworkRun&, int32_t) const override { return choked; }
+    double RSpray(const SOLVMOD::NetworkRun&, int32_t) const override { return resistance; }
+    int16_t TeeLossType(const SOLVMOD::NetworkRun&, int32_t) const override { return 0; }
+    double CompressorCurveValue(const SOLVMOD::NetworkRun&, int32_t, double, bool) const override { return 0; }
     bool choked = false;
     double resistance = 1;
 };

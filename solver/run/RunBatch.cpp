@@ -99,6 +99,11 @@ private:
 bool SendBatchOutput(const Model& model, const BatchOutputs& outputs) {
     RunShell* shell = Link<RunShell>::get();
     if (shell == nullptr) return !outputs.ToPrinter && !outputs.ToFile && !outputs.ToPdf;
+    return SendBatchOutput(model, *shell, outputs);
+}
+
+bool SendBatchOutput(const Model& model, RunShell& output, const BatchOutputs& outputs) {
+    RunShell* shell = &output;
     const bool printed = outputs.ToPrinter && shell->PrintOutput();
     const std::string folder = folderOf(model.Document().ModelFilePath);
     std::string textFile;

@@ -58,6 +58,13 @@ IterationWindow& iterationWindow() {
     return headlessWindow();
 }
 
+// The window of the run whose record this is: the one its request handed, or the program's.
+IterationWindow& windowOf(const RunDriverRecord& record) { return record.Window ? *record.Window : iterationWindow(); }
+
+RunShell* shellOf(const RunRequest& request) { return request.Shell ? request.Shell : Link<RunShell>::get(); }
+
+void showProgress(IterationWindow& window, int32_t step, int32_t numberOfSteps);
+
 bool isWaitingStatus(int32_t status) {
     return status == code(RunStatusCode::GoalSeekSetup) || status == code(RunStatusCode::OptimizationSetup) ||
            status == code(RunStatusCode::Cancelled);
@@ -113,7 +120,7 @@ public:
     Driver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string& text, NetworkSolver& net)
         : status_(parts.flow.SolverStatus), record_(parts.record), trial_(parts.trial), connection_(parts.connection),
           stepRun_(parts.steps), mode_(mode), errorFlag_(errorFlag), text_(text),
-          net_(net), window_(iterationWindow()),
+          net_(net), window_(windowOf(parts.record)),
           // A silent solve (a system curve's) is nobody's batch item, whatever run it finds current.
           batch_(mode != static_cast<int32_t>(RunMode::Silent) && parts.record.Batch) {
         static NoResultsFile noFile;
@@ -743,7 +750,7 @@ AttemptEnd Driver::stepLoop() {
             closeFile(false);
             return AttemptEnd::EndOfRun;
         }
-        if (k + 1 <= stepLimit_) ShowTransientProgress(k + 1, stepLimit_);
+        if (k + 1 <= stepLimit_) showProgress(window_, k + 1, stepLimit_);
     }
     return AttemptEnd::Returned;
 }
@@ -856,8 +863,8 @@ NetworkSolver* networkSolverFor(DriverParts& parts, int32_t mode, int16_t& error
     if (mode == static_cast<int32_t>(RunMode::Silent)) {
         errorFlag = -1;
     } else {
-        iterationWindow().SetCaption("Error");
-        if (parts.record.Batch) iterationWindow().Unload();
+        windowOf(parts.record).SetCaption("Error");
+        if (parts.record.Batch) windowOf(parts.record).Unload();
     }
     return nullptr;
 }
@@ -877,8 +884,8 @@ void driverCall(DriverParts& parts, int32_t mode, int16_t& errorFlag, Call call)
                                 GetSolverErrorText(parts.flow.SolverStatus),
                             platform::vbInformation);
         if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
-        else if (parts.record.Batch) iterationWindow().Unload();
-        else iterationWindow().SetCaption("Error");
+        else if (parts.record.Batch) windowOf(parts.record).Unload();
+        else windowOf(parts.record).SetCaption("Error");
     }
 }
 
@@ -895,12 +902,18 @@ void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& tex
     runSolver(driverPartsOf(run), mode, errorFlag, text);
 }
 
-void ShowTransientProgress(int32_t step, int32_t numberOfSteps) {
+namespace {
+
+void showProgress(IterationWindow& window, int32_t step, int32_t numberOfSteps) {
     if (step < 0 || numberOfSteps <= 0) return;
     double percent = std::min(100.0, static_cast<double>(step) / numberOfSteps * 100.0);
     const long whole = std::clamp<long>(std::lround(percent), -32766, 32767);
-    iterationWindow().ShowProgress(static_cast<int>(percent), std::to_string(whole) + "%");
+    window.ShowProgress(static_cast<int>(percent), std::to_string(whole) + "%");
 }
+
+}  // namespace
+
+void ShowTransientProgress(int32_t step, int32_t numberOfSteps) { showProgress(iterationWindow(), step, numberOfSteps); }
 
 std::string ExportFileNameFor(const std::string& modelPath) {
     // The extension is what follows the name's last dot; a dot that begins the name starts no extension.
@@ -928,11 +941,12 @@ class RunFrame {
 public:
     RunFrame(RunState& run, const Model& model, const RunRequest& request, RunShell* shell)
         : run_(run), model_(model), request_(request), shell_(shell), network_(Link<NetworkSolver>::get()),
-          connection_(ConnectionRunOf(run)), window_(iterationWindow()) {
+          connection_(ConnectionRunOf(run)), window_(request.Window ? *request.Window : iterationWindow()) {
         // The set-up loads the network from the model it records here.
         run.network().Source = model;
         run.driver().Batch = request.Batch;
         run.driver().ResultsFile = request.ResultsFile;
+        run.driver().Window = request.Window;
         if (shell_) shell_->PrepareModelForRun();
         if (network_) network_->AllocateIterationHistory(connection_);
         window_.Load(run);
@@ -991,7 +1005,7 @@ RunOutcome RunFrame::finish() {
 }  // namespace
 
 RunOutcome RunModel(RunState& run, const Model& model, const RunRequest& request) {
-    RunShell* shell = Link<RunShell>::get();
+    RunShell* shell = shellOf(request);
     if (!modelNamed(model, shell)) return {};
     RunFrame frame(run, model, request, shell);
     int16_t errorFlag = 0;
@@ -1024,7 +1038,7 @@ bool RunInSteps::setUp() {
     Steps& s = *steps_;
     if (s.setUpTaken) return s.readyToSolve;
     s.setUpTaken = true;
-    RunShell* shell = Link<RunShell>::get();
+    RunShell* shell = shellOf(s.request);
     if (!modelNamed(s.model, shell)) return false;
     s.frame.emplace(s.run, s.model, s.request, shell);
     // What the window's first activation does, in two calls: the driver in a fresh run's mode.

@@ -12,6 +12,8 @@ namespace SOLVMOD {
 
 class RunState;
 class RunResultsFile;
+class RunShell;
+class IterationWindow;
 
 // Driver modes.
 enum class RunMode : int32_t { Resume = 0, Fresh = 1, RebuildLegs = 2, Silent = 3 };
@@ -42,6 +44,10 @@ struct RunRequest {
     // The results file of a caller that holds one per run (a held model's run, open from its set-up to the end of
     // its solve while other runs open theirs); null: the program's results file (Link<RunResultsFile>).
     RunResultsFile* ResultsFile = nullptr;
+    // The iteration window and the shell (the model's name, the output) of a caller that holds its own for the
+    // run; null: the program's (Link<IterationWindow>, Link<RunShell>).
+    IterationWindow* Window = nullptr;
+    RunShell* Shell = nullptr;
 };
 
 // The run driver on the run the caller hands it (called by the iteration window on its first activation with
@@ -58,8 +64,9 @@ RunOutcome RunModel(RunState& run, const Model& model, const RunRequest& request
 // The Run command for a batch item in two calls, so that a caller holding several runs can set each up before it
 // solves any: the set-up (the checks, the model's set-up and its results file opened) and the solve (the solution,
 // the results file written and closed, and the run's end, as RunModel(run) ends). The driver keeps what it found
-// between the calls, among it the iteration window and the results file linked at the set-up; each call makes the
-// run current for its length. The calls run the driver themselves, as the headless window's activation does.
+// between the calls, among it the iteration window and the results file its request handed or the program linked at
+// the set-up; each call makes the run current for its length. The calls run the driver themselves, as the headless
+// window's activation does.
 class RunInSteps {
 public:
     RunInSteps(RunState& run, const Model& model, const RunRequest& request);
@@ -92,6 +99,8 @@ struct BatchOutputs {
 // The output of one batch item, the model handed; adds its status lines to the information lines. False when a
 // file could not be written, or when printing was all that was asked and it could not print: the item failed.
 bool SendBatchOutput(const Model& model, const BatchOutputs& outputs);
+// The same through the output shell the caller holds for the model's run.
+bool SendBatchOutput(const Model& model, RunShell& shell, const BatchOutputs& outputs);
 // The output an interactive run sends when the output settings ask for it.
 void SendAutomaticOutput(const Model& model, bool toPrinter, bool toFile);
 

@@ -9,6 +9,7 @@
 namespace SOLVMOD {
 
 class RunResultsFile;
+class IterationWindow;
 
 // Where an interrupted or failed run stands, and where Continue resumes.
 enum class RunPhaseCode : int16_t { SolverLoop = 0, ContinuousOptimization = 1, DiscreteOptimization = 2 };
@@ -44,6 +45,8 @@ struct RunDriverRecord {
     bool Batch = false;
     // The results file the run writes through, as its request handed it; null: the program's.
     RunResultsFile* ResultsFile = nullptr;
+    // The iteration window that shows the run, as its request handed it; null: the program's.
+    IterationWindow* Window = nullptr;
 };
 
 struct SetupNetwork;

@@ -782,9 +782,9 @@ TEST_F(GraphDataTest, TheGraphWindowOpensTheSelectionAndItKeepsItsChoices) {
     EXPECT_TRUE(shown->LST_PipesProfile.selected(0));
 }
 
-// The window kept between uses is the open model's: while another model is the open one, the Graph Results
-// window opens a selection of that model's pipes.
-TEST_F(GraphDataTest, TheGraphWindowsSelectionIsMadeAgainForAnotherOpenModel) {
+// The window kept between uses shows the model each opening hands it: handed another model, the Graph Results
+// window opens a selection of that model's pipes, and of the open model's again when handed that.
+TEST_F(GraphDataTest, TheGraphWindowsSelectionIsMadeAgainForAnotherModelHanded) {
     jcts({1, 2});
     pipeOf(10, 1, 2, 1.0);
     ModelPieces other;
@@ -802,11 +802,8 @@ TEST_F(GraphDataTest, TheGraphWindowsSelectionIsMadeAgainForAnotherOpenModel) {
     };
     connection.ShowSelectGraphData(OpenModel());
     EXPECT_EQ(shownPipes(), 1);
-    {
-        ModelPiecesInUse use(other);
-        connection.ShowSelectGraphData(OpenModel());
-        EXPECT_EQ(shownPipes(), 2);
-    }
+    connection.ShowSelectGraphData(ModelFromPieces(other));
+    EXPECT_EQ(shownPipes(), 2);
     connection.ShowSelectGraphData(OpenModel());
     EXPECT_EQ(shownPipes(), 1);
 }

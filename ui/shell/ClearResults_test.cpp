@@ -181,23 +181,20 @@ TEST_F(ClearResults, AConvertedModelsFirstChangeResetsTheStatesButLeavesTheEmpty
     EXPECT_EQ(clearings.told, 0);
 }
 
-// A model other than the one in use has its own results cleared (its output flags, its archive mark, its pipes' run
-// costs) and its own output decides the question; the model in use keeps its results.
-TEST_F(ClearResults, AModelHandedHasItsOwnResultsClearedAndTheModelInUseKeepsItsOwn) {
+// A model other than the open one has its own results cleared (its output flags, its archive mark, its pipes' run
+// costs) and its own output decides the question; the open model keeps its results.
+TEST_F(ClearResults, AModelHandedHasItsOwnResultsClearedAndTheOpenModelKeepsItsOwn) {
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
-    ModelPieces inUse;
     ModelPieces other;
-    StartAsModelInUse(inUse);
     StartAsModelInUse(other);
-    for (ModelPieces* pieces : {&inUse, &other}) {
-        pieces->Files.OutputControl.OutputExists = -1;
-        pieces->Files.OutputConverted = 0;
-        pieces->Files.OutputFromArchive = -1;
-        pieces->PipeList.Pipes.resize(2);
-        pieces->PipeList.NumPipes = 1;
-        pieces->PipeList.Pipes[1].ResetCostTypeAmounts(3, 2);
+    for (const Model& pieces : {model, ModelFromPieces(other)}) {
+        pieces.Files().OutputControl.OutputExists = -1;
+        pieces.Files().OutputConverted = 0;
+        pieces.Files().OutputFromArchive = -1;
+        pieces.PipeList().Pipes.resize(2);
+        pieces.PipeList().NumPipes = 1;
+        pieces.PipeList().Pipes[1].ResetCostTypeAmounts(3, 2);
     }
-    ModelPiecesInUse use(inUse);
     const Model otherModel = ModelFromPieces(other);
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(otherModel, 0, -1, 0, cancelled, 0);
@@ -205,11 +202,11 @@ TEST_F(ClearResults, AModelHandedHasItsOwnResultsClearedAndTheModelInUseKeepsIts
     EXPECT_EQ(other.Files.OutputFromArchive, 0);
     EXPECT_EQ(other.PipeList.Pipes[1].NumCostTypeAmounts(2), 0);
     EXPECT_EQ(clearings.told, 1);
-    EXPECT_EQ(inUse.Files.OutputControl.OutputExists, -1);
-    EXPECT_EQ(inUse.Files.OutputFromArchive, -1);
-    EXPECT_EQ(inUse.PipeList.Pipes[1].NumCostTypeAmounts(2), 3);
+    EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
+    EXPECT_EQ(model.Files().OutputFromArchive, -1);
+    EXPECT_EQ(model.PipeList().Pipes[1].NumCostTypeAmounts(2), 3);
 
-    // The handed model has no output left: no question, though the model in use has output.
+    // The handed model has no output left: no question, though the open model has output.
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     int questions = 0;
     script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
@@ -218,8 +215,10 @@ TEST_F(ClearResults, AModelHandedHasItsOwnResultsClearedAndTheModelInUseKeepsIts
     });
     EXPECT_EQ(GRAPHICS::ConfirmClearResults(otherModel, 0), 0);
     EXPECT_EQ(questions, 0);
-    EXPECT_EQ(GRAPHICS::ConfirmClearResults(OpenModel(), 0), -1);
+    EXPECT_EQ(GRAPHICS::ConfirmClearResults(model, 0), -1);
     EXPECT_EQ(questions, 1);
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
 }
 
 TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {

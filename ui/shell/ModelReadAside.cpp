@@ -9,6 +9,7 @@
 #include "files/ModelFile.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/ModelDocument.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "platform/Link.h"
 
 namespace WORKMOD {
@@ -40,12 +41,13 @@ bool ModelReaderAside::ReadsWhole(const std::string& path) {
     DIALOG::ModelFileShell* shell = Link<DIALOG::ModelFileShell>::get();
     ModelPieces aside;
     StartAsModelInUse(aside);
-    ModelPiecesInUse use(aside);
     aside.Files.OutputControl.OutputExists = 0;
     // The reader keeps the scenarios' results files named after the model it reads.
     aside.Document.ModelFilePath = path;
     aside.Document.ModelName = std::filesystem::path(path).filename().string();
     {
+        // The junctions read connect to the pipes read beside them, not to the open model's.
+        const ModelJunctionLinks junctions(aside.PipeList, aside.Junctions, aside.Foundation);
         OpenModelsOwnersAside owners;
         if (DIALOG::ReadModelFileAside(ModelFromPieces(aside), path) != 0) return false;
     }

@@ -135,29 +135,30 @@ TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt
     }
 }
 
-// A model other than the one in use is emptied alone: its pipes, its junction counts by type and its scenario manager
-// go; the model in use keeps its pipes and its scenario manager.
-TEST_F(ProjectLifeCycle, ClearingAModelHandedEmptiesThatModelAndLeavesTheModelInUse) {
-    ModelPieces inUse;
+// A model other than the open one is emptied alone: its pipes, its junction counts by type and its scenario manager
+// go; the open model keeps its pipes and its scenario manager.
+TEST_F(ProjectLifeCycle, ClearingAModelHandedEmptiesThatModelAndLeavesTheOpenModel) {
+    WORKMOD::InitializeProjectObjects(model);
     ModelPieces other;
-    StartAsModelInUse(inUse);
     StartAsModelInUse(other);
-    for (ModelPieces* pieces : {&inUse, &other}) {
-        pieces->PipeList.Pipes.resize(3);
-        pieces->PipeList.NumPipes = 2;
-        ASSERT_TRUE(pieces->Files.ScenarioManager);
+    for (PipeListModuleState* pipes : {&model.PipeList(), &other.PipeList}) {
+        pipes->Pipes.resize(3);
+        pipes->NumPipes = 2;
     }
+    ASSERT_TRUE(model.Files().ScenarioManager);
+    ASSERT_TRUE(other.Files.ScenarioManager);
     other.Junctions.NumJctsOfType[2] = 1;
-    ModelPiecesInUse use(inUse);
     const Model otherModel = ModelFromPieces(other);
     WORKMOD::ClearAllModelObjects(otherModel);
     EXPECT_EQ(other.PipeList.NumPipes, 0);
     EXPECT_EQ(other.PipeList.Pipes.size(), 1u);
     EXPECT_EQ(other.Junctions.NumJctsOfType[2], 0);
     EXPECT_FALSE(other.Files.ScenarioManager);
-    EXPECT_EQ(inUse.PipeList.NumPipes, 2);
-    EXPECT_EQ(inUse.PipeList.Pipes.size(), 3u);
-    EXPECT_TRUE(inUse.Files.ScenarioManager);
+    EXPECT_EQ(model.PipeList().NumPipes, 2);
+    EXPECT_EQ(model.PipeList().Pipes.size(), 3u);
+    EXPECT_TRUE(model.Files().ScenarioManager);
+    model.PipeList().Pipes.resize(1);
+    model.PipeList().NumPipes = 0;
 }
 
 // The definedness asked of a model handed is that model's: its pipe without data leaves it undefined and takes

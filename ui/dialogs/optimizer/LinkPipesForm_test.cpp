@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "document/ModelPieces.h"
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
@@ -134,7 +136,6 @@ TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument
     StartAsModelInUse(other);
     const Model otherModel = ModelFromPieces(other);
     {
-        ModelPiecesInUse use(other);
         const AddingPipesTo adding(*this, other.PipeList);
         pipe(7, 5, -1, true, "4 inch");
         pipe(3, 5, 0, true, "1 inch");

@@ -29,6 +29,7 @@
 
 #include <fstream>
 #include <set>
+#include <utility>
 #include <sstream>
 
 namespace opt_summary_form_test {
@@ -81,7 +82,6 @@ TEST_F(OptSummary, ASummaryOnAnotherModelShowsThatModelsPipes) {
     ModelPieces other;
     StartAsModelInUse(other);
     {
-        ModelPiecesInUse use(other);
         const AddingPipesTo adding(*this, other.PipeList);
         pipe(4, 5, -1);
         pipe(5, 5, 4);

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace platform;
 using namespace platform::ui;
@@ -106,7 +107,6 @@ TEST_F(PipeFormTest, AFormHandedAnotherModelEditsThatModelsPipeAndLeavesTheModel
     ModelPieces other;
     StartAsModelInUse(other);
     {
-        ModelPiecesInUse use(other);
         const AddingPipesTo adding(*this, other.PipeList);
         fullPipe(40).ID(3.068f);
         addPipe(41).Name("Branch");

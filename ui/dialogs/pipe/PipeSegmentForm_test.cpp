@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "document/ModelPieces.h"
 #include "files/Model.h"
@@ -134,7 +135,6 @@ TEST_F(PipeSegments, AWindowOfAnotherModelSplitsThatModelsPipe) {
     ModelPieces other;
     StartAsModelInUse(other);
     {
-        ModelPiecesInUse use(other);
         const AddingPipesTo adding(*this, other.PipeList);
         addPipe(40, 0, 0, 300, 0);
     }
