@@ -9,6 +9,7 @@
 #include "fluids/FluidsState.h"
 #include "fluids/chemlib/ChemLibState.h"
 #include "foundation/FoundationState.h"
+#include "foundation/Messages.h"
 #include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
@@ -53,7 +54,8 @@ public:
     explicit Step(HeldModel& model)
         : pieces_(*model.pieces_), links_(model.links_ ? model.links_->Serve() : nullptr), run_(model.run_),
           output_(&model.output_), window_(&model.window_), shell_(&CommandLineBatch()),
-          answers_(std::make_shared<platform::DefaultAnswerer>()), batchModeBefore_(FoundationState().BatchMode) {
+          answers_(std::make_shared<platform::DefaultAnswerer>()), logModel_(model.pieces_->Document),
+          batchModeBefore_(FoundationState().BatchMode) {
         FoundationState().BatchMode = true;
     }
     // A step taken inside a batch leaves it in batch mode.
@@ -70,6 +72,8 @@ private:
     Link<SOLVMOD::IterationWindow>::Scoped window_;
     Link<SOLVMOD::BatchShell>::Scoped shell_;
     platform::ScopedAnswerer answers_;
+    // The step's log lines name the held model, whichever model is open beside it.
+    COMMON::BatchLogModel logModel_;
     bool batchModeBefore_;
 };
 
