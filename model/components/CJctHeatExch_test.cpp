@@ -19,13 +19,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // ---------------------------------------------------------------- record
 
-// A new exchanger of a model takes the design factor and the tube friction model that model prefers, not the model
-// in use's; one made outside any model takes the built-in ones.
+// A new exchanger of a model takes the design factor and the tube friction model that model prefers; one made
+// outside any model takes the built-in ones.
 TEST_F(HeatExchTest, TypeDefaultsAreThoseOfTheJunctionsModel) {
-    ParameterPreferences& inUse = PipesModelState().ParameterPrefs;
-    const ParameterPreferences inUseBefore = inUse;
-    inUse.PipeDesignHeatTransfer = 1.25f;
-    inUse.LossModel = 3;
     settings.ParameterPrefs.PipeDesignHeatTransfer = 1.75f;
     settings.ParameterPrefs.LossModel = 2;
     for (const bool ofTheModel : {true, false}) {
@@ -38,7 +34,6 @@ TEST_F(HeatExchTest, TypeDefaultsAreThoseOfTheJunctionsModel) {
         EXPECT_EQ(hex.DesignFactorHeatTransfer, expected.PipeDesignHeatTransfer);
         EXPECT_EQ(hex.RoughnessType, expected.LossModel);
     }
-    inUse = inUseBefore;
 }
 
 TEST_F(HeatExchTest, NewExchangerWritesItsDefaultsAndReadsBackTheSame) {

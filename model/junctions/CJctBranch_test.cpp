@@ -50,13 +50,9 @@ TEST_F(BranchTest, DefaultsFollowThePreferredFlowType) {
     EXPECT_TRUE(b.JctSupportsSpecialCondition);
 }
 
-// A new branch or tee of a model takes the type defaults that model prefers, not the model in use's; one made
-// outside any model takes the built-in ones.
+// A new branch or tee of a model takes the type defaults that model prefers; one made outside any model takes the
+// built-in ones.
 TEST_F(BranchTest, TypeDefaultsAreThoseOfTheJunctionsModel) {
-    ParameterPreferences& inUse = PipesModelState().ParameterPrefs;
-    const ParameterPreferences inUseBefore = inUse;
-    inUse.DefaultFlowType = 1;
-    inUse.PreferredTeeLossType = 1;
     settings.ParameterPrefs.DefaultFlowType = 0;
     settings.ParameterPrefs.PreferredTeeLossType = 0;
     for (const bool ofTheModel : {true, false}) {
@@ -73,7 +69,6 @@ TEST_F(BranchTest, TypeDefaultsAreThoseOfTheJunctionsModel) {
         EXPECT_EQ(as<CJctBranch>(branch).BoundaryFlowType, expected.DefaultFlowType);
         EXPECT_EQ(as<CJctTeeWye>(tee).LossType, expected.PreferredTeeLossType);
     }
-    inUse = inUseBefore;
 }
 
 TEST_F(BranchTest, TypePartRoundTripsAndConverts) {

@@ -39,13 +39,14 @@ protected:
     }
     // The raw data of the junctions' model, which the copies and the set-up are handed.
     CRawDataManager rawData_;
-    // A manager for the model in use, whose sets of the same names the code handed rawData_ must not read.
-    static CRawDataManager& rawDataInUse() {
-        auto& manager = FoundationModelState().RawDataManager;
-        if (!manager) manager = std::make_unique<CRawDataManager>();
-        return *manager;
+    // The sets of the pipes in force (the open model's in the program), whose sets of the same names the code
+    // handed rawData_ must not read.
+    CRawDataManager& rawDataInUse() {
+        pipes.rawData = &ofThePipes_;
+        return ofThePipes_;
     }
-    ~JctCopyTest() override { FoundationModelState().RawDataManager.reset(); }
+    ~JctCopyTest() override { pipes.rawData = nullptr; }
+    CRawDataManager ofThePipes_;
 
     static CJctRunTestType& run(const CJctCommon& jct) {
         return *dynamic_cast<CJctRunTestType*>(jct.SpecificJunctionType());

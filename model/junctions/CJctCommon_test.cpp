@@ -32,8 +32,7 @@ TEST_F(CJctCommonTest, ConstructorDefaults) {
     EXPECT_EQ(jct.SpecificJunctionType(), nullptr);
 }
 
-// A new junction of a model takes that model's preferences, whatever the model in use prefers; one outside any
-// model takes the built-in ones.
+// A new junction of a model takes that model's preferences; one outside any model takes the built-in ones.
 TEST_F(CJctCommonTest, ANewJunctionTakesThePreferencesOfItsModel) {
     // Label contents, font (name, size, bold, italic) and colour, and a preset elevation.
     const auto prefer = [](PipesModelSettings& model, int16_t show, const char* font, float size, bool bold,
@@ -48,9 +47,6 @@ TEST_F(CJctCommonTest, ANewJunctionTakesThePreferencesOfItsModel) {
         model.ParameterPrefs.DefaultElevation = elevation;
         model.ParameterPrefs.DefaultElevationUnits = units;
     };
-    PipesModelSettings& inUse = PipesModelState();
-    const PipesModelSettings inUseBefore = inUse;
-    prefer(inUse, 2, "Tahoma", 12.0f, false, true, 99, 7.0f, "feet");
     prefer(settings, 0, "Courier New", 9.0f, true, false, 222, 3.5f, "meters");
 
     struct Case {
@@ -82,7 +78,6 @@ TEST_F(CJctCommonTest, ANewJunctionTakesThePreferencesOfItsModel) {
         EXPECT_EQ(jct->Elevation(), c.elevation);
         EXPECT_EQ(jct->ElevationUnits(), c.elevationUnits);
     }
-    inUse = inUseBefore;
 }
 
 TEST_F(CJctCommonTest, NameSplitsIntoTwoLabelLines) {
@@ -130,12 +125,14 @@ TEST_F(CJctCommonTest, IconSizeCodes) {
         float size;
         float codeAfter;
     };
-    PipesModelState().WorkspacePrefs.IconSizePercent = 50;
+    // Code -1 is the default size of the junction's model.
+    PipesModelSettings model;
+    model.WorkspacePrefs.IconSizePercent = 50;
     const Case cases[] = {{0, 480, 0}, {1, 360, 1}, {2, 240, 2}, {3, 120, 3}, {4, 960, 4}, {5, 720, 5}, {-1, 240, -1}, {9, 240, -1},
                           {1e31f, 240, -1}, {-1e31f, 240, -1}, {2.5f, 240, -1},
                           {std::numeric_limits<float>::quiet_NaN(), 240, -1}};
     for (const Case& c : cases) {
-        CJctCommon jct;
+        CJctCommon jct(model);
         jct.ThisIsATempObj = true;
         jct.ImageSize(c.code);
         EXPECT_FLOAT_EQ(jct.JctIconSize(), c.size) << c.code;
@@ -452,15 +449,17 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     EXPECT_TRUE(rawData.IsObjectReferenced("RDS1", 9));
 }
 
-// The reference moves in the raw data sets handed, those of the junction's model, and nowhere else.
+// The reference moves in the raw data sets handed, those of the junction's model, and nowhere else: not in the
+// sets of the pipes in force.
 TEST_F(CJctCommonTest, RenumberingMovesTheReferenceInTheSetsHanded) {
     LinkJournal journal;
     FakeScenarios scenarios(journal);
     Link<JctScenarios>::Scoped scope(&scenarios);
     const int16_t scenario = scenarios.CurrentScenarioIndex();
-    FoundationModelState().RawDataManager = std::make_unique<CRawDataManager>();
-    FoundationModelState().RawDataManager->CreateRawDataSet("RDS1");
-    FoundationModelState().RawDataManager->AddRawDataReference("RDS1", 7, scenario, kJunctionObjectKind);
+    CRawDataManager ofThePipes;
+    ofThePipes.CreateRawDataSet("RDS1");
+    ofThePipes.AddRawDataReference("RDS1", 7, scenario, kJunctionObjectKind);
+    pipes.rawData = &ofThePipes;
     CRawDataManager held;
     held.CreateRawDataSet("RDS1");
     held.AddRawDataReference("RDS1", 7, scenario, kJunctionObjectKind);
@@ -469,9 +468,9 @@ TEST_F(CJctCommonTest, RenumberingMovesTheReferenceInTheSetsHanded) {
     jct->Number(junctionsInUse, &held, 9);
     EXPECT_TRUE(held.IsObjectReferenced("RDS1", 9));
     EXPECT_FALSE(held.IsObjectReferenced("RDS1", 7));
-    EXPECT_TRUE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 7));
-    EXPECT_FALSE(FoundationModelState().RawDataManager->IsObjectReferenced("RDS1", 9));
-    FoundationModelState().RawDataManager.reset();
+    EXPECT_TRUE(ofThePipes.IsObjectReferenced("RDS1", 7));
+    EXPECT_FALSE(ofThePipes.IsObjectReferenced("RDS1", 9));
+    pipes.rawData = nullptr;
 }
 
 // A renumbering needs the junction's list, so that the junctions linked to its old number follow; a junction being

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
-#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionLinks.h"
@@ -28,21 +25,14 @@ void onePipe(PipeListModuleState& list, float diameterFeet, double flow, int32_t
 // No run's pipes registered: what the valve fallback answers is then decided by the junction's pipe access.
 class ValvePipesFallbackTest : public ::testing::Test {
 protected:
-    ValvePipesFallbackTest() { std::swap(saved_, inUse); }
-    ~ValvePipesFallbackTest() override { std::swap(saved_, inUse); }
-    PipeListModuleState& inUse = ModelPieceInUse<PipeListModuleState>::get();
     const Link<ValvePipeResults>::Scoped noRunPipes{nullptr};
-
-private:
-    PipeListModuleState saved_;
 };
 
 }  // namespace
 
-TEST_F(ValvePipesFallbackTest, TheValvesReadThePipeArrayTheJunctionReadsNotTheModelInUse) {
+TEST_F(ValvePipesFallbackTest, TheValvesReadThePipeArrayTheJunctionReads) {
     PipeListModuleState held;
     onePipe(held, 2.0f, 5.0, 1);
-    onePipe(inUse, 0.5f, -3.0, 0);
     FoundationModelModuleState heldFoundation;
     ModelPipeAccess heldAccess(held, heldFoundation);
     const Link<JctPipeAccess>::Scoped junctionPipes(&heldAccess);
@@ -53,7 +43,6 @@ TEST_F(ValvePipesFallbackTest, TheValvesReadThePipeArrayTheJunctionReadsNotTheMo
 }
 
 TEST_F(ValvePipesFallbackTest, JunctionPipesThatAreNoModelsArrayGiveNoResults) {
-    onePipe(inUse, 0.5f, -3.0, 2);
     FakePipes fake;
     fake.add(1);
     const Link<JctPipeAccess>::Scoped junctionPipes(&fake);

@@ -9,7 +9,7 @@
 
 class ValvePressureDropCopyTest : public ValveTypesTest {
 protected:
-    ~ValvePressureDropCopyTest() override { FoundationModelState().RawDataManager.reset(); }
+    ~ValvePressureDropCopyTest() override { pipes.rawData = nullptr; }
 
     // A data set of one Cv column over the opening, ending at `lastCv`.
     static void addCvSet(CRawDataManager& rawData, const std::string& key, float lastCv) {
@@ -21,12 +21,13 @@ protected:
 
     // The raw data of the junctions' model, which the copy is handed.
     CRawDataManager rawData_;
-    // A manager for the model in use, whose sets of the same names the copy must not read.
-    static CRawDataManager& rawDataInUse() {
-        auto& manager = FoundationModelState().RawDataManager;
-        if (!manager) manager = std::make_unique<CRawDataManager>();
-        return *manager;
+    // The sets of the pipes in force (the open model's in the program), whose sets of the same names the copy must
+    // not read.
+    CRawDataManager& rawDataInUse() {
+        pipes.rawData = &ofThePipes_;
+        return ofThePipes_;
     }
+    CRawDataManager ofThePipes_;
 };
 
 TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
