@@ -372,11 +372,13 @@ TEST(HeldModel, EachHeldModelsLogLinesNameItsOwnFile) {
     std::vector<std::string> opened;
     for (std::string line; std::getline(log, line);) opened.push_back(line);
     ASSERT_FALSE(opened.empty());
+    // A message's first line carries the model's path; the lines it continues with do not.
+    const std::string folderPath = folder.path().string();
     std::vector<std::string> named;
     for (const std::string& line : opened) {
         if (line.rfind(absent + ": ", 0) == 0) named.push_back("first");
         else if (line.rfind(broken + ": ", 0) == 0) named.push_back("second");
-        else ADD_FAILURE() << "a line that names neither model: " << line;
+        else if (line.rfind(folderPath, 0) == 0) ADD_FAILURE() << "a line that names neither model: " << line;
     }
     // Each opening logs at least one line, all of them its own model's.
     ASSERT_GE(named.size(), 3u);
