@@ -23,10 +23,7 @@
 
 namespace StartUp {
 
-ModelRunShell& ModelRunShell::Instance() {
-    static ModelRunShell shell;
-    return shell;
-}
+ModelRunShell::ModelRunShell(const Model& model) : form_(model) {}
 
 std::string ModelRunShell::ModelName(const Model& model) { return model.Document().ModelName; }
 

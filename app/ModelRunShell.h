@@ -25,8 +25,10 @@ namespace StartUp {
 class ModelRunShell final : public SOLVMOD::RunShell, public BatchRunSummaries, public DocumentView {
 public:
     // stands alone: the installed run-shell link; it keeps the program's one Output window, which outlives every
-    // document.
+    // document. Made for the document's model on first use (app/ProgramWindowLinks.cpp).
     static ModelRunShell& Instance();
+    // A shell whose Output window shows `model`.
+    explicit ModelRunShell(const Model& model);
 
     std::string ModelName(const Model& model) override;
     // A new model is named in the Save As dialog before it runs; a batch has no one to ask and does not run it.
@@ -66,7 +68,7 @@ private:
     // figures restored with the archive are shown.
     bool buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun);
 
-    OutputForm form_{OpenModel()};
+    OutputForm form_;
     OutputPrintFormat& format_ = ProgramPrintFormat();
     OutputWindowFiles files_{form_, format_};
     std::string programOutputFileName_;

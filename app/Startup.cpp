@@ -209,6 +209,7 @@ class OpenModelJunctionPipes final : public OpenModelPipeAccess {
 public:
     PipeListModuleState& pipes() const override { return open().PipeList(); }
     CRawDataManager* RawData() const override { return open().RawData(); }
+    int16_t FlowTolType() const override { return open().FoundationPiece().FlowTolType; }
 
 private:
     // The pipes and their raw data sets are one model's: the one open when asked.
@@ -288,21 +289,10 @@ public:
     }
 };
 
-// What the dialogs ask of the workspace's model: pipes by number, the parent scenario's junctions and the
-// selection, and the Find window's Jump mode. The window's other members keep their inert answers until the
+// What the dialogs ask of the workspace's model: the selection and the Find window's Jump mode. The window's other members keep their inert answers until the
 // Workspace window comes.
 class WorkspaceDialogServices : public DialogLinks::Workspace {
 public:
-    int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::PipeIndexByNumberIn(OpenModel().PipeList(), number); }
-    int16_t ParentJunctionIndex(int16_t jctNumber) override {
-        const Model model = OpenModel();
-        const auto& scenarios = model.Files().ScenarioManager;
-        if (!scenarios) return 0;
-        const CScenario* current = scenarios->ActiveScenario();
-        if (!current || current->Parent.empty()) return 0;
-        const CScenario* parent = scenarios->Scenario(scenarios->GetScenarioIndex(current->Parent));
-        return parent ? parent->FindScenarioArrayIndex(1, jctNumber, 1) : int16_t{0};
-    }
     void SelectObject(bool isPipe, int16_t index, bool selected) override {
         const Model model = OpenModel();
         if (isPipe) {
@@ -785,7 +775,7 @@ void ConnectGraphWindows() {
     static TransientDataGraphConnection transientGraph;
     Link<Junction::QuickGraphWindow>::set(&transientGraph);
     // a graph's own customising dialog is the formatting window for that graph
-    static GraphFormattingCustomizer graphCustomizer;
+    static GraphFormattingCustomizer graphCustomizer(OpenModel());
     Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);
     // View > Select Graph Data and a double click on the graph open the selection window for that graph
     static GraphDataSelectionConnection graphDataSelection(graphWindow);

@@ -31,11 +31,6 @@ void MainWindowVisualReport::Warn(const std::string& text) {
     platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
-VisualForm& VisualReportWindow() {
-    static VisualForm window(OpenModel());
-    return window;
-}
-
 void RefreshVisualReportAfterOutput(const Model& model, const GRAPHICS::VisualReportValues& values) {
     VisualForm& window = VisualReportWindow();
     VisualReportControlRecord& settings = model.Files().VisualReportControl;

@@ -19,7 +19,7 @@ public:
     void Warn(const std::string& text) override;
 };
 
-// The one Visual Report window, made on first use.
+// The one Visual Report window, made for the document's model on first use (app/ProgramWindowLinks.cpp).
 VisualForm& VisualReportWindow();
 
 // After the output is generated: the report is cleared; when the settings choose output-mode parameters the

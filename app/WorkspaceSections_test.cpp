@@ -271,22 +271,12 @@ TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 1, true));
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 42, false));
     EXPECT_FALSE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(3, 1, true));
-    EXPECT_EQ(DialogLinks::workspace().PipeIndexByNumber(42), 1);
     DialogLinks::workspace().SelectObject(true, 1, false);
     EXPECT_FALSE(model.PipeList().Pipes[1].Selected);
     DialogLinks::workspace().SelectObject(true, 1, true);
     EXPECT_TRUE(model.PipeList().Pipes[1].Selected);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     WORKMOD::ClearSelectionState();
-    // The base scenario has no parent; a child finds the parent's junction in the parent's list.
-    model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    model.Files().ScenarioManager->Scenario(1)->AddTagNameToList(1, 5, "Tank", 2);
-    EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(5), 0);
-    const std::string base = model.Files().ScenarioManager->CurrentPathName();
-    ASSERT_NE(model.Files().ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false), -1);
-    model.Files().ScenarioManager->CurrentPathName(base + "/Child");
-    EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(5), 1);
-    EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(6), 0);
     model.PipeList().Pipes.assign(1, CPipe{});
     model.PipeList().NumPipes = 0;
 }

@@ -13,6 +13,8 @@
 #include "foundation/ModelPieceInUse.h"
 #include "foundation/ScenarioModel.h"
 
+struct ModelDocument;
+
 struct FoundationProgramModuleState {
     // program-wide: the program's mode and the settings file's general preferences.
     // 0 normally; 4 turns the debug trace on; 6 also traces the single-copy check.
@@ -30,6 +32,9 @@ struct FoundationProgramModuleState {
     ButtonFlashPreferences ButtonFlashPrefs;
     // True while a batch run processes its models: messages then go to "BATCH.LOG" and nothing waits.
     bool BatchMode = false;
+    // The file of the model whose batch step runs (COMMON::BatchLogModel): the batch log's lines name it. Null
+    // outside a step, where a line names no model.
+    const ModelDocument* BatchLogModel = nullptr;
 };
 // Inline: the run reads these switches in its loops.
 inline FoundationProgramModuleState& FoundationState() {

@@ -36,11 +36,18 @@ std::string appendToBatchLog(const std::string& line) {
 
 }  // namespace
 
+BatchLogModel::BatchLogModel(const ModelDocument& document) : previous_(FoundationState().BatchLogModel) {
+    FoundationState().BatchLogModel = &document;
+}
+
+BatchLogModel::~BatchLogModel() { FoundationState().BatchLogModel = previous_; }
+
 void ShowMessage(const std::string& text, int16_t style, int32_t helpContext) {
     if (FoundationState().BatchMode) {
         // The answerer of the batch hands the line on (the command line prints it on standard error), so a
         // log that cannot be written loses nothing.
-        const std::string line = Document().ModelFilePath + ": " + text;
+        const ModelDocument* model = FoundationState().BatchLogModel;
+        const std::string line = model ? model->ModelFilePath + ": " + text : text;
         const std::string problem = appendToBatchLog(line);
         platform::answerer().logged(line);
         if (!problem.empty()) platform::answerer().logged("BATCH.LOG could not be written: " + problem);

@@ -7,6 +7,8 @@
 
 #include "platform/Link.h"
 
+struct ModelDocument;
+
 namespace COMMON {
 
 // The screen's mouse pointer, provided by the window layer; without one a message leaves the pointer alone.
@@ -17,8 +19,23 @@ public:
     virtual void ShowDefault() = 0;
 };
 
-// In a batch run appends "<model path>: <text>" to "BATCH.LOG" in the current folder and returns at once;
-// otherwise shows a message box with the program title, with a Help button when helpContext is not -1.
+// For its scope the batch log's lines name the file of `document`'s model (its path as it is when each line is
+// written, so a path set after the scope began counts). Whoever runs a batch step knows the model it works on;
+// the code that sends the messages need not.
+class BatchLogModel {
+public:
+    explicit BatchLogModel(const ModelDocument& document);
+    ~BatchLogModel();
+    BatchLogModel(const BatchLogModel&) = delete;
+    BatchLogModel& operator=(const BatchLogModel&) = delete;
+
+private:
+    const ModelDocument* previous_;
+};
+
+// In a batch run appends "<model path>: <text>" to "BATCH.LOG" in the current folder (just the text when no batch
+// step names its model) and returns at once; otherwise shows a message box with the program title, with a Help
+// button when helpContext is not -1.
 void ShowMessage(const std::string& text, int16_t style = 0, int32_t helpContext = -1);
 
 // Appends "<date and time> <-> text" to "GeneralDebugFile.txt" in the program's folder when the debug

@@ -56,7 +56,6 @@ protected:
         platform::system::resetProgramFolder();
         FoundationState().BatchMode = false;
         FoundationState().DebugLevel = 0;
-        Document().ModelFilePath.clear();
         FoundationState().HelpFilePath.clear();
     }
     testsupport::TempFolder temp_{"stravo-messages"};
@@ -68,7 +67,8 @@ TEST_F(MessagesTest, BatchRunAppendsEachMessageToTheLogAndShowsNothing) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
     FoundationState().BatchMode = true;
-    Document().ModelFilePath = "/models/Plant A.svx";
+    ModelDocument plant{.ModelFilePath = "/models/Plant A.svx"};
+    COMMON::BatchLogModel logModel(plant);
 
     COMMON::ShowMessage("Pipe 3 has no length.", platform::vbExclamation);
     COMMON::ShowMessage("Run finished", 0, 1201);
@@ -79,11 +79,35 @@ TEST_F(MessagesTest, BatchRunAppendsEachMessageToTheLogAndShowsNothing) {
     EXPECT_TRUE(answers->messages.empty());
 }
 
+// The line names the model of the innermost step, its path as it is when the line is written, and no model's path
+// outside a step.
+TEST_F(MessagesTest, BatchLogLinesNameTheModelOfTheStepInProgress) {
+    FoundationState().BatchMode = true;
+    ModelDocument first{.ModelFilePath = "/held/first.svx"}, second{.ModelFilePath = "/held/second.svx"};
+    COMMON::ShowMessage("before any step");
+    {
+        COMMON::BatchLogModel firstStep(first);
+        COMMON::ShowMessage("first opens");
+        {
+            COMMON::BatchLogModel secondStep(second);
+            second.ModelFilePath = "/held/second renamed.svx";
+            COMMON::ShowMessage("second opens");
+        }
+        COMMON::ShowMessage("first runs");
+    }
+    COMMON::ShowMessage("after the steps");
+    EXPECT_THAT(linesOf(folder_ / "BATCH.LOG"),
+                ::testing::ElementsAre("before any step", "/held/first.svx: first opens",
+                                       "/held/second renamed.svx: second opens", "/held/first.svx: first runs",
+                                       "after the steps"));
+}
+
 TEST_F(MessagesTest, BatchMessageReachesTheAnswererWithTheReasonWhenTheLogCannotBeWritten) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
     FoundationState().BatchMode = true;
-    Document().ModelFilePath = "plant.svx";
+    ModelDocument plant{.ModelFilePath = "plant.svx"};
+    COMMON::BatchLogModel logModel(plant);
     COMMON::ShowMessage("written");
     EXPECT_THAT(answers->loggedTexts, ::testing::ElementsAre("plant.svx: written"));
 
@@ -125,7 +149,8 @@ TEST_F(MessagesTest, BatchMessageReachesTheAnswererWithTheReasonWhenTheLogCannot
 
 TEST_F(MessagesTest, BatchSequenceWithoutAnAnswererNeverWaits) {
     FoundationState().BatchMode = true;
-    Document().ModelFilePath = "Untitled";
+    ModelDocument untitled{.ModelFilePath = "Untitled"};
+    COMMON::BatchLogModel logModel(untitled);
     for (int i = 1; i <= 50; ++i) COMMON::ShowMessage("message " + std::to_string(i), platform::vbYesNo);
 
     const auto lines = linesOf(folder_ / "BATCH.LOG");

@@ -2,7 +2,6 @@
 #include "foundation/PolynomialFits.h"
 
 #include "foundation/AppGlobals.h"
-#include "foundation/FoundationState.h"
 
 #include <cmath>
 
@@ -208,7 +207,7 @@ int16_t BracketPolynomialCrossing(const std::vector<float>& c, int16_t n, double
     return 5;
 }
 
-double FindCurveFitZeroCrossing(const std::vector<float>& c, int16_t numConstants) {
+double FindCurveFitZeroCrossing(const std::vector<float>& c, int16_t numConstants, int16_t flowTolType) {
     bool allZero = true;
     for (int i = 0; i < numConstants; ++i)
         if (coefficient(c, i) != 0.0f) allZero = false;
@@ -233,7 +232,7 @@ double FindCurveFitZeroCrossing(const std::vector<float>& c, int16_t numConstant
             double slope = derivativeOf(x, c, degree);
             if (slope == 0.0) slope = 1e-11;
             const double next = x - valueOf(x, c, degree) / slope;
-            const double scale = FoundationModelState().FlowTolType == 1 && next != 0.0 ? next : 1.0;
+            const double scale = flowTolType == 1 && next != 0.0 ? next : 1.0;
             const bool converged = std::fabs(next - x) / scale < 0.001;
             x = next;
             if (!std::isfinite(x)) break;

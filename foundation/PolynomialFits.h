@@ -34,8 +34,10 @@ int16_t BracketPolynomialCrossing(const std::vector<float>& c, int16_t n, double
                                   int64_t newtonStepBudget = kBracketNewtonStepBudget);
 
 // The positive abscissa where the curve c0 + c1 x + ... reaches zero; 50 for a curve that is all zero or
-// starts below zero; -1 when none is found.
-double FindCurveFitZeroCrossing(const std::vector<float>& c, int16_t numConstants);
+// starts below zero; -1 when none is found. `flowTolType` is the flow tolerance type of the model whose curve it is
+// (FoundationModelSettings): 1 ends the Newton search on a change small relative to the abscissa, otherwise on a
+// small change.
+double FindCurveFitZeroCrossing(const std::vector<float>& c, int16_t numConstants, int16_t flowTolType);
 
 // Fits c0..c(order) to the points (x(i), y(i)), i = 1..m (index 0 unused). The order drops to m - 1 when
 // there are too few points.

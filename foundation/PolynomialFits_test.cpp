@@ -57,14 +57,21 @@ TEST(PolynomialFits, QuarticNewton) {
     EXPECT_NEAR(SolvePolynomialNewton({100, -2, -0.5f, 0, 0}, 50.0f), 8.198f, 1e-3f);
 }
 
+// The flow tolerance types a model may have.
+constexpr int16_t kAbsolute = 0, kRelative = 1;
+
 TEST(PolynomialFits, CurveFitZeroCrossing) {
-    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({100, 0, -1}, 3), 10.0);
-    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({0, 0, 0}, 3), 50.0);
-    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({-1, 2}, 2), 50.0);
-    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({1, 0, 1}, 3), -1.0);     // never reaches zero
-    EXPECT_NEAR(FindCurveFitZeroCrossing({100, -2, 0, -0.01f}, 4), 18.474, 1e-3);  // by Newton
-    EXPECT_NEAR(FindCurveFitZeroCrossing({10, -2}, 2), 5.0, 1e-3);
-    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({1, 1, 0, 1}, 4), -1.0);  // only a negative root
+    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({100, 0, -1}, 3, kAbsolute), 10.0);
+    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({0, 0, 0}, 3, kAbsolute), 50.0);
+    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({-1, 2}, 2, kAbsolute), 50.0);
+    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({1, 0, 1}, 3, kAbsolute), -1.0);     // never reaches zero
+    // By Newton, ended on a small change or on one small relative to the root: both land on it.
+    for (const int16_t type : {kAbsolute, kRelative}) {
+        EXPECT_NEAR(FindCurveFitZeroCrossing({100, -2, 0, -0.01f}, 4, type), 18.474, 1e-3) << type;
+        EXPECT_NEAR(FindCurveFitZeroCrossing({10, -2}, 2, type), 5.0, 1e-3) << type;
+        EXPECT_NEAR(FindCurveFitZeroCrossing({1e6f, 0, 0, -1}, 4, type), 100.0, 1e-2) << type;
+    }
+    EXPECT_DOUBLE_EQ(FindCurveFitZeroCrossing({1, 1, 0, 1}, 4, kAbsolute), -1.0);  // only a negative root
 }
 
 TEST(PolynomialFits, BracketFindsTheCrossingBeyondTheStart) {

@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeWhole(IOFILES::SettingsState().SettingsFilePath, body);
     const Model model = OpenModel();
     IOFILES::ReadWorkspacePreferences(model.WorkspacePrefs(), IOFILES::kDatabaseFirst);
-    IOFILES::ReadGraphPreferences(IOFILES::kDatabaseFirst);
+    IOFILES::ReadGraphPreferences(&model.WorkspacePrefs(), IOFILES::kDatabaseFirst);
     IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst);
     IOFILES::ReadUnitPreferences(model, IOFILES::kDatabaseFirst);
     IOFILES::ReadParameterPreferences(model, IOFILES::kDatabaseFirst);

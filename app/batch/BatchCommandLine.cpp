@@ -192,9 +192,13 @@ bool openScenarioModel(const Model& model, const std::string& path, std::ostream
     {
         struct BatchModeOn {
             platform::ScopedAnswerer answers;
-            BatchModeOn(std::ostream& err) : answers(std::make_shared<LoggingAnswerer>(err)) { FoundationState().BatchMode = true; }
+            COMMON::BatchLogModel logModel;
+            BatchModeOn(std::ostream& err, const Model& model)
+                : answers(std::make_shared<LoggingAnswerer>(err)), logModel(model.Document()) {
+                FoundationState().BatchMode = true;
+            }
             ~BatchModeOn() { FoundationState().BatchMode = false; }
-        } batchMode(err);
+        } batchMode(err, model);
         opened = shell != nullptr && shell->OpenStartupProject(model, path);
     }
     if (!opened) err << "stravo: the model file '" << path << "' could not be read; no scenario was run\n";

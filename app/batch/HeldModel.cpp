@@ -8,6 +8,7 @@
 #include "fluids/FluidsState.h"
 #include "fluids/chemlib/ChemLibState.h"
 #include "foundation/FoundationState.h"
+#include "foundation/Messages.h"
 #include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionsState.h"
@@ -54,7 +55,8 @@ public:
     explicit Step(HeldModel& model)
         : links_(model.links_ ? model.links_->Serve() : nullptr),
           junctionLinks_(model.pieces_->PipeList, model.pieces_->Junctions, model.pieces_->Foundation),
-          answers_(std::make_shared<platform::DefaultAnswerer>()), batchModeBefore_(FoundationState().BatchMode) {
+          answers_(std::make_shared<platform::DefaultAnswerer>()), logModel_(model.pieces_->Document),
+          batchModeBefore_(FoundationState().BatchMode) {
         FoundationState().BatchMode = true;
     }
     // A step taken inside a batch leaves it in batch mode.
@@ -68,6 +70,8 @@ private:
     // the held model, where the program's links answer the open one.
     ModelJunctionLinks junctionLinks_;
     platform::ScopedAnswerer answers_;
+    // The step's log lines name the held model, whichever model is open beside it.
+    COMMON::BatchLogModel logModel_;
     bool batchModeBefore_;
 };
 

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -473,6 +474,36 @@ TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
         EXPECT_NE(entry.path().extension(), ".dat") << entry.path();
+}
+
+// What each held model's opening logs names that model's file, in whichever order the two are opened.
+TEST(HeldModel, EachHeldModelsLogLinesNameItsOwnFile) {
+    ProgramTestFolders folder{"stravo-held-model-log"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless{OpenModel()};
+    std::ofstream(folder.path() / "broken.svx", std::ios::binary) << "not a model file\n";
+    const std::string absent = (folder.path() / "absent.svx").string(), broken = (folder.path() / "broken.svx").string();
+    HeldModel first(absent), second(broken);
+    EXPECT_FALSE(first.open());
+    EXPECT_FALSE(second.open());
+    EXPECT_FALSE(first.open());
+    std::ifstream log(folder.path() / "BATCH.LOG");
+    std::vector<std::string> opened;
+    for (std::string line; std::getline(log, line);) opened.push_back(line);
+    ASSERT_FALSE(opened.empty());
+    // A message's first line carries the model's path; the lines it continues with do not.
+    const std::string folderPath = folder.path().string();
+    std::vector<std::string> named;
+    for (const std::string& line : opened) {
+        if (line.rfind(absent + ": ", 0) == 0) named.push_back("first");
+        else if (line.rfind(broken + ": ", 0) == 0) named.push_back("second");
+        else if (line.rfind(folderPath, 0) == 0) ADD_FAILURE() << "a line that names neither model: " << line;
+    }
+    // Each opening logs at least one line, all of them its own model's.
+    ASSERT_GE(named.size(), 3u);
+    EXPECT_EQ(named.front(), "first");
+    EXPECT_EQ(named.back(), "first");
+    EXPECT_NE(std::find(named.begin(), named.end(), "second"), named.end());
 }
 
 }  // namespace

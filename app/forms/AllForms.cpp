@@ -78,6 +78,7 @@
 #include "ui/dialogs/pipe/AddLossPipeForm.h"
 #include "ui/dialogs/pipe/PipeSegmentForm.h"
 #include "ui/dialogs/units/ApplyUnitsForm.h"
+#include "foundation/FoundationState.h"
 #include "ui/dialogs/units/CustomUnitForm.h"
 #include "ui/dialogs/units/UnitChangeForm.h"
 #include "ui/dialogs/valve/ValveCVDataForm.h"
@@ -322,7 +323,9 @@ Entry compressorCurves(const char* name) {
                 }
                 compressor.CurrentConfig = 1;
                 CurveFitConfigurationForm form;
-                form.ShowPumpData(*platform::ui::mainForm(), "Compressor", compressor, nullptr);
+                // A compressor of no model: no data sets, the built-in tolerance type.
+                form.ShowPumpData(*platform::ui::mainForm(), "Compressor", compressor, nullptr,
+                                  FoundationModelSettings{}.FlowTolType);
             }};
 }
 
@@ -474,7 +477,8 @@ std::vector<Entry> buildList() {
                         showOwn(form);
                     }});
     list.push_back({"GraphFormattingForm", [](const Visit&) {
-                        GraphFormattingForm form(primaryWindow<GraphForm>(4).GRA_Data);
+                        GraphForm& graph = primaryWindow<GraphForm>(4);
+                        GraphFormattingForm form(graph.GRA_Data, graph.model().WorkspacePrefs());
                         showOwn(form);
                     }});
     list.push_back({"VisualOptionsForm", [](const Visit&) {

@@ -368,18 +368,16 @@ std::vector<std::string> WriteGraphPreferenceValues() {
             "GraphLineThickness=" + seriesText(g.GraphLineThickness), "GraphLineColor=" + seriesText(g.GraphLineColor)};
 }
 
-bool ReadGraphPreferences(int16_t mode) {
+bool ReadGraphPreferences(WorkspacePreferences* workspace, int16_t mode) {
     PreferenceGroupReading group;
     group.databaseSection = 21;
     group.heading = CDatabaseObject::GetDBSectionHeader(group.databaseSection);
     group.groupWords = "graph";
     group.defaultsBeforeOpening = [] { COMPDATA::SetGraphPreferenceDefaults(); };
-    group.readValues = [] {
+    group.readValues = [workspace] {
         std::string error;
         ReadGraphPreferenceValues(error);
-        // A graph section may carry the workspace symbols too. The graph group is the program's and its readers
-        // (the start-up, the graph formatting dialog) hold no model: the symbols go to the model in use.
-        ReadFlowSymbolPreferences(PipesModelState().WorkspacePrefs, error);
+        if (workspace) ReadFlowSymbolPreferences(*workspace, error);
     };
     group.fallback = [](bool shown) {
         if (shown) COMPDATA::SetGraphPreferenceDefaults();

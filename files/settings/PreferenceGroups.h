@@ -85,7 +85,9 @@ bool WriteWorkspacePreferences(const WorkspacePreferences& record);
 // --- graph ---
 void ReadGraphPreferenceValues(std::string& errorText);
 std::vector<std::string> WriteGraphPreferenceValues();
-bool ReadGraphPreferences(int16_t mode);
+// A graph section may carry the workspace's flow symbols too: they go to `workspace`, the preferences of the model
+// whose settings are read (null: a reading for no model, which keeps the graph values alone).
+bool ReadGraphPreferences(WorkspacePreferences* workspace, int16_t mode);
 bool WriteGraphPreferences();
 
 // --- the control groups a scenario keeps ---

@@ -10,6 +10,9 @@
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "document/ModelPieces.h"
+#include "files/settings/StartupSettings.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace settings_test {
 namespace {
@@ -28,11 +31,9 @@ class PreferenceGroups : public SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
     }
     void TearDown() override {
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
         SettingsFixture::TearDown();
     }
@@ -63,7 +64,7 @@ TEST_F(PreferenceGroups, TheSourceOfAGroup) {
         SCOPED_TRACE(c.name);
         databases.file = c.databaseText.empty() ? std::string() : writeDatabase(c.databaseText);
         databases.asked.clear();
-        EXPECT_TRUE(IOFILES::ReadGraphPreferences(c.mode));
+        EXPECT_TRUE(IOFILES::ReadGraphPreferences(nullptr, c.mode));
         EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.Palette, c.palette);
         EXPECT_EQ(databases.asked.empty(), c.mode != IOFILES::kDatabaseFirst);
         if (!databases.asked.empty()) {
@@ -76,7 +77,7 @@ TEST_F(PreferenceGroups, TheSourceOfAGroup) {
 TEST_F(PreferenceGroups, AHeadingWithoutKeysBeforeAnotherHeadingIsReportedButAtTheEndIsNot) {
     IOFILES::SettingsState().GraphPreferences.Palette = 2;
     writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\n[Last Files]\r\n1=/a.svx\r\n");
-    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadGraphPreferences(nullptr, IOFILES::kSettingsFileOnly);
     EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsState().SettingsFilePath +
                                           " custom graph preferences. " + Version::Texts().ProductName +
                                           " default graph preferences were used.\r\nCan't find heading [GRAPH PREFERENCES]");
@@ -84,7 +85,7 @@ TEST_F(PreferenceGroups, AHeadingWithoutKeysBeforeAnotherHeadingIsReportedButAtT
 
     answers->messages.clear();
     writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\n");
-    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadGraphPreferences(nullptr, IOFILES::kSettingsFileOnly);
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.Palette, 5);
 }
@@ -185,7 +186,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     WorkspacePreferences workspaceRead;
     IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
     IOFILES::ReadWorkspacePreferences(workspaceRead, IOFILES::kSettingsFileOnly);
-    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadGraphPreferences(&workspaceRead, IOFILES::kSettingsFileOnly);
     SolutionControlRecord solutionRead;
     COMPDATA::SetSolutionControlDefaults(solutionRead);
     IOFILES::ReadSolutionPreferences(solutionRead);
@@ -202,11 +203,28 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
 
 TEST_F(PreferenceGroups, AGraphSectionChangesTheListedSeriesOnly) {
     writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\nGraphLineColor=3,3,3,3\r\nPipes=Z\r\n \r\n");
-    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    WorkspacePreferences workspace;
+    IOFILES::ReadGraphPreferences(&workspace, IOFILES::kSettingsFileOnly);
     for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[i], 3);
     const int16_t defaults[] = {1, 12, 10, 13, 6, 9, 14, 2, 5, 0};
     for (size_t i = 5; i <= 10; ++i) EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[i], defaults[i - 1]);
-    EXPECT_EQ(PipesModelState().WorkspacePrefs.ClosedSymbolPipes, "Z");
+    EXPECT_EQ(workspace.ClosedSymbolPipes, "Z");
+    // A reading for no model takes the graph values alone.
+    IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
+    IOFILES::ReadGraphPreferences(nullptr, IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[1], 3);
+}
+
+// The start-up's graph step reading the settings for a model beside the document's gives the symbols to that model.
+TEST_F(PreferenceGroups, TheGraphStepGivesTheFlowSymbolsToTheModelItReadsFor) {
+    writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\nPipes=Z\r\nJunctions=Y\r\n \r\n");
+    testsupport::ModelOfItsOwn second;
+    WorkspacePreferences& document = DocumentPieces().Pipes.WorkspacePrefs;
+    const WorkspacePreferences documentBefore = document;
+    IOFILES::ProgramSettingsSteps(second.model).Read(IOFILES::SettingsStep::GraphGroup, IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(second.model.WorkspacePrefs().ClosedSymbolPipes, "Z");
+    EXPECT_EQ(second.model.WorkspacePrefs().ClosedSymbolJunctions, "Y");
+    EXPECT_EQ(document, documentBefore);
 }
 
 TEST_F(PreferenceGroups, ScenarioControlGroupsWithoutTheirSectionKeepWhatTheCallerGave) {

@@ -55,7 +55,7 @@ void ProgramSettingsSteps::Read(SettingsStep step, int16_t mode) {
     case SettingsStep::WorkspaceGroup:
         if (model_) ReadWorkspacePreferences(model_->WorkspacePrefs(), mode);
         break;
-    case SettingsStep::GraphGroup: ReadGraphPreferences(mode); break;
+    case SettingsStep::GraphGroup: ReadGraphPreferences(model_ ? &model_->WorkspacePrefs() : nullptr, mode); break;
     case SettingsStep::Layout: Read_INI_Layout(); break;
     }
 }

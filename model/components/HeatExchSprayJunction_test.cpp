@@ -7,9 +7,10 @@ namespace {
 
 class ComponentJunctionRecordTest : public ComponentJctTest {
 protected:
+    // The model the records are read into, which the junctions read keep as theirs.
+    PipesModelModuleState readInto;
     std::unique_ptr<CJctCommon> parsed(const std::string& record, int16_t jctType) {
         auto jct = junction(jctType, 0, 1);
-        PipesModelModuleState readInto;
         jct->ParseData(readInto, record, false, 0.0f);
         return jct;
     }

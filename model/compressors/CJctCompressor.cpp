@@ -539,7 +539,7 @@ void CJctCompressor::ParseJctTypeData(const std::string& DataString, int32_t& IP
         BaseFanDensityUnits = "None";
     }
     // A model being read has no run: its curves are settled without a solution.
-    UpdateBEP(RunHandle{}, rawData, CurrentConfig, 0.0f, 0.07f);
+    UpdateBEP(RunHandle{}, rawData, JctPipes().FlowTolType(), CurrentConfig, 0.0f, 0.07f);
     {
         JctTypeRules::FlagScope settled(loading_, false);
         UpdateControlFlags(RunHandle{});

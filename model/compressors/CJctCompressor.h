@@ -251,8 +251,10 @@ public:
                          float Density) const;
     float CalcPower(RunHandle run, const CRawDataManager* rawData, int16_t LocalConfig, double Flowrate,
                     float Density) const;
-    void UpdateBEP(RunHandle run, const CRawDataManager* rawData, int16_t LocalConfig, float MaxFlow, float Density,
-                   int32_t NumSteps = 0);
+    // `rawData` and `FlowTolType` are the model's: its data sets and its flow tolerance type (FoundationModelSettings),
+    // by which the end of a curve fit is searched.
+    void UpdateBEP(RunHandle run, const CRawDataManager* rawData, int16_t FlowTolType, int16_t LocalConfig, float MaxFlow,
+                   float Density, int32_t NumSteps = 0);
     float GetPowerEffValueAt(RunHandle run, int16_t CalcLocation, int16_t PipeIndex = 0, bool ViscDataExist = false) const;
     int16_t NumberParallelPumps() const { return NumPumps >= 2 ? NumPumps : int16_t{1}; }
     int16_t NumberSeriesPumps() const { return NumPumps <= -2 ? static_cast<int16_t>(-NumPumps) : int16_t{1}; }

@@ -127,8 +127,8 @@ float CJctCompressor::CalcPower(RunHandle run, const CRawDataManager* rawData, i
     return 0.0f;
 }
 
-void CJctCompressor::UpdateBEP(RunHandle run, const CRawDataManager* rawData, int16_t LocalConfig, float MaxFlow,
-                               float Density, int32_t /*NumSteps*/) {
+void CJctCompressor::UpdateBEP(RunHandle run, const CRawDataManager* rawData, int16_t FlowTolType, int16_t LocalConfig,
+                               float MaxFlow, float Density, int32_t /*NumSteps*/) {
     bepFlow_ = 0.0;
     const CCompressorConfiguration* c = CompConfig(LocalConfig);
     if (!c) return;
@@ -146,7 +146,7 @@ void CJctCompressor::UpdateBEP(RunHandle run, const CRawDataManager* rawData, in
     if (c->EffCurveFitType == 1 && MaxFlow == 0.0f) {
         std::vector<float> constants(static_cast<size_t>(CCompressorConfiguration::kMaxConsts));
         for (int16_t i = 0; i < CCompressorConfiguration::kMaxConsts; ++i) constants[static_cast<size_t>(i)] = c->CurveFitConstant(i);
-        upper = CommonNumbers::FindCurveFitZeroCrossing(constants, c->NumCurveFitConsts);
+        upper = CommonNumbers::FindCurveFitZeroCrossing(constants, c->NumCurveFitConsts, FlowTolType);
         if (!(upper > 0.0)) upper = c->MaxGraphX > 0.0f ? c->MaxGraphX : 50.0;
     } else if (c->EffCurveFitType == 1) {
         upper = MaxFlow;
@@ -269,9 +269,9 @@ void CJctCompressor::UpdateDensityDependentValues(RunHandle run, const Units::Re
         break;
     case CompressorControl::DischargePressure: case CompressorControl::SuctionPressure:
         controlPressure_ = ControlValue * Units::GetPressureFactorToPsi(ControlUnits);
-        // A control update is handed no model: the data sets are those of the pipes in force (during a run, the
-        // run's model's).
-        if (rho > 0.0f) UpdateBEP(run, JctPipes().RawData(), CurrentConfig, 0.0f, rho);
+        // A control update is handed no model: the data sets and the tolerance type are those of the pipes in force
+        // (during a run, the run's model's).
+        if (rho > 0.0f) UpdateBEP(run, JctPipes().RawData(), JctPipes().FlowTolType(), CurrentConfig, 0.0f, rho);
         break;
     default:
         break;

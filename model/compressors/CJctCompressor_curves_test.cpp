@@ -80,23 +80,26 @@ TEST_F(CompressorCurveTest, EfficiencyAndPowerFollowTheSecondCurve) {
     EXPECT_NEAR(c->CalcEfficiency(RunHandle{}, rawData(), 3, 1.0, 0.075f), 5.0 / 11.0 * 100.0, 1e-3);
 }
 
+// The compressors of these tests are of no model: their curves take the built-in flow tolerance type.
+const int16_t kNoModelsTolerance = FoundationModelSettings{}.FlowTolType;
+
 TEST_F(CompressorCurveTest, BestEfficiencyPointSearchAndUserValue) {
     auto c = loose();
     c->PressureType = 1;
     c->PowerUnits = "Percent";
     CCompressorConfiguration& k = polynomialConfig(*c, {400.0f, 0.0f, -1.0f}, {0.0f, 10.0f, -1.0f});
-    c->UpdateBEP(RunHandle{}, rawData(), 1, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, rawData(), kNoModelsTolerance, 1, 0.0f, 0.07f);
     EXPECT_NEAR(c->BEP_Flow(), 5.0, 0.002);
 
     k.RunoutFlow = 4.0f;
-    c->UpdateBEP(RunHandle{}, rawData(), 1, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, rawData(), kNoModelsTolerance, 1, 0.0f, 0.07f);
     EXPECT_NEAR(c->BEP_Flow(), 4.0, 0.002);
 
     k.BEPUser = 300.0f;
     k.BEPUserUnits = "gpm";
-    c->UpdateBEP(RunHandle{}, rawData(), 1, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, rawData(), kNoModelsTolerance, 1, 0.0f, 0.07f);
     EXPECT_DOUBLE_EQ(c->BEP_Flow(), 300.0);
-    c->UpdateBEP(RunHandle{}, rawData(), 7, 0.0f, 0.07f);
+    c->UpdateBEP(RunHandle{}, rawData(), kNoModelsTolerance, 7, 0.0f, 0.07f);
     EXPECT_DOUBLE_EQ(c->BEP_Flow(), 0.0);
 }
 

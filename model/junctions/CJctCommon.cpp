@@ -35,7 +35,7 @@ std::string preferredUnit(int family, const char* fallback) {
 
 CJctCommon::CJctCommon() : CJctCommon(BuiltInPipesModelSettings()) {}
 
-CJctCommon::CJctCommon(const PipesModelSettings& model) {
+CJctCommon::CJctCommon(const PipesModelSettings& model) : modelWorkspace_(&model.WorkspacePrefs) {
     const JunctionPreferences& prefs = JunctionsProgramState().JctPreferences;
     const WorkspacePreferences& workspacePrefs = model.WorkspacePrefs;
     ShowNameNum = workspacePrefs.ShowNameNumber;
@@ -239,7 +239,7 @@ float CJctCommon::JctIconSize() {
     } else {
         imageSize_ = -1.0f;
     }
-    return width * 0.01f * static_cast<float>(PipesModelState().WorkspacePrefs.IconSizePercent);
+    return width * 0.01f * static_cast<float>(modelWorkspace_->IconSizePercent);
 }
 
 bool CJctCommon::IsTextShownOnWksp(int16_t textType) const {

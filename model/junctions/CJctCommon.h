@@ -149,6 +149,8 @@ public:
     void ImageTop(float value) { imageTopBase_ = value - imageOffset_; }
     float ImageSize() const { return imageSize_; }
     void ImageSize(float value);
+    // The icon's side: its own size code, or code -1, the default size of the junction's model (the workspace
+    // preferences of the model it was made for or last read into).
     float JctIconSize();
     float ImageCenterX() { return ImageLeft() + JctIconSize() / 2; }
     float ImageCenterY() { return ImageTop() + JctIconSize() / 2; }
@@ -255,7 +257,7 @@ public:
     // --- record ---
     std::string BuildData(bool CustomJctDataOnly);
     // `pipeGroups` is the junction's model's: a record with no label font or colour takes its workspace
-    // preferences.
+    // preferences, and the junction's icon is placed by that model's default icon size from then on.
     void ParseData(const PipesModelModuleState& pipeGroups, const std::string& DataString, bool CommonJctDataOnly,
                    float ConvertFromVer);
 
@@ -529,6 +531,10 @@ private:
     float imageTopBase_ = 0.0f;
     float imageOffset_ = 0.0f;
     float imageSize_ = -1.0f;
+    // The workspace preferences of the junction's model, whose icon size a code of -1 takes: the reader, the writer,
+    // the copies and the connection edits place the icon by them. Set by the constructor and by ParseData; the
+    // model's pieces, which hold the junction, outlive it.
+    const WorkspacePreferences* modelWorkspace_ = nullptr;
     float elevation_ = 0.0f;
     float elevationOut_ = 1e31f;
     Units::UnitName elevationUnits_ = "None";

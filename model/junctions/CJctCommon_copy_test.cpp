@@ -44,6 +44,7 @@ protected:
         pipes.rawData = &linkedRawData_;
         return linkedRawData_;
     }
+    ~JctCopyTest() override { pipes.rawData = nullptr; }
     CRawDataManager linkedRawData_;
 
     static CJctRunTestType& run(const CJctCommon& jct) {

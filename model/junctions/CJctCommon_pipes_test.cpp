@@ -243,7 +243,6 @@ TEST_F(JctConnectionsTest, PipeElevationFeetByType) {
 }
 
 TEST_F(JctConnectionsTest, SetConnectedPipesFromTheDrawing) {
-    PipesModelState().WorkspacePrefs.IconSizePercent = 100;
     auto branch = junction(1, 3, 1);
     branch->ImageLeft(1000);
     branch->ImageTop(1000);

@@ -296,6 +296,8 @@ void CJctCommon::convertCustomLossItem() {
 
 void CJctCommon::ParseData(const PipesModelModuleState& pipeGroups, const std::string& DataString, bool CommonJctDataOnly,
                            float ConvertFromVer) {
+    // The junction is read into this model: its icon is placed by this model's default size from now on.
+    modelWorkspace_ = &pipeGroups.WorkspacePrefs;
     loadFlag_ = true;
     int32_t position = 1;
     RecordReader read(DataString, position);

@@ -229,6 +229,27 @@ TEST_F(JctRecordTest, LabelFontAndColourFallBackToThePreferences) {
     }
 }
 
+// A model with a default icon size of its own reads a junction of default size (code -1) into an icon of that
+// size centred where the record says, and writes it back where it read it; a size code set afterwards keeps the
+// centre by the same model's size.
+TEST_F(JctRecordTest, AModelWithItsOwnIconSizeReadsAndWritesItsIconsByIt) {
+    const float toolbox = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
+    auto written = junction(1, 12);
+    written->ImageLeft(1000);
+    written->ImageTop(2000);
+    const std::string record = written->BuildData(false);
+    readInto.WorkspacePrefs.IconSizePercent = 50;
+    auto read = parsed(record, 1);
+    EXPECT_FLOAT_EQ(read->JctIconSize(), toolbox / 2);
+    EXPECT_FLOAT_EQ(read->ImageLeft(), 1000 + toolbox / 4);
+    EXPECT_FLOAT_EQ(read->ImageTop(), 2000 + toolbox / 4);
+    EXPECT_EQ(read->BuildData(false), record);
+    read->ImageSize(0);
+    EXPECT_FLOAT_EQ(read->JctIconSize(), toolbox);
+    EXPECT_FLOAT_EQ(read->ImageLeft(), 1000);
+    EXPECT_FLOAT_EQ(read->ImageTop(), 2000);
+}
+
 TEST_F(JctRecordTest, CustomDataOnlyIsExactlyTheTypePart) {
     auto jct = fullBranch();
     typeOf(*jct).JctCostDBDesc = "NA";

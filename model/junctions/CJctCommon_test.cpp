@@ -126,12 +126,14 @@ TEST_F(CJctCommonTest, IconSizeCodes) {
         float size;
         float codeAfter;
     };
-    PipesModelState().WorkspacePrefs.IconSizePercent = 50;
+    // Code -1 is the default size of the junction's model.
+    PipesModelSettings model;
+    model.WorkspacePrefs.IconSizePercent = 50;
     const Case cases[] = {{0, 480, 0}, {1, 360, 1}, {2, 240, 2}, {3, 120, 3}, {4, 960, 4}, {5, 720, 5}, {-1, 240, -1}, {9, 240, -1},
                           {1e31f, 240, -1}, {-1e31f, 240, -1}, {2.5f, 240, -1},
                           {std::numeric_limits<float>::quiet_NaN(), 240, -1}};
     for (const Case& c : cases) {
-        CJctCommon jct;
+        CJctCommon jct(model);
         jct.ThisIsATempObj = true;
         jct.ImageSize(c.code);
         EXPECT_FLOAT_EQ(jct.JctIconSize(), c.size) << c.code;
@@ -448,7 +450,8 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     EXPECT_TRUE(rawData.IsObjectReferenced("RDS1", 9));
 }
 
-// The reference moves in the raw data sets handed, those of the junction's model, and nowhere else.
+// The reference moves in the raw data sets handed, those of the junction's model, and nowhere else: not in the
+// sets of the pipes in force.
 TEST_F(CJctCommonTest, RenumberingMovesTheReferenceInTheSetsHanded) {
     LinkJournal journal;
     FakeScenarios scenarios(journal);

@@ -155,6 +155,12 @@ void ModelPipeAccess::SetDownstreamJctIndex(int16_t i, int16_t value) {
 
 CRawDataManager* ModelPipeAccess::RawData() const { return foundation_ ? foundation_->RawDataManager.get() : nullptr; }
 
+int16_t JctPipeAccess::FlowTolType() const { return FoundationModelSettings{}.FlowTolType; }
+
+int16_t ModelPipeAccess::FlowTolType() const {
+    return foundation_ ? foundation_->FlowTolType : JctPipeAccess::FlowTolType();
+}
+
 bool AnswersTheOpenModel(const JctPipeAccess* registered) {
     return !registered || dynamic_cast<const OpenModelPipeAccess*>(registered);
 }

@@ -78,6 +78,7 @@ public:
     void SetUpstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
     void SetDownstreamJctIndex(int16_t pipeIndex, int16_t jctIndex) override;
     CRawDataManager* RawData() const override;
+    int16_t FlowTolType() const override;
     // The array itself, for code that reads more of the junction's pipes than this access answers (the valves).
     virtual PipeListModuleState& pipes() const { return *pipes_; }
 

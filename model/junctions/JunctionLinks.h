@@ -111,6 +111,8 @@ public:
     // there when the code that calls them holds no model (a pipe edit, a control update during a run, a copy or
     // a record). Null for pipes of no model.
     virtual CRawDataManager* RawData() const { return nullptr; }
+    // The flow tolerance type of that model (FoundationModelSettings); pipes of no model take the built-in one.
+    virtual int16_t FlowTolType() const;
 };
 
 // The pipe access in force: the registered one (the program's open model, a run's model, a test's pipes), else no

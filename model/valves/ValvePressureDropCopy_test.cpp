@@ -8,6 +8,8 @@
 
 class ValvePressureDropCopyTest : public ValveTypesTest {
 protected:
+    ~ValvePressureDropCopyTest() override { pipes.rawData = nullptr; }
+
     // A data set of one Cv column over the opening, ending at `lastCv`.
     static void addCvSet(CRawDataManager& rawData, const std::string& key, float lastCv) {
         auto set = rawData.RawDataSet(rawData.CreateRawDataSet(key));

@@ -10,6 +10,7 @@
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace SOLVMOD {
 
@@ -52,7 +53,8 @@ void CompressorPerformanceConnection::UpdateBEP(const NetworkRun& run, int32_t j
     CJctCompressor* c = CompressorAt(model, jct);
     if (!c) return;
     // No upper flow: the search ends where the rise curve reaches zero, or at the runout flow.
-    c->UpdateBEP(HandleOf(run), model.RawData(), c->CurrentConfig, 0.0f, static_cast<float>(density), steps);
+    c->UpdateBEP(HandleOf(run), model.RawData(), model.FoundationPiece().FlowTolType, c->CurrentConfig, 0.0f,
+                 static_cast<float>(density), steps);
 }
 
 }  // namespace SOLVMOD

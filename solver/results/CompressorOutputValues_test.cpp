@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Link.h"
+#include "foundation/FoundationState.h"
 #include "foundation/NumberText.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CJctCompressor.h"
@@ -84,7 +85,7 @@ protected:
         machine_->AddPumpConfig();
         machine_->CompConfig(1)->BEPUser = 10;
         machine_->CompConfig(1)->BEPUserUnits = "ft3/sec";
-        machine_->UpdateBEP(RunHandle{}, nullptr, 1, 0, 0);
+        machine_->UpdateBEP(RunHandle{}, nullptr, FoundationModelSettings{}.FlowTolType, 1, 0, 0);
         model.JunctionList().Junctions.assign(4, nullptr);
         model.JunctionList().Junctions[2] = jct_;
     }

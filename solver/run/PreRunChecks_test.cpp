@@ -1,6 +1,7 @@
 #include "solver/run/PreRunChecks.h"
 
 #include "foundation/AppGlobals.h"
+#include "foundation/Messages.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Prompt.h"
 #include "solver/run/InfoWindow.h"
@@ -114,7 +115,9 @@ TEST_F(PreRunChecks, NumbersThatDidNotReadAreRefusedWithTheirObjectAndField) {
 
 TEST_F(PreRunChecks, InputValuesRefusedInBatchGoToTheStatusLinesAndTheLog) {
     FoundationState().BatchMode = true;
-    Document().ModelFilePath = "plant.svx";
+    // The batch step of the model at that path, whose lines the log names.
+    ModelDocument batchModel{.ModelFilePath = "plant.svx"};
+    COMMON::BatchLogModel logModel(batchModel);
     RunCheckModel model;
     model.Pipes = {pipe(2)};
     model.Pipes[0].Dimensions = {{"length", -3.0, "feet"}};
@@ -122,7 +125,6 @@ TEST_F(PreRunChecks, InputValuesRefusedInBatchGoToTheStatusLinesAndTheLog) {
     EXPECT_THAT(InfoLines(), ::testing::Contains("\tPipe P2: length -3 feet must be a positive number."));
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"),
                 HasSubstr("plant.svx: Pipe P2: length -3 feet must be a positive number."));
-    Document().ModelFilePath.clear();
 }
 
 TEST_F(PreRunChecks, EventReferencesListEachMissingObjectAndOnePipeDifferentials) {
@@ -210,7 +212,9 @@ TEST_F(PreRunChecks, ChemLibFluidsIgnoreCaseAndParenthesesAndListUnknownOnes) {
 
 TEST_F(PreRunChecks, ChemLibProblemsInBatchModeWaitForNobody) {
     FoundationState().BatchMode = true;
-    Document().ModelFilePath = "C:/models/a.svx";
+    // The batch step of the model at that path, whose lines the log names.
+    ModelDocument batchModel{.ModelFilePath = "C:/models/a.svx"};
+    COMMON::BatchLogModel logModel(batchModel);
     RunCheckModel model;
     model.FluidPropertyMode = kFluidModeChemLib;
     CheckJunction tank = junction(1, kJctTank);
@@ -222,7 +226,6 @@ TEST_F(PreRunChecks, ChemLibProblemsInBatchModeWaitForNobody) {
     EXPECT_TRUE(Info::Recorded().empty());
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr("J1 - fluid: Argon"));
-    Document().ModelFilePath.clear();
 }
 
 TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentences) {
@@ -246,7 +249,9 @@ TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentence
 
     // A batch waits for nobody: the warning goes to the batch log and the run still fails.
     FoundationState().BatchMode = true;
-    Document().ModelFilePath = "fluid.svx";
+    // The batch step of the model at that path, whose lines the log names.
+    ModelDocument batchModel{.ModelFilePath = "fluid.svx"};
+    COMMON::BatchLogModel logModel(batchModel);
     model.Fluids = {{"Mine", 520.0, false}};
     CheckCustomFluidReference(model, status);
     EXPECT_EQ(status, -22);
@@ -254,7 +259,6 @@ TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentence
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"),
                 HasSubstr("fluid.svx: This model uses a user specified custom fluid. This fluid is not properly "
                           "specified. No reference enthalpy was entered."));
-    Document().ModelFilePath.clear();
 }
 
 TEST_F(PreRunChecks, PipeMaterialsListMissingSizesNotUndefinedMaterials) {
@@ -305,12 +309,13 @@ TEST_F(PreRunChecks, CompressorCurvesAskInteractivelyAndStopQuietlyInBatch) {
     EXPECT_TRUE(CheckCompressorCurves(model));
 
     FoundationState().BatchMode = true;
-    Document().ModelFilePath = "m.svx";
+    // The batch step of the model at that path, whose lines the log names.
+    ModelDocument batchModel{.ModelFilePath = "m.svx"};
+    COMMON::BatchLogModel logModel(batchModel);
     const size_t boxes = answers->messages.size();
     EXPECT_FALSE(CheckCompressorCurves(model));
     EXPECT_EQ(answers->messages.size(), boxes);
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr("do not close off the first quandrant"));
-    Document().ModelFilePath.clear();
 
     model.Junctions[0].CurveFitValid = true;
     EXPECT_TRUE(CheckCompressorCurves(model));

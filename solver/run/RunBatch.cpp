@@ -209,6 +209,8 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
         if (!request.ItemModel)
             throw ModelMissingError("SOLVMOD::RunBatch: the request names no model to open its items into");
         const Model itemModel = *request.ItemModel;
+        // Each item is opened into the request's model: the log's lines name the item that model holds.
+        COMMON::BatchLogModel logModel(itemModel.Document());
         try {
             if (shell == nullptr) throw RunTimeError{91};
             const std::optional<PrinterFont> font = shell->ReadPrinterFont();

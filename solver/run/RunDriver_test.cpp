@@ -3,6 +3,7 @@
 #include "files/Model.h"
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/Messages.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
@@ -761,7 +762,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GoalSeekRunTest, SetUpProblemsInBatchModeGoToTheLogAndCloseTheWindow) {
     FoundationState().BatchMode = true;
-    Document().ModelFilePath = "plant.svx";
+    // The batch step of the model at that path, whose lines the log names.
+    ModelDocument batchModel{.ModelFilePath = "plant.svx"};
+    COMMON::BatchLogModel logModel(batchModel);
     trials.inconsistencies = {"Goal 1 has no variable."};
     EXPECT_EQ(run().Status, -40);
     EXPECT_TRUE(window.Unloaded);

@@ -17,6 +17,7 @@
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/CRawDataManager.h"
+#include "foundation/Messages.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
@@ -44,6 +45,7 @@
 #include "fluids/FluidsState.h"
 #include "files/FilesState.h"
 #include "foundation/FoundationState.h"
+#include "foundation/Messages.h"
 #include "model/pipes/PipesState.h"
 
 namespace ExampleModels {
@@ -356,7 +358,9 @@ bool WriteWorkingModel(const std::string& path) {
     const bool previousBatch = FoundationState().BatchMode;
     Document().ModelFilePath = path;
     FoundationState().BatchMode = true;
-    const bool written = DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true);
+    const Model model = OpenModel();
+    COMMON::BatchLogModel logModel(model.Document());
+    const bool written = DIALOG::WriteModelFile(model, nullptr, 0, true);
     Document().ModelFilePath = previousPath;
     FoundationState().BatchMode = previousBatch;
     return written;

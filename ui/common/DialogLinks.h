@@ -131,12 +131,6 @@ public:
         (void)index;
         (void)selected;
     }
-    // The array index of the junction with this number among the records of the current scenario's parent; 0 when
-    // the scenario has no parent or the parent does not hold the junction.
-    virtual int16_t ParentJunctionIndex(int16_t jctNumber) {
-        (void)jctNumber;
-        return 0;
-    }
     // The Find window in jump mode over a dialog, started at the junction or pipe given (array indices, 0 none).
     // False when the user cancels; otherwise the chosen junction or pipe (the other one 0).
     virtual bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) {
@@ -190,11 +184,6 @@ public:
         (void)iconChoice;
         (void)picture;
         return false;
-    }
-    // The array index of the pipe with this number; 0 when there is none.
-    virtual int16_t PipeIndexByNumber(int16_t number) {
-        (void)number;
-        return 0;
     }
 };
 

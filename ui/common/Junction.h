@@ -139,6 +139,9 @@ int16_t CountJctsWithOptimizeFlag(const Model& model);
 
 // --- junction lists, icons and library components ---
 
+// The array index of the junction numbered `jctNumber` among the records of the parent of `model`'s current
+// scenario; 0 when that scenario has no parent or the parent does not hold the junction.
+int16_t ParentJunctionIndex(const Model& model, int16_t jctNumber);
 void FillJunctionList(const Model& model, platform::ui::ListControl& list, int16_t jctType, bool selectSelected,
                       int16_t leaveOut, bool itemDataIsNumber, bool directionalOnly, bool clear, bool addTypeName);
 void FillJctNameCombo(JunctionDialog& dialog);

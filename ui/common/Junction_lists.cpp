@@ -1,6 +1,9 @@
 // Junction lists, junction names and types, the icon keys and pictures, and the user-library components of a type.
 #include "ui/common/Junction.h"
 
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/Model.h"
 #include "ui/common/DialogLinks.h"
 
@@ -215,6 +218,15 @@ void ClearCustomComponentChoice(platform::ui::ComboBox& combo) {
             break;
         }
     platform::Beep();
+}
+
+int16_t ParentJunctionIndex(const Model& model, int16_t jctNumber) {
+    const auto& scenarios = model.Files().ScenarioManager;
+    if (!scenarios) return 0;
+    const CScenario* current = scenarios->ActiveScenario();
+    if (!current || current->Parent.empty()) return 0;
+    const CScenario* parent = scenarios->Scenario(scenarios->GetScenarioIndex(current->Parent));
+    return parent ? parent->FindScenarioArrayIndex(1, jctNumber, 1) : int16_t{0};
 }
 
 }  // namespace Junction

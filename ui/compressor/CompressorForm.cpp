@@ -865,7 +865,7 @@ void CompressorForm::CollectJctData() {
         c.DesignFlowHead(0);
         c.DesignFlowHeadUnits("None");
         c.NominalEfficiencyUnits("None");
-        for (int16_t i = 1; i <= c.NumConfigs(); ++i) c.UpdateBEP(RunHandle{}, model_.RawData(), i, 0.0f, 0.07f, 0);
+        for (int16_t i = 1; i <= c.NumConfigs(); ++i) c.UpdateBEP(RunHandle{}, model_.RawData(), model_.FoundationPiece().FlowTolType, i, 0.0f, 0.07f, 0);
     } else {
         c.ControlType(CompressorControl::None);
         c.ControlValue = 0;

@@ -155,7 +155,7 @@ void CompressorForm::ShowCurrentConfig() {
         ShowCurveDisplay(0);
         return;
     }
-    c.UpdateBEP(RunHandle{}, model_.RawData(), c.CurrentConfig, 0.0f, 0.07f, 0);
+    c.UpdateBEP(RunHandle{}, model_.RawData(), model_.FoundationPiece().FlowTolType, c.CurrentConfig, 0.0f, 0.07f, 0);
     if (CommonStrings::IsStringDefined(current->RunoutFlowUnits))
         LBL_EndofCurve.setCaption("End of Curve:\n" + compressorFormCurvesNumberText(current->RunoutFlow) + " " + current->RunoutFlowUnits);
     else
@@ -335,7 +335,7 @@ void CompressorForm::BTN_PumpConfig_Click() {
     FlashCurveButton(false);
     if (tempRawData_.empty()) BuildTempRawData();
     CurveFitConfigurationForm curveFit;
-    curveFit.ShowPumpData(*this, FormJctObj->Name(), compressor(), model_.RawData());
+    curveFit.ShowPumpData(*this, FormJctObj->Name(), compressor(), model_.RawData(), model_.FoundationPiece().FlowTolType);
     if (curveFit.Cancelled) {
         curveFit.Unload();
         return;

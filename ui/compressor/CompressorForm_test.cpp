@@ -27,6 +27,7 @@
 #include "foundation/FoundationState.h"
 #include "testsupport/OnTheDocumentsModel.h"
 
+#include "testsupport/ChildScenario.h"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -1243,11 +1244,6 @@ TEST_F(CompressorFormTest, ATransientThatStartsOrStopsVaryingAsksForARedraw) {
 
 namespace {
 
-class ParentScenarioWorkspace : public DialogLinks::Workspace {
-public:
-    int16_t ParentJunctionIndex(int16_t jctNumber) override { return jctNumber == 5 ? 7 : 0; }
-};
-
 TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHoldsOne) {
     RecordingSameAs services;
     Link<Junction::JctSameAsChooser>::Scoped scope(&services);
@@ -1257,17 +1253,17 @@ TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHol
     // Without a parent only the other compressor is listed.
     open();
     ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
-    ParentScenarioWorkspace workspace;
-    Link<DialogLinks::Workspace>::Scoped linked(&workspace);
+    // The parent scenario holds junction 5 (this compressor) fourth.
+    testsupport::ChildScenario child(model, {1, 2, 4, 5, 9});
     open();
     // The parent's entry comes first and hands the chooser no junction number of this scenario.
     ASSERT_EQ(form->CMB_SameAs.listCount(), 2);
     EXPECT_EQ(form->CMB_SameAs.list(0), "Parent Junction Data");
-    EXPECT_EQ(form->CMB_SameAs.itemData(0), 7);
+    EXPECT_EQ(form->CMB_SameAs.itemData(0), 4);
     services.calls.clear();
     form->CMB_SameAs.user().choose(0);
     ASSERT_EQ(services.calls.size(), 1u);
-    EXPECT_EQ(services.calls[0], "same as 7 0 parent");
+    EXPECT_EQ(services.calls[0], "same as 4 0 parent");
     // The entry of the other compressor still names that junction.
     services.calls.clear();
     form->CMB_SameAs.user().choose(1);

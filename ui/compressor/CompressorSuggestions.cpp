@@ -8,6 +8,7 @@
 #include "units/UnitsPressureTemperature.h"
 
 #include <cmath>
+#include "foundation/FoundationState.h"
 
 namespace CompressorSuggestions {
 
@@ -54,7 +55,8 @@ std::vector<Candidate> CandidatesOf(CJctCompressor& compressor, const std::strin
         if (cfg.EfficiencyDataExistsInSet(raw)) {
             double bep = 0.0;
             if (cfg.EffCurveFitType == 1) {
-                compressor.UpdateBEP(RunHandle{}, nullptr, i, 0.0f, point.Rho, 0);
+                // A library entry is of no model: the built-in tolerance type.
+                compressor.UpdateBEP(RunHandle{}, nullptr, FoundationModelSettings{}.FlowTolType, i, 0.0f, point.Rho, 0);
                 bep = compressor.BEP_Flow();
             } else if (cfg.EffCurveFitType == 2 && raw) {
                 bep = raw->GetIndependentAtMaxValue(3);

@@ -660,7 +660,7 @@ double CurveFitConfigurationForm::GetGraphMaxX(int16_t numConstants) {
         double found = CommonNumbers::ParseDouble(TXT_RunoutFlowRate.text());
         if (!(found > 0.0) && numConstants > 1) {
             std::vector<float> c(Constants[1].begin(), Constants[1].end());
-            found = CommonNumbers::FindCurveFitZeroCrossing(c, numConstants);
+            found = CommonNumbers::FindCurveFitZeroCrossing(c, numConstants, pumpFlowTolType_);
         }
         if (!(found > 0.0)) found = 1.05 * LargestTableX();
         if (!(value > 0.0)) value = found > 0.0 ? found : 50.0;

@@ -176,9 +176,10 @@ public:
     int16_t CurrentConfigIndex = 0;
     std::string FormObjectName;
 
-    // `rawData` is the raw data sets of the compressor's model, where its configurations' data sets are.
+    // `rawData` is the raw data sets of the compressor's model, where its configurations' data sets are, and
+    // `flowTolType` that model's flow tolerance type, by which the graph's end is searched on a curve fit.
     void ShowPumpData(platform::ui::Form& owner, const std::string& junctionName, CJctCompressor& compressor,
-                      CRawDataManager* rawData);
+                      CRawDataManager* rawData, int16_t flowTolType);
     void XferPumpDataFromForm(CJctCompressor& compressor);
     int16_t NewConfigNumber(int16_t configNum) const;
     int16_t OrigainalConfigIndex(int i) const;
@@ -262,6 +263,7 @@ private:
     const CurveFitCompressorDialog* pumpDialog_ = nullptr;
     // The raw data sets of the model of the compressor shown, whose references the configurations written back drop.
     CRawDataManager* pumpRawData_ = nullptr;
+    int16_t pumpFlowTolType_ = 0;
     void Form_Initialize();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void Form_KeyDown(platform::ui::EventArgs& e);

@@ -79,8 +79,9 @@ void CurveFitConfigurationForm::AddPumpConfig(const CJctCompressor& compressor, 
 }
 
 void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& junctionName, CJctCompressor& compressor,
-                                             CRawDataManager* rawData) {
+                                             CRawDataManager* rawData, int16_t flowTolType) {
     pumpRawData_ = rawData;
+    pumpFlowTolType_ = flowTolType;
     pumpDialog_ = dynamic_cast<const CurveFitCompressorDialog*>(&owner);
     Load();
     IsLoading = true;

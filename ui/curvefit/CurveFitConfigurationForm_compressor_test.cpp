@@ -23,6 +23,9 @@ using namespace platform::ui;
 
 namespace {
 
+// The compressors of these tests are of no model: their curves take the built-in flow tolerance type.
+const int16_t kNoModelsTolerance = FoundationModelSettings{}.FlowTolType;
+
 class CompressorDialog : public Form {
 public:
     CompressorDialog() : Form("CompressorForm", "Compressor") {}
@@ -91,7 +94,7 @@ TEST(CurveFitCompressorMode, OneConfigurationWithoutASpeedOpensSimple) {
         EXPECT_FALSE(f.BTN_Create.visible());
         f.BTN_Cancel.user().click();
     });
-    form.ShowPumpData(owner, "Blower", comp, nullptr);
+    form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     EXPECT_TRUE(form.Cancelled);
 }
 
@@ -125,7 +128,7 @@ TEST(CurveFitCompressorMode, SpeedsOpenMultipleWithATreeNumberingUnspecifiedDiam
         EXPECT_EQ(f.ConfigurationStatus, 4);
         f.BTN_OK.user().click();
     });
-    form.ShowPumpData(owner, "Blower", comp, nullptr);
+    form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     EXPECT_FALSE(form.Cancelled);
 }
 
@@ -154,7 +157,7 @@ TEST(CurveFitCompressorMode, DeleteAsksAndNoStillClearsTheEntryAndYesRemapsTheNu
         EXPECT_EQ(f.NumConfigs, 2);
         f.BTN_OK.user().click();
     });
-    form.ShowPumpData(owner, "Blower", comp, nullptr);
+    form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     EXPECT_EQ(form.NewConfigNumber(1), 1);
     EXPECT_EQ(form.NewConfigNumber(2), 0);
     EXPECT_EQ(form.NewConfigNumber(3), 2);
@@ -198,7 +201,7 @@ TEST(CurveFitCompressorMode, CreatingADuplicateSpeedAndDiameterIsRefused) {
         EXPECT_EQ(leafTexts(f.TVW_PumpConfigs).size(), 3u);
         f.BTN_OK.user().click();
     });
-    form.ShowPumpData(owner, "Blower", comp, nullptr);
+    form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     EXPECT_EQ(form.NewConfigNumber(0), 3);
 }
 
@@ -232,7 +235,7 @@ TEST(CurveFitCompressorMode, EfficiencyChecksAskAboveOneHundredAndAtMostOnePerce
         EXPECT_EQ(f.NumConstants[2], 3);
         f.BTN_Cancel.user().click();
     });
-    form.ShowPumpData(owner, "Blower", comp, nullptr);
+    form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
 }
 
 TEST(CurveFitCompressorMode, GraphLimitFromTheZeroCrossingOrTheRunout) {
@@ -256,7 +259,7 @@ TEST(CurveFitCompressorMode, GraphLimitFromTheZeroCrossingOrTheRunout) {
         EXPECT_EQ(f.GraphMaxX, 13000.0f);
         f.BTN_Cancel.user().click();
     });
-    form.ShowPumpData(owner, "Blower", comp, nullptr);
+    form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
 }
 
 TEST(CurveFitCompressorMode, OkQuestionsByStatusInTheMultipleMethod) {
@@ -287,7 +290,7 @@ TEST(CurveFitCompressorMode, OkQuestionsByStatusInTheMultipleMethod) {
             EXPECT_EQ(f.visible(), !c.closes) << c.status;
             if (f.visible()) f.BTN_Cancel.user().click();
         });
-        form.ShowPumpData(owner, "Blower", comp, nullptr);
+        form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
         EXPECT_EQ(form.Cancelled, !c.closes) << c.status;
     }
 }
@@ -306,7 +309,7 @@ TEST(CurveFitCompressorMode, NewCurveInTheSimpleMethodIsKeptInAscendingFlowWithU
         f.BTN_OK.user().click();
     });
     script.expectMessage("Do you want to curve fit").answer(vbYes);
-    form.ShowPumpData(owner, "Blower", comp, nullptr);
+    form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     ASSERT_FALSE(form.Cancelled);
     ASSERT_EQ(form.NumConfigs, 1);
     const auto raw = form.ConfigRawData(1);
@@ -339,7 +342,7 @@ TEST(CurveFitCompressorMode, PrintedGraphCarriesTheEquationAndTheConstants) {
         f.BTN_PrintGraph[1].user().click();
         f.BTN_Cancel.user().click();
     });
-    form.ShowPumpData(owner, "Blower", comp, nullptr);
+    form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     std::string pdfPath;
     for (const auto& entry : fs::directory_iterator(folder.path()))
         if (entry.path().extension() == ".pdf") pdfPath = entry.path().string();
@@ -378,7 +381,7 @@ TEST(CurveFitCompressorMode, ChoosingMultipleConfigurationsFlashesCreateUntilItI
             }
             f.BTN_Cancel.user().click();
         });
-        form.ShowPumpData(owner, "Blower", comp, nullptr);
+        form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     }
     FoundationState().ButtonFlashPrefs = ButtonFlashPreferences{};
 }
@@ -405,7 +408,7 @@ TEST(CurveFitCompressorMode, ADiameterInAUnitTheListHidesIsShownAndOneOfAnotherF
             }
             f.BTN_Cancel.user().click();
         });
-        form.ShowPumpData(owner, "Blower", comp, nullptr);
+        form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     }
     prefs.UnitSystem = system;
 }
@@ -439,7 +442,7 @@ TEST(CurveFitCompressorMode, TheCombinedGraphNumbersItsLegendAndTheSecondAxisApp
             EXPECT_EQ(f.TAB_Data.tab(4).caption, "  Efficiency Graph  ");
             f.BTN_Cancel.user().click();
         });
-        form.ShowPumpData(owner, "Blower", comp, nullptr);
+        form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     }
 }
 
@@ -489,7 +492,7 @@ TEST(CurveFitCompressorMode, GraphTabsFollowTheCurvesThatHaveData) {
             EXPECT_EQ(shownTabs(f.TAB_Data), (std::vector<int>{0, 1}));
             f.BTN_Cancel.user().click();
         });
-        form.ShowPumpData(owner, "Blower", comp, nullptr);
+        form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
         EXPECT_TRUE(script.done());
     }
 }
@@ -512,7 +515,7 @@ TEST(CurveFitCompressorMode, AStoredConfigurationOpensWithTheGraphTabsOfItsCurve
             EXPECT_EQ(shownTabs(f.TAB_Data), efficiency ? (std::vector<int>{0, 1, 2, 3, 4}) : (std::vector<int>{0, 1, 2, 3}));
             f.BTN_Cancel.user().click();
         });
-        form.ShowPumpData(owner, "Blower", comp, nullptr);
+        form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
     }
 }
 
@@ -541,5 +544,5 @@ TEST(CurveFitCompressorMode, RunoutAndBepLabelsNameTheFlowUnit) {
         EXPECT_FALSE(f.LBL_BEPUnits.enabled());
         f.BTN_Cancel.user().click();
     });
-    form.ShowPumpData(owner, "Blower", comp, nullptr);
+    form.ShowPumpData(owner, "Blower", comp, nullptr, kNoModelsTolerance);
 }

@@ -14,7 +14,6 @@
 #include "foundation/controls/DialogShell.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Layout.h"
-#include "ui/filedialogs/FileDialogs.h"
 #include "foundation/FoundationState.h"
 
 using namespace platform::ui;
@@ -38,8 +37,8 @@ std::string thicknessPicture(int thickness) { return "thickness" + std::to_strin
 
 }  // namespace
 
-GraphFormattingForm::GraphFormattingForm(platform::graph::GraphControl& graph)
-    : Form("GraphFormattingForm", "Auxiliary Graph Formatting"), graph_(graph) {
+GraphFormattingForm::GraphFormattingForm(platform::graph::GraphControl& graph, WorkspacePreferences& workspace)
+    : Form("GraphFormattingForm", "Auxiliary Graph Formatting"), graph_(graph), workspace_(workspace) {
     FRM_LineThickness.setCaption("Curve Thickness and Color");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
@@ -259,7 +258,7 @@ void GraphFormattingForm::BTN_AppDefaults_Click() {
 }
 
 void GraphFormattingForm::BTN_UserDefaults_Click() {
-    IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
+    IOFILES::ReadGraphPreferences(&workspace_, IOFILES::kSettingsFileOnly);
     for (int row = 1; row < GRD_LineData.rows(); ++row) {
         if (!hasPreference(row)) continue;
         setRowThickness(row, clampedThickness(IOFILES::SettingsState().GraphPreferences.GraphLineThickness[static_cast<size_t>(row)]));
@@ -281,18 +280,8 @@ void GraphFormattingForm::BTN_SetAsDefault_Click() {
     IOFILES::WriteGraphPreferences();
 }
 
-void ShowGraphFormatting() {
-    GraphResultsWindow* window = Link<GraphResultsWindow>::get();
-    platform::graph::GraphControl* graph = window ? window->Graph() : nullptr;
-    if (!graph) return;
-    GraphFormattingForm form(*graph);
-    form.Load();
-    form.Show(vbModal);
-    if (form.isLoaded()) form.Unload();
-}
-
 bool GraphFormattingCustomizer::Customize(platform::graph::GraphControl& graph) {
-    GraphFormattingForm form(graph);
+    GraphFormattingForm form(graph, model_.WorkspacePrefs());
     form.Load();
     form.Show(vbModal);
     if (form.isLoaded()) form.Unload();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "files/Model.h"
 #include "platform/canvas/Color.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/graph/GraphPalette.h"
@@ -14,10 +15,14 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
+struct WorkspacePreferences;
+
 class GraphFormattingForm : public platform::ui::Form {
 public:
-    // Works on the graph given (the Graph Results graph when the program shows it).
-    explicit GraphFormattingForm(platform::graph::GraphControl& graph);
+    // Works on the graph given (the Graph Results graph when the program shows it). The user's defaults, read again
+    // from the settings file, bring the flow symbols a graph section carries to `workspace`, the preferences of the
+    // model the graph shows.
+    GraphFormattingForm(platform::graph::GraphControl& graph, WorkspacePreferences& workspace);
 
     // Curve table columns.
     enum Columns : int { kCurveColumn = 0, kTitleColumn = 1, kThicknessColumn = 2, kColorColumn = 3 };
@@ -65,14 +70,16 @@ private:
     void setRowColor(int row, int color);
     void showRowChoice(int row);
     platform::graph::GraphControl& graph_;
+    WorkspacePreferences& workspace_;
     std::array<platform::canvas::Color, platform::graph::kPaletteSize> colors_{};
 };
 
-// Shows the window modally for the Graph Results graph; nothing without a Graph Results window.
-void ShowGraphFormatting();
-
-// A graph's own customising dialog, answered by this window for that graph.
+// A graph's own customising dialog, answered by this window for that graph, a graph of `model`.
 class GraphFormattingCustomizer : public platform::graph::GraphCustomizer {
 public:
+    explicit GraphFormattingCustomizer(const Model& model) : model_(model) {}
     bool Customize(platform::graph::GraphControl& graph) override;
+
+private:
+    Model model_;
 };

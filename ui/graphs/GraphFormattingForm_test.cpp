@@ -4,6 +4,7 @@
 
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/SettingsState.h"
+#include "model/pipes/Preferences.h"
 #include "foundation/controls/CommonControls.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
@@ -34,11 +35,13 @@ protected:
 
     GraphPreferencesRecord saved;
     platform::graph::GraphControl graph;
+    // The preferences of the model the graph shows.
+    WorkspacePreferences workspace;
 };
 
 TEST_F(FormattingTest, ManySetsFillTheTableAndWriteNoPreference) {
     giveSets(14);
-    GraphFormattingForm form(graph);
+    GraphFormattingForm form(graph, workspace);
     form.Show();
     EXPECT_EQ(form.GRD_LineData.rows(), 15);
     EXPECT_EQ(form.GRD_LineData.textMatrix(14, GraphFormattingForm::kTitleColumn), "Curve 14");
@@ -57,7 +60,7 @@ TEST_F(FormattingTest, ManySetsFillTheTableAndWriteNoPreference) {
 // limit.
 TEST_F(FormattingTest, TheChosenCurveTitleIsHighlightedAndTheTableFitsItsLimit) {
     giveSets(14);
-    GraphFormattingForm form(graph);
+    GraphFormattingForm form(graph, workspace);
     form.Show();
     EXPECT_LE(form.GRD_LineData.height(), 2865);
     form.GRD_LineData.user().click(3, GraphFormattingForm::kTitleColumn);
@@ -69,7 +72,7 @@ TEST_F(FormattingTest, TheChosenCurveTitleIsHighlightedAndTheTableFitsItsLimit) 
 }
 
 TEST_F(FormattingTest, HelpAndF1OpenTheFormattingTopic) {
-    GraphFormattingForm form(graph);
+    GraphFormattingForm form(graph, workspace);
     form.Show();
     platform::system::clearHelpRequests();
     form.BTN_Help.user().click();
@@ -86,7 +89,7 @@ TEST_F(FormattingTest, RowsAfterTheSetsShowAndKeepThePreferences) {
     giveSets(3);
     IOFILES::SettingsState().GraphPreferences.GraphLineThickness[5] = 7;
     IOFILES::SettingsState().GraphPreferences.GraphLineThickness[6] = 0;
-    GraphFormattingForm form(graph);
+    GraphFormattingForm form(graph, workspace);
     form.Show();
     ASSERT_EQ(form.GRD_LineData.rows(), 11);
     EXPECT_EQ(form.GRD_LineData.textMatrix(4, GraphFormattingForm::kTitleColumn), "No title");
@@ -118,7 +121,7 @@ TEST_F(FormattingTest, RowsAfterTheSetsShowAndKeepThePreferences) {
 
 TEST_F(FormattingTest, SwatchesFollowTheGraphPalette) {
     graph.Palette = 3;
-    GraphFormattingForm form(graph);
+    GraphFormattingForm form(graph, workspace);
     form.Show();
     // 48 * 255 / 96 = 127.5, to the even 128.
     EXPECT_EQ(form.ColorTable()[80], platform::canvas::RGB(128, 128, 128));
@@ -128,7 +131,7 @@ TEST_F(FormattingTest, SwatchesFollowTheGraphPalette) {
 
 TEST_F(FormattingTest, BuiltInDefaultsLeaveRowsAfterTen) {
     giveSets(12);
-    GraphFormattingForm form(graph);
+    GraphFormattingForm form(graph, workspace);
     form.Show();
     form.GRD_LineData.user().click(11, 1);
     form.IMG_LineThickness[3].user().click();
@@ -145,7 +148,7 @@ TEST_F(FormattingTest, BuiltInDefaultsLeaveRowsAfterTen) {
 
 TEST_F(FormattingTest, CancelChangesNothing) {
     giveSets(2);
-    GraphFormattingForm form(graph);
+    GraphFormattingForm form(graph, workspace);
     form.Show();
     form.GRD_LineData.user().click(2, 1);
     form.IMG_LineThickness[4].user().click();

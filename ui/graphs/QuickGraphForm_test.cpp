@@ -230,7 +230,7 @@ TEST_F(QuickGraphTest, TheWindowOpensCentredOverTheMainWindow) {
 
 TEST_F(QuickGraphTest, CustomizeOpensTheFormattingWindowOnTheQuickGraph) {
     holder.fill({{"Point", "Length (feet)", "P Static (psia)"}, {"1", "0", "100"}, {"2", "50", "98.5"}});
-    GraphFormattingCustomizer customizer;
+    GraphFormattingCustomizer customizer(OpenModel());
     Link<platform::graph::GraphCustomizer>::Scoped customizerLink(&customizer);
     platform::ui::TestScript script;
     script.onModal<QuickGraphForm>([&script](QuickGraphForm& form) {

@@ -364,11 +364,6 @@ void showInternalPoints(OutputForm& window) {
     window.CMB_PipeInternal.setListIndex(0);
 }
 
-// What the program's workspace answers for a pipe number: the pipe's place in the open model.
-struct OpenModelPipeNumbers : DialogLinks::Workspace {
-    int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::PipeIndexByNumberIn(OpenModel().PipeList(), number); }
-};
-
 TEST_F(OutputInteractionTest, QuickGraphOfTheInternalResultsTakesEveryPoint) {
     Graphs graphs;
     Link<OutputQuickGraph>::Scoped graphLink(&graphs);
@@ -398,8 +393,6 @@ TEST_F(OutputInteractionTest, QuickGraphOfTheInternalResultsTakesEveryPoint) {
 TEST_F(OutputInteractionTest, TheInternalResultsOfAnotherModelGraphThatModelsPipe) {
     Graphs graphs;
     Link<OutputQuickGraph>::Scoped graphLink(&graphs);
-    OpenModelPipeNumbers numbers;
-    Link<DialogLinks::Workspace>::Scoped link(&numbers);
     const PipeListModuleState savedPipes = model.PipeList();
     model.PipeList().Pipes.assign(1, CPipe{});
     model.PipeList().NumPipes = 0;

@@ -103,7 +103,7 @@ void MDI_Form::MNU_OptionsCustomizeGraph() {
 void MDI_Form::MNU_OptionsGraphFormatting() {
     GraphForm* graph = graphResults();
     if (graph == nullptr) return;
-    GraphFormattingForm formatting(graph->GRA_Data);
+    GraphFormattingForm formatting(graph->GRA_Data, graph->model().WorkspacePrefs());
     showModal(formatting);
     if (formatting.isLoaded()) formatting.Unload();
 }

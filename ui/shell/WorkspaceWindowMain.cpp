@@ -173,7 +173,6 @@ public:
     void SelectObject(bool isPipe, int16_t index, bool selected) override {
         if (model_) model_->SelectObject(isPipe, index, selected);
     }
-    int16_t ParentJunctionIndex(int16_t jctNumber) override { return model_ ? model_->ParentJunctionIndex(jctNumber) : 0; }
     bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) override {
         return model_ && model_->ShowJump(dialog, jctIndex, pipeIndex);
     }
@@ -193,7 +192,6 @@ public:
                        std::string& picture) override {
         return window_.ChooseJctIcon(over, jctType, currentPicture, iconChoice, picture);
     }
-    int16_t PipeIndexByNumber(int16_t number) override { return model_ ? model_->PipeIndexByNumber(number) : 0; }
 
 private:
     WorkspaceForm& window_;

@@ -91,7 +91,6 @@ public:
     void OpenObjectDialog(bool isPipe, int16_t index) override { outer_.OpenObjectDialog(isPipe, index); }
     void FindObject(bool isPipe, int16_t number) override { outer_.FindObject(isPipe, number); }
     void SelectObject(bool isPipe, int16_t index, bool selected) override { outer_.SelectObject(isPipe, index, selected); }
-    int16_t ParentJunctionIndex(int16_t jctNumber) override { return outer_.ParentJunctionIndex(jctNumber); }
     bool ShowJump(platform::ui::Form& dialog, int16_t& jctIndex, int16_t& pipeIndex) override {
         return outer_.ShowJump(dialog, jctIndex, pipeIndex);
     }
@@ -114,7 +113,6 @@ public:
                        std::string& iconChoice, std::string& picture) override {
         return outer_.ChooseJctIcon(over, jctType, currentPicture, iconChoice, picture);
     }
-    int16_t PipeIndexByNumber(int16_t number) override { return outer_.PipeIndexByNumber(number); }
 
 private:
     DialogLinks::Workspace& outer_;

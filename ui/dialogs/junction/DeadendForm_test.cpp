@@ -317,7 +317,7 @@ TEST_F(DeadendFormTest, CostListLinesUpItsTwoColumns) {
 }
 
 TEST_F(DeadendFormTest, DeadEndOffersNoParentEntryNorDefaultElevation) {
-    workspace.parentIndex = 4;
+    testsupport::ChildScenario child(model, {1, 2, 3, 7});
     model.PipeGroups().ParameterPrefs.ElevationSpecified = 2;
     model.PipeGroups().ParameterPrefs.DefaultElevation = 55;
     model.PipeGroups().ParameterPrefs.DefaultElevationUnits = "feet";

@@ -341,7 +341,7 @@ void JunctionForm::FillCopyFromList() {
                                false);
     parentEntry_ = -1;
     if (jctType_ == 11 || !model) return;
-    const int16_t parent = DialogLinks::workspace().ParentJunctionIndex(model->Number());
+    const int16_t parent = Junction::ParentJunctionIndex(model_, model->Number());
     if (parent <= 0) return;
     CMB_SameAs.AddItem("Parent Junction Data", 0);
     CMB_SameAs.setItemData(0, parent);

@@ -14,6 +14,7 @@
 #include "foundation/AppGlobals.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TestScript.h"
+#include "testsupport/ChildScenario.h"
 #include "model/junctions/JunctionsState.h"
 #include "testsupport/OnTheDocumentsModel.h"
 
@@ -48,7 +49,6 @@ public:
     bool jumpChosen = false;
     int16_t jumpJct = 0, jumpPipe = 0;
     int finds = 0;
-    int16_t parentIndex = 0;
     std::vector<std::string> calls;
     bool ShowJump(platform::ui::Form&, int16_t& jctIndex, int16_t& pipeIndex) override {
         ++finds;
@@ -56,7 +56,6 @@ public:
         pipeIndex = jumpPipe;
         return jumpChosen;
     }
-    int16_t ParentJunctionIndex(int16_t) override { return parentIndex; }
     void SelectSingleObject(int16_t jctIndex) override { calls.push_back("select " + std::to_string(jctIndex)); }
     void SetModelDataJumpTarget(int16_t jctIndex, int16_t pipeIndex) override {
         calls.push_back("model data " + std::to_string(jctIndex) + " " + std::to_string(pipeIndex));
@@ -64,8 +63,6 @@ public:
     void ShowPipePopupData(int16_t pipeIndex, platform::ui::Control&) override {
         calls.push_back("popup " + std::to_string(pipeIndex));
     }
-    int16_t PipeIndexByNumber(int16_t number) override { return pipesByNumber ? pipesByNumber(number) : 0; }
-    std::function<int16_t(int16_t)> pipesByNumber;
     // The flag the opener holds while it loads and places a dialog.
     bool opening = false;
     bool IsOpeningSpecWindow() override { return opening; }
@@ -100,7 +97,6 @@ protected:
     JunctionFormTest() : shellLink_(&shell), workspaceLink_(&workspace) {
         IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        workspace.pipesByNumber = [this](int16_t number) { return pipes.GetPipeIndexByNumber(number); };
     }
     ~JunctionFormTest() override { IOFILES::SettingsState().HighlightPrefs = HighlightRecord{}; }
 

@@ -12,6 +12,9 @@
 #include "foundation/AppGlobals.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/ModelOfItsOwn.h"
+
+#include <optional>
 
 using namespace platform;
 using namespace platform::ui;
@@ -353,11 +356,37 @@ TEST_F(PressureJctFormTest, ParentJunctionDataOnlyInAChildScenario) {
     auto form = openForm();
     for (int i = 0; i < form->CMB_SameAs.listCount(); ++i) EXPECT_NE(form->CMB_SameAs.list(i), "Parent Junction Data");
     form->BTN_Cancel.user().click();
-    workspace.parentIndex = 3;
+    testsupport::ChildScenario child(model, {1, 2, 5});
     form = openForm();
     ASSERT_GE(form->CMB_SameAs.listCount(), 1);
     EXPECT_EQ(form->CMB_SameAs.list(0), "Parent Junction Data");
     EXPECT_EQ(form->CMB_SameAs.itemData(0), 3);
+}
+
+// The parent's entry comes from the scenarios of the model the form edits: a second model's, whatever the open
+// model's current scenario is.
+TEST_F(PressureJctFormTest, TheParentEntryComesFromTheScenariosOfTheFormsModel) {
+    testsupport::ChildScenario openChild(model, {1, 2, 5});
+    const struct {
+        const char* what;
+        bool secondIsChild;
+        int16_t entry;  // the parent's index, 0 for no entry
+    } cases[] = {{"a child scenario", true, 1}, {"the base scenario", false, 0}};
+    for (const auto& c : cases) {
+        testsupport::ModelOfItsOwn second;
+        second.model.JunctionList().Junctions = {nullptr, jct};
+        second.model.JunctionList().NumJcts = 1;
+        std::optional<testsupport::ChildScenario> secondChild;
+        if (c.secondIsChild) secondChild.emplace(second.model, std::initializer_list<int16_t>{5});
+        PressureJctForm form(second.model);
+        form.CurrentJctIndex = 1;
+        form.Load();
+        form.Show();
+        const bool entered = form.CMB_SameAs.listCount() > 0 && form.CMB_SameAs.list(0) == "Parent Junction Data";
+        EXPECT_EQ(entered, c.entry > 0) << c.what;
+        if (entered) EXPECT_EQ(form.CMB_SameAs.itemData(0), c.entry) << c.what;
+        form.BTN_Cancel.user().click();
+    }
 }
 
 TEST_F(PressureJctFormTest, ADatabaseEntryIsAppliedAndDetachedByAnEdit) {
@@ -417,7 +446,7 @@ TEST_F(PressureJctFormTest, CopyFromAnotherJunctionGoesThroughTheChooser) {
     } chooser;
     Link<Junction::JctSameAsChooser>::Scoped linked(&chooser);
     auto other = place(4, 6, 2);
-    workspace.parentIndex = 5;
+    testsupport::ChildScenario child(model, {1, 2, 3, 4, 5});
     auto form = openForm();
     ASSERT_EQ(form->CMB_SameAs.listCount(), 2);
     EXPECT_EQ(form->CMB_SameAs.list(0), "Parent Junction Data");

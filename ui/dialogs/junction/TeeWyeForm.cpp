@@ -3,7 +3,9 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 
+#include "files/Model.h"
 #include "model/junctions/CJctSimpleTypes.h"
+#include "model/pipes/CPipe.h"
 
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -96,12 +98,12 @@ TeeWyeForm::TeeWyeForm(Model model) : JunctionForm(model, kTeeWyeLayout) {
             const int16_t number = ListPipeNumber(i);
             if (number == 0) return;
             JumpToJctIndex = 0;
-            JumpToPipeIndex = DialogLinks::workspace().PipeIndexByNumber(number);
+            JumpToPipeIndex = WORKMOD::PipeIndexByNumberIn(model_.PipeList(), number);
             BTN_Jump_Click();
         });
         LBL_Pipes[i].on(Event::MouseDown, [this, i](EventArgs& e) {
             const int16_t number = ListPipeNumber(i);
-            const int16_t pipe = number != 0 ? DialogLinks::workspace().PipeIndexByNumber(number) : int16_t{0};
+            const int16_t pipe = number != 0 ? WORKMOD::PipeIndexByNumberIn(model_.PipeList(), number) : int16_t{0};
             if (e.button == vbRightButton && pipe > 0) DialogLinks::workspace().ShowPipePopupData(pipe, LBL_Pipes[i]);
         });
         LBL_Pipes[i].on(Event::MouseUp, [](EventArgs& e) {

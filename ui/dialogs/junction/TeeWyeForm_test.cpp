@@ -3,6 +3,11 @@
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
+#include "testsupport/ModelOfItsOwn.h"
+
+#include <string>
+#include <vector>
 
 using namespace platform;
 using namespace platform::ui;
@@ -159,13 +164,45 @@ TEST_F(TeeWyeFormTest, ATeeShortOfAPipeKeepsTheOnesItHas) {
     EXPECT_EQ(two->PipeNumber(2), -10);
 }
 
-TEST_F(TeeWyeFormTest, ALegLabelDoubleClickJumpsToItsPipe) {
-    auto form = open<TeeWyeForm>(1);
-    form->LBL_Pipes[1].user().doubleClick();
-    EXPECT_FALSE(form->isLoaded());
-    // Pipe 7 is the second pipe of the model's list.
-    EXPECT_EQ(form->JumpToPipeIndex, pipes.GetPipeIndexByNumber(7));
-    EXPECT_EQ(form->JumpToJctIndex, 0);
+// The model's pipe list holding pipes of these numbers at positions 1, 2, ...
+void holdPipes(PipeListModuleState& list, const std::vector<int16_t>& numbers) {
+    list.Pipes.assign(1, CPipe{});
+    for (int16_t number : numbers) {
+        list.Pipes.emplace_back();
+        list.Pipes.back().PipeIndex = static_cast<int16_t>(list.Pipes.size() - 1);
+        list.Pipes.back().Number(number);
+    }
+    list.NumPipes = static_cast<int16_t>(numbers.size());
+}
+
+// A leg's label finds its pipe in the pipe list of the model the form edits: the open model's or a second one's,
+// whose pipes lie at other positions.
+TEST_F(TeeWyeFormTest, ALegLabelFindsItsPipeInTheFormsModel) {
+    testsupport::ModelOfItsOwn second;
+    second.model.JunctionList().Junctions = {nullptr, jct};
+    second.model.JunctionList().NumJcts = 1;
+    holdPipes(second.model.PipeList(), {8, 7, 6});
+    holdPipes(model.PipeList(), {6, 5, 7, 8});
+    const struct {
+        const char* which;
+        Model model;
+        int16_t pipe6, pipe7;
+    } cases[] = {{"open", model, 1, 3}, {"second", second.model, 3, 2}};
+    for (const auto& c : cases) {
+        auto form = std::make_unique<TeeWyeForm>(c.model);
+        form->CurrentJctIndex = 1;
+        form->Load();
+        form->Show();
+        ASSERT_EQ(form->CMB_Pipes[0].text(), "P6") << c.which;
+        workspace.calls.clear();
+        form->LBL_Pipes[0].user().mouseDown(vbRightButton, 10, 10);
+        EXPECT_EQ(workspace.calls, std::vector<std::string>{"popup " + std::to_string(c.pipe6)}) << c.which;
+        form->LBL_Pipes[1].user().doubleClick();
+        EXPECT_FALSE(form->isLoaded()) << c.which;
+        EXPECT_EQ(form->JumpToPipeIndex, c.pipe7) << c.which;
+        EXPECT_EQ(form->JumpToJctIndex, 0) << c.which;
+    }
+    holdPipes(model.PipeList(), {});
 }
 
 }  // namespace teewyetests
