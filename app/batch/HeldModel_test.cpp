@@ -18,7 +18,6 @@
 #include "solver/results/GoalSeekOutputSource.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/ResultsState.h"
-#include "foundation/ModelPieceInUse.h"
 #include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
@@ -244,14 +243,14 @@ TEST(HeldModel, EachStepShowsItsOwnRunAsTheDocumentsAndTheRunBeforeComesBack) {
         void AddMessage(const std::string&) override {
             seen.push_back(&DocumentRun());
             running.push_back(DocumentRun().driver().Batch);
-            lists.push_back(DocumentRun().network().ScenarioOutputs);
+            lists.push_back(&SOLVMOD::ScenarioOutputsOf(DocumentRun().network()));
         }
         void AddReferencePressureRow(const std::string&, const std::string&) override {}
     } report;
     Link<SOLVMOD::RunReportWindow>::Scoped reportLink{&report};
     SOLVMOD::RunState& before = StartDocumentRun();
-    const ResultsModelModuleState& documentLists = ModelPieceInUse<ResultsModelModuleState>::get();
-    EXPECT_EQ(before.network().ScenarioOutputs, &documentLists);
+    const ResultsModelModuleState& documentLists = OpenModel().ScenarioOutputs();
+    EXPECT_EQ(&SOLVMOD::ScenarioOutputsOf(before.network()), &documentLists);
     const std::vector<int16_t> documentEntries = documentLists.ScenarioOutputNumbers;
 
     HeldModel a((folder.path() / "a.svx").string());
@@ -370,7 +369,7 @@ TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelEachStepHandsIt) {
         ModelPieces held;
         StartAsModelInUse(held);
         held.Files.OutputControl.OutputToFile = 1;
-        shell.SwitchOffAutomaticOutput(ModelFromPieces(held));
+        shell.SwitchOffAutomaticOutput(Model(held));
         EXPECT_EQ(held.Files.OutputControl.OutputToFile, 0);
     }
     EXPECT_EQ(opened.Files().OutputControl.OutputToFile, 1) << "the open model's output control was switched off";
@@ -385,7 +384,7 @@ TEST(HeldModel, TheOutputShellNamesTheOutputOfTheScenarioOfTheModelHanded) {
     StartUp::BatchOutputShell output;
     ModelPieces held;
     StartAsModelInUse(held);
-    const Model heldModel = ModelFromPieces(held);
+    const Model heldModel(held);
     ASSERT_NE(held.Files.ScenarioManager->ActiveScenario(), nullptr);
     const std::string nameInUse = output.ScenarioOutputFileName(OpenModel());
     output.SetScenarioOutputFileName(heldModel, "held run");

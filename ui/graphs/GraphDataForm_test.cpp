@@ -455,7 +455,7 @@ TEST_F(ProfileWindow, SetEditsOfAWindowMadeWithAnotherModelMarkThatModelsDocumen
     other.PipeList.Pipes.resize(2);
     other.PipeList.Pipes[1].Number(30);
     other.PipeList.NumPipes = 1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     struct Case {
         const char* edit;
         std::function<void(GraphDataForm&, TestScript&)> play;

@@ -198,7 +198,7 @@ TEST_F(ClearResults, AModelHandedHasItsOwnResultsClearedAndTheModelInUseKeepsIts
         pieces->PipeList.Pipes[1].ResetCostTypeAmounts(3, 2);
     }
     ModelPiecesInUse use(inUse);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(otherModel, 0, -1, 0, cancelled, 0);
     EXPECT_EQ(other.Files.OutputControl.OutputExists, 0);
@@ -249,7 +249,7 @@ TEST_F(ClearResults, ADialogsChangeOfAnotherModelClearsAndMarksThatModelAlone) {
     StartAsModelInUse(other);
     other.Files.OutputControl.OutputExists = -1;
     other.Document.ModelSavedFlag = -1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     Document().ModelSavedFlag = -1;
     ModelDataState().ModelDataRefreshNeeded = false;
     services.MarkModelChanged(otherModel, true);

@@ -47,7 +47,7 @@ bool ModelReaderAside::ReadsWhole(const std::string& path) {
     aside.Document.ModelName = std::filesystem::path(path).filename().string();
     {
         OpenModelsOwnersAside owners;
-        if (DIALOG::ReadModelFileAside(ModelFromPieces(aside), path) != 0) return false;
+        if (DIALOG::ReadModelFileAside(Model(aside), path) != 0) return false;
     }
     return shell == nullptr || !shell->RefusedByWorkspace();
 }

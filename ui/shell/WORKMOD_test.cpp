@@ -149,7 +149,7 @@ TEST_F(ProjectLifeCycle, ClearingAModelHandedEmptiesThatModelAndLeavesTheModelIn
     }
     other.Junctions.NumJctsOfType[2] = 1;
     ModelPiecesInUse use(inUse);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     WORKMOD::ClearAllModelObjects(otherModel);
     EXPECT_EQ(other.PipeList.NumPipes, 0);
     EXPECT_EQ(other.PipeList.Pipes.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(ProjectLifeCycle, TheDefinednessOfAModelHandedIsThatModels) {
     StartAsModelInUse(other);
     other.PipeList.Pipes.resize(2);
     other.PipeList.NumPipes = 1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     EXPECT_EQ(WORKMOD::AreAllObjectsDefined(otherModel, -1), 0);
     EXPECT_EQ(main.CheckList_Status(3), 0);
     EXPECT_FALSE(other.PipeList.Pipes[1].Defined);
