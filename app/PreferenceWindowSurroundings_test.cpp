@@ -248,7 +248,7 @@ TEST_F(PreferenceWindowsTest, TheSurroundingsReadAndWriteTheModelTheWindowHandsT
     StartAsModelInUse(other);
     numberPipes(other.PipeList, {41, 40, 42});
     other.Files.OutputControl.OutputExists = -1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
 
     const std::vector<OutputControlSurroundings::OutputObject> objects = outputControl.OutputObjects(otherModel, 2);
     ASSERT_EQ(objects.size(), 3u);

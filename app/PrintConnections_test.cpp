@@ -231,7 +231,7 @@ TEST_F(PrintConnectionsTest, ModelDataSectionsAreRebuiltBeforePrintingOnlyAfterA
 TEST_F(PrintConnectionsTest, ModelDataSectionsOfAnotherModelPrintThatModel) {
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     otherModel.Files().OutputControl.AnalysisTitle = "Pumping Station";
     otherModel.Files().OutputControl.AnalysisReference = "Job 42";
     const std::string reference = model.Files().OutputControl.AnalysisReference;

@@ -178,7 +178,7 @@ TEST_F(SolutionControlParent, TheScenarioAnswersAreOfTheModelTheWindowHands) {
     model.Files().ScenarioManager->CurrentPathName(kBase);
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     CScenarioManager& scenarios = *otherModel.Files().ScenarioManager;
     scenarios.ClearAllScenarios();
     scenarios.AddScenario("Base Scenario", kBase, "", "", false, false);
@@ -276,7 +276,7 @@ TEST_F(SolutionControlModelData, TheGeneralListIsRefilledFromTheModelTheWindowWa
     shell_.active = kModelDataWindowCode;
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     otherModel.Files().OutputControl.AnalysisTitle = "Pumping station";
     script_.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
     SolutionControlForm(otherModel).ShowFromMenu();
@@ -349,7 +349,7 @@ TEST(SolutionControlClearing, TheResultsClearedAreThoseOfTheModelHanded) {
     model.Files().OutputControl.OutputExists = -1;
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     otherModel.Files().OutputControl.OutputExists = -1;
     EXPECT_TRUE(StartUp::SolutionControlScenario::Instance().ClearResults(otherModel, false));
     EXPECT_EQ(otherModel.Files().OutputControl.OutputExists, 0);
@@ -445,7 +445,7 @@ TEST_F(RunWindowOptimization, TheWindowNamesTheObjectiveUnitTheRunPricesIn) {
 TEST_F(RunWindowOptimization, TheSummaryAndTheParametersAreOfTheModelHanded) {
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     OptimizationControlRecord& control = otherModel.Files().OptimizationControl;
     control.Method = 2;
     control.ObjectiveCategory = 11;

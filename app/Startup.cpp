@@ -861,7 +861,7 @@ namespace {
 // alone (the valves', the compressors', the Output window's step) act for the model the person has open.
 GoalSeek::ModelGoalSeekServices& goalSeekServices() {
     if (GoalSeek::ModelGoalSeekServices* served = GoalSeek::ModelGoalSeekServices::Served()) return *served;
-    static GoalSeek::ModelGoalSeekServices document{ModelFromPieces(DocumentPieces())};
+    static GoalSeek::ModelGoalSeekServices document{Model(DocumentPieces())};
     return document;
 }
 

@@ -162,8 +162,8 @@ TEST_F(TwoDocuments, EachOpenedEditedAndSolvedBesideTheOtherKeepsItsOwnAnswer) {
     ModelPieces gasPieces, steamPieces;
     StartAsModelInUse(gasPieces);
     StartAsModelInUse(steamPieces);
-    const Model gas = ModelFromPieces(gasPieces);
-    const Model steam = ModelFromPieces(steamPieces);
+    const Model gas(gasPieces);
+    const Model steam(steamPieces);
     SOLVMOD::RunState gasRun, steamRun;
 
     openInto(gas, gasPieces.Document, copyOf(kGasNetwork, "gas"));
@@ -205,7 +205,7 @@ TEST_F(TwoDocuments, EachOpenedEditedAndSolvedBesideTheOtherKeepsItsOwnAnswer) {
 TEST_F(TwoDocuments, AnEditInADialogMarksOnlyItsOwnDocumentChanged) {
     ModelPieces steamPieces;
     StartAsModelInUse(steamPieces);
-    const Model steam = ModelFromPieces(steamPieces);
+    const Model steam(steamPieces);
     openInto(steam, steamPieces.Document, copyOf(kSteamLine, "steam"));
     steamPieces.Document.ModelSavedFlag = -1;
     Document().ModelSavedFlag = -1;

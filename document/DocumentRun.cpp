@@ -1,11 +1,9 @@
 // The document's run and the runs shown in its place.
 #include "document/DocumentRun.h"
 
+#include "document/ModelPieces.h"
 #include "files/Model.h"
-#include "fluids/chemlib/ChemLibState.h"
 #include "foundation/DocumentChanges.h"
-#include "foundation/ModelPieceInUse.h"
-#include "solver/results/ResultsState.h"
 #include "solver/run/RunState.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -46,9 +44,13 @@ SOLVMOD::RunState& StartDocumentRun() {
     // The document's run is of the document's model, before any Run command sets it up: a scenario loaded, the
     // model status shown or a system curve drawn read the model through it; its output fills that model's lists, and
     // its property requests read that model's mixture.
+    // With no document open (a lower layer's tests, a tool) the pieces in use are a stand-in no owner gave lists.
+    ModelPieces& inUse = PiecesInUse();
+    if (!inUse.Results) {
+        GiveScenarioOutputs(inUse);
+        SetPiecesInUse(&inUse);
+    }
     runs.started->network().Source = OpenModel();
-    runs.started->network().ScenarioOutputs = &ModelPieceInUse<ResultsModelModuleState>::get();
-    runs.started->network().Mixture = &ModelPieceInUse<ChemLib::MixtureModuleState>::get();
     return *runs.started;
 }
 

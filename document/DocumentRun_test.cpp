@@ -3,6 +3,10 @@
 #include "foundation/AppGlobals.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "solver/results/ResultsState.h"
+#include "solver/setup/ModelNetwork.h"
+#include "solver/setup/SetupNetwork.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunFakes.h"
@@ -37,6 +41,41 @@ TEST(DocumentRun, ShownRunsStandInForTheDocumentsAndNestInnerFirst) {
         EXPECT_EQ(&DocumentRun(), &outer);
     }
     EXPECT_EQ(&DocumentRun(), &started);
+}
+
+// The document's run reads the mixture and the scenario output lists of the model it is set up from: set up again
+// from a model beside the open one, its property requests and output builds take that model's, not the open
+// model's it started with.
+TEST(DocumentRun, ARunSetUpFromAnotherModelReadsThatModelsMixtureAndOutputLists) {
+    SOLVMOD::RunState& run = StartDocumentRun();
+    EXPECT_EQ(&SOLVMOD::MixtureOf(run.network()), &OpenModel().Mixture());
+    EXPECT_EQ(&SOLVMOD::ScenarioOutputsOf(run.network()), &OpenModel().ScenarioOutputs());
+
+    testsupport::ModelOfItsOwn other;
+    SOLVMOD::LoadSetupNetworkFromModel(run.network(), other.model);
+    EXPECT_EQ(&SOLVMOD::MixtureOf(run.network()), &other.pieces.Mixture);
+    EXPECT_EQ(&SOLVMOD::ScenarioOutputsOf(run.network()), other.pieces.Results.get());
+    StartDocumentRun();
+}
+
+// A run of a model whose pieces have no scenario output lists has none to fill: the caller's fault, told as such,
+// never the open model's lists in their place.
+TEST(DocumentRun, ARunOfAModelWithoutOutputListsIsRefusedThem) {
+    SOLVMOD::SetupNetwork net;
+    EXPECT_THROW(SOLVMOD::ScenarioOutputsOf(net), ModelMissingError);
+    EXPECT_THROW(SOLVMOD::MixtureOf(net), ModelMissingError);
+    ModelPieces bare;
+    SOLVMOD::LoadSetupNetworkFromModel(net, Model(bare));
+    EXPECT_THROW(SOLVMOD::ScenarioOutputsOf(net), ModelMissingError);
+    EXPECT_EQ(&SOLVMOD::MixtureOf(net), &bare.Mixture);
+    // A network built by hand, pointed at lists and a mixture of its own, keeps them through a load.
+    ResultsModelModuleState outputs;
+    ChemLib::MixtureModuleState mixture;
+    net.ScenarioOutputs = &outputs;
+    net.Mixture = &mixture;
+    SOLVMOD::LoadSetupNetworkFromModel(net, Model(bare));
+    EXPECT_EQ(&SOLVMOD::ScenarioOutputsOf(net), &outputs);
+    EXPECT_EQ(&SOLVMOD::MixtureOf(net), &mixture);
 }
 
 // The Run command writes into a run started for the document: what the run wrote is read from the document's run

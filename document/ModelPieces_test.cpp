@@ -19,6 +19,7 @@ namespace {
 // inner first; a handle taken during a use is a handle on those pieces.
 TEST(ModelPieces, InUseEveryAccessorAnswersThePiecesAndThePreviousComeBack) {
     ModelPieces outer;
+    outer.Results = SOLVMOD::MakeScenarioOutputs();
     ModelPieces inner;
     const Model before = OpenModel();
     {
@@ -30,10 +31,10 @@ TEST(ModelPieces, InUseEveryAccessorAnswersThePiecesAndThePreviousComeBack) {
         EXPECT_EQ(&FoundationModelState(), &outer.Foundation);
         EXPECT_EQ(&FluidsModelState(), &outer.Fluids);
         EXPECT_EQ(&ChemLib::mixtureState(), &outer.Mixture);
-        EXPECT_EQ(&ModelPieceInUse<ResultsModelModuleState>::get(), &outer.Results);
+        EXPECT_EQ(&ModelPieceInUse<ResultsModelModuleState>::get(), outer.Results.get());
         EXPECT_EQ(&Units::UnitsModelState(), &outer.Units);
         EXPECT_EQ(&Document(), &outer.Document);
-        EXPECT_EQ(OpenModel(), ModelFromPieces(outer));
+        EXPECT_EQ(OpenModel(), Model(outer));
         {
             ModelPiecesInUse useInner(inner);
             OpenModel().PipeList().NumPipes = 4;
@@ -56,7 +57,7 @@ TEST(ModelPieces, ANewModelStartsAsTheModelInUsesSettingsWithObjectsOfItsOwn) {
     open.Pipes.WorkspacePrefs.WorkspaceColor = 255;
     open.Pipes.StaticPressureOption = true;
     open.Files.SolutionControl.AutoDetect = 321;
-    open.Files.ScenarioManager = std::make_unique<CScenarioManager>(ModelFromPieces(open));
+    open.Files.ScenarioManager = std::make_unique<CScenarioManager>(Model(open));
     open.Foundation.FlowTolType = 1;
     open.Foundation.RawDataManager = std::make_unique<CRawDataManager>();
     open.Mixture.componentCount = 3;
@@ -126,7 +127,7 @@ TEST(ModelPieces, AHeldModelsRawDataManagerReadsItsOwnScenariosAndJunctions) {
     ModelPieces inUse;
     ModelPieces held;
     ModelPiecesInUse use(inUse);
-    inUse.Files.ScenarioManager = std::make_unique<CScenarioManager>(ModelFromPieces(inUse));
+    inUse.Files.ScenarioManager = std::make_unique<CScenarioManager>(Model(inUse));
     inUse.Foundation.MakeRawDataManager();
     StartAsModelInUse(held);
     addRawDataUsers(inUse, "Base Scenario/Child");

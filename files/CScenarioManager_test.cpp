@@ -268,8 +268,8 @@ TEST_F(ScenarioTree, ListsTheTreeDepthFirst) {
 // A scenario asks the manager that holds it for its children, not the model in use's.
 TEST_F(ScenarioTree, AManagerHeldAsideListsItsOwnTree) {
     addChild(kBase, "Open only");
-    FilesModelModuleState heldFiles;
-    CScenarioManager held(modelInUseWithFiles(heldFiles));
+    const ModelInUsesFile heldModel;
+    CScenarioManager held(heldModel.model);
     held.AddScenario("Held", kBase + "/Held", kBase, "", false, false);
     held.AddScenario("Deeper", kBase + "/Held/Deeper", kBase + "/Held", "", false, false);
     std::vector<ScenarioListItem> list;

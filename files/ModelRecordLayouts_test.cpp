@@ -232,19 +232,26 @@ TEST_F(VisualReportSameAsParent, PipesTakeTheParentsSwitchOrLabelPlaceByNumberAn
 // A window handed a held model copies the parent's switches into that model's pipes; the pipes of the model in
 // use keep theirs.
 TEST_F(VisualReportSameAsParent, AHeldModelsPipesTakeTheParentsValuesAndTheOpenModelsKeepTheirs) {
-    manager().Scenario(1)->AddStoredLine(2, pipe(12, 0, 40.0f).BuildData());
-    const int16_t child = addChild("Base Scenario", "Hot");
-    manager().BuildParentData(child, false);
+    // The held model is the open one's copy but for its pipes: the scenario tree (the base scenario's stored pipe 12
+    // and its child "Hot"), the junctions and the visual report settings are the same on purpose, filled into both.
+    testsupport::ModelOfItsOwn beside;
+    int16_t child = 0;
+    for (CScenarioManager* scenarios : {&manager(), beside.pieces.Files.ScenarioManager.get()}) {
+        scenarios->Scenario(1)->AddStoredLine(2, pipe(12, 0, 40.0f).BuildData());
+        scenarios->AddScenario("Hot", "Base Scenario/Hot", "Base Scenario", "", false, false);
+        child = scenarios->GetScenarioIndex("Base Scenario/Hot");
+        scenarios->BuildParentData(child, false);
+    }
     model.PipeList().Pipes.resize(1);
     model.PipeList().Pipes.push_back(pipe(12, 1, 7.0f));
     model.PipeList().NumPipes = 1;
-    PipeListModuleState heldPipes;
+    PipeListModuleState& heldPipes = beside.pieces.PipeList;
     heldPipes.Pipes.resize(1);
     heldPipes.Pipes.push_back(pipe(12, 1, 9.0f));
     heldPipes.NumPipes = 1;
-    SystemPropertiesRecord heldSystem;
-    testsupport::ModelOfItsOwn beside;
-    const Model held = beside.modelOf(heldPipes, model.JunctionList(), model.Files(), heldSystem);
+    beside.pieces.Junctions = model.JunctionList();
+    static_cast<FilesModelSettings&>(beside.pieces.Files) = model.Files();
+    const Model held = beside.model;
 
     manager().Scenario(child)->SetVRDataSameAsParent(held, 0, 0);
     EXPECT_EQ(heldPipes.Pipes[1].ShowOnVR, 0);

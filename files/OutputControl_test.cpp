@@ -45,8 +45,9 @@ TEST(JunctionDifferences, RenumberingKeepsSignsAndReachesEveryScenarioOfTheHande
     FilesModelModuleState& inUse = OpenModel().Files();
     const JctDeltaList inUseBefore = inUse.JctDeltas;
     setDeltas(inUse, {{1, "psid", 15, 15}});
-    FilesModelModuleState files;
-    files.ScenarioManager = std::make_unique<CScenarioManager>(modelInUseWithFiles(files));
+    ModelInUsesFile handed;
+    FilesModelModuleState& files = handed.files;
+    files.ScenarioManager = std::make_unique<CScenarioManager>(handed.model);
     files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.resize(1);
     files.ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1] = {1, "psid", 15, 15};
     setDeltas(files, {{1, "psid", 12, -15}, {3, "psid", 7, 8}});

@@ -49,8 +49,9 @@ TEST_F(OutputNamesTest, NextFreeResultsFileName) {
 TEST_F(OutputNamesTest, NamesTakenAreTheHandedScenarioManagersOnly) {
     manager().Scenario(1)->TransientOutputFileName("Pipeline_1.out");
     manager().Scenario(1)->ScenarioOutputFileName("Pipeline_1");
-    FilesModelModuleState otherFiles;
-    const Model otherModel = modelInUseWithFiles(otherFiles);
+    ModelInUsesFile besideOpen;
+    FilesModelModuleState& otherFiles = besideOpen.files;
+    const Model otherModel = besideOpen.model;
     otherFiles.ScenarioManager = std::make_unique<CScenarioManager>(otherModel);
     CScenarioManager& other = *otherFiles.ScenarioManager;
     other.Scenario(1)->TransientOutputFileName("Pipeline_2.out");

@@ -173,12 +173,9 @@ TEST_F(OutputParameters, SavingAndRestoringCoversTheSteadyTablesButTanks) {
 // A model other than the one in use: its catalogues are built, read, saved and restored; the catalogues of the
 // model in use are left alone.
 TEST_F(OutputParameters, AHeldModelsCataloguesAreTheOnesReadAndRestored) {
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    auto files = std::make_unique<FilesModelModuleState>();
-    SystemPropertiesRecord system;
     testsupport::ModelOfItsOwn beside;
-    const Model held = beside.modelOf(pipes, junctions, *files, system);
+    FilesModelModuleState* const files = &beside.pieces.Files;
+    const Model held = beside.model;
     OUTPUT::BuildOutputParameterCatalogue(held);
     ASSERT_EQ(files->PipeOutputParams.param(114)->OutputCtrlName, "Pipe Name");
     files->PipeOutputParams.Params[8].DisplayOrder = 2;

@@ -88,13 +88,10 @@ TEST_F(OutputTimes, TimeFormatIndexAndItsText) {
 TEST_F(OutputTimes, TheTimeTextIsThatOfTheModelHanded) {
     model.Files().OutputControl.TimeFormat = "minutes";
     OUTPUT::SetOutputTimeUnitsIndex(model);
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord system;
-    files.OutputControl.TimeFormat = "2";
     testsupport::ModelOfItsOwn beside;
-    const Model held = beside.modelOf(pipes, junctions, files, system);
+    FilesModelModuleState& files = beside.pieces.Files;
+    files.OutputControl.TimeFormat = "2";
+    const Model held = beside.model;
     OUTPUT::SetOutputTimeUnitsIndex(held);
     EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(held, 3), "d hh:mm:ss");
     EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(model, 3), "minutes");

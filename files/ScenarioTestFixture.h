@@ -48,14 +48,16 @@ protected:
     platform::ScopedAnswerer answererGuard{answers};
 };
 
-// The model in use with records of the test's own in its place: a scenario manager made for these records names its
-// results files after the model in use's file and keeps the model in use's raw data, as a test of the records
-// alone expects.
-inline Model modelInUseWithFiles(FilesModelModuleState& files) {
-    const Model inUse = OpenModel();
-    return Model(inUse.PipeList(), inUse.JunctionList(), files, inUse.SystemProperties(), inUse.Document(),
-                 inUse.PipeGroups(), inUse.FoundationPiece(), inUse.ModelUnits());
-}
+// A model beside the model in use whose file is the model in use's, filled into both: a scenario manager made for its
+// records names its results files after the model in use's file, as a test of the records alone expects. Its other
+// pieces are its own.
+struct ModelInUsesFile {
+    ModelInUsesFile() { beside.pieces.Document = OpenModel().Document(); }
+
+    testsupport::ModelOfItsOwn beside;
+    FilesModelModuleState& files = beside.pieces.Files;
+    const Model model = beside.model;
+};
 
 // A model beside the model in use with pieces of its own: its pipes, junctions, records, scenarios (the base
 // scenario alone), system properties, document, pipe groups, raw data and units. Code handed it must read and

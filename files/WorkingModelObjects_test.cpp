@@ -136,12 +136,11 @@ TEST_F(WorkingModelObjectsTest, ObjectsLoadIntoTheModelHandedAndTheModelInUseKee
     const std::vector<std::string> pipes = objects.PipeRecords(model);
     const CJctCommon* const openSupply = model.JunctionList().Junctions[1].get();
 
-    PipeListModuleState heldPipes;
-    JunctionsModelModuleState heldJunctions;
-    FilesModelModuleState heldFiles;
-    SystemPropertiesRecord heldProperties;
     testsupport::ModelOfItsOwn beside;
-    const Model held = beside.modelOf(heldPipes, heldJunctions, heldFiles, heldProperties);
+    PipeListModuleState& heldPipes = beside.pieces.PipeList;
+    JunctionsModelModuleState& heldJunctions = beside.pieces.Junctions;
+    FilesModelModuleState& heldFiles = beside.pieces.Files;
+    const Model held = beside.model;
     heldFiles.ScenarioManager = std::make_unique<CScenarioManager>(held);
     heldFiles.ScenarioManager->AddScenario("Held", "Base Scenario/Held", "Base Scenario", "", false, false);
     heldFiles.ScenarioManager->CurrentPathName("Base Scenario/Held");

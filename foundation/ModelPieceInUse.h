@@ -3,13 +3,21 @@
 // lower layer's own tests, a tool) reads a stand-in of each piece that lives as long as the program.
 #pragma once
 
+// What makes the stand-in of a whole model's pieces and points every accessor at it, when a piece is asked for with no
+// model in use: set by the files, which hold a model's pieces as one, so that each accessor and the open model answer
+// the same stand-in from the first read on.
+inline void (*&ModelPiecesStandInMaker())() {
+    static void (*maker)() = nullptr;
+    return maker;
+}
+
 template <class Piece>
 class ModelPieceInUse {
 public:
     // Inline and one load: the run's loops and the drawing read the pieces through it.
     static Piece& get() {
         Piece* piece = pointer();
-        return piece ? *piece : standIn();
+        return piece ? *piece : noneInUse();
     }
     // Points the accessor at `next` (nullptr: the stand-in); answers what it answered before.
     static Piece* set(Piece* next) {
@@ -23,6 +31,13 @@ private:
     static Piece*& pointer() {
         static Piece* inUse = nullptr;
         return inUse;
+    }
+    static Piece& noneInUse() {
+        if (void (*make)() = ModelPiecesStandInMaker()) {
+            make();
+            if (Piece* piece = pointer()) return *piece;
+        }
+        return standIn();
     }
     static Piece& standIn() {
         static Piece piece;

@@ -33,7 +33,8 @@ EXPRESSION_WORDS = {"return", "co_return", "case", "throw", "else", "do", "co_aw
 HOMES = {
     "foundation/ModelPieceInUse.h", "foundation/ModelDocument.h", "foundation/FoundationState.h", "units/UnitsState.h",
     "fluids/FluidsState.h", "fluids/chemlib/ChemLibState.h", "model/pipes/PipesState.h", "files/Model.h",
-    "files/Model.cpp", "document/ModelPieces.h", "document/ModelPieces.cpp",
+    "files/Model.cpp", "files/ModelPieces.h", "files/ModelPieces.cpp", "document/ModelPieces.h",
+    "document/ModelPieces.cpp",
 }
 DEFAULT_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "model_in_use_reads.txt")
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks that every member of each module's state struct (`struct …ModuleState`) is either a piece of the model
-(its struct is the type of a member of `struct ModelPieces`, in document/ModelPieces.h, which each model owns) or
+(its struct is the type of a member of `struct ModelPieces`, in files/ModelPieces.h, which each model owns, or the
+type a holder alias beside it owns) or
 marked as the program's own. Two models share every member that is neither: a new model field left in a struct of
 the program's without a reason would be shared silently. A member of a model piece's struct that is marked as the
 program's own is listed too: each model would have its own copy of it.
@@ -22,6 +23,7 @@ from module_state import strip  # noqa: E402
 
 PIECES = re.compile(r"\bstruct\s+ModelPieces\s*\{")
 PIECE_MEMBER = re.compile(r"^\s*((?:\w+::)*\w+)\s+\w+\s*(?:\{[^}]*\}|=[^;]*)?;")
+HOLDER = re.compile(r"\busing\s+(\w+)\s*=\s*std::unique_ptr<\s*((?:\w+::)*\w+)")
 MARK = "program-wide:"
 # A marker says why: "program-wide:" alone does not count.
 REASON = re.compile(r"program-wide:\s*\S")
@@ -117,8 +119,11 @@ def registered(pieces_path):
     match = PIECES.search(text)
     if not match:
         sys.exit(f"{pieces_path}: no struct ModelPieces")
-    body = text[match.end():text.index("};", match.end())]
-    return {m.group(1).split("::")[-1] for m in map(PIECE_MEMBER.match, body.split("\n")) if m}
+    body = text[match.end():text.index("\n};", match.end())]
+    # A piece the pieces hold through an owning pointer, its type declared only (it belongs to a floor above).
+    held = {alias: owned.split("::")[-1] for alias, owned in HOLDER.findall(text)}
+    names = {m.group(1).split("::")[-1] for m in map(PIECE_MEMBER.match, body.split("\n")) if m}
+    return {held.get(name, name) for name in names}
 
 
 def main():
@@ -127,7 +132,7 @@ def main():
     parser.add_argument("--pieces", default=None, help="the file listing the model's pieces")
     args = parser.parse_args()
     source = os.path.abspath(args.source)
-    pieces = registered(args.pieces or os.path.join(source, "document", "ModelPieces.h"))
+    pieces = registered(args.pieces or os.path.join(source, "files", "ModelPieces.h"))
     loose, shared, count = [], [], 0
     for directory, name, text in floors.product_sources(source):
         if not name.endswith(".h"):

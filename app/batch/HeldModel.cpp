@@ -6,7 +6,6 @@
 #include "files/Model.h"
 #include "files/settings/ProgramStartupSteps.h"
 #include "fluids/FluidsState.h"
-#include "fluids/chemlib/ChemLibState.h"
 #include "foundation/FoundationState.h"
 #include "foundation/Messages.h"
 #include "foundation/ModelDocument.h"
@@ -15,7 +14,6 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
 #include "solver/results/CTransientOutput.h"
-#include "solver/results/ResultsState.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/SolvedRun.h"
 #include "solver/setup/SetupNetwork.h"
@@ -84,17 +82,14 @@ HeldModel::HeldModel(std::string path)
     pieces_->Files.OutputControl.OutputExists = 0;
     if (ModelLinksMaker* maker = Link<ModelLinksMaker>::get()) links_ = maker->MakeFor(model());
     // The held run is of the held model: what the opening does on the run the document shows (a scenario loaded,
-    // the model status) reads it through the run.
+    // the model status) reads it through the run; its output builds fill the held model's scenario output lists and
+    // its set-up loads the held model's mixture, whichever model is open beside it.
     run_.network().Source = model();
-    // Its output builds fill its own scenario output lists, whichever model is open beside it.
-    run_.network().ScenarioOutputs = &pieces_->Results;
-    // Its set-up loads its own mixture, which its solve and output read.
-    run_.network().Mixture = &pieces_->Mixture;
 }
 
 HeldModel::~HeldModel() = default;
 
-Model HeldModel::model() const { return ModelFromPieces(*pieces_); }
+Model HeldModel::model() const { return Model(*pieces_); }
 
 bool HeldModel::open() {
     Step step(*this);

@@ -50,7 +50,7 @@ namespace {
 const bool documentInUseFromTheStart = (DocumentPieces(), true);
 
 // The model the document holds, which no held model's step reads or changes.
-Model documentModel() { return ModelFromPieces(DocumentPieces()); }
+Model documentModel() { return Model(DocumentPieces()); }
 
 }  // namespace
 
@@ -258,8 +258,8 @@ TEST(HeldModel, EachStepRunsItsOwnRunAndLeavesTheDocumentsRunAsItWas) {
     } report;
     Link<SOLVMOD::RunReportWindow>::Scoped reportLink{&report};
     SOLVMOD::RunState& before = StartDocumentRun();
-    const ResultsModelModuleState& documentLists = DocumentPieces().Results;
-    EXPECT_EQ(before.network().ScenarioOutputs, &documentLists);
+    const ResultsModelModuleState& documentLists = OpenModel().ScenarioOutputs();
+    EXPECT_EQ(&SOLVMOD::ScenarioOutputsOf(before.network()), &documentLists);
     const std::vector<int16_t> documentEntries = documentLists.ScenarioOutputNumbers;
 
     HeldModel a((folder.path() / "a.svx").string());
@@ -520,7 +520,7 @@ TEST(HeldModel, TheProgramsBatchShellWorksOnTheModelEachStepHandsIt) {
         ModelPieces held;
         StartAsModelInUse(held);
         held.Files.OutputControl.OutputToFile = 1;
-        shell.SwitchOffAutomaticOutput(ModelFromPieces(held));
+        shell.SwitchOffAutomaticOutput(Model(held));
         EXPECT_EQ(held.Files.OutputControl.OutputToFile, 0);
     }
     EXPECT_EQ(opened.Files().OutputControl.OutputToFile, 1) << "the open model's output control was switched off";
@@ -535,7 +535,7 @@ TEST(HeldModel, TheOutputShellNamesTheOutputOfTheScenarioOfTheModelHanded) {
     StartUp::BatchOutputShell output;
     ModelPieces held;
     StartAsModelInUse(held);
-    const Model heldModel = ModelFromPieces(held);
+    const Model heldModel(held);
     ASSERT_NE(held.Files.ScenarioManager->ActiveScenario(), nullptr);
     const std::string nameInUse = output.ScenarioOutputFileName(documentModel());
     output.SetScenarioOutputFileName(heldModel, "held run");

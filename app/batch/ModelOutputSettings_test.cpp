@@ -75,7 +75,7 @@ TEST_F(HandedRunOutput, TheSettingsTakeTheTitleAndControlsOfTheModelHanded) {
     StartAsModelInUse(other);
     other.Files.OutputControl.AnalysisTitle = "the item's model";
     other.Files.AnalysisType = kExtendedTimeAnalysis;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(otherModel, item.solvedParts(), true);
     EXPECT_EQ(settings.Run.AnalysisTitle, "the item's model");
     EXPECT_EQ(settings.SolutionControl, &other.Files.SolutionControl);
@@ -106,7 +106,7 @@ TEST_F(HandedRunOutput, TheSummaryTellsTheHandedRunsLastWord) {
         item.flow().SolverStatus = c.status;
         item.solveParts().report->Messages = c.messages;
         std::ostringstream out;
-        WriteBatchRunSummary(out, ModelFromPieces(itemPieces), item.solvedParts(), SOLVMOD::OverallUnits{});
+        WriteBatchRunSummary(out, Model(itemPieces), item.solvedParts(), SOLVMOD::OverallUnits{});
         const std::string firstLine = out.str().substr(0, out.str().find('\n'));
         EXPECT_EQ(firstLine, "item.svx: " + c.told) << c.name;
         EXPECT_EQ(out.str().find("document"), std::string::npos) << c.name << ": " << out.str();

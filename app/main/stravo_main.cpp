@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     platform::ReserveHugePageHeap(std::size_t{1} << 30);
     Version::SetVersionInfo();
     // The open model is the document's from the start: the settings file's preferences land in its pieces.
-    const Model document = ModelFromPieces(DocumentPieces());
+    const Model document(DocumentPieces());
     StartUp::ConnectLayers();
 
     const std::string program = "stravo";

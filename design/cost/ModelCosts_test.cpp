@@ -207,12 +207,11 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
 
 // A model beside the open one, with pipes, junctions and records of its own.
 struct SecondModel {
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord systemProperties;
     testsupport::ModelOfItsOwn beside;
-    Model model = beside.modelOf(pipes, junctions, files, systemProperties);
+    PipeListModuleState& pipes = beside.pieces.PipeList;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
+    FilesModelModuleState& files = beside.pieces.Files;
+    Model model = beside.model;
 };
 
 TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
@@ -257,15 +256,12 @@ TEST_F(ModelCostTest, EachModelIsPricedWithItsOwnObjectsAndSettings) {
 
 // A model whose pipe groups are its own: every piece apart from the model in use's.
 struct ModelOfItsOwn {
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord systemProperties;
-    ModelDocument document;
-    PipesModelModuleState pipeGroups;
-    FoundationModelModuleState foundation;
-    Units::UnitsModelModuleState units;
-    Model model{pipes, junctions, files, systemProperties, document, pipeGroups, foundation, units};
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
+    FilesModelModuleState& files = beside.pieces.Files;
+    PipesModelModuleState& pipeGroups = beside.pieces.Pipes;
+    Model model = beside.model;
 };
 
 // A model's pipes are priced through its own unique pipes: the model in use's unique pipe of the same material

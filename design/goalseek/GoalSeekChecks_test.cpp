@@ -190,16 +190,17 @@ TEST_F(GoalSeekChecks, ADifferenceGoalListsEachClosedPipe) {
 TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
     add(2, 1), add(2, 2);
     connect(1, 1, 2);
-    PipeListModuleState pipes;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes = model.PipeList().Pipes;
     pipes.NumPipes = model.PipeList().NumPipes;
     pipes.Pipes[1].PipeClosedBy = "user";
-    FilesModelModuleState files;
+    FilesModelModuleState& files = beside.pieces.Files;
     files.SolutionControl.ConcentrationBalance = true;
-    SystemPropertiesRecord system;
+    SystemPropertiesRecord& system = beside.pieces.Fluids.SystemProperties;
     system.FluidDatabaseSource = FluidSource::ChemicalLibrary;
-    testsupport::ModelOfItsOwn beside;
-    const Model second = beside.modelOf(pipes, model.JunctionList(), files, system);
+    beside.pieces.Junctions = model.JunctionList();
+    const Model second = beside.model;
     const bool savedBalance = model.Files().SolutionControl.ConcentrationBalance;
     const int16_t savedSource = model.SystemProperties().FluidDatabaseSource;
     model.Files().SolutionControl.ConcentrationBalance = false;
@@ -228,16 +229,14 @@ TEST_F(GoalSeekChecks, GoalsAreCheckedAndPreparedOnTheModelHanded) {
 // position 1 of a second model only, while the open model holds junction 3 there.
 TEST_F(GoalSeekChecks, GoalsAndVariablesFindTheirJunctionsInTheModelHanded) {
     add(2, 3);
-    JunctionsModelModuleState junctions;
+    testsupport::ModelOfItsOwn beside;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
     junctions.Junctions.assign(1, nullptr);
     junctions.Junctions.push_back(std::shared_ptr<CJctCommon>(junction(2, 8, 1).release()));
     junctions.NumJcts = 1;
-    PipeListModuleState pipes;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes.assign(1, CPipe{});
-    FilesModelModuleState files;
-    SystemPropertiesRecord system;
-    testsupport::ModelOfItsOwn beside;
-    const Model second = beside.modelOf(pipes, junctions, files, system);
+    const Model second = beside.model;
 
     GoalSeek::CvqkVariable& v = variable(2, 8, 0);
     GoalSeek::CvqkGoal& g = goal(2, "8", 0);
@@ -265,7 +264,8 @@ TEST_F(GoalSeekChecks, PipeGoalsFindTheirPipesInTheModelHanded) {
     add(2, 1), add(2, 2);
     connect(1, 1, 2);
     connect(2, 2, 1);
-    PipeListModuleState pipes;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes.assign(3, CPipe{});
     for (int16_t p : {1, 2}) {
         CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
@@ -275,10 +275,8 @@ TEST_F(GoalSeekChecks, PipeGoalsFindTheirPipesInTheModelHanded) {
         pipe.SuspendUpdates(was);
     }
     pipes.NumPipes = 2;
-    FilesModelModuleState files;
-    SystemPropertiesRecord system;
-    testsupport::ModelOfItsOwn beside;
-    const Model second = beside.modelOf(pipes, model.JunctionList(), files, system);
+    beside.pieces.Junctions = model.JunctionList();
+    const Model second = beside.model;
 
     GoalSeek::CvqkGoal& g = goal(0, "7", 1);
     g.Differential = true;

@@ -70,9 +70,8 @@ TEST_F(PipeLinks, LinkChoicesOfferExactlyTheirLevelsAndLinks) {
 // The choices come from the model handed, whatever the open model holds.
 TEST_F(PipeLinks, LinkChoicesAreThoseOfTheModelHanded) {
     pipe(30, 5, -1, "Main");
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    auto files = std::make_unique<FilesModelModuleState>();
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     for (const int16_t number : {8, 7}) {
         CPipe& p = pipes.Pipes.emplace_back();
         pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
@@ -83,8 +82,7 @@ TEST_F(PipeLinks, LinkChoicesAreThoseOfTheModelHanded) {
         p.OptimizeFlag = 5;
         p.LinkData = -1;
     }
-    testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, *files, beside.pieces.Fluids.SystemProperties);
+    const Model other = beside.model;
     std::vector<std::string> texts;
     for (const Optimization::CandidateEntry& entry : Optimization::LinkToPipeEntries(other)) texts.push_back(entry.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"7   (Pipe)", "8   (Pipe)"}));

@@ -65,11 +65,9 @@ TEST_F(ObjectiveOutput, TheObjectiveIsCopiedIntoTheCostSettings) {
 TEST_F(ObjectiveOutput, TheModelHandedIsReadAndWrittenNotTheOpenOne) {
     objective(0, 10, {});
     const CostSettingsRecord openCosts = model.Files().CostSettings;
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    auto files = std::make_unique<FilesModelModuleState>();
     testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, *files, beside.pieces.Fluids.SystemProperties);
+    FilesModelModuleState* const files = &beside.pieces.Files;
+    const Model other = beside.model;
     files->OptimizationControl.Level = 5;
     files->OptimizationControl.ObjectiveCategory = 11;
     files->OptimizationControl.NumObjectiveCostTypes = 1;

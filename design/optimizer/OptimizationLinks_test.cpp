@@ -84,19 +84,18 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     model.PipeList().Pipes[1].SuspendUpdates(was);
     model.PipeList().Pipes[1].PipeIndex = 1;
     model.PipeList().NumPipes = 1;
-    PipeListModuleState pipes;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes = model.PipeList().Pipes;
     pipes.NumPipes = 1;
-    JunctionsModelModuleState junctions;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
     junctions.Junctions.assign(1, nullptr);
-    FilesModelModuleState files;
     GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekState().VqkManager;
     GoalSeek::CvqkGoal& goal = *manager.GoalObj(manager.AddGoal());
     goal.ObjectType = 0, goal.Object1Tag = "7", goal.Apply = true;
 
-    testsupport::ModelOfItsOwn beside;
-    GoalSeek::ModelScenarioGoalSeekRecords records{beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties)};
+    GoalSeek::ModelScenarioGoalSeekRecords records{beside.model};
     records.SetObjectIndices();
     EXPECT_EQ(goal.ObjectIndex1, 1);
     EXPECT_TRUE(pipes.Pipes[1].IsVQKGoal);

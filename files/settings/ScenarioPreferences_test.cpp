@@ -43,9 +43,10 @@ TEST_F(ScenarioPreferences, AHeldModelsScenarioPlacesTheSavedOutputListsInItsOwn
     const COutputParam inUseBefore = *inUse.PipeOutputParams.param(3);
     inUse.PipeOutputParams.param(3)->Units = "None";
     inUse.PipeOutputParams.param(3)->DisplayOrder = 0;
-    FilesModelModuleState held;
+    ModelInUsesFile heldModel;
+    FilesModelModuleState& held = heldModel.files;
     held.PipeOutputParams = inUse.PipeOutputParams;
-    held.ScenarioManager = std::make_unique<CScenarioManager>(modelInUseWithFiles(held));
+    held.ScenarioManager = std::make_unique<CScenarioManager>(heldModel.model);
     held.ScenarioManager->Scenario(1)->BuildScenarioUDTs(true);
     EXPECT_EQ(held.ScenarioManager->Scenario(1)->ParentOutputControl.PipeTableParams.ids(), (std::vector<int16_t>{3}));
     EXPECT_EQ(held.PipeOutputParams.param(3)->Units, "psia");

@@ -110,13 +110,11 @@ TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     const float savedStart = model.Files().TransientControl.StartTimeSeconds;
     model.Files().AnalysisType = kSteadyStateAnalysis;
     model.Files().TransientControl.StartTimeSeconds = 12.0f;
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
+    testsupport::ModelOfItsOwn beside;
+    FilesModelModuleState& files = beside.pieces.Files;
     files.AnalysisType = kExtendedTimeAnalysis;
     files.TransientControl.StartTimeSeconds = 30.0f;
-    testsupport::ModelOfItsOwn beside;
-    const ModelRunSettings settings{beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties)};
+    const ModelRunSettings settings{beside.model};
     EXPECT_EQ(settings.AnalysisType(), kExtendedTimeAnalysis);
     EXPECT_DOUBLE_EQ(settings.TransientStartSeconds(), 30.0);
     model.Files().AnalysisType = savedType;

@@ -90,9 +90,10 @@ protected:
         frictionPipe(3, 2, 4, 1.5 / 12.0, 250.0, 0.03f);
     }
     // A model's pieces held apart from the program's: the open model's junctions and pipes move here, with a copy
-    // of its system properties, and the open model is left empty for another one to be built in its place.
+    // of its records and system properties, and the open model is left empty for another one to be built in its
+    // place.
     struct HeldModel {
-        explicit HeldModel(const Model& open) : files(&open.Files()), system(open.SystemProperties()) {
+        explicit HeldModel(const Model& open) {
             std::swap(pipes.Pipes, open.PipeList().Pipes);
             std::swap(pipes.NumPipes, open.PipeList().NumPipes);
             std::swap(jcts.Junctions, open.JunctionList().Junctions);
@@ -101,14 +102,16 @@ protected:
             std::swap(jcts.JctsOfType, open.JunctionList().JctsOfType);
             open.JunctionList().Junctions.assign(1, nullptr);
             open.PipeList().Pipes.assign(1, CPipe{});
+            static_cast<FilesModelSettings&>(beside.pieces.Files) = open.Files();
+            beside.pieces.Files.JctDeltas = open.Files().JctDeltas;
+            system = open.SystemProperties();
         }
-        Model model() { return beside.modelOf(pipes, jcts, *files, system); }
+        Model model() { return beside.model; }
 
-        PipeListModuleState pipes;
-        JunctionsModelModuleState jcts;
-        FilesModelModuleState* files;
-        SystemPropertiesRecord system;
         testsupport::ModelOfItsOwn beside;
+        PipeListModuleState& pipes = beside.pieces.PipeList;
+        JunctionsModelModuleState& jcts = beside.pieces.Junctions;
+        SystemPropertiesRecord& system = beside.pieces.Fluids.SystemProperties;
     };
     // The connection's work on the test's own run, with the program's settings of the installed link.
     RunModelConnection connection() {
@@ -728,21 +731,21 @@ TEST_F(ModelSolve, ResultsBecomeTheGuessesOfTheModelTheRunWasSetUpFrom) {
     model.PipeList().Pipes[1].InitialFlow = 3.0;
     model.PipeList().Pipes[1].InitialFlowUnits = "kg/sec";
     // The same network as a model beside the open one; the open model's level alone would keep the guesses.
-    PipeListModuleState pipes;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes = model.PipeList().Pipes;
     pipes.NumPipes = 1;
-    JunctionsModelModuleState junctions;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
     junctions.Junctions.assign(3, nullptr);
     for (int16_t j : {1, 2}) {
         junctions.Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         junctions.Junctions[static_cast<size_t>(j)]->Number(junctions, nullptr, j);
     }
     junctions.NumJcts = 2;
-    FilesModelModuleState files;
+    FilesModelModuleState& files = beside.pieces.Files;
     files.OptimizationControl.Level = 0;
     model.Files().OptimizationControl.Level = 4;
-    testsupport::ModelOfItsOwn beside;
-    run().network().Source = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
+    run().network().Source = beside.model;
     connection().TransferResultsToInitialGuesses(0);
     model.Files().OptimizationControl.Level = savedLevel;
 
@@ -950,22 +953,22 @@ TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMi
 // The pre-run checks and the run settings read the model they are handed, not the open one.
 TEST_F(ModelSolve, ChecksAndSettingsReadTheModelTheyAreHanded) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    PipeListModuleState pipes;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes.assign(3, CPipe{});
     pipes.Pipes[1].Number(7);
     pipes.Pipes[2].Number(8);
     pipes.NumPipes = 2;
-    JunctionsModelModuleState junctions;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
     junctions.Junctions[1] = std::make_shared<CJctCommon>();
     junctions.Junctions[1]->Number(junctions, nullptr, 30);
     junctions.NumJcts = 1;
-    FilesModelModuleState files;
+    FilesModelModuleState& files = beside.pieces.Files;
     files.TransientControl.TimeStepSeconds = 0.25f;
     files.VqkAccess = 1;
     ASSERT_NE(model.Files().TransientControl.TimeStepSeconds, 0.25f);
     ASSERT_EQ(model.Files().VqkAccess, 2);
-    testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
+    const Model other = beside.model;
 
     const RunCheckModel checks = ModelNetworkSolver::Instance().CheckData(other);
     ASSERT_EQ(checks.Pipes.size(), 2u);
@@ -1019,11 +1022,13 @@ TEST_F(ModelSolve, ARunSolvesOverTimeWhenTheModelItIsSetUpFromDoes) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     const int16_t savedAnalysis = model.Files().AnalysisType;
     for (const int16_t analysis : {int16_t{0}, int16_t{1}}) {
-        FilesModelModuleState files;
+        testsupport::ModelOfItsOwn beside;
+        FilesModelModuleState& files = beside.pieces.Files;
         files.AnalysisType = analysis;
         model.Files().AnalysisType = analysis == 0 ? int16_t{1} : int16_t{0};
-        testsupport::ModelOfItsOwn beside;
-        run().network().Source = beside.modelOf(model.PipeList(), model.JunctionList(), files, beside.pieces.Fluids.SystemProperties);
+        beside.pieces.PipeList = model.PipeList();
+        beside.pieces.Junctions = model.JunctionList();
+        run().network().Source = beside.model;
         connection().SetGravitationalConstant();
         EXPECT_EQ(run().network().AnalysisType, analysis);
         LoadSetupNetworkFromModel(run().network(), ModelOf(run().network()));

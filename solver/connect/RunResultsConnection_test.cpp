@@ -70,9 +70,10 @@ TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
 TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     const Model model = OpenModel();
     const int16_t savedAnalysis = model.Files().AnalysisType;
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
+    FilesModelModuleState& files = beside.pieces.Files;
     pipes.Pipes.assign(3, CPipe{});
     pipes.Pipes[1].Number(12);
     pipes.Pipes[2].Number(5);
@@ -90,8 +91,7 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
     const TransientControlRecord savedControl = model.Files().TransientControl;
     model.Files().TransientControl.TotalSteps = 3;
     model.Files().TransientControl.TimeStepSeconds = 2.0f;
-    testsupport::ModelOfItsOwn beside;
-    const ModelResultsSource source{beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties)};
+    const ModelResultsSource source{beside.model};
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
         files.AnalysisType = analysis;

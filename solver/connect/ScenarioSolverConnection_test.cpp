@@ -204,12 +204,10 @@ TEST(ScenarioSolverConnectionRun, TheLegsAndStatusAreThoseOfTheRunItServes) {
 // Whether results exist is asked of the model the served run was set up from, not of the open model.
 TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
     const Model model = OpenModel();
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    RunState served;
     testsupport::ModelOfItsOwn beside;
-    served.network().Source = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
+    FilesModelModuleState& files = beside.pieces.Files;
+    RunState served;
+    served.network().Source = beside.model;
     ScenarioSolverConnection connection{[&served] { return ConnectionRunOf(served); }};
     ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     files.OutputControl.OutputExists = -1;

@@ -448,13 +448,11 @@ TEST_F(ResultsFileTest, CloseAndDeleteLeavesAFileTheObjectDidNotCreate) {
 // A run set up from a model beside the open one names its file in that model's scenario; a reader handed that
 // model opens it, one handed the open model finds none, and the failed run's delete forgets it there.
 TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom) {
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
     testsupport::ModelOfItsOwn beside;
+    FilesModelModuleState& files = beside.pieces.Files;
     // The held model is read from the open model's file: its results files lie beside it under its name.
     beside.pieces.Document = Document();
-    const Model held = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
+    const Model held = beside.model;
     files.ScenarioManager = std::make_unique<CScenarioManager>(held);
     FakeRun fake(false);
     fake.solved().net.Source = held;

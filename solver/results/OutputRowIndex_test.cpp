@@ -177,18 +177,18 @@ TEST_F(RowIndexTest, TheRowsFollowTheModelTheRunWasSetUpFrom) {
     const int16_t tank = net.AddJct(1, SetupJctType::Tank), valve = net.AddJct(2, SetupJctType::Valve);
     const int16_t hidden = net.AddPipe(7, tank, valve);
     net.AddPipe(3, tank, valve);
-    PipeListModuleState pipes;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes.assign(3, CPipe{});
     pipes.NumPipes = 2;
     pipes.Pipes[static_cast<size_t>(hidden)].ShowInOutput = false;
-    JunctionsModelModuleState junctions;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
     junctions.Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
     junctions.NumJcts = 2;
-    FilesModelModuleState files;
+    FilesModelModuleState& files = beside.pieces.Files;
     files.OutputControl.GeneralSection.fill(-1);
     files.OutputControl.GeneralSection[ShowValveDetail] = 0;
-    testsupport::ModelOfItsOwn beside;
-    net.Source = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
+    net.Source = beside.model;
 
     IndexRows pipeRows(OutputGridType::Pipes);
     SOLVMOD::BuildOutputRowIndex(run(), pipeRows);
@@ -254,18 +254,18 @@ TEST(ScenarioOutputLists, TwoModelsBuildsInTurnEachFillTheirOwnLists) {
     const int16_t firstCurrent = first.Files.ScenarioManager->CurrentNumber();
     const int16_t secondCurrent = scenarios.CurrentNumber();
     ASSERT_NE(firstCurrent, secondCurrent);
-    const std::vector<int16_t> documentBefore = DocumentPieces().Results.ScenarioOutputNumbers;
+    const std::vector<int16_t> documentBefore = DocumentPieces().Results->ScenarioOutputNumbers;
 
-    SOLVMOD::OpenScenarioOutputs(ModelFromPieces(first), first.Results, false, true);
-    SOLVMOD::OpenScenarioOutputs(ModelFromPieces(second), second.Results, false, true);
-    EXPECT_EQ(first.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, firstCurrent}));
-    EXPECT_EQ(second.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, secondCurrent}));
-    EXPECT_EQ(NumScenarioOutputs(first.Results), 1);
+    SOLVMOD::OpenScenarioOutputs(Model(first), *first.Results, false, true);
+    SOLVMOD::OpenScenarioOutputs(Model(second), *second.Results, false, true);
+    EXPECT_EQ(first.Results->ScenarioOutputNumbers, (std::vector<int16_t>{0, firstCurrent}));
+    EXPECT_EQ(second.Results->ScenarioOutputNumbers, (std::vector<int16_t>{0, secondCurrent}));
+    EXPECT_EQ(NumScenarioOutputs(*first.Results), 1);
     // The next build of the first model starts its own lists anew and leaves the second's.
-    SOLVMOD::OpenScenarioOutputs(ModelFromPieces(first), first.Results, false, true);
-    EXPECT_EQ(first.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, firstCurrent}));
-    EXPECT_EQ(second.Results.ScenarioOutputNumbers, (std::vector<int16_t>{0, secondCurrent}));
-    EXPECT_EQ(DocumentPieces().Results.ScenarioOutputNumbers, documentBefore);
+    SOLVMOD::OpenScenarioOutputs(Model(first), *first.Results, false, true);
+    EXPECT_EQ(first.Results->ScenarioOutputNumbers, (std::vector<int16_t>{0, firstCurrent}));
+    EXPECT_EQ(second.Results->ScenarioOutputNumbers, (std::vector<int16_t>{0, secondCurrent}));
+    EXPECT_EQ(DocumentPieces().Results->ScenarioOutputNumbers, documentBefore);
 }
 
 TEST_F(RowIndexTest, ATableOfAKindTheModelLacksStaysEmpty) {

@@ -58,7 +58,7 @@ protected:
 
     void SetUp() override {
         run().net = SOLVMOD::NetworkOfOpenModel();
-        run().net.Source = own_groups_.modelOf(model.PipeList(), model.JunctionList(), model.Files(), model.SystemProperties());
+        run().net.Source = own_groups_.model;
         run().net.ScenarioOutputs = &outputs_;
         SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(5, SetupJctType::Tank);
@@ -98,11 +98,9 @@ TEST_F(RowLabelTest, OnlyTheClosedPathOfAThreeWayValveIsMarked) {
 
 // A closed row is marked with the closed symbol of the run's model, which need not be the model in use.
 TEST_F(RowLabelTest, AClosedRowIsMarkedWithTheRunsModelsSymbol) {
-    const Model inUse = OpenModel();
-    PipesModelModuleState ownGroups;
-    ownGroups.WorkspacePrefs.ClosedSymbolJunctions = "#";
-    run().net.Source = Model(inUse.PipeList(), inUse.JunctionList(), inUse.Files(), inUse.SystemProperties(),
-                             inUse.Document(), ownGroups, own_groups_.pieces.Foundation, inUse.ModelUnits());
+    testsupport::ModelOfItsOwn other;
+    other.pieces.Pipes.WorkspacePrefs.ClosedSymbolJunctions = "#";
+    run().net.Source = other.model;
     rows.rows = {{1, 1, " 5 "}};
     run().net.Jct(1).SpecialConditionSolver = 1;
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, -1), "#5");

@@ -33,4 +33,12 @@ struct ResultsModelModuleState {
     std::vector<int16_t> ScenarioOutputFileIndexes = std::vector<int16_t>(1, 0);
 };
 // No accessor answers the model in use's: an output build and its readers take the lists of their run's model
-// (SOLVMOD::ScenarioOutputsOf), which whoever owns the model's pieces sets on the run.
+// (SOLVMOD::ScenarioOutputsOf).
+
+namespace SOLVMOD {
+// Empty scenario output lists for whoever owns a model's pieces (the document, a held model, a test's own model),
+// with the means to release them: the pieces, below the results, hold them without knowing their type.
+inline std::unique_ptr<ResultsModelModuleState, void (*)(ResultsModelModuleState*)> MakeScenarioOutputs() {
+    return {new ResultsModelModuleState, +[](ResultsModelModuleState* outputs) { delete outputs; }};
+}
+}  // namespace SOLVMOD

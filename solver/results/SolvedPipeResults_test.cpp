@@ -138,15 +138,14 @@ TEST_F(SolvedPipeResultsTransfer, ClearingEmptiesFlowsAndEndValuesAndKeepsConcen
 // A run set up from a model beside the open one hands its results to that model, reads them back from it, and
 // clears that model's pipes only; the open model keeps what it held.
 TEST_F(SolvedPipeResultsTransfer, TheModelTheRunWasSetUpFromTakesTheResultsAndTheOpenModelKeepsItsOwn) {
-    PipeListModuleState pipes;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes.assign(3, CPipe{});
     pipes.NumPipes = 2;
-    JunctionsModelModuleState junctions;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
     junctions.Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
     junctions.NumJcts = 2;
-    FilesModelModuleState files;
-    testsupport::ModelOfItsOwn beside;
-    run.net.Source = beside.modelOf(pipes, junctions, files, beside.pieces.Fluids.SystemProperties);
+    run.net.Source = beside.model;
     model.PipeList().Pipes[2].OutputFlowPipe = 2.5;
 
     StoreSolvedPipeResults(run);

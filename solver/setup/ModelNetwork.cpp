@@ -160,8 +160,8 @@ void loadPipeThermal(const CPipe& pipe, SetupPipe& s) {
 }  // namespace
 
 void LoadSetupNetworkFromModel(SetupNetwork& net, const Model& model, const Units::ReferenceDensities& densities) {
-    // A setting of the run, the run's report and the model's scenario output lists and mixture: who set the run up
-    // chose them.
+    // A setting of the run, the run's report, and the lists and mixture a network built by hand was pointed at: who
+    // set the run up chose them.
     const int16_t analysisType = net.AnalysisType;
     RunReportRecord* const report = net.Report;
     ResultsModelModuleState* const outputs = net.ScenarioOutputs;

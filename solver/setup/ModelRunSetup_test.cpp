@@ -18,6 +18,7 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/SetupTestSupport.h"
 #include "units/ReferenceDensities.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
@@ -750,23 +751,30 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsTheRunsModelsSet) {
     std::unique_ptr<CRawDataManager> saved = std::move(model.FoundationPiece().RawDataManager);
     model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     const int32_t inUse = model.RawData()->CreateRawDataSet("RDS1");
-    FoundationModelModuleState own;
-    own.RawDataManager = std::make_unique<CRawDataManager>();
-    own.RawDataManager->CreateRawDataSet("Other");
-    const int32_t ownIndex = own.RawDataManager->CreateRawDataSet("RDS1");
-    const Model withOwnData(model.PipeList(), model.JunctionList(), model.Files(), model.SystemProperties(),
-                            model.Document(), model.PipeGroups(), own, model.ModelUnits());
-    network_.Source = withOwnData;
+    testsupport::ModelOfItsOwn own;
+    CRawDataManager& ownSets = *own.pieces.Foundation.RawDataManager;
+    ownSets.CreateRawDataSet("Other");
+    const int32_t ownIndex = ownSets.CreateRawDataSet("RDS1");
     CJctCommon& jct = between(8);
     CJctValve& valve = as<CJctValve>(jct);
     valve.LossType = ValveLossModel::ResistanceCurve;
     valve.CurveFitType = 2;
     jct.RawDataFileName = "RDS1";
+    // The run's model is the open one but for its raw data: its pipes, junctions, records, fluids and units are
+    // the open model's on purpose, filled into both.
+    own.pieces.PipeList = model.PipeList();
+    own.pieces.Junctions = model.JunctionList();
+    static_cast<FilesModelSettings&>(own.pieces.Files) = model.Files();
+    static_cast<PipesModelSettings&>(own.pieces.Pipes) = model.PipeGroups();
+    own.pieces.Fluids = model.Fluids();
+    own.pieces.Units = model.ModelUnits();
+    const Model withOwnData = own.model;
+    network_.Source = withOwnData;
     SetConnectionData(withOwnData, 0, 0);
     UpdateModelStatusOfModel(run.net, true, false, true);
     SetupJunctionSolverData(run, true, false, true);
     ASSERT_NE(losses().jct(2).RawData, nullptr);
-    EXPECT_EQ(losses().jct(2).RawData, own.RawDataManager->RawDataSet(ownIndex));
+    EXPECT_EQ(losses().jct(2).RawData, ownSets.RawDataSet(ownIndex));
     EXPECT_NE(losses().jct(2).RawData, model.RawData()->RawDataSet(inUse));
     model.FoundationPiece().RawDataManager = std::move(saved);
 }

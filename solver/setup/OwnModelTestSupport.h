@@ -8,12 +8,12 @@
 namespace SOLVMOD {
 
 struct OwnModel {
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord systemProperties;
     testsupport::ModelOfItsOwn beside;
-    const Model model = beside.modelOf(pipes, junctions, files, systemProperties);
+    PipeListModuleState& pipes = beside.pieces.PipeList;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
+    FilesModelModuleState& files = beside.pieces.Files;
+    SystemPropertiesRecord& systemProperties = beside.pieces.Fluids.SystemProperties;
+    const Model model = beside.model;
 };
 
 }  // namespace SOLVMOD

@@ -172,12 +172,9 @@ struct SetupNetwork {
     RunReportRecord* Report = nullptr;
     // The model this network was set up from, which the solve and the output read.
     std::optional<Model> Source;
-    // That model's scenario output lists, which an output build of this network fills and its readers read: set
-    // by whoever owns the model's pieces (the document for its run, a held model for its own), so that two models'
-    // outputs never share them.
+    // A run's scenario output lists and mixture are its model's (ScenarioOutputsOf, MixtureOf). A network built by
+    // hand, in a test or a bench, with no model's pieces to carry them, points at lists and a mixture of its own.
     ResultsModelModuleState* ScenarioOutputs = nullptr;
-    // That model's mixture, which the run's set-up loads and the solve's and the output's property requests read:
-    // set by the same owners, so that a run of one model never answers with another model's mixture.
     ChemLib::MixtureModuleState* Mixture = nullptr;
     // Positions 1..n; position 0 unused.
     std::vector<SetupJct> Jcts{SetupJct{}};
@@ -210,10 +207,7 @@ struct SetupNetwork {
 
 // Asked of a network that was set up without the model it came from: whoever sets a run up hands it its model, so
 // this is a fault of the caller, never a failure of the solve, and the run's error handling lets it through.
-class ModelMissingError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
+using ::ModelMissingError;
 
 // The model the network was set up from.
 inline Model ModelOf(const SetupNetwork& net) {
@@ -221,17 +215,17 @@ inline Model ModelOf(const SetupNetwork& net) {
     return *net.Source;
 }
 
-// The scenario output lists of the model the network was set up from.
+// The scenario output lists of the model the network was set up from (a network built by hand: the lists it was
+// pointed at).
 inline ResultsModelModuleState& ScenarioOutputsOf(const SetupNetwork& net) {
-    if (!net.ScenarioOutputs)
-        throw ModelMissingError("SOLVMOD::ScenarioOutputsOf: the network was set up without its model's scenario output lists");
-    return *net.ScenarioOutputs;
+    if (net.ScenarioOutputs != nullptr) return *net.ScenarioOutputs;
+    return ModelOf(net).ScenarioOutputs();
 }
 
-// The mixture of the model the network was set up from.
+// The mixture of the model the network was set up from (a network built by hand: the mixture it was pointed at).
 inline ChemLib::MixtureModuleState& MixtureOf(const SetupNetwork& net) {
-    if (!net.Mixture) throw ModelMissingError("SOLVMOD::MixtureOf: the network was set up without its model's mixture");
-    return *net.Mixture;
+    if (net.Mixture != nullptr) return *net.Mixture;
+    return ModelOf(net).Mixture();
 }
 
 }  // namespace SOLVMOD

@@ -174,16 +174,13 @@ TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
 TEST_F(ExampleModelsTest, UndefinedObjectsAreThoseOfTheModelHanded) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildGasNetwork(session.model());
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord properties;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes.emplace_back();
     pipes.NumPipes = 1;
     pipes.Pipes[1].PipeIndex = 1;
     pipes.Pipes[1].Name("Loose End");
-    testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, files, properties);
+    const Model other = beside.model;
     const std::vector<std::string> undefined = ExampleModels::UndefinedObjects(other);
     ASSERT_FALSE(undefined.empty());
     for (const std::string& line : undefined) EXPECT_EQ(line.rfind("P0 Loose End:", 0), 0u) << line;

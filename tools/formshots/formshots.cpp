@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     int written = 0, failed = 0, faulted = 0;
     std::cout << "starting the program on its scratch model" << std::endl;
     // The program's one model is the document's.
-    const Model model = ModelFromPieces(DocumentPieces());
+    const Model model(DocumentPieces());
     if (!AllForms::StartScratchProgram(model, scratch.string())) {
         std::cerr << "formshots: the program did not start on its scratch model\n";
         failed = 1;

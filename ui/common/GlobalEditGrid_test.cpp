@@ -80,16 +80,13 @@ TEST_F(JctRules, TheCommonWindowsBoxesDecideWhileItIsLoaded) {
 
 // Without a template the rules read the scratch junction of the model they are handed, not the model in use's.
 TEST_F(JctRules, WithoutATemplateTheHandedModelsScratchJunctionDecides) {
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord systemProperties;
+    testsupport::ModelOfItsOwn beside;
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ShowNameNum = 1;
     scratch->Notes = "kept";
     junctions.Junctions = {scratch};
-    testsupport::ModelOfItsOwn beside;
-    const JctEditGridRules handed(beside.modelOf(pipes, junctions, files, systemProperties));
+    const JctEditGridRules handed(beside.model);
     EXPECT_FALSE(handed.Restricted(grid, 1, 1));
     EXPECT_FALSE(handed.Restricted(grid, 1, 2));
     // An empty list has no scratch junction: every row that reads it offers only "Replace With".

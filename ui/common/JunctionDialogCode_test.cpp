@@ -228,7 +228,7 @@ TEST_F(JctDialogCode, ADialogOnAnotherModelListsAndChecksThatModelsJunctions) {
     other.Junctions.Junctions[2]->Name("Far End");
     other.Junctions.NumJcts = 2;
     SmallJctDialog onOther;
-    onOther.handed = ModelFromPieces(other);
+    onOther.handed = Model(other);
     onOther.CurrentJctIndex = 1;
     onOther.FormJctObj = std::make_shared<CJctCommon>();
     onOther.FormJctObj->InitializeJctType(8);

@@ -89,7 +89,7 @@ TEST_F(ModelChange, ResultsKeptByTheCallerAreNeitherAskedAboutNorCleared) {
 TEST_F(ModelChange, AnotherModelsChangeMarksThatModelAndLeavesTheOpenDocumentsViews) {
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     other.Document.ModelSavedFlag = -1;
     bool cancelled = true;
     COMPDATA::MarkModelChanged(otherModel, true, true, cancelled);

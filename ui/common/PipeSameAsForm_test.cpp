@@ -77,12 +77,9 @@ TEST_F(CopyDataFrom, PipeModeMergesTheTickedRowsBesideTheDialog) {
 // A chooser handed a model of its own lists that model's pipe and fills that model's scratch pipe; the model in
 // use (pipes 10 and 20) is neither read nor written.
 TEST_F(CopyDataFrom, PipeModeReadsAndFillsTheModelItIsHanded) {
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord properties;
     testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, files, properties);
+    PipeListModuleState& pipes = beside.pieces.PipeList;
+    const Model other = beside.model;
     CPipe source;
     source.Number(7);
     source.Name("Bypass");

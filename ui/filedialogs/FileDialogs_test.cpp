@@ -376,7 +376,7 @@ TEST_F(WindowTexts, SavedOutputNamesTheFileInTheHandedModelsScenario) {
     TestScript script;
     const std::string path = (folder / "Other Run.dat").string();
     script.expectFileDialog("Save Output As").choose(path);
-    DIALOG::ShowOutputFileDialog(ModelFromPieces(other));
+    DIALOG::ShowOutputFileDialog(Model(other));
     EXPECT_EQ(other.Files.ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "Other Run.dat");
     EXPECT_EQ(manager().ActiveScenario()->ScenarioOutputFileName(), "Kept.dat");
     ASSERT_EQ(windows.saved.size(), 1u);

@@ -484,7 +484,7 @@ TEST_F(ScenarioWindow, EditsOfAnotherModelsScenariosMarkThatModelsDocument) {
             scenarios.AddScenario(name, parent + "/" + name, parent, "", false, false);
         Document().ModelSavedFlag = -1;
         TestScript script;
-        ScenarioMgrForm window(ModelFromPieces(other));
+        ScenarioMgrForm window(Model{other});
         window.Show();
         c.play(window, script);
         EXPECT_TRUE(script.done());

@@ -188,7 +188,7 @@ TEST_F(SuperfileTest, AHandedModelsSuperfileCarriesTheDatabasesItsScenariosConne
     DIALOG::WriteSuperfile(OpenModel(), inUse, "Plant.svx");
     EXPECT_EQ(count(inUse.str(), "[Engineering Database File Name:: "), 0u) << "the model in use connects none";
     std::ostringstream out;
-    DIALOG::WriteSuperfile(ModelFromPieces(other), out, "Other.svx");
+    DIALOG::WriteSuperfile(Model(other), out, "Other.svx");
     EXPECT_EQ(count(out.str(), "[Engineering Database File Name:: eng.dat]"), 1u) << out.str();
     EXPECT_TRUE(out.str().ends_with("[End Of File Name:: eng.dat]\r\n"));
 }

@@ -458,7 +458,7 @@ TEST_F(ProfileWindow, SetEditsOfAWindowMadeWithAnotherModelMarkThatModelsDocumen
     other.PipeList.Pipes.resize(2);
     other.PipeList.Pipes[1].Number(30);
     other.PipeList.NumPipes = 1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     struct Case {
         const char* edit;
         std::function<void(GraphDataForm&, TestScript&)> play;
@@ -802,7 +802,7 @@ TEST_F(GraphDataTest, TheGraphWindowsSelectionIsMadeAgainForAnotherModelHanded) 
     };
     connection.ShowSelectGraphData(OpenModel());
     EXPECT_EQ(shownPipes(), 1);
-    connection.ShowSelectGraphData(ModelFromPieces(other));
+    connection.ShowSelectGraphData(Model(other));
     EXPECT_EQ(shownPipes(), 2);
     connection.ShowSelectGraphData(OpenModel());
     EXPECT_EQ(shownPipes(), 1);

@@ -171,12 +171,8 @@ TEST_F(ProfileTest, SectionsGiveOnePointMoreAndReversedPipesRunBackwards) {
     g.ProfileFlowPathIndexForPlot(1, 1);
     EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(model), 11 + 6);
     // The path's pipes are those of the model asked about: a model without them gives no point.
-    PipeListModuleState noPipes;
-    JunctionsModelModuleState noJunctions;
-    FilesModelModuleState files;
-    SystemPropertiesRecord systemProperties;
     testsupport::ModelOfItsOwn beside;
-    EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(beside.modelOf(noPipes, noJunctions, files, systemProperties)), 0);
+    EXPECT_EQ(g.GetMaxPointsInAnyProfileFlowPath(beside.model), 0);
     plotPaths(g, graph, 1, cGraphTransient::kSteadyState);
 
     const std::vector<double> xs = xsOf(graph, 1);

@@ -95,15 +95,13 @@ TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
 // Handed a model other than the one in use (two pipes, two junctions, no title), the list counts and names that
 // model's objects and title.
 TEST_F(ModelDataListsTest, GeneralListDescribesTheModelItIsHanded) {
-    PipeListModuleState pipes;
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     pipes.Pipes.resize(4);
     pipes.NumPipes = 3;
-    JunctionsModelModuleState junctions;
-    FilesModelModuleState files;
+    FilesModelModuleState& files = beside.pieces.Files;
     files.OutputControl.AnalysisTitle = "Standby compressor";
-    SystemPropertiesRecord properties;
-    testsupport::ModelOfItsOwn beside;
-    INPUTMOD::FillModelDataGeneral(beside.modelOf(pipes, junctions, files, properties), list);
+    INPUTMOD::FillModelDataGeneral(beside.model, list);
     const auto shown = entries(list);
     ASSERT_GE(shown.size(), 6u);
     EXPECT_EQ(shown[0], "Title: Standby compressor");

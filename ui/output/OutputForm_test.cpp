@@ -240,7 +240,7 @@ TEST_F(OutputFormTest, DirectionsForSeveralScenariosAskForARunOfTheCurrentOne) {
 TEST_F(OutputFormTest, TheDirectionsFollowTheScenarioOutputOfTheModelHanded) {
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model held = ModelFromPieces(other);
+    const Model held(other);
     model.Files().OutputControl.MultiScenOutput = 0;
     held.Files().OutputControl.MultiScenOutput = 1;
     form.ShowLabelDirections(held);

@@ -123,7 +123,7 @@ TEST_F(OutputWindowFilesTest, TextOfAHandedModelCarriesThatModelsReference) {
     StartAsModelInUse(other);
     other.Files.OutputControl.AnalysisReference = "Other plant";
     const auto path = folder / "other.csv";
-    ASSERT_TRUE(files.ExportOutputToFile(ModelFromPieces(other), path.string()));
+    ASSERT_TRUE(files.ExportOutputToFile(Model(other), path.string()));
     EXPECT_EQ(testsupport::readWholeFile(path),
               "Model Reference Information\r\nOther plant\r\n\r\n\r\n"
               "General\r\n\"Total Inflow= 2.5 kg/s\"\r\n\r\n\r\n");

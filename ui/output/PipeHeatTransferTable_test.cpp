@@ -89,7 +89,7 @@ TEST_F(PipeHeatTransferTable, HeadersWrapAsTheModelHandedSays) {
     ModelPieces other;
     StartAsModelInUse(other);
     other.Files.OutputControl.WrapHeaders = 1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     SOLVMOD::WritePipeHeatTransferTable(otherModel, form, {&name, &fluidIn}, pipes, false, 4);
     const std::string wrapped = form.GRD_PipeHeatTransfer.textMatrix(0, 2);
     EXPECT_NE(wrapped, "Temperature Fluid Inlet\r\n(deg. R)");
@@ -103,7 +103,7 @@ TEST_F(PipeHeatTransferTable, ClosedPipeCarriesTheMarkerOfTheModelHanded) {
     ModelPieces other;
     StartAsModelInUse(other);
     other.Pipes.WorkspacePrefs.ClosedSymbolPipes = " Z ";
-    SOLVMOD::WritePipeHeatTransferTable(ModelFromPieces(other), form, {&name, &fluidIn}, pipes, false, 4);
+    SOLVMOD::WritePipeHeatTransferTable(Model(other), form, {&name, &fluidIn}, pipes, false, 4);
     EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(3, 0), "Z3");
     SOLVMOD::WritePipeHeatTransferTable(OpenModel(), form, {&name, &fluidIn}, pipes, false, 4);
     EXPECT_EQ(form.GRD_PipeHeatTransfer.textMatrix(3, 0), "X3");

@@ -1405,7 +1405,7 @@ TEST_F(VisualReport, SolvedValuesReadTheOutputFlagOfTheModelTheyAreAskedAbout) {
     const int16_t inUse = model.Files().OutputControl.OutputExists;
     model.Files().OutputControl.OutputExists = 0;
     const GRAPHICS::VisualReportValues& values = GRAPHICS::SolvedValues();
-    EXPECT_TRUE(values.OutputExists(ModelFromPieces(other)));
+    EXPECT_TRUE(values.OutputExists(Model(other)));
     EXPECT_FALSE(values.OutputExists(OpenModel()));
     model.Files().OutputControl.OutputExists = inUse;
 }

@@ -155,7 +155,7 @@ TEST_F(IterateFormTest, TheWindowShowsTheSolutionControlOfTheModelRun) {
     other.Files.AnalysisType = 1;
     other.Files.SolutionControl.FlowTolType = static_cast<int16_t>(ToleranceType::Absolute);
     ASSERT_EQ(model.Files().SolutionControl.FlowTolType, static_cast<int16_t>(ToleranceType::Relative));
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     std::string flowSummary;
     bool absoluteMarked = false;
     bool relativeMarked = true;

@@ -557,16 +557,15 @@ TEST_F(SolutionControlFormTest, ToleranceAndStepInMetricUnitsAreKeptAsTypedAndTh
 // A window handed a model other than the one in use shows and stores that model's record, and the open model's
 // record is left as it was.
 TEST_F(SolutionControlFormTest, ShowsAndStoresTheRecordOfTheModelHanded) {
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    auto files = std::make_unique<FilesModelModuleState>();
+    testsupport::ModelOfItsOwn beside;
+    FilesModelModuleState* const files = &beside.pieces.Files;
     COMPDATA::SetSolutionControlDefaults(files->SolutionControl);
     files->SolutionControl.Method = 4;
     files->SolutionControl.MaximumIterations = 321;
     model.Files().SolutionControl.MaximumIterations = 77;
     const SolutionControlRecord openBefore = model.Files().SolutionControl;
-    testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, *files, model.SystemProperties());
+    beside.pieces.Fluids.SystemProperties = model.SystemProperties();
+    const Model other = beside.model;
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         EXPECT_EQ(f.TXT_MaxIterations.text(), "321");
         EXPECT_TRUE(f.OPT_SolutionMethod[4].value());

@@ -157,7 +157,7 @@ TEST_F(LanguageTables, TheCataloguesTranslatedAreThoseOfTheModelHanded) {
     writeProgramFile("FRENCH.DAT", languageSample());
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     IOFILES::SettingsState().Language.OutputLanguage = 1;
     SHELL::Language().UpdateLanguage(otherModel);
     EXPECT_EQ(other.Files.JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");

@@ -187,7 +187,7 @@ TEST_F(ClearResults, AModelHandedHasItsOwnResultsClearedAndTheOpenModelKeepsItsO
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
     ModelPieces other;
     StartAsModelInUse(other);
-    for (const Model& pieces : {model, ModelFromPieces(other)}) {
+    for (const Model& pieces : {model, Model(other)}) {
         pieces.Files().OutputControl.OutputExists = -1;
         pieces.Files().OutputConverted = 0;
         pieces.Files().OutputFromArchive = -1;
@@ -195,7 +195,7 @@ TEST_F(ClearResults, AModelHandedHasItsOwnResultsClearedAndTheOpenModelKeepsItsO
         pieces.PipeList().NumPipes = 1;
         pieces.PipeList().Pipes[1].ResetCostTypeAmounts(3, 2);
     }
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(otherModel, 0, -1, 0, cancelled, 0);
     EXPECT_EQ(other.Files.OutputControl.OutputExists, 0);
@@ -248,7 +248,7 @@ TEST_F(ClearResults, ADialogsChangeOfAnotherModelClearsAndMarksThatModelAlone) {
     StartAsModelInUse(other);
     other.Files.OutputControl.OutputExists = -1;
     other.Document.ModelSavedFlag = -1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     Document().ModelSavedFlag = -1;
     ModelDataState().ModelDataRefreshNeeded = false;
     services.MarkModelChanged(otherModel, true);

@@ -49,7 +49,7 @@ bool ModelReaderAside::ReadsWhole(const std::string& path) {
         // The junctions read connect to the pipes read beside them, not to the open model's.
         const ModelJunctionLinks junctions(aside.PipeList, aside.Junctions, aside.Foundation);
         OpenModelsOwnersAside owners;
-        if (DIALOG::ReadModelFileAside(ModelFromPieces(aside), path) != 0) return false;
+        if (DIALOG::ReadModelFileAside(Model(aside), path) != 0) return false;
     }
     return shell == nullptr || !shell->RefusedByWorkspace();
 }

@@ -148,7 +148,7 @@ TEST_F(ProjectLifeCycle, ClearingAModelHandedEmptiesThatModelAndLeavesTheOpenMod
     ASSERT_TRUE(model.Files().ScenarioManager);
     ASSERT_TRUE(other.Files.ScenarioManager);
     other.Junctions.NumJctsOfType[2] = 1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     WORKMOD::ClearAllModelObjects(otherModel);
     EXPECT_EQ(other.PipeList.NumPipes, 0);
     EXPECT_EQ(other.PipeList.Pipes.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(ProjectLifeCycle, TheDefinednessOfAModelHandedIsThatModels) {
     StartAsModelInUse(other);
     other.PipeList.Pipes.resize(2);
     other.PipeList.NumPipes = 1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     EXPECT_EQ(WORKMOD::AreAllObjectsDefined(otherModel, -1), 0);
     EXPECT_EQ(main.CheckList_Status(3), 0);
     EXPECT_FALSE(other.PipeList.Pipes[1].Defined);

@@ -74,7 +74,7 @@ TEST_F(Checklist, TheItemIsEvaluatedForTheHandedModel) {
     ModelPieces other;
     StartAsModelInUse(other);
     dialogShell.item3 = true;
-    COMPDATA::UpdateChecklistStatus(ModelFromPieces(other), false, false);
+    COMPDATA::UpdateChecklistStatus(Model(other), false, false);
     EXPECT_FALSE(dialogShell.item3);
     COMPDATA::UpdateChecklistStatus(OpenModel(), false, false);
     EXPECT_TRUE(dialogShell.item3);

@@ -339,7 +339,7 @@ TEST_F(GlobalPipe, RulesWithoutATemplateReadTheHandedModelsScratchPipe) {
     other.PipeList.Pipes.assign(1, CPipe{});
     other.PipeList.Pipes[0].Notes = "scratch notes";
     other.PipeList.Pipes[0].ShowNameNum = 2;
-    const PipeEditGridRules rules(ModelFromPieces(other));
+    const PipeEditGridRules rules(Model{other});
     EXPECT_FALSE(rules.Restricted(PipeEditKind::Notes));
     EXPECT_FALSE(rules.Restricted(PipeEditKind::ShowOnWorkspace));
     const PipeEditGridRules inUse(OpenModel());

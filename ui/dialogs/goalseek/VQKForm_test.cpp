@@ -170,7 +170,7 @@ TEST_F(GoalSeekManagerTest, OkOnAnotherModelMarksThatModelsDocumentChanged) {
     ModelPieces other;
     StartAsModelInUse(other);
     other.Document.ModelSavedFlag = -1;
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     script.onModal<VQKForm>([](VQKForm& f) { f.BTN_OK.user().click(); });
     GoalSeekDialogs::ShowGoalSeekManager(otherModel, nullptr);
     EXPECT_TRUE(script.done());

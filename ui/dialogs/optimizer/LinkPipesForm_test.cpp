@@ -134,7 +134,7 @@ TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument
     pipe(7, 5, 0, false, "2 inch");
     ModelPieces other;
     StartAsModelInUse(other);
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     {
         const AddingPipesTo adding(*this, other.PipeList);
         pipe(7, 5, -1, true, "4 inch");

@@ -87,7 +87,7 @@ TEST_F(OptSummary, ASummaryOnAnotherModelShowsThatModelsPipes) {
         pipe(5, 5, 4);
         pipe(6);
     }
-    OptSummaryForm onOther(ModelFromPieces(other));
+    OptSummaryForm onOther(Model{other});
     onOther.Load();
     onOther.FillList(2);
     std::vector<std::string> shown;

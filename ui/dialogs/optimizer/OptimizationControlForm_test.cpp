@@ -132,7 +132,7 @@ TEST_F(OptimizationControlTest, OkOnAnotherModelMarksThatModelsDocumentChanged) 
         other.Document.ModelSavedFlag = -1;
         Document().ModelSavedFlag = -1;
         script.onModal<OptimizationControlForm>([](OptimizationControlForm& f) { f.BTN_OK.user().click(); });
-        c.show(ModelFromPieces(other), nullptr);
+        c.show(Model(other), nullptr);
         EXPECT_TRUE(script.done());
         EXPECT_EQ(other.Document.ModelSavedFlag, 0);
         EXPECT_EQ(Document().ModelSavedFlag, -1);

@@ -219,7 +219,7 @@ TEST_F(PipeOptimizationDialog, OkMarksTheDialogsOwnModelChanged) {
     };
     const Case cases[] = {
         {"the open model", model, &Document(), &other.Document, 1},
-        {"another model", ModelFromPieces(other), &other.Document, &Document(), 0},
+        {"another model", Model(other), &other.Document, &Document(), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -238,7 +238,7 @@ TEST_F(PipeOptimizationDialog, OkMarksTheDialogsOwnModelChanged) {
     Document().ModelSavedFlag = -1;
     other.Document.ModelSavedFlag = -1;
     shell.answer = -1;
-    PipeOptimizationForm form(ModelFromPieces(other));
+    PipeOptimizationForm form(Model{other});
     form.Show();
     form.BTN_OK.user().click();
     EXPECT_TRUE(form.isLoaded());
@@ -421,7 +421,7 @@ TEST_F(PipeOptimizationDialog, DependentDesignCasesAreTheAskedModelsSetting) {
     const int16_t inUse = model.Files().OptimizationControl.DependentDesign;
     model.Files().OptimizationControl.DependentDesign = 0;
     const OptimizerDialogs::OptimizerSetsService service;
-    EXPECT_TRUE(service.DependentDesignCasesEnabled(ModelFromPieces(other)));
+    EXPECT_TRUE(service.DependentDesignCasesEnabled(Model(other)));
     EXPECT_FALSE(service.DependentDesignCasesEnabled(OpenModel()));
     model.Files().OptimizationControl.DependentDesign = inUse;
 }

@@ -111,7 +111,7 @@ TEST_F(PipeFormTest, AFormHandedAnotherModelEditsThatModelsPipeAndLeavesTheModel
         fullPipe(40).ID(3.068f);
         addPipe(41).Name("Branch");
     }
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     // Made after the other model's pieces, so that it goes before them.
     PipeForm dialog(otherModel);
     dialog.CurrentPipeIndex = 1;

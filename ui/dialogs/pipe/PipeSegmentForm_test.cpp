@@ -138,7 +138,7 @@ TEST_F(PipeSegments, AWindowOfAnotherModelSplitsThatModelsPipe) {
         const AddingPipesTo adding(*this, other.PipeList);
         addPipe(40, 0, 0, 300, 0);
     }
-    const Model otherModel = ModelFromPieces(other);
+    const Model otherModel(other);
     ASSERT_EQ(WORKMOD::WorkspaceState().SelectedPipes[1], 1);
     workspacetest::RecordingShell shell;
     Link<WorkspaceEditShell>::Scoped shellLink(&shell);

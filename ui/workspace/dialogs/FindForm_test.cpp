@@ -73,9 +73,8 @@ TEST_F(FindWindow, OpensWithBothListsByNumberAndTheFirstPipeCurrent) {
 
 // A window handed a model other than the one in use lists that model's objects only.
 TEST_F(FindWindow, ListsTheObjectsOfTheModelHanded) {
-    PipeListModuleState pipes;
-    JunctionsModelModuleState junctions;
-    auto files = std::make_unique<FilesModelModuleState>();
+    testsupport::ModelOfItsOwn beside;
+    PipeListModuleState& pipes = beside.pieces.PipeList;
     for (const int16_t number : {40, 9}) {
         CPipe& p = pipes.Pipes.emplace_back();
         pipes.NumPipes = static_cast<int16_t>(pipes.Pipes.size() - 1);
@@ -84,8 +83,8 @@ TEST_F(FindWindow, ListsTheObjectsOfTheModelHanded) {
         p.Number(number);
         p.SuspendUpdates(was);
     }
-    testsupport::ModelOfItsOwn beside;
-    const Model other = beside.modelOf(pipes, junctions, *files, model.SystemProperties());
+    beside.pieces.Fluids.SystemProperties = model.SystemProperties();
+    const Model other = beside.model;
     FindForm form(other);
     form.Show();
     std::vector<std::string> numbers;

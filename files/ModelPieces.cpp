@@ -1,0 +1,59 @@
+// One model's pieces and the pieces in use.
+#include "files/ModelPieces.h"
+
+#include "foundation/ModelPieceInUse.h"
+
+#include <tuple>
+#include <type_traits>
+
+namespace {
+
+ModelPieces*& inUse() {
+    static ModelPieces* pieces = nullptr;
+    return pieces;
+}
+
+ModelPieces& standIn() {
+    static ModelPieces pieces;
+    return pieces;
+}
+
+// Each module's accessor answers its piece of these pieces; the scenario output lists, which not every owner has
+// made, answer the results' own stand-in when there are none.
+void pointEveryAccessorAt(ModelPieces& pieces) {
+    const auto pointers = std::make_tuple(&pieces.Document, &pieces.PipeList, &pieces.Pipes, &pieces.Junctions,
+                                          &pieces.Files, &pieces.Foundation, &pieces.Fluids, &pieces.Mixture,
+                                          pieces.Results.get(), &pieces.Units);
+    std::apply([](auto*... piece) { (ModelPieceInUse<std::remove_pointer_t<decltype(piece)>>::set(piece), ...); },
+               pointers);
+}
+
+// A piece asked for with no model in use: the stand-in pieces become the model in use, unless a model already is (a
+// piece of it that its owner did not make, its scenario output lists, answers that piece's own stand-in) or the
+// stand-in is being made.
+void makeStandInInUse() {
+    static bool making = false;
+    if (inUse() != nullptr || making) return;
+    making = true;
+    SetPiecesInUse(nullptr);
+    making = false;
+}
+
+[[maybe_unused]] const bool standInMaker = (ModelPiecesStandInMaker() = &makeStandInInUse, true);
+
+}  // namespace
+
+ModelPieces::ModelPieces() { Foundation.RawDataModel = RawDataLink.Scenarios(); }
+
+ModelPieces& PiecesInUse() {
+    if (inUse() == nullptr) SetPiecesInUse(nullptr);
+    return *inUse();
+}
+
+ModelPieces* SetPiecesInUse(ModelPieces* next) {
+    ModelPieces* const previous = inUse();
+    ModelPieces& pieces = next != nullptr ? *next : standIn();
+    inUse() = &pieces;
+    pointEveryAccessorAt(pieces);
+    return previous;
+}
