@@ -374,7 +374,7 @@ TEST(HeldModel, TwoHeldModelsEachReadRunAndWrittenWithNeitherInUseGiveTheirOwnAn
     const std::string documentPath = document.Document.ModelFilePath;
     const std::string documentName = document.Document.ModelName;
     const int16_t documentOutputExists = document.Files.OutputControl.OutputExists;
-    const std::vector<int16_t> documentOutputLists = document.Results.ScenarioOutputNumbers;
+    const std::vector<int16_t> documentOutputLists = document.Results->ScenarioOutputNumbers;
     const int documentComponents = document.Mixture.componentCount;
 
     constexpr double kShortRack = 85.0, kLongRack = 170.0;
@@ -448,7 +448,7 @@ TEST(HeldModel, TwoHeldModelsEachReadRunAndWrittenWithNeitherInUseGiveTheirOwnAn
     EXPECT_EQ(document.Document.ModelFilePath, documentPath);
     EXPECT_EQ(document.Document.ModelName, documentName);
     EXPECT_EQ(document.Files.OutputControl.OutputExists, documentOutputExists);
-    EXPECT_EQ(document.Results.ScenarioOutputNumbers, documentOutputLists);
+    EXPECT_EQ(document.Results->ScenarioOutputNumbers, documentOutputLists);
     EXPECT_EQ(document.Mixture.componentCount, documentComponents);
     // Each held model keeps its own pipes.
     EXPECT_EQ(shortRack.model().PipeList().NumPipes, 4);

@@ -236,7 +236,7 @@ TEST_F(RowIndexTest, EachRunsRowsFollowTheScenarioOutputListsItsNetworkPointsAt)
     EXPECT_EQ(rowTexts(run()), both);
     EXPECT_EQ(rowTexts(otherState.solveParts()), onlyB);
     EXPECT_EQ(rowTexts(run()), both);
-    EXPECT_EQ(NumScenarioOutputs(DocumentPieces().Results), 0);
+    EXPECT_EQ(NumScenarioOutputs(*DocumentPieces().Results), 0);
 }
 
 // Two models' output builds taken in turn: each fills the scenario output lists it is handed with its own current
