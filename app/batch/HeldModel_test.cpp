@@ -277,8 +277,8 @@ TEST(HeldModel, EachStepRunsItsOwnRunAndLeavesTheDocumentsRunAsItWas) {
         EXPECT_EQ(&DocumentRun(), &before);
     }
     // Each held model's output filled its own model's scenario output lists; the document's stayed as they were.
-    const ResultsModelModuleState* listsA = a.lastRun().network().ScenarioOutputs;
-    const ResultsModelModuleState* listsB = b.lastRun().network().ScenarioOutputs;
+    const ResultsModelModuleState* listsA = &SOLVMOD::ScenarioOutputsOf(a.lastRun().network());
+    const ResultsModelModuleState* listsB = &SOLVMOD::ScenarioOutputsOf(b.lastRun().network());
     ASSERT_NE(listsA, nullptr);
     ASSERT_NE(listsB, nullptr);
     EXPECT_NE(listsA, listsB);
