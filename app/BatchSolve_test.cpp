@@ -131,8 +131,8 @@ protected:
         model.Files().SolutionControl = savedControl_;
         model.Files().OutputControl = savedOutputControl_;
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        Document().ModelFilePath.clear();
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
     }
 
@@ -215,13 +215,13 @@ protected:
         model.JunctionList().Junctions[2]->AddPipe(1, false, false);
         if (changePipe) changePipe(pipe);
 
-        Document().ModelFilePath = (folder_ / "tiny.svx").string();
+        OpenModel().Document().ModelFilePath = (folder_ / "tiny.svx").string();
         EXPECT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
         // The batch must solve what the file holds, not what is left in memory.
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
-        return Document().ModelFilePath;
+        return OpenModel().Document().ModelFilePath;
     }
 
     // The model and its run gone from memory, as in another session of the program.
@@ -236,9 +236,9 @@ protected:
     }
     // Opens the model file as the program does before an interactive run: read, then its current scenario loaded.
     void openModel(const fs::path& path) {
-        Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
-        Document().ModelName = path.string();
+        OpenModel().Document().ModelFilePath = path.string();
+        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
+        OpenModel().Document().ModelName = path.string();
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
         model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
     }
@@ -383,7 +383,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_TRUE(RunDocumentModel().OutputExists);
     ASSERT_NE(model.Files().OutputControl.OutputExists, 0);
-    Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag = -1;
     Link<OutputControlSurroundings>::get()->MarkModelChanged(model);
     Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged(model);
     Link<ModelDataControlSurroundings>::get()->MarkModelChanged(model);
@@ -392,7 +392,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     Link<VisualReportSurroundings>::get()->MarkModelChanged();
     EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
     // An object's dialog changed the model: the results are gone.
     DialogLinks::shell().MarkModelChanged(model, true);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);

@@ -48,13 +48,13 @@ protected:
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        Document().ModelFilePath.clear();
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
     }
     void open() {
         DIALOG::ForgetKeptSections();
-        Document().ModelFilePath = model_.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers_->lastMessage();
+        OpenModel().Document().ModelFilePath = model_.string();
+        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers_->lastMessage();
     }
     testsupport::TempFolder folder_{"stravo-graph-sets"};
     fs::path model_ = folder_ / "network.svx";

@@ -96,7 +96,7 @@ const std::vector<Trace>& traces() {
          [](const Model&) { return PipeDialogState().PreviousPipeNumber != 0; }},
         {"the saved output's file", [](const Model&) { DIALOG::FileDialogsState().OutputFilePath = "/models/output.dat"; },
          [](const Model&) { return !DIALOG::FileDialogsState().OutputFilePath.empty(); }},
-        {"an unsaved change", [](const Model&) {}, [](const Model&) { return Document().ModelSavedFlag != -1; }},
+        {"an unsaved change", [](const Model&) {}, [](const Model&) { return OpenModel().Document().ModelSavedFlag != -1; }},
     };
     return list;
 }
@@ -110,7 +110,7 @@ protected:
     }
     void TearDown() override {
         SHELL::ReleaseMainWindow();
-        ReplaceDocument(Document());
+        ReplaceDocument(OpenModel().Document());
     }
     std::string path(const char* name) const { return (folders_.path() / name).string(); }
     void leaveTraces() const {
@@ -132,10 +132,10 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     ASSERT_TRUE(anyJunctionNamed(model, "Gas Supply"));
     const int64_t managerOfA = model.Files().ScenarioManager->Serial();
     leaveTraces();
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag = 0;
     for (const Trace& trace : traces()) ASSERT_TRUE(trace.remains(model)) << trace.what << " was not left in model A";
     // The unsaved change of A was dealt with (dropped) by whoever asked; the opening itself owes it nothing.
-    Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag = -1;
 
     ASSERT_TRUE(WORKMOD::OpenProjectFile(model, path("steam_line.svx")));
     expectNoTraces("opening model B");
@@ -143,8 +143,8 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     EXPECT_EQ(model.PipeList().NumPipes, 4);
     EXPECT_EQ(model.JunctionList().NumJcts, 5);
     EXPECT_TRUE(anyPipeNamed(model, "Header Run"));
-    EXPECT_EQ(Document().ModelName, "steam_line.svx");
-    EXPECT_EQ(Document().ModelFilePath, path("steam_line.svx"));
+    EXPECT_EQ(OpenModel().Document().ModelName, "steam_line.svx");
+    EXPECT_EQ(OpenModel().Document().ModelFilePath, path("steam_line.svx"));
 
     leaveTraces();
     main.MNU_FileNew();
@@ -152,19 +152,19 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     EXPECT_EQ(model.PipeList().NumPipes, 0);
     EXPECT_EQ(model.JunctionList().NumJcts, 0);
     EXPECT_FALSE(anyPipeNamed(model, "Header Run"));
-    EXPECT_EQ(Document().ModelName, FoundationState().UntitledName);
-    EXPECT_NE(Document().ModelFilePath, path("steam_line.svx"));
+    EXPECT_EQ(OpenModel().Document().ModelName, FoundationState().UntitledName);
+    EXPECT_NE(OpenModel().Document().ModelFilePath, path("steam_line.svx"));
 }
 
 // Replacing the document makes a new object: a reference kept to the one before does not name the open model.
 TEST(ModelDocument, ReplacingGivesAnUntitledSavedDocument) {
-    Document().ModelFilePath = "/models/Plant.svx";
-    Document().ModelName = "Plant.svx";
-    Document().ModelSavedFlag = 0;
-    ReplaceDocument(Document());
-    EXPECT_EQ(Document().ModelFilePath, "");
-    EXPECT_EQ(Document().ModelName, "Untitled");
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    OpenModel().Document().ModelFilePath = "/models/Plant.svx";
+    OpenModel().Document().ModelName = "Plant.svx";
+    OpenModel().Document().ModelSavedFlag = 0;
+    ReplaceDocument(OpenModel().Document());
+    EXPECT_EQ(OpenModel().Document().ModelFilePath, "");
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ protected:
         files.TransientControl = savedTransient_;
         files.OutputControl = savedOutput_;
         files.ScenarioManager = std::make_unique<CScenarioManager>(model);
-        Document().ModelFilePath.clear();
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         FoundationState().BatchMode = false;
         DatabaseFixture::TearDown();
     }
@@ -71,10 +71,10 @@ protected:
         clearModel();
         const Model model = OpenModel();
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        Document().ModelFilePath = path.string();
-        Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << path;
-        Document().ModelName = path.filename().string();
+        OpenModel().Document().ModelFilePath = path.string();
+        OpenModel().Document().ModelFilePath = path.string();
+        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << path;
+        OpenModel().Document().ModelName = path.filename().string();
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
         model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
     }
@@ -86,7 +86,7 @@ protected:
                                                {"Analysis run on:", "Input File:", "Output File:", "Execution Time="});
     }
     static void save(const std::filesystem::path& path) {
-        Document().ModelFilePath = path.string();
+        OpenModel().Document().ModelFilePath = path.string();
         EXPECT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
     }
 

@@ -55,8 +55,8 @@ public:
         FilesProgramState().SaveLastScenario = false;
         FilesProgramState().PromptForScenario = false;
         FilesProgramState().NumberOfBackups = 0;
-        Document().ModelName = FoundationState().UntitledName;
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelName = FoundationState().UntitledName;
+        OpenModel().Document().ModelFilePath.clear();
         // The shutdown released the program's global objects: the next test gets them again.
         ConnectLayers();
     }

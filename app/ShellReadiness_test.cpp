@@ -88,8 +88,8 @@ protected:
         IOFILES::SettingsState().PathObjs.clear();
         IOFILES::SettingsState().SettingsFilePath.clear();
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
-        Document().ModelName = FoundationState().UntitledName;
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelName = FoundationState().UntitledName;
+        OpenModel().Document().ModelFilePath.clear();
         ConnectLayers();
     }
     testsupport::TempFolder folder_{"stravo-readiness"};
@@ -266,7 +266,7 @@ TEST_F(OpenedModelReadiness, AFailedOpenLeavesTheOpenModelDrawnAsItWas) {
     ASSERT_TRUE(WORKMOD::OpenProjectFile(model, gas.string()));
     const ShownModel before = shownModel(main);
     ASSERT_EQ(model.PipeList().NumPipes, 10);
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag = 0;
     const struct {
         const char* what;
         std::string file;
@@ -282,9 +282,9 @@ TEST_F(OpenedModelReadiness, AFailedOpenLeavesTheOpenModelDrawnAsItWas) {
         IOFILES::SettingsState().RecentFiles[1] = open.file;
         if (open.recent) main.MNU_FilePrevious(1);
         else main.MNU_FileOpenProject();
-        EXPECT_EQ(Document().ModelName, "gas_network.svx");
-        EXPECT_EQ(Document().ModelFilePath, gas.string());
-        EXPECT_EQ(Document().ModelSavedFlag, 0) << "the unsaved change is kept";
+        EXPECT_EQ(OpenModel().Document().ModelName, "gas_network.svx");
+        EXPECT_EQ(OpenModel().Document().ModelFilePath, gas.string());
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0) << "the unsaved change is kept";
         EXPECT_EQ(model.PipeList().NumPipes, 10);
         EXPECT_EQ(model.JunctionList().NumJcts, 10);
         expectShownAlike(shownModel(main), before);
@@ -303,7 +303,7 @@ TEST_F(OpenedModelReadiness, AFailedOpenLeavesTheOpenModelDrawnAsItWas) {
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", steam);
     files->path = steam.string();
     main.MNU_FileOpenProject();
-    EXPECT_EQ(Document().ModelName, "steam_line.svx");
+    EXPECT_EQ(OpenModel().Document().ModelName, "steam_line.svx");
     EXPECT_EQ(model.PipeList().NumPipes, 4);
     ASSERT_EQ(answers->messages.size(), 1u) << answers->lastMessage();
     EXPECT_EQ(answers->messages[0].text, "Save changes to 'gas_network.svx'?");

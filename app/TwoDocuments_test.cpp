@@ -143,8 +143,8 @@ protected:
         clearModel();
         document.Files().ScenarioManager = std::make_unique<CScenarioManager>(document);
         document.SystemProperties() = savedProperties_;
-        Document().ModelFilePath.clear();
-        Document().ModelName = FoundationState().UntitledName;
+        OpenModel().Document().ModelFilePath.clear();
+        OpenModel().Document().ModelName = FoundationState().UntitledName;
         return answer;
     }
 
@@ -208,10 +208,10 @@ TEST_F(TwoDocuments, AnEditInADialogMarksOnlyItsOwnDocumentChanged) {
     const Model steam(steamPieces);
     openInto(steam, steamPieces.Document, copyOf(kSteamLine, "steam"));
     steamPieces.Document.ModelSavedFlag = -1;
-    Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag = -1;
     lengthenInItsDialog(steam, kSteamLine);
     EXPECT_EQ(steamPieces.Document.ModelSavedFlag, 0);
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
 }
 
 }  // namespace

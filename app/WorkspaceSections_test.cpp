@@ -98,14 +98,14 @@ protected:
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        Document().ModelFilePath.clear();
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
     }
 
     void open(const fs::path& path) {
         DIALOG::ForgetKeptSections();
-        Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
+        OpenModel().Document().ModelFilePath = path.string();
+        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
         model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
     }
@@ -184,7 +184,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     std::ostringstream out, err;
     RunBatchCommandLine(OpenModel(), {model_.string()}, out, err);
     expectSame(snapshot(), written);
-    Document().ModelFilePath = (folder_ / "after-batch.svx").string();
+    OpenModel().Document().ModelFilePath = (folder_ / "after-batch.svx").string();
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(sectionsOf(testsupport::readWholeFile(folder_ / "after-batch.svx")), sections);
 }

@@ -64,7 +64,7 @@ const fs::path& treeFile(int scenarios, bool deep) {
 }
 
 bool readTree(const Model& model, const fs::path& file) {
-    Document().ModelFilePath = file.string();
+    OpenModel().Document().ModelFilePath = file.string();
     return DIALOG::ReadModelFile(model, file.string()) == 0 && model.Files().ScenarioManager &&
            model.Files().ScenarioManager->NumScenarios() > 1;
 }

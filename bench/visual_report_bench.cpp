@@ -115,8 +115,8 @@ BENCHMARK(ScrollVisualReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 void OpenResultsFile(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stravo-visual-report-bench";
     std::filesystem::create_directories(folder);
-    const std::string savedPath = Document().ModelFilePath;
-    Document().ModelFilePath = (folder / "model.sfm").string();
+    const std::string savedPath = OpenModel().Document().ModelFilePath;
+    OpenModel().Document().ModelFilePath = (folder / "model.sfm").string();
     const Model model = OpenModel();
     // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
     ModelPipeAccess junctionPipes{model.PipeList(), model.FoundationPiece()};
@@ -133,7 +133,7 @@ void OpenResultsFile(benchmark::State& state) {
     }
     ResultsState().TransientOutput.CloseFile(true);
     model.Files().ScenarioManager.reset();
-    Document().ModelFilePath = savedPath;
+    OpenModel().Document().ModelFilePath = savedPath;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(OpenResultsFile)->Unit(benchmark::kMicrosecond);

@@ -45,11 +45,7 @@ SOLVMOD::RunState& StartDocumentRun() {
     // model status shown or a system curve drawn read the model through it; its output fills that model's lists, and
     // its property requests read that model's mixture.
     // With no document open (a lower layer's tests, a tool) the pieces in use are a stand-in no owner gave lists.
-    ModelPieces& inUse = PiecesInUse();
-    if (!inUse.Results) {
-        GiveScenarioOutputs(inUse);
-        SetPiecesInUse(&inUse);
-    }
+    GiveScenarioOutputs(PiecesInUse());
     runs.started->network().Source = OpenModel();
     return *runs.started;
 }

@@ -73,7 +73,7 @@ TEST_F(DocumentViewsTest, AChangeInAnotherModelsDocumentIsToldToNoView) {
     ModelDocument held;
     AnnounceDocumentChange(held, DocumentChange::ScenarioLoaded);
     EXPECT_TRUE(log.empty());
-    AnnounceDocumentChange(Document(), DocumentChange::ScenarioLoaded);
+    AnnounceDocumentChange(OpenModel().Document(), DocumentChange::ScenarioLoaded);
     EXPECT_EQ(log, std::vector<std::string>{told("view", DocumentChange::ScenarioLoaded)});
 }
 
@@ -105,9 +105,9 @@ TEST_F(DocumentViewsTest, AViewRemovedByAnotherWhileAChangeIsToldIsNotTold) {
 TEST_F(DocumentViewsTest, ReplacingTheDocumentTellsTheViewsTheModelBeforeIsGone) {
     LoggingView view("view", log);
     DocumentViews::Shown shown(view, views);
-    Document().ModelName = "before.svx";
-    ReplaceDocument(Document());
-    EXPECT_EQ(Document().ModelName, "Untitled");
+    OpenModel().Document().ModelName = "before.svx";
+    ReplaceDocument(OpenModel().Document());
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     EXPECT_EQ(log, std::vector<std::string>{told("view", DocumentChange::Closed)});
 }
 

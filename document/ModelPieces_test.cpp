@@ -2,7 +2,6 @@
 
 #include "files/Model.h"
 #include "foundation/CRawDataManager.h"
-#include "foundation/ModelPieceInUse.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctRawDataView.h"
 #include "solver/results/ResultsState.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-// Every accessor answers the pieces in use, and the model used before comes back when a use ends, nested uses
+// The open model is the pieces in use, and the model used before comes back when a use ends, nested uses
 // inner first; a handle taken during a use is a handle on those pieces.
 TEST(ModelPieces, InUseEveryAccessorAnswersThePiecesAndThePreviousComeBack) {
     ModelPieces outer;
@@ -25,20 +24,20 @@ TEST(ModelPieces, InUseEveryAccessorAnswersThePiecesAndThePreviousComeBack) {
     {
         ModelPiecesInUse useOuter(outer);
         EXPECT_EQ(&OpenModel().PipeList(), &outer.PipeList);
-        EXPECT_EQ(&PipesModelState(), &outer.Pipes);
         EXPECT_EQ(&OpenModel().JunctionList(), &outer.Junctions);
         EXPECT_EQ(&OpenModel().Files(), &outer.Files);
-        EXPECT_EQ(&FoundationModelState(), &outer.Foundation);
-        EXPECT_EQ(&FluidsModelState(), &outer.Fluids);
-        EXPECT_EQ(&ChemLib::mixtureState(), &outer.Mixture);
-        EXPECT_EQ(&ModelPieceInUse<ResultsModelModuleState>::get(), outer.Results.get());
-        EXPECT_EQ(&Units::UnitsModelState(), &outer.Units);
-        EXPECT_EQ(&Document(), &outer.Document);
+        EXPECT_EQ(&OpenModel().PipeGroups(), &outer.Pipes);
+        EXPECT_EQ(&OpenModel().FoundationPiece(), &outer.Foundation);
+        EXPECT_EQ(&OpenModel().Fluids(), &outer.Fluids);
+        EXPECT_EQ(&OpenModel().Mixture(), &outer.Mixture);
+        EXPECT_EQ(&OpenModel().ScenarioOutputs(), outer.Results.get());
+        EXPECT_EQ(&OpenModel().ModelUnits(), &outer.Units);
+        EXPECT_EQ(&OpenModel().Document(), &outer.Document);
         EXPECT_EQ(OpenModel(), Model(outer));
         {
             ModelPiecesInUse useInner(inner);
             OpenModel().PipeList().NumPipes = 4;
-            Document().ModelName = "inner";
+            OpenModel().Document().ModelName = "inner";
             EXPECT_EQ(&OpenModel().Files(), &inner.Files);
         }
         EXPECT_EQ(&OpenModel().Files(), &outer.Files);
@@ -90,13 +89,13 @@ TEST(ModelPieces, ANewModelStartsAsTheModelInUsesSettingsWithObjectsOfItsOwn) {
 TEST(ModelPieces, TheDocumentsPiecesAreInUseAndAReplacedDocumentKeepsItsHandles) {
     ModelPieces& document = DocumentPieces();
     EXPECT_EQ(&OpenModel().Files(), &document.Files);
-    EXPECT_EQ(&Document(), &document.Document);
+    EXPECT_EQ(&OpenModel().Document(), &document.Document);
     const Model handle = OpenModel();
-    Document().ModelName = "Plant";
+    OpenModel().Document().ModelName = "Plant";
     ReplaceDocument(document.Document);
     EXPECT_EQ(OpenModel(), handle);
-    EXPECT_EQ(&Document(), &document.Document);
-    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(&OpenModel().Document(), &document.Document);
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
 }
 
 // Junctions 3 and 7 of a model, both on the shared set "Old", in a model whose current scenario is the named one

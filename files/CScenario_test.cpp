@@ -180,7 +180,7 @@ TEST_F(ScenarioObject, DisconnectingChangesTheRunSettingsOnlyOnce) {
 }
 
 TEST_F(ScenarioObject, FileNamesAndTheirFullPaths) {
-    Document().ModelFilePath = "/models/plant/Plant.sfm";
+    OpenModel().Document().ModelFilePath = "/models/plant/Plant.sfm";
     CScenario& s = scenario(kBase);
     s.TransientOutputFileName("Plant_1.out");
     EXPECT_EQ(s.TransientOutputFileNameFullPath(), "/models/plant/Plant_1.out");
@@ -190,7 +190,7 @@ TEST_F(ScenarioObject, FileNamesAndTheirFullPaths) {
     EXPECT_EQ(s.KBaseOutputFileNameFullPath(), "");
     s.KBaseOutputFileName("k1.kbc");
     EXPECT_EQ(s.KBaseOutputFileNameFullPath(), "/models/plant/k1.kbc");
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 TEST_F(ScenarioObject, FluidDescriptions) {

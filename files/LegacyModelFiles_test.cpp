@@ -38,19 +38,19 @@ protected:
         Version::SetVersionInfo();
         FilesProgramState().SaveLastScenario = true;
         FilesProgramState().PromptForScenario = false;
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag = -1;
     }
     void TearDown() override {
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         FilesProgramState().SaveLastScenario = false;
         ScenarioTest::TearDown();
     }
     // A copy of the fixture in a folder of its own, opened.
     int16_t open(const std::string& name) {
         std::filesystem::copy_file(kFixtures + name, folder / name);
-        Document().ModelFilePath = (folder / name).string();
-        Document().ModelName = name;
-        return DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath);
+        OpenModel().Document().ModelFilePath = (folder / name).string();
+        OpenModel().Document().ModelName = name;
+        return DIALOG::ReadModelFile(OpenModel(), OpenModel().Document().ModelFilePath);
     }
     // Every scenario's stored pipe and junction lines, in order.
     std::vector<std::string> storedLines() {
@@ -70,12 +70,12 @@ protected:
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
             model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-            ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), Document().ModelFilePath), 0) << answers->lastMessage();
+            ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
             EXPECT_EQ(storedLines(), before);
         }
-        const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
+        const std::string saved = testsupport::readWholeFile(OpenModel().Document().ModelFilePath);
         ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
-        EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), saved);
+        EXPECT_EQ(testsupport::readWholeFile(OpenModel().Document().ModelFilePath), saved);
     }
     testsupport::TempFolder folder;
     // The junction types the fixtures hold, registered as the program registers them at start-up.
@@ -107,12 +107,12 @@ TEST_F(LegacyFileTest, NorielFileAsksConvertsAndOpensOnTheBaseScenario) {
         EXPECT_EQ(child[i], i == 0 ? "1" : i == 4 ? "5" : "") << "field " << i + 1;
     EXPECT_EQ(manager().Scenario(1)->ScenarioOutputControl.AnalysisReference, "Pump station study");
     // The reader leaves the document's name to its opener, which gives it the name the user chose.
-    EXPECT_EQ(Document().ModelName, "noriel-5.0.mdl");
+    EXPECT_EQ(OpenModel().Document().ModelName, "noriel-5.0.mdl");
     ASSERT_TRUE(DIALOG::LastReadChoseSvxName());
-    DIALOG::GiveDocumentSvxName(Document());
-    EXPECT_EQ(Document().ModelName, "noriel-5.0.svx");
-    EXPECT_EQ(Document().ModelFilePath, (folder / "noriel-5.0.svx").string());
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    DIALOG::GiveDocumentSvxName(OpenModel().Document());
+    EXPECT_EQ(OpenModel().Document().ModelName, "noriel-5.0.svx");
+    EXPECT_EQ(OpenModel().Document().ModelFilePath, (folder / "noriel-5.0.svx").string());
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
 }
 
 TEST(LegacyJunctionLines, NorielFiveLinesGetTheirHeaderFields) {
@@ -192,7 +192,7 @@ TEST_F(LegacyFileTest, PalvineFiveFileGetsItsHeaderFieldsAndOpensOnTheBaseScenar
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,12,16,2,Header,1,1,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,14,16,2,Drain,", 0), 0u);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,14,Drain");
-    EXPECT_EQ(Document().ModelName, "palvine-5.0.pvx");
+    EXPECT_EQ(OpenModel().Document().ModelName, "palvine-5.0.pvx");
     expectSaveReopenReproduces();
 }
 
@@ -277,20 +277,20 @@ TEST_F(LegacyFileTest, BriselFileOpensAndOffersTheRename) {
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,2,16,2,Outlet,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false).rfind("1,P1,feet,feet,0,1,100,0,", 0), 0u);
     EXPECT_EQ(answers->lastMessage().rfind("When the file is saved it will be in Corvane Stravo", 0), 0u);
-    EXPECT_EQ(Document().ModelName, "brisel-2.0.bln");
+    EXPECT_EQ(OpenModel().Document().ModelName, "brisel-2.0.bln");
 }
 
 TEST_F(LegacyFileTest, OpenThenSaveKeepsTheStartingScenariosSettings) {
     std::string text = testsupport::readWholeFile(kFixtures + "stravo-3.2.svx");
     text.replace(text.find("[JUNCTIONS -- SCENARIO #1"), 0, "[SETTINGS]\r\nMethod= 3\r\n\r\n");
-    Document().ModelFilePath = (folder / "settings.svx").string();
-    Document().ModelName = "settings.svx";
-    std::ofstream(Document().ModelFilePath, std::ios::binary) << text;
+    OpenModel().Document().ModelFilePath = (folder / "settings.svx").string();
+    OpenModel().Document().ModelName = "settings.svx";
+    std::ofstream(OpenModel().Document().ModelFilePath, std::ios::binary) << text;
     FilesProgramState().SaveLastScenario = false;  // the base scenario, whose settings the file holds
-    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(model.Files().SolutionControl.Method, 3);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
-    EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
+    EXPECT_NE(testsupport::readWholeFile(OpenModel().Document().ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
 }
 
 TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
@@ -304,18 +304,18 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     EXPECT_EQ(manager().Scenario(2)->NumScenarioJctsTotal, 0);
 
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
-    const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
+    const std::string saved = testsupport::readWholeFile(OpenModel().Document().ModelFilePath);
     EXPECT_EQ(saved.rfind("CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n", 0), 0u);
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
+    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,5,Valve");
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
-    const std::string again = testsupport::readWholeFile(Document().ModelFilePath);
+    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
+    const std::string again = testsupport::readWholeFile(OpenModel().Document().ModelFilePath);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
-    EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), again);
+    EXPECT_EQ(testsupport::readWholeFile(OpenModel().Document().ModelFilePath), again);
 }
 
 // A converted model's object states are not this version's and a loaded scenario's results are its archive's:
@@ -339,7 +339,7 @@ TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
 
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(model.Files().OutputConverted, 0);
     model.Files().OutputFromArchive = 0;
 }

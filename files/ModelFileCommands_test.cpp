@@ -14,6 +14,7 @@
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 #include "files/CScenario.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -58,13 +59,13 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
-        Document().ModelFilePath.clear();
-        Document().ModelName = "Untitled";
-        Document().ModelSavedFlag = 0;
+        OpenModel().Document().ModelFilePath.clear();
+        OpenModel().Document().ModelName = "Untitled";
+        OpenModel().Document().ModelSavedFlag = 0;
         FilesProgramState().NumberOfBackups = 0;
     }
     void TearDown() override {
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         ScenarioTest::TearDown();
     }
     testsupport::TempFolder folder;
@@ -73,7 +74,7 @@ protected:
 };
 
 TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForAName) {
-    Document().ModelName = "  untitled ";
+    OpenModel().Document().ModelName = "  untitled ";
     const std::string target = (folder / "Plant.svx").string();
     shell.chosen = {target};
     int16_t flag = 0;
@@ -81,8 +82,8 @@ TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForAName) {
     EXPECT_EQ(flag, 0);
     ASSERT_EQ(shell.dialogs.size(), 1u);
     EXPECT_EQ(shell.dialogs[0], "save:*.svx");
-    EXPECT_EQ(Document().ModelName, "Plant.svx");
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
     EXPECT_EQ(shell.caption, "Plant.svx - Corvane Stravo");
     EXPECT_EQ(shell.recent, std::vector<std::string>{target});
     EXPECT_FALSE(testsupport::readWholeFile(target).empty());
@@ -111,9 +112,9 @@ TEST_F(FileCommandsTest, TheCommandsSaveAndNameTheModelHanded) {
     EXPECT_EQ(held.ModelSavedFlag, -1);
     EXPECT_EQ(shell.caption, "Held.svx - Corvane Stravo");
     EXPECT_FALSE(testsupport::readWholeFile(target).empty());
-    EXPECT_EQ(Document().ModelName, "Untitled");
-    EXPECT_EQ(Document().ModelFilePath, "");
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelFilePath, "");
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
 }
 
 TEST_F(FileCommandsTest, SaveAsMakesNoBackupButSaveDoes) {
@@ -151,17 +152,17 @@ TEST_F(FileCommandsTest, AModelNamedAsLongAsTheFileSystemTakesSavesAndSavesAgain
 }
 
 TEST_F(FileCommandsTest, AFailedSaveAsChangesNothing) {
-    Document().ModelFilePath = (folder / "Plant.svx").string();
-    Document().ModelName = "Plant.svx";
+    OpenModel().Document().ModelFilePath = (folder / "Plant.svx").string();
+    OpenModel().Document().ModelName = "Plant.svx";
     shell.caption = "Plant.svx - Corvane Stravo";
     shell.chosen = {(folder / "missing-folder" / "Other.svx").string()};
     int16_t flag = 0;
     DIALOG::ShowSaveAsDialog(model, flag);
-    EXPECT_EQ(Document().ModelFilePath, (folder / "Plant.svx").string());
-    EXPECT_EQ(Document().ModelName, "Plant.svx");
+    EXPECT_EQ(OpenModel().Document().ModelFilePath, (folder / "Plant.svx").string());
+    EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
     EXPECT_EQ(shell.caption, "Plant.svx - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
     ASSERT_EQ(answers->messages.size(), 1u);
 }
 
@@ -225,7 +226,7 @@ TEST_F(FileCommandsTest, OpeningAModelInTheWindowRemovesWhatAKilledSaveLeft) {
         shell.chosen = {target};
         DIALOG::ShowOpenDialog(model);
         FoundationState().BatchMode = false;
-        EXPECT_EQ(Document().ModelName, "Plant.svx");
+        EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
         EXPECT_EQ(std::filesystem::exists(folder / ".Plant.svx.stravo-partial.k1LL3d"), batch);
         EXPECT_EQ(std::filesystem::exists(folder / ".Plant.001.stravo-partial.k1LL3d"), batch);
     }
@@ -239,17 +240,17 @@ TEST_F(FileCommandsTest, ASiblingFileIsOpenedUnderTheNameTheUserChose) {
     std::filesystem::copy_file(fixture, bln);
     for (const bool rename : {true, false}) {
         SCOPED_TRACE(rename);
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag = -1;
         shell.recent.clear();
         answers->answerMessage(rename ? platform::vbYes : platform::vbNo);
         shell.chosen = {bln};
         DIALOG::ShowOpenDialog(model);
         EXPECT_TRUE(answers->lastMessage().find("rename the file with .SVX extension?") != std::string::npos);
         const std::string path = rename ? svx : bln;
-        EXPECT_EQ(Document().ModelFilePath, path);
-        EXPECT_EQ(Document().ModelName, rename ? "Pump.svx" : "Pump.bln");
-        EXPECT_EQ(Document().ModelSavedFlag, rename ? 0 : -1);
-        EXPECT_EQ(shell.caption, Document().ModelName + " - Corvane Stravo");
+        EXPECT_EQ(OpenModel().Document().ModelFilePath, path);
+        EXPECT_EQ(OpenModel().Document().ModelName, rename ? "Pump.svx" : "Pump.bln");
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, rename ? 0 : -1);
+        EXPECT_EQ(shell.caption, OpenModel().Document().ModelName + " - Corvane Stravo");
         EXPECT_EQ(shell.recent, std::vector<std::string>{path});
     }
     EXPECT_FALSE(std::filesystem::exists(svx));  // named, not written
@@ -258,9 +259,9 @@ TEST_F(FileCommandsTest, ASiblingFileIsOpenedUnderTheNameTheUserChose) {
 TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
     const auto bad = folder.write("Bad.svx", "CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= x\r\n");
     shell.chosen = {bad.string()};
-    Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag = -1;
     DIALOG::ShowOpenDialog(model);
-    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
     EXPECT_EQ(shell.newProjects, 1);
@@ -280,7 +281,7 @@ TEST_F(FileCommandsTest, AModelTheWorkspaceRefusesLeavesAnEmptyUntitledModel) {
     shell.chosen = {target};
     const int newProjectsBefore = shell.newProjects;
     DIALOG::ShowOpenDialog(model);
-    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_EQ(shell.newProjects, newProjectsBefore + 1);
     EXPECT_EQ(shell.recent, std::vector<std::string>{target});  // from the save only
@@ -311,13 +312,13 @@ TEST_F(FileCommandsTest, ASuperfileGoesToItsOpenerAndOneThatGivesNoModelLeavesAN
         opener.result = result;
         shell.chosen = {path};
         shell.newProjects = 0;
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag = -1;
         DIALOG::ShowOpenDialog(model);
         EXPECT_EQ(opener.opened.back(), path);
         EXPECT_EQ(shell.newProjects, result == 0 ? 1 : 0);
         if (result == 0) {
-            EXPECT_EQ(Document().ModelName, "Untitled");
-            EXPECT_TRUE(Document().ModelFilePath.empty());
+            EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
+            EXPECT_TRUE(OpenModel().Document().ModelFilePath.empty());
         }
     }
 }

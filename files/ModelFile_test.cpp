@@ -69,9 +69,9 @@ protected:
         manager().ClearAllScenarios();
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         manager().CurrentPathName("Base Scenario");
-        Document().ModelFilePath.clear();
-        Document().ModelName = "Plant";
-        Document().ModelSavedFlag = 0;
+        OpenModel().Document().ModelFilePath.clear();
+        OpenModel().Document().ModelName = "Plant";
+        OpenModel().Document().ModelSavedFlag = 0;
         FilesProgramState().NumberOfBackups = 0;
         FilesProgramState().SaveLastScenario = false;
         FilesProgramState().PromptForScenario = false;
@@ -173,7 +173,7 @@ TEST_F(ModelFileTest, WritingIntoAnOpenStreamLeavesItOpenAndTheFlagAlone) {
     EXPECT_EQ(lines.front(), "BEFORE");
     EXPECT_EQ(lines[lines.size() - 2], "[REFERENCE]");
     EXPECT_EQ(lines.back(), "AFTER");
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
 }
 
 struct HeaderCase {
@@ -270,7 +270,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     addChild("Base Scenario", "Open only");
     manager().CurrentPathName("Base Scenario/Open only");
     const CScenarioManager* const openScenarios = model.Files().ScenarioManager.get();
-    Document().ModelFilePath = "/models/Plant.svx";
+    OpenModel().Document().ModelFilePath = "/models/Plant.svx";
 
     ModelOfItsOwn own;
     std::istringstream in(text);
@@ -288,8 +288,8 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     ASSERT_EQ(openScenarios->NumScenarios(), 2);
     EXPECT_EQ(openScenarios->Scenario(2)->FullPath, "Base Scenario/Open only");
     EXPECT_EQ(openScenarios->CurrentPathName(), "Base Scenario/Open only");
-    EXPECT_EQ(Document().ModelFilePath, "/models/Plant.svx");
-    EXPECT_EQ(Document().ModelName, "Plant");
+    EXPECT_EQ(OpenModel().Document().ModelFilePath, "/models/Plant.svx");
+    EXPECT_EQ(OpenModel().Document().ModelName, "Plant");
 }
 
 // The scenario the read loads fills the model handed with its settings and objects; the model in use keeps its own.
@@ -611,25 +611,25 @@ public:
 
 TEST_F(ModelFileTest, FailedWriteLeavesThePreviousFileAndTheUnsavedState) {
     testsupport::TempFolder folder;
-    Document().ModelFilePath = folder.write("Plant.svx", "PREVIOUS CONTENTS\r\n").string();
+    OpenModel().Document().ModelFilePath = folder.write("Plant.svx", "PREVIOUS CONTENTS\r\n").string();
     FailingSections failing;
     Link<DIALOG::ModelFileSections>::Scoped guard(&failing);
     EXPECT_FALSE(DIALOG::WriteModelFile(model, nullptr, 0, true));
-    EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), "PREVIOUS CONTENTS\r\n");
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(testsupport::readWholeFile(OpenModel().Document().ModelFilePath), "PREVIOUS CONTENTS\r\n");
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage().rfind("The following error has occurred during file save to disk:", 0), 0u);
 }
 
 TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     testsupport::TempFolder folder;
-    Document().ModelFilePath = folder.write("Plant.svx", "OLDEST\r\n").string();
+    OpenModel().Document().ModelFilePath = folder.write("Plant.svx", "OLDEST\r\n").string();
     const std::string base = (folder / "Plant").string();
     FilesProgramState().NumberOfBackups = 3;
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
     EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "OLDEST\r\n");
-    const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
+    const std::string saved = testsupport::readWholeFile(OpenModel().Document().ModelFilePath);
     folder.write("Plant.002", "SECOND\r\n");
     folder.write("Plant.003", "THIRD\r\n");
     // Every number taken: 001 goes, the others move down, the newest copy takes the highest number.
@@ -638,30 +638,30 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     EXPECT_EQ(testsupport::readWholeFile(base + ".002"), "THIRD\r\n");
     EXPECT_EQ(testsupport::readWholeFile(base + ".003"), saved);
     EXPECT_FALSE(std::filesystem::exists(base + ".004"));
-    EXPECT_FALSE(std::filesystem::exists(Document().ModelFilePath + ".bk1"));
+    EXPECT_FALSE(std::filesystem::exists(OpenModel().Document().ModelFilePath + ".bk1"));
     EXPECT_TRUE(answers->messages.empty());
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag = 0;
     std::string step;
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0);
+    EXPECT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
 }
 
 TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
     testsupport::TempFolder folder;
     FilesProgramState().NumberOfBackups = 3;
-    Document().ModelFilePath = folder.write("Plant.svx", "MODEL\r\n").string();
+    OpenModel().Document().ModelFilePath = folder.write("Plant.svx", "MODEL\r\n").string();
     folder.write("Plant.001", "ONE");
     folder.write("Plant.002", "TWO");
-    IOFILES::BackupModelFile(Document().ModelFilePath);
+    IOFILES::BackupModelFile(OpenModel().Document().ModelFilePath);
     EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.001"), "ONE");
     EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.003"), "MODEL\r\n");
 
-    Document().ModelFilePath = folder.write("Other.model", "OTHER").string();
-    IOFILES::BackupModelFile(Document().ModelFilePath);
+    OpenModel().Document().ModelFilePath = folder.write("Other.model", "OTHER").string();
+    IOFILES::BackupModelFile(OpenModel().Document().ModelFilePath);
     EXPECT_EQ(testsupport::readWholeFile(folder / "Other.model.001"), "OTHER");
 
-    Document().ModelFilePath = (folder / "Absent.svx").string();
-    IOFILES::BackupModelFile(Document().ModelFilePath);
+    OpenModel().Document().ModelFilePath = (folder / "Absent.svx").string();
+    IOFILES::BackupModelFile(OpenModel().Document().ModelFilePath);
     EXPECT_FALSE(std::filesystem::exists(folder / "Absent.001"));
     EXPECT_TRUE(answers->messages.empty());
 }
@@ -669,13 +669,13 @@ TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
 TEST_F(ModelFileTest, AFailedBackupGivesOneMessageAndTheModelIsStillWritten) {
     testsupport::TempFolder folder;
     FilesProgramState().NumberOfBackups = 1;
-    Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
+    OpenModel().Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
     // A folder in the backup's place cannot be replaced by the copy.
     std::filesystem::create_directories(folder / "Plant.001" / "inside");
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage(), "An error occurred creating a backup of the model file.\n      Is a directory");
-    EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath), "OLD\r\n");
+    EXPECT_NE(testsupport::readWholeFile(OpenModel().Document().ModelFilePath), "OLD\r\n");
 }
 
 // A disk that refuses the writes of the files whose names hold `marker` (every file when it is empty).
@@ -709,7 +709,7 @@ TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
         SCOPED_TRACE(c.refused);
         testsupport::TempFolder folder;
         FilesProgramState().NumberOfBackups = 1;
-        Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
+        OpenModel().Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
         answers->messages.clear();
         FullDisk disk;
         disk.marker = c.refused;
@@ -717,7 +717,7 @@ TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
         EXPECT_EQ(DIALOG::WriteModelFile(model, nullptr, 0, true), c.saved);
         ASSERT_EQ(answers->messages.size(), 1u);
         EXPECT_EQ(answers->lastMessage(), c.message);
-        EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath) == "OLD\r\n", !c.saved);
+        EXPECT_EQ(testsupport::readWholeFile(OpenModel().Document().ModelFilePath) == "OLD\r\n", !c.saved);
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Plant.svx"});
     }
 }
@@ -728,7 +728,7 @@ TEST_F(ModelFileTest, AFullDiskAtSaveShowsOneBoxWithTheSystemsReason) {
 TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
     testsupport::TempFolder folder;
     FilesProgramState().NumberOfBackups = 0;
-    Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
+    OpenModel().Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
     const std::filesystem::path victim = folder.write("victim.txt", "the user's");
     for (const char* stale : {".Plant.svx.stravo-partial.a1B2c3", ".Plant.001.stravo-partial.Zz9999", ".Plant.0012.stravo-partial.q7W8e9"})
         folder.write(stale, "partial");
@@ -756,8 +756,8 @@ TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
 }
 
 TEST_F(ModelFileTest, MissingFileFailsThroughStepF) {
-    Document().ModelFilePath = "/nonexistent-folder/Plant.svx";
-    EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), -1);
+    OpenModel().Document().ModelFilePath = "/nonexistent-folder/Plant.svx";
+    EXPECT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), -1);
     EXPECT_EQ(answers->lastMessage().rfind("An error occurred reading file into Corvane Stravo.", 0), 0u);
 }
 
@@ -839,7 +839,7 @@ TEST_F(ModelFileTest, ArchiveLineForTagServesOptimizedPipesOnly) {
 
 TEST_F(ModelFileTest, ClearingAnArchiveDeletesItsResultsFile) {
     testsupport::TempFolder folder;
-    Document().ModelFilePath = (folder / "Plant.svx").string();
+    OpenModel().Document().ModelFilePath = (folder / "Plant.svx").string();
     const auto results = folder.write("Plant_1.out", "x");
     CScenario& s = *manager().Scenario(1);
     giveResults(s);
@@ -853,7 +853,7 @@ TEST_F(ModelFileTest, ClearingAnArchiveDeletesItsResultsFile) {
     EXPECT_FALSE(s.IsThereOutputDataAvailable());
     EXPECT_FALSE(std::filesystem::exists(results));
     EXPECT_EQ(s.TransientOutputFileName(), "");
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 }  // namespace
@@ -1048,12 +1048,12 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
 
     // Open and Save through the file, with no preference owner registered.
     testsupport::TempFolder folder;
-    Document().ModelFilePath = folder.write("Plant.svx", original).string();
+    OpenModel().Document().ModelFilePath = folder.write("Plant.svx", original).string();
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
-    EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), original);
+    EXPECT_EQ(testsupport::readWholeFile(OpenModel().Document().ModelFilePath), original);
 
     // A registered owner writes its own sections; the sections without an owner are still kept.
     FilledPreferenceSections owner;
@@ -1065,7 +1065,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     const std::string fresh = written();
     EXPECT_EQ(fresh.find("[ANNOTATIONS]"), std::string::npos);
     EXPECT_NE(fresh.find("[GRAPH SETS]\r\nNumber of Graph Sets=0\r\nRecentSet = None\r\n"), std::string::npos);
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 // Owns the font section only, as the settings layer's owner does until the other preference groups come.
@@ -1092,19 +1092,19 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     }
     ASSERT_NE(original.find("Unit System= 2\r\n"), std::string::npos);
     testsupport::TempFolder folder;
-    Document().ModelFilePath = folder.write("Plant.svx", original).string();
+    OpenModel().Document().ModelFilePath = folder.write("Plant.svx", original).string();
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
-    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(owner.fontReads, 1);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     std::string expected = original;
     const std::string font = "Font Name= Arial\r\nFont Size= 9\r\n";
     expected.replace(expected.find(font), font.size(), "Font Name= Courier\r\n");
-    EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), expected);
-    Document().ModelFilePath.clear();
+    EXPECT_EQ(testsupport::readWholeFile(OpenModel().Document().ModelFilePath), expected);
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTarget) {
@@ -1112,35 +1112,35 @@ TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTa
     const auto target = folder.write("Plant.svx", "OLD\r\n");
     std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
-    Document().ModelFilePath = target.string();
+    OpenModel().Document().ModelFilePath = target.string();
     EXPECT_FALSE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(target), "OLD\r\n");
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
     EXPECT_EQ(answers->lastMessage(), "The following error has occurred during file save to disk:\n      Permission denied");
 
     std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     const auto link = folder / "Link.svx";
     std::filesystem::create_symlink(target, link);
-    Document().ModelFilePath = link.string();
+    OpenModel().Document().ModelFilePath = link.string();
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
     EXPECT_EQ(testsupport::readWholeFile(target), written());
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 TEST_F(ModelFileTest, AFifoOrAFileWithoutLineBreaksIsRefusedWithItsReason) {
     testsupport::TempFolder folder;
     const auto fifo = folder / "Plant.svx";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    Document().ModelFilePath = fifo.string();
-    EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), -1);
+    OpenModel().Document().ModelFilePath = fifo.string();
+    EXPECT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), -1);
     EXPECT_NE(answers->lastMessage().find(fifo.string() + " is not a regular file."), std::string::npos)
         << answers->lastMessage();
 
-    Document().ModelFilePath = folder.write("Zeros.svx", std::string(100000, '\0')).string();
-    EXPECT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), -1);
+    OpenModel().Document().ModelFilePath = folder.write("Zeros.svx", std::string(100000, '\0')).string();
+    EXPECT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), -1);
     EXPECT_EQ(answers->lastMessage(), "Input file is not an Corvane Stravo input file.");
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include "foundation/ModelPieceInUse.h"
 
-#include <tuple>
-#include <type_traits>
 
 namespace {
 
@@ -18,15 +16,8 @@ ModelPieces& standIn() {
     return pieces;
 }
 
-// Each module's accessor answers its piece of these pieces; the scenario output lists, which not every owner has
-// made, answer the results' own stand-in when there are none.
-void pointEveryAccessorAt(ModelPieces& pieces) {
-    const auto pointers = std::make_tuple(&pieces.Document, &pieces.PipeList, &pieces.Pipes, &pieces.Junctions,
-                                          &pieces.Files, &pieces.Foundation, &pieces.Fluids, &pieces.Mixture,
-                                          pieces.Results.get(), &pieces.Units);
-    std::apply([](auto*... piece) { (ModelPieceInUse<std::remove_pointer_t<decltype(piece)>>::set(piece), ...); },
-               pointers);
-}
+// The unit families' accessor answers the units of these pieces.
+void pointEveryAccessorAt(ModelPieces& pieces) { ModelPieceInUse<Units::UnitsModelModuleState>::set(&pieces.Units); }
 
 // A piece asked for with no model in use: the stand-in pieces become the model in use, unless a model already is (a
 // piece of it that its owner did not make, its scenario output lists, answers that piece's own stand-in) or the

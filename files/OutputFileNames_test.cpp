@@ -8,6 +8,7 @@
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
 #include "files/CScenario.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -15,12 +16,12 @@ class OutputNamesTest : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        Document().ModelFilePath = (folder / "Pipeline.svx").string();
-        Document().ModelName = "Pipeline.svx";
+        OpenModel().Document().ModelFilePath = (folder / "Pipeline.svx").string();
+        OpenModel().Document().ModelName = "Pipeline.svx";
         FoundationState().BatchMode = false;
     }
     void TearDown() override {
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         ScenarioTest::TearDown();
     }
     testsupport::TempFolder folder;
@@ -33,10 +34,10 @@ TEST_F(OutputNamesTest, StripFileSuffix) {
 }
 
 TEST_F(OutputNamesTest, IsOutputFileOfOtherModel) {
-    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel(Document(), "Pipeline_12.out"));
-    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel(Document(), "PIPELINE_2.OUT"));
-    EXPECT_TRUE(OUTPUT::IsOutputFileOfOtherModel(Document(), "Other_1.out"));
-    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel(Document(), "Pipeline.out"));
+    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel(OpenModel().Document(), "Pipeline_12.out"));
+    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel(OpenModel().Document(), "PIPELINE_2.OUT"));
+    EXPECT_TRUE(OUTPUT::IsOutputFileOfOtherModel(OpenModel().Document(), "Other_1.out"));
+    EXPECT_FALSE(OUTPUT::IsOutputFileOfOtherModel(OpenModel().Document(), "Pipeline.out"));
 }
 
 TEST_F(OutputNamesTest, NextFreeResultsFileName) {
@@ -88,7 +89,7 @@ TEST_F(OutputNamesTest, BatchAndDefaultOutputNames) {
     EXPECT_EQ(OUTPUT::GetBatchOutputFileName(model, "dat"), "Pipeline_2.dat");
     manager().Scenario(addChild("Base Scenario", "A"))->ScenarioOutputFileName("Pipeline_2");
     EXPECT_EQ(OUTPUT::GetBatchOutputFileName(model, "dat"), "Pipeline_1.dat");
-    Document().ModelFilePath = "/models/Plant.svx";
+    OpenModel().Document().ModelFilePath = "/models/Plant.svx";
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(model, "dat", ""), "/models/Plant.dat");
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName(model, "dat", "chosen.txt"), "");
 }

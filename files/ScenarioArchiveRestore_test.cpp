@@ -277,8 +277,8 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     Version::SetVersionInfo();
     FoundationState().BatchMode = false;
     testsupport::TempFolder folder;
-    Document().ModelFilePath = (folder / "Plant.svx").string();
-    Document().ModelName = "Plant.svx";
+    OpenModel().Document().ModelFilePath = (folder / "Plant.svx").string();
+    OpenModel().Document().ModelName = "Plant.svx";
     WorkingModelObjects objects;
     Link<ScenarioWorkingObjects>::Scoped working(&objects);
     solvedModel();
@@ -289,7 +289,7 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     clearModel();
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     solver.legs = {"", ""};
-    ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_EQ(model.JunctionList().NumJcts, 2);
     ASSERT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(solver.restores, 1);
@@ -297,7 +297,7 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->OutputPressureStag, 202.5);
     EXPECT_EQ(model.PipeList().Pipes[1].ChokeStatus, 2);
     EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 // Goal seek's records and whether goal seek is in use, as the layers above answer them.

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "fluids/SystemProperties.h"
-#include "foundation/ModelPieceInUse.h"
 
 struct FluidsProgramModuleState {
     // program-wide: scratch of one equation evaluation.
@@ -20,5 +19,3 @@ struct FluidsModelModuleState {
     // The system properties of the loaded scenario.
     SystemPropertiesRecord SystemProperties;
 };
-// The model in use's. Inline: the fluid's properties are read in the run's loops.
-inline FluidsModelModuleState& FluidsModelState() { return ModelPieceInUse<FluidsModelModuleState>::get(); }

@@ -10,7 +10,6 @@
 
 #include "foundation/ButtonFlashPreferences.h"
 #include "foundation/CRawDataManager.h"
-#include "foundation/ModelPieceInUse.h"
 #include "foundation/ScenarioModel.h"
 
 struct ModelDocument;
@@ -58,5 +57,3 @@ struct FoundationModelModuleState : FoundationModelSettings {
     // A new, empty raw-data manager that reads this model.
     void MakeRawDataManager() { RawDataManager = std::make_unique<CRawDataManager>(RawDataModel); }
 };
-// The model in use's.
-inline FoundationModelModuleState& FoundationModelState() { return ModelPieceInUse<FoundationModelModuleState>::get(); }

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/ModelPieceInUse.h"
-
 // What the program knows of the open model's file, a piece of the model. The model's contents (pipes, junctions,
 // scenarios, settings, results) are the other pieces the document owns beside it; the modules above make them anew
 // when the document is replaced.
@@ -17,9 +15,6 @@ struct ModelDocument {
     // -1 when the model equals its file, 0 when it was changed since.
     int16_t ModelSavedFlag = -1;
 };
-
-// The model in use's document: the open document's, or a held model's while one of its steps runs.
-inline ModelDocument& Document() { return ModelPieceInUse<ModelDocument>::get(); }
 
 // The modules above the foundation that keep the model's contents: all of them are made anew with the document.
 // Installed at start-up; without one only the document itself is replaced.

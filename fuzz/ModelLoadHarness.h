@@ -50,7 +50,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     releaseModel(model);
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
-    Document().ModelName = "Plant";
+    OpenModel().Document().ModelName = "Plant";
     FilesProgramState().SaveLastScenario = saveLastScenario;
 
     std::istringstream file(text);

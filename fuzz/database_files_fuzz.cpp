@@ -22,6 +22,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "files/databases/DatabasesState.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const std::string& scratchFolder() {
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
         IOFILES::SetupGlobalPaths();
         IOFILES::SettingsState().SettingsFilePath = IOFILES::SettingsState().PathObjs[5].FileNameAndPath();
-        Document().ModelFilePath = "Untitled";
+        OpenModel().Document().ModelFilePath = "Untitled";
         static ConnectedEngineeringDatabases engineering;
         static ConnectedFluidDatabases fluids;
         static CUSTOM::DirectoryFileLookup directory;

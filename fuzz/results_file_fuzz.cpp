@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::filesystem::create_directories(path);
         return path;
     }();
-    Document().ModelFilePath = (folder / "model.sfm").string();
+    OpenModel().Document().ModelFilePath = (folder / "model.sfm").string();
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_1.out");

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include "files/Model.h"
 
 namespace StartUp {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(BatchCommandLine, EveryItemRunExitsWithZeroAndPrintsTheStatusLines) {
     EXPECT_EQ(output.savedText, (std::vector<std::string>{"plant.dat", "plant.dat"}));
     EXPECT_EQ(results.creates, 2);
     EXPECT_EQ(net.solveModes.size(), 2u);
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 }  // namespace

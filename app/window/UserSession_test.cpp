@@ -525,8 +525,8 @@ TEST_F(UserSession, TheRunOfAModelNotYetNamedAsksForItsNameSavesItAndRuns) {
     ASSERT_TRUE(start({modelFile.string()}));
     answerEveryBox(answering_, boxes_);
     // As a new model stands before its first save.
-    Document().ModelName = "Untitled";
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelName = "Untitled";
+    OpenModel().Document().ModelFilePath.clear();
     const fs::path named = folder_.path() / "named_at_the_run.svx";
     screen::typeIntoToolkitDialogSoon(named.string(), "Return", 800);
     std::string instead;

@@ -38,8 +38,8 @@ protected:
     const Model model = OpenModel();
     void SetUp() override {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        savedModelPath_ = Document().ModelFilePath;
-        Document().ModelFilePath = (folder_ / "model.sfm").string();
+        savedModelPath_ = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = (folder_ / "model.sfm").string();
         model.Files().TransientControl = TransientControlRecord{};
         model.JunctionList().Junctions.assign(1, nullptr);
         for (int16_t number : {1, 2, 5, 7}) {
@@ -52,7 +52,7 @@ protected:
     void TearDown() override {
         ResultsState().TransientOutput.CloseFile(true);
         model.Files().ScenarioManager.reset();
-        Document().ModelFilePath = savedModelPath_;
+        OpenModel().Document().ModelFilePath = savedModelPath_;
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
     }

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "files/Model.h"
 
 namespace constrainttablestest {
 
@@ -38,7 +39,7 @@ using namespace Optimization;
 class ConstraintTables : public SOLVMOD::AirModelTest {
 protected:
     ConstraintTables() {
-        Document().ModelFilePath = (folder / "tables.svx").string();
+        OpenModel().Document().ModelFilePath = (folder / "tables.svx").string();
         InitializeConstraintManagers();
         model.Files().OptimizationControl.Level = 0;
         airTank(1, 100.0f);

@@ -75,7 +75,7 @@ using namespace Optimization;
 class GoalSeekRun : public SOLVMOD::AirModelTest {
 protected:
     GoalSeekRun() {
-        Document().ModelFilePath = (folder / "tiny.svx").string();
+        OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);
         model.Files().VqkAccess = 1;  // goal seek and control in use
@@ -1118,8 +1118,8 @@ class ExtendedTimeGoalSeekRun : public GoalSeekRun {
 protected:
     ExtendedTimeGoalSeekRun() {
         OUTPUT::BuildOutputParameterCatalogue(model);
-        savedModelPath_ = Document().ModelFilePath;
-        Document().ModelFilePath = (folder / "ramp.sfm").string();
+        savedModelPath_ = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = (folder / "ramp.sfm").string();
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
@@ -1135,7 +1135,7 @@ protected:
     ~ExtendedTimeGoalSeekRun() override {
         ResultsState().TransientOutput.CloseFile(true);
         model.Files().ScenarioManager.reset();
-        Document().ModelFilePath = savedModelPath_;
+        OpenModel().Document().ModelFilePath = savedModelPath_;
         model.Files().OutputControl = savedOutput_;
         model.Files().TransientControl = savedTransient_;
         model.Files().AnalysisType = 1;

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "files/Model.h"
 
 namespace optimizationgenerallinestest {
 
@@ -53,7 +54,7 @@ SOLVMOD::GeneralOutputLists builtGeneralLists() {
 class OptimizationGeneralLinesTest : public OptimizedPipeModelTest {
 protected:
     OptimizationGeneralLinesTest() {
-        Document().ModelFilePath = (folder / "tiny.svx").string();
+        OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);

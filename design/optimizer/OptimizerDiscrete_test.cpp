@@ -38,7 +38,7 @@ constexpr double kAirR = 1545.35 / 28.964;
 class DiscreteTest : public SOLVMOD::AirModelTest {
 protected:
     DiscreteTest() {
-        Document().ModelFilePath = (folder / "tiny.svx").string();
+        OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
         model.Files().OptimizationControl.Level = 5;

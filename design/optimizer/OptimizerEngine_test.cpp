@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "files/Model.h"
 
 namespace optimizerenginetest {
 
@@ -31,7 +32,7 @@ using namespace Optimization;
 class EngineTest : public SOLVMOD::AirModelTest {
 protected:
     EngineTest() {
-        Document().ModelFilePath = (folder / "tiny.svx").string();
+        OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
         model.Files().OptimizationControl.Level = 4;

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <filesystem>
 #include <vector>
+#include "files/Model.h"
 
 namespace optimizerruntest {
 
@@ -46,7 +47,7 @@ constexpr double kAirGasConstant = 1545.35 / 28.964;
 class OptimizerRun : public OptimizedPipeModelTest {
 protected:
     OptimizerRun() {
-        Document().ModelFilePath = (folder / "tiny.svx").string();
+        OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
         model.Files().OptimizationControl.Level = 4;

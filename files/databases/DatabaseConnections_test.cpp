@@ -12,6 +12,7 @@
 #include "foundation/ModelDocument.h"
 #include "files/databases/DatabasesState.h"
 #include "files/CScenario.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ class ConnectionsTest : public database_test::DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        savedModelPath_ = Document().ModelFilePath;
-        Document().ModelFilePath = "Untitled";
+        savedModelPath_ = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = "Untitled";
     }
     void TearDown() override {
-        Document().ModelFilePath = savedModelPath_;
+        OpenModel().Document().ModelFilePath = savedModelPath_;
         DatabaseFixture::TearDown();
     }
     std::vector<std::string> connectedDescriptions() const {

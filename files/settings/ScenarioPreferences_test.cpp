@@ -68,11 +68,11 @@ TEST_F(ScenarioPreferences, WithoutASettingsFileTheBuiltInDefaultsStand) {
 }
 
 TEST_F(ScenarioPreferences, OnlyTheCurrentModelsResultsFilesAreItsOwn) {
-    const std::string saved = Document().ModelFilePath;
-    Document().ModelFilePath = (temp.path() / "plant.svx").string();
-    EXPECT_FALSE(preferences.IsOutputFileOfOtherModel(Document(), "plant_2.out"));
-    EXPECT_TRUE(preferences.IsOutputFileOfOtherModel(Document(), "mill_2.out"));
-    Document().ModelFilePath = saved;
+    const std::string saved = OpenModel().Document().ModelFilePath;
+    OpenModel().Document().ModelFilePath = (temp.path() / "plant.svx").string();
+    EXPECT_FALSE(preferences.IsOutputFileOfOtherModel(OpenModel().Document(), "plant_2.out"));
+    EXPECT_TRUE(preferences.IsOutputFileOfOtherModel(OpenModel().Document(), "mill_2.out"));
+    OpenModel().Document().ModelFilePath = saved;
 }
 
 }  // namespace

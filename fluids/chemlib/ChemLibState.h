@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModelPieceInUse.h"
 
 namespace ChemLib {
 
@@ -155,9 +154,6 @@ struct MixtureModuleState {
     bool mixtureStored = false;
     int mixtureError = 0;
 };
-// The model in use's, which the document layer hands to the runs it starts; the library's operations read the
-// mixture they are handed.
-inline MixtureModuleState& mixtureState() { return ModelPieceInUse<MixtureModuleState>::get(); }
 
 struct ModuleState {
     // program-wide: the library's data folder and tables, read once.

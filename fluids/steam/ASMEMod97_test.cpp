@@ -23,6 +23,8 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "foundation/FoundationState.h"
+#include "foundation/Messages.h"
+#include "foundation/ModelDocument.h"
 
 namespace ASMEMod97 {
 namespace {
@@ -182,8 +184,12 @@ TEST_F(SteamEntry, SaturationWarningInBatchModeGoesToBatchLogNotABox) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     FoundationState().BatchMode = true;
-    Document().ModelFilePath = "C:\\models\\boiler.svx";
-    const Result r = callSI(kPressure, 0.1, kTemperature, SaturationTemperature(0.1), {kEnthalpy});
+    ModelDocument boiler;
+    boiler.ModelFilePath = "C:\\models\\boiler.svx";
+    const Result r = [&] {
+        const COMMON::BatchLogModel step(boiler);
+        return callSI(kPressure, 0.1, kTemperature, SaturationTemperature(0.1), {kEnthalpy});
+    }();
     FoundationState().BatchMode = false;
     std::filesystem::current_path(previous);
 
@@ -192,7 +198,9 @@ TEST_F(SteamEntry, SaturationWarningInBatchModeGoesToBatchLogNotABox) {
     std::ifstream log(folder / "BATCH.LOG");
     std::stringstream text;
     text << log.rdbuf();
-    EXPECT_NE(text.str().find("Cannot determine saturation properties using both pressure and temperature"),
+    // The line names the model of the batch step that met it.
+    EXPECT_NE(text.str().find("C:\\models\\boiler.svx: Cannot determine saturation properties using both pressure and "
+                              "temperature"),
               std::string::npos);
     std::filesystem::remove_all(folder);
 }

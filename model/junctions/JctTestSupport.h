@@ -218,7 +218,6 @@ protected:
         for (int16_t jctType : kCodes) makers_.push_back(std::make_unique<JctTypeFactory::Scoped>(jctType, makerFor(jctType)));
         preferences.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
         JunctionsProgramState().JctPreferences = JunctionPreferences{};
-        PipesModelState().WorkspacePrefs = WorkspacePreferences{};
         PipesState().WorkspaceRedrawNeeded = false;
         COMPDATA::ClearJunctionTypeArrays(junctionList);
     }

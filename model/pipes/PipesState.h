@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ModelPieceInUse.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CUniquePipe.h"
@@ -42,9 +41,6 @@ inline const PipesModelSettings& BuiltInPipesModelSettings() {
     static const PipesModelSettings settings;
     return settings;
 }
-
-// The model in use's. Inline: the pipes read their preferences in the run's loops.
-inline PipesModelModuleState& PipesModelState() { return ModelPieceInUse<PipesModelModuleState>::get(); }
 
 struct PipesProgramModuleState {
     // program-wide: the connected databases' materials, fittings and insulations.

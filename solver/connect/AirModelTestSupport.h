@@ -46,14 +46,14 @@ protected:
         model.SystemProperties().EnthalpyModel = 1;
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         model.Files().AnalysisType = 1;
-        Document().ModelFilePath = "tiny.svx";
+        OpenModel().Document().ModelFilePath = "tiny.svx";
     }
     ~AirModelTest() override {
         model.SystemProperties() = savedProperties_;
         model.Files().SolutionControl = savedControl_;
         model.Files().TransientControl = savedTransient_;
         model.Files().AnalysisType = 1;
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
     }
 
     CJctTank& airTank(int16_t number, float psia) {

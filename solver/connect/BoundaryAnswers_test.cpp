@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "files/Model.h"
 
 namespace SOLVMOD {
 namespace {
@@ -119,7 +120,7 @@ struct Expectation {
 class BoundaryAnswers : public AirModelTest {
 protected:
     BoundaryAnswers() {
-        Document().ModelFilePath = "boundaries.svx";
+        OpenModel().Document().ModelFilePath = "boundaries.svx";
         model.Files().SolutionControl.Segments = 10.0f;
         model.Files().SolutionControl.FlowRelTol = 1e-6f;
         model.Files().SolutionControl.PresRelTol = 1e-6f;

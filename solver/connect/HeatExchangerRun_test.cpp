@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <vector>
+#include "files/Model.h"
 
 namespace SOLVMOD {
 namespace {
@@ -68,7 +69,7 @@ double stagnationAtEnteringMach(double T) {
 class HeatExchangerRun : public AirModelTest {
 protected:
     HeatExchangerRun() {
-        Document().ModelFilePath = "exchanger.svx";
+        OpenModel().Document().ModelFilePath = "exchanger.svx";
         model.Files().SolutionControl.FlowRelTol = 1e-7f;
         model.Files().SolutionControl.PresRelTol = 1e-7f;
         model.Files().SolutionControl.EnthRelTol = 1e-7f;

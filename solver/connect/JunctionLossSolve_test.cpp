@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <string>
+#include "files/Model.h"
 
 namespace SOLVMOD {
 namespace {
@@ -41,7 +42,7 @@ constexpr double kDiameterFeet = 2.0 / 12.0, kLengthFeet = 10.0, kTankDegR = 529
 
 class ComponentLossSolve : public AirModelTest {
 protected:
-    ComponentLossSolve() { Document().ModelFilePath = "component.svx"; }
+    ComponentLossSolve() { OpenModel().Document().ModelFilePath = "component.svx"; }
 
     CPipe& pipe(int16_t number, int16_t from, int16_t to) {
         return frictionPipe(number, from, to, kDiameterFeet, kLengthFeet, kFrictionFactor);

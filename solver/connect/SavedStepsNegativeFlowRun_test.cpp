@@ -33,8 +33,8 @@ class ReversingRun : public AirModelTest {
 protected:
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue(model);
-        savedModelPath_ = Document().ModelFilePath;
-        Document().ModelFilePath = (folder_ / "reversing.sfm").string();
+        savedModelPath_ = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = (folder_ / "reversing.sfm").string();
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         ResultsState().TransientOutput.CloseFile(true);
         model.Files().ScenarioManager.reset();
-        Document().ModelFilePath = savedModelPath_;
+        OpenModel().Document().ModelFilePath = savedModelPath_;
         model.Files().OutputControl.TimeFormat = savedTimeFormat_;
     }
 

@@ -48,14 +48,14 @@ protected:
     const Model model = OpenModel();
     void SetUp() override {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        savedModelPath = Document().ModelFilePath;
-        Document().ModelFilePath = (folder / "model.sfm").string();
+        savedModelPath = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = (folder / "model.sfm").string();
         model.Files().TransientControl = TransientControlRecord{};
     }
     void TearDown() override {
         output.CloseFile(true);
         model.Files().ScenarioManager.reset();
-        Document().ModelFilePath = savedModelPath;
+        OpenModel().Document().ModelFilePath = savedModelPath;
     }
 
     CScenario& scenario() { return *model.Files().ScenarioManager->ActiveScenario(); }
@@ -451,7 +451,7 @@ TEST_F(ResultsFileTest, TheFileBelongsToTheScenarioOfTheModelTheRunWasSetUpFrom)
     testsupport::ModelOfItsOwn beside;
     FilesModelModuleState& files = beside.pieces.Files;
     // The held model is read from the open model's file: its results files lie beside it under its name.
-    beside.pieces.Document = Document();
+    beside.pieces.Document = OpenModel().Document();
     const Model held = beside.model;
     files.ScenarioManager = std::make_unique<CScenarioManager>(held);
     FakeRun fake(false);

@@ -82,8 +82,8 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     const Model model = OpenModel();
     testsupport::TempFolder folder("stravo-extractor-source");
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    const std::string savedModel = Document().ModelFilePath;
-    Document().ModelFilePath = (folder / "run.sfm").string();
+    const std::string savedModel = OpenModel().Document().ModelFilePath;
+    OpenModel().Document().ModelFilePath = (folder / "run.sfm").string();
     SOLVMOD::OpenModelRun run;
     solveByHand(run, 2.5);
 
@@ -103,7 +103,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     file.CloseFile(true);
 
     model.Files().ScenarioManager.reset();
-    Document().ModelFilePath = savedModel;
+    OpenModel().Document().ModelFilePath = savedModel;
 }
 
 // Two runs of the same network side by side: the values are those of the run handed, whichever the other holds.

@@ -134,8 +134,8 @@ public:
 TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     testsupport::TempFolder folder("stravo-jct-text");
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    const std::string savedModel = Document().ModelFilePath;
-    Document().ModelFilePath = (folder / "texts.sfm").string();
+    const std::string savedModel = OpenModel().Document().ModelFilePath;
+    OpenModel().Document().ModelFilePath = (folder / "texts.sfm").string();
     StatusRun file;
     Link<SOLVMOD::TransientOutputSource>::Scoped source(&file);
     ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(file.solved()), 0);
@@ -157,7 +157,7 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
 
     ResultsState().TransientOutput.CloseFile(true);
     model.Files().ScenarioManager.reset();
-    Document().ModelFilePath = savedModel;
+    OpenModel().Document().ModelFilePath = savedModel;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
 #include "solver/results/ResultsRunTestSupport.h"
+#include "files/Model.h"
 
 namespace mixturecomponenttest {
 
@@ -191,8 +192,8 @@ TEST_F(MixtureComponentValuesTest, RowsWithoutAValueAreNotApplicableAndOthersKee
 TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibraryIdentifier) {
     testsupport::TempFolder folder("stravo-mixture-rows");
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    const std::string savedModel = Document().ModelFilePath;
-    Document().ModelFilePath = (folder / "mixture.sfm").string();
+    const std::string savedModel = OpenModel().Document().ModelFilePath;
+    OpenModel().Document().ModelFilePath = (folder / "mixture.sfm").string();
     resultstest::FakeRun file(false);
     file.run.FluidSource = 2;
     file.run.TableFluidIndexes = {31, 47};
@@ -227,7 +228,7 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     outputs_.ScenarioTransientOutputs.resize(1);
     outputs_.ScenarioOutputFileIndexes = {0};
     model.Files().ScenarioManager.reset();
-    Document().ModelFilePath = savedModel;
+    OpenModel().Document().ModelFilePath = savedModel;
 }
 
 TEST_F(MixtureComponentValuesTest, ComponentNamesOnlyForALibraryMixture) {

@@ -15,9 +15,9 @@ namespace {
 
 class OutputFileCopy : public ::testing::Test {
 protected:
-    OutputFileCopy() { Document().ModelFilePath = (folder / "plant.sty").string(); }
-    ~OutputFileCopy() override { Document().ModelFilePath = saved; }
-    std::string saved = Document().ModelFilePath;
+    OutputFileCopy() { OpenModel().Document().ModelFilePath = (folder / "plant.sty").string(); }
+    ~OutputFileCopy() override { OpenModel().Document().ModelFilePath = saved; }
+    std::string saved = OpenModel().Document().ModelFilePath;
     testsupport::TempFolder newFolder{"stravo-copy-new"};
     testsupport::TempFolder oldFolder{"stravo-copy-old"};
     const std::filesystem::path& folder = newFolder.path();

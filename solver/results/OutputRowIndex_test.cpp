@@ -73,8 +73,8 @@ protected:
 
     void SetUp() override {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        savedModel_ = Document().ModelFilePath;
-        Document().ModelFilePath = (folder_ / "rows.sfm").string();
+        savedModel_ = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = (folder_ / "rows.sfm").string();
         run().net = SOLVMOD::NetworkOfOpenModel();
         run().net.ScenarioOutputs = &outputs_;
         model.Files().OutputControl = OutputControlRecord{};
@@ -88,7 +88,7 @@ protected:
         run().net = SOLVMOD::NetworkOfOpenModel();
         model.Files().OutputControl = OutputControlRecord{};
         model.Files().ScenarioManager.reset();
-        Document().ModelFilePath = savedModel_;
+        OpenModel().Document().ModelFilePath = savedModel_;
     }
     int16_t addScenario(const std::string& name) {
         model.Files().ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);

@@ -121,8 +121,8 @@ public:
 TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     testsupport::TempFolder folder("stravo-row-labels");
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    const std::string savedModel = Document().ModelFilePath;
-    Document().ModelFilePath = (folder / "labels.sfm").string();
+    const std::string savedModel = OpenModel().Document().ModelFilePath;
+    OpenModel().Document().ModelFilePath = (folder / "labels.sfm").string();
     ClosedAtStepThree file;
     {
         Link<SOLVMOD::TransientOutputSource>::Scoped source(&file);
@@ -139,7 +139,7 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, 6), "6");
     ResultsState().TransientOutput.CloseFile(true);
     model.Files().ScenarioManager.reset();
-    Document().ModelFilePath = savedModel;
+    OpenModel().Document().ModelFilePath = savedModel;
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "fluids/chemlib/ChemLibState.h"
 #include "testsupport/OpenModelMixture.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "files/Model.h"
 
 namespace {
 
@@ -292,8 +293,8 @@ TEST_F(PipeOutputValuesTest, TableColumnsAskedTogetherInTheirOwnUnitsAreTheColum
 TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     testsupport::TempFolder folder("stravo-pipe-rows");
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    const std::string savedModel = Document().ModelFilePath;
-    Document().ModelFilePath = (folder / "rows.sfm").string();
+    const std::string savedModel = OpenModel().Document().ModelFilePath;
+    OpenModel().Document().ModelFilePath = (folder / "rows.sfm").string();
     resultstest::FakeRun file(false);
     {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&file);
@@ -327,7 +328,7 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     outputs_.ScenarioTransientOutputs.resize(1);
     outputs_.ScenarioOutputFileIndexes = {0};
     model.Files().ScenarioManager.reset();
-    Document().ModelFilePath = savedModel;
+    OpenModel().Document().ModelFilePath = savedModel;
 }
 
 TEST_F(PipeOutputValuesTest, AccumulatedFlowIsNotApplicableInASteadyModelAndZeroAtStepZero) {

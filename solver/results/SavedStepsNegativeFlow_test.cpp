@@ -46,8 +46,8 @@ protected:
     const Model model = OpenModel();
     void SetUp() override {
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        savedModelPath_ = Document().ModelFilePath;
-        Document().ModelFilePath = (folder_ / "model.sfm").string();
+        savedModelPath_ = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = (folder_ / "model.sfm").string();
         savedTransient_ = model.Files().TransientControl;
         savedTimeFormat_ = model.Files().OutputControl.TimeFormat;
         model.Files().TransientControl = TransientControlRecord{};
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         model.Files().ScenarioManager.reset();
-        Document().ModelFilePath = savedModelPath_;
+        OpenModel().Document().ModelFilePath = savedModelPath_;
         model.Files().TransientControl = savedTransient_;
         model.Files().OutputControl.TimeFormat = savedTimeFormat_;
     }

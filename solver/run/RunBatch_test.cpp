@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include "files/Model.h"
 
 namespace SOLVMOD {
 namespace {
@@ -119,7 +120,7 @@ protected:
     }
     void TearDown() override {
         fs::current_path(previousFolder_);
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         Info::Recorded().clear();
     }
     // The information lines without the item names and blank separators.

@@ -50,7 +50,7 @@ protected:
     void TearDown() override {
         model.Files().AnalysisType = 1;
         FoundationState().BatchMode = false;
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
         Info::Recorded().clear();
     }
@@ -738,7 +738,7 @@ TEST_P(UnavailableTrialsTest, TheRunFailsNamingWhatItCouldNotDo) {
     net.settings.OptimizationType = c.optimizationType;
     net.settings.NumObjectiveCostTypes = 1;
     FoundationState().BatchMode = c.batch;
-    Document().ModelFilePath = "plant.svx";
+    OpenModel().Document().ModelFilePath = "plant.svx";
     const RunOutcome outcome = run();
     EXPECT_EQ(outcome.Status, c.status);
     EXPECT_TRUE(net.solveModes.empty());

@@ -354,14 +354,14 @@ void BuildSteamLine(const Model& model) {
 }
 
 bool WriteWorkingModel(const std::string& path) {
-    const std::string previousPath = Document().ModelFilePath;
+    const std::string previousPath = OpenModel().Document().ModelFilePath;
     const bool previousBatch = FoundationState().BatchMode;
-    Document().ModelFilePath = path;
+    OpenModel().Document().ModelFilePath = path;
     FoundationState().BatchMode = true;
     const Model model = OpenModel();
     COMMON::BatchLogModel logModel(model.Document());
     const bool written = DIALOG::WriteModelFile(model, nullptr, 0, true);
-    Document().ModelFilePath = previousPath;
+    OpenModel().Document().ModelFilePath = previousPath;
     FoundationState().BatchMode = previousBatch;
     return written;
 }

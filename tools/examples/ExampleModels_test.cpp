@@ -108,8 +108,8 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         model.Files().ScenarioManager->ClearAllScenarios();
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
-        Document().ModelFilePath = path;
-        ASSERT_EQ(DIALOG::ReadModelFile(model, Document().ModelFilePath), 0) << example.file << " " << answers->lastMessage();
+        OpenModel().Document().ModelFilePath = path;
+        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << example.file << " " << answers->lastMessage();
         ASSERT_EQ(model.Files().ScenarioManager->SetScenario(model, "Base Scenario"), "") << example.file;
 
         EXPECT_EQ(objects.JunctionRecords(model), jcts) << example.file;
@@ -132,7 +132,7 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
             EXPECT_EQ(pipe.ServiceUnits, "years") << example.file << " pipe " << pipe.Number();
         }
     }
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 // Each pipe runs from the centre of its upstream junction's icon to its downstream one's, so that finding the

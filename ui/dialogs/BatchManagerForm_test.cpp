@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "files/Model.h"
 
 using namespace platform::ui;
 
@@ -72,7 +73,7 @@ protected:
     }
     void TearDown() override {
         fs::current_path(previousFolder_);
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         SOLVMOD::Info::Recorded().clear();
     }
     std::vector<std::string> listed(const BatchManagerForm& form) const {

@@ -311,11 +311,11 @@ protected:
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
         DIALOG::FileDialogsState().OutputFilePath.clear();
-        Document().ModelName = "Plant.svx";
+        OpenModel().Document().ModelName = "Plant.svx";
     }
     void TearDown() override {
         DIALOG::FileDialogsState().OutputFilePath.clear();
-        Document().ModelName = "Untitled";
+        OpenModel().Document().ModelName = "Untitled";
         ScenarioTest::TearDown();
     }
     testsupport::TempFolder folder;
@@ -353,7 +353,7 @@ TEST_F(WindowTexts, ModelDataIsOfferedUnderTheModelsNameAndNotRememberedAsOutput
 }
 
 TEST_F(WindowTexts, OutputGoesToTheChosenFileAndLaterStraightToTheSameFile) {
-    Document().ModelName = "Untitled";
+    OpenModel().Document().ModelName = "Untitled";
     TestScript script;
     const std::string path = (folder / "Run 1.dat").string();
     script.expectFileDialog("Save Output As").choose(path);

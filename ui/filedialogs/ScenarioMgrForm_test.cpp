@@ -41,8 +41,8 @@ protected:
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
         FoundationState().BatchMode = false;
-        Document().ModelName = "Untitled";
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelName = "Untitled";
+        OpenModel().Document().ModelSavedFlag = -1;
         // Loading a scenario converts its time settings; the program's defaults always name a unit.
         for (TransientControlRecord* r : {&model.Files().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
@@ -146,7 +146,7 @@ TEST_F(ScenarioWindow, CreateChildAddsATrimmedNamedChildThatCopiesItsParentWitho
     EXPECT_EQ(form->SelectedPath(), kBase + "/Case A");
     EXPECT_EQ(form->TVW_Scenarios.fullPath(form->TVW_Scenarios.selectedItem()), kBase + "/Case A");
     EXPECT_EQ(manager().CurrentPathName(), kBase);
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
 
     // A cancelled name dialog adds nothing.
     script.onModal<NameForm>([](NameForm& names) { names.BTN_Cancel.user().click(); });
@@ -209,7 +209,7 @@ TEST_F(ScenarioWindow, ASiblingsNameIsRefusedAndTheSameNameUnderAnotherParentAcc
 
 TEST_F(ScenarioWindow, DeletingAnAncestorOfTheCurrentScenarioDeletesItsResultsFilesAndLoadsTheBase) {
     testsupport::TempFolder folder;
-    Document().ModelFilePath = (folder / "model.svx").string();
+    OpenModel().Document().ModelFilePath = (folder / "model.svx").string();
     const int16_t a = addChild(kBase, "A");
     const int16_t a1 = addChild(kBase + "/A", "A1");
     addChild(kBase, "B");
@@ -238,7 +238,7 @@ TEST_F(ScenarioWindow, DeletingAnAncestorOfTheCurrentScenarioDeletesItsResultsFi
     EXPECT_EQ(manager().CurrentPathName(), kBase);
     EXPECT_EQ(form->LBL_CurrentScenario.caption(), kBase);
     EXPECT_EQ(form->SelectedPath(), kBase);
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 TEST_F(ScenarioWindow, CloseAfterADeletionLoadsTheSelectedScenarioAndOtherwiseLoadsNothing) {
@@ -328,7 +328,7 @@ TEST_F(ScenarioWindow, NotesKeepLineBreaksAsCharacter21AndShowThemAsCrLf) {
     form->TXT_Notes.setText("first\r\nsecond\nthird");
     select(kBase);
     EXPECT_EQ(scenario(kBase + "/A").Notes, "first\x15second\x15third");
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
     select(kBase + "/A");
     EXPECT_EQ(form->TXT_Notes.text(), "first\r\nsecond\r\nthird");
     form->BTN_ClearNotes.user().click();
@@ -378,7 +378,7 @@ TEST_F(ScenarioWindow, PromoteMakesTheScenarioASiblingOfItsParentOnlyWhenConfirm
 
 TEST_F(ScenarioWindow, ANewChildGetsItsOwnCopyOfItsParentsCostKnowledgeFile) {
     testsupport::TempFolder folder;
-    Document().ModelFilePath = (folder / "Plant.svx").string();
+    OpenModel().Document().ModelFilePath = (folder / "Plant.svx").string();
     const int16_t a = addChild(kBase, "A");
     const int16_t b = addChild(kBase, "B");
     folder.write("a.kbc", "knowledge");
@@ -396,7 +396,7 @@ TEST_F(ScenarioWindow, ANewChildGetsItsOwnCopyOfItsParentsCostKnowledgeFile) {
     EXPECT_NE(fromA.KBaseOutputFileName(), "a.kbc");
     EXPECT_EQ(testsupport::readWholeFile(fromA.KBaseOutputFileNameFullPath()), "knowledge");
     EXPECT_EQ(scenario(kBase + "/B/Child").KBaseOutputFileName(), "None");
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 TEST_F(ScenarioWindow, RenamingTheCurrentScenarioKeepsItCurrentThroughALaterDeletion) {
@@ -482,14 +482,14 @@ TEST_F(ScenarioWindow, EditsOfAnotherModelsScenariosMarkThatModelsDocument) {
         CScenarioManager& scenarios = *other.Files.ScenarioManager;
         for (const auto& [parent, name] : {std::pair{kBase, "A"}, std::pair{kBase, "B"}, std::pair{kBase + "/A", "A1"}})
             scenarios.AddScenario(name, parent + "/" + name, parent, "", false, false);
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag = -1;
         TestScript script;
         ScenarioMgrForm window(Model{other});
         window.Show();
         c.play(window, script);
         EXPECT_TRUE(script.done());
         EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-        EXPECT_EQ(Document().ModelSavedFlag, -1);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
         EXPECT_EQ(manager().NumScenarios(), 1);
 
         window.TVW_Scenarios.user().focus();

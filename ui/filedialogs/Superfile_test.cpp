@@ -92,7 +92,7 @@ protected:
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
         FoundationState().BatchMode = false;
-        Document().ModelName = "Plant.svx";
+        OpenModel().Document().ModelName = "Plant.svx";
         for (TransientControlRecord* r : {&model.Files().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
             r->TimeStepUnits = "seconds";
@@ -102,7 +102,7 @@ protected:
     }
     void TearDown() override {
         fs::current_path(savedDirectory);
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         ScenarioTest::TearDown();
     }
 
@@ -207,7 +207,7 @@ TEST_F(SuperfileTest, ExtractionGivesTheModelFileBackByteForByte) {
     script.expectMessage("Do you want to extract the database files?").answer(platform::vbNo);
     EXPECT_EQ(open(path), -1);
     EXPECT_EQ(testsupport::readWholeFile(target / "Plant.svx"), written);
-    EXPECT_EQ(Document().ModelFilePath, (target / "Plant.svx").string());
+    EXPECT_EQ(OpenModel().Document().ModelFilePath, (target / "Plant.svx").string());
     EXPECT_EQ(manager().NumScenarios(), 2);  // the extracted model was loaded
 }
 
@@ -381,7 +381,7 @@ TEST_F(SuperfileTest, CancelAndAKeptModelFileEndWithoutLoading) {
 }
 
 TEST_F(SuperfileTest, CreateAsksForTheFileAndNamesAnUntitledModelAfterIt) {
-    Document().ModelName = "Untitled";
+    OpenModel().Document().ModelName = "Untitled";
     const std::string path = (work / "Transfer Copy.zpk").string();
     TestScript script;
     script.expectFileDialog("Create Stravo 4.0 Superfile").choose(path);

@@ -331,8 +331,8 @@ public:
 
 TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     testsupport::TempFolder folder{"stravo-profile"};
-    const std::string savedPath = Document().ModelFilePath;
-    Document().ModelFilePath = (folder.path() / "model.sfm").string();
+    const std::string savedPath = OpenModel().Document().ModelFilePath;
+    OpenModel().Document().ModelFilePath = (folder.path() / "model.sfm").string();
     model.Files().TransientControl = TransientControlRecord{};
     SwingingRun fake;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
@@ -401,7 +401,7 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     EXPECT_NEAR(stepY[2], 98.0, 1e-4);
 
     file.CloseFile(true);
-    Document().ModelFilePath = savedPath;
+    OpenModel().Document().ModelFilePath = savedPath;
 }
 
 }  // namespace profiletest

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
     model.Files().OutputControl.AnalysisTitle = "  Plant air  ";
-    Document().ModelFilePath = "/models/plant.fth";
+    OpenModel().Document().ModelFilePath = "/models/plant.fth";
     INPUTMOD::FillModelDataGeneral(OpenModel(), list);
     const auto one = entries(list);
     ASSERT_GE(one.size(), 6u);
@@ -89,7 +89,7 @@ TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
     INPUTMOD::FillModelDataGeneral(OpenModel(), list);
     EXPECT_EQ(list.list(2), "Scenario: Base Scenario/Winter");
     EXPECT_EQ(list.listCount(), static_cast<int>(one.size()) + 1);
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 // Handed a model other than the one in use (two pipes, two junctions, no title), the list counts and names that

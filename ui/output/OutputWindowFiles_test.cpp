@@ -52,10 +52,10 @@ protected:
     }
     ~OutputWindowFilesTest() override {
         model.Files().OutputControl = savedOutput;
-        Document().ModelFilePath = savedPath;
+        OpenModel().Document().ModelFilePath = savedPath;
     }
     OutputControlRecord savedOutput = model.Files().OutputControl;
-    std::string savedPath = Document().ModelFilePath;
+    std::string savedPath = OpenModel().Document().ModelFilePath;
     OutputForm form{OpenModel()};
     OutputPrintFormat format;
     OutputWindowFiles files{form, format};
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(OutputWindowFilesTest, BatchOutputWritesTheWindowTextBesideTheModel) {
-    Document().ModelFilePath = (folder / "gas_network.svx").string();
+    OpenModel().Document().ModelFilePath = (folder / "gas_network.svx").string();
     FileWritingShell shell(files);
     shell.scenarioOutputName = "gas_network";
     Link<SOLVMOD::RunShell>::Scoped link{&shell};

@@ -1190,8 +1190,8 @@ protected:
     void SetUp() override {
         SolvedOutput::SetUp();
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        savedModelPath_ = Document().ModelFilePath;
-        Document().ModelFilePath = (folder_ / "two steps.sfm").string();
+        savedModelPath_ = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = (folder_ / "two steps.sfm").string();
         buildOneLeg();
         ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
         settings.ExtendedTime = true;
@@ -1212,7 +1212,7 @@ protected:
         model.Files().TransientControl = TransientControlRecord{};
         ResultsState().TransientOutput.CloseFile(true);
         model.Files().ScenarioManager.reset();
-        Document().ModelFilePath = savedModelPath_;
+        OpenModel().Document().ModelFilePath = savedModelPath_;
         SolvedOutput::TearDown();
     }
     // Data set 0 at step 0, data set 1 at step 3; the file is then opened for reading as the current one.
@@ -1528,8 +1528,8 @@ protected:
     void SetUp() override {
         SolvedOutput::SetUp();
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-        savedModelPath_ = Document().ModelFilePath;
-        Document().ModelFilePath = (folder_ / "side by side.sfm").string();
+        savedModelPath_ = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = (folder_ / "side by side.sfm").string();
         savedOutputControl_ = model.Files().OutputControl;
         buildOneLeg();
         ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
@@ -1556,7 +1556,7 @@ protected:
         model.Files().JctOutputParams = savedJctParams_;
         model.Files().OutputControl = savedOutputControl_;
         model.Files().ScenarioManager.reset();
-        Document().ModelFilePath = savedModelPath_;
+        OpenModel().Document().ModelFilePath = savedModelPath_;
         SolvedOutput::TearDown();
     }
     int16_t addScenario(const std::string& name) {

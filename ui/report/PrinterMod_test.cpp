@@ -151,7 +151,7 @@ TEST_F(PrinterModTest, SetUpDialogsRebuildOnlyOnAChange) {
 }
 
 TEST_F(PrinterModTest, DocumentNamesAndErrorTexts) {
-    Document().ModelName = "Plant";
+    OpenModel().Document().ModelName = "Plant";
     EXPECT_EQ(PrinterMod::GetPrintDocumentName(OpenModel(), 1), "Plant Workspace");
     EXPECT_EQ(PrinterMod::GetPrintDocumentName(OpenModel(), 5), "Plant Visual Results");
     EXPECT_EQ(PrinterMod::GetPrintDocumentName(OpenModel(), 6), "");
@@ -159,7 +159,7 @@ TEST_F(PrinterModTest, DocumentNamesAndErrorTexts) {
     EXPECT_EQ(PrinterMod::GetPrintErrorText(7), "Device Incapable");
     EXPECT_EQ(PrinterMod::GetPrintErrorText(9), "");
     EXPECT_EQ(PrinterMod::SetupErrorMessage(true, 9), "The following error occurred while accessing page setup:\r\n\r\n      ");
-    Document().ModelName = "Untitled";
+    OpenModel().Document().ModelName = "Untitled";
 }
 
 TEST_F(PrinterModTest, NearPageEndMeasuresToTheBottomMargin) {

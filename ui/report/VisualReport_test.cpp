@@ -1233,13 +1233,13 @@ public:
 TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndClosedAfter) {
     testsupport::TempFolder folder("stravo-report-results");
     struct ModelPath {
-        std::string was = Document().ModelFilePath;
+        std::string was = OpenModel().Document().ModelFilePath;
         ~ModelPath() {
             ResultsState().TransientOutput.CloseFile(true);
-            Document().ModelFilePath = was;
+            OpenModel().Document().ModelFilePath = was;
         }
     } modelPath;
-    Document().ModelFilePath = (folder.path() / "model.sfm").string();
+    OpenModel().Document().ModelFilePath = (folder.path() / "model.sfm").string();
     CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";

@@ -97,15 +97,15 @@ protected:
     }
     void TearDown() override {
         platform::ui::setDialogs(previousDialogs_);
-        Document().ModelFilePath.clear();
+        OpenModel().Document().ModelFilePath.clear();
         IOFILES::SettingsState().RecentFiles = {};
         ShellFixture::TearDown();
     }
     // A titled model with unsaved changes in the work folder.
     void changedModel(const std::string& name) {
-        Document().ModelName = name;
-        Document().ModelFilePath = (workFolder() / name).string();
-        Document().ModelSavedFlag = 0;
+        OpenModel().Document().ModelName = name;
+        OpenModel().Document().ModelFilePath = (workFolder() / name).string();
+        OpenModel().Document().ModelSavedFlag = 0;
     }
     void click(int32_t tool) { main->ABR_Main_Click(tool); }
 
@@ -117,11 +117,11 @@ protected:
 };
 
 TEST_F(FileCommands, NewOnAnUnchangedModelAsksNothing) {
-    Document().ModelName = "Plant.svx";
-    Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelName = "Plant.svx";
+    OpenModel().Document().ModelSavedFlag = -1;
     click(1001);
     EXPECT_TRUE(answers->messages.empty());
-    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     EXPECT_EQ(main->AnalysisType(), 1);
 }
 
@@ -130,8 +130,8 @@ TEST_F(FileCommands, CancelAtTheSaveQuestionKeepsTheModel) {
     answers->answerMessage(platform::vbCancel);
     click(1001);
     EXPECT_EQ(answers->lastMessage(), "Save changes to 'Plant.svx'?");
-    EXPECT_EQ(Document().ModelName, "Plant.svx");
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
 }
 
 TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
@@ -139,18 +139,18 @@ TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
     answers->answerMessage(platform::vbYes);
     click(1001);
     EXPECT_TRUE(std::filesystem::exists(workFolder() / "Plant.svx"));
-    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
 
     // A folder that does not exist: the write fails, is reported, and New stops with the model as it was.
-    Document().ModelName = "Lost.svx";
-    Document().ModelFilePath = (workFolder() / "no such folder" / "Lost.svx").string();
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelName = "Lost.svx";
+    OpenModel().Document().ModelFilePath = (workFolder() / "no such folder" / "Lost.svx").string();
+    OpenModel().Document().ModelSavedFlag = 0;
     answers->messages.clear();
     answers->answerMessage(platform::vbYes);
     click(1001);
     ASSERT_GE(answers->messages.size(), 2u);
-    EXPECT_EQ(Document().ModelName, "Lost.svx");
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelName, "Lost.svx");
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
     int16_t flag = 0;
     DIALOG::SaveModel(OpenModel(), flag);
     EXPECT_EQ(flag, -1) << "a failed save is never reported as done";
@@ -161,7 +161,7 @@ TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
 TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     changedModel("Plant.svx");
     click(1004);
-    ASSERT_EQ(Document().ModelSavedFlag, -1);
+    ASSERT_EQ(OpenModel().Document().ModelSavedFlag, -1);
     const std::filesystem::path file = workFolder() / "Plant.svx";
     const auto bytes = [&file] {
         std::ifstream in(file, std::ios::binary);
@@ -172,7 +172,7 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
 
     ASSERT_NE(before.find("Maximum Iterations= 1000000\r\n"), std::string::npos);
     model.Files().SolutionControl.MaximumIterations = 4321;
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag = 0;
     // A numbered backup, if an earlier test asked for them, would fail on the same limit with its own message.
     FilesProgramState().NumberOfBackups = 0;
     answers->messages.clear();
@@ -190,16 +190,16 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_NE(answers->lastMessage().find("File too large"), std::string::npos) << answers->lastMessage();
     EXPECT_EQ(bytes(), before);
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
-    EXPECT_EQ(Document().ModelName, "Plant.svx");
-    EXPECT_EQ(Document().ModelFilePath, file.string());
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
+    EXPECT_EQ(OpenModel().Document().ModelFilePath, file.string());
     EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 4321);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workFolder()), std::filesystem::directory_iterator()), 1)
         << "no half-written file is left beside the model";
 
     // With room again the same command saves the change.
     click(1004);
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
     EXPECT_NE(bytes().find("Maximum Iterations= 4321\r\n"), std::string::npos);
 }
 
@@ -216,12 +216,12 @@ TEST_F(FileCommands, NoDeletesTheResultsFilesOfScenariosNeverSaved) {
     answers->answerMessage(platform::vbNo);
     click(1001);
     EXPECT_FALSE(std::filesystem::exists(results));
-    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
 }
 
 TEST_F(FileCommands, ARecentEntryOpensTheFileItNamesAndNoOther) {
-    Document().ModelName = "Plant.svx";
-    Document().ModelFilePath = (workFolder() / "Plant.svx").string();
+    OpenModel().Document().ModelName = "Plant.svx";
+    OpenModel().Document().ModelFilePath = (workFolder() / "Plant.svx").string();
     int16_t flag = 0;
     DIALOG::SaveModel(OpenModel(), flag);
     ASSERT_EQ(flag, 0);
@@ -229,13 +229,13 @@ TEST_F(FileCommands, ARecentEntryOpensTheFileItNamesAndNoOther) {
     // Blanks at the ends of an entry are part of the name it holds: not this model.
     IOFILES::SettingsState().RecentFiles[2] = (workFolder() / "Plant.svx").string() + " ";
     click(1022);
-    EXPECT_NE(Document().ModelName, "Plant.svx");
+    EXPECT_NE(OpenModel().Document().ModelName, "Plant.svx");
     answers->messages.clear();
     WORKMOD::SetupNewProject(OpenModel());
     IOFILES::SettingsState().RecentFiles[2] = (workFolder() / "Plant.svx").string();
     click(1022);
-    EXPECT_EQ(Document().ModelName, "Plant.svx");
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
     EXPECT_TRUE(answers->messages.empty());
 }
 
@@ -267,14 +267,14 @@ TEST_F(FileCommands, ExportAsPictureNeedsSomethingToSave) {
 }
 
 TEST_F(FileCommands, TheBackgroundPictureLoadsAndUnloads) {
-    Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag = -1;
     const std::string picture = (workFolder() / "site.bmp").string();
     std::ofstream(picture, std::ios::binary) << "BM";
     files->answers.push_back(picture);
     click(1018);
     EXPECT_EQ(windows.picture, picture);
     EXPECT_EQ(main->CMDialog.DialogTitle, "Load Picture");
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
     // A picture already there goes without a dialog.
     click(1018);
     EXPECT_TRUE(windows.picture.empty());
@@ -295,15 +295,15 @@ TEST_F(FileCommands, ACancelledFileDialogLeavesTheModelUnchanged) {
                     {1017, "Export As Picture"}};
     for (const auto& command : commands) {
         SCOPED_TRACE(command.command);
-        Document().ModelName = "Plant.svx";
-        Document().ModelFilePath = (workFolder() / "Plant.svx").string();
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelName = "Plant.svx";
+        OpenModel().Document().ModelFilePath = (workFolder() / "Plant.svx").string();
+        OpenModel().Document().ModelSavedFlag = -1;
         // Export As Picture asks for a file only when there is something to draw.
         windows.picture = command.tool == 1017 ? "/pictures/site.bmp" : "";
         const size_t asked = files->asked.size();
         click(command.tool);
         EXPECT_EQ(files->asked.size(), asked + 1) << "the command asks for a file";
-        EXPECT_EQ(Document().ModelSavedFlag, -1);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
     }
     // The question File > Exit asks first.
     int16_t cancel = 0;
@@ -351,13 +351,13 @@ TEST_F(FileCommands, AutoSaveEveryTickWithOneMinuteAndAnUntitledModelAsksForItsN
     autoSave.StartAutoSave();
     changedModel("Plant.svx");
     EXPECT_TRUE(autoSave.Increment());
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
     std::filesystem::remove(workFolder() / "Plant.svx");
     EXPECT_TRUE(autoSave.Increment());
     EXPECT_TRUE(std::filesystem::exists(workFolder() / "Plant.svx"));
     // Untitled: the save dialog, each time; cancelled, the model stays unsaved.
     WORKMOD::SetupNewProject(OpenModel());
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag = 0;
     autoSave.NumMinuesToAutoSave(2);
     autoSave.StartAutoSave();
     files->asked.clear();
@@ -367,8 +367,8 @@ TEST_F(FileCommands, AutoSaveEveryTickWithOneMinuteAndAnUntitledModelAsksForItsN
     EXPECT_EQ(saves, 2);
     ASSERT_EQ(files->asked.size(), 2u) << "the save dialog every second minute";
     EXPECT_TRUE(files->asked[0].save);
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
-    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "files/settings/SettingsState.h"
 #include "foundation/ModelDocument.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "files/Model.h"
 
 namespace shell_test {
 namespace {
@@ -251,22 +252,22 @@ TEST_F(MainWindow, TheAutoSaveTimerSavesAChangedModelAfterThePreferredMinutes) {
     SHELL::AutoSave()->SetInterval(2);
     SHELL::AutoSave()->StartAutoSave();
     const std::filesystem::path model = workFolder() / "Plant.svx";
-    Document().ModelName = "Plant.svx";
-    Document().ModelFilePath = model.string();
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelName = "Plant.svx";
+    OpenModel().Document().ModelFilePath = model.string();
+    OpenModel().Document().ModelSavedFlag = 0;
     platform::ui::virtualClock().advance(60000);
     EXPECT_FALSE(std::filesystem::exists(model));
     platform::ui::virtualClock().advance(60000);
     EXPECT_TRUE(std::filesystem::exists(model));
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
 
     // Switched off in the preferences, the minutes do not count.
     std::filesystem::remove(model);
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag = 0;
     IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled = 0;
     platform::ui::virtualClock().advance(5 * 60000);
     EXPECT_FALSE(std::filesystem::exists(model));
-    Document().ModelFilePath.clear();
+    OpenModel().Document().ModelFilePath.clear();
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/StartForm.h"
 #include "ui/shell/WORKMOD.h"
+#include "files/Model.h"
 
 namespace shell_test {
 
@@ -75,8 +76,8 @@ protected:
         FoundationState().DebugLevel = 0;
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         IOFILES::SettingsState().INIControls = INIControlsRecord{};
-        Document().ModelName = FoundationState().UntitledName;
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelName = FoundationState().UntitledName;
+        OpenModel().Document().ModelSavedFlag = -1;
         screenBefore_ = platform::ui::screen().metrics();
         WORKMOD::ResetProgramEnded();
         SHELL::PrimaryWindowsLoaded().clear();
@@ -100,8 +101,8 @@ protected:
         IOFILES::SettingsState().INIControls = INIControlsRecord{};
         FoundationState().DebugLevel = 0;
         FoundationState().ExeMode = true;
-        Document().ModelName = FoundationState().UntitledName;
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelName = FoundationState().UntitledName;
+        OpenModel().Document().ModelSavedFlag = -1;
     }
 
     std::filesystem::path programFolder() const { return temp.path() / "program"; }

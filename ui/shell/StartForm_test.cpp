@@ -86,7 +86,7 @@ TEST_F(StartSequence, RunsItsStepsInOrderLoadsTheWindowsThatExistAndEndsWithAnUn
     EXPECT_EQ(start.PointerAtStep[34], platform::ui::vbDefault);
     // The settings cannot change the limit: it is set after they were read.
     EXPECT_EQ(SHELL::ShellState().MaxVRImages, 9999);
-    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     ASSERT_NE(SHELL::MainWindow(), nullptr);
     EXPECT_EQ(SHELL::MainWindow()->PrimaryWindowActive, 1);
     EXPECT_EQ(SHELL::MainWindow()->caption(), "Untitled - Corvane Stravo");
@@ -129,7 +129,7 @@ TEST_F(StartSequence, CommandLineArgumentsChooseTheModelAndTheValidationMode) {
         StartForm start;
         start.Arguments = c.arguments;
         start.InitialInfo(OpenModel());
-        EXPECT_EQ(Document().ModelName, c.model);
+        EXPECT_EQ(OpenModel().Document().ModelName, c.model);
         EXPECT_EQ(SHELL::ShellState().KbaseValidationMode, c.validation);
     }
 }

@@ -42,12 +42,12 @@ protected:
 TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAndTheBaseScenario) {
     MDI_Form& main = SHELL::CreateMainWindow();
     model.Files().AnalysisType = 0;
-    Document().ModelName = "Plant.svx";
+    OpenModel().Document().ModelName = "Plant.svx";
     SHELL::ShellState().LastOutputFileName = "Plant.out";
     WORKMOD::InitializeProjectObjects(OpenModel());
     WORKMOD::SetupNewProject(OpenModel());
-    EXPECT_EQ(Document().ModelName, "Untitled");
-    EXPECT_EQ(Document().ModelFilePath, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
+    EXPECT_EQ(OpenModel().Document().ModelFilePath, "Untitled");
     EXPECT_TRUE(SHELL::ShellState().LastOutputFileName.empty());
     EXPECT_EQ(main.PrimaryWindowActive, 1);
     EXPECT_EQ(main.MenuIndex, 1);
@@ -59,7 +59,7 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
     EXPECT_EQ(main.caption(), "Untitled - Corvane Stravo");
     ASSERT_TRUE(model.Files().ScenarioManager);
     EXPECT_EQ(model.Files().ScenarioManager->CurrentPathName(), "Base Scenario");
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
 }
 
 TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
@@ -126,12 +126,12 @@ TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt
     };
     for (const auto& c : cases) {
         answers->messages.clear();
-        Document().ModelName = c.name;
+        OpenModel().Document().ModelName = c.name;
         EXPECT_FALSE(WORKMOD::OpenStartupProject(OpenModel())) << c.name;
         // The reader names the file it looked for; a file that cannot be read leaves an untitled model.
         EXPECT_THAT(answers->lastMessage(), HasSubstr("File not found: " + c.path)) << c.name;
-        EXPECT_EQ(Document().ModelName, "Untitled");
-        EXPECT_EQ(Document().ModelSavedFlag, -1);
+        EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
     }
 }
 
@@ -207,8 +207,8 @@ TEST_F(ProjectLifeCycle, AModelLargerThanTheWorkspaceHoldsIsRefusedOnlyWhereTher
 TEST_F(ProjectLifeCycle, CancelAtTheSaveQuestionKeepsTheProgram) {
     MDI_Form& main = SHELL::CreateMainWindow();
     main.Load();
-    Document().ModelName = "Plant.svx";
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelName = "Plant.svx";
+    OpenModel().Document().ModelSavedFlag = 0;
     answers->answerMessage(platform::vbCancel);
     EXPECT_FALSE(main.user().close());
     EXPECT_EQ(answers->lastMessage(), "Save changes to 'Plant.svx'?");
@@ -226,7 +226,7 @@ TEST_F(ProjectLifeCycle, AnUnchangedModelEndsWithTheShutdownSettingsAndTheBackup
     IOFILES::SettingsState().RecentFiles[1] = (workFolder() / "Plant.svx").string();
     MDI_Form& main = SHELL::CreateMainWindow();
     main.Load();
-    Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag = -1;
 
     EXPECT_TRUE(main.user().close());
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();

@@ -40,11 +40,11 @@ protected:
           scenarioTags_(&workspaceLinks_),
           jctScenarios_(&workspaceLinks_),
           groupsLink_(&groups) {
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag = -1;
         model.Files().OptimizationControl.DependentDesign = 1;
     }
     ~EditForms() override {
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag = -1;
         model.Files().OptimizationControl.DependentDesign = 0;
     }
     std::vector<int16_t> pipeNumbers() const {
@@ -201,8 +201,8 @@ class EditFormsOfASecondModel : public EditForms, protected workspacetest::Secon
 TEST_F(EditFormsOfASecondModel, RenumberAsksToSaveOnlyWhenItsOwnModelIsUnsaved) {
     buildChain({1, 2}, {12});
     selectAll();
-    const int16_t openFlag = Document().ModelSavedFlag;
-    Document().ModelSavedFlag = 0;
+    const int16_t openFlag = OpenModel().Document().ModelSavedFlag;
+    OpenModel().Document().ModelSavedFlag = 0;
     document.ModelSavedFlag = -1;
     TestScript script;
     script.expectMessage("irreversible").answer(platform::vbNo);
@@ -212,7 +212,7 @@ TEST_F(EditFormsOfASecondModel, RenumberAsksToSaveOnlyWhenItsOwnModelIsUnsaved) 
     form.BTN_OK.user().click();
     EXPECT_TRUE(script.done());
     EXPECT_FALSE(shell.has("save"));
-    Document().ModelSavedFlag = openFlag;
+    OpenModel().Document().ModelSavedFlag = openFlag;
 }
 
 // After renumbering, the window brings the connections of its own model up to date: its pipe whose end lies in
@@ -276,7 +276,7 @@ TEST_F(EditForms, TheRenumberWindowAsksBeforeItChangesAnything) {
     form.BTN_OK.user().click();
     buildChain({1, 2}, {12});
     selectAll();
-    Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag = 0;
     shell.saveAnswer = false;
     script.expectMessage("Would you like to have the model saved before it is renumbered?").answer(platform::vbYes);
     form.BTN_OK.user().click();
@@ -317,7 +317,7 @@ TEST_F(EditForms, AConflictingIncrementSuggestsTwentyAndThenShiftsTheNumbers) {
     DupSpecialForm form(OpenModel());
     form.ShowIncrPipeJct();
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{21, 22, 23, 24, 25}));
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
 }
 
 TEST_F(EditForms, IncrementsUpAndDownMayReuseTheSelectionsNumbersAndNoneGoesPastTheLimit) {

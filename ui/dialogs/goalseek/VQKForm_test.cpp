@@ -77,7 +77,7 @@ protected:
         WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().JctTagRegister.Clear();
         model.Files().GoalSeekControl() = OptimizationControlRecord{};
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag = -1;
     }
     void addJunction(int16_t type, int16_t number, const std::string& name) {
         std::shared_ptr<CJctCommon> jct = junction(type, number, static_cast<int16_t>(model.JunctionList().NumJcts + 1));
@@ -162,7 +162,7 @@ TEST_F(GoalSeekManagerTest, GridsShowTheRecordsAndOkRebuildsThemInRowOrder) {
     EXPECT_FLOAT_EQ(GoalSeekState().VqkManager->GoalObj(1)->GoalValue, 12.5f);
     EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(2)->GoalOperator, 2);
     EXPECT_EQ(around.refreshed, 1);
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
 }
 
 // OK marks the model the manager was opened for as changed; the open document stays saved.
@@ -175,7 +175,7 @@ TEST_F(GoalSeekManagerTest, OkOnAnotherModelMarksThatModelsDocumentChanged) {
     GoalSeekDialogs::ShowGoalSeekManager(otherModel, nullptr);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
 }
 
 TEST_F(GoalSeekManagerTest, VariableOnAJunctionOfAnotherScenarioKeepsItsData) {

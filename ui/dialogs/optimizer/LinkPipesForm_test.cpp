@@ -42,7 +42,7 @@ protected:
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
         WORKMOD::BuildSelectionLists(OpenModel());
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag = -1;
     }
     CPipe& pipe(int16_t number, int16_t level, int16_t link, bool selected, const std::string& size = "2 inch") {
         CPipe& p = addPipe(number);
@@ -88,7 +88,7 @@ TEST_F(LinkPipes, SelectedPipesFollowTheBasisAlreadyMarked) {
     // The sizes changed, so the results are cleared and the Model Data window rebuilds.
     EXPECT_EQ(shell.cleared, 1);
     EXPECT_EQ(shell.refreshes, 1);
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -158,7 +158,7 @@ TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument
     EXPECT_EQ(numbered(3).Size, "1 inch");
     EXPECT_EQ(numbered(7).LinkData, 0);
     EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-    EXPECT_EQ(Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
     // Its results are cleared; the Model Data window shows the open model and is left as it is.
     EXPECT_EQ(shell.cleared, 1);
     EXPECT_EQ(shell.refreshes, 0);

@@ -8,6 +8,7 @@
 #include "ui/workspace/dialogs/AnnotationManagerForm.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "workspace/WorkspaceState.h"
+#include "files/Model.h"
 
 namespace annotation_manager_test {
 
@@ -18,9 +19,9 @@ class AnnotationManager : public dialogstest::DialogTest {
 protected:
     AnnotationManager() {
         addScenario(kBase, "Alt");
-        Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag = -1;
     }
-    ~AnnotationManager() override { Document().ModelSavedFlag = -1; }
+    ~AnnotationManager() override { OpenModel().Document().ModelSavedFlag = -1; }
     static CAnnotation& add(const std::string& text) {
         CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
         a.X1 = 100, a.Y1 = 100, a.X2 = 900, a.Y2 = 500;
@@ -180,7 +181,7 @@ TEST_F(AnnotationManager, ClosingKeepsTheChangesAndRedraws) {
         form.user().close();
         EXPECT_FALSE(form.isLoaded());
     }
-    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
     EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
 }
 

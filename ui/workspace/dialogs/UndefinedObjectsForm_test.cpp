@@ -12,6 +12,7 @@
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/UndefinedObjectsForm.h"
 #include "workspace/WorkspaceState.h"
+#include "files/Model.h"
 
 namespace undefined_objects_test {
 
@@ -44,10 +45,10 @@ protected:
         addPipe(9, {{0, 0}, {100, 0}});
         addPipe(3, {{0, 0}, {100, 0}});
         pipe(1).Defined = true;
-        savedModel_ = Document().ModelFilePath;
-        Document().ModelFilePath = "/models/plant.sty";
+        savedModel_ = OpenModel().Document().ModelFilePath;
+        OpenModel().Document().ModelFilePath = "/models/plant.sty";
     }
-    ~UndefinedObjects() override { Document().ModelFilePath = savedModel_; }
+    ~UndefinedObjects() override { OpenModel().Document().ModelFilePath = savedModel_; }
 
 private:
     std::string savedModel_;
