@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
-"""Counts the reads of "the model in use" in product code, per directory of the floors, and holds them to a
-recorded table whose counts may only fall. A function handed a model reads that model; each read of the model in
-use beside it is a second door to the pieces, which a reader of the signature cannot see.
+"""Counts the reads of "the open model" in product code, per directory of the floors, and holds them to a recorded
+table whose counts may only fall. A function handed a model reads that model; a read of the open model beside it is
+a second door to the pieces, which a reader of the signature cannot see. Only the command layer picks the open
+model and hands it on.
 
     scripts/model_in_use_reads.py [SOURCE_DIR] [--table FILE] [--record]
 
-The reads are calls of OpenModel(), Document(), PipesModelState(), FoundationModelState(), FluidsModelState(),
-UnitsModelState() and mixtureState() (a member of that name called on an object, and a declaration or definition,
-are not reads) and every use of ModelPieceInUse<...>. Comments and literals do not count; tests and the headers that
-serve them (a name with Test or Fake in it) are left out, and so are the files where the accessors live (HOMES).
-The table (scripts/model_in_use_reads.txt by default) has one "directory count" line per directory with reads; a
-directory missing from it is held to 0. Exits 1, naming each directory and its reads, when a count rises above the
-table; --record writes the counts found as the new table. A count below the table is reported, to be recorded.
+The reads are calls of OpenModel() and of a free Document(), and of any accessor named after a piece of a model
+(`...ModelState()`), the shape the per-piece accessors of a model in use had (a member of that name called on an
+object, and a declaration or definition, are not reads). Comments and literals do not count; tests and the headers
+that serve them (a name with Test or Fake in it) are left out, and so are the files where the open model is defined
+(HOMES). The table (scripts/model_in_use_reads.txt by default) has one "directory count" line per directory with
+reads; a directory missing from it is held to 0. Exits 1, naming each directory and its reads, when a count rises
+above the table; --record writes the counts found as the new table. A count below the table is reported, to be
+recorded.
 """
 import argparse
 import os
@@ -22,19 +24,14 @@ sys.dont_write_bytecode = True  # the check writes nothing into the checkout
 import floors  # noqa: E402
 from module_state import strip  # noqa: E402
 
-ACCESSORS = ("OpenModel", "Document", "PipesModelState", "FoundationModelState", "FluidsModelState",
-             "UnitsModelState", "mixtureState")
-CALL = re.compile(r"\b(" + "|".join(ACCESSORS) + r")\s*\(\s*\)")
-PIECE_IN_USE = re.compile(r"\bModelPieceInUse\s*<")
+CALL = re.compile(r"\b(OpenModel|Document|\w+ModelState)\s*\(\s*\)")
 QUALIFIER = re.compile(r"(?:\w+\s*::\s*)+$")
 # Words after which a call is an expression, not a declaration's name.
 EXPRESSION_WORDS = {"return", "co_return", "case", "throw", "else", "do", "co_await", "co_yield", "sizeof", "decltype"}
 # Where the accessors are declared and defined, and the owner of the pieces that points them.
 HOMES = {
-    "foundation/ModelPieceInUse.h", "foundation/ModelDocument.h", "foundation/FoundationState.h", "units/UnitsState.h",
-    "fluids/FluidsState.h", "fluids/chemlib/ChemLibState.h", "model/pipes/PipesState.h", "files/Model.h",
-    "files/Model.cpp", "files/ModelPieces.h", "files/ModelPieces.cpp", "document/ModelPieces.h",
-    "document/ModelPieces.cpp",
+    "files/Model.h", "files/Model.cpp", "files/ModelPieces.h", "files/ModelPieces.cpp", "document/ModelPieces.h",
+    "document/ModelPieces.cpp", "units/UnitsState.h", "foundation/ModelPieceInUse.h",
 }
 DEFAULT_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "model_in_use_reads.txt")
 
@@ -47,7 +44,7 @@ def is_read(text, start, end):
     after = text[end:].lstrip()
     if re.match(r"(?:\{|const\b|override\b|noexcept\b|=\s*(?:default|delete)\b)", after):
         return False
-    # A qualified name (Units::UnitsModelState()) is judged by what stands before its qualifiers.
+    # A qualified name (Units::SomeModelState()) is judged by what stands before its qualifiers.
     qualified = QUALIFIER.search(before)
     if qualified:
         before = before[:qualified.start()].rstrip()
@@ -67,8 +64,6 @@ def reads(text):
     for match in CALL.finditer(clean):
         if is_read(clean, match.start(), match.end()):
             found.append((clean.count("\n", 0, match.start()) + 1, match.group(1)))
-    for match in PIECE_IN_USE.finditer(clean):
-        found.append((clean.count("\n", 0, match.start()) + 1, "ModelPieceInUse"))
     return sorted(found)
 
 

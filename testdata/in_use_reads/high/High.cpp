@@ -1,2 +1,2 @@
 // One read, as the table allows.
-void high() { FluidsModelState().Count = 1; }
+void high() { GasModelState().Count = 1; }

@@ -6,13 +6,13 @@ struct Holder {
 };
 void reads(const Model& model) {
     use(OpenModel());
-    return &Units::UnitsModelState();
+    return &Units::TankModelState();
     (&Document())->ModelName;
-    ModelPieceInUse<Piece>::get();
-    ChemLib::mixtureState().Count = 0;
+    GasModelState().Count = 2;
+    ChemLib::LibraryModelState().Count = 0;
     model.Document();
     holder->Document();
     // OpenModel() in a comment
-    text("PipesModelState()");
+    text("PipeModelState()");
 }
 ModelDocument& Holder::Document() const { return document; }
