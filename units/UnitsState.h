@@ -16,7 +16,7 @@ struct UnitsModelModuleState {
     // The 37 unit families, positions 0 to 36; a family is addressed by its position, its family index.
     std::vector<CUnitFamily> UnitFamilies;
 };
-// The model in use's. Inline: every conversion reads the families.
+// The model in use's: only the open model's handle and the start of a new model's pieces read it.
 inline UnitsModelModuleState& UnitsModelState() { return ModelPieceInUse<UnitsModelModuleState>::get(); }
 
 struct UnitsProgramModuleState {

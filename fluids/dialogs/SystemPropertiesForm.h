@@ -25,7 +25,8 @@ struct UnitsModelModuleState;
 
 class SystemPropertiesForm : public platform::ui::Form {
 public:
-    // Edits the fluid settings handed: the model's whose System Properties the person opened.
+    // Edits the fluid settings handed: the model's whose System Properties the person opened, its unit lists
+    // offering the units of that model's families.
     SystemPropertiesForm(SystemPropertiesRecord& record, const Units::UnitsModelModuleState& units);
 
     // Tab dialog and the frames of its two tabs ("&Fluid Data", "S&ystem Data").
