@@ -20,7 +20,7 @@ void StartAsModelInUse(ModelPieces& pieces);
 // the results, cannot): the document's, a held model's and whatever pieces a run of the document is set up on.
 void GiveScenarioOutputs(ModelPieces& pieces);
 
-// Makes a model's pieces the ones OpenModel() and every accessor answer, for the life of this object, with scenario
+// Makes a model's pieces the ones OpenModel() answers, for the life of this object, with scenario
 // output lists of their own; the model in use before comes back at its end. Uses nest: the inner one ends first.
 class ModelPiecesInUse {
 public:

@@ -404,6 +404,7 @@ TEST_F(ModelFileTest, TheUnitPreferencesAreTheHandedModelsWhenReadAndWritten) {
     ASSERT_GT(feet, 0);
     lengths.UnitType(feet)->Status = UnitHidden;
     // The open model has a custom unit of its own, which no other model's file may carry.
+    Units::BuildUnitFamilies(model.ModelUnits());
     family(model.ModelUnits(), Units::MonetaryUnits).AddUnitType("Tokens", UnitSystemBoth, UnitShown, "", UnitCustom);
     std::ostringstream out;
     ASSERT_TRUE(DIALOG::WriteModelFile(written.model, &out, 0, true));

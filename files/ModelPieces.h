@@ -42,7 +42,7 @@ struct ModelPieces {
     ChemLib::MixtureModuleState Mixture;
     // The scenario output lists the last output build made; none until the pieces' owner has them made.
     ScenarioOutputsHolder Results{nullptr, nullptr};
-    // The unit families with the model's own units, and the densities of the gas being converted.
+    // The unit families with the model's own units.
     Units::UnitsModelModuleState Units;
     // What the raw-data manager made for these pieces reads: their scenario tree and junctions.
     ModelRawDataLink RawDataLink{Files, Junctions, Pipes};
@@ -52,6 +52,6 @@ struct ModelPieces {
 // tests, a tool), a stand-in that lives as long as the program. OpenModel() is a handle on them.
 ModelPieces& PiecesInUse();
 
-// Points OpenModel() and every module's accessor at these pieces (nullptr: the stand-in); answers what was in use
+// Points OpenModel() at these pieces (nullptr: the stand-in); answers what was in use
 // before (nullptr when nothing was yet). Only the document layer calls it, through its scoped use.
 ModelPieces* SetPiecesInUse(ModelPieces* next);

@@ -11,12 +11,17 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "units/UnitPreferences.h"
 
 namespace {
 
 class OutputParameters : public UnitsTest {
 protected:
-    OutputParameters() { OUTPUT::BuildOutputParameterCatalogue(OpenModel()); }
+    OutputParameters() {
+        // The families of the model the code under test is handed, whose units it checks the listed ones against.
+        Units::BuildUnitFamilies(model.ModelUnits());
+        OUTPUT::BuildOutputParameterCatalogue(OpenModel());
+    }
     ~OutputParameters() override {
         model.Files().OutputControl = OutputControlRecord{};
         model.Files().VisualReportControl = VisualReportControlRecord{};

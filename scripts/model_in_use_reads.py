@@ -31,7 +31,7 @@ EXPRESSION_WORDS = {"return", "co_return", "case", "throw", "else", "do", "co_aw
 # Where the accessors are declared and defined, and the owner of the pieces that points them.
 HOMES = {
     "files/Model.h", "files/Model.cpp", "files/ModelPieces.h", "files/ModelPieces.cpp", "document/ModelPieces.h",
-    "document/ModelPieces.cpp", "units/UnitsState.h", "foundation/ModelPieceInUse.h",
+    "document/ModelPieces.cpp",
 }
 DEFAULT_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "model_in_use_reads.txt")
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "testsupport/ModelOfItsOwn.h"
+#include "units/UnitPreferences.h"
 
 #include <memory>
 
@@ -30,7 +31,10 @@ protected:
 
 private:
     explicit OnAModelOfItsOwn(ModelOfItsOwn* own)
-        : OwnsAModel(own), Fixture(Fixture::ListsOf(own->pieces)), model(own->model) {}
+        : OwnsAModel(own), Fixture(Fixture::ListsOf(own->pieces)), model(own->model) {
+        // Its unit families, which the forms handed the model list.
+        Units::BuildUnitFamilies(own->pieces.Units);
+    }
 };
 
 }  // namespace testsupport

@@ -5,13 +5,15 @@
 #pragma once
 
 #include "document/ModelPieces.h"
+#include "units/UnitPreferences.h"
 
 namespace testsupport {
 
 template <class Fixture>
 class OnTheDocumentsModel : public Fixture {
 protected:
-    OnTheDocumentsModel() : Fixture(Fixture::ListsOf(DocumentPieces())) {}
+    // The document's unit families built afresh too, which the forms handed the open model list.
+    OnTheDocumentsModel() : Fixture(Fixture::ListsOf(DocumentPieces())) { Units::BuildUnitFamilies(DocumentPieces().Units); }
 };
 
 }  // namespace testsupport

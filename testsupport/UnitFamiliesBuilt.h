@@ -1,16 +1,17 @@
-// Test programs that convert units need the unit families built before any of their tests runs: those of the model
-// in use, which the unit lists of the forms not yet handed their model still fill from.
+// Test programs whose forms are handed the open model need its unit families built before any of their tests runs:
+// those of the document's pieces, which the open model answers.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "document/ModelPieces.h"
 #include "units/UnitPreferences.h"
 #include "units/UnitsState.h"
 
 namespace testsupport {
 
 struct UnitFamiliesBuilt : ::testing::Environment {
-    void SetUp() override { Units::BuildUnitFamilies(Units::UnitsModelState()); }
+    void SetUp() override { Units::BuildUnitFamilies(DocumentPieces().Units); }
 };
 
 // One registration per test program, however many of its sources include this.

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "foundation/ModelPieceInUse.h"
 #include "units/CUnitFamily.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
@@ -16,8 +15,6 @@ struct UnitsModelModuleState {
     // The 37 unit families, positions 0 to 36; a family is addressed by its position, its family index.
     std::vector<CUnitFamily> UnitFamilies;
 };
-// The model in use's. Inline: every conversion reads the families.
-inline UnitsModelModuleState& UnitsModelState() { return ModelPieceInUse<UnitsModelModuleState>::get(); }
 
 struct UnitsProgramModuleState {
     // program-wide: the records that stand in until the program installs its own.

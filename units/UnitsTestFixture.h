@@ -19,8 +19,6 @@ class UnitsTest : public ::testing::Test {
 protected:
     UnitsTest() : answers_(std::make_shared<platform::ScriptedAnswerer>()), scope_(answers_) {
         Units::BuildUnitFamilies(units);
-        // Also the model in use's, which the unit lists of the forms not yet handed their model still fill from.
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         Units::SetReferenceConditionsDefaults(conditions);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences.UnitSystem);

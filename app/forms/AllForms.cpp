@@ -222,9 +222,14 @@ Entry own(const char* name) {
                 if constexpr (std::is_constructible_v<F, Model>) {
                     F form(model);
                     showOwn(form);
-                } else if constexpr (std::is_constructible_v<F, SystemPropertiesRecord&>) {
+                } else if constexpr (std::is_constructible_v<F, SystemPropertiesRecord&,
+                                                             const Units::UnitsModelModuleState&>) {
                     // The System Properties dialog edits the fluid settings of the model it is handed.
-                    F form(model.SystemProperties());
+                    F form(model.SystemProperties(), model.ModelUnits());
+                    showOwn(form);
+                } else if constexpr (std::is_constructible_v<F, const Units::UnitsModelModuleState&>) {
+                    // A window that keeps no model lists the units of the model's families.
+                    F form(model.ModelUnits());
                     showOwn(form);
                 } else {
                     F form;
@@ -322,7 +327,7 @@ Entry compressorCurves(const char* name) {
                     config.EffCurveFitConstant(2, -0.008f);
                 }
                 compressor.CurrentConfig = 1;
-                CurveFitConfigurationForm form;
+                CurveFitConfigurationForm form(OpenModel().ModelUnits());
                 // A compressor of no model: no data sets, the built-in tolerance type.
                 form.ShowPumpData(*platform::ui::mainForm(), "Compressor", compressor, nullptr,
                                   FoundationModelSettings{}.FlowTolType);
@@ -354,7 +359,7 @@ Entry valveLossCurve(const char* name) {
                 valve.raw = std::make_unique<CRawDataSet>();
                 for (float flow : {2.0f, 5.0f, 10.0f, 15.0f, 20.0f})
                     valve.raw->AddXYData(flow, 0.2f + 0.1f * flow + 0.05f * flow * flow, 1, 0);
-                CurveFitConfigurationForm form;
+                CurveFitConfigurationForm form(OpenModel().ModelUnits());
                 form.ShowJctData(valve);
             }};
 }
@@ -438,7 +443,8 @@ std::vector<Entry> buildList() {
 
     list.push_back(own<SystemPropertiesForm>("SystemPropertiesForm"));
     list.push_back({"CreateMixtureForm", [](const Visit&) {
-                        SystemPropertiesForm properties(OpenModel().SystemProperties());
+                        const Model model = OpenModel();
+                        SystemPropertiesForm properties(model.SystemProperties(), model.ModelUnits());
                         properties.Load();
                         CreateMixtureForm form(properties);
                         showOwn(form);

@@ -35,7 +35,7 @@ protected:
     // Opens the System Properties dialog; the action works in it and must close it.
     void properties(std::function<void(SystemPropertiesForm&)> action) {
         script.onModal<SystemPropertiesForm>(std::move(action));
-        SystemPropertiesForm form(system_);
+        SystemPropertiesForm form(system_, units_);
         form.Show(vbModal);
         if (form.isLoaded()) form.Unload();
     }

@@ -38,8 +38,8 @@ void selectOption(ControlArray<T>& group, int index) {
 
 }  // namespace
 
-SystemPropertiesForm::SystemPropertiesForm(SystemPropertiesRecord& record)
-    : Form("SystemPropertiesForm", "System Properties"), record_(record) {
+SystemPropertiesForm::SystemPropertiesForm(SystemPropertiesRecord& record, const Units::UnitsModelModuleState& units)
+    : Form("SystemPropertiesForm", "System Properties"), record_(record), units_(units) {
     TAB_SystemProperties.setTabCaption(0, "&Fluid Data");
     TAB_SystemProperties.setTabCaption(1, "S&ystem Data");
     for (auto& [i, frame] : FRM_TabFolder) frame->setContainer(&TAB_SystemProperties);
@@ -183,9 +183,9 @@ SystemPropertiesForm::SystemPropertiesForm(SystemPropertiesRecord& record)
 
 void SystemPropertiesForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
-    Units::FillPressureAbsoluteUnitsList(CMB_AtmosphericPressureUnits);
-    Units::FillPressureAbsoluteUnitsList(CMB_STPPressureUnits);
-    Units::FillTemperatureUnitsList(CMB_STPTemperatureUnits);
+    Units::FillPressureAbsoluteUnitsList(units_, CMB_AtmosphericPressureUnits);
+    Units::FillPressureAbsoluteUnitsList(units_, CMB_STPPressureUnits);
+    Units::FillTemperatureUnitsList(units_, CMB_STPTemperatureUnits);
     // The backup is the record as the dialog found it: Cancel puts exactly this back, whatever the user
     // copied from the parent scenario meanwhile.
     backup_ = SystemPropertiesData::DeepCopy(record_);

@@ -19,10 +19,15 @@
 #include "units/Units.h"
 #include "units/controls/NumberWithUnits.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 class SystemPropertiesForm : public platform::ui::Form {
 public:
-    // Edits the fluid settings handed: the model's whose System Properties the person opened.
-    explicit SystemPropertiesForm(SystemPropertiesRecord& record);
+    // Edits the fluid settings handed: the model's whose System Properties the person opened, its unit lists
+    // offering the units of that model's families.
+    SystemPropertiesForm(SystemPropertiesRecord& record, const Units::UnitsModelModuleState& units);
 
     // Tab dialog and the frames of its two tabs ("&Fluid Data", "S&ystem Data").
     platform::ui::TabDialog TAB_SystemProperties{this, "TAB_SystemProperties", 2};
@@ -182,4 +187,7 @@ private:
     int chemFluidCountAtLoad_ = 0;
     std::vector<std::string> aliasNames_;
     std::vector<std::string> aliases_;
+
+    // The unit families of the model the window is for: its unit lists offer their shown units.
+    const Units::UnitsModelModuleState& units_;
 };

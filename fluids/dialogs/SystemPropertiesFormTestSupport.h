@@ -145,10 +145,11 @@ class DialogTest : public ::testing::Test {
 protected:
     // The system properties of a model of the test's own, which the forms are made with and edit.
     SystemPropertiesRecord system_;
+    // That model's unit families, whose units the forms' lists offer.
+    Units::UnitsModelModuleState units_;
 
     DialogTest() {
-        // The forms\' unit lists fill from the families of the model in use.
-        Units::BuildUnitFamilies(Units::UnitsModelState());
+        Units::BuildUnitFamilies(units_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
         COMPDATA::SetSystemPropertiesDefaults(system_);

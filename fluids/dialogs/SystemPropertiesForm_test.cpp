@@ -39,7 +39,7 @@ protected:
     // Opens the dialog as the main window's fluid command does; the action plays the user.
     void open(std::function<void(SystemPropertiesForm&)> action) {
         script.onModal<SystemPropertiesForm>(std::move(action));
-        SystemPropertiesForm form(system_);
+        SystemPropertiesForm form(system_, units_);
         form.Show(vbModal);
         if (form.isLoaded()) form.Unload();
     }
@@ -435,8 +435,8 @@ TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
 TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLacks) {
     system_.STPTemperature = 519.67f;
     system_.STPTemperatureUnits = "deg. R";
-    Units::HideUnitType(Units::UnitsModelState(), Units::TemperatureUnits,
-                        Units::GetUnitIndexInFamily(Units::UnitsModelState(), Units::TemperatureUnits, "deg. R"));
+    Units::HideUnitType(units_, Units::TemperatureUnits,
+                        Units::GetUnitIndexInFamily(units_, Units::TemperatureUnits, "deg. R"));
     open([&](SystemPropertiesForm& form) {
         chooseTab(form, 1);
         EXPECT_EQ(form.CMB_STPTemperatureUnits.indexOf("deg. R"), -1);

@@ -17,12 +17,6 @@ class ScopedFittingsCatalog {
 public:
     explicit ScopedFittingsCatalog(const std::vector<std::string>& records = {})
         : converter_(&RawDataUnits::Converter()), previous_(std::move(PipesState().AddLossMgr)) {
-        static const bool unitsReady = [] {
-            // The forms\' unit lists fill from the families of the model in use.
-            Units::BuildUnitFamilies(Units::UnitsModelState());
-            return true;
-        }();
-        (void)unitsReady;
         PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
         PipesState().AddLossMgr->SetCategoryParentMgr(PipesState().AddLossMgr.get());
         for (const std::string& record : records) PipesState().AddLossMgr->ParseDatabaseLineAndAdd(record, 1);

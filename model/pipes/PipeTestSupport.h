@@ -208,8 +208,6 @@ protected:
     explicit PipeModelTest(Lists lists = {})
         : pipeList(lists.pipes ? *lists.pipes : ownPipes_), pipeSettings(lists.settings ? *lists.settings : ownSettings_),
           answers(std::make_shared<platform::ScriptedAnswerer>()), answerScope_(answers) {
-        // The forms' unit lists fill from the families of the model in use.
-        Units::BuildUnitFamilies(Units::UnitsModelState());
         pipeSettings.ParameterPrefs = ParameterPreferences{};
         pipeSettings.WorkspacePrefs = WorkspacePreferences{};
         pipeList.Pipes.assign(1, CPipe{});

@@ -40,7 +40,8 @@ const CPipeMaterial* materialAt(int32_t index) {
 
 }  // namespace
 
-DiameterForm::DiameterForm() : Form("DiameterForm", "Nominal Diameter") {
+DiameterForm::DiameterForm(const Units::UnitsModelModuleState& units)
+    : Form("DiameterForm", "Nominal Diameter"), units_(units) {
     setKeyPreview(true);
     LBL_Material.setCaption("Pipe Mate&rial:");
     LBL_Size.setCaption("Si&ze:");
@@ -172,21 +173,21 @@ void DiameterForm::CMB_Type_Click() {
     if (type > s.NumTypes()) return;
     const CPipeType& t = s.PipeType(static_cast<int16_t>(type));
     TXT_InnerDiameter.setText(CommonNumbers::textOfSingle(t.ID));
-    Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
+    Units::FillDiameterUnitsList(units_, CMB_InnerDiameterUnits);
     selectAddingUnit(CMB_InnerDiameterUnits, t.IDUnits);
     const int16_t geometry = material->Geometry;
     dimension1.setFamily(geometry == 2 ? Units::AreaUnits : Units::DiameterUnits);
     if (geometry == 1 || geometry == 2 || geometry == 4) {
-        if (geometry == 2) Units::FillAreaUnitsList(CMB_NonCylinder1Units);
-        else Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
+        if (geometry == 2) Units::FillAreaUnitsList(units_, CMB_NonCylinder1Units);
+        else Units::FillDiameterUnitsList(units_, CMB_NonCylinder1Units);
         TXT_NonCylinder1.setText(CommonNumbers::textOfSingle(t.NonCylinder1));
         selectAddingUnit(CMB_NonCylinder1Units, t.NonCylinder1Units);
-        Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
+        Units::FillDiameterUnitsList(units_, CMB_NonCylinder2Units);
         TXT_NonCylinder2.setText(CommonNumbers::textOfSingle(t.NonCylinder2));
         selectAddingUnit(CMB_NonCylinder2Units, t.NonCylinder2Units);
         CalculateHydraulicDiameter();
     } else if (geometry == 3) {
-        Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
+        Units::FillDiameterUnitsList(units_, CMB_NonCylinder1Units);
         TXT_NonCylinder1.setText(CommonNumbers::textOfSingle(t.NonCylinder1));
         selectAddingUnit(CMB_NonCylinder1Units, t.NonCylinder1Units);
     }
@@ -200,9 +201,9 @@ int16_t DiameterForm::SelectedGeometry() const {
 
 void DiameterForm::CMB_Geometry_Click() {
     const int16_t code = SelectedGeometry();
-    NonCircularGeometry::ShowGeometry(GeometryControls(), code);
+    NonCircularGeometry::ShowGeometry(units_, GeometryControls(), code);
     CMB_NonCylinder2Units.Clear();
-    Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
+    Units::FillDiameterUnitsList(units_, CMB_NonCylinder2Units);
     CommonControls::SetTextBoxReadOnly(TXT_InnerDiameter, !(code == 0 || code == 3));
 }
 

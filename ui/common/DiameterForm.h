@@ -13,9 +13,13 @@
 
 #include <cstdint>
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 class DiameterForm : public platform::ui::Form {
 public:
-    DiameterForm();
+    explicit DiameterForm(const Units::UnitsModelModuleState& units);
 
     void ShowDiameter(platform::ui::Form* owner = nullptr);
     // The diameter chosen as a text in `unit` (a grid column's): as shown when the unit is its own or none.
@@ -64,4 +68,7 @@ private:
     void CMB_Geometry_Click();
     int16_t SelectedGeometry() const;
     void Form_KeyDown(platform::ui::EventArgs& e);
+
+    // The unit families of the model the window is for: its unit lists offer their shown units.
+    const Units::UnitsModelModuleState& units_;
 };

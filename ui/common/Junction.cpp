@@ -109,43 +109,45 @@ std::string GetHexConfigurationText(int16_t code) {
 
 bool IsHexTypeWithArea(int16_t code) { return (code >= 0 && code <= 8) || (code >= 10 && code <= 12); }
 
-std::string BuildParameterChoiceText(int16_t kind, int16_t code, int16_t limitFlag) {
+std::string BuildParameterChoiceText(const Units::UnitsModelModuleState& units, int16_t kind, int16_t code,
+                                     int16_t limitFlag) {
     switch (kind) {
     case 1:
         return limitFlag == -1 ? "Volumetric Flow Rate|Mass Flow Rate"
                                : "Volumetric Flow Rate|Mass Flow Rate|Velocity|Reynolds Number";
     case 2:
         switch (code) {
-        case 0: return Units::BuildActiveUnitListString(Units::VolumetricFlowRateUnits);
-        case 1: return Units::BuildActiveUnitListString(Units::MassFlowRateUnits);
-        case 2: return Units::BuildActiveUnitListString(Units::VelocityUnits);
+        case 0: return Units::BuildUnitListString(units, Units::VolumetricFlowRateUnits);
+        case 1: return Units::BuildUnitListString(units, Units::MassFlowRateUnits);
+        case 2: return Units::BuildUnitListString(units, Units::VelocityUnits);
         case 3: return "None";
         default: return "";
         }
     case 3: return "Pressure Loss";
     case 4:
-        if (code == 0) return Units::BuildActiveUnitListString(Units::LengthUnits);
+        if (code == 0) return Units::BuildUnitListString(units, Units::LengthUnits);
         if (code == 1) {
-            const std::string pressure = Units::BuildActiveUnitListString(Units::PressureUnits);
-            const std::string differential = Units::BuildActiveUnitListString(Units::PressureDifferentialUnits);
+            const std::string pressure = Units::BuildUnitListString(units, Units::PressureUnits);
+            const std::string differential = Units::BuildUnitListString(units, Units::PressureDifferentialUnits);
             if (pressure.empty()) return differential;
             return differential.empty() ? pressure : pressure + "|" + differential;
         }
         return "";
-    case 6: return Units::BuildActiveUnitListString(Units::PowerUnits);
+    case 6: return Units::BuildUnitListString(units, Units::PowerUnits);
     default: return "";
     }
 }
 
-void FillFlowUnitsCombo(int16_t mode, platform::ui::ComboBox& combo) {
-    if (mode == 0) Units::FillVolumetricFlowUnitsList(combo);
-    else if (mode == 1) Units::FillMassFlowUnitsList(combo);
+void FillFlowUnitsCombo(const Units::UnitsModelModuleState& units, int16_t mode, platform::ui::ComboBox& combo) {
+    if (mode == 0) Units::FillVolumetricFlowUnitsList(units, combo);
+    else if (mode == 1) Units::FillMassFlowUnitsList(units, combo);
 }
 
-void FillInitialValueUnitsCombo(int16_t mode, platform::ui::ComboBox& combo, bool) {
+void FillInitialValueUnitsCombo(const Units::UnitsModelModuleState& units, int16_t mode, platform::ui::ComboBox& combo,
+                                bool) {
     if (mode != 0 && mode != 1) return;
     const int family = mode == 0 ? Units::LengthUnits : Units::PressureUnits;
-    Units::FillUnitsList(combo, family);
+    Units::FillUnitsList(units, combo, family);
     const std::string& preferred = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(family)];
     const int at = CommonControls::FindComboIndexByText(combo, preferred, false, false);
     if (at >= 0) combo.setListIndex(at);
@@ -158,9 +160,9 @@ bool SelectListedUnit(platform::ui::ComboBox& combo, const std::string& text) {
     return true;
 }
 
-void LoadElevationControls(platform::ui::TextBox& box, platform::ui::ComboBox& units, float elevation,
-                           const std::string& unitText) {
-    Units::FillLengthUnitsList(units);
+void LoadElevationControls(const Units::UnitsModelModuleState& families, platform::ui::TextBox& box,
+                           platform::ui::ComboBox& units, float elevation, const std::string& unitText) {
+    Units::FillLengthUnitsList(families, units);
     box.setText("");
     if (SelectListedUnit(units, unitText))
         box.setText(CommonNumbers::textOfSingle(elevation));

@@ -20,6 +20,10 @@ class CJctCommon;
 class CRawDataSet;
 class Model;
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 namespace platform::graph {
 class GraphControl;
 }
@@ -50,19 +54,22 @@ std::string GetHexConfigurationText(int16_t code);
 // The configurations the heat-exchanger dialog offers (all named ones but 9).
 bool IsHexTypeWithArea(int16_t code);
 // The drop-down list of a curve-constants cell: kind 1 flow parameter (limit -1: the first two), 2 flow units
-// by flow type, 3 pressure parameter, 4 pressure units by pressure type, 6 heat-rate units; entries joined by "|".
-std::string BuildParameterChoiceText(int16_t kind, int16_t code, int16_t limitFlag);
+// by flow type, 3 pressure parameter, 4 pressure units by pressure type, 6 heat-rate units (the units those of
+// `units`); entries joined by "|".
+std::string BuildParameterChoiceText(const Units::UnitsModelModuleState& units, int16_t kind, int16_t code,
+                                     int16_t limitFlag);
 
 // --- small helpers ---
 
 // Mode 0 the volumetric, 1 the mass flow units; other modes do nothing.
-void FillFlowUnitsCombo(int16_t mode, platform::ui::ComboBox& combo);
+void FillFlowUnitsCombo(const Units::UnitsModelModuleState& units, int16_t mode, platform::ui::ComboBox& combo);
 // Mode 0 the length units (head), 1 the pressure units, with the preferred unit selected when listed.
-void FillInitialValueUnitsCombo(int16_t mode, platform::ui::ComboBox& combo, bool unused = false);
+void FillInitialValueUnitsCombo(const Units::UnitsModelModuleState& units, int16_t mode, platform::ui::ComboBox& combo,
+                                bool unused = false);
 // Selects the entry of that text (without regard to case); false, with the selection kept, when there is none.
 bool SelectListedUnit(platform::ui::ComboBox& combo, const std::string& text);
-void LoadElevationControls(platform::ui::TextBox& box, platform::ui::ComboBox& units, float elevation,
-                           const std::string& unitText);
+void LoadElevationControls(const Units::UnitsModelModuleState& families, platform::ui::TextBox& box,
+                           platform::ui::ComboBox& units, float elevation, const std::string& unitText);
 // "Name RPM=1750" gives "Name" and "RPM=1750"; a text without "RPM=" stays and the rest is empty.
 void SplitRpmText(std::string& text, std::string& rest);
 std::string TextBeforeTab(const std::string& text);

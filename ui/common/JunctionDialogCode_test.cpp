@@ -110,7 +110,7 @@ protected:
         dialog->FormJctObj->InitializeJctType(source.JctType);
         dialog->FormJctObj->CopyMeFrom(source, 1);
         dialog->TAB_Specs.setTabCaption(2, "  Notes  ");
-        Units::FillTemperatureUnitsList(dialog->CMB_InitialTemperatureUnits);
+        Units::FillTemperatureUnitsList(model.ModelUnits(), dialog->CMB_InitialTemperatureUnits);
         Junction::FillCustomComponentCombo(dialog->CMB_CustomList, source.JctType);
         Junction::FillJctNameCombo(*dialog);
         Junction::LoadJctDialogCommonData(*dialog);
@@ -129,6 +129,8 @@ protected:
 // --- name tables and helpers ---
 
 TEST(JunctionTables, TextsByCodeAndForm) {
+    // The choices that are no unit lists read no family.
+    const Units::UnitsModelModuleState families{};
     const struct {
         std::string got, want;
     } cases[] = {
@@ -150,11 +152,11 @@ TEST(JunctionTables, TextsByCodeAndForm) {
         {Junction::GetHexConfigurationText(9), "Shell & Tube, 2 Shell Passes, Mult. of 4 Tube Passes"},
         {Junction::GetHexConfigurationText(12), "Specified Heat Rate In vs. Flow"},
         {Junction::GetHexConfigurationText(13), ""},
-        {Junction::BuildParameterChoiceText(1, 0, -1), "Volumetric Flow Rate|Mass Flow Rate"},
-        {Junction::BuildParameterChoiceText(1, 0, 0), "Volumetric Flow Rate|Mass Flow Rate|Velocity|Reynolds Number"},
-        {Junction::BuildParameterChoiceText(2, 3, 0), "None"},
-        {Junction::BuildParameterChoiceText(3, 0, 0), "Pressure Loss"},
-        {Junction::BuildParameterChoiceText(5, 0, 0), ""},
+        {Junction::BuildParameterChoiceText(families, 1, 0, -1), "Volumetric Flow Rate|Mass Flow Rate"},
+        {Junction::BuildParameterChoiceText(families, 1, 0, 0), "Volumetric Flow Rate|Mass Flow Rate|Velocity|Reynolds Number"},
+        {Junction::BuildParameterChoiceText(families, 2, 3, 0), "None"},
+        {Junction::BuildParameterChoiceText(families, 3, 0, 0), "Pressure Loss"},
+        {Junction::BuildParameterChoiceText(families, 5, 0, 0), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
     for (int16_t code = -1; code <= 13; ++code)

@@ -13,6 +13,7 @@
 #include "units/controls/UnitLists.h"
 #include "model/pipes/PipesState.h"
 #include "testsupport/OnTheDocumentsModel.h"
+#include "testsupport/UnitFamiliesBuilt.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ TEST_F(LossControls, EveryConnectedPipeIsNamedOnItsSide) {
 
 TEST_F(DiameterPicking, TheChosenDiameterGoesIntoTheCellInTheTablesUnit) {
     working(8);
-    Units::FillDiameterUnitsList(dialog.CMB_MultiplierDiameterUnits);
+    Units::FillDiameterUnitsList(model.ModelUnits(), dialog.CMB_MultiplierDiameterUnits);
     ASSERT_TRUE(Junction::SelectListedUnit(dialog.CMB_MultiplierDiameterUnits, "feet"));
     Grid& g = dialog.GRD_LossMultiplier;
     g.select(2, 2);
@@ -225,7 +226,7 @@ TEST_F(DiameterPicking, TheChosenDiameterGoesIntoTheCellInTheTablesUnit) {
 
 TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
     working(8);
-    Units::FillDiameterUnitsList(dialog.CMB_MultiplierDiameterUnits);
+    Units::FillDiameterUnitsList(model.ModelUnits(), dialog.CMB_MultiplierDiameterUnits);
     ASSERT_TRUE(Junction::SelectListedUnit(dialog.CMB_MultiplierDiameterUnits, "inches"));
     dialog.GRD_LossMultiplier.select(1, 1);
     model.PipeGroups().NewObjectPrefs.UseLastPipe = -1;
@@ -263,7 +264,7 @@ TEST_F(DiameterPicking, WithoutAnUpstreamPipeTheLastPipeEnteredIsPreselected) {
 }
 
 TEST_F(DiameterPicking, HydraulicDiameterOfTheGeometries) {
-    DiameterForm f;
+    DiameterForm f(OpenModel().ModelUnits());
     f.Load();
     script.expectMessage("Could not find pipe material in user database:");
     f.CMB_Material.setListIndex(0);
@@ -293,7 +294,7 @@ TEST_F(DiameterPicking, HydraulicDiameterOfTheGeometries) {
         EXPECT_EQ(f.LBL_InnerDiameter.caption(), "Hydraulic &Diameter:") << c.code;
         EXPECT_EQ(f.LBL_NonCylinder1.caption(), c.first) << c.code;
         EXPECT_EQ(f.LBL_NonCylinder2.caption(), c.second) << c.code;
-        Units::FillDiameterUnitsList(f.CMB_InnerDiameterUnits);
+        Units::FillDiameterUnitsList(OpenModel().ModelUnits(), f.CMB_InnerDiameterUnits);
         ASSERT_TRUE(Junction::SelectListedUnit(f.CMB_InnerDiameterUnits, "inches"));
         f.TXT_NonCylinder1.setText(c.d1);
         ASSERT_TRUE(Junction::SelectListedUnit(f.CMB_NonCylinder1Units, c.u1)) << c.u1;
@@ -315,7 +316,7 @@ TEST_F(DiameterPicking, HydraulicDiameterOfTheGeometries) {
 }
 
 TEST_F(DiameterPicking, TheCatalogCascade) {
-    DiameterForm f;
+    DiameterForm f(OpenModel().ModelUnits());
     f.Load();
     ASSERT_EQ(f.CMB_Material.list(0), "(Unspecified)");
     script.expectMessage("Could not find pipe material in user database:");

@@ -94,7 +94,8 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
 
     auto* elevation = junctionCommonNamed<TextBox>(form, "TXT_Elevation");
     auto* elevationUnits = junctionCommonNamed<ComboBox>(form, "CMB_ElevationUnits");
-    if (elevation && elevationUnits) LoadElevationControls(*elevation, *elevationUnits, j.Elevation(), j.ElevationUnits());
+    if (elevation && elevationUnits)
+        LoadElevationControls(dialog.DialogModel().ModelUnits(), *elevation, *elevationUnits, j.Elevation(), j.ElevationUnits());
 
     if (auto* sizes = junctionCommonNamed<ComboBox>(form, "CMB_IconSize")) {
         sizes->Clear();
@@ -106,7 +107,7 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
         auto* pressureUnits = junctionCommonNamed<ComboBox>(form, "CMB_InitialPressureUnits");
         if (pressure && pressureUnits) {
             pressure->setText("");
-            FillInitialValueUnitsCombo(1, *pressureUnits);
+            FillInitialValueUnitsCombo(dialog.DialogModel().ModelUnits(), 1, *pressureUnits);
             if (CommonStrings::IsStringDefined(j.InitialPressureUnits) &&
                 SelectListedUnit(*pressureUnits, j.InitialPressureUnits))
                 pressure->setText(junctionCommonNumberText(j.InitialPressure));

@@ -208,7 +208,7 @@ void SetupTransientEventPanel(const Model& model, platform::ui::Form& dialog, in
         show(junctionEventsNamed<platform::ui::Control>(dialog, "LBL_EventValue", i));
         show(value);
         show(units);
-        if (units) Units::FillUnitsList(*units, p->family);
+        if (units) Units::FillUnitsList(model.ModelUnits(), *units, p->family);
     }
     auto* firstLabel = junctionEventsNamed<platform::ui::Label>(dialog, "LBL_EventFirstObject", i);
     auto* firstObject = junctionEventsNamed<platform::ui::ComboBox>(dialog, "CMB_EventFirstObject", i);

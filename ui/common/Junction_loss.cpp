@@ -249,7 +249,7 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
                          platform::vbInformation);
         return;
     }
-    DiameterForm picker;
+    DiameterForm picker(dialog.DialogModel().ModelUnits());
     picker.Load();
     auto select = [](platform::ui::ComboBox& combo, const std::string& text) {
         const int at = CommonControls::FindComboIndexByText(combo, text, false, false);

@@ -9,7 +9,7 @@
 
 namespace NonCircularGeometry {
 
-void ShowGeometry(const Controls& c, int16_t code) {
+void ShowGeometry(const Units::UnitsModelModuleState& units, const Controls& c, int16_t code) {
     const bool first = code != 0;
     const bool second = code == 1 || code == 2 || code == 4;
     for (const auto& [field, shown] : {std::pair{&c.first, first}, std::pair{&c.second, second}}) {
@@ -39,9 +39,9 @@ void ShowGeometry(const Controls& c, int16_t code) {
     }
     c.first.units().Clear();
     if (code == 2)
-        Units::FillAreaUnitsList(c.first.units());
+        Units::FillAreaUnitsList(units, c.first.units());
     else
-        Units::FillDiameterUnitsList(c.first.units());
+        Units::FillDiameterUnitsList(units, c.first.units());
     c.first.setFamily(code == 2 ? Units::AreaUnits : Units::DiameterUnits);
     c.first.takeListUnit();
 }

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 namespace NonCircularGeometry {
 
 // The fields of one window's geometry frame; code 0 is a circular pipe, 1 an annulus, 2 a section given by its
@@ -19,8 +23,8 @@ struct Controls {
 };
 
 // Empties both boxes, enables those the section takes and captions them; the first box's unit list is filled
-// afresh, as an area for code 2 and a length otherwise, and its field told which it holds.
-void ShowGeometry(const Controls& c, int16_t code);
+// afresh from `units`, as an area for code 2 and a length otherwise, and its field told which it holds.
+void ShowGeometry(const Units::UnitsModelModuleState& units, const Controls& c, int16_t code);
 
 // The hydraulic diameter in the inner diameter's units, or nothing when a box is empty or refused (its message
 // shown) or the annulus' inner pipe does not fit inside the outer one.

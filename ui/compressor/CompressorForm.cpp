@@ -345,9 +345,9 @@ void CompressorForm::LoadForm() {
 }
 
 void CompressorForm::FillUnitLists() {
-    Units::FillLengthUnitsList(CMB_ElevationUnits);
-    Units::FillPowerUnitsList(CMB_EffPowerUnits);
-    Units::FillDensityUnitsList(CMB_DensityUnits);
+    Units::FillLengthUnitsList(model_.ModelUnits(), CMB_ElevationUnits);
+    Units::FillPowerUnitsList(model_.ModelUnits(), CMB_EffPowerUnits);
+    Units::FillDensityUnitsList(model_.ModelUnits(), CMB_DensityUnits);
     CMB_NumPumps.Clear();
     for (int n = 1; n <= 20; ++n) CMB_NumPumps.AddItem(std::to_string(n));
     CMB_NumPumps.setListIndex(0);
@@ -514,23 +514,23 @@ void CompressorForm::OPT_Type_Click(int index) {
         switch (index) {
         case 1:
             FRM_AssignedFlowHead.setCaption("Fixed Flowrate:");
-            Units::FillVolumetricFlowUnitsList(CMB_FlowHeadUnits);
+            Units::FillVolumetricFlowUnitsList(model_.ModelUnits(), CMB_FlowHeadUnits);
             break;
         case 2:
             FRM_AssignedFlowHead.setCaption("Fixed Flowrate:");
-            Units::FillMassFlowUnitsList(CMB_FlowHeadUnits);
+            Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_FlowHeadUnits);
             break;
         case 3:
             FRM_AssignedFlowHead.setCaption("&Fixed Head Rise:");
-            Units::FillLengthUnitsList(CMB_FlowHeadUnits);
+            Units::FillLengthUnitsList(model_.ModelUnits(), CMB_FlowHeadUnits);
             break;
         default:
             FRM_AssignedFlowHead.setCaption("&Fixed Pressure Rise:");
-            Units::FillPressureDifferentialUnitsList(CMB_FlowHeadUnits);
+            Units::FillPressureDifferentialUnitsList(model_.ModelUnits(), CMB_FlowHeadUnits);
             break;
         }
         CMB_NominalEfficiencyUnits.Clear();
-        Units::FillUnitsList(CMB_NominalEfficiencyUnits, Units::PercentFractionalUnits);
+        Units::FillUnitsList(model_.ModelUnits(), CMB_NominalEfficiencyUnits, Units::PercentFractionalUnits);
         const bool fixedRise = index >= 3;
         CHK_CheckValve.setVisible(fixedRise);
         if (!fixedRise) CHK_CheckValve.setValue(vbUnchecked);
@@ -594,10 +594,10 @@ void CompressorForm::SetupControlSetpoint() {
                                                        : Units::PressureUnits);
     controlSetpoint.setRange(kAboveZero, type == 1 || type == 2 ? "Flow" : "Control Pressure");
     switch (type) {
-    case 1: Units::FillVolumetricFlowUnitsList(CMB_ControlSetpointUnits); break;
-    case 2: Units::FillMassFlowUnitsList(CMB_ControlSetpointUnits); break;
-    case 3: case 5: Units::FillLengthUnitsList(CMB_ControlSetpointUnits); break;
-    default: Units::FillPressureUnitsList(CMB_ControlSetpointUnits); break;
+    case 1: Units::FillVolumetricFlowUnitsList(model_.ModelUnits(), CMB_ControlSetpointUnits); break;
+    case 2: Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_ControlSetpointUnits); break;
+    case 3: case 5: Units::FillLengthUnitsList(model_.ModelUnits(), CMB_ControlSetpointUnits); break;
+    default: Units::FillPressureUnitsList(model_.ModelUnits(), CMB_ControlSetpointUnits); break;
     }
     if (!previous.empty()) selectText(CMB_ControlSetpointUnits, previous);
     const bool flow = type == 1 || type == 2;

@@ -334,7 +334,7 @@ void CompressorForm::BuildTempRawData() {
 void CompressorForm::BTN_PumpConfig_Click() {
     FlashCurveButton(false);
     if (tempRawData_.empty()) BuildTempRawData();
-    CurveFitConfigurationForm curveFit;
+    CurveFitConfigurationForm curveFit(model_.ModelUnits());
     curveFit.ShowPumpData(*this, FormJctObj->Name(), compressor(), model_.RawData(), model_.FoundationPiece().FlowTolType);
     if (curveFit.Cancelled) {
         curveFit.Unload();

@@ -49,7 +49,8 @@ bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 
 }  // namespace
 
-CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigurationForm", "Curve Fit") {
+CurveFitConfigurationForm::CurveFitConfigurationForm(const Units::UnitsModelModuleState& units)
+    : Form("CurveFitConfigurationForm", "Curve Fit"), units_(units) {
     CvBaseUnit = UnitCatalogue::Families()[Units::ValveCvUnits].BaseUnit;
     BTN_PerformCurveFit.setCaption("Generate Curve &Fit Now");
     BTN_Accept.setCaption("&Update Configuration Now");
@@ -383,9 +384,9 @@ void CurveFitConfigurationForm::OPT_Flow_Click(int index) {
     } else {
         CMB_FlowUnits.setEnabled(true);
         CMB_FlowUnits.Clear();
-        if (index == 0) Units::FillVolumetricFlowUnitsList(CMB_FlowUnits);
-        else if (index == 1) Units::FillMassFlowUnitsList(CMB_FlowUnits);
-        else Units::FillVelocityUnitsList(CMB_FlowUnits);
+        if (index == 0) Units::FillVolumetricFlowUnitsList(units_, CMB_FlowUnits);
+        else if (index == 1) Units::FillMassFlowUnitsList(units_, CMB_FlowUnits);
+        else Units::FillVelocityUnitsList(units_, CMB_FlowUnits);
         if (CMB_FlowUnits.listIndex() < 0 && CMB_FlowUnits.listCount() > 0) CMB_FlowUnits.setListIndex(0);
     }
     SetFlowUnitLabels();
@@ -410,8 +411,8 @@ void CurveFitConfigurationForm::OPT_Pressure_Click(int index) {
     }
     if (DialogMode != 6 && DialogMode != 7) {
         CMB_PressureUnits.Clear();
-        if (index == 0) Units::FillLengthUnitsList(CMB_PressureUnits);
-        else Units::FillPressureDifferentialUnitsList(CMB_PressureUnits);
+        if (index == 0) Units::FillLengthUnitsList(units_, CMB_PressureUnits);
+        else Units::FillPressureDifferentialUnitsList(units_, CMB_PressureUnits);
         if (CMB_PressureUnits.listIndex() < 0 && CMB_PressureUnits.listCount() > 0) CMB_PressureUnits.setListIndex(0);
     }
     SetDataGridHeadings();
@@ -421,8 +422,8 @@ void CurveFitConfigurationForm::OPT_EffPower_Click(int index) {
     for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i)
         if (LST_CurveFitComponents.itemData(i) == 2) LST_CurveFitComponents.setList(i, index == 0 ? "Efficiency" : "Power");
     CMB_EffPowerUnits.Clear();
-    if (index == 0) Units::FillUnitsList(CMB_EffPowerUnits, Units::PercentFractionalUnits);
-    else Units::FillPowerUnitsList(CMB_EffPowerUnits);
+    if (index == 0) Units::FillUnitsList(units_, CMB_EffPowerUnits, Units::PercentFractionalUnits);
+    else Units::FillPowerUnitsList(units_, CMB_EffPowerUnits);
     if (CMB_EffPowerUnits.listIndex() < 0 && CMB_EffPowerUnits.listCount() > 0) CMB_EffPowerUnits.setListIndex(0);
     TAB_Data.setTabCaption(4, std::string("  ") + (index == 0 ? "Efficiency" : "Power") + " Graph  ");
     SetDataGridHeadings();

@@ -34,6 +34,10 @@ class CJctCompressor;
 #include <string>
 #include <vector>
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 // What the dialog edits.
 enum class CurveFitMode : int16_t {
     Compressor = 1,
@@ -55,7 +59,7 @@ inline constexpr int16_t PressureRatio = -4;
 
 class CurveFitConfigurationForm : public platform::ui::Form {
 public:
-    CurveFitConfigurationForm();
+    explicit CurveFitConfigurationForm(const Units::UnitsModelModuleState& units);
 
     // Dialog state read and written by the opening and transfer operations of the callers.
     int16_t DialogMode = 0;
@@ -307,4 +311,7 @@ private:
     std::string PressureSymbol() const;
 
     bool copyingAxisText_ = false;
+
+    // The unit families of the model the window is for: its unit lists offer their shown units.
+    const Units::UnitsModelModuleState& units_;
 };

@@ -196,7 +196,7 @@ void CurveFitConfigurationForm::ClearConfigurationEntry() {
     TXT_ConfigName.setText("");
     CMB_RPM.setText("");
     CMB_ImpellerDia.setText("");
-    if (CMB_ImpellerDiaUnits.listCount() == 0) Units::FillDiameterUnitsList(CMB_ImpellerDiaUnits);
+    if (CMB_ImpellerDiaUnits.listCount() == 0) Units::FillDiameterUnitsList(units_, CMB_ImpellerDiaUnits);
     if (CMB_CurveOrder.listCount() >= 3) CMB_CurveOrder.setListIndex(2);
     CurveFitTypes[1] = CurveFitTypes[2] = CurveFitType::Polynomial;
     NumConstants[1] = NumConstants[2] = 0;
@@ -282,7 +282,7 @@ void CurveFitConfigurationForm::LoadConfigurationIntoForm() {
     // A unit the list does not offer (a hidden one a stored value still uses) is added when it is a diameter
     // unit; anything else leaves the diameter unspecified.
     if (diameterUnspecified(c) ||
-        !Units::ValidateUnitCombo(CMB_ImpellerDiaUnits, Units::DiameterUnits, TextBasics::trimmed(c.ImpellerDiaUnits), true)) {
+        !Units::ValidateUnitCombo(units_, CMB_ImpellerDiaUnits, Units::DiameterUnits, TextBasics::trimmed(c.ImpellerDiaUnits), true)) {
         CMB_ImpellerDia.setText("Unspecified");
     } else {
         CMB_ImpellerDia.setText(CommonNumbers::textOfSingle(c.ImpellerDia));

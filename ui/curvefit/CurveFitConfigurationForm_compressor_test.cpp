@@ -8,7 +8,7 @@
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
-#include "testsupport/UnitFamiliesBuilt.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 #include "foundation/FoundationState.h"
 
 #include <cstdlib>
@@ -75,7 +75,7 @@ TEST(CurveFitCompressorMode, OneConfigurationWithoutASpeedOpensSimple) {
     CJctCompressor comp;
     addConfig(comp, -1.0f, -1.0f, "None");
     comp.CurrentConfig = 1;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.ConfigurationMethod, 0);
         EXPECT_TRUE(f.OPT_ConfigurationMethod[0].value());
@@ -106,7 +106,7 @@ TEST(CurveFitCompressorMode, SpeedsOpenMultipleWithATreeNumberingUnspecifiedDiam
     addConfig(comp, 1800, 10, "inches");
     addConfig(comp, 3600, -1, "None");
     comp.CurrentConfig = 2;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.ConfigurationMethod, 1);
         EXPECT_FALSE(f.OPT_ConfigurationMethod[0].enabled());
@@ -140,7 +140,7 @@ TEST(CurveFitCompressorMode, DeleteAsksAndNoStillClearsTheEntryAndYesRemapsTheNu
     addConfig(comp, 1800, 10, "inches");
     addConfig(comp, 1200, 8, "inches");
     comp.CurrentConfig = 2;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([&script](CurveFitConfigurationForm& f) {
         const int leaf = nodeWithText(f.TVW_PumpConfigs, "10 inches");
         f.TVW_PumpConfigs.user().click(leaf);
@@ -178,7 +178,7 @@ TEST(CurveFitCompressorMode, CreatingADuplicateSpeedAndDiameterIsRefused) {
     CJctCompressor comp;
     addConfig(comp, 1800, 10, "inches");
     addConfig(comp, 3600, 10, "inches");
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([&script](CurveFitConfigurationForm& f) {
         f.BTN_Create.user().click();
         EXPECT_EQ(f.ConfigurationStatus, 1);
@@ -209,7 +209,7 @@ TEST(CurveFitCompressorMode, EfficiencyChecksAskAboveOneHundredAndAtMostOnePerce
     TestScript script;
     CompressorDialog owner;
     CJctCompressor comp;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([&script](CurveFitConfigurationForm& f) {
         ASSERT_TRUE(f.OPT_EffPower[0].value());
         const std::string unit = f.CMB_EffPowerUnits.text();
@@ -242,7 +242,7 @@ TEST(CurveFitCompressorMode, GraphLimitFromTheZeroCrossingOrTheRunout) {
     TestScript script;
     CompressorDialog owner;
     CJctCompressor comp;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         // dH = 100 - x^2 / 1911.38 crosses zero at 437.2.
         const float c2 = -100.0f / (437.2f * 437.2f);
@@ -282,7 +282,7 @@ TEST(CurveFitCompressorMode, OkQuestionsByStatusInTheMultipleMethod) {
         CJctCompressor comp;
         addConfig(comp, 3600, 10, "inches");
         comp.CurrentConfig = 1;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
             f.SetConfigurationStatus(c.status);
             if (c.question) script.expectMessage(c.question).answer(c.answer);
@@ -299,7 +299,7 @@ TEST(CurveFitCompressorMode, NewCurveInTheSimpleMethodIsKeptInAscendingFlowWithU
     TestScript script;
     CompressorDialog owner;
     CJctCompressor comp;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.ConfigurationMethod, 0);
         enter(f, 1, "20", "60", "70");
@@ -336,7 +336,7 @@ TEST(CurveFitCompressorMode, PrintedGraphCarriesTheEquationAndTheConstants) {
     addConfig(comp, -1, -1, "None");
     comp.CurrentConfig = 1;
     comp.PressureType = 0;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         f.TAB_Data.user().choose(3);  // the head curve's own graph
         f.BTN_PrintGraph[1].user().click();
@@ -366,7 +366,7 @@ TEST(CurveFitCompressorMode, ChoosingMultipleConfigurationsFlashesCreateUntilItI
         CJctCompressor comp;
         addConfig(comp, -1.0f, -1.0f, "None");
         comp.CurrentConfig = 1;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([flashes](CurveFitConfigurationForm& f) {
             EXPECT_FALSE(f.TIM_ButtonFlash.isRunning());
             f.OPT_ConfigurationMethod[1].user().click();
@@ -400,7 +400,7 @@ TEST(CurveFitCompressorMode, ADiameterInAUnitTheListHidesIsShownAndOneOfAnotherF
         CJctCompressor comp;
         addConfig(comp, -1.0f, 250.0f, c.unit);
         comp.CurrentConfig = 1;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([&c](CurveFitConfigurationForm& f) {
             EXPECT_EQ(f.CMB_ImpellerDia.text(), c.diameter) << c.unit;
             if (std::string(c.diameter) != "Unspecified") {
@@ -426,7 +426,7 @@ TEST(CurveFitCompressorMode, TheCombinedGraphNumbersItsLegendAndTheSecondAxisApp
         }
         comp.PressureType = 1;
         comp.CurrentConfig = 1;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([efficiency](CurveFitConfigurationForm& f) {
             f.TAB_Data.user().choose(2);  // the combined graph
             f.TXT_MaxAxisValue[0].user().type("100");
@@ -477,7 +477,7 @@ TEST(CurveFitCompressorMode, GraphTabsFollowTheCurvesThatHaveData) {
         TestScript script;
         CompressorDialog owner;
         CJctCompressor comp;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
             EXPECT_EQ(shownTabs(f.TAB_Data), (std::vector<int>{0, 1}));  // nothing to draw yet
             f.LST_CurveFitType.user().choose(c.type == CurveFitType::Polynomial ? "Polynomial" : "Interpolated X-Y Data");
@@ -510,7 +510,7 @@ TEST(CurveFitCompressorMode, AStoredConfigurationOpensWithTheGraphTabsOfItsCurve
             cfg.EffCurveFitConstant(1, 0.5f);
         }
         comp.CurrentConfig = 1;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([efficiency](CurveFitConfigurationForm& f) {
             EXPECT_EQ(shownTabs(f.TAB_Data), efficiency ? (std::vector<int>{0, 1, 2, 3, 4}) : (std::vector<int>{0, 1, 2, 3}));
             f.BTN_Cancel.user().click();
@@ -524,7 +524,7 @@ TEST(CurveFitCompressorMode, RunoutAndBepLabelsNameTheFlowUnit) {
     TestScript script;
     CompressorDialog owner;
     CJctCompressor comp;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.LBL_RawData.caption(), "Raw Data:");
         ASSERT_FALSE(f.CMB_FlowUnits.text().empty());

@@ -121,7 +121,7 @@ void CurveFitConfigurationForm::OpenForJunction(CurveFitJunctionDialog& caller, 
             break;
         case CurveFitMode::HeatRate:
             for (int i : OPT_Pressure.indexes()) OPT_Pressure[i].setVisible(false);
-            Units::FillHeatRateUnitsList(CMB_PressureUnits);
+            Units::FillHeatRateUnitsList(units_, CMB_PressureUnits);
             if (rate.HeatRateFlowType >= 0 && OPT_Flow.exists(rate.HeatRateFlowType) && rate.HeatRateFlowType < 2)
                 OPT_Flow[rate.HeatRateFlowType].setValue(true);
             selectText(CMB_FlowUnits, rate.HeatRateFlowUnits);

@@ -6,7 +6,7 @@
 #include "platform/graph/Graph.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
-#include "testsupport/UnitFamiliesBuilt.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(CurveFitJunctionModes, LossCurveLoadsTheJunctionsCurveAndWritesTheFitBack) 
     caller.tempRaw->AddXYData(10.0f, 4.0f, 1, 0);
     caller.tempRaw->AddXYData(20.0f, CRawDataSet::kNoResult, 1, 0);
 
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.caption(), "Orifice Loss Curve Fit");
         EXPECT_EQ(f.DialogMode, 2);
@@ -120,7 +120,7 @@ TEST(CurveFitJunctionModes, VariableKShowsOnlyVariableKAndWritesMinusTwoWithItsC
     caller.loss.FlowType = 3;
     caller.loss.PressureType = 1;
     caller.loss.PressureUnits = "psid";
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         ASSERT_EQ(f.LST_CurveFitType.listCount(), 1);
         EXPECT_EQ(f.LST_CurveFitType.list(0), "Variable K");
@@ -151,7 +151,7 @@ TEST(CurveFitJunctionModes, PressureRatioCurveWritesItsFixedParameters) {
     TestScript script;
     FakeJunctionDialog caller;
     caller.lossOption = 0;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.LST_CurveFitType.list(0), "Pressure Ratio");
         EXPECT_FALSE(f.OPT_Flow[0].enabled());
@@ -179,7 +179,7 @@ TEST(CurveFitJunctionModes, HeatRateLeavesTheLossMembersAlone) {
     caller.loss.CurveFitConstant = {1, 2, 3, 0, 0};
     const CurveFitLossCurve before = caller.loss;
     caller.rate.HeatRateCurveFitType = 2;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.caption(), "Orifice Heat Rate Curve Fit");
         EXPECT_EQ(f.FRM_PressureParameters.caption(), "Heat Rate Units");
@@ -212,7 +212,7 @@ TEST(CurveFitJunctionModes, SprayCannotPickVelocityOrReynoldsNumber) {
         TestScript script;
         FakeJunctionDialog caller;
         caller.jctType = type;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([type](CurveFitConfigurationForm& f) {
             EXPECT_EQ(f.OPT_Flow[2].enabled(), type != 16);
             EXPECT_EQ(f.OPT_Flow[3].enabled(), type != 16);
@@ -230,7 +230,7 @@ TEST(CurveFitJunctionModes, ReliefValveCvChangesNothingUntilTheTransfer) {
     caller.loss.CurveFitType = 1;
     caller.loss.PressureUnits = "psid";
     const CurveFitLossCurve before = caller.loss;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.caption(), "Orifice Cv Curve Fit");
         EXPECT_FALSE(f.FRM_Flow.visible());
@@ -264,7 +264,7 @@ TEST(CurveFitJunctionModes, ReliefValveCvChangesNothingUntilTheTransfer) {
 TEST(CurveFitJunctionModes, QuadraticFillNeedsExactlyOneRow) {
     TestScript script;
     FakeJunctionDialog caller;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([&script](CurveFitConfigurationForm& f) {
         enter(f, 1, "10", "3");
         f.BTN_CreateQuadratic.user().click();
@@ -348,7 +348,7 @@ TEST(CurveFitJunctionModes, OpeningDrawsTheStoredCurve) {
         for (const auto& [x, y] : c.raw) raw->AddXYData(x, y, 1, 0);
 
         GraphSeen seen;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([&seen](CurveFitConfigurationForm& f) {
             seen = seeGraph(f);
             f.BTN_Cancel.user().click();
@@ -393,7 +393,7 @@ TEST(CurveFitJunctionModes, OpeningAndOkLeaveTheJunctionsCurveAsStored) {
 
         GraphSeen seen;
         float formLimit = 1.0f;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
             seen = seeGraph(f);
             formLimit = f.GraphMaxX;

@@ -82,12 +82,12 @@ void CurveFitConfigurationForm::OpenForProperties(Form& owner, const CThermalPro
     GRD_ParameterUnits.setVisible(true);
 
     CMB_TemperatureUnits.Clear();
-    Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
+    Units::FillTemperatureUnitsList(units_, CMB_TemperatureUnits);
     // A material without properties has no temperature unit yet: the user must choose one.
     CMB_TemperatureUnits.setListIndex(-1);
     CMB_TemperatureUnits.setText("");
     CMB_MaterialDensityUnits.Clear();
-    Units::FillDensityUnitsList(CMB_MaterialDensityUnits);
+    Units::FillDensityUnitsList(units_, CMB_MaterialDensityUnits);
     TXT_MaxTemp.setText("");
     TXT_MinTemp.setText("");
     TXT_MaterialDensity.setText("");
@@ -190,7 +190,7 @@ void CurveFitConfigurationForm::GRD_ParameterUnits_ComboCloseUp(EventArgs& e) {
 }
 
 void CurveFitConfigurationForm::BTN_DensityConversion_Click() {
-    WeightDensityConversionForm conversion;
+    WeightDensityConversionForm conversion(units_);
     conversion.Show(vbModal, this);
     if (!conversion.Cancelled) {
         TXT_MaterialDensity.setText(conversion.TXT_MaterialDensity.text());

@@ -5,7 +5,7 @@
 #include "units/Units.h"
 
 #include "platform/ui/TestScript.h"
-#include "testsupport/UnitFamiliesBuilt.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 #include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ void enterRange(CurveFitConfigurationForm& f, const std::string& max, const std:
 TEST(CurveFitPropertyModes, NewMaterialStartsEmptyAndStoredOneLoads) {
     TestScript script;
     MaterialDialog owner;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.caption(), "Pipe Physical Properties");
         EXPECT_EQ(f.TXT_MaxTemp.text(), "");
@@ -60,7 +60,7 @@ TEST(CurveFitPropertyModes, NewMaterialStartsEmptyAndStoredOneLoads) {
     form.ShowPipeMaterialData(owner, CThermalProperties(5), 0);
 
     const CThermalProperties stored = storedMaterial();
-    CurveFitConfigurationForm second;
+    CurveFitConfigurationForm second(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.CMB_TemperatureUnits.text(), "deg. F");
         EXPECT_EQ(f.TXT_MaxTemp.text(), "500");
@@ -80,7 +80,7 @@ TEST(CurveFitPropertyModes, NewMaterialStartsEmptyAndStoredOneLoads) {
 TEST(CurveFitPropertyModes, DensityButtonFillsTheDensityOfACylindricalMaterialOnly) {
     TestScript script;
     MaterialDialog owner;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([&script](CurveFitConfigurationForm& f) {
         ASSERT_TRUE(f.BTN_DensityConversion.enabled());
         EXPECT_EQ(f.BTN_DensityConversion.caption(), "Unit Weight/Density Conversion...");
@@ -102,7 +102,7 @@ TEST(CurveFitPropertyModes, DensityButtonFillsTheDensityOfACylindricalMaterialOn
     });
     form.ShowPipeMaterialData(owner, CThermalProperties(5), 0);
 
-    CurveFitConfigurationForm square;
+    CurveFitConfigurationForm square(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_FALSE(f.BTN_DensityConversion.enabled());
         f.BTN_Cancel.user().click();
@@ -125,7 +125,7 @@ TEST(CurveFitPropertyModes, OkChecksRunInOrder) {
     for (const Case& c : cases) {
         TestScript script;
         MaterialDialog owner;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
             script.expectMessage("No temperature units have been selected yet.");
             f.BTN_OK.user().click();
@@ -153,7 +153,7 @@ TEST(CurveFitPropertyModes, InsulationNamesDensityAndConductivityAreChecked) {
     PipesState().NumInsulations = 1;
     TestScript script;
     MaterialDialog owner;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([&script](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.caption(), "Insulation Physical Properties");
         EXPECT_FALSE(f.BTN_DensityConversion.visible());
@@ -201,7 +201,7 @@ TEST(CurveFitPropertyModes, InsulationNamesDensityAndConductivityAreChecked) {
     existing.NumCurveFitConsts(0, 1);
     existing.CurveFitConstant(0, 0, 4.0f);
     existing.PropertyUnits(0, "lbm/ft3");
-    CurveFitConfigurationForm change;
+    CurveFitConfigurationForm change(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         EXPECT_EQ(f.caption(), "Change Insulation Physical Properties");
         EXPECT_EQ(f.TXT_Name.text(), "Mineral Wool");
@@ -217,7 +217,7 @@ TEST(CurveFitPropertyModes, UnitChoicesRelabelWithoutTouchingTheCallersMaterial)
     TestScript script;
     MaterialDialog owner;
     const CThermalProperties stored = storedMaterial();
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         ASSERT_TRUE(f.GRD_ParameterUnits.user().chooseListItem(1, 1, "W/m-K"));
         EXPECT_EQ(f.GRD_Data.textMatrix(0, 2), "Thermal Conductivity\n(W/m-K)");
@@ -234,7 +234,7 @@ TEST(CurveFitPropertyModes, UnitChoicesRelabelWithoutTouchingTheCallersMaterial)
     EXPECT_EQ(stored.TemperatureUnits, "deg. F");
 
     // Without a stored temperature unit a new unit is no edit.
-    CurveFitConfigurationForm fresh;
+    CurveFitConfigurationForm fresh(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         f.CMB_TemperatureUnits.user().choose("deg. C");
         EXPECT_EQ(f.ConfigurationStatus, 0);
@@ -249,7 +249,7 @@ TEST(CurveFitPropertyModes, TheConductivityGraphTabStandsOnlyWithACurve) {
         SCOPED_TRACE(stored);
         TestScript script;
         MaterialDialog owner;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         script.onModal<CurveFitConfigurationForm>([stored](CurveFitConfigurationForm& f) {
             EXPECT_TRUE(f.TAB_Data.tab(1).visible);
             EXPECT_EQ(f.TAB_Data.tab(2).visible, stored);

@@ -9,7 +9,7 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/common/DialogLinks.h"
-#include "testsupport/UnitFamiliesBuilt.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 #include "foundation/FoundationState.h"
 
 #include <fstream>
@@ -72,7 +72,7 @@ TEST(CurveFitConfigurationForm, EachModeShowsItsTabsAndIsLaidOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         openLossCurve(form, c.mode);
         std::vector<int> shown;
         for (int t = 0; t < form.TAB_Data.tabs(); ++t)
@@ -94,7 +94,7 @@ TEST(CurveFitConfigurationForm, EachModeShowsItsTabsAndIsLaidOut) {
 
 TEST(CurveFitConfigurationForm, FitOfAParabolaFillsTheConstantsAndKeepsThePointsInAscendingX) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     // y = 5 + 2x - 0.5x^2, entered out of order with a blank row between points.
     type(form, 1, "4", "5");
@@ -132,7 +132,7 @@ TEST(CurveFitConfigurationForm, FitOfAParabolaFillsTheConstantsAndKeepsThePoints
 
 TEST(CurveFitConfigurationForm, EditingAConstantStoresItAndRefusesText) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     type(form, 1, "1", "3");
     type(form, 2, "3", "7");
@@ -155,7 +155,7 @@ TEST(CurveFitConfigurationForm, EditingAConstantStoresItAndRefusesText) {
 
 TEST(CurveFitConfigurationForm, NonNumericTableEntryIsRefused) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     script.expectMessage("Only real numbers are allowed for loss factors. Please enter a new loss factor.");
     EXPECT_FALSE(form.GRD_Data.user().edit(1, 1, "ten"));
@@ -166,7 +166,7 @@ TEST(CurveFitConfigurationForm, NonNumericTableEntryIsRefused) {
 
 TEST(CurveFitConfigurationForm, NoPointDeselectsTheParameterAndAFitWithNothingSelectedSaysSo) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     form.BTN_PerformCurveFit.user().click();
     EXPECT_EQ(form.NumConstants[1], 1);
@@ -179,7 +179,7 @@ TEST(CurveFitConfigurationForm, NoPointDeselectsTheParameterAndAFitWithNothingSe
 
 TEST(CurveFitConfigurationForm, OkAsksToFitUnfittedDataAndNoKeepsTheDialogOpen) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
         type(f, 1, "1", "3");
         type(f, 2, "3", "7");
@@ -209,7 +209,7 @@ TEST(CurveFitConfigurationForm, OkAsksToFitUnfittedDataAndNoKeepsTheDialogOpen) 
 
 TEST(CurveFitConfigurationForm, InterpolatedDataHidesTheConstantsAndOkKeepsTheTableWithoutAQuestion) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
         f.LST_CurveFitType.user().choose("Interpolated X-Y Data");
         EXPECT_FALSE(f.GRD_Constants.visible());
@@ -233,7 +233,7 @@ TEST(CurveFitConfigurationForm, InterpolatedDataHidesTheConstantsAndOkKeepsTheTa
 
 TEST(CurveFitConfigurationForm, CloseBoxAndCancelBothCancel) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) { EXPECT_FALSE(f.user().close()); });
     form.Load();
     form.ArrangeForMode(CurveFitMode::HeatRate, kLossTypes);
@@ -248,7 +248,7 @@ TEST(CurveFitConfigurationForm, CloseBoxAndCancelBothCancel) {
 }
 
 TEST(CurveFitConfigurationForm, EquationStringPerMode) {
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     form.Load();
     form.ArrangeForMode(CurveFitMode::JunctionLoss, kLossTypes);
     form.OPT_Flow[1].setValue(true);
@@ -263,7 +263,7 @@ TEST(CurveFitConfigurationForm, EquationStringPerMode) {
 }
 
 TEST(CurveFitConfigurationForm, HeadingsFollowTheModeAndTheUnits) {
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     form.Load();
     form.ArrangeForMode(CurveFitMode::JunctionLoss, kLossTypes);
     EXPECT_EQ(form.GRD_Data.cols(), 3);
@@ -296,7 +296,7 @@ TEST(CurveFitConfigurationForm, HeadingsFollowTheModeAndTheUnits) {
 
 TEST(CurveFitConfigurationForm, AUnitChangeNeverChangesANumber) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     type(form, 1, "1", "3");
     type(form, 2, "3", "7");
@@ -335,7 +335,7 @@ TEST(CurveFitConfigurationForm, PasteSpreadsTheClipboardOverTheTable) {
     };
     for (const PasteCase& c : cases) {
         TestScript script;
-        CurveFitConfigurationForm form;
+        CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
         openLossCurve(form);
         form.SetConfigurationStatus(4);
         system::clipboard().SetText(c.clip);
@@ -352,7 +352,7 @@ TEST(CurveFitConfigurationForm, PasteSpreadsTheClipboardOverTheTable) {
 
 TEST(CurveFitConfigurationForm, CopyLeavesOutHeadingsAndRowNumbers) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     type(form, 1, "1", "3");
     form.GRD_Data.user().edit(2, 1, "2");
@@ -365,7 +365,7 @@ TEST(CurveFitConfigurationForm, CopyLeavesOutHeadingsAndRowNumbers) {
 
 TEST(CurveFitConfigurationForm, ClearTableKeepsConstantsAndClearAllEmptiesThem) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     type(form, 1, "1", "3");
     type(form, 2, "3", "7");
@@ -398,7 +398,7 @@ TEST(CurveFitConfigurationForm, ClearTableKeepsConstantsAndClearAllEmptiesThem) 
 }
 
 TEST(CurveFitConfigurationForm, StatusLabelShowsOnlyWhereTheModeShowsIt) {
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     form.Load();
     form.ArrangeForMode(CurveFitMode::HeatRate, kLossTypes);
     form.SetConfigurationStatus(1);
@@ -408,7 +408,7 @@ TEST(CurveFitConfigurationForm, StatusLabelShowsOnlyWhereTheModeShowsIt) {
     EXPECT_TRUE(form.BTN_Accept.enabled());
     EXPECT_EQ(form.LBL_ConfigurationStatus.caption().substr(0, 42), "Configuration completed but not yet update");
 
-    CurveFitConfigurationForm loss;
+    CurveFitConfigurationForm loss(testsupport::UnitFamiliesOfItsOwn());
     loss.Load();
     loss.ArrangeForMode(CurveFitMode::JunctionLoss, kLossTypes);
     loss.SetConfigurationStatus(1);
@@ -417,7 +417,7 @@ TEST(CurveFitConfigurationForm, StatusLabelShowsOnlyWhereTheModeShowsIt) {
 
 TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     type(form, 1, "0", "5");
     type(form, 2, "2", "7");
@@ -462,7 +462,7 @@ TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) 
 // Interpolated data are the measured points themselves: the graph marks each of them.
 TEST(CurveFitConfigurationForm, InterpolatedDataAreDrawnWithTheirPointsMarked) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     form.LST_CurveFitType.user().choose("Interpolated X-Y Data");
     type(form, 1, "0", "5");
@@ -494,7 +494,7 @@ TEST(CurveFitConfigurationForm, ImportFillsTheTableThroughTheFileAndFormatWindow
     FormatWindow shell;
     Link<DialogLinks::Shell>::Scoped linked(&shell);
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     type(form, 5, "9", "9");
     form.SetConfigurationStatus(2);
@@ -528,7 +528,7 @@ TEST(CurveFitConfigurationForm, CtrlKBringsTheCalculator) {
     } shell;
     Link<DialogLinks::Shell>::Scoped linked(&shell);
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     form.user().key(vbKeyK, vbCtrlMask);
     form.user().key(vbKeyK, vbCtrlMask | vbShiftMask);
@@ -540,7 +540,7 @@ TEST(CurveFitConfigurationForm, CtrlKBringsTheCalculator) {
 // fit brings it back.
 TEST(CurveFitConfigurationForm, ClearingAllDataHidesTheGraphTabUntilTheNextFit) {
     TestScript script;
-    CurveFitConfigurationForm form;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
     openLossCurve(form);
     ASSERT_TRUE(form.TAB_Data.tab(3).visible);
     type(form, 1, "1", "3");

@@ -10,8 +10,8 @@
 using namespace platform;
 using namespace platform::ui;
 
-WeightDensityConversionForm::WeightDensityConversionForm()
-    : Form("WeightDensityConversionForm", "Unit Weight/Density Conversion") {
+WeightDensityConversionForm::WeightDensityConversionForm(const Units::UnitsModelModuleState& units)
+    : Form("WeightDensityConversionForm", "Unit Weight/Density Conversion"), units_(units) {
     LBL_Explanation.setCaption(
         "A pipe material density can be obtained for any pipe if the pipe ID and OD are specified, along with the "
         "weight per unit length for that ID and OD. Any nominal size and schedule can be used. The formula is rho = "
@@ -46,9 +46,9 @@ WeightDensityConversionForm::WeightDensityConversionForm()
 
 void WeightDensityConversionForm::Form_Load() {
     CommonControls::CenterForm(*this);
-    Units::FillDensityUnitsList(CMB_DensityUnits);
-    Units::FillUnitsList(CMB_UnitWeightUnits, Units::WeightPerLengthUnits);
-    Units::FillDiameterUnitsList(CMB_DiameterUnits);
+    Units::FillDensityUnitsList(units_, CMB_DensityUnits);
+    Units::FillUnitsList(units_, CMB_UnitWeightUnits, Units::WeightPerLengthUnits);
+    Units::FillDiameterUnitsList(units_, CMB_DiameterUnits);
     CommonControls::SetTextBoxReadOnly(TXT_MaterialDensity, true);
 }
 

@@ -9,9 +9,13 @@
 #include "units/Units.h"
 #include "units/controls/NumberWithUnits.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 class WeightDensityConversionForm : public platform::ui::Form {
 public:
-    WeightDensityConversionForm();
+    explicit WeightDensityConversionForm(const Units::UnitsModelModuleState& units);
 
     platform::ui::Label LBL_Explanation{this, "LBL_Explanation"};
     platform::ui::Label LBL_ID{this, "LBL_ID"};
@@ -42,4 +46,7 @@ private:
     void CMB_DensityUnits_Click();
     void BTN_Convert_Click();
     void TXT_MaterialDensity_Change();
+
+    // The unit families of the model the window is for: its unit lists offer their shown units.
+    const Units::UnitsModelModuleState& units_;
 };

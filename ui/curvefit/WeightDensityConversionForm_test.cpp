@@ -4,7 +4,7 @@
 #include "units/Units.h"
 
 #include "platform/ui/TestScript.h"
-#include "testsupport/UnitFamiliesBuilt.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ void fill(WeightDensityConversionForm& f, const std::string& id, const std::stri
 
 TEST(WeightDensityConversionForm, OnePoundPerFootOfAHalfFootBoreGivesItsDensity) {
     TestScript script;
-    WeightDensityConversionForm form;
+    WeightDensityConversionForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<WeightDensityConversionForm>([](WeightDensityConversionForm& f) {
         fill(f, "0.5", "1", "1");
         EXPECT_FALSE(f.BTN_OK.enabled());
@@ -52,7 +52,7 @@ TEST(WeightDensityConversionForm, OnePoundPerFootOfAHalfFootBoreGivesItsDensity)
 // Worked in SI from 1 in = 0.0254 m alone: a 6 in bore in a 12 in pipe weighing 1 kg/m.
 TEST(WeightDensityConversionForm, MetricAndInchEntriesGiveTheSiDensity) {
     TestScript script;
-    WeightDensityConversionForm form;
+    WeightDensityConversionForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<WeightDensityConversionForm>([](WeightDensityConversionForm& f) {
         f.CMB_DiameterUnits.user().choose("inches");
         f.CMB_UnitWeightUnits.user().choose("kg/m");
@@ -72,7 +72,7 @@ TEST(WeightDensityConversionForm, MetricAndInchEntriesGiveTheSiDensity) {
 
 TEST(WeightDensityConversionForm, SolidSectionsAndEqualDiametersCannotBeComputed) {
     TestScript script;
-    WeightDensityConversionForm form;
+    WeightDensityConversionForm form(testsupport::UnitFamiliesOfItsOwn());
     script.onModal<WeightDensityConversionForm>([&script](WeightDensityConversionForm& f) {
         fill(f, "0", "1", "1");
         EXPECT_FALSE(f.BTN_Convert.enabled());

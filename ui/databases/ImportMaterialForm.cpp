@@ -36,7 +36,8 @@ const char* const kColumns[5][3] = {
 
 }  // namespace
 
-ImportMaterialForm::ImportMaterialForm() : Form("ImportMaterialForm", "Import Material Data File") {
+ImportMaterialForm::ImportMaterialForm(const Units::UnitsModelModuleState& units)
+    : Form("ImportMaterialForm", "Import Material Data File"), units_(units) {
     LBL_Geometry.setCaption("&Geometry:");
     LBL_DiameterUnits.setCaption("&Pipe Diameter Units:");
     LBL_NonCylinder1Units.setCaption("Flow Area &Units:");
@@ -74,10 +75,10 @@ void ImportMaterialForm::Form_Load() {
     }
     CMB_SeparationType.setListIndex(0);
     PIPEMod::FillPipeGeometryCombo(CMB_Geometry);
-    Units::FillDiameterUnitsList(CMB_DiameterUnits);
-    Units::FillDiameterUnitsList(CMB_WallThicknessUnits);
-    Units::FillDiameterUnitsList(CMB_RoughnessUnits);
-    Units::FillAreaUnitsList(CMB_NonCylinder1Units);
+    Units::FillDiameterUnitsList(units_, CMB_DiameterUnits);
+    Units::FillDiameterUnitsList(units_, CMB_WallThicknessUnits);
+    Units::FillDiameterUnitsList(units_, CMB_RoughnessUnits);
+    Units::FillAreaUnitsList(units_, CMB_NonCylinder1Units);
     PIPEMod::FillFrictionModelCombo(CMB_FrictionModel);
     TXT_Description.setText("Standard");
     CMB_Geometry_Click();

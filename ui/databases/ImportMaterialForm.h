@@ -13,9 +13,13 @@
 #include "units/Units.h"
 #include "units/controls/NumberWithUnits.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 class ImportMaterialForm : public platform::ui::Form {
 public:
-    ImportMaterialForm();
+    explicit ImportMaterialForm(const Units::UnitsModelModuleState& units);
 
     // Never set: the dialog has no cancelling path of its own.
     bool Cancelled = false;
@@ -56,4 +60,7 @@ private:
     // True when the dialog may close.
     bool closeAllowed();
     int16_t geometry() const;
+
+    // The unit families of the model the window is for: its unit lists offer their shown units.
+    const Units::UnitsModelModuleState& units_;
 };

@@ -8,6 +8,7 @@
 #include "ui/databases/MaterialEditForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 
 using namespace platform::ui;
 
@@ -23,7 +24,7 @@ protected:
     }
     // Opens the dialog, enters a friction value and imports the file the script chooses.
     void runImport(const std::string& roughness = "0.0018") {
-        ImportMaterialForm form;
+        ImportMaterialForm form(testsupport::UnitFamiliesOfItsOwn());
         form.Load();
         form.Show();
         form.TXT_Roughness.user().type(roughness);
@@ -79,7 +80,7 @@ TEST_F(MaterialImport, FirstLineGivesTheFrictionSetAndASecondImportAddsNoDuplica
 TEST_F(MaterialImport, TheFrictionValueKeepsTheUnitTyped) {
     expectFile("Brass,1 inch,K,0.995\n");
     script.expectMessage("Pipe material data file import complete.");
-    ImportMaterialForm form;
+    ImportMaterialForm form(testsupport::UnitFamiliesOfItsOwn());
     form.Load();
     form.Show();
     form.TXT_Roughness.user().type("0.05");
@@ -108,7 +109,7 @@ TEST_F(MaterialImport, NoStopsTheReadingAndKeepsTheLinesAlreadyRead) {
 TEST_F(MaterialImport, ZeroFrictionValueIsRefusedBeforeAFileIsChosen) {
     TestScript local;
     local.expectMessage("A negative or zero roughness height is not accepted.");
-    ImportMaterialForm form;
+    ImportMaterialForm form(testsupport::UnitFamiliesOfItsOwn());
     form.Load();
     form.Show();
     form.BTN_Import.user().click();
@@ -119,7 +120,7 @@ TEST_F(MaterialImport, ZeroFrictionValueIsRefusedBeforeAFileIsChosen) {
 }
 
 TEST_F(MaterialImport, CloseRefusesANegativeFrictionValue) {
-    ImportMaterialForm form;
+    ImportMaterialForm form(testsupport::UnitFamiliesOfItsOwn());
     form.Load();
     form.Show();
     form.TXT_Roughness.user().type("-1");
@@ -133,7 +134,7 @@ TEST_F(MaterialImport, CloseRefusesANegativeFrictionValue) {
 }
 
 TEST_F(MaterialImport, GeometryChangesTheInstructionsAndTheUnitBoxes) {
-    ImportMaterialForm form;
+    ImportMaterialForm form(testsupport::UnitFamiliesOfItsOwn());
     form.Load();
     EXPECT_EQ(form.caption(), "Import Material Data File");
     EXPECT_EQ(form.CMB_SeparationType.text(), "Comma");
@@ -162,7 +163,7 @@ TEST_F(MaterialImport, TheEditorRebuildsItsTreeAfterAnImport) {
         script.expectMessage("Pipe material data file import complete.");
         f.BTN_Import.user().click();
     });
-    MaterialEditForm editor;
+    MaterialEditForm editor{testsupport::UnitFamiliesOfItsOwn()};
     editor.Load();
     editor.Show();
     editor.BTN_ImportFile.user().click();

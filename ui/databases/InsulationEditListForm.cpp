@@ -30,7 +30,8 @@ constexpr int kKeyF10 = 121;
 const char* const kReadOnlyChange = "Data for this Insulation cannot be changed because it is in a read-only file.";
 }  // namespace
 
-InsulationEditListForm::InsulationEditListForm() : Form("InsulationEditListForm", "Insulation Database") {
+InsulationEditListForm::InsulationEditListForm(const Units::UnitsModelModuleState& units)
+    : Form("InsulationEditListForm", "Insulation Database"), units_(units) {
     LBL_Fluid.setCaption("&Insulation:");
     LBL_Properties.setCaption("&Properties:");
     LBL_ReadOnly.setCaption("Read Only");
@@ -271,7 +272,7 @@ void InsulationEditListForm::CopyDialogDataToInsulation(CurveFitConfigurationFor
 
 void InsulationEditListForm::BTN_AddInsulation_Click() {
     working_ = std::make_unique<CInsulation>();
-    CurveFitConfigurationForm dialog;
+    CurveFitConfigurationForm dialog(units_);
     dialog.ShowInsulationPropertyData(*this, *working_, 0);
     if (dialog.Cancelled) {
         dialog.Unload();
@@ -297,7 +298,7 @@ void InsulationEditListForm::BTN_ChangeInsulationConstants_Click() {
         const int16_t database = PipesState().Insulations[position].DBSourceNum;
         const std::string oldName = LST_Insulation.list(LST_Insulation.listIndex());
         LST_Insulation_Click();
-        CurveFitConfigurationForm dialog;
+        CurveFitConfigurationForm dialog(units_);
         dialog.ShowInsulationPropertyData(*this, *working_, -1);
         const bool changed = !dialog.Cancelled;
         if (changed) CopyDialogDataToInsulation(dialog);

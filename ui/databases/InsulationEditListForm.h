@@ -11,11 +11,15 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 class CurveFitConfigurationForm;
 
 class InsulationEditListForm : public platform::ui::Form {
 public:
-    InsulationEditListForm();
+    explicit InsulationEditListForm(const Units::UnitsModelModuleState& units);
 
     platform::ui::Label LBL_Fluid{this, "LBL_Fluid"};
     platform::ui::ListBox LST_Insulation{this, "LST_Insulation"};
@@ -52,4 +56,7 @@ private:
     void selectByName(const std::string& name);
 
     std::unique_ptr<CInsulation> working_ = std::make_unique<CInsulation>();
+
+    // The unit families of the model the window is for: its unit lists offer their shown units.
+    const Units::UnitsModelModuleState& units_;
 };

@@ -19,6 +19,7 @@
 #include "testsupport/TempFolder.h"
 #include "units/UnitsTestFixture.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 
 using namespace platform::ui;
 
@@ -63,7 +64,7 @@ protected:
     TwoDatabases databases;
     EngineeringDatabasesLink::Scoped link{&databases};
     Link<RawDataUnitConverter>::Scoped converter_;
-    InsulationEditListForm form;
+    InsulationEditListForm form{testsupport::UnitFamiliesOfItsOwn()};
 };
 
 TEST_F(InsulationList, InternalInsulationIsReadOnlyAndListsItsData) {

@@ -36,7 +36,8 @@ bool modelTakesValue(int32_t model) { return model == 0 || model == 1 || model =
 
 }  // namespace
 
-MatNameForm::MatNameForm() : Form("MatNameForm", "Add Pipe Material Data") {
+MatNameForm::MatNameForm(const Units::UnitsModelModuleState& units)
+    : Form("MatNameForm", "Add Pipe Material Data"), units_(units) {
     LBL_Material.setCaption("Material &Name:");
     LBL_Size.setCaption("Nominal &Size:");
     LBL_Type.setCaption("Material &Type:");
@@ -96,10 +97,10 @@ void MatNameForm::Form_Load() {
         CMB_InsulationDatabase.setItemData(CMB_InsulationDatabase.newIndex(), i);
     }
     if (CMB_InsulationDatabase.listCount() > 0) CMB_InsulationDatabase.setListIndex(0);
-    Units::FillDiameterUnitsList(CMB_RoughnessUnits);
-    Units::FillDiameterUnitsList(CMB_WallThicknessUnits);
-    Units::FillDiameterUnitsList(CMB_InsulationThicknessUnits);
-    Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
+    Units::FillDiameterUnitsList(units_, CMB_RoughnessUnits);
+    Units::FillDiameterUnitsList(units_, CMB_WallThicknessUnits);
+    Units::FillDiameterUnitsList(units_, CMB_InsulationThicknessUnits);
+    Units::FillDiameterUnitsList(units_, CMB_InnerDiameterUnits);
     innerDiameter.takeListUnit();
     PIPEMod::FillFrictionModelCombo(CMB_RoughnessType);
 }
@@ -196,15 +197,15 @@ void MatNameForm::CMB_Geometry_Click() {
         dimension(LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units, false);
         dimension(LBL_NonCylinder2, TXT_NonCylinder2, CMB_NonCylinder2Units, false);
         LBL_InnerDiameter.setCaption("Inner &Diameter:");
-        Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
+        Units::FillDiameterUnitsList(units_, CMB_InnerDiameterUnits);
         CommonControls::SetTextBoxEnabled(TXT_InnerDiameter, true, true, false);
     } else if (g == kHelical) {
         dimension(LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units, true);
         dimension(LBL_NonCylinder2, TXT_NonCylinder2, CMB_NonCylinder2Units, false);
         LBL_NonCylinder1.setCaption("Coil Diameter:");
         LBL_InnerDiameter.setCaption("Hydraulic &Diameter:");
-        Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
-        Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
+        Units::FillDiameterUnitsList(units_, CMB_NonCylinder1Units);
+        Units::FillDiameterUnitsList(units_, CMB_NonCylinder2Units);
         CommonControls::SetTextBoxEnabled(TXT_InnerDiameter, true, true, false);
     } else {
         dimension(LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units, true);
@@ -215,9 +216,9 @@ void MatNameForm::CMB_Geometry_Click() {
                                     : g == kNonCylindrical ? "W&etted Perimeter:"
                                                            : "Duct &Height:");
         LBL_InnerDiameter.setCaption("Hydraulic &Diameter:");
-        if (g == kNonCylindrical) Units::FillAreaUnitsList(CMB_NonCylinder1Units);
-        else Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
-        Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
+        if (g == kNonCylindrical) Units::FillAreaUnitsList(units_, CMB_NonCylinder1Units);
+        else Units::FillDiameterUnitsList(units_, CMB_NonCylinder1Units);
+        Units::FillDiameterUnitsList(units_, CMB_NonCylinder2Units);
     }
     dimension1.setFamily(g == kNonCylindrical ? Units::AreaUnits : Units::DiameterUnits);
     dimension1.takeListUnit();
@@ -236,7 +237,7 @@ void MatNameForm::CMB_RoughnessType_Click() {
         if (TXT_Roughness.text() == "0") TXT_Roughness.setText("");
         if (model == 0) {
             CMB_RoughnessUnits.setVisible(true);
-            Units::FillDiameterUnitsList(CMB_RoughnessUnits);
+            Units::FillDiameterUnitsList(units_, CMB_RoughnessUnits);
         } else {
             CMB_RoughnessUnits.setVisible(false);
             CMB_RoughnessUnits.Clear();

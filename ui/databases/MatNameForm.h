@@ -13,6 +13,10 @@
 #include "units/controls/NumberWithUnits.h"
 #include "units/Units.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 class MatNameForm : public platform::ui::Form {
 public:
     // What the dialog is shown for.
@@ -25,7 +29,7 @@ public:
         NewType = 9,
     };
 
-    MatNameForm();
+    explicit MatNameForm(const Units::UnitsModelModuleState& units);
 
     int16_t Geometry = -1;
     int16_t EditMode = 0;
@@ -92,4 +96,7 @@ private:
     void BTN_Cancel_Click();
 
     bool updatingDiameter_ = false;
+
+    // The unit families of the model the window is for: its unit lists offer their shown units.
+    const Units::UnitsModelModuleState& units_;
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 
 using namespace platform::ui;
 
@@ -38,7 +39,7 @@ protected:
         script_ = &script;
         script.onModal<MatNameForm>([&](MatNameForm& form) { play(form); });
         for (const auto& text : messages) script.expectMessage(text);
-        MatNameForm form;
+        MatNameForm form(testsupport::UnitFamiliesOfItsOwn());
         form.Load();
         form.Geometry = geometry;
         form.ShowMSTEdit(mode);

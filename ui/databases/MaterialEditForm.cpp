@@ -91,7 +91,8 @@ void MaterialEditForm::layOutDialog() {
     for (int i = 0; i < 3; ++i) FRM_TabFolder[i].setVisible(i == 0);
 }
 
-MaterialEditForm::MaterialEditForm() : Form("MaterialEditForm", "Pipe Material Database") {
+MaterialEditForm::MaterialEditForm(const Units::UnitsModelModuleState& units)
+    : Form("MaterialEditForm", "Pipe Material Database"), units_(units) {
     LBL_MSTHeader.setCaption("&Pipe Materials, Sizes and Types:");
     LBL_Summary.setCaption("Material Summary:");
     LBL_DBInternalColor.setCaption("Corvane Internal Database (Read-Only)");
@@ -430,7 +431,7 @@ void MaterialEditForm::fillSummary(int16_t level) {
 void MaterialEditForm::BTN_New_Click() {
     const int16_t level = selectedLevel();
     if (level == MSTLevel::Type) return;
-    MatNameForm dialog;
+    MatNameForm dialog(units_);
     dialog.Load();
     int16_t mode = MatNameForm::NewMaterial;
     if (level == MSTLevel::Material) {
@@ -469,7 +470,7 @@ void MaterialEditForm::BTN_Edit_Click() {
 void MaterialEditForm::editType() {
     CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     CPipeType& t = m.PipeSize(SelectedSizeIndex()).PipeType(SelectedTypeIndex());
-    MatNameForm dialog;
+    MatNameForm dialog(units_);
     dialog.Load();
     dialog.TXT_Material.setText(t.MaterialName);
     dialog.TXT_Size.setText(t.SizeName);
@@ -600,7 +601,7 @@ void MaterialEditForm::BTN_Delete_Click() {
 
 void MaterialEditForm::BTN_ImportFile_Click() {
     screen().setMousePointer(vbHourglass);
-    ImportMaterialForm import;
+    ImportMaterialForm import(units_);
     import.Show(vbModal, this);
     screen().setMousePointer(vbDefault);
     FillMaterialTree();

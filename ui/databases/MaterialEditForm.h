@@ -19,13 +19,17 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/TreeView.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 class CurveFitConfigurationForm;
 class MSTDataSets;
 class CPipeMaterial;
 
 class MaterialEditForm : public platform::ui::Form {
 public:
-    MaterialEditForm();
+    explicit MaterialEditForm(const Units::UnitsModelModuleState& units);
 
     // Set by every change of the library; OK writes only then, Cancel asks only then.
     bool DatabaseChanged = false;
@@ -125,4 +129,7 @@ private:
 
     void BTN_SpecifyPhysicalProperties_Click();
     void BTN_Graph_Click();
+
+    // The unit families of the model the window is for: its unit lists offer their shown units.
+    const Units::UnitsModelModuleState& units_;
 };

@@ -179,7 +179,7 @@ void MaterialEditForm::newDataSet(bool friction) {
     MSTDataSets* item = selectedItem();
     if (!item) return;
     const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
-    MatNameForm dialog;
+    MatNameForm dialog(units_);
     dialog.Load();
     fillNames(dialog, m, level, SelectedSizeIndex(), SelectedTypeIndex());
     if (friction) dialog.TXT_FrictionDescription.setText(NewFrictionDataSetName(*item));
@@ -210,7 +210,7 @@ void MaterialEditForm::editDataSet(bool friction) {
                                : "This Insulation data set cannot be changed because it is from a read-only file.");
     }
     const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
-    MatNameForm dialog;
+    MatNameForm dialog(units_);
     dialog.Load();
     fillNames(dialog, m, level, SelectedSizeIndex(), SelectedTypeIndex());
     const std::string oldName = friction ? item->FrictionDescription(i) : item->InsulationDescription(i);

@@ -8,6 +8,7 @@
 #include "ui/databases/MatNameForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 
 using namespace platform::ui;
 
@@ -63,7 +64,7 @@ protected:
         EXPECT_TRUE(script.done());
     }
 
-    MaterialEditForm form;
+    MaterialEditForm form{testsupport::UnitFamiliesOfItsOwn()};
 };
 
 TEST_F(DataSetTabs, ColumnsAndAnInheritedInternalSet) {

@@ -107,7 +107,7 @@ void MaterialEditForm::BTN_SpecifyPhysicalProperties_Click() {
         return;
     }
     const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(k)];
-    CurveFitConfigurationForm dialog;
+    CurveFitConfigurationForm dialog(units_);
     dialog.ShowPipeMaterialData(*this, MaterialThermalProperties(material), material.Geometry);
     if (dialog.Cancelled) {
         dialog.Unload();

@@ -12,6 +12,7 @@
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 
 using namespace platform::ui;
 
@@ -51,7 +52,7 @@ protected:
         return out;
     }
 
-    MaterialEditForm form;
+    MaterialEditForm form{testsupport::UnitFamiliesOfItsOwn()};
 };
 
 TEST_F(PropertyTab, GridRowsPerKindOfData) {

@@ -9,6 +9,7 @@
 #include "ui/databases/MatNameForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "testsupport/UnitFamiliesOfItsOwn.h"
 
 using namespace platform::ui;
 
@@ -46,7 +47,7 @@ protected:
         return out;
     }
 
-    MaterialEditForm form;
+    MaterialEditForm form{testsupport::UnitFamiliesOfItsOwn()};
 };
 
 TEST_F(MaterialEditor, TreeKeysTextsImagesAndTheIndicesTheyGive) {

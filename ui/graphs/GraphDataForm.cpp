@@ -459,7 +459,7 @@ void GraphDataForm::ShowGraphTypes(int16_t graphType) {
     if (graphType == 2) {
         const std::string noted = CMB_XUnits[2].text();
         CMB_XUnits[2].Clear();
-        Units::FillLengthUnitsList(CMB_XUnits[2]);
+        Units::FillLengthUnitsList(model_.ModelUnits(), CMB_XUnits[2]);
         if (!noted.empty() && CMB_XUnits[2].indexOf(noted) >= 0) CMB_XUnits[2].setListIndex(CMB_XUnits[2].indexOf(noted));
         if (CMB_XUnits[2].listIndex() < 0 && CMB_XUnits[2].listCount() > 0) CMB_XUnits[2].setListIndex(0);
         LBL_XUnits[2].setCaption("Length Units");
@@ -1330,13 +1330,13 @@ void GraphDataForm::FillSystemCurveJunctionList(const Model& model) {
         CMB_DataPointsSystem.setListIndex(0);
     }
     if (CMB_XUnits[1].listCount() == 0) {
-        Units::FillMassFlowUnitsList(CMB_XUnits[1]);
+        Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_XUnits[1]);
         if (CMB_XUnits[1].listCount() > 0) CMB_XUnits[1].setListIndex(0);
         LBL_XUnits[1].setCaption("Mass Flow Rate Units:");
     }
     ShowSystemRangeUnits();
     if (CMB_YUnits[1].listCount() == 0) {
-        Units::FillPressureUnitsList(CMB_YUnits[1]);
+        Units::FillPressureUnitsList(model_.ModelUnits(), CMB_YUnits[1]);
         if (CMB_YUnits[1].listCount() > 0) CMB_YUnits[1].setListIndex(0);
         LBL_YUnits[1].setCaption("Pressure Loss Units:");
     }

@@ -185,9 +185,9 @@ void GraphDataForm::wireCompressorTab() {
 void GraphDataForm::SetupCompressorTab(const Model& model) {
     CMB_XUnits[0].Clear();
     CMB_YUnits[0].Clear();
-    Units::FillMassFlowUnitsList(CMB_XUnits[0]);
+    Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_XUnits[0]);
     if (CMB_XUnits[0].listIndex() < 0 && CMB_XUnits[0].listCount() > 0) CMB_XUnits[0].setListIndex(0);
-    Units::FillPressureDifferentialUnitsList(CMB_YUnits[0]);
+    Units::FillPressureDifferentialUnitsList(model_.ModelUnits(), CMB_YUnits[0]);
     if (CMB_YUnits[0].listIndex() < 0 && CMB_YUnits[0].listCount() > 0) CMB_YUnits[0].setListIndex(0);
     LBL_StartUnitsPumpSystem.setCaption(CMB_XUnits[0].text());
     LBL_EndUnitsPumpSystem.setCaption(CMB_XUnits[0].text());

@@ -53,8 +53,8 @@ protected:
     const Model model = OpenModel();
 
     GraphDataTest() {
-        // The forms\' unit lists fill from the families of the model in use.
-        Units::BuildUnitFamilies(Units::UnitsModelState());
+        // The forms' unit lists fill from the families of the model they are handed.
+        Units::BuildUnitFamilies(model.ModelUnits());
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());
         GraphsState().GraphSets.ClearAllSets();
     }

@@ -62,8 +62,8 @@ protected:
     const Model model = OpenModel();
 
     QuickGraphTest() {
-        // The forms\' unit lists fill from the families of the model in use.
-        Units::BuildUnitFamilies(Units::UnitsModelState());
+        // The forms' unit lists fill from the families of the model they are handed.
+        Units::BuildUnitFamilies(model.ModelUnits());
         holder.Load();
     }
     ~QuickGraphTest() override {

@@ -38,8 +38,8 @@ protected:
     const Model model = OpenModel();
 
     ProfileTest() {
-        // The forms\' unit lists fill from the families of the model in use.
-        Units::BuildUnitFamilies(Units::UnitsModelState());
+        // The forms' unit lists fill from the families of the model they are handed.
+        Units::BuildUnitFamilies(model.ModelUnits());
         for (int16_t j = 1; j <= 4; ++j) addJct(j, 0, 0);
     }
 

@@ -47,6 +47,8 @@ protected:
     SolvedOutputWindow() {
         handRun(shownRun_.solveParts());
         net().ScenarioOutputs = &outputs_;
+        // The window's unit lists fill from the families of the model it is handed.
+        Units::BuildUnitFamilies(model.ModelUnits());
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);

@@ -393,7 +393,7 @@ void ParameterPreferenceForm::elevationOptionClicked(int index) {
     const bool specified = index == 1;
     CommonControls::SetTextBoxEnabled(TXT_DefaultElevation, specified, true, !specified);
     CMB_DefaultElevationUnits.setEnabled(specified);
-    defaultElevation.offer(specified, Units::FillLengthUnitsList);
+    defaultElevation.offer(specified, model_.ModelUnits(), Units::FillLengthUnitsList);
 }
 
 void ParameterPreferenceForm::designFactorLeft(TextBox& box) {

@@ -337,13 +337,13 @@ void SolutionControlForm::Form_Load() {
     SSTab.setTab(0);
     for (int tab = 0; tab < 4; ++tab) FRM_TabFolder[tab].setEnabled(tab == 0);
     BTN_AppDefaults.setCaption(Version::Texts().ProductName + " &Default");
-    Units::FillPressureAbsoluteUnitsList(CMB_PressureTolUnits);
-    Units::FillMassFlowUnitsList(CMB_FlowTolUnits);
-    Units::FillEnthalpyUnitsList(CMB_EnthalpyTolUnits);
-    Units::FillTemperatureUnitsList(CMB_TempLimitUnits);
-    Units::FillTemperatureUnitsList(CMB_IsothermalTemperatureUnits);
-    Units::FillPressureUnitsList(CMB_PresLimitUnits);
-    Units::FillLengthUnitsList(CMB_LengthUnits);
+    Units::FillPressureAbsoluteUnitsList(model_.ModelUnits(), CMB_PressureTolUnits);
+    Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_FlowTolUnits);
+    Units::FillEnthalpyUnitsList(model_.ModelUnits(), CMB_EnthalpyTolUnits);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_TempLimitUnits);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_IsothermalTemperatureUnits);
+    Units::FillPressureUnitsList(model_.ModelUnits(), CMB_PresLimitUnits);
+    Units::FillLengthUnitsList(model_.ModelUnits(), CMB_LengthUnits);
     CMB_LocalIteration.Clear();
     for (int n = 0; n <= 10; ++n) CMB_LocalIteration.AddItem(std::to_string(n));
     CMB_LocalIteration.setListIndex(3);
@@ -618,7 +618,7 @@ void SolutionControlForm::OPT_IncrementType_Click(int index) {
     if (index == 1) {
         CMB_LengthUnits.setEnabled(true);
         const std::string chosen = comboText(CMB_LengthUnits);
-        Units::FillLengthUnitsList(CMB_LengthUnits);
+        Units::FillLengthUnitsList(model_.ModelUnits(), CMB_LengthUnits);
         if (!chosen.empty()) selectText(CMB_LengthUnits, chosen);
         LBL_LengthSegments.setCaption(method == 4 ? "Max. L&ength Step Size:" : "L&ength Step Size:");
     } else {

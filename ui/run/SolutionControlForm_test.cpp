@@ -8,6 +8,7 @@
 #include "files/Model.h"
 #include "fluids/FluidsState.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "units/UnitPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,8 @@ protected:
     const Model model = OpenModel();
 
     SolutionControlFormTest() {
+        // The form's unit lists fill from the families of the model it is handed.
+        Units::BuildUnitFamilies(model.ModelUnits());
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
         surroundings.parent = model.Files().SolutionControl;
     }

@@ -116,7 +116,8 @@ void MDI_Form::MNU_AnalysisOutput() {
 
 void MDI_Form::MNU_AnalysisFluid() {
     Hourglass hourglass;
-    SystemPropertiesForm properties(OpenModel().SystemProperties());
+    const Model model = OpenModel();
+    SystemPropertiesForm properties(model.SystemProperties(), model.ModelUnits());
     properties.Load();
     showModal(properties);
     if (properties.Cancelled) return;
@@ -137,7 +138,7 @@ void MDI_Form::MNU_DatabaseFluid() {
 void MDI_Form::MNU_DatabaseMaterial() {
     {
         Hourglass hourglass;
-        MaterialEditForm materials;
+        MaterialEditForm materials(ShownModel().ModelUnits());
         showModal(materials);
         if (materials.isLoaded()) materials.Unload();
     }
@@ -147,7 +148,7 @@ void MDI_Form::MNU_DatabaseMaterial() {
 void MDI_Form::MNU_DatabaseInsulation() {
     {
         Hourglass hourglass;
-        InsulationEditListForm insulation;
+        InsulationEditListForm insulation(ShownModel().ModelUnits());
         showModal(insulation);
         if (insulation.isLoaded()) insulation.Unload();
     }

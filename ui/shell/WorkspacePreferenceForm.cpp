@@ -226,7 +226,7 @@ void WorkspacePreferenceForm::Form_Load() {
     for (const char* arrow : kArrows) CMB_PipeArrow.AddItem(arrow);
     CMB_PipeArrow.setListIndex(4);
     OPT_PipeArrow[0].setValue(true);
-    Units::FillDiameterUnitsList(CMB_Units);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_Units);
     buildColourGrid();
     for (Image* picture : {&IMG_IconSize, &IMG_LabelLocation}) {
         int16_t iconIndex = 1;

@@ -182,7 +182,7 @@ void pipeInputPropertyChosen(SelectSpecialForm& form, int32_t property) {
         const bool diameter = property == SelectSpecial::PipeInnerDiameter;
         form.SetRangeVisible(true, true);
         form.CMB_Units.Clear();
-        Units::FillUnitsList(form.CMB_Units, diameter ? kDiameterFamily : kLengthFamily);
+        Units::FillUnitsList(form.model().ModelUnits(), form.CMB_Units, diameter ? kDiameterFamily : kLengthFamily);
         setComment(form, diameter ? "Chooses pipes within the diameter range sepecified in the From and To text boxes."
                                   : "Chooses pipes within the length range sepecified in the From and To text boxes.");
         return;
@@ -209,7 +209,7 @@ void outputPropertyChosen(SelectSpecialForm& form, bool pipes, int32_t paramId) 
     form.SetRangeVisible(true, true);
     form.CMB_Units.Clear();
     const COutputParam* param = (pipes ? form.model().Files().PipeOutputParams : form.model().Files().JctOutputParams).param(static_cast<int16_t>(paramId));
-    if (param && param->UsesUnits != 0) Units::FillUnitsList(form.CMB_Units, param->UnitType);
+    if (param && param->UsesUnits != 0) Units::FillUnitsList(form.model().ModelUnits(), form.CMB_Units, param->UnitType);
     setComment(form, std::string(pipes ? "Chooses pipes within the range sepecified in the From and To text boxes for "
                                        : "Chooses junctions within the range sepecified in the From and To text boxes for ") +
                          (param ? param->Description : std::string()));

@@ -59,8 +59,8 @@ class Criteria : public workspaceworktest::AtWorkTest {
 protected:
     Criteria()
         : compressorMaker_(17, &MakeJctCompressor), controlValveMaker_(9, &MakeJctControlValve), resultsLink_(&results) {
-        // The forms\' unit lists fill from the families of the model in use.
-        Units::BuildUnitFamilies(Units::UnitsModelState());
+        // The forms' unit lists fill from the families of the model they are handed: the open one.
+        Units::BuildUnitFamilies(OpenModel().ModelUnits());
         // Pipes by number: 10 selected on the workspace, 20 closed with a special condition and the link basis,
         // 30 linked to 20, 40 a dependent design case of 20, 50 a dependent design case of 30, 60 continuous
         // sizing, 70 cost report only.

@@ -183,8 +183,8 @@ TEST_F(Opening, EnterWithAPipeAndAJunctionSelectedDoesNothing) {
 }
 
 TEST_F(Opening, ThePipeDialogStandsAboveAPipeNearTheBottomAndEndsAtTheRightEdge) {
-    // The forms\' unit lists fill from the families of the model in use.
-    Units::BuildUnitFamilies(Units::UnitsModelState());
+    // The forms' unit lists fill from the families of the model they are handed: the open one.
+    Units::BuildUnitFamilies(OpenModel().ModelUnits());
     ScopedScreen screenMetrics(ScreenMetrics{});
     TestScript script;
     const Screen& s = screen();
@@ -229,8 +229,8 @@ TEST_F(OpeningRoutes, EnterWithOneJunctionSelectedGoesToItsDialog) {
 }
 
 TEST_F(OpeningRoutes, ADoubleClickOnTheSurfaceOpensThePipeUnderTheLastPress) {
-    // The forms\' unit lists fill from the families of the model in use.
-    Units::BuildUnitFamilies(Units::UnitsModelState());
+    // The forms' unit lists fill from the families of the model they are handed: the open one.
+    Units::BuildUnitFamilies(OpenModel().ModelUnits());
     TestScript script;
     line(1, {{1000, 1000}, {5000, 1000}});
     int16_t opened = 0;
@@ -280,8 +280,8 @@ TEST_F(OpeningRoutes, ClosingTheWindowOnlyMinimisesIt) {
 namespace {
 
 TEST_F(OpeningRoutes, ADoubleClickOnATankIconOpensTheTankDialog) {
-    // The forms\' unit lists fill from the families of the model in use.
-    Units::BuildUnitFamilies(Units::UnitsModelState());
+    // The forms' unit lists fill from the families of the model they are handed: the open one.
+    Units::BuildUnitFamilies(OpenModel().ModelUnits());
     TestScript script;
     const int16_t j = icon(2, 6, 1000, 1000);
     int16_t opened = 0;

@@ -193,9 +193,10 @@ double numberInSolverUnit(platform::ui::TextBox& box, platform::ui::ComboBox& un
 
 bool NumberWithUnits::empty() const { return TextBasics::trimmed(box_.text()).empty(); }
 
-void NumberWithUnits::offer(bool asked, void (*fill)(platform::ui::ListControl&)) const {
+void NumberWithUnits::offer(bool asked, const Units::UnitsModelModuleState& families,
+                            void (*fill)(const Units::UnitsModelModuleState&, platform::ui::ListControl&)) const {
     units_.Clear();
-    if (asked) fill(units_);
+    if (asked) fill(families, units_);
     else box_.setText("");
 }
 

@@ -15,6 +15,10 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 // The two halves of the component for a box and unit list that no caption goes with (a grid's, a table's).
 void showNumberInUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, float value, const std::string& unit);
 void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::ComboBox& units, float& value,
@@ -122,8 +126,10 @@ public:
     bool refusedBelowAbsoluteZero() const;
 
     void offerAgain(float refused) const { offerNumberAgain(box_, refused); }
-    // Whether the value is asked for: its unit list filled anew by fill, or emptied with the box.
-    void offer(bool asked, void (*fill)(platform::ui::ListControl&)) const;
+    // Whether the value is asked for: its unit list filled anew by fill from the families of the form's model, or
+    // emptied with the box.
+    void offer(bool asked, const Units::UnitsModelModuleState& families,
+               void (*fill)(const Units::UnitsModelModuleState&, platform::ui::ListControl&)) const;
     // The three go together: a value that cannot be entered shows no unit to choose either.
     void setEnabled(bool on) const;
     void setVisible(bool on) const;

@@ -9,7 +9,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Layout.h"
-#include "testsupport/UnitFamiliesBuilt.h"
+#include "units/UnitsState.h"
 #include "units/Units.h"
 
 namespace {
@@ -130,10 +130,17 @@ TEST(NumberWithUnits, OffersARefusedBoxAgainWithANegativeNumberTurnedPositive) {
 TEST(NumberWithUnits, OfferedItFillsItsUnitsAndWithdrawnItEmptiesItsBox) {
     PressureForm form;
     form.TXT_Pressure.setText("7");
-    form.pressure.offer(true, [](platform::ui::ListControl& list) { list.AddItem("Pa"); });
+    // The fill is handed the families it is offered with.
+    Units::UnitsModelModuleState families;
+    families.UnitFamilies.resize(1);
+    const auto fill = [](const Units::UnitsModelModuleState& units, platform::ui::ListControl& list) {
+        list.AddItem(units.UnitFamilies.size() == 1 ? "Pa" : "other families");
+    };
+    form.pressure.offer(true, families, fill);
     EXPECT_EQ(form.CMB_PressureUnits.listCount(), 1) << "the list is filled anew, not added to";
+    EXPECT_EQ(form.CMB_PressureUnits.list(0), "Pa");
     EXPECT_EQ(form.TXT_Pressure.text(), "7");
-    form.pressure.offer(false, [](platform::ui::ListControl& list) { list.AddItem("Pa"); });
+    form.pressure.offer(false, families, fill);
     EXPECT_EQ(form.CMB_PressureUnits.listCount(), 0);
     EXPECT_EQ(form.TXT_Pressure.text(), "");
     form.pressure.setEnabled(false);

@@ -37,12 +37,7 @@ void offerOnlyTheEntries(platform::ui::ListControl& control) {
     if (auto* combo = dynamic_cast<platform::ui::ComboBox*>(&control)) combo->setOnlyChosen(true);
 }
 
-// The families of the model in use, for the lists of forms not yet handed their model's.
-const UnitsModelModuleState& unitsInUse() { return UnitsModelState(); }
-
 }  // namespace
-
-void FillUnitsList(platform::ui::ListControl& control, int family) { FillUnitsList(unitsInUse(), control, family); }
 
 void FillUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int family) {
     offerOnlyTheEntries(control);
@@ -61,52 +56,102 @@ void FillUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl
     if (entry >= 0) control.setListIndex(entry);
 }
 
-void FillLengthUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, LengthUnits); }
-void FillAreaUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, AreaUnits); }
-platform::ui::ComboBox& FillVolumeUnitsList(platform::ui::ComboBox& combo) {
-    FillUnitsList(combo, VolumeUnits);
+void FillLengthUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, LengthUnits);
+}
+void FillAreaUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, AreaUnits);
+}
+platform::ui::ComboBox& FillVolumeUnitsList(const UnitsModelModuleState& units, platform::ui::ComboBox& combo) {
+    FillUnitsList(units, combo, VolumeUnits);
     return combo;
 }
-void FillVelocityUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, VelocityUnits); }
-void FillVolumetricFlowUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, VolumetricFlowRateUnits); }
-void FillMassFlowUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, MassFlowRateUnits); }
-void FillPressureUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, PressureUnits); }
-void FillTemperatureUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, TemperatureUnits); }
-void FillDensityUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, DensityUnits); }
-void FillPowerUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, PowerUnits); }
-void FillDiameterUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, DiameterUnits); }
-void FillPressureDifferentialUnitsList(platform::ui::ListControl& control) {
-    FillUnitsList(control, PressureDifferentialUnits);
+void FillVelocityUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, VelocityUnits);
 }
-void FillPressureAbsoluteUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, PressureAbsoluteUnits); }
-void FillPressureGradientUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, PressureGradientUnits); }
-void FillHeatFluxUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, HeatFluxUnits); }
-void FillConductivityUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, ConductivityUnits); }
-void FillSpecificHeatUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, SpecificHeatUnits); }
-void FillConvectionCoefficientUnitsList(platform::ui::ListControl& control) {
-    FillUnitsList(control, ConvectionCoefficientUnits);
+void FillVolumetricFlowUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, VolumetricFlowRateUnits);
 }
-void FillResistanceUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, ResistanceUnits); }
-void FillViscosityUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, ViscosityUnits); }
-void FillMonetaryUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, MonetaryUnits); }
-void FillEnthalpyUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, EnthalpyUnits); }
-void FillThermalResistanceUnitsList(platform::ui::ListControl& control) {
-    FillUnitsList(control, ThermalResistanceUnits);
+void FillMassFlowUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, MassFlowRateUnits);
 }
-void FillTimeUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, TimeUnits); }
-void FillHeatRateUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, HeatRateUnits); }
-void FillTemperatureDifferentialUnitsList(platform::ui::ListControl& control) {
-    FillUnitsList(control, TemperatureDifferentialUnits);
+void FillPressureUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, PressureUnits);
 }
-void FillWeightPerLengthUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, WeightPerLengthUnits); }
-void FillMassUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, MassUnits); }
-void FillEnergyUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, EnergyUnits); }
-void FillHeadGradientUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, HeadGradientUnits); }
-void FillValveCvUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, ValveCvUnits); }
-void FillTimeLongUnitsList(platform::ui::ListControl& control) { FillUnitsList(control, TimeLongUnits); }
-
-void FillEfficiencyUnitsList(platform::ui::ListControl& control, int mode) {
-    FillEfficiencyUnitsList(unitsInUse(), control, mode);
+void FillTemperatureUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, TemperatureUnits);
+}
+void FillDensityUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, DensityUnits);
+}
+void FillPowerUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, PowerUnits);
+}
+void FillDiameterUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, DiameterUnits);
+}
+void FillPressureDifferentialUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, PressureDifferentialUnits);
+}
+void FillPressureAbsoluteUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, PressureAbsoluteUnits);
+}
+void FillPressureGradientUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, PressureGradientUnits);
+}
+void FillHeatFluxUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, HeatFluxUnits);
+}
+void FillConductivityUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, ConductivityUnits);
+}
+void FillSpecificHeatUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, SpecificHeatUnits);
+}
+void FillConvectionCoefficientUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, ConvectionCoefficientUnits);
+}
+void FillResistanceUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, ResistanceUnits);
+}
+void FillViscosityUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, ViscosityUnits);
+}
+void FillMonetaryUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, MonetaryUnits);
+}
+void FillEnthalpyUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, EnthalpyUnits);
+}
+void FillThermalResistanceUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, ThermalResistanceUnits);
+}
+void FillTimeUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, TimeUnits);
+}
+void FillHeatRateUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, HeatRateUnits);
+}
+void FillTemperatureDifferentialUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, TemperatureDifferentialUnits);
+}
+void FillWeightPerLengthUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, WeightPerLengthUnits);
+}
+void FillMassUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, MassUnits);
+}
+void FillEnergyUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, EnergyUnits);
+}
+void FillHeadGradientUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, HeadGradientUnits);
+}
+void FillValveCvUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, ValveCvUnits);
+}
+void FillTimeLongUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control) {
+    FillUnitsList(units, control, TimeLongUnits);
 }
 
 void FillEfficiencyUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int mode) {
@@ -158,8 +203,6 @@ void FillHiddenUnitsList(const UnitsModelModuleState& units, platform::ui::ListC
     }
 }
 
-std::string BuildUnitListString(int family) { return BuildUnitListString(unitsInUse(), family); }
-
 std::string BuildUnitListString(const UnitsModelModuleState& units, int family) {
     if (family == -1) return "None";
     const CUnitFamily* unitFamily = familyOf(units, family);
@@ -172,12 +215,6 @@ std::string BuildUnitListString(const UnitsModelModuleState& units, int family) 
         text += unit.Name;
     }
     return text;
-}
-
-std::string BuildActiveUnitListString(int family) { return BuildUnitListString(family); }
-
-bool ValidateUnitCombo(platform::ui::ComboBox& combo, int family, const std::string& unit, bool select) {
-    return ValidateUnitCombo(unitsInUse(), combo, family, unit, select);
 }
 
 bool ValidateUnitCombo(const UnitsModelModuleState& units, platform::ui::ComboBox& combo, int family,

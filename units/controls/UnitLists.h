@@ -17,45 +17,42 @@ struct UnitsModelModuleState;
 // Fills the control with the family's shown units (item data: the unit's position in its family) and selects
 // the preferred unit, else the default of the unit-system preference, else the first entry.
 void FillUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int family);
-// The same from the families of the model in use, for the forms that are not yet handed their model.
-void FillUnitsList(platform::ui::ListControl& control, int family);
 
-void FillLengthUnitsList(platform::ui::ListControl& control);
-void FillAreaUnitsList(platform::ui::ListControl& control);
-platform::ui::ComboBox& FillVolumeUnitsList(platform::ui::ComboBox& combo);
-void FillVelocityUnitsList(platform::ui::ListControl& control);
-void FillVolumetricFlowUnitsList(platform::ui::ListControl& control);
-void FillMassFlowUnitsList(platform::ui::ListControl& control);
-void FillPressureUnitsList(platform::ui::ListControl& control);
-void FillTemperatureUnitsList(platform::ui::ListControl& control);
-void FillDensityUnitsList(platform::ui::ListControl& control);
-void FillPowerUnitsList(platform::ui::ListControl& control);
-void FillDiameterUnitsList(platform::ui::ListControl& control);
-void FillPressureDifferentialUnitsList(platform::ui::ListControl& control);
-void FillPressureAbsoluteUnitsList(platform::ui::ListControl& control);
-void FillPressureGradientUnitsList(platform::ui::ListControl& control);
-void FillHeatFluxUnitsList(platform::ui::ListControl& control);
-void FillConductivityUnitsList(platform::ui::ListControl& control);
-void FillSpecificHeatUnitsList(platform::ui::ListControl& control);
-void FillConvectionCoefficientUnitsList(platform::ui::ListControl& control);
-void FillResistanceUnitsList(platform::ui::ListControl& control);
-void FillViscosityUnitsList(platform::ui::ListControl& control);
-void FillMonetaryUnitsList(platform::ui::ListControl& control);
-void FillEnthalpyUnitsList(platform::ui::ListControl& control);
-void FillThermalResistanceUnitsList(platform::ui::ListControl& control);
-void FillTimeUnitsList(platform::ui::ListControl& control);
-void FillHeatRateUnitsList(platform::ui::ListControl& control);
-void FillTemperatureDifferentialUnitsList(platform::ui::ListControl& control);
-void FillWeightPerLengthUnitsList(platform::ui::ListControl& control);
-void FillMassUnitsList(platform::ui::ListControl& control);
-void FillEnergyUnitsList(platform::ui::ListControl& control);
-void FillHeadGradientUnitsList(platform::ui::ListControl& control);
-void FillValveCvUnitsList(platform::ui::ListControl& control);
-void FillTimeLongUnitsList(platform::ui::ListControl& control);
+void FillLengthUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillAreaUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+platform::ui::ComboBox& FillVolumeUnitsList(const UnitsModelModuleState& units, platform::ui::ComboBox& combo);
+void FillVelocityUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillVolumetricFlowUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillMassFlowUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillPressureUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillTemperatureUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillDensityUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillPowerUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillDiameterUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillPressureDifferentialUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillPressureAbsoluteUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillPressureGradientUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillHeatFluxUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillConductivityUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillSpecificHeatUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillConvectionCoefficientUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillResistanceUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillViscosityUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillMonetaryUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillEnthalpyUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillThermalResistanceUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillTimeUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillHeatRateUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillTemperatureDifferentialUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillWeightPerLengthUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillMassUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillEnergyUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillHeadGradientUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillValveCvUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
+void FillTimeLongUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control);
 
 // Mode -1: "Percent" alone; any other mode: the Percent/Fractional family.
 void FillEfficiencyUnitsList(const UnitsModelModuleState& units, platform::ui::ListControl& control, int mode);
-void FillEfficiencyUnitsList(platform::ui::ListControl& control, int mode);
 // One entry per active family of `units` (item data: the family index), with a tab and its preferred unit when
 // asked.
 void FillUnitFamilyList(const UnitsModelModuleState& units, platform::ui::ListControl& list, bool withPreferred);
@@ -68,14 +65,11 @@ void FillHiddenUnitsList(const UnitsModelModuleState& units, platform::ui::ListC
 
 // The family's shown unit names joined by "|"; "None" for the index -1.
 std::string BuildUnitListString(const UnitsModelModuleState& units, int family);
-std::string BuildUnitListString(int family);
-std::string BuildActiveUnitListString(int family);
 
 // Makes sure the combo box offers the unit: selects it when present; otherwise adds it in order when it is a
 // unit of the family (a hidden unit a value still uses). False when the text is undefined or not of the family.
 bool ValidateUnitCombo(const UnitsModelModuleState& units, platform::ui::ComboBox& combo, int family,
                        const std::string& unit, bool select);
-bool ValidateUnitCombo(platform::ui::ComboBox& combo, int family, const std::string& unit, bool select);
 
 // Expresses an area measured in the square of a length unit in the preferred area unit.
 void GetAreaUnitForLengthUnit(const std::string& lengthUnit, float& value, std::string& areaUnit);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/ui/ListControls.h"
+#include "units/CUnitFamily.h"
+#include "units/CUnitType.h"
 #include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsTestFixture.h"
@@ -76,6 +78,68 @@ TEST_F(UnitLists, AUnitListOffersOnlyItsUnitsWhicheverWayItIsFilled) {
     Units::FillUnitsList(units, length, Units::LengthUnits);
     length.characterAction('m');
     EXPECT_EQ(length.text(), "meters") << "a letter picks the next unit that begins with it";
+}
+
+// Each named list offers the shown units of its own family in the families it is handed: a unit hidden there (and
+// nowhere else) is not offered, and every other unit of the family is, in the family's order.
+TEST_F(UnitLists, EachNamedListOffersTheShownUnitsOfItsFamilyInTheHandedFamilies) {
+    using Fill = void (*)(const Units::UnitsModelModuleState&, platform::ui::ListControl&);
+    struct Case {
+        const char* name;
+        Fill fill;
+        int family;
+    };
+    const Case cases[] = {
+        {"length", Units::FillLengthUnitsList, Units::LengthUnits},
+        {"area", Units::FillAreaUnitsList, Units::AreaUnits},
+        {"velocity", Units::FillVelocityUnitsList, Units::VelocityUnits},
+        {"volumetric flow", Units::FillVolumetricFlowUnitsList, Units::VolumetricFlowRateUnits},
+        {"mass flow", Units::FillMassFlowUnitsList, Units::MassFlowRateUnits},
+        {"pressure", Units::FillPressureUnitsList, Units::PressureUnits},
+        {"temperature", Units::FillTemperatureUnitsList, Units::TemperatureUnits},
+        {"density", Units::FillDensityUnitsList, Units::DensityUnits},
+        {"power", Units::FillPowerUnitsList, Units::PowerUnits},
+        {"diameter", Units::FillDiameterUnitsList, Units::DiameterUnits},
+        {"pressure differential", Units::FillPressureDifferentialUnitsList, Units::PressureDifferentialUnits},
+        {"pressure absolute", Units::FillPressureAbsoluteUnitsList, Units::PressureAbsoluteUnits},
+        {"pressure gradient", Units::FillPressureGradientUnitsList, Units::PressureGradientUnits},
+        {"heat flux", Units::FillHeatFluxUnitsList, Units::HeatFluxUnits},
+        {"conductivity", Units::FillConductivityUnitsList, Units::ConductivityUnits},
+        {"specific heat", Units::FillSpecificHeatUnitsList, Units::SpecificHeatUnits},
+        {"convection coefficient", Units::FillConvectionCoefficientUnitsList, Units::ConvectionCoefficientUnits},
+        {"resistance", Units::FillResistanceUnitsList, Units::ResistanceUnits},
+        {"viscosity", Units::FillViscosityUnitsList, Units::ViscosityUnits},
+        {"monetary", Units::FillMonetaryUnitsList, Units::MonetaryUnits},
+        {"enthalpy", Units::FillEnthalpyUnitsList, Units::EnthalpyUnits},
+        {"thermal resistance", Units::FillThermalResistanceUnitsList, Units::ThermalResistanceUnits},
+        {"time", Units::FillTimeUnitsList, Units::TimeUnits},
+        {"heat rate", Units::FillHeatRateUnitsList, Units::HeatRateUnits},
+        {"temperature differential", Units::FillTemperatureDifferentialUnitsList, Units::TemperatureDifferentialUnits},
+        {"weight per length", Units::FillWeightPerLengthUnitsList, Units::WeightPerLengthUnits},
+        {"mass", Units::FillMassUnitsList, Units::MassUnits},
+        {"energy", Units::FillEnergyUnitsList, Units::EnergyUnits},
+        {"head gradient", Units::FillHeadGradientUnitsList, Units::HeadGradientUnits},
+        {"valve Cv", Units::FillValveCvUnitsList, Units::ValveCvUnits},
+        {"long time", Units::FillTimeLongUnitsList, Units::TimeLongUnits},
+        {"volume",
+         [](const Units::UnitsModelModuleState& u, platform::ui::ListControl& c) {
+             Units::FillVolumeUnitsList(u, dynamic_cast<ComboBox&>(c));
+         },
+         Units::VolumeUnits},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CUnitFamily& family = units.UnitFamilies[static_cast<size_t>(c.family)];
+        const bool hides = family.NumUnits() >= 2;  // a family of one unit keeps it shown
+        if (hides) Units::HideUnitType(units, c.family, 1);
+        std::vector<std::string> shown;
+        for (int position = hides ? 2 : 1; position <= family.NumUnits(); ++position)
+            if (family.UnitType(position)->Status == UnitShown) shown.push_back(family.UnitType(position)->Name);
+        ASSERT_FALSE(shown.empty());
+        ComboBox offered{nullptr, "CMB_Units"};
+        c.fill(units, offered);
+        EXPECT_EQ(textsOf(offered), shown);
+    }
 }
 
 TEST_F(UnitLists, HiddenPreferredAndDefaultUnitsFallBackToTheFirstEntry) {

@@ -35,13 +35,20 @@ protected:
     JunctionsModelModuleState junctions;
     // The system properties of the same model, which the dialog edits.
     SystemPropertiesRecord properties;
+    // Its unit families, whose units the dialog's lists offer.
+    Units::UnitsModelModuleState units = builtFamilies();
+    static Units::UnitsModelModuleState builtFamilies() {
+        Units::UnitsModelModuleState families;
+        Units::BuildUnitFamilies(families);
+        return families;
+    }
     template <class T>
     T& at(int index) {
         return *dynamic_cast<T*>(junctions.Junctions[static_cast<size_t>(index)]->SpecificJunctionType());
     }
     void openAndPressOK() {
         script.onModal<SystemPropertiesForm>([](SystemPropertiesForm& form) { form.BTN_OK.user().click(); });
-        SystemPropertiesForm form(properties);
+        SystemPropertiesForm form(properties, units);
         form.Show(platform::ui::vbModal);
         if (form.isLoaded()) form.Unload();
     }

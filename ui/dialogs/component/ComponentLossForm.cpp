@@ -112,7 +112,7 @@ void ComponentLossForm::LoadForm() {
 
 void ComponentLossForm::FillUnitLists() {
     CMB_RestrictedAreaUnits.Clear();
-    Units::FillAreaUnitsList(CMB_RestrictedAreaUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_RestrictedAreaUnits);
 }
 
 // --- the loss model options ---

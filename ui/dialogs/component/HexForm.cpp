@@ -286,13 +286,13 @@ void HexForm::LoadForm() {
 }
 
 void HexForm::FillUnitLists() {
-    Units::FillUnitsList(CMB_ThermalUnits[0], Units::HeatRateUnits);
-    Units::FillAreaUnitsList(CMB_ThermalUnits[1]);
-    Units::FillConvectionCoefficientUnitsList(CMB_ThermalUnits[2]);
-    Units::FillMassFlowUnitsList(CMB_ThermalUnits[3]);
-    Units::FillSpecificHeatUnitsList(CMB_ThermalUnits[4]);
-    Units::FillTemperatureUnitsList(CMB_ThermalUnits[5]);
-    Units::FillTemperatureUnitsList(CMB_ThermalUnits[6]);
+    Units::FillUnitsList(model_.ModelUnits(), CMB_ThermalUnits[0], Units::HeatRateUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_ThermalUnits[1]);
+    Units::FillConvectionCoefficientUnitsList(model_.ModelUnits(), CMB_ThermalUnits[2]);
+    Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_ThermalUnits[3]);
+    Units::FillSpecificHeatUnitsList(model_.ModelUnits(), CMB_ThermalUnits[4]);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_ThermalUnits[5]);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_ThermalUnits[6]);
     CMB_HeatExchangerType.Clear();
     for (int16_t code : kConfigurations) {
         CMB_HeatExchangerType.AddItem(Junction::GetHexConfigurationText(code));
@@ -374,7 +374,7 @@ void HexForm::CMB_HeatExchangerType_Click() {
                                              : "Controll&ed Outlet Temperature:");
         const std::string kept = CMB_ThermalUnits[kControlBox].text();
         const int family = c == 11 ? Units::EnthalpyUnits : Units::TemperatureUnits;
-        Units::FillUnitsList(CMB_ThermalUnits[kControlBox], family);
+        Units::FillUnitsList(model_.ModelUnits(), CMB_ThermalUnits[kControlBox], family);
         // A rise is a difference: its degrees take no offset.
         thermalValue[kControlBox].setFamily(c == 10 ? Units::TemperatureDifferentialUnits : family);
         if (!SelectText(CMB_ThermalUnits[kControlBox], kept)) {
@@ -506,9 +506,9 @@ void HexForm::GRD_HeatRateConstants_BeforeEdit(EventArgs& e) {
         return;
     }
     GRD_HeatRateConstants.setComboList("");
-    if (kind == 1) GRD_HeatRateConstants.setComboList(Junction::BuildParameterChoiceText(1, 0, -1));
-    if (kind == 2) GRD_HeatRateConstants.setComboList(Junction::BuildParameterChoiceText(2, hex().HeatRateFlowType, 0));
-    if (kind == 6) GRD_HeatRateConstants.setComboList(Junction::BuildParameterChoiceText(6, 0, 0));
+    if (kind == 1) GRD_HeatRateConstants.setComboList(Junction::BuildParameterChoiceText(model_.ModelUnits(), 1, 0, -1));
+    if (kind == 2) GRD_HeatRateConstants.setComboList(Junction::BuildParameterChoiceText(model_.ModelUnits(), 2, hex().HeatRateFlowType, 0));
+    if (kind == 6) GRD_HeatRateConstants.setComboList(Junction::BuildParameterChoiceText(model_.ModelUnits(), 6, 0, 0));
 }
 
 void HexForm::GRD_HeatRateConstants_ValidateEdit(EventArgs& e) {
@@ -559,7 +559,7 @@ void HexForm::BTN_HeatRateConstants_Click() {
     if (!Loading()) Junction::ClearCustomComponentChoice(CMB_CustomList);
     SetButtonFlash(false);
     HeatRateCaller caller(*this, hex(), TempHeatRawData);
-    CurveFitConfigurationForm curveFit;
+    CurveFitConfigurationForm curveFit(model_.ModelUnits());
     curveFit.ShowHexHeatRateData(caller);
     if (curveFit.Cancelled) {
         if (TempHeatRawData && TempHeatRawData->NumDataPoints() == 0 &&

@@ -111,7 +111,7 @@ CJctOrifice& OrificeForm::orifice() const { return dynamic_cast<CJctOrifice&>(Ty
 void OrificeForm::FillUnitLists() {
     ComponentLossForm::FillUnitLists();
     CMB_FlowAreaUnits.Clear();
-    Units::FillAreaUnitsList(CMB_FlowAreaUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_FlowAreaUnits);
 }
 
 // --- geometry and the standard loss ---
@@ -193,9 +193,9 @@ void OrificeForm::OPT_FlowAreaType_Click(int index) {
     CMB_FlowAreaUnits.Clear();
     flowArea.setFamily(index == 0 ? Units::AreaUnits : Units::DiameterUnits);
     if (index == 0)
-        Units::FillAreaUnitsList(CMB_FlowAreaUnits);
+        Units::FillAreaUnitsList(model_.ModelUnits(), CMB_FlowAreaUnits);
     else
-        Units::FillDiameterUnitsList(CMB_FlowAreaUnits);
+        Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_FlowAreaUnits);
 }
 
 void OrificeForm::CMB_FlowAreaUnits_Click() {
@@ -274,8 +274,8 @@ void OrificeForm::TXT_FlowArea_LostFocus() {
 void OrificeForm::CHK_ExitOrifice_Click() {
     const bool exit = CHK_ExitOrifice.value() == vbChecked;
     CommonControls::SetFrameControlsEnabled(*this, FRM_ExitOrifice, exit, false, true);
-    exitPressure.offer(exit, Units::FillPressureUnitsList);
-    exitTemperature.offer(exit, Units::FillTemperatureUnitsList);
+    exitPressure.offer(exit, model_.ModelUnits(), Units::FillPressureUnitsList);
+    exitTemperature.offer(exit, model_.ModelUnits(), Units::FillTemperatureUnitsList);
     UpdateAreaRatios();
     UpdateStandardLoss();
     RefreshHighlight();

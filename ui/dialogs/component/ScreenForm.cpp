@@ -88,7 +88,7 @@ CJctScreen& ScreenForm::screen() const { return dynamic_cast<CJctScreen&>(TypeOb
 void ScreenForm::FillUnitLists() {
     ComponentLossForm::FillUnitLists();
     CMB_FlowAreaUnits.Clear();
-    Units::FillAreaUnitsList(CMB_FlowAreaUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_FlowAreaUnits);
 }
 
 void ScreenForm::FillStandardScreenTypes() {

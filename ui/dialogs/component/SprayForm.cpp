@@ -157,10 +157,10 @@ void SprayForm::LoadForm() {
 void SprayForm::FillUnitLists() {
     for (ComboBox* c : {&CMB_FlowAreaUnits, &CMB_RestrictedAreaUnits, &CMB_BackPressureUnits, &CMB_BackTemperatureUnits})
         c->Clear();
-    Units::FillAreaUnitsList(CMB_FlowAreaUnits);
-    Units::FillAreaUnitsList(CMB_RestrictedAreaUnits);
-    Units::FillPressureUnitsList(CMB_BackPressureUnits);
-    Units::FillTemperatureUnitsList(CMB_BackTemperatureUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_FlowAreaUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_RestrictedAreaUnits);
+    Units::FillPressureUnitsList(model_.ModelUnits(), CMB_BackPressureUnits);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_BackTemperatureUnits);
 }
 
 void SprayForm::ClearConnectedPipes() {

@@ -121,9 +121,10 @@ TEST_F(SprayFormTest, AStoredSprinklerModelSurvivesOk) {
 
 TEST_F(SprayFormTest, ACdAInAUnitTheListLacksOpensEmptyAndIsNeverRelabelled) {
     // A known area unit the user has taken off the lists.
-    // The form's unit lists are filled from the families of the model in use.
-    Units::UnitsModelModuleState& inUse = Units::UnitsModelState();
-    CUnitType& mm2 = *Units::familyOf(inUse, Units::AreaUnits)->UnitType(Units::GetUnitIndexInFamily(inUse, Units::AreaUnits, "mm2"));
+    // The form's unit lists are filled from the families of the model it is handed.
+    Units::UnitsModelModuleState& families = model.ModelUnits();
+    CUnitType& mm2 = *Units::familyOf(families, Units::AreaUnits)
+                          ->UnitType(Units::GetUnitIndexInFamily(families, Units::AreaUnits, "mm2"));
     mm2.Status = UnitHidden;
     sp().RestrictedArea(3);
     sp().RestrictedAreaUnits("mm2");

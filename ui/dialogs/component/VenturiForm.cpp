@@ -58,7 +58,7 @@ CJctVenturi& VenturiForm::venturi() const { return dynamic_cast<CJctVenturi&>(Ty
 void VenturiForm::FillUnitLists() {
     ComponentLossForm::FillUnitLists();
     CMB_FlowAreaUnits.Clear();
-    Units::FillAreaUnitsList(CMB_FlowAreaUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_FlowAreaUnits);
 }
 
 void VenturiForm::UpdateAreaRatios() {

@@ -630,7 +630,7 @@ void CostDatabaseForm::BTN_NominalDiameter_Click() {
                platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
-    DiameterForm picker;
+    DiameterForm picker(model_.ModelUnits());
     picker.Load();
     if (const int steel = CommonControls::FindComboIndexByText(picker.CMB_Material, "Steel", false, false); steel >= 0)
         picker.CMB_Material.setListIndex(steel);

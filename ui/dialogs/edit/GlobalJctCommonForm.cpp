@@ -79,13 +79,13 @@ GlobalJctCommonForm::GlobalJctCommonForm(Model model)
 void GlobalJctCommonForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     TXT_Elevation.setText("");
-    Units::FillLengthUnitsList(CMB_ElevationUnits);
+    Units::FillLengthUnitsList(model_.ModelUnits(), CMB_ElevationUnits);
     TXT_InitialPressure.setText("");
     OPT_InitialHead[1].setValue(true);
     OPT_InitialHead_Click(1);
     TXT_InitialTemperature.setText("");
     TXT_InitialTemperature.setEnabled(true);
-    Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_InitialTemperatureUnits);
     CHK_DisplayNumber.setValue(vbChecked);
     CHK_DisplayName.setValue(vbUnchecked);
     CMB_IconSize.Clear();
@@ -99,8 +99,8 @@ void GlobalJctCommonForm::Form_Load() {
 void GlobalJctCommonForm::OPT_InitialHead_Click(int index) {
     CMB_InitialPressureUnits.Clear();
     InitialPressure.setFamily(index == 1 ? Units::PressureUnits : Units::LengthUnits);
-    if (index == 1) Units::FillPressureUnitsList(CMB_InitialPressureUnits);
-    else Units::FillLengthUnitsList(CMB_InitialPressureUnits);
+    if (index == 1) Units::FillPressureUnitsList(model_.ModelUnits(), CMB_InitialPressureUnits);
+    else Units::FillLengthUnitsList(model_.ModelUnits(), CMB_InitialPressureUnits);
 }
 
 void GlobalJctCommonForm::CHK_DefaultIconSize_Click() {

@@ -881,7 +881,7 @@ void VQKForm::Goals_BeforeEdit(EventArgs& e) {
         case GUnits: {
             const int16_t code = Optimization::GetGoalParameterIndex(kind, g.textMatrix(e.row, GParameter));
             const bool difference = g.textMatrix(e.row, GType) == "Differential";
-            g.setComboList(Units::BuildUnitListString(Optimization::GetGoalParameterUnitFamily(kind, code, difference)));
+            g.setComboList(Units::BuildUnitListString(model_.ModelUnits(), Optimization::GetGoalParameterUnitFamily(kind, code, difference)));
             return;
         }
         case GObject1:

@@ -557,8 +557,8 @@ TEST_F(GoalSeekManagerTest, UnitsOfferedFollowTheParameterAndDifferenceAndGroups
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(6);  // junctions of one type: a max/min group of valves
     WorkspaceModelLinks workspaceLinks{OpenModel()};
     Link<WorkspaceModel>::Scoped groupChecks(&workspaceLinks);
-    const std::string pressure = Units::BuildUnitListString(Units::PressureUnits);
-    const std::string difference = Units::BuildUnitListString(Units::PressureDifferentialUnits);
+    const std::string pressure = Units::BuildUnitListString(OpenModel().ModelUnits(), Units::PressureUnits);
+    const std::string difference = Units::BuildUnitListString(OpenModel().ModelUnits(), Units::PressureDifferentialUnits);
     ASSERT_NE(pressure, difference);
     const std::string preferredPressure =
         Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::PressureUnits)];

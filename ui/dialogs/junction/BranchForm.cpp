@@ -97,8 +97,8 @@ void BranchForm::LoadForm() {
 }
 
 void BranchForm::FillUnitLists() {
-    Units::FillTemperatureUnitsList(CMB_BoundaryTemperatureUnits);
-    Units::FillMassFlowUnitsList(CMB_FlowUnits);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_BoundaryTemperatureUnits);
+    Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_FlowUnits);
     FillFluidCombo(model_, CMB_Fluid);
 }
 
@@ -106,9 +106,9 @@ void BranchForm::OPT_Temperature_Click(int index) {
     boundaryTemperature.setFamily(index == 1 ? Units::EnthalpyUnits : Units::TemperatureUnits);
     CMB_BoundaryTemperatureUnits.Clear();
     if (index == 1)
-        Units::FillEnthalpyUnitsList(CMB_BoundaryTemperatureUnits);
+        Units::FillEnthalpyUnitsList(model_.ModelUnits(), CMB_BoundaryTemperatureUnits);
     else
-        Units::FillTemperatureUnitsList(CMB_BoundaryTemperatureUnits);
+        Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_BoundaryTemperatureUnits);
 }
 
 void BranchForm::ShowJctData() {

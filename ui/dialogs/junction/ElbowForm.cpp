@@ -141,7 +141,7 @@ int ElbowForm::CostOptionShown() const { return SelectedIndex(const_cast<ElbowFo
 void ElbowForm::FillUnitLists() {
     FittingLossForm::FillUnitLists();
     CMB_MultiplierDiameterUnits.Clear();
-    Units::FillDiameterUnitsList(CMB_MultiplierDiameterUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_MultiplierDiameterUnits);
 }
 
 // --- type, angle and loss factor ---

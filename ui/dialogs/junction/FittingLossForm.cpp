@@ -55,7 +55,7 @@ std::string FittingLossForm::LossDisplayText(double k) {
 
 void FittingLossForm::FillUnitLists() {
     CMB_RestrictedAreaUnits.Clear();
-    Units::FillAreaUnitsList(CMB_RestrictedAreaUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_RestrictedAreaUnits);
 }
 
 void FittingLossForm::CMB_BaseAreaType_Click() {
@@ -64,8 +64,8 @@ void FittingLossForm::CMB_BaseAreaType_Click() {
     const bool user = kind == 2 || kind == 3;
     CMB_UserBaseAreaUnits.Clear();
     baseArea.setFamily(kind == 3 ? Units::DiameterUnits : Units::AreaUnits);
-    if (kind == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
-    if (kind == 3) Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
+    if (kind == 2) Units::FillAreaUnitsList(model_.ModelUnits(), CMB_UserBaseAreaUnits);
+    if (kind == 3) Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_UserBaseAreaUnits);
     TXT_UserBaseArea.setEnabled(user);
     CMB_UserBaseAreaUnits.setEnabled(user);
     if (!user) TXT_UserBaseArea.setText("");

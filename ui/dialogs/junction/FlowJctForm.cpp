@@ -80,8 +80,8 @@ std::string FlowJctForm::TransientYUnits() {
 }
 
 void FlowJctForm::FillUnitLists() {
-    Units::FillMassFlowUnitsList(CMB_FlowUnits);
-    Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
+    Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_FlowUnits);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_TemperatureUnits);
     FillFluidCombo(model_, CMB_Fluid);
 }
 

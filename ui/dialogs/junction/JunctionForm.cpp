@@ -312,7 +312,7 @@ void JunctionForm::LoadForm() {
     }
     AfterWorkingCopyLoaded();
     CMB_InitialTemperatureUnits.Clear();
-    Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_InitialTemperatureUnits);
     FillUnitLists();
     FillCustomList();
     FillCopyFromList();

@@ -98,7 +98,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     GRD_LossMultiplier.setFixedCols(1);
     GRD_LossMultiplier.setFixedRows(1);
     GRD_LossMultiplier.setRows(FoundationState().MaxDataPointsInTables + 1);
-    Units::FillDiameterUnitsList(CMB_MultiplierDiameterUnits);
+    Units::FillDiameterUnitsList(frame_.DialogModel().ModelUnits(), CMB_MultiplierDiameterUnits);
     TIM_ButtonFlash.setEnabled(false);
     TIM_ButtonFlash.on(Event::Timer, [this](EventArgs&) { TIM_ButtonFlash_Timer(); });
     BTN_Constants.on(Event::LostFocus, [this](EventArgs&) { SetButtonFlash(false); });
@@ -249,7 +249,7 @@ void LossModelPanel::EditCurveData() {
     if (!PanelLoading()) Junction::ClearCustomComponentChoice(frame_.CMB_CustomList);
     PanelCurveCaller caller(frame_, PanelCurve(), PanelJctTypeName(), PanelJctType(), TempRawData,
                             [this](int index) { return PanelLossOption(index); });
-    CurveFitConfigurationForm curveFit;
+    CurveFitConfigurationForm curveFit(frame_.DialogModel().ModelUnits());
     if (PanelReliefCvCurve())
         curveFit.ShowReliefValveData(caller);
     else if (PanelPressureRatioCurve())
@@ -527,8 +527,8 @@ void LossModelPanel::CMB_BaseAreaType_Click() {
     const bool user = kind == 2 || kind == 3;
     CMB_UserBaseAreaUnits.Clear();
     baseArea.setFamily(kind == 3 ? Units::DiameterUnits : Units::AreaUnits);
-    if (kind == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
-    if (kind == 3) Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
+    if (kind == 2) Units::FillAreaUnitsList(frame_.DialogModel().ModelUnits(), CMB_UserBaseAreaUnits);
+    if (kind == 3) Units::FillDiameterUnitsList(frame_.DialogModel().ModelUnits(), CMB_UserBaseAreaUnits);
     TXT_UserBaseArea.setEnabled(user);
     CMB_UserBaseAreaUnits.setEnabled(user);
     if (!user) TXT_UserBaseArea.setText("");

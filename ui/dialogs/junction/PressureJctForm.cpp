@@ -101,9 +101,9 @@ void PressureJctForm::LoadForm() {
 }
 
 void PressureJctForm::FillUnitLists() {
-    Units::FillPressureUnitsList(CMB_PressureUnits);
-    Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
-    Units::FillAreaUnitsList(CMB_CdAUnits);
+    Units::FillPressureUnitsList(model_.ModelUnits(), CMB_PressureUnits);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_TemperatureUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_CdAUnits);
     FillFluidCombo(model_, CMB_Fluid);
 }
 

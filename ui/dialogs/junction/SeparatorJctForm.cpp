@@ -203,7 +203,7 @@ void SeparatorJctForm::AfterWorkingCopyLoaded() { AddTemplatePipe(model_, *this,
 
 void SeparatorJctForm::FillUnitLists() {
     CMB_FlowrateUnits.Clear();
-    Units::FillMassFlowUnitsList(CMB_FlowrateUnits);
+    Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_FlowrateUnits);
 }
 
 void SeparatorJctForm::ShowJctData() {

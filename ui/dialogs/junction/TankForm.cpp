@@ -75,8 +75,8 @@ void TankForm::LoadForm() {
 }
 
 void TankForm::FillUnitLists() {
-    Units::FillPressureUnitsList(CMB_PressureUnits);
-    Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
+    Units::FillPressureUnitsList(model_.ModelUnits(), CMB_PressureUnits);
+    Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_TemperatureUnits);
     FillFluidCombo(model_, CMB_Fluid);
 }
 

@@ -6,6 +6,11 @@
 
 #include "fluids/SystemProperties.h"
 #include "fluids/FluidsState.h"
+#include "testsupport/ModelOfItsOwn.h"
+#include "units/CUnitType.h"
+#include "units/UnitPreferences.h"
+#include "units/Units.h"
+#include "units/UnitsState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -134,6 +139,26 @@ TEST_F(TankFormTest, ATankWithoutPipesShowsItsMessageOnlyWhileHighlighting) {
     form->user().key(vbKeyF2);
     EXPECT_FALSE(form->LBL_NeededPipes.visible());
     EXPECT_EQ(form->TXT_EventValue[0].backColor(), vbWindowBackground);
+}
+
+// A tank dialog made for a second model offers the units of that model's families: a pressure unit of its own,
+// which the open model's families lack, is in the pressure list, and the tank's stored unit still is too.
+TEST_F(TankFormTest, ItsUnitListsAreThoseOfTheModelItIsMadeFor) {
+    testsupport::ModelOfItsOwn own;
+    Units::BuildUnitFamilies(own.pieces.Units);
+    own.pieces.Units.UnitFamilies[static_cast<size_t>(Units::PressureUnits)].AddUnitType(
+        "inches Hg (own)", UnitSystemEnglish, UnitShown, "A unit of the second model", UnitCustom);
+    ASSERT_EQ(Units::familyOf(OpenModel().ModelUnits(), Units::PressureUnits)->GetCustomIndex("inches Hg (own)"), 0);
+    // The tank stays where the fixture placed it: the second model shares the open model's junctions on purpose.
+    const Model second = own.modelOf(model.PipeList(), model.JunctionList(), model.Files(), model.SystemProperties());
+    TankForm form(second);
+    form.CurrentJctIndex = 1;
+    form.Load();
+    form.Show();
+    EXPECT_GE(form.CMB_PressureUnits.indexOf("inches Hg (own)"), 0);
+    EXPECT_GE(form.CMB_PressureUnits.indexOf("psia"), 0);
+    EXPECT_EQ(form.CMB_PressureUnits.text(), "psia");
+    form.BTN_Cancel.user().click();
 }
 
 }  // namespace

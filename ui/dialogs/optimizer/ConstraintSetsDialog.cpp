@@ -276,7 +276,7 @@ void ConstraintSetsDialog::GRD_BeforeEdit(EventArgs& e) {
         } else if (position > 0) {
             if (!CommonStrings::IsStringDefined(g.textMatrix(e.row, kUnits)))
                 g.setTextMatrix(e.row, kUnits, preferredUnitOf(position));
-            g.setComboList(Units::BuildUnitListString(category_.manager->ConstraintUnitType(position)));
+            g.setComboList(Units::BuildUnitListString(backupModel_.ModelUnits(), category_.manager->ConstraintUnitType(position)));
         }
         break;
     }

@@ -13,7 +13,8 @@
 
 using namespace platform::ui;
 
-DuctSizeForm::DuctSizeForm() : Form("DuctSizeForm", "Duct Sizes") {
+DuctSizeForm::DuctSizeForm(const Units::UnitsModelModuleState& units)
+    : Form("DuctSizeForm", "Duct Sizes"), units_(units) {
     LBL_Schedule.setCaption("&Type, Schedule, Class:");
     CMB_Schedule.setStyle(vbComboDropdownList);
     FRM_Width.setCaption("Wi&dth");
@@ -43,7 +44,7 @@ DuctSizeForm::DuctSizeForm() : Form("DuctSizeForm", "Duct Sizes") {
 void DuctSizeForm::Form_Load() {
     Cancelled = false;
     CommonControls::CenterFormUpperThird(*this);
-    Units::FillDiameterUnitsList(CMB_Units);
+    Units::FillDiameterUnitsList(units_, CMB_Units);
 }
 
 void DuctSizeForm::Form_Activate() {

@@ -11,9 +11,13 @@
 #include "units/Units.h"
 #include "units/controls/NumberWithUnits.h"
 
+namespace Units {
+struct UnitsModelModuleState;
+}
+
 class DuctSizeForm : public platform::ui::Form {
 public:
-    DuctSizeForm();
+    explicit DuctSizeForm(const Units::UnitsModelModuleState& units);
 
     bool Cancelled = false;
 
@@ -56,4 +60,7 @@ private:
     void Form_Activate();
     void BTN_Close_Click();
     void BTN_Cancel_Click();
+
+    // The unit families of the model the window is for: its unit lists offer their shown units.
+    const Units::UnitsModelModuleState& units_;
 };

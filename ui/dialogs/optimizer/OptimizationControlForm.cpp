@@ -235,11 +235,11 @@ void OptimizationControlForm::Form_Load() {
     LST_ObjectivesExclusive.setLeft(LST_Objectives.left());
     optCopy_ = model_.Files().OptimizationControl;
     costCopy_ = model_.Files().CostSettings;
-    Units::FillTimeLongUnitsList(CMB_SystemLifeUnits);
-    Units::FillTimeLongUnitsList(CMB_RatePerPeriod);
-    Units::FillMonetaryUnitsList(CMB_EnergyMonetaryUnit);
-    Units::FillMonetaryUnitsList(CMB_MaxInitialCostUnits);
-    Units::FillEnergyUnitsList(CMB_EnergyCostPerUnits);
+    Units::FillTimeLongUnitsList(model_.ModelUnits(), CMB_SystemLifeUnits);
+    Units::FillTimeLongUnitsList(model_.ModelUnits(), CMB_RatePerPeriod);
+    Units::FillMonetaryUnitsList(model_.ModelUnits(), CMB_EnergyMonetaryUnit);
+    Units::FillMonetaryUnitsList(model_.ModelUnits(), CMB_MaxInitialCostUnits);
+    Units::FillEnergyUnitsList(model_.ModelUnits(), CMB_EnergyCostPerUnits);
     if (isBaseScenario(model_)) {
         PIC_ButtonImage.setVisible(false);
         BTN_SameAsParent.setEnabled(false);

@@ -30,6 +30,8 @@ public:
     platform::ui::CommandButton BTN_SetPipeCost{this, "BTN_SetPipeCost"};
 
     bool PipesBackedUp() const { return ObjectsBackedUp; }
+    // The model whose pipes the window sizes.
+    const Model& DialogModel() const { return model_; }
 
     // The window's procedures.
     void SaveBackup();

@@ -25,6 +25,7 @@
 #include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
 #include "testsupport/OnTheDocumentsModel.h"
+#include "testsupport/UnitFamiliesBuilt.h"
 
 namespace pipe_optimization_form_test {
 
@@ -544,7 +545,7 @@ TEST_F(SizeSelection, TheDuctGridAddsItsDuctsAndTheirTurnedTwins) {
 }
 
 TEST_F(SizeSelection, DuctRangesAreCheckedBeforeTheyAreUsed) {
-    DuctSizeForm d;
+    DuctSizeForm d(OpenModel().ModelUnits());
     d.Show();
     // Empty boxes pass their own checks.
     EXPECT_TRUE(d.ValidateDuctRanges());

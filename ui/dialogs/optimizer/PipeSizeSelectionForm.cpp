@@ -240,7 +240,7 @@ bool PipeSizeSelectionForm::IsDuctSizeInGrid(const std::string& size, const std:
 }
 
 void PipeSizeSelectionForm::BTN_AddDuct_Click() {
-    DuctSizeForm ducts;
+    DuctSizeForm ducts(parent_.DialogModel().ModelUnits());
     {
         HourglassPointer hourglass;
         ducts.Load();

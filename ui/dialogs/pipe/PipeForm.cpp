@@ -187,7 +187,7 @@ PipeForm::PipeForm(Model model) : Form("PipeForm", "Pipe Specifications"), model
         c->on(c == &TXT_InsulationThickness ? Event::Change : Event::Click, [this](EventArgs&) {
             if (!loading_) insulationChanged_ = true;
         });
-    Units::FillDiameterUnitsList(CMB_InsulationThicknessUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_InsulationThicknessUnits);
     GRD_HeatTransfer.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_HeatTransfer_BeforeEdit(e); });
     GRD_HeatTransfer.on(Event::StartEdit, [this](EventArgs& e) { GRD_HeatTransfer_StartEdit(e); });
     GRD_HeatTransfer.on(Event::ComboCloseUp, [this](EventArgs& e) { GRD_HeatTransfer_ComboCloseUp(e); });

@@ -50,7 +50,7 @@ void PipeForm::CMB_AvailableDL_Click() {
     const int16_t parameter = static_cast<int16_t>(CMB_AvailableDL.itemData(CMB_AvailableDL.listIndex()));
     if (usesUnits(model_, parameter)) {
         CMB_DLUnits.setEnabled(true);
-        Units::FillUnitsList(CMB_DLUnits, model_.Files().PipeOutputParams.param(parameter)->UnitType);
+        Units::FillUnitsList(model_.ModelUnits(), CMB_DLUnits, model_.Files().PipeOutputParams.param(parameter)->UnitType);
     } else {
         CMB_DLUnits.Clear();
         CMB_DLUnits.setEnabled(false);

@@ -38,13 +38,13 @@ void PipeForm::CMB_HeatTransferModel_Click() {
         if (fromFlux || CMB_TAmbUnits.listCount() == 0 || previousHeatModel_ < 1) {
             if (fromFlux) TXT_TAmb.setText("");
             const std::string unit = CMB_TAmbUnits.text();
-            Units::FillTemperatureUnitsList(CMB_TAmbUnits);
+            Units::FillTemperatureUnitsList(model_.ModelUnits(), CMB_TAmbUnits);
             if (!fromFlux) SelectStoredUnit(CMB_TAmbUnits, unit);
         }
     } else if (model == 3) {
         LBL_AmbientTemperature.setCaption("Hea&t Flux:");
         if (toFlux) {
-            Units::FillHeatFluxUnitsList(CMB_TAmbUnits);
+            Units::FillHeatFluxUnitsList(model_.ModelUnits(), CMB_TAmbUnits);
             TXT_TAmb.setText("");
         }
     }

@@ -98,7 +98,7 @@ void PipeForm::SetInsulationThicknessEnabled(bool on) {
 
 void PipeForm::SelectPreferredInsulationUnits() {
     const std::string& preferred = model_.ParameterPrefs().PreferredUnits[Units::DiameterUnits];
-    if (CMB_InsulationThicknessUnits.listCount() == 0) Units::FillDiameterUnitsList(CMB_InsulationThicknessUnits);
+    if (CMB_InsulationThicknessUnits.listCount() == 0) Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_InsulationThicknessUnits);
     if (!CommonControls::SelectComboItemByText(CMB_InsulationThicknessUnits, preferred, false, true, false) &&
         CMB_InsulationThicknessUnits.listIndex() < 0 && CMB_InsulationThicknessUnits.listCount() > 0)
         CMB_InsulationThicknessUnits.setListIndex(0);

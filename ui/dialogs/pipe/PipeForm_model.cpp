@@ -61,12 +61,12 @@ void PipeForm::FillPipeFormLists() {
     PIPEMod::FillPipeMaterialCombo(CMB_Material, true, 0);
     PIPEMod::FillPipeGeometryCombo(CMB_Geometry);
     PIPEMod::FillFrictionModelCombo(CMB_FrictionType);
-    Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
-    Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
-    Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
-    Units::FillDiameterUnitsList(CMB_FrictionUnits);
-    Units::FillLengthUnitsList(CMB_Length);
-    Units::FillMassFlowUnitsList(CMB_InitialFlowUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_InnerDiameterUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_NonCylinder1Units);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_NonCylinder2Units);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_FrictionUnits);
+    Units::FillLengthUnitsList(model_.ModelUnits(), CMB_Length);
+    Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_InitialFlowUnits);
     loading_ = was;
 }
 
@@ -311,11 +311,11 @@ void PipeForm::CMB_Material_Click() {
         PIPEMod::FillPipeGeometryCombo(CMB_Geometry);
         TXT_InnerDiameter.setText("");
         const std::string unit = CMB_InnerDiameterUnits.text();
-        Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
+        Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_InnerDiameterUnits);
         SelectStoredUnit(CMB_InnerDiameterUnits, unit);
         TXT_Friction.setText("");
         const std::string frictionUnit = CMB_FrictionUnits.text();
-        Units::FillDiameterUnitsList(CMB_FrictionUnits);
+        Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_FrictionUnits);
         SelectStoredUnit(CMB_FrictionUnits, frictionUnit);
         PIPEMod::FillFrictionModelCombo(CMB_FrictionType);
         if (highlight_) ApplyHighlight();
@@ -437,22 +437,22 @@ void PipeForm::CMB_Type_Click() {
     const std::string diameterUnit = preferred[static_cast<size_t>(Units::DiameterUnits)];
     // The catalogue's dimensions are shown in the preferred units.
     TXT_InnerDiameter.setText("");
-    Units::FillDiameterUnitsList(CMB_InnerDiameterUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_InnerDiameterUnits);
     SelectStoredUnit(CMB_InnerDiameterUnits, diameterUnit);
     innerDiameter.showConverted(type.ID, type.IDUnits);
     const int16_t geometry = GetSelectedGeometry();
     if (geometry == 1 || geometry == 3 || geometry == 4) {
-        Units::FillDiameterUnitsList(CMB_NonCylinder1Units);
+        Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_NonCylinder1Units);
         SelectStoredUnit(CMB_NonCylinder1Units, diameterUnit);
         dimension1.showConverted(type.NonCylinder1, type.NonCylinder1Units);
     }
     if (geometry == 2) {
-        Units::FillAreaUnitsList(CMB_NonCylinder1Units);
+        Units::FillAreaUnitsList(model_.ModelUnits(), CMB_NonCylinder1Units);
         SelectStoredUnit(CMB_NonCylinder1Units, preferred[static_cast<size_t>(Units::AreaUnits)]);
         dimension1.showConverted(type.NonCylinder1, type.NonCylinder1Units);
     }
     if (geometry == 1 || geometry == 2 || geometry == 4) {
-        Units::FillDiameterUnitsList(CMB_NonCylinder2Units);
+        Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_NonCylinder2Units);
         SelectStoredUnit(CMB_NonCylinder2Units, diameterUnit);
         dimension2.showConverted(type.NonCylinder2, type.NonCylinder2Units);
         CalculateHydraulicDiameter();
@@ -465,7 +465,7 @@ void PipeForm::CMB_Type_Click() {
 
 void PipeForm::CMB_Geometry_Click() {
     const int16_t code = GetSelectedGeometry();
-    NonCircularGeometry::ShowGeometry(GeometryControls(), code);
+    NonCircularGeometry::ShowGeometry(model_.ModelUnits(), GeometryControls(), code);
     SetDiameterEditable(code == 0 || code == 3);
     FillResistanceGeometryList();
     if (highlight_) ApplyHighlight();
@@ -546,7 +546,7 @@ void PipeForm::CMB_FrictionType_Click() {
         CMB_FrictionUnits.setVisible(true);
         if (TXT_Friction.text() == "0") TXT_Friction.setText("");
         const std::string unit = CMB_FrictionUnits.text();
-        Units::FillDiameterUnitsList(CMB_FrictionUnits);
+        Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_FrictionUnits);
         SelectStoredUnit(CMB_FrictionUnits, unit);
     } else if (code == 1 || code == 3 || code == 4) {
         TXT_Friction.setVisible(true);

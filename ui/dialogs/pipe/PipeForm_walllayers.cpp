@@ -70,9 +70,9 @@ void PipeForm::ShowWallLayerControls(bool on) {
 
 void PipeForm::FillWallLayerUnitLists() {
     if (CMB_ThicknessUnits.listCount() > 0) return;
-    Units::FillDiameterUnitsList(CMB_ThicknessUnits);
-    Units::FillConductivityUnitsList(CMB_ConductivityUnits);
-    Units::FillConvectionCoefficientUnitsList(CMB_ConvectionCoefficientUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_ThicknessUnits);
+    Units::FillConductivityUnitsList(model_.ModelUnits(), CMB_ConductivityUnits);
+    Units::FillConvectionCoefficientUnitsList(model_.ModelUnits(), CMB_ConvectionCoefficientUnits);
     CMB_ThicknessUnits.setListIndex(0);
     CMB_ConductivityUnits.setListIndex(0);
     CMB_ConvectionCoefficientUnits.setListIndex(0);

@@ -44,7 +44,7 @@ void CheckValveForm::FillUnitLists() {
     CvLossValveForm::FillUnitLists();
     // The re-open difference is never given as a head.
     CMB_DeltaPressureUnits.Clear();
-    Units::FillPressureDifferentialUnitsList(CMB_DeltaPressureUnits);
+    Units::FillPressureDifferentialUnitsList(model_.ModelUnits(), CMB_DeltaPressureUnits);
 }
 
 void CheckValveForm::ShowJctData() {

@@ -210,11 +210,11 @@ std::string ControlValveForm::TransientYUnits() {
 }
 
 void ControlValveForm::FillUnitLists() {
-    Units::FillAreaUnitsList(CMB_FlowAreaUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_FlowAreaUnits);
     CMB_AutofillGrid.Clear();
     for (const char* step : {"1", "2", "5", "10", "20", "25"}) CMB_AutofillGrid.AddItem(step);
     CMB_AutofillGrid.setText("10");
-    Units::FillDiameterUnitsList(CMB_IDUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_IDUnits);
 }
 
 // --- the model tab ---
@@ -243,9 +243,9 @@ void ControlValveForm::OPT_ValveType_Click(int index) {
     setpoint.setFamily(pressure      ? Units::PressureUnits
                        : index == 2 ? Units::MassFlowRateUnits
                                     : Units::PressureDifferentialUnits);
-    if (pressure) Units::FillPressureUnitsList(CMB_ControlUnits);
-    else if (index == 2) Units::FillMassFlowUnitsList(CMB_ControlUnits);
-    else Units::FillPressureDifferentialUnitsList(CMB_ControlUnits);
+    if (pressure) Units::FillPressureUnitsList(model_.ModelUnits(), CMB_ControlUnits);
+    else if (index == 2) Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_ControlUnits);
+    else Units::FillPressureDifferentialUnitsList(model_.ModelUnits(), CMB_ControlUnits);
     if (pressure) {
         FRM_FailureInlet.setCaption("Action If Upstream Pressure Insufficient");
         FRM_FailureOutlet.setCaption("Action If Downstream Pressure Excessive");

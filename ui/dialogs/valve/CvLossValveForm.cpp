@@ -146,11 +146,11 @@ int CvLossValveForm::CostOptionShown() const {
 
 void CvLossValveForm::FillUnitLists() {
     CMB_IDUnits.Clear();
-    Units::FillDiameterUnitsList(CMB_IDUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_IDUnits);
     CMB_RestrictedAreaUnits.Clear();
-    Units::FillAreaUnitsList(CMB_RestrictedAreaUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_RestrictedAreaUnits);
     CMB_MultiplierDiameterUnits.Clear();
-    Units::FillDiameterUnitsList(CMB_MultiplierDiameterUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_MultiplierDiameterUnits);
 }
 
 void CvLossValveForm::LoadForm() {

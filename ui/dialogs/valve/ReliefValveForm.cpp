@@ -65,9 +65,9 @@ CJctReliefValve& ReliefValveForm::relief() const { return dynamic_cast<CJctRelie
 void ReliefValveForm::FillUnitLists() {
     CvLossValveForm::FillUnitLists();
     CMB_PressureUnits.Clear();
-    Units::FillPressureDifferentialUnitsList(CMB_PressureUnits);
+    Units::FillPressureDifferentialUnitsList(model_.ModelUnits(), CMB_PressureUnits);
     CMB_BackPressureUnits.Clear();
-    Units::FillPressureUnitsList(CMB_BackPressureUnits);
+    Units::FillPressureUnitsList(model_.ModelUnits(), CMB_BackPressureUnits);
 }
 
 bool ReliefValveForm::PanelReliefCvCurve() const { return PanelLossOption(kVariableCv); }

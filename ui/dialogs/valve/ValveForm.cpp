@@ -252,10 +252,10 @@ int ValveForm::CostOptionShown() const {
 bool ValveForm::HandbookSelected() const { return const_cast<ValveForm*>(this)->OPT_ValveSource[0].value(); }
 
 void ValveForm::FillUnitLists() {
-    Units::FillDiameterUnitsList(CMB_IDUnits);
-    Units::FillAreaUnitsList(CMB_RestrictedAreaUnits);
+    Units::FillDiameterUnitsList(model_.ModelUnits(), CMB_IDUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_RestrictedAreaUnits);
     CMB_FlowAreaUnits.Clear();
-    Units::FillAreaUnitsList(CMB_FlowAreaUnits);
+    Units::FillAreaUnitsList(model_.ModelUnits(), CMB_FlowAreaUnits);
 }
 
 // --- the loss model ---
@@ -421,8 +421,8 @@ void ValveForm::CHK_Special_Click() {
 
 void ValveForm::CHK_ExitValve_Click() {
     const bool exit = CHK_ExitValve.value() == vbChecked;
-    exitPressure.offer(exit, Units::FillPressureUnitsList);
-    exitTemperature.offer(exit, Units::FillTemperatureUnitsList);
+    exitPressure.offer(exit, model_.ModelUnits(), Units::FillPressureUnitsList);
+    exitTemperature.offer(exit, model_.ModelUnits(), Units::FillTemperatureUnitsList);
     exitPressure.setEnabled(exit);
     exitTemperature.setEnabled(exit);
     if (!Loading() && TXT_BackPressure.enabled() && TXT_BackPressure.visible()) TXT_BackPressure.SetFocus();
