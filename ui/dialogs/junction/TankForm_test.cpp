@@ -149,8 +149,11 @@ TEST_F(TankFormTest, ItsUnitListsAreThoseOfTheModelItIsMadeFor) {
     own.pieces.Units.UnitFamilies[static_cast<size_t>(Units::PressureUnits)].AddUnitType(
         "inches Hg (own)", UnitSystemEnglish, UnitShown, "A unit of the second model", UnitCustom);
     ASSERT_EQ(Units::familyOf(OpenModel().ModelUnits(), Units::PressureUnits)->GetCustomIndex("inches Hg (own)"), 0);
-    // The tank stays where the fixture placed it: the second model shares the open model's junctions on purpose.
-    const Model second = own.modelOf(model.PipeList(), model.JunctionList(), model.Files(), model.SystemProperties());
+    // The second model holds copies of the tank the fixture placed and of its pipes, with the open model's fluid.
+    own.pieces.Junctions = model.JunctionList();
+    own.pieces.PipeList = model.PipeList();
+    own.pieces.Fluids = model.Fluids();
+    const Model second = own.model;
     TankForm form(second);
     form.CurrentJctIndex = 1;
     form.Load();
