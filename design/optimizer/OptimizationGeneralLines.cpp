@@ -9,6 +9,7 @@
 #include "files/SettingsRecords.h"
 #include "foundation/NumberFormat.h"
 #include "model/pipes/CostTypes.h"
+#include "units/UnitsConversion.h"
 
 #include <algorithm>
 
