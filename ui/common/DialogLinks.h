@@ -157,8 +157,6 @@ public:
         (void)jctIndex;
         (void)near;
     }
-    // The workspace's default icon size in per cent.
-    virtual int DefaultIconSizePercent() { return 100; }
     // Fills the data pop-up with a pipe's (isPipe) or junction's data, places it at a point of the Output window
     // (twips) and shows it modally over the main window.
     virtual void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) {

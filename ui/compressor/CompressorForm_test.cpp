@@ -1292,7 +1292,6 @@ public:
     void SetModelDataJumpTarget(int16_t jct, int16_t pipe) override {
         calls.push_back("model data " + std::to_string(jct) + " " + std::to_string(pipe));
     }
-    int DefaultIconSizePercent() override { return 50; }
     bool ChooseJctIcon(Form& over, int16_t jctType, const std::string&, std::string& choice,
                        std::string& picture) override {
         calls.push_back("icon " + over.name() + " " + std::to_string(jctType) + " " + choice);
@@ -1388,10 +1387,14 @@ TEST_F(CompressorJump, HelpIconChooserAndIconSize) {
     EXPECT_EQ(workspace.calls.back(), "icon CompressorForm 17 17010");
     EXPECT_EQ(form->IMG_Icon.picture(), "icon 17040");
     EXPECT_EQ(form->FormJctObj->IconIndex, 4);
+    // Unticked, the size offered is the default of the compressor's model.
+    const int16_t sizeBefore = OpenModel().WorkspacePrefs().IconSizePercent;
+    OpenModel().WorkspacePrefs().IconSizePercent = 50;
     form->CHK_DefaultIconSize.setValue(vbChecked);
     form->CHK_DefaultIconSize.user().click();
     EXPECT_TRUE(form->CMB_IconSize.enabled());
     EXPECT_EQ(form->CMB_IconSize.text(), "50%");
+    OpenModel().WorkspacePrefs().IconSizePercent = sizeBefore;
 }
 
 TEST_F(CompressorJump, EquationPictureShowsTheCurrentConfigurationsForm) {

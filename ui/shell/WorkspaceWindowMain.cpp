@@ -164,7 +164,6 @@ public:
         window_.ShowDataPopup(isPipe, index, xTwips, yTwips);
     }
     void SelectSingleObject(int16_t jctIndex) override { window_.SelectSingleObject(jctIndex); }
-    int DefaultIconSizePercent() override { return window_.DefaultIconSizePercent(); }
 
     std::string CurrentJunctionTypeName() override { return model_ ? model_->CurrentJunctionTypeName() : std::string{}; }
     void FindObject(bool isPipe, int16_t number) override {

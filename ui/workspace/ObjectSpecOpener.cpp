@@ -102,7 +102,6 @@ public:
         outer_.ShowPipePopupData(pipeIndex, near);
     }
     void HidePipePopupData() override { outer_.HidePipePopupData(); }
-    int DefaultIconSizePercent() override { return outer_.DefaultIconSizePercent(); }
     void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) override {
         outer_.ShowDataPopup(isPipe, index, xTwips, yTwips);
     }

@@ -621,8 +621,6 @@ void WorkspaceForm::OpenObjectDialog(bool isPipe, int16_t index) {
 
 void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(model_, jctIndex, 0); }
 
-int WorkspaceForm::DefaultIconSizePercent() { return model_.WorkspacePrefs().IconSizePercent; }
-
 bool WorkspaceForm::GetView(View& view) {
     const Screen& s = screen();
     view.zoom = Zoom();

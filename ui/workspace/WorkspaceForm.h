@@ -234,7 +234,6 @@ public:
     void ShowJctPopupData(int16_t jctIndex, platform::ui::Control& near) override;
     void ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) override;
     void SelectSingleObject(int16_t jctIndex) override;
-    int DefaultIconSizePercent() override;
     // "Change Icon": the type's icon pictures in a modal window over the dialog.
     bool ChooseJctIcon(platform::ui::Form& over, int16_t jctType, const std::string& currentPicture, std::string& iconChoice,
                        std::string& picture) override;

@@ -696,7 +696,7 @@ void JunctionForm::CHK_DefaultIconSize_Click() {
     LBL_IconSize.setEnabled(custom);
     CMB_IconSize.setEnabled(custom);
     if (custom)
-        CMB_IconSize.setListIndex(Junction::IconSizePercentToIndex(DialogLinks::workspace().DefaultIconSizePercent()));
+        CMB_IconSize.setListIndex(Junction::IconSizePercentToIndex(model_.WorkspacePrefs().IconSizePercent));
 }
 
 void JunctionForm::RefreshNotesTab() { Junction::UpdateNotesTabIcon(TAB_Specs, TXT_Notes.text()); }

@@ -164,4 +164,26 @@ TEST_F(TankFormTest, ItsUnitListsAreThoseOfTheModelItIsMadeFor) {
     form.BTN_Cancel.user().click();
 }
 
+// Unticking the default icon size offers the default of the model the dialog is for, not the open model's.
+TEST_F(TankFormTest, TheIconSizeOfferedIsTheDefaultOfTheModelItIsMadeFor) {
+    testsupport::ModelOfItsOwn own;
+    Units::BuildUnitFamilies(own.pieces.Units);
+    own.pieces.Junctions = model.JunctionList();
+    own.pieces.PipeList = model.PipeList();
+    own.pieces.Fluids = model.Fluids();
+    own.pieces.Pipes.WorkspacePrefs.IconSizePercent = 50;
+    ASSERT_NE(model.WorkspacePrefs().IconSizePercent, 50);
+    TankForm form(own.model);
+    form.CurrentJctIndex = 1;
+    form.Load();
+    form.Show();
+    for (int t = 0; t < form.TAB_Specs.tabs(); ++t)
+        if (form.TAB_Specs.tab(t).caption.find("O&ptional") != std::string::npos) form.TAB_Specs.user().choose(t);
+    if (form.CHK_DefaultIconSize.value() != vbChecked) form.CHK_DefaultIconSize.user().click();
+    ASSERT_EQ(form.CHK_DefaultIconSize.value(), vbChecked);
+    form.CHK_DefaultIconSize.user().click();
+    EXPECT_EQ(form.CMB_IconSize.listIndex(), Junction::IconSizePercentToIndex(50));
+    form.BTN_Cancel.user().click();
+}
+
 }  // namespace
