@@ -1,5 +1,5 @@
 // The document's part of the model's pieces: the open document's own, a new model's start and the scoped use that
-// makes a held model's pieces the ones OpenModel() and the modules' accessors answer.
+// makes other pieces the ones OpenModel() answers.
 #pragma once
 
 #include "files/Model.h"
@@ -11,7 +11,7 @@ ModelPieces& DocumentPieces();
 
 // Starts a new model's pieces as the model in use's where the start-up and the settings file put values there
 // (the preferences and static-pressure option, the output control, records and catalogues, the flow tolerance
-// type, the system properties and the mixture, the unit families and densities); the pipes, junctions, scenario
+// type, the system properties and the mixture, the unit families); the pipes, junctions, scenario
 // differences, output lists and document start empty, and the scenario manager, raw-data manager and scenario
 // output lists are new ones of its own, so no two models share an object.
 void StartAsModelInUse(ModelPieces& pieces);

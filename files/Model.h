@@ -90,7 +90,7 @@ public:
     // The piece that owns the raw data sets (made with the model's objects, released with them) and the flow
     // tolerance type.
     FoundationModelModuleState& FoundationPiece() const;
-    // The model's unit families (with its own units) and the densities of the gas being converted.
+    // The model's unit families, with its own units.
     Units::UnitsModelModuleState& ModelUnits() const;
 
     // The pipe at a list position, or nullptr for a position outside 1..NumPipes.
