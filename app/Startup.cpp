@@ -133,7 +133,6 @@
 #include "solver/run/RunState.h"
 #include "solver/setup/IterationProgress.h"
 #include "ui/run/PressureNotDefinedForm.h"
-#include "solver/flow/SolverChemLibConcentrations.h"
 #include "units/ReferenceConditions.h"
 #include "units/UnitPreferences.h"
 #include "units/Units.h"
@@ -427,8 +426,6 @@ void ConnectLayers() {
     static ScenarioManagerRawDataMerge scenarioRawDataMerge;
     static WorkingModelObjects workingModelObjects;
     static OldPipeRecords oldPipeRecords;
-    static SOLVMOD::SolverChemLibConcentrations solverConcentrations{
-        +[] { return SOLVMOD::FlowRun(DocumentRun().solveParts()); }};
     static OpenModelJunctionFluidNames junctionFluidNames;
     static OutputControlDigits outputControlDigits;
     static ProgramChemLibFolder chemLibFolder;
@@ -548,7 +545,6 @@ void ConnectLayers() {
     // the output parameters every output table and results file is built from
     OUTPUT::BuildOutputParameterCatalogue(model);
     // solver
-    Link<ChemLib::ObjectConcentrations>::set(&solverConcentrations);
     Link<SOLVMOD::FlowPhysics>::set(&SOLVMOD::FlowPhysicsAdapter::Instance());
     Link<SOLVMOD::JunctionPhysics>::set(&SOLVMOD::NetworkJunctionPhysics::Instance());
     // the run driver solves the working model through the network solve
@@ -568,10 +564,9 @@ void ConnectLayers() {
     static ReferencePressureWindowShell referencePressureWindow;
     Link<SOLVMOD::ReferencePressureWindow>::set(&referencePressureWindow);
     // after a converged solve control, relief and check valves and curve compressors with conditional pressure
-    // control take the states the solution asks for
-    static SOLVMOD::NetworkSpecialStates networkSpecialStates{
-        SOLVMOD::NetworkSpecialStates::RecordSource{[]() -> SOLVMOD::RunDriverRecord& { return DocumentRun().driver(); }}};
-    Link<SOLVMOD::SpecialJunctionStates>::set(&networkSpecialStates);
+    // control take the states the solution asks for; each run checks its own
+    static SOLVMOD::ProgramSpecialStates programSpecialStates;
+    Link<SOLVMOD::SpecialJunctionStates>::set(&programSpecialStates);
     // an extended-time run moves the boundary junctions along their tables between the steps
     static SOLVMOD::NetworkStepJunctions networkStepJunctions;
     Link<SOLVMOD::StepJunctions>::set(&networkStepJunctions);

@@ -152,7 +152,6 @@ struct LinksRestored {
     Link<DIALOG::SuperfileOpener>::Scoped superfileOpener{Link<DIALOG::SuperfileOpener>::get()};
     Link<BatchScenarios>::Scoped batchScenarios{Link<BatchScenarios>::get()};
     Link<OldPipeRecordConversion>::Scoped oldPipeRecords{Link<OldPipeRecordConversion>::get()};
-    Link<ChemLib::ObjectConcentrations>::Scoped concentrations{Link<ChemLib::ObjectConcentrations>::get()};
     Link<SOLVMOD::FlowPhysics>::Scoped flowPhysics{Link<SOLVMOD::FlowPhysics>::get()};
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionPhysics{Link<SOLVMOD::JunctionPhysics>::get()};
     Link<SOLVMOD::NetworkSolver>::Scoped networkSolver{Link<SOLVMOD::NetworkSolver>::get()};
@@ -637,7 +636,6 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(Link<SOLVMOD::JunctionConstraintAndCostTables>::get(), nullptr);
     EXPECT_NE(dynamic_cast<CUSTOM::DirectoryFileLookup*>(Link<DatabaseFileLookup>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SuperfileDatabaseList*>(Link<SuperfileDatabases>::get()), nullptr);
-    EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
     EXPECT_NE(model.Files().ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::JunctionPhysics>::get(), nullptr);
@@ -658,7 +656,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<StartUp::OutputWindowText*>(Link<WindowTextFiles>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::ScenarioResultsFile*>(Link<SOLVMOD::RunResultsFile>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::ModelResultsSource*>(Link<SOLVMOD::TransientOutputSource>::get()), nullptr);
-    EXPECT_NE(dynamic_cast<SOLVMOD::NetworkSpecialStates*>(Link<SOLVMOD::SpecialJunctionStates>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::ProgramSpecialStates*>(Link<SOLVMOD::SpecialJunctionStates>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::NetworkStepJunctions*>(Link<SOLVMOD::StepJunctions>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::NetworkFlowBalance*>(Link<SOLVMOD::FlowBalanceSource>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SOLVMOD::NetworkJunctionLosses*>(Link<SOLVMOD::JunctionLossValues>::get()), nullptr);

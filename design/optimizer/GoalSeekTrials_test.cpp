@@ -118,10 +118,8 @@ protected:
     JctTypeFactory::Scoped heatExchangerMaker{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
     JctTypeFactory::Scoped reliefMaker{21, &MakeJctReliefValve};
     JctTypeFactory::Scoped sprayMaker{16, &MakeJctSpray};
-    // The checks of relief and control valve states the program installs: a relief valve opens past its cracking
-    // pressure.
-    SOLVMOD::NetworkSpecialStates specialStates{
-        SOLVMOD::NetworkSpecialStates::RecordSource{[]() -> SOLVMOD::RunDriverRecord& { return DocumentRun().driver(); }}};
+    // The program checks relief and control valve states: a relief valve opens past its cracking pressure.
+    SOLVMOD::ProgramSpecialStates specialStates;
     Link<SOLVMOD::SpecialJunctionStates>::Scoped specialStatesLink{&specialStates};
     ModelOptimizer optimizer{model};
     GoalSeekTrials goalSeekTrials{model};

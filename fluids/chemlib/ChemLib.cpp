@@ -210,12 +210,6 @@ void InitChemMixture(MixtureModuleState& mixture, const std::string& dataFolder,
     mixture.currentUsable = allLoaded;
 }
 
-void UpdateMixtureFromConcentrations(MixtureModuleState& mixture, int16_t n, int16_t objectIndex, int16_t objectKind,
-                                     int16_t trackingSwitch) {
-    if (ObjectConcentrations* objects = Link<ObjectConcentrations>::get())
-        UpdateMixtureFromConcentrations(mixture, *objects, n, objectIndex, objectKind, trackingSwitch);
-}
-
 void UpdateMixtureFromConcentrations(MixtureModuleState& st, ObjectConcentrations& objects, int16_t n,
                                      int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch) {
     const SystemSettings* settings = Link<SystemSettings>::get();

@@ -21,8 +21,9 @@ public:
     virtual int InterpolationType() const = 0;
 };
 
-// What the library asks of the solver about the pipes (kind 2) and junctions whose mixture it tracks,
-// installed as Link<ChemLib::ObjectConcentrations>. Without one no concentration ever changes.
+// What the library asks of the solver about the pipes (kind 2) and junctions whose mixture it tracks. The caller
+// hands the objects of the run it works on: there is no program-wide answer, since two runs' pipes of one index
+// carry different gases.
 class ObjectConcentrations {
 public:
     virtual ~ObjectConcentrations() = default;
@@ -42,10 +43,7 @@ void InitChemMixture(MixtureModuleState& mixture, const std::string& dataFolder,
                      const std::vector<int16_t>& componentNumbers, int16_t n);
 
 // Rebuilds the mixture of a pipe (kind 2) or junction from its output concentrations when they changed, asking
-// the installed link about the objects.
-void UpdateMixtureFromConcentrations(MixtureModuleState& mixture, int16_t n, int16_t objectIndex, int16_t objectKind,
-                                     int16_t trackingSwitch);
-// The same, asking the objects the caller hands (those of the run it works on).
+// the objects the caller hands (those of the run it works on).
 void UpdateMixtureFromConcentrations(MixtureModuleState& mixture, ObjectConcentrations& objects, int16_t n,
                                      int16_t objectIndex, int16_t objectKind, int16_t trackingSwitch);
 

@@ -81,7 +81,7 @@ protected:
         above.concentrationChanged = [](int16_t, int16_t) { return true; };
         above.outputConcentration = [this](int16_t, int16_t, int i) { return concentrations_[i - 1]; };
         above.computeStandardDensity = [this](int16_t, int16_t) { ++standardDensityCalls_; };
-        UpdateMixtureFromConcentrations(mixture_, static_cast<int16_t>(massFractions.size()), 1, 2, 1);
+        UpdateMixtureFromConcentrations(mixture_, above, static_cast<int16_t>(massFractions.size()), 1, 2, 1);
     }
     // The model's mixture the requests go to.
     MixtureModuleState mixture_;
@@ -89,7 +89,6 @@ protected:
     int standardDensityCalls_ = 0;
     LayersAbove above;
     Link<SystemSettings>::Scoped settingsLink_{&above};
-    Link<ObjectConcentrations>::Scoped objectsLink_{&above};
 };
 
 // Densities of the reference equations, turned into Z = P MW / (rho R T): methane from Setzmann and Wagner,
@@ -441,14 +440,14 @@ TEST_F(ChemLibTest, UpdateDoesNothingUnlessTheLibraryIsTheSourceAndTrackingIsOn)
     const double pureCO2 = property(9, 300.0, 1e5);  // the last component loaded is current
     EXPECT_NEAR(pureCO2, 44.01, 1e-3);
     mixByMass({0.5, 0.5});
-    UpdateMixtureFromConcentrations(mixture_, 2, 1, 2, 0);  // tracking off: no change
+    UpdateMixtureFromConcentrations(mixture_, above, 2, 1, 2, 0);  // tracking off: no change
     const double mixed = property(9, 300.0, 1e5);
     EXPECT_LT(mixed, 44.0);
     above = LayersAbove{};
     above.fluidDatabaseSource = [] { return 1; };
     above.concentrationChanged = [](int16_t, int16_t) { return true; };
     above.outputConcentration = [](int16_t, int16_t, int i) { return i == 1 ? 1.0 : 0.0; };
-    UpdateMixtureFromConcentrations(mixture_, 2, 1, 2, 1);
+    UpdateMixtureFromConcentrations(mixture_, above, 2, 1, 2, 1);
     EXPECT_EQ(property(9, 300.0, 1e5), mixed);
 }
 

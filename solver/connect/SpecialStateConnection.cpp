@@ -212,7 +212,7 @@ void NetworkStateSolution::SetJctSolutionStatus() {
 }
 
 int16_t NetworkSpecialStates::CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step) {
-    return SOLVMOD::CheckControlAndReliefValves(run, mode, step, source_());
+    return SOLVMOD::CheckControlAndReliefValves(run, mode, step, record_);
 }
 
 int32_t SpecialStateStep(const SetupNetwork& net, const StepJunctionsRecord& steps) {

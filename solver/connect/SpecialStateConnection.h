@@ -8,8 +8,6 @@
 #include "solver/run/SpecialStates.h"
 #include "solver/run/StateUpdates.h"
 
-#include <functional>
-#include <utility>
 #include <vector>
 
 namespace SOLVMOD {
@@ -52,18 +50,23 @@ private:
     float stopTime_ = 0.0f;
 };
 
+// The checks of one run, whose lines of the changes go into that run's driver record.
 class NetworkSpecialStates final : public SpecialJunctionStates {
 public:
-    // Where the driver's record of the run checked is: the record itself when bound to one run, or, for the link
-    // installed for the program (solves handed no checks of their own), the one its installer names.
-    using RecordSource = std::function<RunDriverRecord&()>;
-    explicit NetworkSpecialStates(RunDriverRecord& record) : source_([&record]() -> RunDriverRecord& { return record; }) {}
-    explicit NetworkSpecialStates(RecordSource source) : source_(std::move(source)) {}
+    explicit NetworkSpecialStates(RunDriverRecord& record) : record_(record) {}
     // -1 when no state changed, 0 when one did (its new state is in the run's network).
     int16_t CheckControlAndReliefValves(const NetworkRun& run, int32_t mode, int32_t step) override;
 
 private:
-    RecordSource source_;
+    RunDriverRecord& record_;
+};
+
+// Installed at start-up as Link<SpecialJunctionStates>, it says that the program checks the special states: each
+// run's solve then checks with a NetworkSpecialStates bound to its own record. It is itself asked of no run, so it
+// changes nothing: no solve's lines can land in the record of a run other than its own.
+class ProgramSpecialStates final : public SpecialJunctionStates {
+public:
+    int16_t CheckControlAndReliefValves(const NetworkRun&, int32_t, int32_t) override { return -1; }
 };
 
 // The checks over the run's network, as NetworkSpecialStates, dated by the step handed; the lines of the

@@ -12,12 +12,13 @@ namespace SOLVMOD {
 namespace {
 
 // Tank 1 -P1-> check valve 2 -P2-> tank 3: the valve passes flow from pipe 1 to pipe 2 only. The network is set
-// up and solved on the test's own run, whose driver's record the checks installed for the program serve.
+// up and solved on the test's own run, with checks bound to that run's driver record.
 class CheckValveRun : public nettest::Network {
 protected:
     void SetUp() override {
         handRun(state_.solveParts());
         nettest::Network::SetUp();
+        checks = &checks_;
     }
     void build(double upstreamPsia, double downstreamPsia) {
         tank(1, upstreamPsia);
@@ -38,8 +39,7 @@ protected:
     }
 
     RunState state_;
-    NetworkSpecialStates checks_{[this]() -> RunDriverRecord& { return state_.driver(); }};
-    Link<SpecialJunctionStates>::Scoped states_{&checks_};
+    NetworkSpecialStates checks_{state_.driver()};
     int16_t valve_ = 0;
 };
 

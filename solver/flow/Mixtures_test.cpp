@@ -5,7 +5,6 @@
 #include "solver/flow/SolverJunction.h"
 #include "solver/setup/SetupNetwork.h"
 
-#include <optional>
 
 using namespace SOLVMOD;
 
@@ -43,22 +42,22 @@ TEST_F(MixturesTest, ConcentrationChangeTestRemembersTheLastObject) {
     EXPECT_EQ(answers.OutputConcentration(1, 1, 1), 0.0);
 }
 
-// The answerer installed for callers without a run reads the run its source names at each call, not the one a
-// bound answerer or the fixture holds.
-TEST_F(MixturesTest, AnInstalledAnswererReadsTheRunItsSourceNames) {
+// Two runs side by side: each answerer reads the pipes of the run it is bound to, and the change test of one
+// leaves the other's memory of what it saw alone.
+TEST_F(MixturesTest, EachAnswererReadsTheRunItIsBoundTo) {
     SetupNetwork otherNet;
     FlowSolverData otherFlow;
     JunctionLossData otherLosses;
     const FlowRun other{otherNet, otherFlow, otherLosses};
     SetPipeCount(other, 1);
+    otherFlow.FluidComponentData = flowData().FluidComponentData;
     otherFlow.Pipes[1].OutputConc = {0, 0.25, 0.75};
-    static std::optional<FlowRun> named;
-    named.emplace(other);
-    SolverChemLibConcentrations installed(+[] { return *named; });
-    EXPECT_DOUBLE_EQ(installed.OutputConcentration(1, 2, 2), 0.75);
-    named.emplace(testRun());
-    EXPECT_DOUBLE_EQ(installed.OutputConcentration(1, 2, 2), 0.5);
-    named.reset();
+    SolverChemLibConcentrations mine(testRun()), theirs(other);
+    EXPECT_DOUBLE_EQ(theirs.OutputConcentration(1, 2, 2), 0.75);
+    EXPECT_DOUBLE_EQ(mine.OutputConcentration(1, 2, 2), 0.5);
+    EXPECT_TRUE(theirs.ConcentrationChanged(1, 2));
+    EXPECT_EQ(otherFlow.LastSeenConcentrations, (std::vector<double>{0, 0.25, 0.75}));
+    EXPECT_TRUE(flowData().LastSeenConcentrations.empty());
 }
 
 TEST_F(MixturesTest, PureComponentAndSaturationOutsideTheLibrary) {

@@ -9,15 +9,12 @@
 
 namespace SOLVMOD {
 
-FlowRun SolverChemLibConcentrations::run() const { return run_ ? *run_ : source_(); }
-
 bool SolverChemLibConcentrations::ConcentrationChanged(int16_t objectIndex, int16_t objectKind) {
-    return HasConcentrationChanged(run(), objectIndex, objectKind);
+    return HasConcentrationChanged(run_, objectIndex, objectKind);
 }
 
 double SolverChemLibConcentrations::OutputConcentration(int16_t objectIndex, int16_t objectKind, int component) {
-    const FlowRun run = this->run();
-    const auto& conc = objectKind == 2 ? run.flow.pipe(objectIndex).OutputConc : run.losses.jct(std::abs(objectIndex)).OutputConc;
+    const auto& conc = objectKind == 2 ? run_.flow.pipe(objectIndex).OutputConc : run_.losses.jct(std::abs(objectIndex)).OutputConc;
     return component >= 1 && component < static_cast<int>(conc.size()) ? conc[static_cast<size_t>(component)] : 0.0;
 }
 

@@ -6,18 +6,14 @@
 #include "solver/flow/FlowSolverData.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace SOLVMOD {
 
-// Bound to a run, it answers for that run's pipes and junctions: the flow routines hand the library one bound to
-// the run they work on. The one installed as the library's link for callers without a run (the output tables,
-// the unit change) answers for the run its installer's source names at each call (the document's).
+// Bound to a run, it answers for that run's pipes and junctions: the flow routines, the output tables and the unit
+// change hand the library one bound to the run they work on or show.
 class SolverChemLibConcentrations : public ChemLib::ObjectConcentrations {
 public:
-    using RunSource = FlowRun (*)();
     explicit SolverChemLibConcentrations(const FlowRun& run) : run_(run) {}
-    explicit SolverChemLibConcentrations(RunSource source) : source_(source) {}
     // The change test of the mixture refresh (pipes kind 2, junctions otherwise).
     bool ConcentrationChanged(int16_t objectIndex, int16_t objectKind) override;
     // OutputConc(component) of a pipe or a junction, a mass fraction.
@@ -26,9 +22,7 @@ public:
     void ComputeStandardDensity(int16_t objectIndex, int16_t objectKind) override;
 
 private:
-    FlowRun run() const;
-    std::optional<FlowRun> run_;
-    RunSource source_ = nullptr;
+    FlowRun run_;
 };
 
 }  // namespace SOLVMOD

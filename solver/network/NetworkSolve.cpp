@@ -495,8 +495,7 @@ int16_t checkSpecialStates(SolveContext& c, int32_t mode, int32_t timeStep, Spec
     if (d.SpecialStatesPossible && d.OptimizationType < 3 && noLegExceedsChoke(run.net)) {
         if (!c.silentMode && !d.GoalSeekInUse) RunReport::AddMessage(run.report, "Checking for special junction states...");
         if (!(c.silentMode && !d.AllowValveStateChanges)) {
-            if (SpecialJunctionStates* checker = checks != nullptr ? checks : Link<SpecialJunctionStates>::get())
-                unchanged = checker->CheckControlAndReliefValves(run, mode, timeStep);
+            if (checks != nullptr) unchanged = checks->CheckControlAndReliefValves(run, mode, timeStep);
         }
     }
     return unchanged;

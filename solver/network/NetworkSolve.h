@@ -260,7 +260,8 @@ void InitializeModel(const NetworkRun& run, bool showProgress);
 // mode 3 silent (system-curve point), 4 a later extended-time step, anything else an ordinary solve; failed
 // is set to −1 when a failure was reported silently; suffix ends the pressure message. timeStep dates the
 // special junction state checks (below 0 outside an extended-time run's steps); specialStates receives their
-// answer. The checks are those the caller hands, bound to its run, or else the installed link's.
+// answer. The checks are those the caller hands, bound to its run; with none handed nothing is checked, since
+// a check's lines belong in the record of the run solved, which only the caller knows.
 void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const std::string& suffix,
                   int32_t timeStep = -1, int16_t* specialStates = nullptr, SpecialJunctionStates* checks = nullptr);
 

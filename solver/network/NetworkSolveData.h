@@ -95,9 +95,9 @@ public:
 struct NetworkRun;
 
 // Whether a control valve, relief valve or another special junction changed its state after a converged solve:
-// −1 nothing changed, 0 some junction changed. Registered by the run layer; without it nothing changes. The solve
-// hands the run it solves and the time step its checks are dated by (below 0 outside an extended-time run's
-// steps).
+// −1 nothing changed, 0 some junction changed. The run layer hands the solve checks bound to the run it solves;
+// without them nothing changes. The solve hands the run it solves and the time step its checks are dated by
+// (below 0 outside an extended-time run's steps).
 class SpecialJunctionStates {
 public:
     virtual ~SpecialJunctionStates() = default;

@@ -132,9 +132,11 @@ protected:
         using namespace SOLVMOD;
         int32_t mode = 1;
         int16_t failed = 0;
-        SolveNetwork(run(), mode, failed, "");
+        SolveNetwork(run(), mode, failed, "", -1, nullptr, checks);
         return flow().SolverStatus;
     }
+    // The special state checks the fixture's solves hand on; none check nothing.
+    SOLVMOD::SpecialJunctionStates* checks = nullptr;
     // Sets up the legs and the solver data and the starting state; returns the solver status.
     int32_t setUpSolve(int16_t method, int16_t heatTransferModel = 0) {
         using namespace SOLVMOD;

@@ -170,18 +170,24 @@ TEST_F(SolveLoop, SpecialStateChangeRestartsTheSolve) {
     pipe(1, 1, a, 0.5, 500, 0.02);
     pipe(2, a, 2, 0.5, 500, 0.02);
     ChangesOnce checker;
-    Link<SpecialJunctionStates>::Scoped link(&checker);
+    checks = &checker;
     solveData().SpecialStatesPossible = true;
     ASSERT_EQ(solve(7), 0);
     EXPECT_EQ(checker.calls, 0);  // the fixture's reset cleared the flag: nothing is checked
     solveData().SpecialStatesPossible = true;
     int32_t mode = 1;
     int16_t failed = 0;
-    SolveNetwork(run(), mode, failed, "");
+    SolveNetwork(run(), mode, failed, "", -1, nullptr, &checker);
     EXPECT_EQ(flow().SolverStatus, 0);
     EXPECT_EQ(checker.calls, 2);
     EXPECT_TRUE(recorded("Checking for special junction states..."));
     EXPECT_TRUE(recorded("Re-running Solver because one or more special junction states changed..."));
+    // Checks installed for the program are not a solve's own: a solve handed none checks nothing.
+    ChangesOnce installed;
+    Link<SpecialJunctionStates>::Scoped link(&installed);
+    solveData().SpecialStatesPossible = true;
+    SolveNetwork(run(), mode, failed, "");
+    EXPECT_EQ(installed.calls, 0);
 }
 
 // Two inflows of 1 and 3 lbm/s at 100 and 200 Btu/lbm mix to 175 Btu/lbm.

@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
@@ -140,10 +141,11 @@ double throughFlow(const NetworkRun& run, const SetupJct& j, const CallFrame& f)
 double massFlowFactor(const NetworkRun& run, int32_t jct, const SetupJct& j, const CallFrame& f) {
     if (!MixtureFollowsConcentrations(run)) return f.factor;
     const auto n = static_cast<int16_t>(NumberOfComponents(run));
+    SolverChemLibConcentrations objects(run);
     if (j.Pipes.size() > 1 && IsPressureBoundaryJct(run.net, jct))
-        ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), n, static_cast<int16_t>(jct), 1, -1);
+        ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), objects, n, static_cast<int16_t>(jct), 1, -1);
     else if (!j.Pipes.empty())
-        ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), n, static_cast<int16_t>(std::abs(j.Pipes[0])), 2, -1);
+        ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), objects, n, static_cast<int16_t>(std::abs(j.Pipes[0])), 2, -1);
     return f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0;
 }
 

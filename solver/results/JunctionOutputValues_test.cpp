@@ -352,46 +352,47 @@ TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
     model.Files().CostSettings = savedCosts;
 }
 
-// The chemical library's view of the run: the library is the source, and every mixture refresh it is asked
-// for is recorded (no concentration ever changes, so nothing else follows).
-class RecordedRefreshes : public ChemLib::SystemSettings, public ChemLib::ObjectConcentrations {
+// The library is the model's fluid source.
+class LibraryIsSource : public ChemLib::SystemSettings {
 public:
     bool ChemicalLibraryIsSource() const override { return true; }
     int InterpolationType() const override { return 2; }
-    bool ConcentrationChanged(int16_t objectIndex, int16_t objectKind) override {
-        asked.emplace_back(objectIndex, objectKind);
-        return false;
-    }
-    double OutputConcentration(int16_t, int16_t, int) override { return 0; }
-    void ComputeStandardDensity(int16_t, int16_t) override {}
-    std::vector<std::pair<int16_t, int16_t>> asked;
 };
 
-TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentWhenConcentrationsAreBalanced) {
+// The mixture is made from the concentrations of the run the values are of, with nothing installed to answer for
+// the run: the object whose concentrations were read last is the one the run remembers having seen.
+TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentFromTheirRunsConcentrations) {
     // The run's model's mixture, the one made current.
     ChemLib::MixtureModuleState mixture;
     run().net.Mixture = &mixture;
-    RecordedRefreshes library;
+    LibraryIsSource library;
     Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
-    Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
     run().flow.SystemProperties.FluidDatabaseSource = 2;
     run().flow.Settings.ConcentrationBalance = true;
+    run().flow.FluidComponentData.resize(3);
+    const std::vector<double> pipeOne{0, 0.25, 0.75}, tank{0, 0.6, 0.4};
+    run().flow.Pipes[1].OutputConc = pipeOne;
+    auto seen = [&] {
+        std::vector<double> s = run().flow.LastSeenConcentrations;
+        run().flow.LastSeenConcentrations.clear();
+        return s;
+    };
     // A fitting between two pipes takes its first pipe's mixture.
     EXPECT_NEAR(one(29, 2, "kg/sec", -1), 2.5 / 2.204623, 1e-5);
-    EXPECT_EQ(library.asked, (std::vector<std::pair<int16_t, int16_t>>{{1, 2}}));
+    EXPECT_EQ(seen(), pipeOne);
     // A tank that fixes the pressure between two pipes mixes them: its own concentrations.
     run().net.AddPipe(3, 1, 3);
     SOLVMOD::SetPipeCount(run(), 3);
     run().flow.Pipes[3] = run().flow.Pipes[1];
-    library.asked.clear();
+    run().losses.reset(3, 3);
+    run().losses.jct(1).OutputConc = tank;
     one(27, 1, "kg/sec", -1);
-    EXPECT_EQ(library.asked, (std::vector<std::pair<int16_t, int16_t>>{{1, 1}}));
+    EXPECT_EQ(seen(), tank);
     // Without the concentration balance the mixture stays as it is.
     run().flow.Settings.ConcentrationBalance = false;
-    library.asked.clear();
     one(29, 2, "kg/sec", -1);
     one(27, 1, "kg/sec", -1);
-    EXPECT_TRUE(library.asked.empty());
+    EXPECT_TRUE(seen().empty());
 }
 
 TEST_F(JunctionOutputTest, ControlValveSubTypeAndAccumulatedThroughFlow) {

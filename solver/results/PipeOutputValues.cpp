@@ -13,6 +13,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
@@ -286,7 +287,8 @@ double LivePipe::value(int16_t id) const {
         case 4: {
             // Standard-volume flow units depend on the fluid, so the pipe's own mixture is made current first.
             if (!MixtureFollowsConcentrations(run)) return F * flow;
-            ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), static_cast<int16_t>(NumberOfComponents(run)), static_cast<int16_t>(i), 2, -1);
+            SolverChemLibConcentrations objects(run);
+            ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), objects, static_cast<int16_t>(NumberOfComponents(run)), static_cast<int16_t>(i), 2, -1);
             return (f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0) * flow;
         }
         case 5: case 6: case 7: return F * endVelocity(id == 7 ? 0 : at(5, id));

@@ -18,7 +18,6 @@
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowTestSupport.h"
-#include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
@@ -463,45 +462,42 @@ TEST_F(OptimizedPipeCostTest, EngineeringObjectiveTakesTheOptimizersFactor) {
     EXPECT_NEAR(one(121, "Half Dollars", -1), 150, 1e-9);
 }
 
-// The chemical library's view of the run: the library is the source, and every mixture refresh it is asked
-// for is recorded (no concentration ever changes, so nothing else follows).
-class RecordedRefreshes : public ChemLib::SystemSettings, public ChemLib::ObjectConcentrations {
+// The library is the model's fluid source.
+class LibraryIsSource : public ChemLib::SystemSettings {
 public:
     bool ChemicalLibraryIsSource() const override { return true; }
     int InterpolationType() const override { return 2; }
-    bool ConcentrationChanged(int16_t objectIndex, int16_t objectKind) override {
-        asked.emplace_back(objectIndex, objectKind);
-        return false;
-    }
-    double OutputConcentration(int16_t, int16_t, int) override { return 0; }
-    void ComputeStandardDensity(int16_t, int16_t) override {}
-    std::vector<std::pair<int16_t, int16_t>> asked;
 };
 
-TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentWhenConcentrationsAreBalanced) {
+// Each pipe's mixture is made from the concentrations of the run the values are of, with nothing installed to
+// answer for the run: the pipe read last is the one whose concentrations the run remembers having seen.
+TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentFromItsRunsConcentrations) {
     // The run's model's mixture, the one made current.
     ChemLib::MixtureModuleState mixture;
     run().net.Mixture = &mixture;
-    RecordedRefreshes library;
+    LibraryIsSource library;
     Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
-    Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
+    run().flow.FluidComponentData.resize(3);
+    run().flow.Pipes[1].OutputConc = {0, 0.25, 0.75};
+    const std::vector<double> pipeTwo{0, 0.6, 0.4};
+    run().flow.Pipes[2].OutputConc = pipeTwo;
     struct Case {
         int16_t source;
         bool balance;
-        std::vector<std::pair<int16_t, int16_t>> asked;
+        std::vector<double> seen;
     };
     const Case cases[] = {
-        {2, true, {{1, 2}, {2, 2}}},
+        {2, true, pipeTwo},
         {2, false, {}},
         {1, true, {}},
     };
     for (const Case& c : cases) {
         run().flow.SystemProperties.FluidDatabaseSource = c.source;
         run().flow.Settings.ConcentrationBalance = c.balance;
-        library.asked.clear();
+        run().flow.LastSeenConcentrations.clear();
         std::vector<double> values(3, 123.0);
         GetPipeOutputValues(run(), nullptr, values, 4, "kg/sec", 0, 0, -1, -1, 0, 3);
-        EXPECT_EQ(library.asked, c.asked) << "source " << c.source << " balance " << c.balance;
+        EXPECT_EQ(run().flow.LastSeenConcentrations, c.seen) << "source " << c.source << " balance " << c.balance;
         EXPECT_NEAR(values[1], 2.0 / 2.204623, 1e-5);
         EXPECT_NEAR(values[2], 2.0 / 2.204623, 1e-5);
     }
@@ -541,9 +537,7 @@ protected:
     }
     ChemLib::MixtureModuleState mixture_;
     LibraryMixture settings;
-    SOLVMOD::SolverChemLibConcentrations objects{testRun()};
     Link<ChemLib::SystemSettings>::Scoped settingsLink{&settings};
-    Link<ChemLib::ObjectConcentrations>::Scoped objectsLink{&objects};
 };
 
 // Propane boils at about 286.0 K at 689.5 kPa (100 psia) and at about 263.1 K at 344.7 kPa (50 psia), between

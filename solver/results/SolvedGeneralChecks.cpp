@@ -23,6 +23,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkRunHandle.h"
 #include "solver/network/NetworkSolve.h"
@@ -680,13 +681,14 @@ std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const NetworkRun& run,
     const SetupNetwork& net = run.net;
     const int32_t components = NumberOfComponents(run);
     const auto& pipes = ModelOf(net).PipeList().Pipes;
+    SolverChemLibConcentrations objects(run);
     for (int32_t p : pipesByNumber(run)) {
         const int32_t leg = net.Pipe(p).PipeInWhichLeg;
         if (leg >= 1 && leg <= net.NumLegs() && net.Leg(leg).LegType >= code(LegTypeCode::Cls)) continue;
         const SolverPipe& solved = run.flow.pipe(p);
         // The pipe's own mixture answers for its ends.
         if (components > 1)
-            ChemLib::UpdateMixtureFromConcentrations(MixtureOf(net), static_cast<int16_t>(components), static_cast<int16_t>(p), 2, -1);
+            ChemLib::UpdateMixtureFromConcentrations(MixtureOf(net), objects, static_cast<int16_t>(components), static_cast<int16_t>(p), 2, -1);
         for (int16_t end = 1; end <= 2; ++end) {
             const size_t e = static_cast<size_t>(end);
             double P = solved.OutputPressureStatic[e], T = solved.OutputTemperatureStatic[e];

@@ -14,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 #include "files/Model.h"
 #include "files/OutputTimeSteps.h"
+#include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/PipeDesignAlerts.h"
 #include "ui/dialogs/units/UnitChangeOutputWindow.h"
@@ -24,6 +25,7 @@ class COutputParam;
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -308,11 +310,14 @@ public:
     int16_t NumberOfTableFluids() const override;
     int16_t FluidDatabaseSource() const override;
     ChemLib::MixtureModuleState& Mixture() override;
+    ChemLib::ObjectConcentrations& Concentrations() override;
     const Units::UnitsModelModuleState& ModelUnits() const override { return model_.ModelUnits(); }
 
 private:
     OutputForm& form_;
     Model model_;
+    // Bound again at each ask: the shown run may have been replaced since the last.
+    std::optional<SOLVMOD::SolverChemLibConcentrations> concentrations_;
 };
 
 // Shows the control behind the selected tab of one section of a result window (3 the Output window).

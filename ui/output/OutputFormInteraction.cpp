@@ -551,3 +551,8 @@ int16_t OutputUnitsWindow::FluidDatabaseSource() const { return model_.SystemPro
 
 // The rows are the shown run's, as their number of fluids is.
 ChemLib::MixtureModuleState& OutputUnitsWindow::Mixture() { return SOLVMOD::MixtureOf(DocumentRun().network()); }
+
+ChemLib::ObjectConcentrations& OutputUnitsWindow::Concentrations() {
+    concentrations_.emplace(DocumentRun().solveParts());
+    return *concentrations_;
+}

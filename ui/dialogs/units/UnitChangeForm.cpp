@@ -204,7 +204,7 @@ void UnitChangeForm::ConvertColumn(Grid& grid, int col, OutputParamUnits& param,
         numeric[row] = true;
         // A standard flow's density is that of the row's own mixture.
         if (mixturePerRow)
-            ChemLib::UpdateMixtureFromConcentrations(output_.Mixture(), output_.NumberOfTableFluids(),
+            ChemLib::UpdateMixtureFromConcentrations(output_.Mixture(), output_.Concentrations(), output_.NumberOfTableFluids(),
                                                      static_cast<int16_t>(grid.rowData(row)),
                                                      static_cast<int16_t>(rowObjectKind), -1);
         // Every table, junction or pipe, through the one conversion of the units, offsets included: a column

@@ -79,11 +79,13 @@ public:
     int16_t NumberOfTableFluids() const override { return tracking ? 2 : 0; }
     int16_t FluidDatabaseSource() const override { return fluidSource; }
     ChemLib::MixtureModuleState& Mixture() override { return mixture; }
+    ChemLib::ObjectConcentrations& Concentrations() override { return *concentrations; }
     const Units::UnitsModelModuleState& ModelUnits() const override { return *units; }
     // The unit families of the shown model.
     const Units::UnitsModelModuleState* units = nullptr;
-    // The shown run's mixture.
+    // The shown run's mixture and its objects' concentrations.
     ChemLib::MixtureModuleState mixture;
+    ChemLib::ObjectConcentrations* concentrations = nullptr;
     bool tracking = false;
     int16_t fluidSource = FluidSource::FluidDatabase;
 };
@@ -312,7 +314,7 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingTakesEachRowsMix
         std::vector<std::pair<int, int>>& densityCalls;
     } above(densityCalls);
     auto settingsLink = std::make_unique<Link<ChemLib::SystemSettings>::Scoped>(&above);
-    auto objectsLink = std::make_unique<Link<ChemLib::ObjectConcentrations>::Scoped>(&above);
+    output.concentrations = &above;
 
     TestScript script;
     fillColumn(output.pipeGrid, 1, {"1", "1"});
@@ -322,7 +324,6 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingTakesEachRowsMix
         form.BTN_OK.user().click();
     });
     openOnPipeColumn(9, 1);
-    objectsLink.reset();
     settingsLink.reset();
     ChemLib::ResetChemLib(output.mixture);
 

@@ -10,6 +10,7 @@ class Grid;
 }
 namespace ChemLib {
 struct MixtureModuleState;
+class ObjectConcentrations;
 }
 namespace Units {
 struct UnitsModelModuleState;
@@ -75,6 +76,8 @@ public:
     virtual int16_t FluidDatabaseSource() const = 0;
     // The mixture of the run the window shows, made current row by row for standard flows.
     virtual ChemLib::MixtureModuleState& Mixture() = 0;
+    // The concentrations of that run's pipes and junctions, which make a row's mixture.
+    virtual ChemLib::ObjectConcentrations& Concentrations() = 0;
     // The unit families of the model the window shows: its columns keep their units as positions in them, and
     // its money may be in a currency of that model's own.
     virtual const Units::UnitsModelModuleState& ModelUnits() const = 0;
