@@ -94,11 +94,8 @@ class FileHabits(Views):
         keys("alt+f")
         settle(0.8)
         keys(key)
-        self.program.wait_active(f"^{title}$", timeout=20, doing=f"for the save dialog of {title}")
-        settle(0.5)
-        keys("ctrl+a")
-        type_text(os.path.join(self.folder, name))
-        keys("Return")
+        dialog = self.program.wait_active(f"^{title}$", timeout=20, doing=f"for the save dialog of {title}")
+        self.program.name_in_file_dialog(dialog, os.path.join(self.folder, name), f"for {title}")
         self.defaults_until_the_main_window(f"after naming the file of {title}", then)
 
     # -- the steps ------------------------------------------------------------------------------------------------

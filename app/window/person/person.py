@@ -346,6 +346,20 @@ class Program:
                               f"windows: {self.windows()}")
             time.sleep(0.1)
 
+    def name_in_file_dialog(self, dialog, path, doing, tries=3):
+        """`path` typed into the file dialog `dialog` (in front) and Enter pressed; typed again while the dialog
+        still stands in front, as a person does: on a loaded machine the name typed as the dialog comes up can be
+        lost, or Enter only take the entry's completion."""
+        for _ in range(tries):
+            settle(0.5)
+            keys("ctrl+a")
+            type_text(path)
+            self.shot("named-in-" + re.sub(r"\W+", "-", dialog.title)[:30])
+            keys("Return")
+            if not self.wait_not_active(dialog, 10):
+                return
+        raise Timeout(f"the file dialog '{dialog.title}' stays in front after the name was typed {tries} times {doing}")
+
     def shot(self, name):
         """A picture of the whole screen, kept for a person to look at."""
         self.shot_count += 1

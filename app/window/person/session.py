@@ -227,12 +227,8 @@ class Session:
         self.name_in_the_save_dialog(path, "for File > Save As")
 
     def name_in_the_save_dialog(self, path, doing):
-        self.program.wait_active(r"(?i)save", timeout=20, doing=doing)
-        settle(0.5)
-        keys("ctrl+a")
-        type_text(path)
-        self.program.shot("named-in-the-save-dialog")
-        keys("Return")
+        dialog = self.program.wait_active(r"(?i)save", timeout=20, doing=doing)
+        self.program.name_in_file_dialog(dialog, path, doing)
         self.program.wait_active(r"Corvane Stravo$", timeout=20, doing="after the save dialog")
         until = time.monotonic() + 10
         while not os.path.exists(path) and time.monotonic() < until:
@@ -294,11 +290,8 @@ class Session:
         click(x + 31, y + 18)  # Print, which offers its choice of pages
         settle(0.5)
         click(x + 111, y + 34)  # Print All Pages
-        self.program.wait_active(r"PDF", timeout=20, doing="for the PDF file's name")
-        settle(0.5)
-        keys("ctrl+a")
-        type_text(pdf)
-        keys("Return")
+        dialog = self.program.wait_active(r"PDF", timeout=20, doing="for the PDF file's name")
+        self.program.name_in_file_dialog(dialog, pdf, f"for the print of the {what}")
         until = time.monotonic() + 20
         while not os.path.exists(pdf) and time.monotonic() < until:
             time.sleep(0.2)

@@ -86,11 +86,8 @@ class Views(Session):
 
     def open_by_the_file_menu(self, path, title):
         keys("ctrl+o")
-        self.program.wait_active(r"(?i)open", timeout=20, doing=f"for the open dialog ({os.path.basename(path)})")
-        settle(0.5)
-        keys("ctrl+a")
-        type_text(path)
-        keys("Return")
+        dialog = self.program.wait_active(r"(?i)open", timeout=20, doing=f"for the open dialog ({os.path.basename(path)})")
+        self.program.name_in_file_dialog(dialog, path, f"to open {os.path.basename(path)}")
         if title:
             self.program.wait_window(title, timeout=60, doing=f"after opening {os.path.basename(path)}")
             self.program.wait_active(TITLE, doing=f"after opening {os.path.basename(path)}")

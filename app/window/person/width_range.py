@@ -39,11 +39,8 @@ class WidthRange(Session):
         path = os.path.join(self.folder, "preferences.dat")
         x, y, _, _ = window.geometry()
         click(x + 504, y + 533)  # Save Preferences...
-        self.program.wait_active(r"(?i)save", timeout=20, doing="for Save Preferences")
-        settle(0.5)
-        keys("ctrl+a")
-        type_text(path)
-        keys("Return")
+        dialog = self.program.wait_active(r"(?i)save", timeout=20, doing="for Save Preferences")
+        self.program.name_in_file_dialog(dialog, path, "for Save Preferences")
         self.program.wait_active(TITLE, timeout=20, doing="after the save dialog")
         until = time.monotonic() + 10
         while not os.path.exists(path) and time.monotonic() < until:
