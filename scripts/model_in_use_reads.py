@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Counts the reads of "the open model" in product code, per directory of the floors, and holds them to a recorded
-table whose counts may only fall. A function handed a model reads that model; a read of the open model beside it is
-a second door to the pieces, which a reader of the signature cannot see. Only the command layer picks the open
-model and hands it on.
+"""Counts the reads of "the open model" and of "the document's run" in product code, per directory of the floors, and
+holds them to a recorded table whose counts may only fall. A function handed a model or a run reads that one; a read
+of the open model or the shown run beside it is a second door, which a reader of the signature cannot see. Only the
+command layer picks the open model and the run it acts on and hands them on.
 
     scripts/model_in_use_reads.py [SOURCE_DIR] [--table FILE] [--record]
 
-The reads are calls of OpenModel() and of a free Document(), and of any accessor named after a piece of a model
+The reads are calls of OpenModel(), of a free Document() and of DocumentRun(), and of any accessor named after a piece of a model
 (`...ModelState()`), the shape the per-piece accessors of a model in use had (a member of that name called on an
 object, and a declaration or definition, are not reads). Comments and literals do not count; tests and the headers
 that serve them (a name with Test or Fake in it) are left out, and so are the files where the open model is defined
@@ -24,7 +24,7 @@ sys.dont_write_bytecode = True  # the check writes nothing into the checkout
 import floors  # noqa: E402
 from module_state import strip  # noqa: E402
 
-CALL = re.compile(r"\b(OpenModel|Document|\w+ModelState)\s*\(\s*\)")
+CALL = re.compile(r"\b(OpenModel|Document|DocumentRun|\w+ModelState)\s*\(\s*\)")
 QUALIFIER = re.compile(r"(?:\w+\s*::\s*)+$")
 # Words after which a call is an expression, not a declaration's name.
 EXPRESSION_WORDS = {"return", "co_return", "case", "throw", "else", "do", "co_await", "co_yield", "sizeof", "decltype"}
@@ -94,7 +94,7 @@ def read_table(path):
 
 def write_table(path, found):
     with open(path, "w") as f:
-        f.write("# Reads of the model in use in product code per directory (scripts/model_in_use_reads.py --record).\n")
+        f.write("# Reads of the model or run in use in product code per directory (scripts/model_in_use_reads.py --record).\n")
         f.write("# The counts may only fall.\n")
         for directory in sorted(found):
             f.write(f"{directory} {len(found[directory])}\n")
@@ -117,16 +117,16 @@ def main():
         now, allowed = len(found.get(directory, [])), table.get(directory, 0)
         if now > allowed:
             risen += 1
-            print(f"{directory}/: {now} reads of the model in use, the table allows {allowed}:", file=sys.stderr)
+            print(f"{directory}/: {now} reads of the model or run in use, the table allows {allowed}:", file=sys.stderr)
             for name, line, accessor in found[directory]:
                 print(f"  {directory}/{name}:{line}: {accessor}", file=sys.stderr)
         elif now < allowed:
             print(f"{directory}/: {now} reads, the table says {allowed}: lower it (--record)")
     total = sum(len(v) for v in found.values())
-    print(f"{total} reads of the model in use in {len(found)} directories")
+    print(f"{total} reads of the model or run in use in {len(found)} directories")
     if risen:
-        print(f"{risen} directories read the model in use more than the table allows. Read the model the function "
-              "is handed instead.", file=sys.stderr)
+        print(f"{risen} directories read the model or run in use more than the table allows. Read the model or run "
+              "the function is handed instead.", file=sys.stderr)
         return 1
     return 0
 

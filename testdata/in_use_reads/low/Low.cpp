@@ -1,4 +1,4 @@
-// Reads: lines 8, 9, 10, 11 and 12; the rest is no read.
+// Reads: lines 8, 9, 10, 11, 12 and 13; the rest is no read.
 #include "low/Low.h"
 
 struct Holder {
@@ -10,6 +10,7 @@ void reads(const Model& model) {
     (&Document())->ModelName;
     GasModelState().Count = 2;
     ChemLib::LibraryModelState().Count = 0;
+    show(DocumentRun().network());
     model.Document();
     holder->Document();
     // OpenModel() in a comment
