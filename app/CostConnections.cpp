@@ -8,6 +8,7 @@
 #include "design/cost/CostOutputTexts.h"
 #include "design/cost/CostReport.h"
 #include "design/cost/ModelCosts.h"
+#include "design/cost/SolvedCostValues.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/ObjectiveOutput.h"
 #include "design/optimizer/ConstraintOutputTexts.h"
@@ -21,9 +22,7 @@
 #include "ui/output/PipeOutputTables.h"
 #include "platform/Link.h"
 #include "design/optimizer/OptimizationState.h"
-#include "document/DocumentRun.h"
 #include "solver/network/NetworkSolveData.h"
-#include "solver/run/RunState.h"
 
 namespace StartUp {
 
@@ -67,8 +66,8 @@ public:
                                             const std::vector<int32_t>& pipeOrder,
                                             const std::vector<int32_t>& jctOrder) override {
         const Model model = ModelOf(run.net);
-        const std::vector<PipeSection> sections = Optimization::DesignSections(model, run.flow.Designs);
-        Optimization::CostReport report = Optimization::FillCostReport(model, pipeOrder, jctOrder, {.Sections = &sections});
+        const Optimization::RunCosting costing(model, run);
+        Optimization::CostReport report = Optimization::FillCostReport(model, pipeOrder, jctOrder, costing.Design());
         ShowCostTable(grid, report.table);
         return std::move(report.summaryLines);
     }
@@ -85,8 +84,9 @@ const platform::ui::Grid* rowLabelGrid(const platform::ui::Grid& grid, bool pipe
 class PipeCostSourceGrid final : public SOLVMOD::PipeConstraintAndCostTables {
 public:
     bool HasPipeConstraintSets() const override { return Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0; }
-    void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
-        ShowConstraintTable(grid, Optimization::BuildPipeConstraintTable(DocumentRun().solveParts(), order), rowLabelGrid(grid, true));
+    void FillPipeConstraintTable(platform::ui::Grid& grid, const SOLVMOD::NetworkRun& run,
+                                 const std::vector<int32_t>& order) override {
+        ShowConstraintTable(grid, Optimization::BuildPipeConstraintTable(run, order), rowLabelGrid(grid, true));
     }
     void FillPipeCostTable(const Model& model, platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         const Optimization::CostTable table = Optimization::FillPipeCostTable(model, order);
@@ -103,8 +103,9 @@ public:
                                                                       : Optimization::OptimizationState().JctConstraintMgr;
         return manager.NumConstraintSets() > 0;
     }
-    void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t kind, const std::vector<int32_t>& order) override {
-        ShowConstraintTable(grid, Optimization::BuildJunctionConstraintTable(DocumentRun().solveParts(), kind, order), rowLabelGrid(grid, false));
+    void FillJunctionConstraintTable(platform::ui::Grid& grid, const SOLVMOD::NetworkRun& run, int16_t kind,
+                                     const std::vector<int32_t>& order) override {
+        ShowConstraintTable(grid, Optimization::BuildJunctionConstraintTable(run, kind, order), rowLabelGrid(grid, false));
     }
     void FillJunctionCostTable(const Model& model, platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         ShowCostTable(grid, Optimization::FillJunctionCostTable(model, order));

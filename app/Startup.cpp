@@ -7,7 +7,6 @@
 #include "app/ProgramModelLinks.h"
 #include "app/GoalSeekManagerView.h"
 #include "design/cost/CostOutputParams.h"
-#include "design/cost/SolvedCostValues.h"
 #include "app/SolverOptionsHandOver.h"
 #include "app/ModelPreferenceSections.h"
 #include "app/ModelRunShell.h"
@@ -615,7 +614,6 @@ void ConnectLayers() {
     ConnectWorkspaceModel();
     ConnectWorkspaceWindowParts();
     ConnectCostLayer(model);
-    ConnectCostEvaluation();
     ConnectOptimizationLayer();
     ConnectOptimizationModel();
     ConnectShell();
@@ -668,16 +666,9 @@ void ConnectWorkspaceEditing() {
     Link<WorkspaceEditShell>::set(&workspaceEditLinks);
 }
 
-void ConnectCostEvaluation() {
-    // compressor power and valve Cv from the steady solution or the scenario's extended-time results
-    static Optimization::SolvedCostValues solvedCostValues{+[] { return DocumentRun().solveParts(); }};
-    Link<Optimization::CostSolvedValues>::set(&solvedCostValues);
-}
-
 void ConnectOptimizationLayer() {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
     Optimization::ConnectOptimizationData();
-    ConnectOptimizerRuns();
     ConnectGoalSeekModelServices();
 }
 
@@ -787,20 +778,6 @@ void ConnectMenuCommands() {
     // the spreadsheet change import opens its file with the main window's dialog and shows its log
     static OpenModelChangeImport changeImport;
     Link<COMPDATA::ChangeImportShell>::set(&changeImport);
-}
-
-namespace {
-// The designs of the run the document shows: its optimum once an optimization ended or an archive was restored.
-class DocumentPipeDesigns final : public ShownPipeDesigns {
-public:
-    std::vector<PipeOptimizedSize> Designs() const override { return DocumentRun().solveParts().flow.Designs; }
-};
-}  // namespace
-
-void ConnectOptimizerRuns() {
-    // taking an optimum into the inputs reads the sizes of the run the program shows
-    static DocumentPipeDesigns shownDesigns;
-    Link<ShownPipeDesigns>::set(&shownDesigns);
 }
 
 void ConnectOptimizationDialogs() {

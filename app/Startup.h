@@ -24,9 +24,6 @@ void ConnectOptimizationLayer();
 // The model file's goal-seek and optimization sections, the range-set look-ups and the Model Data window's view of
 // goal seek.
 void ConnectOptimizationModel();
-// What the cost evaluation reads of the solved model. The optimizer's state, which it reads too, belongs to the
-// sizing optimizer and is connected with it.
-void ConnectCostEvaluation();
 // The Graph Results window and what works on its graph: the graph sets of the model file, the graph commands of
 // the file dialogs and the Output window's quick graph.
 void ConnectGraphWindows();
@@ -41,8 +38,6 @@ void ConnectOptimizationDialogs();
 // The junction dialogs' Copy Data From window.
 void ConnectCopyDataChooser();
 
-// The optimizer engine's part of ConnectOptimizationLayer: the run driver's optimization trials.
-void ConnectOptimizerRuns();
 // What applying changed workspace preferences does to the Workspace window itself.
 void ConnectWorkspacePreferences();
 // The model the system curve of the Select Graph Data window changes and solves silently.

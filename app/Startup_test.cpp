@@ -71,7 +71,6 @@
 #include "model/junctions/JunctionLinks.h"
 #include "ui/output/CostReportTable.h"
 #include "design/cost/CostOutputTexts.h"
-#include "design/cost/SolvedCostValues.h"
 #include "design/optimizer/ConstraintOutputTexts.h"
 #include "design/optimizer/OptimizationGeneralLines.h"
 #include "files/CostSettingsLink.h"
@@ -629,7 +628,6 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(Link<SOLVMOD::CostReportTable>::get(), nullptr);
     EXPECT_NE(dynamic_cast<Optimization::ConstraintOutputTexts*>(Link<SOLVMOD::OutputCostTexts>::get()), nullptr);
     EXPECT_NE(dynamic_cast<Optimization::OptimizationGeneralLines*>(Link<SOLVMOD::OptimizationOutputSource>::get()), nullptr);
-    EXPECT_NE(dynamic_cast<Optimization::SolvedCostValues*>(Link<Optimization::CostSolvedValues>::get()), nullptr);
     EXPECT_NE(Link<CostSettingsServices>::get(), nullptr);
     EXPECT_NE(Link<CostApplication>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::PipeConstraintAndCostTables>::get(), nullptr);

@@ -70,8 +70,10 @@ public:
                         const std::string& newNotes, bool disconnectedScenarioFlag, bool newBatch);
     std::string GetUniqueScenarioName(const std::string& checkName, const std::string& parentPath) const;
     // Makes a disconnected child of the current scenario holding the working model with the optimizer's
-    // and goal seek's results applied; the current scenario keeps its inputs. The name gets " (*)".
-    void MakeDisconnectedScenario(const Model& model, std::string& newScenarioName);
+    // and goal seek's results applied; the current scenario keeps its inputs. The name gets " (*)". designs: the
+    // optimum the run taken left the pipes (per pipe index).
+    void MakeDisconnectedScenario(const Model& model, const std::vector<PipeOptimizedSize>& designs,
+                                  std::string& newScenarioName);
     int16_t CloneScenario(int16_t childScenarioIndex, const std::string& newParentPathName, bool includeChildren,
                           const std::string& newCloneName);
     void DeleteScenario(const std::string& scenarioPathName);

@@ -18,9 +18,9 @@ namespace {
 const std::string kDisconnectedTag = " (*)";
 
 // The results go into the inputs (undo false) or come back out (undo true), in the same order both ways.
-void applyDesignResults(const Model& model, bool undo) {
+void applyDesignResults(const Model& model, const std::vector<PipeOptimizedSize>& designs, bool undo) {
     ScenarioDesignResults* design = Link<ScenarioDesignResults>::get();
-    if (design && model.Files().OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(undo);
+    if (design && model.Files().OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(designs, undo);
     if (design && design->GoalSeekInUse()) design->ApplyGoalSeekValues(undo);
     if (ModelAnalysisType() != kSteadyStateAnalysis) return;
     const JunctionsModelModuleState& junctions = model.JunctionList();
@@ -30,13 +30,14 @@ void applyDesignResults(const Model& model, bool undo) {
 
 }  // namespace
 
-void CScenarioManager::MakeDisconnectedScenario(const Model& model, std::string& newScenarioName) {
+void CScenarioManager::MakeDisconnectedScenario(const Model& model, const std::vector<PipeOptimizedSize>& designs,
+                                                std::string& newScenarioName) {
     CScenario* current = ActiveScenario();
     if (current == nullptr) return;
     const int16_t currentIndex = currentNumber_;
     const std::string currentPath = currentPathName_;
 
-    applyDesignResults(model, false);
+    applyDesignResults(model, designs, false);
     current->UpdateScenario(model, true);
     if (newScenarioName.find(kDisconnectedTag) == std::string::npos) newScenarioName += kDisconnectedTag;
 
@@ -58,7 +59,7 @@ void CScenarioManager::MakeDisconnectedScenario(const Model& model, std::string&
         newScenarioName = child->Name;
     }
 
-    applyDesignResults(model, true);
+    applyDesignResults(model, designs, true);
     BuildParentData(currentIndex, false);
     current->UpdateScenario(model, true);
     if (ScenarioWorkspaceLink* workspace = Link<ScenarioWorkspaceLink>::get()) workspace->ResetWorkspaceState();

@@ -312,7 +312,7 @@ public:
         restored.push_back("variable " + entry);
     }
     void UnarchiveGoal(const SOLVMOD::ConnectionRun&, const std::string& entry) override { restored.push_back("goal " + entry); }
-    void ApplyOptimumPipeSizes(bool) override {}
+    void ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>&, bool) override {}
     bool GoalSeekInUse() const override { return inUse; }
     void ApplyGoalSeekValues(bool) override {}
 };

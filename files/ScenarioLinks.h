@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/ScenarioDifferences.h"
+#include "model/pipes/PipeSection.h"
 
 namespace SOLVMOD {
 struct ConnectionRun;
@@ -51,8 +52,9 @@ public:
 class ScenarioDesignResults {
 public:
     virtual ~ScenarioDesignResults() = default;
-    // Every working pipe takes its optimum size, remembering the previous one (undo: takes it back).
-    virtual void ApplyOptimumPipeSizes(bool undo) = 0;
+    // Every working pipe takes its optimum size from the designs handed (per pipe index: those the run being taken
+    // left its pipes), remembering the previous one (undo: takes it back).
+    virtual void ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>& designs, bool undo) = 0;
     // True when goal seek and control are in use (the main window's mode 1).
     virtual bool GoalSeekInUse() const = 0;
     // The goal seek variables' final values become (undo: stop being) the input values.

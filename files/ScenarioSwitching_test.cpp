@@ -220,13 +220,14 @@ TEST(ScenarioRenumbering, RenumberedTagMovesToItsSortedPlace) {
 
 namespace {
 
-// The optimizer's sizes as a change of pipe 2's last field, applied and undone.
+// The optimizer's sizes as a change of pipe 2's last field, applied and undone; each call names the size it was
+// handed for pipe 2.
 class FakeDesignResults : public ScenarioDesignResults {
 public:
     explicit FakeDesignResults(FakeObjects& objects) : objects_(objects) {}
     std::vector<std::string> calls;
-    void ApplyOptimumPipeSizes(bool undo) override {
-        calls.push_back(undo ? "sizes back" : "sizes");
+    void ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>& designs, bool undo) override {
+        calls.push_back(std::string(undo ? "sizes back" : "sizes") + (designs.size() > 2 ? " " + designs[2].Size : ""));
         objects_.pipes[1] = undo ? "2,P2,11,10,200" : "2,P2,11,10,300";
     }
     bool GoalSeekInUse() const override { return false; }
@@ -243,7 +244,10 @@ TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsI
     OpenModel().Document().ModelSavedFlag = -1;
 
     std::string name = "Sized";
-    manager().MakeDisconnectedScenario(model, name);
+    std::vector<PipeOptimizedSize> designs(3);
+    designs[2].Recorded = true;
+    designs[2].Size = "6 inch";
+    manager().MakeDisconnectedScenario(model, designs, name);
 
     EXPECT_EQ(name, "Sized (*)");
     const int16_t index = manager().GetScenarioIndex("Base Scenario/Sized (*)");
@@ -252,7 +256,7 @@ TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsI
     EXPECT_TRUE(sized.DisconnectedFlag());
     ASSERT_EQ(sized.NumScenarioPipes, 2);
     EXPECT_EQ(sized.ScenarioPipeData(2, false), "2,P2,11,10,300");
-    EXPECT_EQ(design.calls, (std::vector<std::string>{"sizes", "sizes back"}));
+    EXPECT_EQ(design.calls, (std::vector<std::string>{"sizes 6 inch", "sizes back 6 inch"}));
     // The base scenario and the working model keep the inputs.
     EXPECT_EQ(manager().CurrentPathName(), "Base Scenario");
     EXPECT_EQ(objects.pipes[1], "2,P2,11,10,200");
@@ -266,7 +270,7 @@ TEST_F(SwitchingTest, AHeldModelsDisconnectedChildMarksThatModelChangedAndNotThe
     held.document.ModelSavedFlag = -1;
     OpenModel().Document().ModelSavedFlag = -1;
     std::string name = "Held";
-    held.manager().MakeDisconnectedScenario(held.model, name);
+    held.manager().MakeDisconnectedScenario(held.model, {}, name);
     EXPECT_GT(held.manager().GetScenarioIndex("Base Scenario/Held (*)"), 0);
     EXPECT_EQ(held.document.ModelSavedFlag, 0);
     EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
@@ -299,7 +303,7 @@ TEST_F(SwitchingTest, AScenarioLoadIsToldForTheDocumentOfTheModelItWasLoadedIn) 
 TEST_F(SwitchingTest, WithoutSizingTheDisconnectedChildCopiesTheInputsAndKeepsAGivenTag) {
     model.Files().OptimizationControl.Level = 0;
     std::string name = "Copy (*)";
-    manager().MakeDisconnectedScenario(model, name);
+    manager().MakeDisconnectedScenario(model, {}, name);
     EXPECT_EQ(name, "Copy (*)");
     const CScenario& copy = *manager().Scenario(manager().GetScenarioIndex("Base Scenario/Copy (*)"));
     EXPECT_EQ(copy.ScenarioPipeData(1, false), "1,P1,10,11,100");

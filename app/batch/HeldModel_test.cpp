@@ -11,6 +11,10 @@
 #include "app/batch/BatchOutputShell.h"
 #include "document/DocumentRun.h"
 #include "document/ModelPieces.h"
+#include "design/cost/CCostItem.h"
+#include "design/cost/CostVocabulary.h"
+#include "files/SettingsRecords.h"
+#include "model/junctions/CJctCommon.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -453,6 +457,84 @@ TEST(HeldModel, TwoHeldModelsEachReadRunAndWrittenWithNeitherInUseGiveTheirOwnAn
     // Each held model keeps its own pipes.
     EXPECT_EQ(shortRack.model().PipeList().NumPipes, 4);
     EXPECT_EQ(longRack.model().PipeList().NumPipes, 4);
+}
+
+// The number in a line of the output text's table after the row label given, at the column given (0 the first
+// number after the label); NaN when no row has that label.
+double tableNumber(const std::string& text, const std::string& heading, const std::string& label, int column) {
+    const size_t table = text.find(heading);
+    if (table == std::string::npos) return std::nan("");
+    std::istringstream lines(text.substr(table));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find(label);
+        if (at == std::string::npos) continue;
+        std::string rest = line.substr(at + label.size());
+        rest.erase(std::remove(rest.begin(), rest.end(), ','), rest.end());
+        std::istringstream fields(rest);
+        double value = std::nan("");
+        for (int c = 0; c <= column; ++c)
+            if (!(fields >> value)) return std::nan("");
+        return value;
+    }
+    return std::nan("");
+}
+
+// A held model whose compressor is priced by its power: the bundled gas network's booster at 500 dollars per
+// horsepower, priced for the report after its run, with a maximum initial cost of 1,000 dollars. The held model's
+// cost report and its initial cost check price the power its own run solved, not that of the document's run
+// (which has solved nothing here): material cost = power x 500, by hand.
+TEST(HeldModel, AHeldModelsCostReportPricesThePowerItsOwnRunSolved) {
+    ProgramTestFolders folder{"stravo-held-model-power-cost"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless{documentModel()};
+    std::ofstream(folder.path() / "priced.svx", std::ios::binary)
+        << testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
+    HeldModel held((folder.path() / "priced.svx").string());
+    ASSERT_TRUE(held.open());
+    ASSERT_EQ(held.run().Status, 0);
+
+    // The report's cost settings and the booster's item (no cost database is connected: the item is the booster's
+    // own, as the run's set-up would have taken it from one).
+    const Model model = held.model();
+    CostSettingsRecord& costs = model.Files().CostSettings;
+    costs.CostLevel = 2;
+    costs.CostDataType = 10;
+    costs.NumCostTypes = 1;
+    costs.CostTypes[1] = 1;
+    costs.MaxInitialCost = 1000.0f;
+    costs.MaxInitialCostUnits = "U.S. Dollars";
+    model.Files().OptimizationControl.Level = 2;  // costs reported, nothing optimized
+    model.Files().OptimizationControl.ObjectiveCategory = 10;
+    constexpr double kDollarsPerHp = 500.0;
+    CJctCommon* booster = model.JunctionAt(2);
+    ASSERT_NE(booster, nullptr);
+    ASSERT_EQ(booster->Name(), "Booster Compressor");
+    auto item = std::make_shared<Optimization::CCostItem>();
+    item->CostDBDesc = "Power Costs";
+    item->RefersToType = Optimization::RefersTo::Junction;
+    item->CostType = 1;
+    item->CostPer = Optimization::CostPer::Power;
+    item->CostValue = static_cast<float>(kDollarsPerHp);
+    item->DependentUnits = "hp";
+    booster->AddCost(item, false);
+    booster->SpecificJunctionType()->OptimizeFlag = 2;  // priced for the report
+
+    ASSERT_TRUE(held.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+    const std::string text = testsupport::readWholeFile(folder.path() / "priced_1.dat");
+    // The booster's overall power (hp) is the fourth number of its row in the compressor summary's second block.
+    const size_t second = text.find("Overall", text.find("*** Compressor/Fan Summary"));
+    ASSERT_NE(second, std::string::npos) << text;
+    const double hp = tableNumber(text.substr(second), "Overall", "   2  ", 3);
+    ASSERT_GT(hp, 1.0) << text;
+    const double expected = hp * kDollarsPerHp;
+    EXPECT_NEAR(booster->GetCostForType(1), expected, 5e-4 * expected);
+    const size_t report = text.find("*** Cost Report");
+    ASSERT_NE(report, std::string::npos) << text;
+    EXPECT_NEAR(tableNumber(text.substr(report), "Cost Report", "Booster Compressor", 0), expected, 5e-4 * expected)
+        << text.substr(report, 2000);
+    // The General list's warning names the initial cost the check priced.
+    const std::string warning = "Maximum Initial Cost -- Cost = ";
+    EXPECT_NEAR(tableNumber(text, warning, warning, 0), expected, 5e-4 * expected) << text.substr(0, 4000);
 }
 
 // A model that cannot be read is not run and writes nothing; the model open around it is untouched.

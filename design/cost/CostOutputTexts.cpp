@@ -1,6 +1,7 @@
 #include "design/cost/CostOutputTexts.h"
 
 #include "design/cost/ModelCosts.h"
+#include "design/cost/SolvedCostValues.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 
@@ -21,8 +22,8 @@ SOLVMOD::OutputTextTable CostTableText(const CostTable& table) {
 SOLVMOD::OutputCostReport CostOutputTexts::CostReport(const SOLVMOD::NetworkRun& run,
                                                       const std::vector<int32_t>& pipeOrder,
                                                       const std::vector<int32_t>& jctOrder) {
-    const std::vector<PipeSection> sections = DesignSections(model_, run.flow.Designs);
-    Optimization::CostReport report = FillCostReport(model_, pipeOrder, jctOrder, {.Sections = &sections});
+    const RunCosting costing(model_, run);
+    Optimization::CostReport report = FillCostReport(model_, pipeOrder, jctOrder, costing.Design());
     return {CostTableText(report.table), std::move(report.summaryLines)};
 }
 

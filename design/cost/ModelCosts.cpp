@@ -393,15 +393,15 @@ bool itemAppliesToConfiguration(const CJctCommon& jct, const CCostItem& item) {
     return speed == ownSpeed;
 }
 
-double compressorPower(int16_t jctIndex, const CJctCommon& jct) {
-    if (const CostSolvedValues* solved = Link<CostSolvedValues>::get()) return solved->CompressorPower(jctIndex);
+double compressorPower(const CostSolvedValues* solved, int16_t jctIndex, const CJctCommon& jct) {
+    if (solved) return solved->CompressorPower(jctIndex);
     const auto* compressor = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
     if (compressor && compressor->PowerBtups > 0.0f && jct.SolutionStatus != 0) return compressor->PowerBtups;
     return kUnsetAmount;
 }
 
-double valveCv(int16_t jctIndex) {
-    if (const CostSolvedValues* solved = Link<CostSolvedValues>::get()) return solved->ValveCv(jctIndex);
+double valveCv(const CostSolvedValues* solved, int16_t jctIndex) {
+    if (solved) return solved->ValveCv(jctIndex);
     return kUnsetAmount;
 }
 
@@ -464,11 +464,11 @@ double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int
                 Q = item->CostPer == CostPer::Item ? 1.0 : L;
                 if (hasTable || item->IsKBaseCost) {
                     if (compressor) {
-                        const double P = compressorPower(jctIndex, jct);
+                        const double P = compressorPower(design.Solved, jctIndex, jct);
                         S = isDefined(P) ? (item->IsKBaseCost ? P * Units::GetPowerFactorFromBtuPerSec("hp") : P) : 1.0;
                         F = forcedToNextHighest(model, *item, 3, continuousPhase);
                     } else if (valve) {
-                        const double cv = valveCv(jctIndex);
+                        const double cv = valveCv(design.Solved, jctIndex);
                         S = isDefined(cv) ? cv : 1.0;
                         F = forcedToNextHighest(model, *item, 4, continuousPhase);
                     } else {
@@ -486,7 +486,7 @@ double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int
             }
             case CostPer::Power:
                 if (compressor) {
-                    const double P = compressorPower(jctIndex, jct);
+                    const double P = compressorPower(design.Solved, jctIndex, jct);
                     Q = isDefined(P) ? P : 0.0;
                     // The power enters through the size table when the item has one.
                     if (hasTable) S = Q;
@@ -496,11 +496,11 @@ double junctionAmount(const Model& model, int16_t jctIndex, CJctCommon& jct, int
             case CostPer::Energy:
                 if (compressor) {
                     if (!extendedTime) {
-                        const double P = compressorPower(jctIndex, jct);
+                        const double P = compressorPower(design.Solved, jctIndex, jct);
                         Q = isDefined(P) && CommonStrings::IsStringDefined(files.CostSettings.SystemLifeUnits)
                                 ? P * Units::GetPowerFactorFromBtuPerSec("kW") * L
                                 : 0.0;
-                    } else if (const CostSolvedValues* solved = Link<CostSolvedValues>::get()) {
+                    } else if (const CostSolvedValues* solved = design.Solved) {
                         const double P = solved->CompressorPowerAtStep(jctIndex, t);
                         Q = isDefined(P) ? P * Units::GetPowerFactorFromBtuPerSec("kW") * files.TransientControl.TimeStepSeconds *
                                                files.TransientControl.SavedStepFrequency() / 3600.0

@@ -13,8 +13,9 @@
 
 namespace Optimization {
 
-// What the evaluation reads of a solved model that the junction objects do not hold. Without one, compressor
-// power comes from the compressor's last solution and nothing else is defined.
+// What the evaluation reads of the run it prices that the junction objects do not hold (SolvedCostValues reads
+// them off a run). A caller that prices no run hands none: compressor power then comes from the compressor's last
+// solution and nothing else is defined.
 class CostSolvedValues {
 public:
     virtual ~CostSolvedValues() = default;
@@ -38,7 +39,6 @@ public:
     virtual double BestContinuousObjective() const = 0;
 };
 
-using CostSolvedValuesLink = Link<CostSolvedValues>;
 using OptimizerStateLink = Link<OptimizerState>;
 
 struct UniquePipeBracket {
@@ -50,13 +50,16 @@ struct UniquePipeBracket {
 // duct's width, 3 and 4 along a duct's height. A pipe that no unique pipe lists gets none.
 UniquePipeBracket GetUniquePipeBracket(const Model& model, int16_t pipeIndex);
 
-// The design a cost evaluation prices. Left empty: the pipes at their own sections. The output's cost report hands
-// the design its run left the pipes (after an optimization its final design); the sizing optimizer hands the sections of the run it evaluates, and whether that run is in
-// its continuous phase, whose junction costs are read off their size tables as they stand rather than at the next
-// listed size.
+// The design a cost evaluation prices, and the run that solved it. Left empty: the pipes at their own sections and
+// no run. The output's cost report hands the design its run left the pipes (after an optimization its final
+// design); the sizing optimizer hands the sections of the run it evaluates, and whether that run is in its
+// continuous phase, whose junction costs are read off their size tables as they stand rather than at the next
+// listed size. Each hands the solved values of the run it prices: the compressor power and valve Cv are that
+// run's, never those of another run the program holds.
 struct CostedDesign {
     const std::vector<PipeSection>* Sections = nullptr;  // per pipe index
     bool ContinuousPhase = false;
+    const CostSolvedValues* Solved = nullptr;
 };
 
 // The sections of a run's designs (per pipe index) for a CostedDesign; a pipe without a recorded design at its own.

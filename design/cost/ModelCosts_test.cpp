@@ -441,7 +441,6 @@ TEST_F(ModelCostTest, EngineeringParametersOfAPipe) {
 
 TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
     FakeSolved solved;
-    Link<CostSolvedValues>::Scoped link(&solved);
     CJctCommon& compressor = addJct(code(JctTypeCode::CompressorFan), 1, 3);
     compressorOf(compressor).NumPumps = -3;
     compressor.AddCost(costItem(1, CostPer::Power, 500, "hp", RefersTo::Junction), false);
@@ -456,7 +455,7 @@ TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
     const double kW = solved.power * Units::GetPowerFactorFromBtuPerSec("kW");
     EXPECT_NEAR(kW, 10 * 0.745699872, 5e-3);
     const double material = 3 * 10 * 500.0, operation = 3 * kW * 87600 * 0.1;
-    const double total = CalcModelCosts(model, {1, 3, 9}, false, true);
+    const double total = CalcModelCosts(model, {1, 3, 9}, false, true, {.Solved = &solved});
     EXPECT_NEAR(compressor.GetCostForType(1), material, 0.01);
     EXPECT_NEAR(compressor.GetCostForType(3), 0, 1e-9);
     EXPECT_NEAR(compressor.GetCostForType(9) / operation, 1.0, 1e-5);
@@ -467,13 +466,12 @@ TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
     // A junction item by item without a size table is priced at a scale value of 1, whatever the power.
     CJctCommon& fan = addJct(code(JctTypeCode::CompressorFan), 3, 3);
     fan.AddCost(costItem(2, CostPer::Item, 700, "None", RefersTo::Junction), false);
-    CalcModelCosts(model, {2}, false, true);
+    CalcModelCosts(model, {2}, false, true, {.Solved = &solved});
     EXPECT_NEAR(fan.CostTypeAmount(1), 700, 1e-3);
 }
 
 TEST_F(ModelCostTest, ExtendedTimeOperationIsScaledToTheLife) {
     FakeSolved solved;
-    Link<CostSolvedValues>::Scoped link(&solved);
     model.Files().AnalysisType = 0;
     model.Files().TransientControl = TransientControlRecord{};
     model.Files().TransientControl.StopTimeSeconds = 7200;
@@ -485,9 +483,9 @@ TEST_F(ModelCostTest, ExtendedTimeOperationIsScaledToTheLife) {
     // Thirteen saved steps 0..12 of 10 minutes each at 10 hp, scaled by 87600 / 2.
     const double kW = solved.power * Units::GetPowerFactorFromBtuPerSec("kW");
     const double expected = 13 * kW * (600.0 / 3600) * 0.1 * 87600 / 2;
-    EXPECT_NEAR(CalcModelCosts(model, {9}, false, true) / expected, 1.0, 1e-5);
+    EXPECT_NEAR(CalcModelCosts(model, {9}, false, true, {.Solved = &solved}) / expected, 1.0, 1e-5);
     model.Files().TransientControl.StopTimeSeconds = 0;
-    EXPECT_EQ(CalcModelCosts(model, {9}, false, true), 0.0);
+    EXPECT_EQ(CalcModelCosts(model, {9}, false, true, {.Solved = &solved}), 0.0);
     model.Files().TransientControl = TransientControlRecord{};
 }
 

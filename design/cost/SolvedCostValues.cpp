@@ -79,20 +79,20 @@ double steadyValue(const SOLVMOD::NetworkRun& run, bool compressor, int16_t jctI
 }  // namespace
 
 double SolvedCostValues::CompressorPower(int16_t jctIndex) const {
-    if (run_().net.AnalysisType == 0)
-        return fromResults(run_().net, SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
-    return steadyValue(run_(), true, jctIndex);
+    if (run_.net.AnalysisType == 0)
+        return fromResults(run_.net, SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
+    return steadyValue(run_, true, jctIndex);
 }
 
 double SolvedCostValues::CompressorPowerAtStep(int16_t jctIndex, int32_t step) const {
-    if (run_().net.AnalysisType != 0 || step < 0) return CompressorPower(jctIndex);
-    return fromResults(run_().net, SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, step);
+    if (run_.net.AnalysisType != 0 || step < 0) return CompressorPower(jctIndex);
+    return fromResults(run_.net, SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, step);
 }
 
 double SolvedCostValues::ValveCv(int16_t jctIndex) const {
-    if (run_().net.AnalysisType == 0)
-        return fromResults(run_().net, SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
-    return steadyValue(run_(), false, jctIndex);
+    if (run_.net.AnalysisType == 0)
+        return fromResults(run_.net, SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
+    return steadyValue(run_, false, jctIndex);
 }
 
 }  // namespace Optimization

@@ -4,26 +4,42 @@
 #pragma once
 
 #include "design/cost/ModelCosts.h"
+#include "files/Model.h"
+#include "model/pipes/PipeSection.h"
+#include "solver/network/NetworkSolveData.h"
 
-namespace SOLVMOD {
-struct NetworkRun;
-}
+#include <vector>
 
 namespace Optimization {
 
-// Installed once for the program, it answers for the run its source names; the installer names it (the program the
-// document's run, the one the Run command solves and the windows show; a test its own).
+// The solved values of the one run it is made for: the cost evaluation of that run hands it on in its
+// CostedDesign. Valid while the run's parts live.
 class SolvedCostValues final : public CostSolvedValues {
 public:
-    using RunSource = SOLVMOD::NetworkRun (*)();
-    explicit SolvedCostValues(RunSource run) : run_(run) {}
+    explicit SolvedCostValues(const SOLVMOD::NetworkRun& run) : run_(run) {}
 
     double CompressorPower(int16_t jctIndex) const override;
     double CompressorPowerAtStep(int16_t jctIndex, int32_t step) const override;
     double ValveCv(int16_t jctIndex) const override;
 
 private:
-    RunSource run_;
+    SOLVMOD::NetworkRun run_;
+};
+
+// A solved run priced as the cost report prices it: the pipes at the designs the run left them (a pipe without
+// one at its own section), the compressors' power and the valves' Cv as the run solved them.
+class RunCosting {
+public:
+    RunCosting(const Model& model, const SOLVMOD::NetworkRun& run)
+        : sections_(DesignSections(model, run.flow.Designs)), solved_(run) {}
+    RunCosting(const RunCosting&) = delete;
+    RunCosting& operator=(const RunCosting&) = delete;
+
+    CostedDesign Design() const { return {.Sections = &sections_, .Solved = &solved_}; }
+
+private:
+    std::vector<PipeSection> sections_;
+    SolvedCostValues solved_;
 };
 
 }  // namespace Optimization

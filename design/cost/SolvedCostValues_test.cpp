@@ -80,14 +80,12 @@ TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) 
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
     ResultsState().TransientOutput.OpenFile(model, false, 0, true);
     ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
-    // An extended-time run's values are read from the results file, not from the run the source names.
-    const Optimization::SolvedCostValues solved{+[] {
-        static SOLVMOD::OpenModelRun unsolved;
-        static ResultsModelModuleState outputs;
-        unsolved.network().AnalysisType = 0;
-        unsolved.network().ScenarioOutputs = &outputs;
-        return unsolved.solveParts();
-    }};
+    // An extended-time run's values are read from the results file, not from the run's steady solution.
+    SOLVMOD::OpenModelRun unsolved;
+    ResultsModelModuleState outputs;
+    unsolved.network().AnalysisType = 0;
+    unsolved.network().ScenarioOutputs = &outputs;
+    const Optimization::SolvedCostValues solved{unsolved.solveParts()};
     // The compressor's file key is its array index 3, the valve's its index 2; step 9 is data set 3, the largest.
     EXPECT_FLOAT_EQ(solved.CompressorPower(3), static_cast<float>(madeUpValue(2, 7, 3, 3)));
     EXPECT_FLOAT_EQ(solved.CompressorPowerAtStep(3, 6), static_cast<float>(madeUpValue(2, 7, 3, 2)));

@@ -8,7 +8,6 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/pipes/PipeSizingLinks.h"
 #include "files/OptimizationParameters.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkRunHandle.h"
@@ -36,9 +35,7 @@ std::vector<std::pair<int16_t, int16_t>> ModelGoalSeekServices::AppliedJunctionV
     return applied;
 }
 
-void ModelGoalSeekServices::ApplyOptimumPipeSizes(bool undo) {
-    const ShownPipeDesigns* shown = Link<ShownPipeDesigns>::get();
-    const std::vector<PipeOptimizedSize> designs = shown ? shown->Designs() : std::vector<PipeOptimizedSize>{};
+void ModelGoalSeekServices::ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>& designs, bool undo) {
     PipeListModuleState& pipes = model_.PipeList();
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
         const auto at = static_cast<size_t>(p);

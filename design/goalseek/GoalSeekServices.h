@@ -35,7 +35,7 @@ public:
     bool GoalSeekInUse() const override;
     bool IsGoalSeekInUse() const override { return GoalSeekInUse(); }
     std::vector<std::pair<int16_t, int16_t>> AppliedJunctionVariables() const override;
-    void ApplyOptimumPipeSizes(bool undo) override;
+    void ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>& designs, bool undo) override;
     // Each applied variable's input takes the final value of the last run (or restore) in the input's units; undo
     // puts back the values it replaced.
     void ApplyGoalSeekValues(bool undo) override;

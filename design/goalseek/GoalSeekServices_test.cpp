@@ -70,16 +70,9 @@ TEST_F(GoalSeekServices, APipeGoalIsMarkedOnlyWhileGoalSeekIsInUse) {
     EXPECT_FALSE(services.IsGoalSeekInUse());
 }
 
-// The designs of a run shown, as the program registers them.
-class ShownDesigns final : public ShownPipeDesigns {
-public:
-    std::vector<PipeOptimizedSize> designs;
-    std::vector<PipeOptimizedSize> Designs() const override { return designs; }
-};
-
-// Taking the optimum into the inputs: a sized pipe takes the size of the design the run shown left it and gets its
-// own back on undo; without a run's designs, or a pipe that is not sized, nothing changes.
-TEST_F(GoalSeekServices, OptimumSizesComeFromTheRunShownAndGoBackOnUndo) {
+// Taking the optimum into the inputs: a sized pipe takes the size of the design handed (the one the run taken left
+// it) and gets its own back on undo; without a run's designs, or a pipe that is not sized, nothing changes.
+TEST_F(GoalSeekServices, OptimumSizesComeFromTheDesignsHandedAndGoBackOnUndo) {
     add(2, 1);
     add(2, 2);
     connect(1, 1, 2);
@@ -90,23 +83,21 @@ TEST_F(GoalSeekServices, OptimumSizesComeFromTheRunShownAndGoBackOnUndo) {
         pipe.MaterialType = "STD";
     }
     model.PipeList().Pipes[1].OptimizeFlag = 5;
-    services.ApplyOptimumPipeSizes(false);
+    services.ApplyOptimumPipeSizes({}, false);
     EXPECT_EQ(model.PipeList().Pipes[1].Size, "2 inch");
 
-    ShownDesigns shown;
-    shown.designs.resize(3);
+    std::vector<PipeOptimizedSize> designs(3);
     for (int p : {1, 2}) {
-        PipeOptimizedSize& design = shown.designs[static_cast<size_t>(p)];
+        PipeOptimizedSize& design = designs[static_cast<size_t>(p)];
         design.Recorded = true;
         design.Size = "4 inch";
         design.MaterialType = "XS";
     }
-    Link<ShownPipeDesigns>::Scoped shownLink{&shown};
-    services.ApplyOptimumPipeSizes(false);
+    services.ApplyOptimumPipeSizes(designs, false);
     EXPECT_EQ(model.PipeList().Pipes[1].Size, "4 inch");
     EXPECT_EQ(model.PipeList().Pipes[1].MaterialType, "XS");
     EXPECT_EQ(model.PipeList().Pipes[2].Size, "2 inch");  // not sized
-    services.ApplyOptimumPipeSizes(true);
+    services.ApplyOptimumPipeSizes(designs, true);
     EXPECT_EQ(model.PipeList().Pipes[1].Size, "2 inch");
     EXPECT_EQ(model.PipeList().Pipes[1].MaterialType, "STD");
 }

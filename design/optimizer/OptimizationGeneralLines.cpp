@@ -9,6 +9,8 @@
 #include "files/SettingsRecords.h"
 #include "foundation/NumberFormat.h"
 #include "model/pipes/CostTypes.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 
 #include <algorithm>
@@ -75,7 +77,8 @@ SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(const Model& mode
     return s;
 }
 
-SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const Model& model) {
+SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const SOLVMOD::NetworkRun& run) {
+    const Model model = ModelOf(run.net);
     const FilesModelModuleState& files = model.Files();
     SOLVMOD::InitialCostCheck check;
     check.MaxInitialCost = files.CostSettings.MaxInitialCost;
@@ -85,7 +88,7 @@ SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const Model& model) {
     check.ItemsNumDecimal = files.OutputControl.ItemsNumDecimal;
     if (files.OptimizationControl.Level == kCostReportOnly && check.MaxInitialCost >= 0.0 &&
         check.ObjectiveCategory == kMonetaryObjective) {
-        check.InitialCostDollars = CalcInitialCost(model);
+        check.InitialCostDollars = CalcInitialCost(run);
         check.MonetaryFactorFromDollars = Units::GetMonetaryFactorFromDollars(model.ModelUnits(), check.MonetaryUnits);
     }
     return check;

@@ -13,9 +13,9 @@ namespace Optimization {
 // continuous arrays are those the library started with, the discrete ones those of its discrete phase.
 SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(const Model& model, bool goalSeekInUse);
 
-// The initial cost (material and installation) is worked out only where the check can use it: a cost report
-// run of a monetary objective with a maximum set.
-SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const Model& model);
+// The initial cost (material and installation) of the run's model, with the run's solved values, is worked out
+// only where the check can use it: a cost report run of a monetary objective with a maximum set.
+SOLVMOD::InitialCostCheck MaximumInitialCostOfRun(const SOLVMOD::NetworkRun& run);
 
 class OptimizationGeneralLines final : public SOLVMOD::OptimizationOutputSource {
 public:
@@ -23,7 +23,7 @@ public:
     SOLVMOD::OptimizationSettingsListing SettingsListing(bool goalSeekInUse) override {
         return OptimizationSettingsOfRun(model_, goalSeekInUse);
     }
-    SOLVMOD::InitialCostCheck InitialCost() override { return MaximumInitialCostOfRun(model_); }
+    SOLVMOD::InitialCostCheck InitialCost(const SOLVMOD::NetworkRun& run) override { return MaximumInitialCostOfRun(run); }
     std::vector<std::string> CostDatabaseLines() override {
         std::vector<std::string> lines;
         SOLVMOD::ListCostDatabasesUsed(model_, lines);

@@ -21,6 +21,7 @@
 #include "solver/output/SolvedOutputText.h"
 #include "solver/results/GoalSeekOutputSource.h"
 #include "solver/results/OutputPrintFormat.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/SetupNetwork.h"
@@ -166,7 +167,8 @@ TEST_F(OptimizationGeneralLinesTest, InitialCostCheckCarriesTheLimitAndTheReport
     model.Files().OptimizationControl.ObjectiveCategory = 10;
     model.Files().OutputControl.UnitStyle = 3;
     model.Files().OutputControl.ItemsNumDecimal = 1;
-    const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun(model);
+    SOLVMOD::OpenModelRun run;
+    const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun(run.solveParts());
     EXPECT_EQ(check.MaxInitialCost, 1000.0);
     EXPECT_EQ(check.MonetaryUnits, "euros");
     EXPECT_EQ(check.ObjectiveCategory, 10);

@@ -3,6 +3,7 @@
 #include "design/optimizer/OptimizerEngine.h"
 
 #include "design/cost/ModelCosts.h"
+#include "design/cost/SolvedCostValues.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/CConstraintSet.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
@@ -228,8 +229,10 @@ int16_t ConstraintStatus(const Model& model, double g, bool pad) {
     return 0;
 }
 
-double CalcInitialCost(const Model& model, const CostedDesign& design) {
-    return CalcModelCosts(model, {1, 2}, true, false, design);
+double CalcInitialCost(const SOLVMOD::NetworkRun& run, CostedDesign design) {
+    const SolvedCostValues solved(run);
+    if (design.Solved == nullptr) design.Solved = &solved;
+    return CalcModelCosts(ModelOf(run.net), {1, 2}, true, false, design);
 }
 
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
@@ -238,7 +241,7 @@ double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t
     const bool minimum = isMinimum(code);
     double v = 0.0;
     if (code == kInitialCostConstraint) {
-        v = CalcInitialCost(model, design) * Units::GetMonetaryFactorFromDollars(model.ModelUnits(), units);
+        v = CalcInitialCost(run, design) * Units::GetMonetaryFactorFromDollars(model.ModelUnits(), units);
     } else if (code < 100) {
         v = pipeValue(run, code, objectIndex, units);
     } else {

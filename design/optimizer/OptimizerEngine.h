@@ -137,7 +137,7 @@ void LimitDesignVariableChange(const Model& model, const std::vector<double>& be
 void CollectConstraints(const Model& model);
 // The value of one constraint in the run's solution: g (withG) or the measured value; status 0 satisfied,
 // 1 active, 2 violated. design: the trial design the initial cost constraint prices (by default the pipes as the
-// model holds them).
+// model holds them), with the solved values of the run handed unless it names its own.
 double CalcConstraintValue(const SOLVMOD::NetworkRun& run, int16_t code, int16_t objectIndex, double limit,
                            const std::string& units, bool withG, int16_t& status, bool pad, const CostedDesign& design = {});
 // g of a measured value against its limit (above 0 violated) and its status: 0 satisfied, 1 active, 2 violated.
@@ -149,7 +149,9 @@ void EvaluateConstraints(const SOLVMOD::ConnectionRun& run);
 bool IsDesignInfeasible(const Model& model, float& largest, bool pad);
 float GetViolatedConstraintTolerance(const Model& model, bool pad);
 float GetActiveConstraintTolerance(const Model& model);
-double CalcInitialCost(const Model& model, const CostedDesign& design = {});
+// The initial cost (material and installation) of the run's model: the design handed, priced with the solved
+// values it names, else with those of the run handed.
+double CalcInitialCost(const SOLVMOD::NetworkRun& run, CostedDesign design = {});
 
 // Objective.
 // The objective of the trial the run solved (a goal seek's from the goals' values in its solution), priced in the

@@ -3,6 +3,7 @@
 #include "design/optimizer/OptimizerEngine.h"
 
 #include "design/cost/ModelCosts.h"
+#include "design/cost/SolvedCostValues.h"
 #include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "files/SettingsRecords.h"
@@ -54,8 +55,9 @@ void EvaluateObjective(const SOLVMOD::ConnectionRun& run, bool first) {
         return;
     }
     const bool continuous = run.driver.Phase == SOLVMOD::RunPhaseCode::ContinuousOptimization;
+    const SolvedCostValues solved(run);
     const double c = CalcModelCosts(model, CostTypeList(r.NumObjectiveCostTypes, r.ObjectiveCostTypes.data()), false,
-                                    false, CostedDesign{&run.flow.Sections, continuous});
+                                    false, CostedDesign{&run.flow.Sections, continuous, &solved});
     e.LastObjectiveTotal = c;
     if (first) {
         const double desired = GradientValue(model, 17);

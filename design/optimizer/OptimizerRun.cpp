@@ -178,7 +178,9 @@ std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimizat
 
 std::string ModelOptimizer::ObjectiveUnitText() { return model_.Files().CostSettings.ObjectiveUnits; }
 
-void ModelOptimizer::CalcInitialCost() { run().InitialCost = Optimization::CalcInitialCost(model_); }
+void ModelOptimizer::CalcInitialCost(const SOLVMOD::ConnectionRun& solved) {
+    run().InitialCost = Optimization::CalcInitialCost(solved);
+}
 
 int16_t ModelOptimizer::StepContinuousOptimizer(int32_t& action) {
     if (run().FirstStep) {

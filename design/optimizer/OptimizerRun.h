@@ -43,7 +43,7 @@ public:
     std::string FormatObjectiveValue(int16_t form) override;
     std::string FormatBestCostText(int16_t phase) override;
     std::string ObjectiveUnitText() override;
-    void CalcInitialCost() override;
+    void CalcInitialCost(const SOLVMOD::ConnectionRun& solved) override;
     int16_t StepContinuousOptimizer(int32_t& action) override;
     int16_t StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) override;
     int16_t StepGeneticOptimizer(int32_t& action) override;

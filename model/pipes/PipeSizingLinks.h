@@ -10,14 +10,6 @@
 #include "model/pipes/PipeSection.h"
 #include "platform/Link.h"
 
-// The designs the run the program shows left its pipes (per pipe index), which taking an optimum into the
-// model's inputs reads. Registered at start-up on the document's run; without one no pipe has an optimum to take.
-class ShownPipeDesigns {
-public:
-    virtual ~ShownPipeDesigns() = default;
-    virtual std::vector<PipeOptimizedSize> Designs() const = 0;
-};
-
 // One member of a pipe size range set: a catalog size and type with its section in feet.
 struct PipeSizeRangeMember {
     std::string Size;

@@ -505,7 +505,7 @@ void addOptimizationSettings(const NetworkRun& parts, GeneralOutputInputs& in, b
     in.Optimization = optimizer->SettingsListing(in.GoalSeekInUse);
     in.CostDatabaseLines = optimizer->CostDatabaseLines();
     if (in.GoalSeekInUse) return;
-    in.InitialCost = optimizer->InitialCost();
+    in.InitialCost = optimizer->InitialCost(parts);
     if (solved && in.Optimization->Level > 3) in.OptimizedValves = solvedOptimizedValves(parts);
 }
 

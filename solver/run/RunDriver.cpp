@@ -408,7 +408,7 @@ AttemptEnd Driver::solveAttempt() {
 AttemptEnd Driver::afterStepLoop() {
     if (optimizer_ == nullptr || settings_.OptimizationType < 1) return AttemptEnd::EndOfRun;
     optimizer_->EvaluateTrial(connection_, true, 0);
-    if (settings_.OptimizationType == 2) optimizer_->CalcInitialCost();
+    if (settings_.OptimizationType == 2) optimizer_->CalcInitialCost(connection_);
     if (!optimizing()) return AttemptEnd::EndOfRun;
     optimizer_->ScaleObjectiveConvergence();
     AddIterationMessage(connection_.report, std::string("Initial design is") + (optimizer_->IsDesignInfeasible(connection_) ? " infeasible." : " feasible.") +

@@ -211,7 +211,7 @@ public:
     bool IsDesignInfeasible(const SOLVMOD::ConnectionRun&) override { return infeasible; }
     std::string FormatObjectiveValue(int16_t) override { return "1,234"; }
     std::string ObjectiveUnitText() override { return "$"; }
-    void CalcInitialCost() override { calls.push_back("initial cost"); }
+    void CalcInitialCost(const ConnectionRun&) override { calls.push_back("initial cost"); }
     int16_t StepContinuousOptimizer(int32_t& action) override { return next(continuousActions, action, continuousStatus); }
     int16_t StepDiscreteOptimizer(int32_t& action, bool&) override { return next(discreteActions, action, discreteStatus); }
     int16_t StepGeneticOptimizer(int32_t& action) override { return next(discreteActions, action, 0); }

@@ -188,7 +188,8 @@ public:
     // The best feasible objective's text of the phase (1 continuous, 2 discrete); empty until there is one.
     virtual std::string FormatBestCostText(int16_t /*phase*/) { return ""; }
     virtual std::string ObjectiveUnitText() = 0;
-    virtual void CalcInitialCost() = 0;
+    // The initial design's cost, priced with the solved values of the run handed.
+    virtual void CalcInitialCost(const ConnectionRun& run) = 0;
     virtual int16_t StepContinuousOptimizer(int32_t& action) = 0;
     // `continuousPartEnded` reports the end of the penalty method's continuous part (once).
     virtual int16_t StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) = 0;

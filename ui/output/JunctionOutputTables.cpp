@@ -99,14 +99,14 @@ void keepTabIfFilled(platform::ui::TabStrip& tabs, platform::ui::Grid& grid, con
     grid.setVisible(false);
 }
 
-void buildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& order) {
+void buildConstraintAndCostTables(OutputForm& form, const NetworkRun& run, const std::vector<int32_t>& order) {
     JunctionConstraintAndCostTables* tables = Link<JunctionConstraintAndCostTables>::get();
     platform::ui::TabStrip& tabs = form.TBS_OutputJunctions;
     for (const JunctionConstraintTab& tab : kJunctionConstraintTabs) {
         platform::ui::Grid* grid = form.GRD_JctConstraints(tab.Set);
         if (!grid) continue;
         if (tables && tables->HasJunctionConstraintSets(tab.Set)) {
-            tables->FillJunctionConstraintTable(*grid, tab.Set, order);
+            tables->FillJunctionConstraintTable(*grid, run, tab.Set, order);
             keepTabIfFilled(tabs, *grid, tab.Key);
         } else {
             grid->setVisible(false);
@@ -211,7 +211,7 @@ void buildMainTables(OutputForm& form, const std::vector<COutputParam*>& order,
 
 }  // namespace
 
-void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
+void BuildJunctionOutputTables(OutputForm& form, const NetworkRun& run, const std::vector<COutputParam*>& order,
                                const std::vector<JunctionOutputRow>& rows, const JunctionTableSource& source,
                                const JunctionTableSettings& settings) {
     const std::vector<COutputParam*> columns = JunctionTableColumns(order);
@@ -223,7 +223,7 @@ void BuildJunctionOutputTables(OutputForm& form, const std::vector<COutputParam*
         }
         buildMainTables(form, order, columns, rows, source, settings);
     }
-    buildConstraintAndCostTables(form, settings.JctOrder);
+    buildConstraintAndCostTables(form, run, settings.JctOrder);
     buildCompositionTable(form, order, rows, source, settings);
 }
 

@@ -2,6 +2,8 @@
 
 #include "files/OutputControl.h"
 #include "platform/Link.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "model/junctions/JctType.h"
 #include "units/UnitsTestFixture.h"
 
@@ -35,6 +37,8 @@ protected:
         concentration.GridColumn = 7;
     }
     OutputForm form{OpenModel()};
+    // The run the window shows.
+    SOLVMOD::OpenModelRun shownRun;
     COutputParam pressure, name, concentration;
     Solved source;
 };
@@ -42,7 +46,7 @@ protected:
 TEST_F(JunctionOutputTables, RowsGoToTheAllTableAndToTheirTypesTableWhenItExists) {
     // The third row's junction is a three-way valve, a type with no table of its own.
     const std::vector<JunctionOutputRow> rows = {{1, 1, "1"}, {2, 7, "2"}, {3, 27, "5"}};
-    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &pressure, &name}, rows, source, {});
+    SOLVMOD::BuildJunctionOutputTables(form, shownRun.solveParts(), {&concentration, &pressure, &name}, rows, source, {});
     EXPECT_EQ(concentration.GridColumn, 0);
     EXPECT_EQ(pressure.GridColumn, 1);
     EXPECT_EQ(name.GridColumn, 2);
@@ -60,16 +64,19 @@ TEST_F(JunctionOutputTables, RowsGoToTheAllTableAndToTheirTypesTableWhenItExists
     EXPECT_EQ(form.GRD_JunctionOutput(7)->textMatrix(0, 1), all.textMatrix(0, 1));
 }
 
-// Fills each constraint set's grid and the cost grid to the size asked, recording the junction order given.
+// Fills each constraint set's grid and the cost grid to the size asked, recording the junction order given and
+// the run (by its network) each constraint table was filled from.
 class SizedJunctionTables : public SOLVMOD::JunctionConstraintAndCostTables {
 public:
     bool HasJunctionConstraintSets(int16_t set) const override { return std::count(sets.begin(), sets.end(), set) > 0; }
-    void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t set, const std::vector<int32_t>& order) override {
+    void FillJunctionConstraintTable(platform::ui::Grid& grid, const SOLVMOD::NetworkRun& run, int16_t set,
+                                     const std::vector<int32_t>& order) override {
         grid.setRows(set == headerOnlySet ? 1 : 3);
         grid.setCols(4);
         grid.setVisible(true);
         filled.push_back(set);
         lastOrder = order;
+        runs.push_back(&run.net);
     }
     void FillJunctionCostTable(const Model&, platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         grid.setRows(costRows);
@@ -82,6 +89,7 @@ public:
     int costRows = 3;
     std::vector<int16_t> filled;
     std::vector<int32_t> lastOrder;
+    std::vector<const SOLVMOD::SetupNetwork*> runs;
 };
 
 TEST_F(JunctionOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables) {
@@ -109,7 +117,7 @@ TEST_F(JunctionOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables)
         settings.JctOrder = {2, 1};
         OutputForm shown{OpenModel()};
         shown.Show();
-        SOLVMOD::BuildJunctionOutputTables(shown, {&pressure}, rows, source, settings);
+        SOLVMOD::BuildJunctionOutputTables(shown, shownRun.solveParts(), {&pressure}, rows, source, settings);
         const platform::ui::TabStrip& tabs = shown.TBS_OutputJunctions;
         std::vector<std::string> keys;
         for (int t = 2; t <= tabs.count(); ++t)
@@ -121,13 +129,15 @@ TEST_F(JunctionOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables)
         }
         EXPECT_EQ(shown.GRD_JunctionDBSource.visible(), c.costRows > 1) << c.what;
         EXPECT_EQ(tables.lastOrder, settings.JctOrder) << c.what;
+        // Every constraint table is that of the run the window is handed.
+        EXPECT_EQ(tables.runs, std::vector<const SOLVMOD::SetupNetwork*>(c.sets.size(), &shownRun.network())) << c.what;
     }
     const int cv = form.TBS_OutputJunctions.findKey("CV Constraints");
     EXPECT_LT(cv, 1);  // nothing registered for the fixture's own form
 }
 
 TEST_F(JunctionOutputTables, WithoutTheCostSubsystemNoConstraintOrSourceTable) {
-    SOLVMOD::BuildJunctionOutputTables(form, {&pressure}, {{1, 1, "1"}}, source, {});
+    SOLVMOD::BuildJunctionOutputTables(form, shownRun.solveParts(), {&pressure}, {{1, 1, "1"}}, source, {});
     EXPECT_LT(form.TBS_OutputJunctions.findKey("Database Sources"), 1);
     EXPECT_FALSE(form.GRD_JunctionDBSource.visible());
     for (int16_t set : {17, 9, 0}) EXPECT_FALSE(form.GRD_JctConstraints(set)->visible()) << set;
@@ -136,13 +146,13 @@ TEST_F(JunctionOutputTables, WithoutTheCostSubsystemNoConstraintOrSourceTable) {
 TEST_F(JunctionOutputTables, ATimeStepNamesItsTimeAboveTheLabelColumn) {
     SOLVMOD::JunctionTableSettings settings;
     settings.StepTimeText = "11.5";
-    SOLVMOD::BuildJunctionOutputTables(form, {&pressure}, {{1, 1, "1"}}, source, settings);
+    SOLVMOD::BuildJunctionOutputTables(form, shownRun.solveParts(), {&pressure}, {{1, 1, "1"}}, source, settings);
     EXPECT_EQ(form.GRD_JunctionOutput(0)->textMatrix(0, 0), "Time:\r\n11.5\r\nJct");
     EXPECT_EQ(form.GRD_JunctionOutput(1)->textMatrix(0, 0), "Time:\r\n11.5\r\n" + COMPDATA::GetJunctionTypeName(1));
 }
 
 TEST_F(JunctionOutputTables, OnlyConcentrationColumnsBuildNoTable) {
-    SOLVMOD::BuildJunctionOutputTables(form, {&concentration}, {{1, 1, "1"}}, source, {});
+    SOLVMOD::BuildJunctionOutputTables(form, shownRun.solveParts(), {&concentration}, {{1, 1, "1"}}, source, {});
     EXPECT_EQ(form.GRD_JunctionOutput(0)->rows(), 1);
 }
 
@@ -166,7 +176,7 @@ TEST_F(JunctionOutputTables, CompositionTableHasNamesAndOneColumnPerSpecies) {
     SOLVMOD::JunctionTableSettings settings;
     settings.Components = {"methane", "nitrogen"};
     const std::vector<JunctionOutputRow> rows = {{1, 1, "1"}, {2, 7, "2"}, {3, 27, "5"}};
-    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &pressure, &name, &mole}, rows, mixture, settings);
+    SOLVMOD::BuildJunctionOutputTables(form, shownRun.solveParts(), {&concentration, &pressure, &name, &mole}, rows, mixture, settings);
     const platform::ui::Grid& grid = form.GRD_JctComposition;
     ASSERT_EQ(grid.rows(), 4);
     ASSERT_EQ(grid.cols(), 1 + 2 + 1 + 2);  // label, mass per species, name, mole per species
@@ -185,7 +195,7 @@ TEST_F(JunctionOutputTables, CompositionTableHasNamesAndOneColumnPerSpecies) {
     ASSERT_GE(tab, 1);
     EXPECT_EQ(form.TBS_OutputJunctions.tab(tab).tag, "-2");
     // Built again, the table keeps one tab.
-    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &name}, rows, mixture, settings);
+    SOLVMOD::BuildJunctionOutputTables(form, shownRun.solveParts(), {&concentration, &name}, rows, mixture, settings);
     int compositionTabs = 0;
     for (int t = 1; t <= form.TBS_OutputJunctions.count(); ++t)
         compositionTabs += form.TBS_OutputJunctions.tab(t).key == "Composition" ? 1 : 0;
@@ -197,13 +207,13 @@ TEST_F(JunctionOutputTables, NoCompositionForOneSpeciesButOnlyConcentrationsStil
     SOLVMOD::JunctionTableSettings settings;
     settings.Components = {"air"};
     const std::vector<JunctionOutputRow> rows = {{1, 1, "1"}};
-    SOLVMOD::BuildJunctionOutputTables(form, {&concentration, &name}, rows, mixture, settings);
+    SOLVMOD::BuildJunctionOutputTables(form, shownRun.solveParts(), {&concentration, &name}, rows, mixture, settings);
     EXPECT_LT(form.TBS_OutputJunctions.findKey("Composition"), 1);
     EXPECT_EQ(concentration.GridColumn, 0);
     settings.Components = {"air", "water"};
     OutputForm fresh{OpenModel()};
     fresh.Show();
-    SOLVMOD::BuildJunctionOutputTables(fresh, {&concentration}, rows, mixture, settings);
+    SOLVMOD::BuildJunctionOutputTables(fresh, shownRun.solveParts(), {&concentration}, rows, mixture, settings);
     EXPECT_NE(fresh.GRD_JunctionOutput(0)->tag(), OutputForm::GridTagJct());  // no column for the main table
     EXPECT_EQ(fresh.GRD_JctComposition.cols(), 3);
 }
@@ -219,7 +229,7 @@ TEST_F(JunctionOutputTables, TabsForAllJunctionsLossesAndEachShownTypeInNameOrde
     for (const Case& c : {Case{{&pressure}, false}, Case{{&pressure, &loss}, true}}) {
         OutputForm fresh{OpenModel()};
         fresh.Show();
-        SOLVMOD::BuildJunctionOutputTables(fresh, c.order, rows, source, {});
+        SOLVMOD::BuildJunctionOutputTables(fresh, shownRun.solveParts(), c.order, rows, source, {});
         const platform::ui::TabStrip& strip = fresh.TBS_OutputJunctions;
         ASSERT_GE(strip.count(), 1);
         EXPECT_EQ(strip.tab(1).key, "All Junction Table");

@@ -38,14 +38,14 @@ void keepTabIfFilled(platform::ui::TabStrip& tabs, platform::ui::Grid& grid, con
     grid.setVisible(false);
 }
 
-void pipeOutputTablesBuildConstraintAndCostTables(OutputForm& form, const std::vector<int32_t>& order) {
+void pipeOutputTablesBuildConstraintAndCostTables(OutputForm& form, const NetworkRun& run, const std::vector<int32_t>& order) {
     PipeConstraintAndCostTables* tables = Link<PipeConstraintAndCostTables>::get();
     platform::ui::TabStrip& tabs = form.TBS_OutputPipes;
     if (!tables || !tables->HasPipeConstraintSets()) {
         form.GRD_PipeConstraints.setVisible(false);
     } else {
         tabs.setTag(tabs.Add(-1, "Pipe Constraints", OutputLanguage::text(2, "Pipe Constraints")), "-3");
-        tables->FillPipeConstraintTable(form.GRD_PipeConstraints, order);
+        tables->FillPipeConstraintTable(form.GRD_PipeConstraints, run, order);
         keepTabIfFilled(tabs, form.GRD_PipeConstraints, "Pipe Constraints");
     }
     if (!tables) {
@@ -122,7 +122,7 @@ void pipeOutputTablesBuildCompositionTable(OutputForm& form, const std::vector<C
 
 }  // namespace
 
-void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
+void FillPipeOutputTables(OutputForm& form, const NetworkRun& run, const std::vector<COutputParam*>& order,
                           const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
                           const PipeTableSettings& settings) {
     form.ClearOutputTables(2);
@@ -165,7 +165,7 @@ void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& or
         grid.setColData(0, 0);
         grid.setColWidth(0, table.ColumnWidths[0] + (settings.MultiScenario ? kLabelPad : 0));
     }
-    pipeOutputTablesBuildConstraintAndCostTables(form, settings.PipeOrder);
+    pipeOutputTablesBuildConstraintAndCostTables(form, run, settings.PipeOrder);
     pipeOutputTablesBuildCompositionTable(form, order, rows, source, settings);
 }
 

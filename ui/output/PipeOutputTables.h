@@ -13,14 +13,17 @@ class COutputParam;
 
 namespace SOLVMOD {
 
-// The pipe tables the optimization and cost subsystems fill: the constraint table and the cost database
-// sources. order holds pipe indexes in ascending pipe number. A model without those subsystems registers none
-// and shows neither table.
+struct NetworkRun;
+
+// The pipe tables the optimization and cost subsystems fill: the constraint table of the run the window shows and
+// the cost database sources. order holds pipe indexes in ascending pipe number. A model without those subsystems
+// registers none and shows neither table.
 class PipeConstraintAndCostTables {
 public:
     virtual ~PipeConstraintAndCostTables() = default;
     virtual bool HasPipeConstraintSets() const = 0;
-    virtual void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
+    virtual void FillPipeConstraintTable(platform::ui::Grid& grid, const NetworkRun& run,
+                                         const std::vector<int32_t>& order) = 0;
     // The database sources of the model's pipes.
     virtual void FillPipeCostTable(const Model& model, platform::ui::Grid& grid, const std::vector<int32_t>& order) = 0;
 };
@@ -35,8 +38,8 @@ void MarkPipeTableRows(platform::ui::Grid& grid, int first, const std::vector<Pi
                        bool multiScenario);
 
 // The pipe output table (built by BuildPipeOutputTable, measured in the grid's font) with its tabs, then the
-// constraint, cost and composition tables.
-void FillPipeOutputTables(OutputForm& form, const std::vector<COutputParam*>& order,
+// constraint table of the run shown, the cost and composition tables.
+void FillPipeOutputTables(OutputForm& form, const NetworkRun& run, const std::vector<COutputParam*>& order,
                           const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
                           const PipeTableSettings& settings);
 

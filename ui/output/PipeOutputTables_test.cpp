@@ -2,6 +2,8 @@
 
 #include "files/OutputControl.h"
 #include "platform/Link.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/OpenModelRunTestSupport.h"
 #include "units/UnitsTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,13 +44,15 @@ protected:
         fraction.Units = "percent";
     }
     OutputForm form{OpenModel()};
+    // The run the window shows.
+    SOLVMOD::OpenModelRun shownRun;
     COutputParam flow, reynolds, reynoldsInlet, name, fraction;
     SolvedPipes source;
     const std::vector<PipeOutputRow> rows = {{"1", 1, -1}, {"2", 0, -1}};
 };
 
 TEST_F(PipeOutputTables, ReynoldsAverageInExponentFormAndMissingPipesAsNA) {
-    SOLVMOD::FillPipeOutputTables(form, {&name, &reynolds, &fraction, &flow}, rows, source, {});
+    SOLVMOD::FillPipeOutputTables(form, shownRun.solveParts(), {&name, &reynolds, &fraction, &flow}, rows, source, {});
     const platform::ui::Grid& grid = form.GRD_PipeOutput;
     ASSERT_EQ(grid.cols(), 4);
     EXPECT_EQ(fraction.GridColumn, 0);
@@ -64,7 +68,7 @@ TEST_F(PipeOutputTables, ReynoldsAverageInExponentFormAndMissingPipesAsNA) {
 TEST_F(PipeOutputTables, CompositionColumnsForThreeComponentsAndMassFlow) {
     SOLVMOD::PipeTableSettings settings;
     settings.Components = {"methane", "ethane", "propane"};
-    SOLVMOD::FillPipeOutputTables(form, {&name, &flow, &fraction}, rows, source, settings);
+    SOLVMOD::FillPipeOutputTables(form, shownRun.solveParts(), {&name, &flow, &fraction}, rows, source, settings);
     const platform::ui::Grid& grid = form.GRD_PipeComposition;
     // Name, total and three component flows, three fractions.
     ASSERT_EQ(grid.cols(), 1 + 1 + 4 + 3);
@@ -82,23 +86,25 @@ TEST_F(PipeOutputTables, CompositionColumnsForThreeComponentsAndMassFlow) {
 TEST_F(PipeOutputTables, ConcentrationsOnlyGiveNoPipeTableButAComposition) {
     SOLVMOD::PipeTableSettings settings;
     settings.Components = {"methane", "ethane"};
-    SOLVMOD::FillPipeOutputTables(form, {&fraction}, rows, source, settings);
+    SOLVMOD::FillPipeOutputTables(form, shownRun.solveParts(), {&fraction}, rows, source, settings);
     EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Output Table"), 1);
     EXPECT_GE(form.TBS_OutputPipes.findKey("Composition"), 1);
 }
 
 TEST_F(PipeOutputTables, NoRowsNoTabs) {
-    SOLVMOD::FillPipeOutputTables(form, {&flow}, {}, source, {});
+    SOLVMOD::FillPipeOutputTables(form, shownRun.solveParts(), {&flow}, {}, source, {});
     EXPECT_EQ(form.TBS_OutputPipes.count(), 0);
 }
 
-// Fills each grid to the size asked and records the pipe order it was given.
+// Fills each grid to the size asked and records the pipe order and the run (by its network) it was given.
 class SizedTables : public SOLVMOD::PipeConstraintAndCostTables {
 public:
     bool HasPipeConstraintSets() const override { return constraintSets; }
-    void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
+    void FillPipeConstraintTable(platform::ui::Grid& grid, const SOLVMOD::NetworkRun& run,
+                                 const std::vector<int32_t>& order) override {
         fill(grid, constraintRows, constraintCols);
         constraintOrder = order;
+        constraintRun = &run.net;
     }
     void FillPipeCostTable(const Model&, platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         fill(grid, costRows, costCols);
@@ -112,6 +118,7 @@ public:
     bool constraintSets = true;
     int constraintRows = 3, constraintCols = 4, costRows = 3, costCols = 5;
     std::vector<int32_t> constraintOrder, costOrder;
+    const SOLVMOD::SetupNetwork* constraintRun = nullptr;
 };
 
 TEST_F(PipeOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables) {
@@ -137,7 +144,7 @@ TEST_F(PipeOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables) {
         settings.PipeOrder = {2, 1, 3};
         OutputForm shown{OpenModel()};
         shown.Show();
-        SOLVMOD::FillPipeOutputTables(shown, {&flow}, rows, source, settings);
+        SOLVMOD::FillPipeOutputTables(shown, shownRun.solveParts(), {&flow}, rows, source, settings);
         const platform::ui::TabStrip& tabs = shown.TBS_OutputPipes;
         const int constraintTab = tabs.findKey("Pipe Constraints"), costTab = tabs.findKey("Database Sources");
         EXPECT_EQ(constraintTab >= 1, c.constraintTab) << c.what;
@@ -154,11 +161,13 @@ TEST_F(PipeOutputTables, ConstraintAndDatabaseSourceTabsOnlyForFilledTables) {
         }
         EXPECT_EQ(tables.costOrder, settings.PipeOrder) << c.what;
         EXPECT_EQ(tables.constraintOrder, c.sets ? settings.PipeOrder : std::vector<int32_t>{}) << c.what;
+        // The constraint table is that of the run the window is handed.
+        EXPECT_EQ(tables.constraintRun, c.sets ? &shownRun.network() : nullptr) << c.what;
     }
 }
 
 TEST_F(PipeOutputTables, WithoutTheCostSubsystemNeitherTableIsShown) {
-    SOLVMOD::FillPipeOutputTables(form, {&flow}, rows, source, {});
+    SOLVMOD::FillPipeOutputTables(form, shownRun.solveParts(), {&flow}, rows, source, {});
     EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Constraints"), 1);
     EXPECT_LT(form.TBS_OutputPipes.findKey("Database Sources"), 1);
     EXPECT_FALSE(form.GRD_PipeConstraints.visible());

@@ -93,7 +93,7 @@ void SolvedOutputBuild::ShowBalanceSummary(const std::vector<BalanceJunction>& j
 void SolvedOutputBuild::ShowPipeTables(const std::vector<COutputParam*>& columns,
                                        const std::vector<PipeOutputRow>& rows, const PipeTableSource& source,
                                        const PipeTableSettings& settings) {
-    FillPipeOutputTables(form_, columns, rows, source, settings);
+    FillPipeOutputTables(form_, run(), columns, rows, source, settings);
     if (PipeTableColumns(columns).empty() || rows.empty()) return;
     // The internal results chooser offers every pipe shown in output.
     const SetupNetwork& net = run().net;
@@ -139,7 +139,7 @@ void SolvedOutputBuild::ShowDesignAlertCells(const std::vector<MarkedCell>& cell
 void SolvedOutputBuild::ShowJunctionTables(const std::vector<COutputParam*>& columns,
                                            const std::vector<JunctionOutputRow>& rows,
                                            const JunctionTableSource& source, const JunctionTableSettings& settings) {
-    BuildJunctionOutputTables(form_, columns, rows, source, settings);
+    BuildJunctionOutputTables(form_, run(), columns, rows, source, settings);
 }
 
 void SolvedOutputBuild::ShowJunctionTransient(const std::vector<COutputParam*>& columns,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/goalseek/CvqkManager.h"
+#include "document/DocumentRun.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -30,6 +31,9 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 #include "ui/report/VisualForm.h"
 #include "ui/shell/CheckListForm.h"
 #include "ui/shell/ClearResults.h"
@@ -324,7 +328,9 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
     }
     {
         Hourglass hourglass;
-        if (model.Files().ScenarioManager) model.Files().ScenarioManager->MakeDisconnectedScenario(model, text);
+        // the optimum taken is the one the run the program shows left its pipes
+        const std::vector<PipeOptimizedSize> designs = DocumentRun().solveParts().flow.Designs;
+        if (model.Files().ScenarioManager) model.Files().ScenarioManager->MakeDisconnectedScenario(model, designs, text);
     }
     Inform(std::string("The disconnected scenario was created successfully.") + "\r\n\r\n" +
            "NOTE: The active scenario is still the original scenario. Use the Scenario Manager to change to the newly "
