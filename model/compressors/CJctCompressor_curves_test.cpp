@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "foundation/CRawDataSet.h"
 #include "model/compressors/CompressorTestSupport.h"
@@ -437,6 +439,49 @@ TEST_F(ComponentCommonTest, CancelledPreferencesAndTheModelsSettings) {
     EXPECT_EQ(c->MDParam(2), 117);
 }
 
+// A copy into a compressor of a model beside the one whose pipes are in force references the curves in that
+// model's sets, which it is handed, and not in the sets of the pipes in force, which hold a set of the same name.
+TEST_F(CompressorControlTest, ACopyReferencesItsCurvesInTheSetsItIsHanded) {
+    const std::vector<std::array<float, 3>> curve = {{0.0f, 10.0f, 50.0f}, {5.0f, 8.0f, 60.0f}};
+    CRawDataManager held;
+    makeDataSet(held, "RDS1", curve);
+    makeDataSet("RDS1", curve);
+    auto from = placed(5, 1);
+    auto to = placed(9, 2);
+    CJctCompressor& source = compressorOf(*from);
+    source.AddPumpConfig();
+    source.CompConfig(1)->CurveFitType = 2;
+    source.CompConfig(1)->RawDataFileName = "RDS1";
+    compressorOf(*to).CopyJctTypeFrom(&held, *from, 0);
+    EXPECT_TRUE(held.IsObjectReferenced("RDS1", 9));
+    EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 9));
+    EXPECT_EQ(compressorOf(*to).CompConfig(1)->RawDataFileName, "RDS1");
+}
+
+// A record read into a compressor of a model beside the one whose pipes are in force settles its best-efficiency
+// flow on the curve of the sets it is handed: the flow of the highest efficiency there, not in the pipes' set of
+// the same name.
+TEST_F(CompressorControlTest, ARecordReadTakesItsCurveFromTheSetsItIsHanded) {
+    CRawDataManager held;
+    makeDataSet(held, "RDS1", {{0.0f, 100.0f, 0.0f}, {40.0f, 80.0f, 80.0f}, {60.0f, 50.0f, 60.0f}});
+    makeDataSet("RDS1", {{0.0f, 100.0f, 0.0f}, {20.0f, 90.0f, 70.0f}, {60.0f, 40.0f, 30.0f}});
+    auto from = placed(5, 1);
+    CJctCompressor& source = compressorOf(*from);
+    source.PowerType = 0;
+    source.AddPumpConfig();
+    source.CurrentConfig = 1;
+    source.CompConfig(1)->EffCurveFitType = 2;
+    source.CompConfig(1)->RawDataFileName = "RDS1";
+    const std::string record = source.BuildJctTypeData(false);
+    auto to = placed(9, 2);
+    int32_t position = 2;
+    int16_t error = 0;
+    compressorOf(*to).ParseJctTypeData(&held, record, position, 0, false, source.JctTypeVerNum, error, 0.0f);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(compressorOf(*to).CompConfig(1)->RawDataFileName, "RDS1");
+    EXPECT_DOUBLE_EQ(compressorOf(*to).BEP_Flow(), 40.0);
+}
+
 TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     makeDataSet("RDS1", {{{0.0f, 10.0f, 50.0f}}, {{5.0f, 8.0f, 60.0f}}});
     auto from = placed(5, 1);
@@ -447,7 +492,7 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     source.CompConfig(1)->RawDataFileName = "RDS1";
     source.AddPumpConfig();
     source.CompConfig(2)->RawDataFileName = "RDS9";  // a set the manager does not hold
-    compressorOf(*to).CopyJctTypeFrom(*from, 0);
+    compressorOf(*to).CopyJctTypeFrom(rawData(), *from, 0);
     EXPECT_TRUE(rawData()->IsObjectReferenced("RDS1", 9));
     EXPECT_EQ(compressorOf(*to).CompConfig(2)->RawDataFileName, "None");
     compressorOf(*to).UpdateRawDataLink(junctionList, rawData(), 9, 11);
