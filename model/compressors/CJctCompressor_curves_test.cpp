@@ -439,30 +439,12 @@ TEST_F(ComponentCommonTest, CancelledPreferencesAndTheModelsSettings) {
     EXPECT_EQ(c->MDParam(2), 117);
 }
 
-// A copy into a compressor of a model beside the one whose pipes are in force references the curves in that
-// model's sets, which it is handed, and not in the sets of the pipes in force, which hold a set of the same name.
-TEST_F(CompressorControlTest, ACopyReferencesItsCurvesInTheSetsItIsHanded) {
-    const std::vector<std::array<float, 3>> curve = {{0.0f, 10.0f, 50.0f}, {5.0f, 8.0f, 60.0f}};
+// A compressor of a model beside the one whose pipes are in force, copied or read, takes its curve from the sets it
+// is handed and not from the pipes' set of the same name: the copy references the curve there, and the record read
+// settles its best-efficiency flow on the highest efficiency of that set.
+TEST_F(CompressorControlTest, ACopyAndARecordReadTakeTheirCurveFromTheSetsTheyAreHanded) {
     CRawDataManager held;
-    makeDataSet(held, "RDS1", curve);
-    makeDataSet("RDS1", curve);
-    auto from = placed(5, 1);
-    auto to = placed(9, 2);
-    CJctCompressor& source = compressorOf(*from);
-    source.AddPumpConfig();
-    source.CompConfig(1)->CurveFitType = 2;
-    source.CompConfig(1)->RawDataFileName = "RDS1";
-    compressorOf(*to).CopyJctTypeFrom(&held, *from, 0);
-    EXPECT_TRUE(held.IsObjectReferenced("RDS1", 9));
-    EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 9));
-    EXPECT_EQ(compressorOf(*to).CompConfig(1)->RawDataFileName, "RDS1");
-}
-
-// A record read into a compressor of a model beside the one whose pipes are in force settles its best-efficiency
-// flow on the curve of the sets it is handed: the flow of the highest efficiency there, not in the pipes' set of
-// the same name.
-TEST_F(CompressorControlTest, ARecordReadTakesItsCurveFromTheSetsItIsHanded) {
-    CRawDataManager held;
+    // Highest efficiency at a flow of 40 in the sets handed, at 20 in the pipes'.
     makeDataSet(held, "RDS1", {{0.0f, 100.0f, 0.0f}, {40.0f, 80.0f, 80.0f}, {60.0f, 50.0f, 60.0f}});
     makeDataSet("RDS1", {{0.0f, 100.0f, 0.0f}, {20.0f, 90.0f, 70.0f}, {60.0f, 40.0f, 30.0f}});
     auto from = placed(5, 1);
@@ -470,16 +452,25 @@ TEST_F(CompressorControlTest, ARecordReadTakesItsCurveFromTheSetsItIsHanded) {
     source.PowerType = 0;
     source.AddPumpConfig();
     source.CurrentConfig = 1;
-    source.CompConfig(1)->EffCurveFitType = 2;
-    source.CompConfig(1)->RawDataFileName = "RDS1";
-    const std::string record = source.BuildJctTypeData(false);
-    auto to = placed(9, 2);
+    CCompressorConfiguration& curve = *source.CompConfig(1);
+    curve.CurveFitType = 2;
+    curve.EffCurveFitType = 2;
+    curve.RawDataFileName = "RDS1";
+
+    auto copy = placed(9, 2);
+    compressorOf(*copy).CopyJctTypeFrom(&held, *from, 0);
+    EXPECT_TRUE(held.IsObjectReferenced("RDS1", 9));
+    EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 9));
+    EXPECT_EQ(compressorOf(*copy).CompConfig(1)->RawDataFileName, "RDS1");
+
+    auto read = placed(10, 3);
     int32_t position = 2;
     int16_t error = 0;
-    compressorOf(*to).ParseJctTypeData(&held, record, position, 0, false, source.JctTypeVerNum, error, 0.0f);
+    compressorOf(*read).ParseJctTypeData(&held, source.BuildJctTypeData(false), position, 0, false,
+                                         source.JctTypeVerNum, error, 0.0f);
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(compressorOf(*to).CompConfig(1)->RawDataFileName, "RDS1");
-    EXPECT_DOUBLE_EQ(compressorOf(*to).BEP_Flow(), 40.0);
+    EXPECT_EQ(compressorOf(*read).CompConfig(1)->RawDataFileName, "RDS1");
+    EXPECT_DOUBLE_EQ(compressorOf(*read).BEP_Flow(), 40.0);
 }
 
 TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {

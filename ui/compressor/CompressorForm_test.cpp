@@ -38,6 +38,18 @@ using namespace platform::ui;
 
 namespace {
 
+// The program-wide settings the dialog reads, as each test starts them: no highlighting and no flashing buttons.
+struct DialogSettings {
+    DialogSettings() {
+        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
+        FoundationState().ButtonFlashPrefs = ButtonFlashPreferences{};
+    }
+    ~DialogSettings() { IOFILES::SettingsState().HighlightPrefs = HighlightRecord{}; }
+    DialogSettings(const DialogSettings&) = delete;
+    DialogSettings& operator=(const DialogSettings&) = delete;
+};
+
 class CompressorFormTest : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
     // The model the tests read and hand on: the one in use.
@@ -50,15 +62,9 @@ protected:
         modelJct = placed(5, 1);
         model.JunctionList().NumJcts = 1;
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
-        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        FoundationState().ButtonFlashPrefs = ButtonFlashPreferences{};
     }
 
-    ~CompressorFormTest() override {
-        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
-        model.FoundationPiece().RawDataManager.reset();
-    }
+    ~CompressorFormTest() override { model.FoundationPiece().RawDataManager.reset(); }
 
     CJctCompressor& modelCompressor() { return compressorOf(*modelJct); }
 
@@ -91,6 +97,7 @@ protected:
     std::string modelRecord() { return modelJct->BuildData(false); }
     void tab(int t) { form->TAB_Specs.user().choose(t); }
 
+    DialogSettings settings;
     TestScript script;
     std::shared_ptr<CJctCommon> modelJct;
     std::unique_ptr<CompressorForm> form;
@@ -1614,15 +1621,10 @@ protected:
         modelJct = placed(5, 1);
         model.JunctionList().NumJcts = 1;
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
-        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        FoundationState().ButtonFlashPrefs = ButtonFlashPreferences{};
     }
-    ~CompressorFormOnAModelOfItsOwn() override {
-        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
-        OpenModel().FoundationPiece().RawDataManager.reset();
-    }
+    ~CompressorFormOnAModelOfItsOwn() override { OpenModel().FoundationPiece().RawDataManager.reset(); }
 
+    DialogSettings settings;
     std::shared_ptr<CJctCommon> modelJct;
 };
 
