@@ -33,7 +33,7 @@ std::string rewritten(const Model& model, int16_t type, const std::string& recor
     CJctType* part = jct->SpecificJunctionType();
     if (part == nullptr) return "(no type part)";
     int16_t error = 0;
-    part->ParseJctTypeData(record, position, 0, custom, version, error, 0.0f);
+    part->ParseJctTypeData(nullptr, record, position, 0, custom, version, error, 0.0f);
     return part->BuildJctTypeData(custom);
 }
 

@@ -95,7 +95,7 @@ void ParseFourConfigurations(benchmark::State& state) {
     for (auto _ : state) {
         int32_t position = 2;
         int16_t error = 0;
-        source->ParseJctTypeData(record, position, 0, false, 2, error, 0.0f);
+        source->ParseJctTypeData(&rawData(), record, position, 0, false, 2, error, 0.0f);
         benchmark::DoNotOptimize(source->BEP_Flow());
     }
 }

@@ -60,7 +60,7 @@ void BM_ParseJunctionRecords(benchmark::State& state) {
     target.InitializeJctType(1);
     const PipesModelModuleState pipeGroups;
     for (auto _ : state) {
-        for (const std::string& record : records) target.ParseData(pipeGroups, record, false, 0.0f);
+        for (const std::string& record : records) target.ParseData(pipeGroups, nullptr, record, false, 0.0f);
         benchmark::DoNotOptimize(target.Number());
     }
     state.SetItemsProcessed(state.iterations() * kRecords);

@@ -39,7 +39,8 @@ std::string rebuiltJunctionRecord(JunctionsModelModuleState& junctions, const Pi
     junctions.Junctions[0] = scratch;
     std::string rebuilt;
     try {
-        scratch->ParseData(pipeGroups, record, false, fileVersion);
+        // Only rewritten: the scratch junction looks up no curve in any model's sets.
+        scratch->ParseData(pipeGroups, nullptr, record, false, fileVersion);
         rebuilt = scratch->BuildData(false);
     } catch (const std::exception&) {
         rebuilt.clear();

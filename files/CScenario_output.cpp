@@ -394,7 +394,7 @@ void CScenario::objectsSameAsParent(const Model& model, bool pipeShow, bool jctS
         std::string record;
         manager->GetParentJctInfo(at, tag, record);
         JunctionsProgramState().TemplateJct->SetInteralToJctType(jct->JctType, true);
-        JunctionsProgramState().TemplateJct->ParseData(model.PipeGroups(), record, false, 0);
+        JunctionsProgramState().TemplateJct->ParseData(model.PipeGroups(), model.RawData(), record, false, 0);
         if (jctShow) jct->ShowOnVR = JunctionsProgramState().TemplateJct->ShowOnVR;
         if (labels) jct->VRLabelX = JunctionsProgramState().TemplateJct->VRLabelX, jct->VRLabelY = JunctionsProgramState().TemplateJct->VRLabelY;
     }

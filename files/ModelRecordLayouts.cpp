@@ -335,7 +335,8 @@ void ModelRecordLayouts::ShowJctDataOrigins(const std::string& completeRecord,
     int16_t status = 0;
     const int16_t type = CommonNumbers::ParseInteger(takeField(completeRecord, position, status));
     JunctionsProgramState().TemplateJct->SetInteralToJctType(type, true);
-    JunctionsProgramState().TemplateJct->ParseData(*pipeGroups_, completeRecord, false, 0);
+    // The template shows where its fields come from: it looks up no curve in any model's sets.
+    JunctionsProgramState().TemplateJct->ParseData(*pipeGroups_, nullptr, completeRecord, false, 0);
     for (const auto& [slot, name] : originBySlot) JunctionsProgramState().TemplateJct->SetDataOrigin(slot, name);
 }
 
@@ -344,7 +345,8 @@ std::vector<std::string> ModelRecordLayouts::RawDataKeysOfRecord(int16_t jctType
     std::vector<std::string> keys;
     CJctCommon scratch;
     scratch.InitializeJctType(jctType);
-    scratch.ParseData(*pipeGroups_, completeRecord, false, 0);
+    // Only the names of its sets are read.
+    scratch.ParseData(*pipeGroups_, nullptr, completeRecord, false, 0);
     if (!CommonStrings::IsStringUndefined(scratch.RawDataFileName)) keys.push_back(scratch.RawDataFileName);
     for (int16_t config = 1; config <= scratch.NumConfigs(); ++config) {
         const std::string key = scratch.ConfigRawDataFileName(config);

@@ -62,7 +62,7 @@ std::string WorkingModelObjects::LoadObjects(const Model& model, std::span<const
         junctions.NumJcts = position;
         CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(position)];
         try {
-            jct.ParseData(model.PipeGroups(), record, false, 0);
+            jct.ParseData(model.PipeGroups(), model.RawData(), record, false, 0);
         } catch (const std::exception&) {
             return stepText;
         }
@@ -112,7 +112,8 @@ RawDataJunction* WorkingJunctionRawData::LoadTemplateJct(const std::string& comp
     if (!JunctionsProgramState().TemplateJct) CreateTemplateJct();
     if (!JunctionsProgramState().TemplateJct || !JunctionsProgramState().TemplateJct->SetInteralToJctType(jctType, true)) return nullptr;
     try {
-        JunctionsProgramState().TemplateJct->ParseData(*pipeGroups_, completeRecord, false, 0);
+        // The raw-data manager reads the names of the template's sets only: it looks up no curve in them.
+        JunctionsProgramState().TemplateJct->ParseData(*pipeGroups_, nullptr, completeRecord, false, 0);
     } catch (const std::exception&) {
         return nullptr;
     }

@@ -3,19 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "files/ScenarioTestFixture.h"
+#include "foundation/CRawDataSet.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
+#include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/Preferences.h"
+#include "platform/Link.h"
 #include "model/junctions/JunctionsState.h"
 #include "testsupport/ModelOfItsOwn.h"
 
@@ -253,6 +258,56 @@ TEST_F(WorkingModelObjectsTest, ObjectsReadIntoAModelBesideTheOpenOneAreShownByT
     EXPECT_EQ(model.JunctionList().Junctions[1]->LabelText, "J7");
 
     openPrefs = openBefore;
+}
+
+// The program's pipe link (app/Startup.cpp): junction code that asks it is answered with the open model's pipes and
+// raw data sets.
+class OpenModelsPipes final : public OpenModelPipeAccess {
+public:
+    PipeListModuleState& pipes() const override { return OpenModel().PipeList(); }
+    CRawDataManager* RawData() const override { return OpenModel().RawData(); }
+};
+
+// A compressor efficiency curve as a data set: X flow, Y1 pressure rise, Y2 efficiency.
+void makeCurve(CRawDataManager& sets, const std::string& key, const std::vector<std::array<float, 3>>& points) {
+    auto set = sets.RawDataSet(sets.CreateRawDataSet(key));
+    set->ResetNumYGroups(2);
+    for (const auto& p : points) {
+        const int32_t i = set->AddXYData(p[0], p[1], 1, -2);
+        set->AddXYData(p[0], p[2], 2, i);
+    }
+}
+
+// A compressor read into a model beside the open one takes the curve its record names from that model's raw data
+// sets: its best-efficiency flow is the flow at the highest efficiency of that model's set, not of the open model's
+// set of the same name, which the program's pipe link answers.
+TEST_F(WorkingModelObjectsTest, ACompressorReadIntoAModelBesideTheOpenOneTakesItsCurveFromThatModelsSets) {
+    JctTypeFactory::Scoped compressors{CJctCompressor::kTypeCode, &MakeJctCompressor};
+    OpenModelsPipes openPipes;
+    Link<JctPipeAccess>::Scoped pipeLink(&openPipes);
+    // Highest efficiency at 20 in the open model's set, at 40 in the other model's.
+    makeCurve(*model.RawData(), "RDS1", {{{0.0f, 100.0f, 0.0f}}, {{20.0f, 90.0f, 70.0f}}, {{60.0f, 40.0f, 30.0f}}});
+    testsupport::ModelOfItsOwn beside;
+    makeCurve(*beside.model.RawData(), "RDS1", {{{0.0f, 100.0f, 0.0f}}, {{40.0f, 80.0f, 80.0f}}, {{60.0f, 50.0f, 60.0f}}});
+
+    int16_t jctType = CJctCompressor::kTypeCode, status = 0;
+    ASSERT_EQ(COMPDATA::AddJunctionFromDataLine(model.JunctionList(), model.PipeGroups(), "", 1, jctType, false, status), 0);
+    model.JunctionList().NumJcts = 1;
+    CJctCommon& source = *model.JunctionList().Junctions[1];
+    source.Number(model.JunctionList(), model.RawData(), 5);
+    auto& compressor = dynamic_cast<CJctCompressor&>(*source.SpecificJunctionType());
+    compressor.CompressorType(CompressorModel::Curve);
+    compressor.PowerType = 0;
+    compressor.AddPumpConfig();
+    compressor.CurrentConfig = 1;
+    compressor.CompConfig(1)->EffCurveFitType = 2;
+    compressor.CompConfig(1)->RawDataFileName = "RDS1";
+    const std::vector<std::string> jcts = objects.JunctionRecords(model);
+
+    ASSERT_EQ(objects.LoadObjects(beside.model, jcts, std::vector<std::string>{}), "");
+    const CJctCommon& read = *beside.model.JunctionList().Junctions[1];
+    EXPECT_EQ(read.ConfigRawDataFileName(1), "RDS1");
+    EXPECT_DOUBLE_EQ(dynamic_cast<const CJctCompressor&>(*read.SpecificJunctionType()).BEP_Flow(), 40.0);
 }
 
 }  // namespace

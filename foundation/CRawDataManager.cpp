@@ -124,12 +124,12 @@ void CRawDataManager::UpdateDataForAllReferences(const RawDataJunction& currentO
                 RawDataJunction* user = link->JunctionByNumber(tag);
                 if (user == nullptr) continue;
                 if (dataType == 0) {
-                    user->CopyMeFrom(currentObj, 6);
+                    user->CopyMeFrom(*this, currentObj, 6);
                     user->SetRawDataFileName(newRefKey);
                 } else if (dataType == 7 && user->JctType() == link->CompressorJctType()) {
                     const int16_t config = user->GetRawDataConfigIndex(oldRefKey);
                     if (config > 0) {
-                        user->CopyCompressorConfigFrom(currentObj, config);
+                        user->CopyCompressorConfigFrom(*this, currentObj, config);
                         user->SetConfigRawDataFileName(config, newRefKey);
                     }
                 }

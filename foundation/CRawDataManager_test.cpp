@@ -31,14 +31,18 @@ public:
             if (configs_[c] == key) return static_cast<int16_t>(c + 1);
         return 0;
     }
-    void CopyMeFrom(const RawDataJunction& other, int16_t copyLevel) override {
+    void CopyMeFrom(CRawDataManager& rawData, const RawDataJunction& other, int16_t copyLevel) override {
         copiedFrom = other.Number();
         copyLevelUsed = copyLevel;
+        copiedWith = &rawData;
     }
-    void CopyCompressorConfigFrom(const RawDataJunction& other, int16_t config) override {
+    void CopyCompressorConfigFrom(CRawDataManager& rawData, const RawDataJunction& other, int16_t config) override {
         copiedFrom = other.Number();
         configCopied = config;
+        copiedWith = &rawData;
     }
+    // The sets the copy was handed.
+    const CRawDataManager* copiedWith = nullptr;
 
     int16_t copiedFrom = 0;
     int16_t copyLevelUsed = 0;
@@ -345,6 +349,8 @@ TEST_F(RawDataManagerTest, ChangedSharedSetReachesEveryUserOfTheCurrentScenario)
         EXPECT_EQ(user.RawDataFileName(), "RDS2") << tag;
         EXPECT_EQ(user.copiedFrom, 4) << tag;
         EXPECT_EQ(user.copyLevelUsed, 6) << tag;
+        // The copy references the curves in the manager's own sets, those of its model.
+        EXPECT_EQ(user.copiedWith, &manager()) << tag;
     }
 }
 
@@ -358,6 +364,7 @@ TEST_F(RawDataManagerTest, ChangedCurveReachesTheMatchingCompressorConfiguration
     manager().UpdateDataForAllReferences(edited, 1, "RDS1", "RDS1", 7);
     const FakeJunction& user = model.loaded.at(5);
     EXPECT_EQ(user.configCopied, 2);
+    EXPECT_EQ(user.copiedWith, &manager());
     EXPECT_EQ(user.ConfigRawDataFileName(2), "RDS1");
     EXPECT_EQ(manager().RawDataSet(1)->NumRefObjects(), 2);
 }

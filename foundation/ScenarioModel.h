@@ -22,10 +22,11 @@ public:
     virtual void SetConfigRawDataFileName(int16_t config, const std::string& key) = 0;
     // The configuration whose data-set name equals the key; 0 when none.
     virtual int16_t GetRawDataConfigIndex(const std::string& key) const = 0;
-    // The junction copy at a copy level (6: the junction-type data only).
-    virtual void CopyMeFrom(const RawDataJunction& other, int16_t copyLevel) = 0;
-    // The compressor copy of one configuration: CopyJctTypeFrom(other, -config).
-    virtual void CopyCompressorConfigFrom(const RawDataJunction& other, int16_t config) = 0;
+    // The junction copy at a copy level (6: the junction-type data only); `rawData` is the sets of the junction's
+    // model, where the copied curves are referenced.
+    virtual void CopyMeFrom(CRawDataManager& rawData, const RawDataJunction& other, int16_t copyLevel) = 0;
+    // The compressor copy of one configuration: CopyJctTypeFrom(rawData, other, -config).
+    virtual void CopyCompressorConfigFrom(CRawDataManager& rawData, const RawDataJunction& other, int16_t config) = 0;
 };
 
 // The scenario tree and the loaded model.

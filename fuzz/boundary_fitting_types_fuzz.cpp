@@ -70,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CJctType& type = *jct->SpecificJunctionType();
     int32_t position = 1;
     int16_t error = 0;
-    type.ParseJctTypeData(record, position, 0, custom, version, error, convertFrom);
+    type.ParseJctTypeData(nullptr, record, position, 0, custom, version, error, convertFrom);
     const std::string written = type.BuildJctTypeData(custom);
     position = 2;
-    type.ParseJctTypeData(written, position, 0, custom, type.JctTypeVerNum, error, 0.0f);
+    type.ParseJctTypeData(nullptr, written, position, 0, custom, type.JctTypeVerNum, error, 0.0f);
     type.BuildJctTypeData(custom);
 
     const std::string own = record.substr(0, record.size() / 2);

@@ -58,18 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CJctType& t = *jct->SpecificJunctionType();
     int32_t position = 1;
     int16_t error = 0;
-    t.ParseJctTypeData(record, position, 0, custom, version, error, convertFrom);
+    t.ParseJctTypeData(nullptr, record, position, 0, custom, version, error, convertFrom);
     const std::string written = t.BuildJctTypeData(custom);
     t.RemoveNonCustomData(written);
 
     auto again = componentJunction(model, type);
     position = 2;
-    again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, 2, error, 0.0f);
+    again->SpecificJunctionType()->ParseJctTypeData(nullptr, written, position, 0, custom, 2, error, 0.0f);
     const std::string normalized = again->SpecificJunctionType()->BuildJctTypeData(custom);
 
     auto third = componentJunction(model, type);
     position = 2;
-    third->SpecificJunctionType()->ParseJctTypeData(normalized, position, 0, custom, 2, error, 0.0f);
+    third->SpecificJunctionType()->ParseJctTypeData(nullptr, normalized, position, 0, custom, 2, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != normalized) std::abort();
     model.JunctionList().Junctions.assign(2, nullptr);
     return 0;

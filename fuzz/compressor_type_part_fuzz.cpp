@@ -48,18 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CJctType& type = *jct->SpecificJunctionType();
     int32_t position = 1;
     int16_t error = 0;
-    type.ParseJctTypeData(record, position, 0, custom, version, error, 0.0f);
+    type.ParseJctTypeData(nullptr, record, position, 0, custom, version, error, 0.0f);
     const std::string written = type.BuildJctTypeData(custom);
     type.RemoveNonCustomData(written);
 
     auto again = compressorJunction(model);
     position = 2;
-    again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, type.JctTypeVerNum, error, 0.0f);
+    again->SpecificJunctionType()->ParseJctTypeData(nullptr, written, position, 0, custom, type.JctTypeVerNum, error, 0.0f);
     const std::string normalized = again->SpecificJunctionType()->BuildJctTypeData(custom);
 
     auto third = compressorJunction(model);
     position = 2;
-    third->SpecificJunctionType()->ParseJctTypeData(normalized, position, 0, custom, type.JctTypeVerNum, error, 0.0f);
+    third->SpecificJunctionType()->ParseJctTypeData(nullptr, normalized, position, 0, custom, type.JctTypeVerNum, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != normalized) std::abort();
     model.JunctionList().Junctions.assign(2, nullptr);
     return 0;

@@ -45,7 +45,7 @@ std::string readAndWrite(const Model& model, int16_t jctType, int16_t pipes, con
     CJctType& type = *jct->SpecificJunctionType();
     int32_t position = start;
     int16_t error = 0;
-    type.ParseJctTypeData(record, position, 0, custom, type.JctTypeVerNum, error, convertFrom);
+    type.ParseJctTypeData(nullptr, record, position, 0, custom, type.JctTypeVerNum, error, convertFrom);
     return type.BuildJctTypeData(custom);
 }
 

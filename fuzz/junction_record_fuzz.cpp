@@ -34,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 CJctCommon jct;
                 jct.InitializeJctType(jctType);
                 jct.ThisIsATempObj = temporary;
-                jct.ParseData(pipeGroups, record, false, convertFrom);
+                jct.ParseData(pipeGroups, nullptr, record, false, convertFrom);
                 const std::string written = jct.BuildData(false);
                 CJctCommon again;
                 again.InitializeJctType(jctType);
                 again.ThisIsATempObj = temporary;
-                again.ParseData(pipeGroups, written, false, 0.0f);
+                again.ParseData(pipeGroups, nullptr, written, false, 0.0f);
             }
         }
     }

@@ -26,17 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto jct = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     int32_t position = 1;
     int16_t error = 0;
-    jct->SpecificJunctionType()->ParseJctTypeData(record, position, 0, custom, version, error, 0.0f);
+    jct->SpecificJunctionType()->ParseJctTypeData(nullptr, record, position, 0, custom, version, error, 0.0f);
     const std::string written = jct->SpecificJunctionType()->BuildJctTypeData(custom);
 
     auto again = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     position = 2;
-    again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, 2, error, 0.0f);
+    again->SpecificJunctionType()->ParseJctTypeData(nullptr, written, position, 0, custom, 2, error, 0.0f);
     const std::string second = again->SpecificJunctionType()->BuildJctTypeData(custom);
 
     auto third = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     position = 2;
-    third->SpecificJunctionType()->ParseJctTypeData(second, position, 0, custom, 2, error, 0.0f);
+    third->SpecificJunctionType()->ParseJctTypeData(nullptr, second, position, 0, custom, 2, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != second) std::abort();
     model.JunctionList().Junctions.assign(2, nullptr);
     return 0;

@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto jct = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     int32_t position = 1;
     int16_t error = 0;
-    jct->SpecificJunctionType()->ParseJctTypeData(record, position, 0, custom, version, error, convertFrom);
+    jct->SpecificJunctionType()->ParseJctTypeData(nullptr, record, position, 0, custom, version, error, convertFrom);
     const std::string written = jct->SpecificJunctionType()->BuildJctTypeData(custom);
 
     auto again = ValveJunctionForFuzzing(model.JunctionList(), jctType);
     position = 2;
-    again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, jct->SpecificJunctionType()->JctTypeVerNum,
+    again->SpecificJunctionType()->ParseJctTypeData(nullptr, written, position, 0, custom, jct->SpecificJunctionType()->JctTypeVerNum,
                                                     error, 0.0f);
     again->SpecificJunctionType()->BuildJctTypeData(custom);
     model.JunctionList().Junctions.assign(2, nullptr);

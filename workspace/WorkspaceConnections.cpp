@@ -435,7 +435,7 @@ void ReconnectPastedObjects(const Model& model, const std::vector<int16_t>& sour
                 j->ResetJctTypePipeValues(model.JunctionList(), sourceIndex, firstNewPipeLess1, oldPipeNumber);
             } else if (model.JunctionList().Junctions[0]) {
                 model.JunctionList().Junctions[0]->InitializeJctType(j->JctType);
-                model.JunctionList().Junctions[0]->CopyMeFrom(*j, 0);
+                model.JunctionList().Junctions[0]->CopyMeFrom(*j, 0, model.RawData());
                 j->ResetJctTypePipeValues(model.JunctionList(), 0, firstNewPipeLess1, oldPipeNumber);
             }
         } else {

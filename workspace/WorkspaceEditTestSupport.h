@@ -137,7 +137,7 @@ public:
             model_.JunctionList().NumJcts = position;
             CJctCommon& added = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
             added.SetLoadFlagForObj(true);
-            added.ParseData(model_.PipeGroups(), record, false, 0);
+            added.ParseData(model_.PipeGroups(), model_.RawData(), record, false, 0);
             added.SetLoadFlagForObj(false);
             WORKMOD::JunctionRenumbered(added);
             WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(added.Number(), path);

@@ -39,10 +39,10 @@ void repointReferences(CRawDataManager* rawData, int16_t jctNumber, const std::s
 }
 
 // The junction takes the scratch junction's type data, keeping its own optimization data.
-void copyTypeData(CJctCommon& jct, CJctCommon& scratch) {
+void copyTypeData(CRawDataManager* rawData, CJctCommon& jct, CJctCommon& scratch) {
     if (jct.JctOptimizationLevel() >= 0 && jct.SpecificJunctionType() && scratch.SpecificJunctionType())
         scratch.SpecificJunctionType()->CopyOptimizationData(*jct.SpecificJunctionType());
-    jct.CopyMeFrom(scratch, 8);
+    jct.CopyMeFrom(scratch, 8, rawData);
 }
 
 void applyToCompressor(CRawDataManager* rawData, CJctCommon& jct, CJctCommon& scratch, const CCustomJct* component) {
@@ -56,7 +56,7 @@ void applyToCompressor(CRawDataManager* rawData, CJctCommon& jct, CJctCommon& sc
             repointReferences(rawData, number, remembered[static_cast<size_t>(k)], "None");
         }
     }
-    copyTypeData(jct, scratch);
+    copyTypeData(rawData, jct, scratch);
     CJctType* type = jct.SpecificJunctionType();
     const int16_t copiedConfigs = type ? type->NumJctConfigs() : int16_t{0};
     for (int16_t k = 1; component && k <= copiedConfigs; ++k) {
@@ -78,7 +78,7 @@ void applyToCompressor(CRawDataManager* rawData, CJctCommon& jct, CJctCommon& sc
 void applyToOtherType(CRawDataManager* rawData, CJctCommon& jct, CJctCommon& scratch, const CCustomJct* component) {
     const int16_t number = jct.Number();
     const std::string remembered = jct.RawDataFileName;
-    copyTypeData(jct, scratch);
+    copyTypeData(rawData, jct, scratch);
     jct.UpdatePipeAreaForLoss(kPipeAreaOwnDiameter);
     removeReference(rawData, remembered, number);
     const auto set = component ? component->RawDataSet(1) : nullptr;

@@ -22,7 +22,7 @@ namespace {
 class DescribedType : public CJctGenericTestType {
 public:
     using CJctGenericTestType::CJctGenericTestType;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) override {
+    void CopyJctTypeFrom(CRawDataManager*, const CJctCommon& OtherJct, int16_t) override {
         if (const auto* other = dynamic_cast<const CJctGenericTestType*>(OtherJct.SpecificJunctionType()))
             JctCostDBDesc = other->JctCostDBDesc;
     }

@@ -16,7 +16,7 @@ TEST_F(GenCompTest, ACopyTurnsACdModelIntoAnUnsetK) {
     from.RestrictedAreaUnits("inches2");
     from.RestrictedArea(3.0f);
     CJctGenComp& g = typed<CJctGenComp>(*target);
-    g.CopyJctTypeFrom(*source, 0);
+    g.CopyJctTypeFrom(nullptr, *source, 0);
     EXPECT_EQ(g.GenCompType, 4);
     EXPECT_EQ(g.LossType, ComponentLossModel::KConstant);
     EXPECT_FLOAT_EQ(g.LossValueUser(), -1.0f);
@@ -28,7 +28,7 @@ TEST_F(GenCompTest, ACopyTurnsACdModelIntoAnUnsetK) {
     from.FlowUnits = "gpm";
     from.CurveFitConstant(1, 7.0f);
     from.GenCompType = 9;
-    g.CopyJctTypeFrom(*source, 6);
+    g.CopyJctTypeFrom(nullptr, *source, 6);
     EXPECT_EQ(g.FlowUnits, "gpm");
     EXPECT_FLOAT_EQ(g.CurveFitConstant(1), 7.0f);
     EXPECT_EQ(g.GenCompType, 4);

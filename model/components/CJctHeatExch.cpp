@@ -168,7 +168,7 @@ std::string CJctHeatExch::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctHeatExch::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctHeatExch::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                     bool CustomJctDataOnly, int16_t /*DataStringVersion*/, int16_t& ErrFlag,
                                     float ConvertFromVer) {
     JctTypeRules::FlagScope loadingScope(loading_, true);
@@ -322,7 +322,7 @@ void CJctHeatExch::copyTube(const CJctHeatExch& other) {
     AdditionalLossFactor = other.AdditionalLossFactor;
 }
 
-void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+void CJctHeatExch::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t CopyLevel) {
     JctTypeRules::FlagScope loadingScope(loading_, true);
     const bool savedSuspend = SuspendBaseAreaUpdate;
     SuspendBaseAreaUpdate = true;

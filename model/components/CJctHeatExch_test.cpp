@@ -188,12 +188,12 @@ TEST_F(HeatExchTest, CopyTakesDataButNotCostAndLevelSixOnlyTheCurve) {
     s.ComponentLossData::BaseAreaType(2);
 
     CJctHeatExch& t = hexOf(*target);
-    t.CopyJctTypeFrom(*source, 6);
+    t.CopyJctTypeFrom(nullptr, *source, 6);
     EXPECT_EQ(t.PressureUnits, "psid");
     EXPECT_EQ(t.HexType, 0);
     EXPECT_EQ(t.ComponentLossData::BaseAreaType(), 0);
 
-    t.CopyJctTypeFrom(*source, 1);
+    t.CopyJctTypeFrom(nullptr, *source, 1);
     EXPECT_EQ(t.HexType, 5);
     EXPECT_FLOAT_EQ(t.SecondFlowRate, 4.0f);
     EXPECT_EQ(t.OptimizeFlag, 3);
@@ -203,13 +203,13 @@ TEST_F(HeatExchTest, CopyTakesDataButNotCostAndLevelSixOnlyTheCurve) {
 
     // Back to a K model: the tube pipe goes.
     s.LossType = HexLoss::KConstant;
-    t.CopyJctTypeFrom(*source, 1);
+    t.CopyJctTypeFrom(nullptr, *source, 1);
     EXPECT_EQ(t.HexTubeObj(), nullptr);
 
     // From another type only loss model 0 is normalised.
     auto spray = placed(CJctSpray::kTypeCode, 3, 3);
     t.LossType = 0;
-    t.CopyJctTypeFrom(*spray, 1);
+    t.CopyJctTypeFrom(nullptr, *spray, 1);
     EXPECT_EQ(t.LossType, 1);
     EXPECT_FLOAT_EQ(t.LossValueUser(), -1.0f);
     EXPECT_EQ(t.HexType, 5);

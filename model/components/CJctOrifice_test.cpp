@@ -253,7 +253,7 @@ TEST_F(OrificeTest, WhatIsWrittenFromADamagedRecordReadsBackAsWritten) {
         auto jct = placedWith(CJctOrifice::kTypeCode, {{1, 1.0}, {-2, 1.0}});
         CJctOrifice& o = typed<CJctOrifice>(*jct);
         int16_t error = 0;
-        o.ParseJctTypeData(record, position, 0, false, version, error, 0.0f);
+        o.ParseJctTypeData(nullptr, record, position, 0, false, version, error, 0.0f);
         return o.BuildJctTypeData(false);
     };
     const std::string written = rewritten(found, 1, 2);

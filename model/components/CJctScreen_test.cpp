@@ -80,12 +80,12 @@ TEST_F(ScreenTest, ChecksAndCopiesWithoutACdModel) {
     auto source = placedWith(CJctScreen::kTypeCode, {}, 2, 2);
     typed<CJctScreen>(*source).LossType = ComponentLossModel::CdConstant;
     typed<CJctScreen>(*source).LossValueUser(0.6f);
-    s.CopyJctTypeFrom(*source, 0);
+    s.CopyJctTypeFrom(nullptr, *source, 0);
     EXPECT_EQ(s.LossType, ComponentLossModel::KConstant);
     EXPECT_FLOAT_EQ(s.LossValueUser(), -1.0f);
     s.LossType = ComponentLossModel::CdConstant;
     auto venturi = placedWith(CJctVenturi::kTypeCode, {}, 3, 3);
-    s.CopyJctTypeFrom(*venturi, 0);
+    s.CopyJctTypeFrom(nullptr, *venturi, 0);
     EXPECT_EQ(s.LossType, ComponentLossModel::KConstant);
     const auto lines = checks(s, *jct, false);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Loss Value = Undefined"), lines.end());

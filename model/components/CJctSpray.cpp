@@ -165,7 +165,7 @@ std::string CJctSpray::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctSpray::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
+void CJctSpray::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                                  int16_t /*DataStringVersion*/, int16_t& ErrFlag, float /*ConvertFromVer*/) {
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
     if (!CustomJctDataOnly) {
@@ -304,7 +304,7 @@ void CJctSpray::CopyOptimizationData(const CJctType& other) {
         for (const std::string& name : spray->ConstraintNames()) AddConstraint(name);
 }
 
-void CJctSpray::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+void CJctSpray::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t CopyLevel) {
     const auto* other = OtherJct.JctType == kTypeCode ? dynamic_cast<const CJctSpray*>(OtherJct.SpecificJunctionType())
                                                       : nullptr;
     if (!other || other == this) {

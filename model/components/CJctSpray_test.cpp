@@ -196,14 +196,14 @@ TEST_F(SprayTest, CopyLevelSixTakesOnlyTheCurve) {
     s.ExitPressureUnits = "psia";
     s.AddConstraint("C1");
     CJctSpray& t = sprayOf(*target);
-    t.CopyJctTypeFrom(*source, 6);
+    t.CopyJctTypeFrom(nullptr, *source, 6);
     EXPECT_EQ(t.PressureUnits, "psid");
     EXPECT_FLOAT_EQ(t.FlowArea, 0.0f);
     EXPECT_EQ(t.ExitPressureUnits, "None");
-    t.CopyJctTypeFrom(*source, 1);
+    t.CopyJctTypeFrom(nullptr, *source, 1);
     EXPECT_FLOAT_EQ(t.FlowArea, 3.0f);
     EXPECT_EQ(t.ConstraintCount(), 1);
-    t.CopyJctTypeFrom(*source, 1);
+    t.CopyJctTypeFrom(nullptr, *source, 1);
     EXPECT_EQ(t.ConstraintCount(), 1) << "the constraint list is replaced";
 }
 

@@ -11,7 +11,7 @@ protected:
     PipesModelModuleState readInto;
     std::unique_ptr<CJctCommon> parsed(const std::string& record, int16_t jctType) {
         auto jct = junction(jctType, 0, 1);
-        jct->ParseData(readInto, record, false, 0.0f);
+        jct->ParseData(readInto, nullptr, record, false, 0.0f);
         return jct;
     }
 };

@@ -60,7 +60,7 @@ protected:
     static int16_t parseInto(T& object, const std::string& record, bool custom = false, float convertFrom = 0.0f) {
         int32_t position = 2;  // the record part begins with its comma
         int16_t err = 0;
-        object.ParseJctTypeData(record, position, 0, custom, 2, err, convertFrom);
+        object.ParseJctTypeData(nullptr, record, position, 0, custom, 2, err, convertFrom);
         return err;
     }
 

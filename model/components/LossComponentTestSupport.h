@@ -59,7 +59,7 @@ protected:
                       int32_t* end = nullptr) {
         int32_t position = 2;
         int16_t err = 0;
-        t.ParseJctTypeData(record, position, 0, custom, version, err, convertFrom);
+        t.ParseJctTypeData(nullptr, record, position, 0, custom, version, err, convertFrom);
         if (end) *end = position;
     }
     // Runs the checks as the junction does and gives back every line ("name = Defined/Undefined").

@@ -137,7 +137,7 @@ std::string LossComponentType::BuildJctTypeData(bool CustomJctDataOnly) {
            tableAndOptimizationFields(CustomJctDataOnly) + trailingFields();
 }
 
-void LossComponentType::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void LossComponentType::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                          bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
                                          float ConvertFromVer) {
     const bool saved = SuspendBaseAreaUpdate;
@@ -175,7 +175,7 @@ std::string LossComponentType::BuildJctTypeScenarioData(const JctTypeScenarioMer
     return walk.result();
 }
 
-void LossComponentType::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+void LossComponentType::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t CopyLevel) {
     const bool saved = SuspendBaseAreaUpdate;
     SuspendBaseAreaUpdate = true;
     const LossComponentType* other = sameTypeIn(OtherJct);

@@ -82,10 +82,10 @@ public:
     // the user loss value, the base area, the multiplier table, the optimization fields, the type's trailing
     // fields ---
     std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
+    void ParseJctTypeData(CRawDataManager* rawData, const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                           int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
     std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
+    void CopyJctTypeFrom(CRawDataManager* rawData, const CJctCommon& OtherJct, int16_t CopyLevel) override;
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                                     const std::string& NewStringParam) override;
     bool JctConnectionsOK(CJctCommon& Parent) override { return twoPipeConnections(Parent); }

@@ -104,7 +104,7 @@ TEST_F(LossComponentTypeTest, ACopyOfAnotherTypeCopiesNothingButRecomputes) {
     v.FlowArea = 3.0f;
     v.RestrictedAreaUnits("feet2");
     v.RestrictedArea(0.5f);
-    v.CopyJctTypeFrom(*other, 0);
+    v.CopyJctTypeFrom(nullptr, *other, 0);
     EXPECT_FLOAT_EQ(v.LossValueUser(), 0.4f);
     EXPECT_FLOAT_EQ(v.FlowArea, 3.0f);
     // The base area was recomputed from the upstream pipe and the CdA handed to the junction.

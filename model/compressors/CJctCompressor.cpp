@@ -376,7 +376,7 @@ std::string CJctCompressor::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctCompressor::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctCompressor::ParseJctTypeData(CRawDataManager* rawData, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                       bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
                                       float /*ConvertFromVer*/) {
     JctTypeRules::FlagScope loadingScope(loading_, true);
@@ -405,8 +405,7 @@ void CJctCompressor::ParseJctTypeData(const std::string& DataString, int32_t& IP
     read.integer(PowerType); note();
     read.text(PowerUnits); note();
 
-    // The record reader is handed no model: the data sets are those of the pipes in force.
-    CRawDataManager* rawData = JctPipes().RawData();
+    // `rawData` is the sets of the model read into: the configurations replaced drop their references there.
     ClearConfigs(rawData);
     read.integer(CurrentConfig); note();
     int16_t numConfigs = 0;

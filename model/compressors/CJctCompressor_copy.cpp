@@ -63,7 +63,7 @@ void CJctCompressor::CopyOptimizationData(const CJctType& other) {
     }
 }
 
-void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+void CJctCompressor::CopyJctTypeFrom(CRawDataManager* rawData, const CJctCommon& OtherJct, int16_t CopyLevel) {
     const auto* other = OtherJct.JctType == kTypeCode ? dynamic_cast<const CJctCompressor*>(OtherJct.SpecificJunctionType())
                                                       : nullptr;
     if (!other || other == this) return;
@@ -97,8 +97,6 @@ void CJctCompressor::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLev
     FlowUnits = other->FlowUnits;
     PowerType = other->PowerType;
     PowerUnits = other->PowerUnits;
-    // The whole copy is handed no model: the data sets are those of the pipes in force.
-    CRawDataManager* rawData = JctPipes().RawData();
     ClearConfigs(rawData);
     CurrentConfig = other->CurrentConfig;
     const int16_t number = parentNumber();

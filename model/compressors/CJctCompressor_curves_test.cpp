@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "foundation/CRawDataSet.h"
 #include "model/compressors/CompressorTestSupport.h"
@@ -437,6 +439,40 @@ TEST_F(ComponentCommonTest, CancelledPreferencesAndTheModelsSettings) {
     EXPECT_EQ(c->MDParam(2), 117);
 }
 
+// A compressor of a model beside the one whose pipes are in force, copied or read, takes its curve from the sets it
+// is handed and not from the pipes' set of the same name: the copy references the curve there, and the record read
+// settles its best-efficiency flow on the highest efficiency of that set.
+TEST_F(CompressorControlTest, ACopyAndARecordReadTakeTheirCurveFromTheSetsTheyAreHanded) {
+    CRawDataManager held;
+    // Highest efficiency at a flow of 40 in the sets handed, at 20 in the pipes'.
+    makeDataSet(held, "RDS1", {{0.0f, 100.0f, 0.0f}, {40.0f, 80.0f, 80.0f}, {60.0f, 50.0f, 60.0f}});
+    makeDataSet("RDS1", {{0.0f, 100.0f, 0.0f}, {20.0f, 90.0f, 70.0f}, {60.0f, 40.0f, 30.0f}});
+    auto from = placed(5, 1);
+    CJctCompressor& source = compressorOf(*from);
+    source.PowerType = 0;
+    source.AddPumpConfig();
+    source.CurrentConfig = 1;
+    CCompressorConfiguration& curve = *source.CompConfig(1);
+    curve.CurveFitType = 2;
+    curve.EffCurveFitType = 2;
+    curve.RawDataFileName = "RDS1";
+
+    auto copy = placed(9, 2);
+    compressorOf(*copy).CopyJctTypeFrom(&held, *from, 0);
+    EXPECT_TRUE(held.IsObjectReferenced("RDS1", 9));
+    EXPECT_FALSE(rawData()->IsObjectReferenced("RDS1", 9));
+    EXPECT_EQ(compressorOf(*copy).CompConfig(1)->RawDataFileName, "RDS1");
+
+    auto read = placed(10, 3);
+    int32_t position = 2;
+    int16_t error = 0;
+    compressorOf(*read).ParseJctTypeData(&held, source.BuildJctTypeData(false), position, 0, false,
+                                         source.JctTypeVerNum, error, 0.0f);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(compressorOf(*read).CompConfig(1)->RawDataFileName, "RDS1");
+    EXPECT_DOUBLE_EQ(compressorOf(*read).BEP_Flow(), 40.0);
+}
+
 TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     makeDataSet("RDS1", {{{0.0f, 10.0f, 50.0f}}, {{5.0f, 8.0f, 60.0f}}});
     auto from = placed(5, 1);
@@ -447,7 +483,7 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     source.CompConfig(1)->RawDataFileName = "RDS1";
     source.AddPumpConfig();
     source.CompConfig(2)->RawDataFileName = "RDS9";  // a set the manager does not hold
-    compressorOf(*to).CopyJctTypeFrom(*from, 0);
+    compressorOf(*to).CopyJctTypeFrom(rawData(), *from, 0);
     EXPECT_TRUE(rawData()->IsObjectReferenced("RDS1", 9));
     EXPECT_EQ(compressorOf(*to).CompConfig(2)->RawDataFileName, "None");
     compressorOf(*to).UpdateRawDataLink(junctionList, rawData(), 9, 11);

@@ -145,7 +145,7 @@ TEST_F(CompressorScenarioTest, WholeJunctionRecordRoundTripsThroughTheJunction) 
     const std::string record = jct->BuildData(false);
     auto copy = junction(CJctCompressor::kTypeCode, 0, 2);
     PipesModelModuleState readInto;
-    copy->ParseData(readInto, record, false, 0.0f);
+    copy->ParseData(readInto, rawData(), record, false, 0.0f);
     EXPECT_EQ(copy->BuildData(false), record);
     const CJctCompressor& read = compressorOf(*copy);
     EXPECT_EQ(read.NumConfigs(), 2);

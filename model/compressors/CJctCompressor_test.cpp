@@ -323,7 +323,7 @@ TEST_F(CompressorRecordTest, CopyTakesEverythingAndOneConfigurationsCurves) {
     auto from = placed(1, 1);
     auto to = placed(2, 2);
     fill(compressorOf(*from));
-    compressorOf(*to).CopyJctTypeFrom(*from, 0);
+    compressorOf(*to).CopyJctTypeFrom(rawData(), *from, 0);
     EXPECT_EQ(compressorOf(*to).BuildJctTypeData(true), compressorOf(*from).BuildJctTypeData(true));
     EXPECT_EQ(compressorOf(*to).NumConstraints(), 2);
 
@@ -334,12 +334,12 @@ TEST_F(CompressorRecordTest, CopyTakesEverythingAndOneConfigurationsCurves) {
     source.CompConfig(2)->RawDataFileName = "RDS3";
     source.CompConfig(2)->CurveFitConstant(0, 555.0f);
     source.PressureUnits = "psia";
-    to->CopyCompressorConfigFrom(*from, 1);
+    to->CopyCompressorConfigFrom(rawData(), *from, 1);
     EXPECT_FLOAT_EQ(target.CompConfig(1)->CurveFitConstant(0), 555.0f);
     EXPECT_EQ(target.PressureUnits, "psia");
     // A configuration beyond the list changes nothing.
     const std::string before = target.BuildJctTypeData(false);
-    to->CopyCompressorConfigFrom(*from, 3);
+    to->CopyCompressorConfigFrom(rawData(), *from, 3);
     EXPECT_EQ(target.BuildJctTypeData(false), before);
 }
 

@@ -17,7 +17,7 @@ public:
         condition = 0;
     }
     std::string BuildJctTypeData(bool) override { return {}; }
-    void ParseJctTypeData(const std::string&, int32_t&, int16_t, bool, int16_t, int16_t&, float) override {}
+    void ParseJctTypeData(CRawDataManager*, const std::string&, int32_t&, int16_t, bool, int16_t, int16_t&, float) override {}
     int16_t BaseAreaType() const override { return ComponentLossData::BaseAreaType(); }
     float BaseAreaSqFt() const override { return ComponentLossData::BaseAreaSqFt(); }
     void BaseAreaValue(float value) override { ComponentLossData::BaseAreaValue(value); }

@@ -72,11 +72,12 @@ protected:
         c->InitializeJctType(name, pipes, condition);
         return c;
     }
-    static void parseInto(CJctCompressor& c, const std::string& record, bool custom, int16_t version,
-                          int16_t* error = nullptr) {
+    // Parsed as a compressor of the fixture's model, whose raw data sets it is handed.
+    void parseInto(CJctCompressor& c, const std::string& record, bool custom, int16_t version,
+                   int16_t* error = nullptr) const {
         int32_t position = 2;
         int16_t err = 0;
-        c.ParseJctTypeData(record, position, 0, custom, version, err, 0.0f);
+        c.ParseJctTypeData(rawData(), record, position, 0, custom, version, err, 0.0f);
         if (error) *error = err;
     }
     // A shared data set: X flow, Y1 rise, Y2 second curve.

@@ -64,7 +64,7 @@ TEST_F(BoundaryRecordTest, EveryTypeRoundTripsThroughTheJunctionRecord) {
         const std::string record = jct->BuildData(false);
         auto copy = placed(code(c.type), 2, 2);
         PipesModelModuleState readInto;
-        copy->ParseData(readInto, record, false, 0.0f);
+        copy->ParseData(readInto, nullptr, record, false, 0.0f);
         EXPECT_EQ(copy->BuildData(false), record) << code(c.type);
         EXPECT_EQ(copy->NumberOfPipes(), static_cast<int16_t>(c.tags.size())) << code(c.type);
     }

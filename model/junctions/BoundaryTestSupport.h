@@ -75,7 +75,7 @@ protected:
         const std::string& record = part;
         int32_t position = 2;
         int16_t error = 0;
-        type.ParseJctTypeData(record, position, 0, custom, version, error, convertFrom);
+        type.ParseJctTypeData(nullptr, record, position, 0, custom, version, error, convertFrom);
         return position;
     }
     // Every defined-item line of a type: "name = Defined/Undefined".

@@ -35,20 +35,22 @@ void CBackup::SaveObjects(const PipeListModuleState& pipes, const JunctionsModel
                 copy->SetLoadFlagForObj(true);
                 copy->InitializeJctType(live->JctType);
                 copy->SetLoadFlagForObj(false);
-                copy->CopyMeFrom(*live, kSnapshotCopyLevel);
+                // The copy stands in no list, so it references no curve of any model's sets.
+                copy->CopyMeFrom(*live, kSnapshotCopyLevel, nullptr);
             }
             jcts_.push_back(std::move(copy));
         }
     }
 }
 
-void CBackup::RestoreObjects(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, int32_t backupType) {
+void CBackup::RestoreObjects(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, CRawDataManager* rawData,
+                             int32_t backupType) {
     if (pipesToo(backupType))
         for (size_t i = 0; i < pipes_.size() && i + 1 < pipes.Pipes.size(); ++i)
             pipes.Pipes[i + 1].CopyMeFrom(*pipes_[i], kSnapshotCopyLevel);
     if (jctsToo(backupType))
         for (size_t i = 0; i < jcts_.size() && i + 1 < junctions.Junctions.size(); ++i)
-            if (junctions.Junctions[i + 1]) junctions.Junctions[i + 1]->CopyMeFrom(*jcts_[i], kSnapshotCopyLevel);
+            if (junctions.Junctions[i + 1]) junctions.Junctions[i + 1]->CopyMeFrom(*jcts_[i], kSnapshotCopyLevel, rawData);
     ReleaseObjects(backupType);
 }
 

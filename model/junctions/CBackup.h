@@ -8,6 +8,7 @@
 
 // Declared only: the junction state holds a backup, and most of what reads that state never looks inside a copy.
 class CJctCommon;
+class CRawDataManager;
 class CPipe;
 struct JunctionsModelModuleState;
 struct PipeListModuleState;
@@ -21,9 +22,11 @@ public:
     CBackup& operator=(const CBackup&) = delete;
 
     // Backup types: 0 pipes, 1 junctions, 2 both; any other value does nothing. Restored into the lists handed,
-    // which are the model's the copy was taken from.
+    // which are the model's the copy was taken from; `rawData` is that model's sets, where the restored junctions'
+    // curves are referenced again.
     void SaveObjects(const PipeListModuleState& pipes, const JunctionsModelModuleState& junctions, int32_t backupType);
-    void RestoreObjects(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, int32_t backupType);
+    void RestoreObjects(PipeListModuleState& pipes, JunctionsModelModuleState& junctions, CRawDataManager* rawData,
+                        int32_t backupType);
     void ReleaseObjects(int32_t backupType);
 
     int16_t NumSavedPipes() const { return static_cast<int16_t>(pipes_.size()); }

@@ -100,7 +100,8 @@ void CCustomJct::ParseEntryLine(const std::string& line, int32_t position, int16
         set->ParseDataSetData(line, position, true);
         rawDataSets_[static_cast<size_t>(i)] = std::move(set);
     }
-    if (internal_) internal_->ParseJctTypeData(line, position, 0, true, dataVersion, ErrFlag, 0.0f);
+    // A library entry belongs to no model: its curves are the sets read above, not any model's.
+    if (internal_) internal_->ParseJctTypeData(nullptr, line, position, 0, true, dataVersion, ErrFlag, 0.0f);
 }
 
 void CCustomJct::SetUpCustomDataFrom(std::istream& library, int16_t& ErrFlag) {

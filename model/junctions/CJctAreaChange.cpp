@@ -63,7 +63,7 @@ std::string CJctAreaChange::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctAreaChange::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctAreaChange::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                       bool CustomJctDataOnly, int16_t, int16_t& ErrFlag, float) {
     const bool saved = parsing_;
     parsing_ = true;
@@ -101,7 +101,7 @@ std::string CJctAreaChange::BuildJctTypeScenarioData(const JctTypeScenarioMerge&
     return walk.result();
 }
 
-void CJctAreaChange::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctAreaChange::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     const bool saved = parsing_;
     parsing_ = true;
     const CJctAreaChange* other = OtherJct.JctType == kAreaChangeType

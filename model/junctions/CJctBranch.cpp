@@ -84,7 +84,7 @@ std::string CJctBranch::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctBranch::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctBranch::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                   bool CustomJctDataOnly, int16_t, int16_t& ErrFlag, float ConvertFromVer) {
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
     if (!CustomJctDataOnly) parsePipeFields(read, ConvertFromVer);
@@ -120,7 +120,7 @@ std::string CJctBranch::BuildJctTypeScenarioData(const JctTypeScenarioMerge& mer
     return walk.result();
 }
 
-void CJctBranch::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctBranch::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     const CJctBranch* other =
         OtherJct.JctType == kBranchType ? dynamic_cast<const CJctBranch*>(OtherJct.SpecificJunctionType()) : nullptr;
     if (!other || other == this) return;

@@ -459,8 +459,8 @@ void CJctCommon::GetPropertyDefinedString(int16_t& PrevLineNumber, int16_t Retur
     PrevLineNumber = typeLine > 0 ? static_cast<int16_t>(typeLine + ownLines) : 0;
 }
 
-std::vector<std::string> CJctCommon::ShowSpecWindowStatus() {
-    IsJctDefined(JctPipes().RawData(), false, true);
+std::vector<std::string> CJctCommon::ShowSpecWindowStatus(const CRawDataManager* rawData) {
+    IsJctDefined(rawData, false, true);
     std::vector<std::string> items;
     int16_t line = 0;
     do {

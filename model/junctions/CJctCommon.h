@@ -223,9 +223,10 @@ public:
         return specific_ && JctType == code(JctTypeCode::CompressorFan) ? specific_->JctRawDataConfigIndex(key)
                                                                          : int16_t{0};
     }
-    // Copies the curves of one configuration from another compressor junction.
-    void CopyCompressorConfigFrom(const CJctCommon& other, int16_t config) {
-        if (specific_ && config > 0) specific_->CopyJctTypeFrom(other, static_cast<int16_t>(-config));
+    // Copies the curves of one configuration from another compressor junction; `rawData` is the junction's
+    // model's sets, where the curves' references are.
+    void CopyCompressorConfigFrom(CRawDataManager* rawData, const CJctCommon& other, int16_t config) {
+        if (specific_ && config > 0) specific_->CopyJctTypeFrom(rawData, other, static_cast<int16_t>(-config));
     }
     // A type's defaults that a model's parameter preferences choose are the built-in ones here, `parameters`' in
     // the second form (a new junction of that model).
@@ -242,8 +243,8 @@ public:
     int16_t IsJctDefined(const CRawDataManager* rawData, bool AllowExtendedResults, bool UpdateTheCheckList);
     void GetPropertyDefinedString(int16_t& PrevLineNumber, int16_t ReturnStatus, bool DefinitionOnly,
                                   std::string& DefinedString);
-    // The undefined-item lines of the Specifications window's list.
-    std::vector<std::string> ShowSpecWindowStatus();
+    // The undefined-item lines of the Specifications window's list; `rawData` as for IsJctDefined.
+    std::vector<std::string> ShowSpecWindowStatus(const CRawDataManager* rawData);
     int32_t ChangeJctParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam,
                             const std::string& NewStringParam);
     int16_t AddStringToErrorArray(const std::string& NewErrorString) {
@@ -256,10 +257,11 @@ public:
 
     // --- record ---
     std::string BuildData(bool CustomJctDataOnly);
-    // `pipeGroups` is the junction's model's: a record with no label font or colour takes its workspace
-    // preferences, and the junction's icon is placed by that model's default icon size from then on.
-    void ParseData(const PipesModelModuleState& pipeGroups, const std::string& DataString, bool CommonJctDataOnly,
-                   float ConvertFromVer);
+    // `pipeGroups` and `rawData` are the junction's model's: a record with no label font or colour takes its
+    // workspace preferences, the junction's icon is placed by that model's default icon size from then on, and a
+    // curve the record names is looked up in that model's raw data sets (null: a junction of no model).
+    void ParseData(const PipesModelModuleState& pipeGroups, CRawDataManager* rawData, const std::string& DataString,
+                   bool CommonJctDataOnly, float ConvertFromVer);
 
     // --- connections ---
     int16_t NumberOfPipes() const { return numJctTypePipes_; }
@@ -353,10 +355,11 @@ public:
     void TransferMDSettings();
 
     // --- copies, solver set-up and result archive (CJctCommon_copy.cpp) ---
-    void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) { CopyMeFrom(OtherJct, CopyLevel, nullptr); }
-    // `rawData` is the manager of this junction's model: level 4 (a junction taking another's place with another
-    // type) reads the source's data set there and registers a carried-over curve there. Without one a curve of
-    // data is carried over unregistered.
+    // `rawData` is the manager of this junction's model, where the copied curves are referenced: level 4 (a
+    // junction taking another's place with another type) reads the source's data set there and registers a
+    // carried-over curve there, and a compressor in a junction list references its configurations' sets there.
+    // Null for a junction of no model: a curve of data is carried over unregistered, and a listed compressor's
+    // configurations keep no set.
     void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawDataManager* rawData);
     void CopyPressureDropData(CRawDataManager* rawData, const CJctCommon& OtherJct);
     // The junction stands in the list handed, the run's model's, whose raw data sets are `rawData`.

@@ -88,7 +88,7 @@ void CJctCommon::CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawD
     if (&OtherJct == this) return;
     loadFlag_ = true;
     if (CopyLevel == 6 || CopyLevel == 8) {
-        if (specific_) specific_->CopyJctTypeFrom(OtherJct, CopyLevel == 6 ? 6 : 0);
+        if (specific_) specific_->CopyJctTypeFrom(rawData, OtherJct, CopyLevel == 6 ? 6 : 0);
         loadFlag_ = false;
         return;
     }
@@ -102,7 +102,7 @@ void CJctCommon::CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawD
     }
     copyCommonData(OtherJct, CopyLevel, rawData);
     loadFlag_ = false;
-    if (specific_) specific_->CopyJctTypeFrom(OtherJct, 0);
+    if (specific_) specific_->CopyJctTypeFrom(rawData, OtherJct, 0);
     Selected = OtherJct.Selected;
 }
 

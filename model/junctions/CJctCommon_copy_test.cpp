@@ -100,7 +100,7 @@ TEST_F(JctCopyTest, CopyLevelsCarryTheirFields) {
         auto from = source(2);
         // Level 4 keeps the target's own type: a different one shows it.
         auto to = junction(c.level == 4 ? 8 : 2, 3, 2);
-        to->CopyMeFrom(*from, c.level);
+        to->CopyMeFrom(*from, c.level, nullptr);
         EXPECT_EQ(to->JctType == 2, c.type || c.level == 6 || c.level == 8);
         EXPECT_EQ(to->Number() == 7, c.number);
         EXPECT_EQ(to->NumberOfPipes() == 2, c.pipes);
@@ -119,16 +119,16 @@ TEST_F(JctCopyTest, CopyLevelsCarryTheirFields) {
 TEST_F(JctCopyTest, LevelsSixAndEightHandTheTypeTheirLevel) {
     auto from = source(2);
     auto to = junction(2, 3, 2);
-    to->CopyMeFrom(*from, 6);
+    to->CopyMeFrom(*from, 6, nullptr);
     EXPECT_EQ(run(*to).lastCopyLevel, 6);
-    to->CopyMeFrom(*from, 8);
+    to->CopyMeFrom(*from, 8, nullptr);
     EXPECT_EQ(run(*to).lastCopyLevel, 0);
 }
 
 TEST_F(JctCopyTest, LevelNineTakesIdentityAndCostsOnly) {
     auto from = source(2);
     auto to = junction(8, 3, 2);
-    to->CopyMeFrom(*from, 9);
+    to->CopyMeFrom(*from, 9, nullptr);
     EXPECT_EQ(to->JctType, 2);
     EXPECT_EQ(to->Number(), 7);
     EXPECT_EQ(to->Name(), "Source");
@@ -146,7 +146,7 @@ TEST_F(JctCopyTest, LevelOneFromATeeAddsPipesAtPositionsOneAndThree) {
     ASSERT_EQ(tee->PipeNumber(2), 0);
     ASSERT_NE(tee->PipeNumber(3), 0);
     auto copy = junction(7, 6, 2);
-    copy->CopyMeFrom(*tee, 1);
+    copy->CopyMeFrom(*tee, 1, nullptr);
     EXPECT_EQ(copy->PipeConnectedAt(tee->PipeNumber(1)), 1);
     EXPECT_NE(copy->PipeConnectedAt(tee->PipeNumber(3)), 0);
 }
@@ -156,7 +156,7 @@ TEST_F(JctCopyTest, LevelFourOntoABranchDropsTheSecondElevation) {
     from->SecondElevationUsed = true;
     from->ElevationOut(20.0f);
     auto branch = junction(1, 3, 2);
-    branch->CopyMeFrom(*from, 4);
+    branch->CopyMeFrom(*from, 4, nullptr);
     EXPECT_FALSE(branch->SecondElevationUsed);
     EXPECT_EQ(branch->ElevationOut(), 1e31f);
     EXPECT_EQ(branch->Elevation(), 12.0f);
@@ -175,7 +175,7 @@ TEST_F(JctCopyTest, LevelFourCarriesLossDataAndSharesTheMultipliers) {
     loss.LossMultipliers = std::make_shared<CRawDataSet>();
     auto check = junction(10, 3, 2);
     check->SpecialCondition(0);
-    check->CopyMeFrom(*valve, 4);
+    check->CopyMeFrom(*valve, 4, nullptr);
     const JctPressureDropValues& taken = run(*check).Loss;
     EXPECT_EQ(taken.LossType, 2);
     EXPECT_EQ(taken.BaseAreaType, 3);

@@ -294,8 +294,8 @@ void CJctCommon::convertCustomLossItem() {
     CustomName = "None";
 }
 
-void CJctCommon::ParseData(const PipesModelModuleState& pipeGroups, const std::string& DataString, bool CommonJctDataOnly,
-                           float ConvertFromVer) {
+void CJctCommon::ParseData(const PipesModelModuleState& pipeGroups, CRawDataManager* rawData,
+                           const std::string& DataString, bool CommonJctDataOnly, float ConvertFromVer) {
     // The junction is read into this model: its icon is placed by this model's default size from now on.
     modelWorkspace_ = &pipeGroups.WorkspacePrefs;
     loadFlag_ = true;
@@ -437,7 +437,7 @@ void CJctCommon::ParseData(const PipesModelModuleState& pipeGroups, const std::s
     if (!CommonJctDataOnly) {
         if (specific_) {
             int16_t errorFlag = 0;
-            specific_->ParseJctTypeData(DataString, position, 0, false, JctDataVersion, errorFlag, ConvertFromVer);
+            specific_->ParseJctTypeData(rawData, DataString, position, 0, false, JctDataVersion, errorFlag, ConvertFromVer);
             if (converting2 && JctType == code(JctTypeCode::Valve) && !CommonStrings::IsStringUndefined(CustomName))
                 convertCustomLossItem();
             JctDataAppNum = kJctAppNum;

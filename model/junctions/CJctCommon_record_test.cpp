@@ -53,7 +53,7 @@ protected:
                                        bool temporary = false) {
         auto jct = junction(jctType, 0, 1);
         jct->ThisIsATempObj = temporary;
-        jct->ParseData(readInto, record, false, convertFrom);
+        jct->ParseData(readInto, nullptr, record, false, convertFrom);
         return jct;
     }
     // The model the records are read into: its preferences fill what a record leaves unset.

@@ -278,7 +278,7 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     tank.ServiceUnits = "days";
     tank.AddPipe(2, false, false);
     pipeList.Pipes[1].Locked = 0;
-    JunctionsProgramState().Backup.RestoreObjects(pipeList, junctionList, 1);
+    JunctionsProgramState().Backup.RestoreObjects(pipeList, junctionList, nullptr, 1);
     EXPECT_EQ(run(tank).TypeValue, 5.0f);
     EXPECT_EQ(tank.DesignFactor, 1.5f);
     EXPECT_EQ(tank.ServiceUnits, "months");
@@ -288,7 +288,7 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     EXPECT_EQ(pipeList.Pipes[1].Locked, 0);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 0);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 2);
-    JunctionsProgramState().Backup.RestoreObjects(pipeList, junctionList, 0);
+    JunctionsProgramState().Backup.RestoreObjects(pipeList, junctionList, nullptr, 0);
     EXPECT_EQ(pipeList.Pipes[1].Locked, CPipe::kPipeLocked);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes(), 0);
 }
@@ -309,7 +309,7 @@ TEST_F(BackupTest, ASnapshotOfAnotherModelGoesBackIntoThatModel) {
     EXPECT_EQ(backup.NumSavedJcts(), 1);
     otherPipes.Pipes[1].Locked = 0;
     otherJcts.Junctions[1]->DesignFactor = 6.0f;
-    backup.RestoreObjects(otherPipes, otherJcts, 2);
+    backup.RestoreObjects(otherPipes, otherJcts, nullptr, 2);
     EXPECT_EQ(otherPipes.Pipes[1].Locked, CPipe::kPipeLocked);
     EXPECT_EQ(otherJcts.Junctions[1]->DesignFactor, 4.0f);
     // The model in use keeps its own values.
@@ -323,7 +323,7 @@ TEST_F(BackupTest, TypeThreeDoesNothing) {
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedPipes() + JunctionsProgramState().Backup.NumSavedJcts(), 0);
     JunctionsProgramState().Backup.SaveObjects(pipeList, junctionList, 1);
     junctionList.Junctions[1]->DesignFactor = 9.0f;
-    JunctionsProgramState().Backup.RestoreObjects(pipeList, junctionList, 3);
+    JunctionsProgramState().Backup.RestoreObjects(pipeList, junctionList, nullptr, 3);
     JunctionsProgramState().Backup.ReleaseObjects(3);
     EXPECT_EQ(junctionList.Junctions[1]->DesignFactor, 9.0f);
     EXPECT_EQ(JunctionsProgramState().Backup.NumSavedJcts(), 2);

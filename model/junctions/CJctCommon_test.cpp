@@ -221,7 +221,7 @@ TEST_F(CJctCommonTest, LabelFlowMarksAreTheModelsAndARenumberKeepsThem) {
     EXPECT_EQ(jct->FirstNameLine, "Feed");
     // A copy takes its source's marks with its own number.
     auto copy = junction(code(JctTypeCode::AssignedFlow), 3);
-    copy->CopyMeFrom(*jct, 0);
+    copy->CopyMeFrom(*jct, 0, nullptr);
     EXPECT_EQ(copy->LabelText.substr(copy->LabelText.find(' ')), " (in)");
     jct->UpdateJctLabel(plain, false);
     jct->Number(junctions, nullptr, 13);
@@ -297,7 +297,7 @@ TEST_F(CJctCommonTest, DefinedItemLinesOfJunctionAndType) {
     std::string text;
     jct->GetPropertyDefinedString(counted, 0, true, text);
     EXPECT_EQ(counted, 2);  // the two undefined lines
-    EXPECT_EQ(jct->ShowSpecWindowStatus(), (std::vector<std::string>{" 1)   Elevation", " 2)   Pipe Connections"}));
+    EXPECT_EQ(jct->ShowSpecWindowStatus(nullptr), (std::vector<std::string>{" 1)   Elevation", " 2)   Pipe Connections"}));
 }
 
 TEST_F(CJctCommonTest, InitializeJctTypeCompressorAndUnnamedCode) {

@@ -180,7 +180,7 @@ std::string CJctElbow::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctElbow::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctElbow::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                  bool CustomJctDataOnly, int16_t, int16_t& ErrFlag, float) {
     const bool saved = parsing_;
     parsing_ = true;
@@ -227,7 +227,7 @@ void CJctElbow::CopyOptimizationData(const CJctType& other) {
         for (const std::string& name : bend->constraints_) AddConstraint(name);
 }
 
-void CJctElbow::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctElbow::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     const bool saved = parsing_;
     parsing_ = true;
     const CJctElbow* other =

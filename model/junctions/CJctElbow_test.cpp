@@ -134,7 +134,7 @@ TEST_F(BendTest, ChangesAndCopy) {
     auto other = placed(kBend, 2, 2);
     CJctElbow& copy = as<CJctElbow>(*other);
     copy.AddConstraint("Old");
-    copy.CopyJctTypeFrom(*jct, 0);
+    copy.CopyJctTypeFrom(nullptr, *jct, 0);
     EXPECT_EQ(copy.BuildJctTypeData(false), b.BuildJctTypeData(false));
     EXPECT_EQ(copy.NumConstraints(), 1);
     int16_t index = 0;

@@ -58,7 +58,7 @@ std::string CJctFlowKnown::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctFlowKnown::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctFlowKnown::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                      bool CustomJctDataOnly, int16_t, int16_t& ErrFlag, float) {
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
     read.integer(FlowType);
@@ -86,7 +86,7 @@ std::string CJctFlowKnown::BuildJctTypeScenarioData(const JctTypeScenarioMerge& 
     return walk.result();
 }
 
-void CJctFlowKnown::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctFlowKnown::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     const CJctFlowKnown* other =
         OtherJct.JctType == kFlowType ? dynamic_cast<const CJctFlowKnown*>(OtherJct.SpecificJunctionType()) : nullptr;
     if (!other || other == this) return;

@@ -186,10 +186,10 @@ TEST_F(FlowKnownTest, CopyOnlyFromAnAssignedFlow) {
     s.Event[1].EventFirstObjectIndex = 9;
     auto target = placed(kFlow, 2, 2);
     CJctFlowKnown& t = as<CJctFlowKnown>(*target);
-    t.CopyJctTypeFrom(*source, 0);
+    t.CopyJctTypeFrom(nullptr, *source, 0);
     EXPECT_EQ(t.BuildJctTypeData(false), s.BuildJctTypeData(false));
     EXPECT_EQ(t.Event[1].EventFirstObjectIndex, 0);
     auto branch = placed(code(JctTypeCode::Branch), 3, 3);
-    t.CopyJctTypeFrom(*branch, 0);
+    t.CopyJctTypeFrom(nullptr, *branch, 0);
     EXPECT_EQ(t.FlowValue, 4.0f);
 }

@@ -89,7 +89,7 @@ std::string CJctPressureKnown::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctPressureKnown::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctPressureKnown::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                          bool CustomJctDataOnly, int16_t, int16_t& ErrFlag, float ConvertFromVer) {
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
     if (!CustomJctDataOnly) parsePipeFields(read, ConvertFromVer);
@@ -130,7 +130,7 @@ std::string CJctPressureKnown::BuildJctTypeScenarioData(const JctTypeScenarioMer
     return walk.result();
 }
 
-void CJctPressureKnown::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctPressureKnown::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     const CJctPressureKnown* other = pressureOf(OtherJct);
     if (!other || other == this) return;
     Stagnation = other->Stagnation;

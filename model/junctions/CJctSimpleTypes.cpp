@@ -84,7 +84,7 @@ std::string CJctTeeWye::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctTeeWye::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctTeeWye::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                   bool CustomJctDataOnly, int16_t, int16_t& ErrFlag, float) {
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
     read.integer(TYType);
@@ -106,7 +106,7 @@ std::string CJctTeeWye::BuildJctTypeScenarioData(const JctTypeScenarioMerge& mer
     return walk.result();
 }
 
-void CJctTeeWye::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctTeeWye::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     const auto* other =
         OtherJct.JctType == kTeeType ? dynamic_cast<const CJctTeeWye*>(OtherJct.SpecificJunctionType()) : nullptr;
     if (!other || other == this) return;
@@ -180,7 +180,7 @@ std::string CJctSeparator::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctSeparator::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctSeparator::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                      bool CustomJctDataOnly, int16_t, int16_t& ErrFlag, float) {
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
     read.integer(SeparatorType);
@@ -215,7 +215,7 @@ std::string CJctSeparator::BuildJctTypeScenarioData(const JctTypeScenarioMerge& 
     return walk.result();
 }
 
-void CJctSeparator::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctSeparator::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     const auto* other = OtherJct.JctType == kSeparatorType
                             ? dynamic_cast<const CJctSeparator*>(OtherJct.SpecificJunctionType())
                             : nullptr;
@@ -279,7 +279,7 @@ std::string CJctDeadEnd::BuildJctTypeData(bool CustomJctDataOnly) {
     return JctRecord::field(int32_t{OptimizeFlag}) + JctRecord::listField(TextBasics::trimmed(JctCostDBDesc));
 }
 
-void CJctDeadEnd::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctDeadEnd::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                    bool CustomJctDataOnly, int16_t, int16_t& ErrFlag, float) {
     if (CustomJctDataOnly) return;
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
@@ -295,7 +295,7 @@ std::string CJctDeadEnd::BuildJctTypeScenarioData(const JctTypeScenarioMerge& me
     return walk.result();
 }
 
-void CJctDeadEnd::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctDeadEnd::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     if (OtherJct.JctType == kDeadEndType && OtherJct.SpecificJunctionType() && OtherJct.SpecificJunctionType() != this)
         CopyOptimizationData(*OtherJct.SpecificJunctionType());
 }

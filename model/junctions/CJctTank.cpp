@@ -147,7 +147,7 @@ std::string CJctTank::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctTank::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
+void CJctTank::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                                 int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) {
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
     const bool older = ConvertFromVer == 2.0f;
@@ -262,7 +262,7 @@ std::string CJctTank::BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge
 
 // ---------------------------------------------------------------- copy
 
-void CJctTank::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctTank::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     const CJctTank* other = tankOf(OtherJct);
     if (!other || other == this) return;
     DepthUnits = other->DepthUnits;

@@ -385,7 +385,7 @@ TEST_F(TankTest, ShiftPipeValuesWithinAndFromTheScratchJunction) {
     reset();
     junctionList.Junctions[0] = junction(kTank, 0, 0);
     as<CJctTank>(*junctionList.Junctions[0]).NumJctTypePipes = 3;
-    as<CJctTank>(*junctionList.Junctions[0]).CopyJctTypeFrom(*jct, 0);
+    as<CJctTank>(*junctionList.Junctions[0]).CopyJctTypeFrom(nullptr, *jct, 0);
     t.ShiftPipeValues(3, 1, 0, &junctionList);
     t.ShiftPipeValues(1, 2, 0, &junctionList);
     t.ShiftPipeValues(2, 3, 0, &junctionList);
@@ -411,7 +411,7 @@ TEST_F(TankTest, CopyTakesTheTankDataButNotTheCostDatabase) {
     auto target = placed(kTank, 2, 2);
     CJctTank& t = as<CJctTank>(*target);
     t.NumJctTypePipes = 3;
-    t.CopyJctTypeFrom(*source, 0);
+    t.CopyJctTypeFrom(nullptr, *source, 0);
     EXPECT_EQ(t.JctCostDBDesc, "NA");
     t.JctCostDBDesc = s.JctCostDBDesc;
     EXPECT_EQ(t.BuildJctTypeData(false), s.BuildJctTypeData(false));
@@ -421,7 +421,7 @@ TEST_F(TankTest, CopyTakesTheTankDataButNotTheCostDatabase) {
 
     auto other = placed(code(JctTypeCode::Bend), 3, 3);
     t.SurfacePressure = 5.0f;
-    t.CopyJctTypeFrom(*other, 0);
+    t.CopyJctTypeFrom(nullptr, *other, 0);
     EXPECT_EQ(t.SurfacePressure, 5.0f);
 }
 

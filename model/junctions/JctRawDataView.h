@@ -22,8 +22,8 @@ public:
         jct_.SetConfigRawDataFileName(config, key);
     }
     int16_t GetRawDataConfigIndex(const std::string& key) const override { return jct_.GetRawDataConfigIndex(key); }
-    void CopyMeFrom(const RawDataJunction& other, int16_t copyLevel) override;
-    void CopyCompressorConfigFrom(const RawDataJunction& other, int16_t config) override;
+    void CopyMeFrom(CRawDataManager& rawData, const RawDataJunction& other, int16_t copyLevel) override;
+    void CopyCompressorConfigFrom(CRawDataManager& rawData, const RawDataJunction& other, int16_t config) override;
 
 private:
     CJctCommon& jct_;

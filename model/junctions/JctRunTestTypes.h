@@ -43,7 +43,7 @@ public:
     int32_t lastSolverType = -1;
     int accumulatedClears = 0;
 
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override {
+    void CopyJctTypeFrom(CRawDataManager*, const CJctCommon& OtherJct, int16_t CopyLevel) override {
         lastCopyLevel = CopyLevel;
         auto* other = dynamic_cast<const CJctRunTestType*>(OtherJct.SpecificJunctionType());
         if (!other || other->TypeCode() != TypeCode()) return;

@@ -60,7 +60,7 @@ public:
         return text;
     }
 
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
+    void ParseJctTypeData(CRawDataManager*, const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                           int16_t DataStringVersion, int16_t& ErrFlag, float) override {
         lastDataVersion = DataStringVersion;
         int16_t status = 0;

@@ -163,8 +163,10 @@ public:
 
     // The type part of the junction record, each field preceded by ",".
     virtual std::string BuildJctTypeData(bool CustomJctDataOnly) = 0;
-    virtual void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
-                                  bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
+    // `rawData` is the raw data sets of the junction's model, where a curve the record names is looked up; null
+    // for a junction of no model (a library entry).
+    virtual void ParseJctTypeData(CRawDataManager* rawData, const std::string& DataString, int32_t& IPos,
+                                  int16_t SepType, bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
                                   float ConvertFromVer) = 0;
     // The merged type part; empty for a type without one.
     virtual std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& /*Merge*/) { return {}; }
@@ -178,7 +180,7 @@ public:
     // The property row of a scenario slot; 0 for the types and slots that keep no origin.
     virtual int16_t DataOriginRow(int16_t /*Slot*/) const { return 0; }
 
-    virtual void CopyJctTypeFrom(const CJctCommon& /*OtherJct*/, int16_t /*CopyLevel*/) {}
+    virtual void CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& /*OtherJct*/, int16_t /*CopyLevel*/) {}
     virtual void CopyOptimizationData(const CJctType& other) { OptimizeFlag = other.OptimizeFlag; }
     // A type that keeps data outside the library entry hands it to the entry the junction takes over.
     virtual void TransferNonCustomJctType(CCustomJct& /*CustJct*/) {}
@@ -330,12 +332,13 @@ private:
 // The type's record: its defaults, its part of the junction record and of a scenario merge, a copy from another
 // junction and a change of one parameter.
 #define JCT_TYPE_RECORD_MEMBERS                                                                                        \
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;                  \
-    std::string BuildJctTypeData(bool CustomJctDataOnly) override;                                                   \
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,    \
-                          int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;              \
-    std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;                               \
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;                                   \
+    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;                     \
+    std::string BuildJctTypeData(bool CustomJctDataOnly) override;                                                     \
+    void ParseJctTypeData(CRawDataManager* rawData, const std::string& DataString, int32_t& IPos, int16_t SepType,     \
+                          bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,                         \
+                          float ConvertFromVer) override;                                                              \
+    std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;                                  \
+    void CopyJctTypeFrom(CRawDataManager* rawData, const CJctCommon& OtherJct, int16_t CopyLevel) override;            \
     int32_t ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode, float NewSingleParam, int16_t NewIntParam, \
                                     const std::string& NewStringParam) override;
 

@@ -154,7 +154,7 @@ TEST_F(JctTypeParent, TheHoldingJunctionAloneNeverTheModelInUsesJunctionAtItsInd
 
     // A working copy stands at no index; its dialog names the index of the junction it edits.
     std::unique_ptr<CJctCommon> copy = junction(8, 5, 0);
-    copy->CopyMeFrom(*open, 1);
+    copy->CopyMeFrom(*open, 1, nullptr);
     copy->SpecificJunctionType()->ParentJctIndex = 2;
     EXPECT_EQ(copy->SpecificJunctionType()->ParentJunction(), nullptr);
 

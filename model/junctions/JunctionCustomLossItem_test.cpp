@@ -114,7 +114,7 @@ TEST_F(CustomLossItemTest, AMissingNameIsReportedUnlessQuiet) {
 
 TEST_F(CustomLossItemTest, AVersionTwoValveNamingACatalogValveBecomesAHandbookValve) {
     auto jct = junction(8);
-    jct->ParseData(readInto, versionTwoValveRecord(valveListName()), false, 2);
+    jct->ParseData(readInto, nullptr, versionTwoValveRecord(valveListName()), false, 2);
     EXPECT_EQ(dynamic_cast<RecordingValveType&>(*jct->SpecificJunctionType()).handed, std::vector<int32_t>{200003});
     EXPECT_EQ(jct->CustomName, "None");
 }
@@ -127,7 +127,7 @@ TEST_F(CustomLossItemTest, AVersionTwoValveWithoutACatalogItemKeepsItsOwnLoss) {
     for (const Case& c : {Case{"Plant Gate", 0}, Case{"Old Gate", 1}}) {
         answers->messages.clear();
         auto jct = junction(8);
-        jct->ParseData(readInto, versionTwoValveRecord(c.name), false, 2);
+        jct->ParseData(readInto, nullptr, versionTwoValveRecord(c.name), false, 2);
         EXPECT_EQ(dynamic_cast<RecordingValveType&>(*jct->SpecificJunctionType()).handed, std::vector<int32_t>{0})
             << c.name;
         EXPECT_EQ(jct->CustomName, c.name);
@@ -137,12 +137,12 @@ TEST_F(CustomLossItemTest, AVersionTwoValveWithoutACatalogItemKeepsItsOwnLoss) {
 
 TEST_F(CustomLossItemTest, RecordsOfLaterVersionsAreNotConverted) {
     auto jct = junction(8);
-    jct->ParseData(readInto, versionTwoValveRecord(valveListName()), false, 0);
+    jct->ParseData(readInto, nullptr, versionTwoValveRecord(valveListName()), false, 0);
     EXPECT_TRUE(dynamic_cast<RecordingValveType&>(*jct->SpecificJunctionType()).handed.empty());
     auto dead = junction(11);
     std::string record = versionTwoValveRecord(valveListName());
     record.replace(0, 1, "11");
-    dead->ParseData(readInto, record, false, 2);
+    dead->ParseData(readInto, nullptr, record, false, 2);
     EXPECT_EQ(dead->CustomName, valveListName());
 }
 

@@ -39,7 +39,7 @@ std::string CJctCheckValve::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctCheckValve::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctCheckValve::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                       bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag, float) {
     const bool savedSuppress = SuppressBaseAreaUpdate;
     SuppressBaseAreaUpdate = true;

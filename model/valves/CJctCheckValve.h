@@ -28,7 +28,7 @@ public:
     float DeltaPressureSolver = 0.0f;
 
     std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
+    void ParseJctTypeData(CRawDataManager* rawData, const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                           int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
     std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;
     JCT_TYPE_CHECK_MEMBERS

@@ -243,7 +243,7 @@ TEST_F(CheckValveTest, CopyAtLevelSixTakesOnlyTheCurve) {
     from.DeltaPressureUnits = "psid";
     auto target = placed(10, 2, 2);
     CJctCheckValve& to = checkOf(*target);
-    to.CopyJctTypeFrom(*source, 6);
+    to.CopyJctTypeFrom(nullptr, *source, 6);
     EXPECT_EQ(to.FlowUnits, "lbm/sec");
     EXPECT_EQ(to.CurveFitConstant(0), 2.0f);
     EXPECT_EQ(to.LossType, ValveLossModel::Cv);
@@ -253,6 +253,6 @@ TEST_F(CheckValveTest, CopyAtLevelSixTakesOnlyTheCurve) {
     to.BaseAreaValue(1);
     EXPECT_GT(to.BaseAreaSqFt(), 0.0f);  // base-area updating still works
 
-    to.CopyJctTypeFrom(*source, 1);
+    to.CopyJctTypeFrom(nullptr, *source, 1);
     EXPECT_EQ(to.BuildJctTypeData(false), from.BuildJctTypeData(false));
 }

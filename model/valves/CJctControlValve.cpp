@@ -182,7 +182,7 @@ std::string CJctControlValve::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctControlValve::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctControlValve::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                         bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
                                         float ConvertFromVer) {
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
@@ -280,7 +280,7 @@ std::string CJctControlValve::RemoveNonCustomData(const std::string& InString) {
 
 // ---------------------------------------------------------------- copy
 
-void CJctControlValve::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t) {
+void CJctControlValve::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t) {
     if (OtherJct.JctType != kControlValveType) return;
     const auto* other = dynamic_cast<const CJctControlValve*>(OtherJct.SpecificJunctionType());
     if (!other || other == this) return;

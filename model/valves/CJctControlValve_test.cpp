@@ -12,7 +12,7 @@ int32_t parseInto(CJctControlValve& valve, const std::string& record, bool custo
                   float convertFrom = 0) {
     int32_t position = 2;
     int16_t error = 0;
-    valve.ParseJctTypeData(record, position, 0, custom, version, error, convertFrom);
+    valve.ParseJctTypeData(nullptr, record, position, 0, custom, version, error, convertFrom);
     return position;
 }
 

@@ -53,7 +53,7 @@ std::string CJctReliefValve::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctReliefValve::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctReliefValve::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                        bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
                                        float) {
     const bool savedSuppress = SuppressBaseAreaUpdate;

@@ -43,7 +43,7 @@ public:
     bool IsChoked = false;
 
     std::string BuildJctTypeData(bool CustomJctDataOnly) override;
-    void ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
+    void ParseJctTypeData(CRawDataManager* rawData, const std::string& DataString, int32_t& IPos, int16_t SepType, bool CustomJctDataOnly,
                           int16_t DataStringVersion, int16_t& ErrFlag, float ConvertFromVer) override;
     std::string BuildJctTypeScenarioData(const JctTypeScenarioMerge& merge) override;
     // What the valve shows outside its dialog: global-edit rows, Model Data columns and pop-up lines.

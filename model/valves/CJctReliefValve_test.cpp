@@ -300,13 +300,13 @@ TEST_F(ReliefValveTest, CopyAtLevelSixTakesOnlyTheCurveAndOtherLevelsTakeEveryth
     from.AddLossMultiplier(1, 2, 0, 1, 0, 1, 0, 1, 0);
     auto target = placed(21, 2, 2);
     CJctReliefValve& to = reliefOf(*target);
-    to.CopyJctTypeFrom(*source, 6);
+    to.CopyJctTypeFrom(nullptr, *source, 6);
     EXPECT_EQ(to.PressureUnits, "psid");
     EXPECT_EQ(to.CurveFitConstant(1), 4.0f);
     EXPECT_EQ(to.ValveType, ReliefValveKind::Internal);
     EXPECT_EQ(to.CrackPressureUnits, "None");
 
-    to.CopyJctTypeFrom(*source, 0);
+    to.CopyJctTypeFrom(nullptr, *source, 0);
     EXPECT_EQ(to.BuildJctTypeData(true), from.BuildJctTypeData(true));
     EXPECT_EQ(to.ConstraintName(1), "C");
     EXPECT_EQ(to.OptimizeFlag, 5);

@@ -202,7 +202,7 @@ std::string CJctThreeWayValve::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctThreeWayValve::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctThreeWayValve::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                          bool CustomJctDataOnly, int16_t, int16_t& ErrFlag, float) {
     JctRecord::Reader read(DataString, IPos, SepType, ErrFlag);
     read.single(PctOpen);
@@ -234,7 +234,7 @@ std::string CJctThreeWayValve::RemoveNonCustomData(const std::string& InString) 
 
 // ---------------------------------------------------------------- copy
 
-void CJctThreeWayValve::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+void CJctThreeWayValve::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t CopyLevel) {
     const auto* other = OtherJct.JctType == kThreeWayValveType
                             ? dynamic_cast<const CJctThreeWayValve*>(OtherJct.SpecificJunctionType())
                             : nullptr;

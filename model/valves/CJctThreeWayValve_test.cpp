@@ -226,7 +226,7 @@ TEST_F(ThreeWayValveTest, CopyCarriesEveryField) {
     from.RepeatTransient(1, true);
     auto target = placed(27, 2, 2);
     CJctThreeWayValve& to = threeWayOf(*target);
-    to.CopyJctTypeFrom(*source, 0);
+    to.CopyJctTypeFrom(nullptr, *source, 0);
     EXPECT_EQ(to.BuildJctTypeData(false), from.BuildJctTypeData(false));
     EXPECT_EQ(to.Cv1Solver, 20.0f);
     // The copy owns its tables.
@@ -234,7 +234,7 @@ TEST_F(ThreeWayValveTest, CopyCarriesEveryField) {
     EXPECT_EQ(from.OpenPctInfo->NumDataPoints(), 2);
 
     auto fresh = placed(27, 3, 3);
-    threeWayOf(*fresh).CopyJctTypeFrom(*source, 6);  // no curve to copy
+    threeWayOf(*fresh).CopyJctTypeFrom(nullptr, *source, 6);  // no curve to copy
     EXPECT_EQ(threeWayOf(*fresh).PctOpen, -1.0f);
 }
 

@@ -112,7 +112,7 @@ std::string CJctValve::BuildJctTypeData(bool CustomJctDataOnly) {
     return r;
 }
 
-void CJctValve::ParseJctTypeData(const std::string& DataString, int32_t& IPos, int16_t SepType,
+void CJctValve::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::string& DataString, int32_t& IPos, int16_t SepType,
                                  bool CustomJctDataOnly, int16_t DataStringVersion, int16_t& ErrFlag,
                                  float ConvertFromVer) {
     const bool savedSuppress = SuppressBaseAreaUpdate;
@@ -201,7 +201,7 @@ std::string CJctValve::RemoveNonCustomData(const std::string& InString) {
 
 // ---------------------------------------------------------------- copy
 
-void CJctValve::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+void CJctValve::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t CopyLevel) {
     const bool savedSuppress = SuppressBaseAreaUpdate;
     SuppressBaseAreaUpdate = true;
     const auto* other = OtherJct.JctType == kValveType ? dynamic_cast<const CJctValve*>(OtherJct.SpecificJunctionType())

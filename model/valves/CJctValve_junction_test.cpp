@@ -29,7 +29,7 @@ TEST_F(JctValveHandOverTest, ReplacingAValveCarriesItsLossDataAndSharesTheMultip
 
     auto to = placed(8, 2, 2);
     to->SpecialCondition(0);
-    to->CopyMeFrom(*from, 4);
+    to->CopyMeFrom(*from, 4, nullptr);
     CJctValve& target = valveOf(*to);
     EXPECT_EQ(target.LossType, ValveLossModel::VariableK);
     EXPECT_EQ(target.BaseAreaType(), ValveBaseArea::UserDiameter);

@@ -12,7 +12,7 @@ namespace {
 int32_t parseInto(CJctValve& valve, const std::string& record, bool custom, int16_t version, float convertFrom = 0) {
     int32_t position = 2;
     int16_t error = 0;
-    valve.ParseJctTypeData(record, position, 0, custom, version, error, convertFrom);
+    valve.ParseJctTypeData(nullptr, record, position, 0, custom, version, error, convertFrom);
     return position;
 }
 
@@ -328,13 +328,13 @@ TEST_F(ValveRecordTest, CopyAtLevelSixTakesOnlyTheCurve) {
     from.CurveFitConstant(2, 4.5f);
     from.LossValueUser(9);
     from.FD = 0.4f;
-    valveOf(*target).CopyJctTypeFrom(*source, 6);
+    valveOf(*target).CopyJctTypeFrom(nullptr, *source, 6);
     EXPECT_EQ(valveOf(*target).FlowType, 2);
     EXPECT_EQ(valveOf(*target).CurveFitConstant(2), 4.5f);
     EXPECT_EQ(valveOf(*target).LossValueUser(), 0.0f);
     EXPECT_EQ(valveOf(*target).FD, 0.0f);
 
-    valveOf(*target).CopyJctTypeFrom(*source, 0);
+    valveOf(*target).CopyJctTypeFrom(nullptr, *source, 0);
     EXPECT_EQ(valveOf(*target).LossValueUser(), 9.0f);
     EXPECT_EQ(valveOf(*target).FD, 0.4f);
     EXPECT_FALSE(valveOf(*target).SuppressBaseAreaUpdate);

@@ -66,7 +66,7 @@ const CvLossValveType* CvLossValveType::sameTypeIn(const CJctCommon& OtherJct) c
     return other == this ? nullptr : other;
 }
 
-void CvLossValveType::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
+void CvLossValveType::CopyJctTypeFrom(CRawDataManager* /*rawData*/, const CJctCommon& OtherJct, int16_t CopyLevel) {
     const bool savedSuppress = SuppressBaseAreaUpdate;
     SuppressBaseAreaUpdate = true;
     const CvLossValveType* other = sameTypeIn(OtherJct);

@@ -33,7 +33,7 @@ public:
     void InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut, int16_t& SpcCond) override;
     // At level 6 the curve only; otherwise the type's own fields (copyOwnFieldsFrom), then the shared ones, and
     // the base area recomputed once at the end.
-    void CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) override;
+    void CopyJctTypeFrom(CRawDataManager* rawData, const CJctCommon& OtherJct, int16_t CopyLevel) override;
     // Takes the ticked global-edit rows from the same type's junction; the shared rows by the type's ids, the
     // others through copyOwnGridRowFrom. Returns false: no data set is refused.
     JCT_TYPE_GRID_COPY_MEMBERS

@@ -32,7 +32,7 @@ protected:
     static int32_t parseInto(CJctType& type, const std::string& record, bool custom, int16_t version) {
         int32_t position = 2;
         int16_t error = 0;
-        type.ParseJctTypeData(record, position, 0, custom, version, error, 0.0f);
+        type.ParseJctTypeData(nullptr, record, position, 0, custom, version, error, 0.0f);
         return position;
     }
     // Feet per inch as the loss formulas take it.

@@ -121,7 +121,7 @@ std::vector<std::string> UndefinedObjects(const Model& model) {
     for (int16_t i = 1; i <= junctions.NumJcts; ++i) {
         CJctCommon& jct = *junctions.Junctions[static_cast<size_t>(i)];
         if (jct.IsJctDefined(model.RawData(), false, false) == -1) continue;  // -1: complete and connected
-        for (const std::string& item : jct.ShowSpecWindowStatus())
+        for (const std::string& item : jct.ShowSpecWindowStatus(model.RawData()))
             lines.push_back("J" + std::to_string(jct.Number()) + " " + jct.Name() + ":" + item);
     }
     PipeListModuleState& pipes = model.PipeList();

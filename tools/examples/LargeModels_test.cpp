@@ -52,7 +52,7 @@ TEST_F(LargeModelsTest, TreeJoinsEachJunctionToItsParentInHeapOrder) {
         const std::string record = jct.BuildData(false);
         jct.InitialPressure = 0.0;
         jct.InitialPressureUnits = "None";
-        jct.ParseData(model.PipeGroups(), record, false, 0.0f);
+        jct.ParseData(model.PipeGroups(), model.RawData(), record, false, 0.0f);
         EXPECT_DOUBLE_EQ(jct.InitialPressure, 20.0) << "J" << k;
         EXPECT_EQ(jct.InitialPressureUnits, "barG") << "J" << k;
     }

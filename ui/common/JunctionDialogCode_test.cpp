@@ -108,7 +108,7 @@ protected:
         dialog->FormJctObj = std::make_shared<CJctCommon>();
         const CJctCommon& source = *model.JunctionList().Junctions[static_cast<size_t>(index)];
         dialog->FormJctObj->InitializeJctType(source.JctType);
-        dialog->FormJctObj->CopyMeFrom(source, 1);
+        dialog->FormJctObj->CopyMeFrom(source, 1, model.RawData());
         dialog->TAB_Specs.setTabCaption(2, "  Notes  ");
         Units::FillTemperatureUnitsList(model.ModelUnits(), dialog->CMB_InitialTemperatureUnits);
         Junction::FillCustomComponentCombo(dialog->CMB_CustomList, source.JctType);
@@ -234,7 +234,7 @@ TEST_F(JctDialogCode, ADialogOnAnotherModelListsAndChecksThatModelsJunctions) {
     onOther.CurrentJctIndex = 1;
     onOther.FormJctObj = std::make_shared<CJctCommon>();
     onOther.FormJctObj->InitializeJctType(8);
-    onOther.FormJctObj->CopyMeFrom(*other.Junctions.Junctions[1], 1);
+    onOther.FormJctObj->CopyMeFrom(*other.Junctions.Junctions[1], 1, Model(other).RawData());
     Junction::FillJctNameCombo(onOther);
     std::vector<std::string> names;
     for (int i = 0; i < onOther.CMB_Name.listCount(); ++i) names.push_back(onOther.CMB_Name.list(i));
@@ -567,7 +567,7 @@ TEST_F(JctDialogCode, ANewNumberRenamesAndRedrawsTheLabel) {
     Junction::ApplyJctDialogCommonData(*dialog);
     EXPECT_EQ(dialog->FormJctObj->Number(), 6);
     EXPECT_TRUE(CommonDialogsState().LabelsChanged);
-    model.JunctionList().Junctions[1]->CopyMeFrom(*dialog->FormJctObj, 2);
+    model.JunctionList().Junctions[1]->CopyMeFrom(*dialog->FormJctObj, 2, model.RawData());
     Junction::UpdateJctAfterEdit(OpenModel(), 1);
     EXPECT_EQ(workspace.labels, std::vector<int16_t>{1});
 }

@@ -180,7 +180,7 @@ void PipeSameAsForm::ShowJctSameAsParent(Form& owner) {
     int16_t tag = 0;
     std::string record;
     if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->GetParentJctInfo(OtherObjIndex, tag, record);
-    if (!record.empty()) parentJct_->ParseData(model_.PipeGroups(), record, false, 0);
+    if (!record.empty()) parentJct_->ParseData(model_.PipeGroups(), model_.RawData(), record, false, 0);
     FillEditGrid(*parentJct_, GRD_SpecificPipeChanges);
     setCaption("Copy Data From Parent");
     Show(vbModal, &owner);

@@ -223,7 +223,7 @@ TEST_F(CopyDataFrom, ParentJunctionVariantCopiesTheParentRecordOverItsDialog) {
     ASSERT_EQ(model.Files().ScenarioManager->NumParentJcts, 1);
 
     auto scratch = std::make_shared<CJctCommon>();
-    scratch->CopyMeFrom(jct(here), 5);
+    scratch->CopyMeFrom(jct(here), 5, model.RawData());
     const std::string working = scratch->BuildData(false);
     CopyDataFromChooser chooser;
     // Closed without OK: the working copy stays as it was.

@@ -461,7 +461,7 @@ void CompressorForm::ApplyCustomJct(int16_t component) {
     const std::string record = entry.InternalJctObj()->BuildJctTypeData(true);
     int32_t position = 2;
     int16_t parseError = 0;
-    c.ParseJctTypeData(record, position, 0, true, c.JctTypeVerNum, parseError, 0.0f);
+    c.ParseJctTypeData(model_.RawData(), record, position, 0, true, c.JctTypeVerNum, parseError, 0.0f);
     FormJctObj->CustomName = entry.CustomName;
     for (int16_t k = 1; k <= c.NumConfigs(); ++k) {
         TempRawDataSlot slot;
@@ -500,7 +500,7 @@ void CompressorForm::CopyDataFromJct(int16_t otherIndex, int16_t otherNumber, bo
     }
     CollectJctData();
     CJctCommon& scratch = *model_.JunctionList().Junctions[0];
-    scratch.CopyMeFrom(*FormJctObj, 5);
+    scratch.CopyMeFrom(*FormJctObj, 5, model_.RawData());
     const bool chosen = chooser->ShowJctSameAs(model_, *this, otherIndex, otherNumber, fromParent, scratch);
     if (!chosen) {
         if (editingModel) model_.JunctionList().Junctions[0].reset();
@@ -508,7 +508,7 @@ void CompressorForm::CopyDataFromJct(int16_t otherIndex, int16_t otherNumber, bo
     }
     // The copied junction's curves bring their own shared sets: the temporary copies start afresh.
     tempRawData_.clear();
-    FormJctObj->CopyMeFrom(scratch, 5);
+    FormJctObj->CopyMeFrom(scratch, 5, model_.RawData());
     const bool wasLoading = Loading();
     SetLoading(true);
     ShowJctData();

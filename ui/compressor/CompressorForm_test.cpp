@@ -25,6 +25,7 @@
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/OnAModelOfItsOwn.h"
 #include "testsupport/OnTheDocumentsModel.h"
 
 #include "testsupport/ChildScenario.h"
@@ -36,6 +37,18 @@ using namespace platform;
 using namespace platform::ui;
 
 namespace {
+
+// The program-wide settings the dialog reads, as each test starts them: no highlighting and no flashing buttons.
+struct DialogSettings {
+    DialogSettings() {
+        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
+        FoundationState().ButtonFlashPrefs = ButtonFlashPreferences{};
+    }
+    ~DialogSettings() { IOFILES::SettingsState().HighlightPrefs = HighlightRecord{}; }
+    DialogSettings(const DialogSettings&) = delete;
+    DialogSettings& operator=(const DialogSettings&) = delete;
+};
 
 class CompressorFormTest : public testsupport::OnTheDocumentsModel<CompressorTest> {
 protected:
@@ -49,15 +62,9 @@ protected:
         modelJct = placed(5, 1);
         model.JunctionList().NumJcts = 1;
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
-        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        FoundationState().ButtonFlashPrefs = ButtonFlashPreferences{};
     }
 
-    ~CompressorFormTest() override {
-        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
-        model.FoundationPiece().RawDataManager.reset();
-    }
+    ~CompressorFormTest() override { model.FoundationPiece().RawDataManager.reset(); }
 
     CJctCompressor& modelCompressor() { return compressorOf(*modelJct); }
 
@@ -90,6 +97,7 @@ protected:
     std::string modelRecord() { return modelJct->BuildData(false); }
     void tab(int t) { form->TAB_Specs.user().choose(t); }
 
+    DialogSettings settings;
     TestScript script;
     std::shared_ptr<CJctCommon> modelJct;
     std::unique_ptr<CompressorForm> form;
@@ -901,7 +909,7 @@ public:
         calls.push_back("same as " + std::to_string(otherIndex) + " " + std::to_string(otherNumber) +
                         (fromParent ? " parent" : ""));
         if (cancelCopy) return false;
-        scratch.CopyMeFrom(*OpenModel().JunctionList().Junctions[static_cast<size_t>(otherIndex)], 5);
+        scratch.CopyMeFrom(*OpenModel().JunctionList().Junctions[static_cast<size_t>(otherIndex)], 5, OpenModel().RawData());
         return true;
     }
 };
@@ -982,7 +990,7 @@ TEST_F(CompressorFormTest, UsageDecidesReadOnlyAndTheStatusTabListsWhatIsUndefin
     open();
     form->OPT_Type[1].user().click();
     tab(6);
-    const std::vector<std::string> expected = form->FormJctObj->ShowSpecWindowStatus();
+    const std::vector<std::string> expected = form->FormJctObj->ShowSpecWindowStatus(model.RawData());
     ASSERT_FALSE(expected.empty());
     ASSERT_EQ(form->LST_Undefined.listCount(), static_cast<int>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(form->LST_Undefined.list(static_cast<int>(i)), expected[i]);
@@ -1599,3 +1607,82 @@ TEST_F(CompressorCostApplicationTest, TheManagersEditsReachTheModelOnlyOnOK) {
 }
 
 }  // namespace compressor_cost_application
+
+namespace compressor_on_a_model_of_its_own {
+
+// The dialog on a compressor of a model beside the open one, while the program's pipe link answers the open model's
+// pipes and raw data sets (the fixture's pipes stand for that link): the open model holds a set of the name the
+// compressor's curve names, with other points.
+class CompressorFormOnAModelOfItsOwn : public testsupport::OnAModelOfItsOwn<CompressorTest> {
+protected:
+    CompressorFormOnAModelOfItsOwn() {
+        OpenModel().FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
+        pipes.rawData = OpenModel().RawData();
+        modelJct = placed(5, 1);
+        model.JunctionList().NumJcts = 1;
+        preferences.PreferredUnits[Units::TimeUnits] = "seconds";
+    }
+    ~CompressorFormOnAModelOfItsOwn() override { OpenModel().FoundationPiece().RawDataManager.reset(); }
+
+    DialogSettings settings;
+    std::shared_ptr<CJctCommon> modelJct;
+};
+
+// Loading the dialog and writing it back on OK copy the compressor with its own model's sets: its curve keeps its
+// name and its one reference there, and the open model's set of the same name takes none.
+TEST_F(CompressorFormOnAModelOfItsOwn, OKKeepsTheCurvesReferenceInTheDialogsOwnModel) {
+    makeDataSet(*OpenModel().RawData(), "RD1", {{{0, 60, 40}}, {{10, 50, 45}}});
+    makeDataSet(*model.RawData(), "RD1", {{{0, 100, 50}}, {{10, 90, 60}}});
+    CJctCompressor& c = compressorOf(*modelJct);
+    c.FlowUnits = "ft3/sec";
+    c.PressureUnits = "feet";
+    c.PowerUnits = "Percent";
+    c.AddPumpConfig();
+    c.CurrentConfig = 1;
+    c.CompConfig(1)->RPM = 3600;
+    c.CompConfig(1)->CurveFitType = 2;
+    c.CompConfig(1)->RawDataFileName = "RD1";
+    model.RawData()->AddRawDataReference("RD1", 5, 0, 1);
+
+    CompressorForm form(model);
+    form.CurrentJctIndex = 1;
+    form.Show();
+    form.BTN_OK.user().click();
+
+    EXPECT_FALSE(form.Cancelled);
+    EXPECT_EQ(compressorOf(*modelJct).CompConfig(1)->RawDataFileName, "RD1");
+    EXPECT_TRUE(model.RawData()->IsObjectReferenced("RD1", 5));
+    EXPECT_EQ(model.RawData()->RawDataSet(1)->NumRefObjects(), 1);
+    EXPECT_EQ(OpenModel().RawData()->RawDataSet(1)->NumRefObjects(), 0);
+}
+
+// The Status tab checks the curve in the sets of the dialog's own model: a set found there defines it, a set of the
+// name only the open model holds does not.
+TEST_F(CompressorFormOnAModelOfItsOwn, TheStatusTabLooksForTheCurveInTheDialogsOwnModel) {
+    makeDataSet(*model.RawData(), "RD2", {{{0, 100, 50}}, {{10, 90, 60}}});
+    makeDataSet(*OpenModel().RawData(), "RD3", {{{0, 100, 50}}, {{10, 90, 60}}});
+    struct Case {
+        std::string key;
+        bool curveUndefined;
+    };
+    for (const Case& c : {Case{"RD2", false}, Case{"RD3", true}}) {
+        CJctCompressor& compressor = compressorOf(*modelJct);
+        compressor.ClearConfigs(nullptr);
+        compressor.CompressorType(CompressorModel::Curve);
+        compressor.AddPumpConfig();
+        compressor.CurrentConfig = 1;
+        compressor.CompConfig(1)->CurveFitType = 2;
+        compressor.CompConfig(1)->RawDataFileName = c.key;
+        CompressorForm form(model);
+        form.CurrentJctIndex = 1;
+        form.Show();
+        form.TAB_Specs.user().choose(6);
+        bool listed = false;
+        for (int i = 0; i < form.LST_Undefined.listCount(); ++i)
+            listed = listed || form.LST_Undefined.list(i).find("Compressor/Fan Curve") != std::string::npos;
+        EXPECT_EQ(listed, c.curveUndefined) << c.key;
+        form.BTN_Cancel.user().click();
+    }
+}
+
+}  // namespace compressor_on_a_model_of_its_own

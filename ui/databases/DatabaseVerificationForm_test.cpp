@@ -34,7 +34,7 @@ namespace verification_test {
 class DescribedType : public CJctGenericTestType {
 public:
     using CJctGenericTestType::CJctGenericTestType;
-    void CopyJctTypeFrom(const CJctCommon& other, int16_t) override {
+    void CopyJctTypeFrom(CRawDataManager*, const CJctCommon& other, int16_t) override {
         if (const auto* type = dynamic_cast<const CJctGenericTestType*>(other.SpecificJunctionType()))
             JctCostDBDesc = type->JctCostDBDesc;
     }

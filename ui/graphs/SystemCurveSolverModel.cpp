@@ -107,7 +107,7 @@ void SolverSystemCurveModel::KeepJunction(int16_t number) {
     auto copy = std::make_unique<CJctCommon>();
     copy->InitializeJctType(j->JctType);
     copy->ThisIsATempObj = true;
-    copy->CopyMeFrom(*j, kCopyAll);
+    copy->CopyMeFrom(*j, kCopyAll, runModel().RawData());
     kept_[number] = std::move(copy);
     if (const auto* c = dynamic_cast<const CJctCompressor*>(j->JCompressor())) keptDesignTypes_[number] = c->DesignFlowHeadType;
 }
@@ -115,7 +115,7 @@ void SolverSystemCurveModel::KeepJunction(int16_t number) {
 void SolverSystemCurveModel::RestoreJunction(int16_t number) {
     const auto found = kept_.find(number);
     CJctCommon* j = junction(number);
-    if (j != nullptr && found != kept_.end()) j->CopyMeFrom(*found->second, kCopyAll);
+    if (j != nullptr && found != kept_.end()) j->CopyMeFrom(*found->second, kCopyAll, runModel().RawData());
     if (found != kept_.end()) kept_.erase(found);
     keptCurves_.erase(number);
     const auto type = keptDesignTypes_.find(number);

@@ -93,7 +93,7 @@ int FillJctTypeGrid(const Model& model, int16_t jctType, platform::ui::Grid& gri
             continue;
         }
         for (const ScenarioGeneration& generation : generations) {
-            scratch->ParseData(model.PipeGroups(), generation.Data, false, 0);
+            scratch->ParseData(model.PipeGroups(), model.RawData(), generation.Data, false, 0);
             ++r;
             grid.AddItem("");
             FillMDGrid(*scratch, r, grid, generation.Name);

@@ -179,7 +179,7 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
         model.Files().ScenarioManager->GetParentJctInfo(parent, tag, record);
         CJctCommon& prototype = *JunctionsProgramState().TemplateJct;
         prototype.SetInteralToJctType(junction->JctType, true);
-        prototype.ParseData(model.PipeGroups(), record, true, 0);
+        prototype.ParseData(model.PipeGroups(), model.RawData(), record, true, 0);
         junction->LabelX = prototype.LabelX;
         junction->LabelY = prototype.LabelY;
         junction->ImageLeft(prototype.ImageLeft());

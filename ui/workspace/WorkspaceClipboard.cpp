@@ -120,7 +120,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
                 throw std::runtime_error("Unknown junction type");
             model_.JunctionList().NumJcts = position;
             CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
-            jct.ParseData(model_.PipeGroups(), record, false, 0);
+            jct.ParseData(model_.PipeGroups(), model_.RawData(), record, false, 0);
             jct.ScenarioName = scenario;
             WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(jct.Number(), scenario);
             form_.AssignJctIconImage(position, false, 0);

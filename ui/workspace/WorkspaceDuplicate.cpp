@@ -176,7 +176,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
                 throw std::runtime_error("The junction could not be made.");
             model_.JunctionList().NumJcts = n;
             CJctCommon& copy = *model_.JunctionList().Junctions[static_cast<size_t>(n)];
-            copy.CopyMeFrom(*source, 3);
+            copy.CopyMeFrom(*source, 3, model_.RawData());
             copy.JctIndex(n);
             copy.Locked = false;
             copy.ScenarioName = scenario;

@@ -196,7 +196,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
                 throw MissingPart("Unknown junction type");
             model_.JunctionList().NumJcts = position;
             CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(position)];
-            jct.ParseData(model_.PipeGroups(), record, false, 0);
+            jct.ParseData(model_.PipeGroups(), model_.RawData(), record, false, 0);
             jct.ScenarioName = scenario;
             jct.Locked = false;
             jct.Selected = false;

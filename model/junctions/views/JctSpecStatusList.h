@@ -4,6 +4,6 @@
 #include "model/junctions/CJctCommon.h"
 #include "platform/ui/ListControls.h"
 
-// Runs the junction's definedness check and fills the list box with its undefined items, numbered, or with the
-// one line "All Items Defined".
-void ShowSpecWindowStatus(CJctCommon& jct, platform::ui::ListControl& LocalListBox);
+// Runs the junction's definedness check against its model's raw data sets and fills the list box with its undefined
+// items, numbered, or with the one line "All Items Defined".
+void ShowSpecWindowStatus(CJctCommon& jct, const CRawDataManager* rawData, platform::ui::ListControl& LocalListBox);

@@ -12,7 +12,7 @@ TEST_F(JctSpecStatusListTest, ListsTheUndefinedItemsOrAllDefined) {
     platform::ui::ListBox list(&form, "LST_Undefined");
     list.AddItem("stale line");
     auto jct = junction(1);
-    ShowSpecWindowStatus(*jct, list);
+    ShowSpecWindowStatus(*jct, nullptr, list);
     ASSERT_EQ(list.listCount(), 2);
     EXPECT_EQ(list.list(0), " 1)   Elevation");
     EXPECT_EQ(list.list(1), " 2)   Pipe Connections");
@@ -20,7 +20,7 @@ TEST_F(JctSpecStatusListTest, ListsTheUndefinedItemsOrAllDefined) {
     jct->ElevationUnits("feet");
     pipes.add(4);
     jct->AddPipe(4, false, false);
-    ShowSpecWindowStatus(*jct, list);
+    ShowSpecWindowStatus(*jct, nullptr, list);
     ASSERT_EQ(list.listCount(), 1);
     EXPECT_EQ(list.list(0), "   All Items Defined");
     EXPECT_TRUE(jct->Defined);

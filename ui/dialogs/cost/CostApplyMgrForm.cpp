@@ -263,7 +263,7 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
                 savedJct_ = std::make_shared<CJctCommon>(model_.PipeGroups());
                 savedJct_->ThisIsATempObj = true;
                 savedJct_->InitializeJctType(jctAt(objectIndex)->JctType, model_.ParameterPrefs());
-                savedJct_->CopyMeFrom(*jctAt(objectIndex), 2);
+                savedJct_->CopyMeFrom(*jctAt(objectIndex), 2, model_.RawData());
             }
             CMB_ExpandCollapse.setListIndex(4);
         }
@@ -1029,7 +1029,7 @@ void CostApplyMgrForm::finish(bool keep) {
             shell->MarkModelChanged(model_, true);
         }
     } else if (all) {
-        JunctionsProgramState().Backup.RestoreObjects(model_.PipeList(), model_.JunctionList(), kindOfBackup);
+        JunctionsProgramState().Backup.RestoreObjects(model_.PipeList(), model_.JunctionList(), model_.RawData(), kindOfBackup);
     } else if (objectType_ == 37) {
         if (PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get()) {
             sets->ClearCostDatabases(objectIndex_);
@@ -1038,7 +1038,7 @@ void CostApplyMgrForm::finish(bool keep) {
     } else if (objectType_ == 2 && savedPipe_ && pipeAt(objectIndex_)) {
         pipeAt(objectIndex_)->CopyMeFrom(*savedPipe_, 2);
     } else if (objectType_ == 1 && savedJct_ && jctAt(objectIndex_)) {
-        jctAt(objectIndex_)->CopyMeFrom(*savedJct_, 2);
+        jctAt(objectIndex_)->CopyMeFrom(*savedJct_, 2, model_.RawData());
     }
     closing_ = true;
     Unload();

@@ -211,7 +211,7 @@ protected:
         model.JunctionList().Junctions.assign(5, nullptr);
         for (int16_t j = 1; j <= 4; ++j) {
             model.JunctionList().Junctions[static_cast<size_t>(j)] = junction(17, static_cast<int16_t>(10 * j), j);
-            model.JunctionList().Junctions[static_cast<size_t>(j)]->ParseData(model.PipeGroups(), record, false, 0);
+            model.JunctionList().Junctions[static_cast<size_t>(j)]->ParseData(model.PipeGroups(), model.RawData(), record, false, 0);
             model.JunctionList().Junctions[static_cast<size_t>(j)]->Number(model.JunctionList(), model.RawData(), static_cast<int16_t>(10 * j));
             model.JunctionList().Junctions[static_cast<size_t>(j)]->JctIndex(j);
             model.JunctionList().Junctions[static_cast<size_t>(j)]->CustomName = j == 4 ? "BLOWER" : "Blower";

@@ -106,7 +106,7 @@ bool CancelChanges(const Model& model, const std::string& objects, int16_t kind,
     if (!backupTaken) return true;
     if (!WorkspaceDialogs::AskYesNo("Are you sure you want to cancel all global changes to " + objects + "s?", false))
         return false;
-    JunctionsProgramState().Backup.RestoreObjects(model.PipeList(), model.JunctionList(), kind);
+    JunctionsProgramState().Backup.RestoreObjects(model.PipeList(), model.JunctionList(), model.RawData(), kind);
     JunctionsProgramState().Backup.ReleaseObjects(kind);
     backupTaken = false;
     // The labels and the picture drawn from the changed objects go back with them.

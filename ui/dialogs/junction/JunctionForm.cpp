@@ -296,7 +296,7 @@ void JunctionForm::LoadForm() {
             // The dialog's model may stand beside the open one: the junction joins its own model's pipes.
             const ModelJunctionLinks links(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece());
             model->SetConnectedPipes(true);
-            FormJctObj->CopyMeFrom(*model, 1);
+            FormJctObj->CopyMeFrom(*model, 1, model_.RawData());
         }
         TXT_JctNumber.setText(std::to_string(model->Number()));
     } else {
@@ -304,7 +304,7 @@ void JunctionForm::LoadForm() {
         const CJctCommon* scratch = model_.JunctionList().Junctions.empty() ? nullptr : model_.JunctionList().Junctions[0].get();
         // A scratch junction of another type would give the working copy a type object this dialog cannot show.
         if (scratch && formUsage_ == Junction::kUsageCostItem && scratch->JctType == jctType_) {
-            FormJctObj->CopyMeFrom(*scratch, 1);
+            FormJctObj->CopyMeFrom(*scratch, 1, model_.RawData());
         } else if (scratch) {
             FormJctObj->IconIndex = scratch->IconIndex;
             FormJctObj->IconRotation = scratch->IconRotation;
@@ -428,7 +428,7 @@ bool JunctionForm::AcceptForm() {
         target = model_.JunctionList().Junctions[0].get();
     }
     if (target) {
-        target->CopyMeFrom(*FormJctObj, WriteBackCopyLevel());
+        target->CopyMeFrom(*FormJctObj, WriteBackCopyLevel(), model_.RawData());
         AfterWriteBack(*target);
     }
     if (RunsAfterEditUpdate()) Junction::UpdateJctAfterEdit(model_, CurrentJctIndex);
@@ -567,7 +567,7 @@ void JunctionForm::TAB_Specs_Click(int previous) {
 void JunctionForm::RefreshUndefinedList() {
     CollectJctData();
     LST_Undefined.Clear();
-    for (const std::string& line : FormJctObj->ShowSpecWindowStatus()) LST_Undefined.AddItem(line);
+    for (const std::string& line : FormJctObj->ShowSpecWindowStatus(model_.RawData())) LST_Undefined.AddItem(line);
 }
 
 int16_t JunctionForm::LabelPipeIndex(int label) const {
@@ -619,10 +619,10 @@ void JunctionForm::CopyDataFromJct(int16_t otherIndex, int16_t otherTag, bool fr
     }
     CollectJctData();
     CJctCommon& scratch = *model_.JunctionList().Junctions[0];
-    scratch.CopyMeFrom(*FormJctObj, CopyFromScratchLevel());
+    scratch.CopyMeFrom(*FormJctObj, CopyFromScratchLevel(), model_.RawData());
     const bool chosen = chooser->ShowJctSameAs(model_, *this, otherIndex, otherTag, fromParent, scratch);
     if (chosen) {
-        FormJctObj->CopyMeFrom(scratch, 5);
+        FormJctObj->CopyMeFrom(scratch, 5, model_.RawData());
         const bool wasLoading = loading_;
         loading_ = true;
         ShowJctData();
@@ -721,9 +721,9 @@ void JunctionForm::BTN_SetJctCost_Click() {
         model_.JunctionList().Junctions[0] = scratch;
     }
     CJctCommon& scratch = *model_.JunctionList().Junctions[0];
-    if (model) scratch.CopyMeFrom(*FormJctObj, 9);
+    if (model) scratch.CopyMeFrom(*FormJctObj, 9, model_.RawData());
     DialogLinks::shell().ShowCostApplication(model_, *this, 1, scratch);
-    FormJctObj->CopyMeFrom(scratch, 9);
+    FormJctObj->CopyMeFrom(scratch, 9, model_.RawData());
     Junction::FillCostInfoList(LST_CostsInfo, *FormJctObj);
     if (model) model_.JunctionList().Junctions[0].reset();
 }

@@ -139,7 +139,8 @@ void ConstraintSetsDialog::SaveConstraintBackup() {
 void ConstraintSetsDialog::RestoreConstraintBackup() {
     if (saved_) category_.manager->RestoreConstraintManager(*saved_);
     saved_.reset();
-    if (ObjectsBackedUp) JunctionsProgramState().Backup.RestoreObjects(backupModel_.PipeList(), backupModel_.JunctionList(), category_.backupKind);
+    if (ObjectsBackedUp) JunctionsProgramState().Backup.RestoreObjects(backupModel_.PipeList(), backupModel_.JunctionList(), backupModel_.RawData(),
+                                                              category_.backupKind);
     ObjectsBackedUp = false;
 }
 
