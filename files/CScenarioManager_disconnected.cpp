@@ -30,7 +30,8 @@ void applyDesignResults(const Model& model, bool undo) {
 
 }  // namespace
 
-void CScenarioManager::MakeDisconnectedScenario(const Model& model, std::string& newScenarioName) {
+void CScenarioManager::MakeDisconnectedScenario(const Model& model, ScenarioSolverServices* solver,
+                                                std::string& newScenarioName) {
     CScenario* current = ActiveScenario();
     if (current == nullptr) return;
     const int16_t currentIndex = currentNumber_;
@@ -62,6 +63,6 @@ void CScenarioManager::MakeDisconnectedScenario(const Model& model, std::string&
     BuildParentData(currentIndex, false);
     current->UpdateScenario(model, true);
     if (ScenarioWorkspaceLink* workspace = Link<ScenarioWorkspaceLink>::get()) workspace->ResetWorkspaceState();
-    SetScenario(model, currentPath);
+    SetScenario(model, solver, currentPath);
     model.Document().ModelSavedFlag = 0;
 }

@@ -50,6 +50,8 @@
 #include "model/pipes/PipesState.h"
 #include "fluids/FluidsState.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/connect/ScenarioSolverConnection.h"
+#include "document/DocumentRun.h"
 
 namespace {
 
@@ -324,7 +326,8 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
     }
     {
         Hourglass hourglass;
-        if (model.Files().ScenarioManager) model.Files().ScenarioManager->MakeDisconnectedScenario(model, text);
+        SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+        if (model.Files().ScenarioManager) model.Files().ScenarioManager->MakeDisconnectedScenario(model, &solver, text);
     }
     Inform(std::string("The disconnected scenario was created successfully.") + "\r\n\r\n" +
            "NOTE: The active scenario is still the original scenario. Use the Scenario Manager to change to the newly "
@@ -336,7 +339,8 @@ void MDI_Form::MNU_ViewLastScenario() {
     if (!model.Files().ScenarioManager || !model.Files().ScenarioManager->LastScenarioExists()) return;
     model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
     std::string none;
-    model.Files().ScenarioManager->LoadNewScenario(model, none, true);
+    SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+    model.Files().ScenarioManager->LoadNewScenario(model, &solver, none, true);
 }
 
 void MDI_Form::MNU_ViewBookmarks(int16_t action) {
