@@ -1,5 +1,6 @@
-// What the scenarios ask of the layers above them, each reached through Link<...>; without a registered
-// implementation every call takes the fallback written beside it.
+// What the scenarios ask of the layers above them, reached through Link<...> (without a registered implementation
+// every call takes the fallback written beside it), but for the run a scenario is loaded or archived for, which its
+// caller hands.
 #pragma once
 
 #include <cstdint>

@@ -290,9 +290,12 @@ TEST_F(SwitchingTest, AScenarioLoadIsToldForTheDocumentOfTheModelItWasLoadedIn) 
     OtherModel held;
     std::string path = "Base Scenario/Hot";
     manager().LoadNewScenario(model, &solver, path, false);
+    const std::vector<std::string> openModelsRun = solver.calls;
     std::string heldPath = "Base Scenario";
     held.manager().LoadNewScenario(held.model, nullptr, heldPath, false);
     EXPECT_EQ(announcer.told, (std::vector<const ModelDocument*>{&model.Document(), &held.document}));
+    // The held model's load, handed no run, tells none: the run the open model's load was handed hears nothing.
+    EXPECT_EQ(solver.calls, openModelsRun);
 }
 
 TEST_F(SwitchingTest, WithoutSizingTheDisconnectedChildCopiesTheInputsAndKeepsAGivenTag) {
