@@ -53,6 +53,7 @@
 #include "fluids/FluidsState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -237,10 +238,10 @@ protected:
     // Opens the model file as the program does before an interactive run: read, then its current scenario loaded.
     void openModel(const fs::path& path) {
         OpenModel().Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
+        ASSERT_EQ(DIALOG::ReadModelFile(model, testsupport::ShownRunSolver().get(), OpenModel().Document().ModelFilePath), 0);
         OpenModel().Document().ModelName = path.string();
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
-        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
+        model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), scenario, false);
     }
     static IterateForm& iterationWindow() {
         auto* form = dynamic_cast<IterateForm*>(Link<SOLVMOD::IterationWindow>::get());
@@ -802,13 +803,13 @@ TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) 
         if (path == "Base Scenario") continue;
         ASSERT_NE(model.Files().ScenarioManager->AddScenario(path.substr(path.rfind('/') + 1), path, "Base Scenario", "", false, false), -1);
         std::string loading = path;
-        model.Files().ScenarioManager->LoadNewScenario(model, loading, false);
+        model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), loading, false);
         ASSERT_EQ(model.Files().ScenarioManager->CurrentPathName(), path);
         as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressure = scenario.tankPsia;
         model.Files().ScenarioManager->UpdateCurrentScenario(model, false);
     }
     std::string base = "Base Scenario";
-    model.Files().ScenarioManager->LoadNewScenario(model, base, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), base, false);
     ASSERT_FLOAT_EQ(as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressure, kTankPsia);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());

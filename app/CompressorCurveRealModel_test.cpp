@@ -92,7 +92,7 @@ protected:
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
-        model.Files().ScenarioManager->ArchiveOutput(model, false);
+        model.Files().ScenarioManager->ArchiveOutput(model, &scenarioConnection_, false);
     }
     CJctCompressor& machine() { return as<CJctCompressor>(*model.JunctionList().Junctions[2]); }
     static GRAPHICS::CompressorCurveRequest request() {
@@ -123,8 +123,7 @@ protected:
     // The test's run, the one the document shows: the curve's solves and the archive serve it.
     RunState run_;
     ShowDocumentRun shown_{run_};
-    ScenarioSolverConnection scenarioConnection_{+[] { return ConnectionRunOf(DocumentRun()); }};
-    Link<ScenarioSolverServices>::Scoped archive{&scenarioConnection_};
+    ScenarioSolverConnection scenarioConnection_{run_};
     // The runs here are the driver's own and headless, whatever shell and window earlier tests left installed.
     Link<RunShell>::Scoped noShell{nullptr};
     Link<IterationWindow>::Scoped headlessRun{nullptr};

@@ -15,6 +15,7 @@
 #include "ui/graphs/CGraphSet.h"
 #include "ui/graphs/GraphsState.h"
 #include "files/FilesState.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
     void open() {
         DIALOG::ForgetKeptSections();
         OpenModel().Document().ModelFilePath = model_.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers_->lastMessage();
+        ASSERT_EQ(DIALOG::ReadModelFile(model, testsupport::ShownRunSolver().get(), OpenModel().Document().ModelFilePath), 0) << answers_->lastMessage();
     }
     testsupport::TempFolder folder_{"stravo-graph-sets"};
     fs::path model_ = folder_ / "network.svx";

@@ -28,6 +28,7 @@
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/Model.h"
+#include "testsupport/ShownRunSolver.h"
 
 namespace StartUp {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     IOFILES::RunBatchStartup(OpenModel());
     MDI_Form& main = SHELL::CreateMainWindow();
 
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, path("gas_network.svx")));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), path("gas_network.svx")));
     ASSERT_TRUE(anyPipeNamed(model, "Supply Line")) << "the traces table must see model A";
     ASSERT_TRUE(anyJunctionNamed(model, "Gas Supply"));
     const int64_t managerOfA = model.Files().ScenarioManager->Serial();
@@ -137,7 +138,7 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     // The unsaved change of A was dealt with (dropped) by whoever asked; the opening itself owes it nothing.
     OpenModel().Document().ModelSavedFlag = -1;
 
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, path("steam_line.svx")));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), path("steam_line.svx")));
     expectNoTraces("opening model B");
     EXPECT_NE(model.Files().ScenarioManager->Serial(), managerOfA);
     EXPECT_EQ(model.PipeList().NumPipes, 4);

@@ -194,7 +194,7 @@ TEST_F(ModelPreferenceSectionsTest, ThePreferenceSectionsAreTheHandedModelsWhenW
     Units::BuildUnitFamilies(read.pieces.Units);
     std::istringstream in(out.str());
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(read.model, in, step), 0) << step << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelStream(read.model, nullptr, in, step), 0) << step << answers->lastMessage();
     EXPECT_EQ(read.model.WorkspacePrefs(), workspace);
     EXPECT_EQ(read.model.ParameterPrefs().UnitSystem, 2);
     EXPECT_EQ(read.model.ParameterPrefs().LossModel, 2);

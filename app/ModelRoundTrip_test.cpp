@@ -31,6 +31,7 @@
 #include "ui/modeldata/ModelDataState.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     // A child that solves with its own tolerance.
     ASSERT_EQ(model.Files().ScenarioManager->AddScenario("Peak", "Base Scenario/Peak", "Base Scenario", "winter", false, false), 0);
     std::string child = "Base Scenario/Peak";
-    model.Files().ScenarioManager->LoadNewScenario(model, child, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), child, false);
     ASSERT_EQ(model.Files().ScenarioManager->CurrentPathName(), child);
     model.Files().SolutionControl.FlowRelTol = 0.002f;
 

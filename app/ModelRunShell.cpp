@@ -9,7 +9,7 @@
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
 #include "files/ModelFile.h"
-#include "files/ScenarioLinks.h"
+#include "solver/connect/ScenarioSolverConnection.h"
 #include "files/OutputControl.h"
 #include "files/OutputFileNames.h"
 #include "foundation/AppGlobals.h"
@@ -111,16 +111,17 @@ void ModelRunShell::ShowResultsAgain(const Model& model) {
         ClearOutput();
         return;
     }
-    ScenarioSolverServices* scenario = Link<ScenarioSolverServices>::get();
-    if (scenario != nullptr && model.Files().OutputFromArchive != 0) {
+    // The results shown are those of the run the program shows.
+    SOLVMOD::RunState& shown = DocumentRun();
+    if (model.Files().OutputFromArchive != 0) {
         // Results restored from the scenario's archive are built again as they were restored: the run's network
         // was set up afresh from the model when the scenario's load ended, so it no longer holds the junctions'
         // solved states (the pipes' tables it keeps); a build from the run alone showed every junction value taken
         // from its node as zero, converted.
-        scenario->RestoreScenarioOutput();
+        SOLVMOD::ScenarioSolverConnection(shown).RestoreScenarioOutput();
         return;
     }
-    GenerateRestoredOutput(DocumentRun().solvedParts());
+    GenerateRestoredOutput(shown.solvedParts());
 }
 
 void ModelRunShell::DocumentChanged(const Model& model, DocumentChange change) {

@@ -22,6 +22,8 @@
 #include "fluids/FluidsState.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
+#include "solver/connect/ScenarioSolverConnection.h"
+#include "document/DocumentRun.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +75,12 @@ protected:
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         OpenModel().Document().ModelFilePath = path.string();
         OpenModel().Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << path;
+        // Opened as File Open does, for the run the program shows.
+        SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+        ASSERT_EQ(DIALOG::ReadModelFile(model, &solver, OpenModel().Document().ModelFilePath), 0) << path;
         OpenModel().Document().ModelName = path.filename().string();
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
-        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
+        model.Files().ScenarioManager->LoadNewScenario(model, &solver, scenario, false);
     }
     // The Output window's text as Save Output writes it, without the lines that tell when and where.
     std::string outputText(const std::string& name) const {

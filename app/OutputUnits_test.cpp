@@ -15,6 +15,7 @@
 #include "units/CUnitType.h"
 #include "units/Units.h"
 #include "ui/output/OutputForm.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST_F(OutputUnits, AScenarioLoadedWithoutResultsAfterAnothersRunShowsNoResults)
     scenarios.UpdateCurrentScenario(model, true);
     ASSERT_NE(scenarios.AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false), -1);
     std::string child = "Base Scenario/Child";
-    scenarios.LoadNewScenario(model, child, false);
+    scenarios.LoadNewScenario(model, testsupport::ShownRunSolver().get(), child, false);
     ASSERT_EQ(scenarios.CurrentPathName(), child);
     runAsTheRunCommandDoes();
     const OutputForm& window = StartUp::ModelRunShell::Instance().Form();
@@ -104,14 +105,14 @@ TEST_F(OutputUnits, AScenarioLoadedWithoutResultsAfterAnothersRunShowsNoResults)
     ASSERT_GT(window.GRD_PipeOutput.rows(), 1);
 
     std::string base = "Base Scenario";
-    scenarios.LoadNewScenario(model, base, false);
+    scenarios.LoadNewScenario(model, testsupport::ShownRunSolver().get(), base, false);
     ASSERT_EQ(scenarios.CurrentPathName(), base);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 0);
     EXPECT_LE(window.GRD_PipeOutput.rows(), 1) << "no row of the child's pipes";
 
     // Back in the child, its own results come back from its archive.
-    scenarios.LoadNewScenario(model, child, false);
+    scenarios.LoadNewScenario(model, testsupport::ShownRunSolver().get(), child, false);
     EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
     EXPECT_GE(window.LST_GeneralOutput.indexOf("Number Of Pipes= 10"), 0);
 }

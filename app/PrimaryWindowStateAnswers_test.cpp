@@ -18,6 +18,7 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/shell/PRIMARY.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ protected:
         start.SetInitialFileNames();
         SHELL::CreateMainWindow();
         WORKMOD::InitializeProjectObjects(OpenModel());
-        WORKMOD::SetupNewProject(OpenModel());
+        WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     }
     void TearDown() override {
         SHELL::ReleaseWorkspaceWindow();

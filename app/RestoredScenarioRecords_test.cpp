@@ -28,6 +28,7 @@
 #include "ui/common/ModelChange.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
     }
     void load(const std::string& path) {
         std::string scenario = path;
-        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
+        model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), scenario, false);
         ASSERT_EQ(model.Files().ScenarioManager->CurrentPathName(), path);
     }
 };

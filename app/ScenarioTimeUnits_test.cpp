@@ -9,6 +9,7 @@
 #include "foundation/TextBasics.h"
 #include "testsupport/TempFolder.h"
 #include "files/FilesState.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST_F(ScenarioTimeUnits, BlankStoredTimeUnitsLoadAsTheUnitTheScenarioWouldHaveW
     model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
     model.Files().ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false);
     std::string child = base + "/Child";
-    model.Files().ScenarioManager->LoadNewScenario(model, child, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), child, false);
 
     for (const auto& message : answers->messages) ADD_FAILURE() << message.text;
     // The time step of 2 in the unit that stands, in seconds by the unit's length.

@@ -3,6 +3,7 @@
 #include "app/OpenedModelTest.h"
 #include "files/CScenarioManager_fixtures.h"
 #include "files/CScenario.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST_F(ScenarioTreeShapes, EachLevelInheritsTheSettingsOfEveryLevelAboveIt) {
         EXPECT_FLOAT_EQ(scenario.ParentSolutionControl.PresRelTol, inherited) << i;
     }
     EXPECT_FLOAT_EQ(model.Files().SolutionControl.PresRelTol, 0.005f);
-    EXPECT_EQ(manager.SetScenario(model, "Base Scenario"), "");
+    EXPECT_EQ(manager.SetScenario(model, testsupport::ShownRunSolver().get(), "Base Scenario"), "");
     EXPECT_FLOAT_EQ(model.Files().SolutionControl.PresRelTol, 0.0001f);
 }
 
@@ -79,9 +80,9 @@ TEST_F(ScenarioTreeShapes, ADeepChainAndAWideTreeOfTwoThousandAreReadSwitchedAnd
         EXPECT_FLOAT_EQ(model.Files().SolutionControl.PresRelTol, deep ? 0.005f : 0.0001f);
 
         const std::string last = manager.Scenario(manager.NumScenarios())->FullPath;
-        EXPECT_EQ(manager.SetScenario(model, "Base Scenario"), "");
+        EXPECT_EQ(manager.SetScenario(model, testsupport::ShownRunSolver().get(), "Base Scenario"), "");
         EXPECT_EQ(model.PipeList().Pipes[1].Name(), "Header Run");
-        EXPECT_EQ(manager.SetScenario(model, last), "");
+        EXPECT_EQ(manager.SetScenario(model, testsupport::ShownRunSolver().get(), last), "");
         std::ostringstream saved;
         EXPECT_TRUE(DIALOG::WriteModelFile(model, &saved, 0, true));
         EXPECT_NE(saved.str().find("Scenario #" + std::to_string(kScenarios + 1) + "= L" + std::to_string(kScenarios + 1)),

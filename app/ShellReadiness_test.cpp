@@ -45,6 +45,7 @@
 #include "model/pipes/CPipe.h"
 #include "foundation/FoundationState.h"
 #include "testsupport/ScopedEnvironment.h"
+#include "testsupport/ShownRunSolver.h"
 
 namespace StartUp {
 namespace {
@@ -58,7 +59,7 @@ protected:
     bool openSteamLine() {
         const fs::path modelFile = folder_.path() / "steam_line.svx";
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", modelFile);
-        return WORKMOD::OpenProjectFile(model, modelFile.string());
+        return WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), modelFile.string());
     }
     void SetUp() override {
         ConnectLayers();
@@ -109,7 +110,7 @@ TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
     MDI_Form& main = SHELL::CreateMainWindow();
     const fs::path modelFile = folder_.path() / "steam_line.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", modelFile);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, modelFile.string()));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), modelFile.string()));
     EXPECT_EQ(main.CheckList_Status(2), -1) << "the fluid is complete";
     EXPECT_EQ(main.CheckList_Status(3), -1) << "every pipe and junction is defined";
     EXPECT_EQ(main.AnalysisType(), 1);
@@ -119,7 +120,7 @@ TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
     // A new model: steady only, but nothing drawn and no fluid.
     WORKMOD::ClearAllModelObjects(model);
     WORKMOD::InitializeProjectObjects(model);
-    WORKMOD::SetupNewProject(model);
+    WORKMOD::SetupNewProject(model, testsupport::ShownRunSolver().get());
     EXPECT_EQ(main.ModelReady(), 0);
     EXPECT_EQ(main.SBR_StatusBar.panel(1).picture, "StatusBar15");
     EXPECT_EQ(main.OnlyObjectsIncomplete(), 0) << "the system properties are open too";
@@ -134,7 +135,7 @@ TEST_F(OpenedModelReadiness, TheStatusBarNamesTheScenarioOfTheModelOpened) {
     main.ShowCurrentScenario();
     const fs::path modelFile = folder_.path() / "steam_line.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", modelFile);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, modelFile.string()));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), modelFile.string()));
     ASSERT_NE(model.Files().ScenarioManager, nullptr);
     const std::string scenario = model.Files().ScenarioManager->CurrentPathName();
     ASSERT_FALSE(scenario.empty());
@@ -215,11 +216,11 @@ TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAt
     std::ofstream(broken) << "This is no model.\n";
 
     WORKMOD::InitializeProjectObjects(model);
-    WORKMOD::SetupNewProject(model);
+    WORKMOD::SetupNewProject(model, testsupport::ShownRunSolver().get());
     const ShownModel untitled = shownModel(main);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, gas));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), gas));
     const ShownModel gasAtStart = shownModel(main);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, steam));
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), steam));
     const ShownModel steamAtStart = shownModel(main);
     ASSERT_NE(gasAtStart.pipes, steamAtStart.pipes);
     ASSERT_NE(gasAtStart.picture.items.size(), untitled.picture.items.size());
@@ -262,8 +263,8 @@ TEST_F(OpenedModelReadiness, AFailedOpenLeavesTheOpenModelDrawnAsItWas) {
     std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.find("[SCENARIO MANAGER]") + 400);
 
     WORKMOD::InitializeProjectObjects(model);
-    WORKMOD::SetupNewProject(model);
-    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, gas.string()));
+    WORKMOD::SetupNewProject(model, testsupport::ShownRunSolver().get());
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), gas.string()));
     const ShownModel before = shownModel(main);
     ASSERT_EQ(model.PipeList().NumPipes, 10);
     OpenModel().Document().ModelSavedFlag = 0;
@@ -376,7 +377,7 @@ TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport
     const std::string childPath = base + "/Child";
     ASSERT_NE(scenarios.AddScenario("Child", childPath, base, "", false, false), -1);
     std::string child = childPath;
-    scenarios.LoadNewScenario(model, child, false);
+    scenarios.LoadNewScenario(model, testsupport::ShownRunSolver().get(), child, false);
     ASSERT_EQ(scenarios.CurrentPathName(), childPath);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewVisualResults.user().click(); });
@@ -385,7 +386,7 @@ TEST_F(OpenedModelReadiness, AScenarioWithoutResultsLeavesNoOtherScenariosReport
     main.MNU_WindowPrimary(2);
 
     std::string loading = base;
-    scenarios.LoadNewScenario(model, loading, false);
+    scenarios.LoadNewScenario(model, testsupport::ShownRunSolver().get(), loading, false);
     ASSERT_EQ(scenarios.CurrentPathName(), base);
     ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_FALSE(SHELL::WindowStates().ReportDrawn());

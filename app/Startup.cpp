@@ -114,7 +114,6 @@
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
-#include "solver/connect/ScenarioSolverConnection.h"
 #include "document/DocumentRun.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
@@ -175,9 +174,6 @@
 namespace StartUp {
 
 namespace {
-
-// The run the document shows, as the links installed for the program serve it.
-SOLVMOD::ConnectionRun documentConnectionRun() { return SOLVMOD::ConnectionRunOf(DocumentRun()); }
 
 // The working model's junctions by their numbers, for the lists that name junctions by number. The lists' code
 // has no model to hand, so each call asks the open one.
@@ -510,9 +506,6 @@ void ConnectLayers() {
     Link<ScenarioModel>::set(startModelRawData.Scenarios());
     Link<ScenarioRawDataMerge>::set(&scenarioRawDataMerge);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
-    // the scenario's loading and archive work on the run the document shows
-    static SOLVMOD::ScenarioSolverConnection scenarioSolverConnection{&documentConnectionRun};
-    Link<ScenarioSolverServices>::set(&scenarioSolverConnection);
     // The program's template junction reads records as a junction of the document's model.
     static ModelRecordLayouts modelRecordLayouts{model.PipeGroups()};
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);

@@ -49,7 +49,6 @@
 #include "model/junctions/JctRawDataView.h"
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JctType.h"
-#include "solver/connect/ScenarioSolverConnection.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
 #include "solver/connect/NetworkConnection.h"
@@ -105,6 +104,7 @@
 #include "fluids/FluidsState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,6 @@ struct LinksRestored {
     Link<RawDataChangeQuestion>::Scoped rawDataQuestion{Link<RawDataChangeQuestion>::get()};
     Link<ScenarioModel>::Scoped scenarios{Link<ScenarioModel>::get()};
     Link<ScenarioWorkingObjects>::Scoped workingObjects{Link<ScenarioWorkingObjects>::get()};
-    Link<ScenarioSolverServices>::Scoped scenarioSolver{Link<ScenarioSolverServices>::get()};
     Link<ScenarioRecordModel>::Scoped recordModel{Link<ScenarioRecordModel>::get()};
     Link<DIALOG::SuperfileOpener>::Scoped superfileOpener{Link<DIALOG::SuperfileOpener>::get()};
     Link<BatchScenarios>::Scoped batchScenarios{Link<BatchScenarios>::get()};
@@ -423,7 +422,7 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
     model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
     model.Files().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::string child = "Base Scenario/Child", base = "Base Scenario";
-    model.Files().ScenarioManager->LoadNewScenario(model, child, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), child, false);
     const int16_t childIndex = model.Files().ScenarioManager->CurrentNumber();
     auto savedSets = std::move(model.FoundationPiece().RawDataManager);
     model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
@@ -441,9 +440,9 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
                     .CompConfig(1)->RawDataFileName;
         return std::string("no junction 5");
     };
-    model.Files().ScenarioManager->LoadNewScenario(model, base, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), base, false);
     const std::string inBase = otherKey();
-    model.Files().ScenarioManager->LoadNewScenario(model, child, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), child, false);
     const std::string inChild = otherKey();
 
     model.FoundationPiece().RawDataManager = std::move(savedSets);
@@ -616,7 +615,6 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<RawDataChangeOptionsQuestion*>(Link<RawDataChangeQuestion>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ScenarioRawDataModel*>(Link<ScenarioModel>::get()), nullptr);
     EXPECT_NE(dynamic_cast<WorkingModelObjects*>(Link<ScenarioWorkingObjects>::get()), nullptr);
-    EXPECT_NE(dynamic_cast<SOLVMOD::ScenarioSolverConnection*>(Link<ScenarioSolverServices>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ModelRecordLayouts*>(Link<ScenarioRecordModel>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SuperfileCommands*>(Link<DIALOG::SuperfileOpener>::get()), nullptr);
     EXPECT_NE(dynamic_cast<ScenarioBatchLink*>(Link<BatchScenarios>::get()), nullptr);

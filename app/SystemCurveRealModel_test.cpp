@@ -7,7 +7,7 @@
 #include "solver/run/RunState.h"
 
 #include "solver/connect/AirModelTestSupport.h"
-#include "solver/connect/ScenarioSolverConnection.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
@@ -212,9 +212,6 @@ protected:
             }
         }
     }
-
-    ScenarioSolverConnection scenarioConnection_{[] { return ConnectionRunOf(DocumentRun()); }};
-    Link<ScenarioSolverServices>::Scoped archive{&scenarioConnection_};
 };
 
 TEST_F(SystemCurveKeepsTheRunsRecords, InternalResultsStillShowTheUsersRunAfterTheCurve) {
@@ -224,7 +221,7 @@ TEST_F(SystemCurveKeepsTheRunsRecords, InternalResultsStillShowTheUsersRunAfterT
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
     model.Files().ScenarioManager->CurrentPathName("Base Scenario");
-    model.Files().ScenarioManager->ArchiveOutput(model, false);
+    model.Files().ScenarioManager->ArchiveOutput(model, testsupport::ShownRunSolver().get(), false);
     expectTheRunsProfile();
     const std::vector<double> before = column(2, kStaticPressureColumn, "psia");
 

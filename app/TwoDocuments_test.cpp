@@ -104,14 +104,15 @@ protected:
         return path;
     }
 
-    // Opens the model file as a document's opener does: its pieces named, read, its current scenario loaded.
+    // Opens the model file as a document's opener does: its pieces named, read, its current scenario loaded (with no
+    // run: each model's run starts when it is solved).
     static void openInto(const Model& model, ModelDocument& document, const fs::path& path) {
         document.ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(model, path.string()), 0) << path;
+        ASSERT_EQ(DIALOG::ReadModelFile(model, nullptr, path.string()), 0) << path;
         document.ModelName = path.filename().string();
         if (!DIALOG::LastReadLoadedCurrentScenario()) {
             std::string scenario = model.Files().ScenarioManager->CurrentPathName();
-            model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
+            model.Files().ScenarioManager->LoadNewScenario(model, nullptr, scenario, false);
         }
     }
 

@@ -23,6 +23,7 @@
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/ShownRunSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -105,9 +106,9 @@ protected:
     void open(const fs::path& path) {
         DIALOG::ForgetKeptSections();
         OpenModel().Document().ModelFilePath = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
+        ASSERT_EQ(DIALOG::ReadModelFile(model, testsupport::ShownRunSolver().get(), OpenModel().Document().ModelFilePath), 0);
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
-        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
+        model.Files().ScenarioManager->LoadNewScenario(model, testsupport::ShownRunSolver().get(), scenario, false);
     }
 
     testsupport::TempFolder folder_{"stravo-workspace-sections"};

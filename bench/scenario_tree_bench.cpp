@@ -65,7 +65,7 @@ const fs::path& treeFile(int scenarios, bool deep) {
 
 bool readTree(const Model& model, const fs::path& file) {
     OpenModel().Document().ModelFilePath = file.string();
-    return DIALOG::ReadModelFile(model, file.string()) == 0 && model.Files().ScenarioManager &&
+    return DIALOG::ReadModelFile(model, nullptr, file.string()) == 0 && model.Files().ScenarioManager &&
            model.Files().ScenarioManager->NumScenarios() > 1;
 }
 
@@ -91,7 +91,7 @@ void SwitchAndSaveTree(benchmark::State& state, bool deep) {
     CScenarioManager& manager = *model.Files().ScenarioManager;
     const std::string last = manager.Scenario(manager.NumScenarios())->FullPath;
     for (auto _ : state) {
-        if (!manager.SetScenario(model, "Base Scenario").empty() || !manager.SetScenario(model, last).empty())
+        if (!manager.SetScenario(model, nullptr, "Base Scenario").empty() || !manager.SetScenario(model, nullptr, last).empty())
             state.SkipWithError("the switch failed");
         std::ostringstream saved;
         if (!DIALOG::WriteModelFile(model, &saved, 0, true)) state.SkipWithError("the save failed");

@@ -199,20 +199,20 @@ public:
 // The batch's opening of a model, as the program's own batch shell does it, with the read and the load timed.
 class TimedBatchShell : public StartUp::ModelFileBatchShell {
 public:
-    bool OpenStartupProject(const Model& model, const std::string& path) override {
+    bool OpenStartupProject(const Model& model, ScenarioSolverServices* solver, const std::string& path) override {
         releaseModel(model);
         if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
         model.Document().ModelFilePath = path;
         {
             Timed t(phases.read);
-            if (DIALOG::ReadModelFile(model, model.Document().ModelFilePath) != 0) return false;
+            if (DIALOG::ReadModelFile(model, solver, model.Document().ModelFilePath) != 0) return false;
         }
         model.Document().ModelName = path;
         Timed t(phases.setUp);
         FilesModelModuleState& files = model.Files();
         if (files.ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
             std::string scenario = files.ScenarioManager->CurrentPathName();
-            files.ScenarioManager->LoadNewScenario(model, scenario, false);
+            files.ScenarioManager->LoadNewScenario(model, solver, scenario, false);
         }
         return true;
     }

@@ -40,7 +40,7 @@ constexpr int32_t kPerRow = 100;
 
 struct Workspace {
     WorkspaceForm form{OpenModel()};
-    WorkspaceAtWork work{form};
+    WorkspaceAtWork work{form, nullptr};
     JunctionEnds ends{OpenModel().JunctionList()};
     // The junctions read their pipes in the model's list, as the program's link has them read the open model's.
     ModelPipeAccess junctionPipes{OpenModel().PipeList(), OpenModel().FoundationPiece()};

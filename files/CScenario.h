@@ -27,6 +27,7 @@ struct PipesModelModuleState;
 class CScenarioManager;
 struct FilesModelModuleState;
 class Model;
+class ScenarioArchiveRun;
 
 struct ScenarioListItem {
     std::string Text;
@@ -188,11 +189,14 @@ public:
     ScenarioArchive Archive;
     // The working model's results into this scenario: a new set when asked and one exists, else the last
     // set (set 1 for a scenario without an archive). designs: per pipe index, the design the archived run left
-    // each pipe (a pipe without one is archived at its own).
-    void ArchiveData(const Model& model, bool createNewSet, const std::vector<PipeOptimizedSize>& designs = {});
-    // The set's results back into the working objects, each line to the object of its number; with
-    // legsOnly only the legs. A failure drops the archive and sets the run's status to -34.
-    void UnarchiveData(const Model& model, int16_t setNumber, bool legsOnly);
+    // each pipe (a pipe without one is archived at its own). The legs and summaries are those of `run`, the run
+    // the results are of (none: no legs and empty summaries).
+    void ArchiveData(const Model& model, const ScenarioArchiveRun* run, bool createNewSet,
+                     const std::vector<PipeOptimizedSize>& designs = {});
+    // The set's results back into the working objects, each line to the object of its number, and the legs and
+    // summaries into `run` (none: the objects only); with legsOnly only the legs. A failure drops the archive and
+    // sets the run's status to -34.
+    void UnarchiveData(const Model& model, ScenarioArchiveRun* run, int16_t setNumber, bool legsOnly);
     // The goal seek records' results of that set, each entry handed to restore (which gives it to the applied
     // record of its ID, for the run the caller restores).
     void UnarchiveVQKVariableData(int16_t setNumber, const std::function<void(const std::string&)>& restore) const;

@@ -19,6 +19,8 @@ class CRawDataManager;
 struct JunctionsModelModuleState;
 struct PipesModelModuleState;
 struct FilesModelModuleState;
+class ScenarioArchiveRun;
+class ScenarioSolverServices;
 
 class CScenarioManager {
 public:
@@ -70,10 +72,10 @@ public:
                         const std::string& newNotes, bool disconnectedScenarioFlag, bool newBatch);
     std::string GetUniqueScenarioName(const std::string& checkName, const std::string& parentPath) const;
     // Makes a disconnected child of the current scenario holding the working model with the optimizer's
-    // and goal seek's results applied; the current scenario keeps its inputs. The name gets " (*)". designs: the
-    // optimum the run taken left the pipes (per pipe index).
+    // and goal seek's results applied; the current scenario keeps its inputs and is loaded again for the run
+    // `solver` serves. The name gets " (*)". designs: the optimum the run taken left the pipes (per pipe index).
     void MakeDisconnectedScenario(const Model& model, const std::vector<PipeOptimizedSize>& designs,
-                                  std::string& newScenarioName);
+                                  ScenarioSolverServices* solver, std::string& newScenarioName);
     int16_t CloneScenario(int16_t childScenarioIndex, const std::string& newParentPathName, bool includeChildren,
                           const std::string& newCloneName);
     void DeleteScenario(const std::string& scenarioPathName);
@@ -121,19 +123,22 @@ public:
     // Records the model handed (the one whose files piece holds this manager), pipes and junctions included, into
     // the current scenario.
     void UpdateCurrentScenario(const Model& model, bool updateChildren);
-    // Loads the scenario into the model handed; "" on success, else the error text ("False" for a path that names
-    // no scenario).
-    std::string SetScenario(const Model& model, const std::string& scenarioPathName);
-    // The user's switch: reports a failure and falls back to the previous scenario after a cancellation,
-    // else to the Base Scenario, which is tried once before the model is left without objects.
-    void LoadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast);
+    // Loads the scenario into the model handed, for the run `solver` serves (the one the model is loaded for: its
+    // set-up, restored results and model status; none: the scenario loads without results); "" on success, else
+    // the error text ("False" for a path that names no scenario).
+    std::string SetScenario(const Model& model, ScenarioSolverServices* solver, const std::string& scenarioPathName);
+    // The user's switch, for the run `solver` serves as above: reports a failure and falls back to the previous
+    // scenario after a cancellation, else to the Base Scenario, which is tried once before the model is left
+    // without objects.
+    void LoadNewScenario(const Model& model, ScenarioSolverServices* solver, std::string& scenarioPathName, bool loadLast);
 
     // --- results of the current scenario ---
     // The working model's results into the current scenario (after a run), with the design that run left each
-    // pipe (per pipe index).
-    void ArchiveOutput(const Model& model, bool createNewSet, const std::vector<PipeOptimizedSize>& designs = {});
-    // An archived set back into the working model.
-    void UnarchiveOutput(const Model& model, int16_t setNumber, bool unarchiveLegsOnly);
+    // pipe (per pipe index); the legs and summaries are those of `run`, the run the results are of.
+    void ArchiveOutput(const Model& model, const ScenarioArchiveRun* run, bool createNewSet,
+                       const std::vector<PipeOptimizedSize>& designs = {});
+    // An archived set back into the working model and its legs and summaries into `run` (none: the objects only).
+    void UnarchiveOutput(const Model& model, ScenarioArchiveRun* run, int16_t setNumber, bool unarchiveLegsOnly);
     bool DoesCurrentHaveDataAvailable() const;
     // The current scenario's results, and with clearChildren those of its descendants, are dropped.
     void ClearCurrentArchive(bool resetOptFlag, bool clearChildren);
@@ -190,7 +195,7 @@ private:
     // AddScenario without its check that no scenario has the path: for a caller that knows.
     void appendScenario(const std::string& newName, const std::string& newPath, const std::string& parentPath,
                         const std::string& newNotes, bool disconnectedScenarioFlag, bool newBatch);
-    void loadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast, int16_t cancelReturns,
+    void loadNewScenario(const Model& model, ScenarioSolverServices* solver, std::string& scenarioPathName, bool loadLast, int16_t cancelReturns,
                          int16_t baseFallbacks);
     void RenameChildScenarios(const std::string& oldParentPath, const std::string& newParentPath, bool fromForm);
     void RenameInWorkingModel(const std::string& oldPath, const std::string& newPath, bool fromForm);

@@ -31,7 +31,7 @@ void applyDesignResults(const Model& model, const std::vector<PipeOptimizedSize>
 }  // namespace
 
 void CScenarioManager::MakeDisconnectedScenario(const Model& model, const std::vector<PipeOptimizedSize>& designs,
-                                                std::string& newScenarioName) {
+                                                ScenarioSolverServices* solver, std::string& newScenarioName) {
     CScenario* current = ActiveScenario();
     if (current == nullptr) return;
     const int16_t currentIndex = currentNumber_;
@@ -63,6 +63,6 @@ void CScenarioManager::MakeDisconnectedScenario(const Model& model, const std::v
     BuildParentData(currentIndex, false);
     current->UpdateScenario(model, true);
     if (ScenarioWorkspaceLink* workspace = Link<ScenarioWorkspaceLink>::get()) workspace->ResetWorkspaceState();
-    SetScenario(model, currentPath);
+    SetScenario(model, solver, currentPath);
     model.Document().ModelSavedFlag = 0;
 }

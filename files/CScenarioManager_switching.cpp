@@ -24,7 +24,6 @@
 namespace {
 
 ScenarioWorkingObjects* workingObjects() { return Link<ScenarioWorkingObjects>::get(); }
-ScenarioSolverServices* solver() { return Link<ScenarioSolverServices>::get(); }
 
 void showStatus(const std::string& path) {
     if (ScenarioWorkspaceLink* workspace = Link<ScenarioWorkspaceLink>::get())
@@ -99,14 +98,14 @@ void CScenarioManager::UpdateCurrentScenario(const Model& model, bool) {
     ActiveScenario()->UpdateScenario(model, true);
 }
 
-std::string CScenarioManager::SetScenario(const Model& model, const std::string& scenarioPathName) {
+std::string CScenarioManager::SetScenario(const Model& model, ScenarioSolverServices* services,
+                                          const std::string& scenarioPathName) {
     const int16_t index = GetScenarioIndex(scenarioPathName);
     if (index == 0) return "False";
     CurrentPathName(scenarioPathName);
     BuildParentData(index, false);
     const std::string loadText = Scenario(index)->LoadScenario(model, true);
     if (!loadText.empty()) return loadText;
-    ScenarioSolverServices* services = solver();
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     if (services) services->SetConnectionData();
     if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits(model);
@@ -128,28 +127,30 @@ std::string CScenarioManager::SetScenario(const Model& model, const std::string&
     return {};
 }
 
-void CScenarioManager::LoadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast) {
-    loadNewScenario(model, scenarioPathName, loadLast, 0, 0);
+void CScenarioManager::LoadNewScenario(const Model& model, ScenarioSolverServices* solver, std::string& scenarioPathName,
+                                       bool loadLast) {
+    loadNewScenario(model, solver, scenarioPathName, loadLast, 0, 0);
     // The scenario now loaded (or the one a failed load fell back to) is what the views show, with its own results
     // or none. A scenario manager of a model held aside has no views.
     if (model.Scenarios() == this) AnnounceDocumentChange(model.Document(), DocumentChange::ScenarioLoaded);
 }
 
-void CScenarioManager::loadNewScenario(const Model& model, std::string& scenarioPathName, bool loadLast,
+void CScenarioManager::loadNewScenario(const Model& model, ScenarioSolverServices* solver, std::string& scenarioPathName,
+                                       bool loadLast,
                                        int16_t cancelReturns, int16_t baseFallbacks) {
     if (loadLast) {
         if (isUndefinedPath(previousPathName_)) return;
         scenarioPathName = previousPathName_;
         CurrentPathName(scenarioPathName);
     }
-    const std::string error = SetScenario(model, scenarioPathName);
+    const std::string error = SetScenario(model, solver, scenarioPathName);
     if (error.empty()) return;
     platform::Beep();
     COMMON::ShowMessage("An error occurred loading scenario into " + Version::Texts().AppTitle + ".\n" + error, 48);
     if (IsScenarioLoadCancelText(error) && cancelReturns == 0 && baseFallbacks == 0 && LastScenarioExists()) {
         COMMON::ShowMessage("The previous will now be loaded.", 48);
         std::string path;
-        loadNewScenario(model, path, true, 1, baseFallbacks);
+        loadNewScenario(model, solver, path, true, 1, baseFallbacks);
         return;
     }
     const CScenario* root = Scenario(1);
@@ -162,15 +163,17 @@ void CScenarioManager::loadNewScenario(const Model& model, std::string& scenario
     COMMON::ShowMessage("There has been an error loading a scenario. The Base Scenario will now be loaded.", 48);
     previousPathName_ = root->Name;
     std::string path;
-    loadNewScenario(model, path, true, cancelReturns, static_cast<int16_t>(baseFallbacks + 1));
+    loadNewScenario(model, solver, path, true, cancelReturns, static_cast<int16_t>(baseFallbacks + 1));
 }
 
-void CScenarioManager::ArchiveOutput(const Model& model, bool createNewSet, const std::vector<PipeOptimizedSize>& designs) {
-    if (CScenario* current = ActiveScenario()) current->ArchiveData(model, createNewSet, designs);
+void CScenarioManager::ArchiveOutput(const Model& model, const ScenarioArchiveRun* run, bool createNewSet,
+                                     const std::vector<PipeOptimizedSize>& designs) {
+    if (CScenario* current = ActiveScenario()) current->ArchiveData(model, run, createNewSet, designs);
 }
 
-void CScenarioManager::UnarchiveOutput(const Model& model, int16_t setNumber, bool unarchiveLegsOnly) {
-    if (CScenario* current = ActiveScenario()) current->UnarchiveData(model, setNumber, unarchiveLegsOnly);
+void CScenarioManager::UnarchiveOutput(const Model& model, ScenarioArchiveRun* run, int16_t setNumber,
+                                       bool unarchiveLegsOnly) {
+    if (CScenario* current = ActiveScenario()) current->UnarchiveData(model, run, setNumber, unarchiveLegsOnly);
 }
 
 bool CScenarioManager::DoesCurrentHaveDataAvailable() const {

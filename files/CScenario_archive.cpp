@@ -67,10 +67,10 @@ int16_t targetOf(const std::string& line, int16_t position, NumberAt numberAt, I
 
 }  // namespace
 
-void CScenario::ArchiveData(const Model& model, bool createNewSet, const std::vector<PipeOptimizedSize>& designs) {
+void CScenario::ArchiveData(const Model& model, const ScenarioArchiveRun* solver, bool createNewSet,
+                            const std::vector<PipeOptimizedSize>& designs) {
     const PipeListModuleState& pipes = model.PipeList();
     const JunctionsModelModuleState& junctions = model.JunctionList();
-    ScenarioSolverServices* solver = Link<ScenarioSolverServices>::get();
     auto& tables = Archive.Lines;
     if (Archive.NumArchiveSets == 0) {
         Archive = ScenarioArchive();
@@ -138,11 +138,10 @@ void CScenario::ArchiveData(const Model& model, bool createNewSet, const std::ve
           [solver](int16_t j) { return solver->ArchiveLegData(j); });
 }
 
-void CScenario::UnarchiveData(const Model& model, int16_t setNumber, bool legsOnly) {
+void CScenario::UnarchiveData(const Model& model, ScenarioArchiveRun* solver, int16_t setNumber, bool legsOnly) {
     PipeListModuleState& pipes = model.PipeList();
     JunctionsModelModuleState& junctions = model.JunctionList();
     if (Archive.NumArchiveSets == 0) return;
-    ScenarioSolverServices* solver = Link<ScenarioSolverServices>::get();
     try {
         if (!legsOnly) {
             auto jctNumber = [&junctions](int16_t i) {

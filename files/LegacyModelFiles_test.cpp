@@ -50,7 +50,7 @@ protected:
         std::filesystem::copy_file(kFixtures + name, folder / name);
         OpenModel().Document().ModelFilePath = (folder / name).string();
         OpenModel().Document().ModelName = name;
-        return DIALOG::ReadModelFile(OpenModel(), OpenModel().Document().ModelFilePath);
+        return DIALOG::ReadModelFile(OpenModel(), nullptr, OpenModel().Document().ModelFilePath);
     }
     // Every scenario's stored pipe and junction lines, in order.
     std::vector<std::string> storedLines() {
@@ -70,7 +70,7 @@ protected:
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(DIALOG::WriteModelFile(OpenModel(), nullptr, 0, true));
             model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-            ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
+            ASSERT_EQ(DIALOG::ReadModelFile(OpenModel(), nullptr, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
             EXPECT_EQ(storedLines(), before);
         }
         const std::string saved = testsupport::readWholeFile(OpenModel().Document().ModelFilePath);
@@ -155,7 +155,7 @@ TEST_F(LegacyFileTest, TypeCodeTheProgramDoesNotOfferBecomesABranchWhenRebuilt) 
     text.replace(text.find(valve), valve.size(), "18,5,16,1,Valve,");
     std::istringstream in(text);
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(model, in, step), 0) << step;
+    ASSERT_EQ(DIALOG::ReadModelStream(model, nullptr, in, step), 0) << step;
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,5,16,2,Valve,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, true).rfind("1,5,", 0), 0u);
 }
@@ -243,7 +243,7 @@ TEST_F(LegacyFileTest, ARecordWhoseTypeHasNoObjectIsKeptAsRead) {
     text.replace(text.find("1,5,16,1,Valve,"), std::string("1,5,16,1,Valve,0,100,100,1,0,1,-1,0,0,0,feet,0").size(), line);
     std::istringstream in(text);
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(model, in, step), 0) << step;
+    ASSERT_EQ(DIALOG::ReadModelStream(model, nullptr, in, step), 0) << step;
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false), line);
 }
 
@@ -257,7 +257,7 @@ TEST_F(LegacyFileTest, ConversionQuestionWritesVersionsBelowOneWithoutTheZero) {
     answers->answerMessage(platform::vbNo);
     std::istringstream in("Corvane PALVINE VERSION 0.5 INPUT FILE\r\n");
     std::string step;
-    EXPECT_EQ(DIALOG::ReadModelStream(model, in, step), -1);
+    EXPECT_EQ(DIALOG::ReadModelStream(model, nullptr, in, step), -1);
     EXPECT_EQ(answers->lastMessage().rfind("You are trying to open a Palvine .5 file in Stravo.", 0), 0u);
 }
 
@@ -287,7 +287,7 @@ TEST_F(LegacyFileTest, OpenThenSaveKeepsTheStartingScenariosSettings) {
     OpenModel().Document().ModelName = "settings.svx";
     std::ofstream(OpenModel().Document().ModelFilePath, std::ios::binary) << text;
     FilesProgramState().SaveLastScenario = false;  // the base scenario, whose settings the file holds
-    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(model.Files().SolutionControl.Method, 3);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_NE(testsupport::readWholeFile(OpenModel().Document().ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
@@ -307,12 +307,12 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     const std::string saved = testsupport::readWholeFile(OpenModel().Document().ModelFilePath);
     EXPECT_EQ(saved.rfind("CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n", 0), 0u);
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
+    ASSERT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), 0);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,5,Valve");
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
+    ASSERT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), 0);
     const std::string again = testsupport::readWholeFile(OpenModel().Document().ModelFilePath);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(OpenModel().Document().ModelFilePath), again);
@@ -339,7 +339,7 @@ TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
 
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(model.Files().OutputConverted, 0);
     model.Files().OutputFromArchive = 0;
 }

@@ -317,7 +317,7 @@ std::string readReferenceText(std::istream& file) {
     return trimmed(text);
 }
 
-int16_t readModelStream(const Model& model, std::istream& file, std::string& failureStep);
+int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep);
 
 }  // namespace
 
@@ -450,21 +450,22 @@ void WarnFileReadUsingDefaults(const std::string& text) {
                         48);
 }
 
-int16_t ReadModelFile(const Model& model, const std::string& path) {
+int16_t ReadModelFile(const Model& model, ScenarioSolverServices* solver, const std::string& path) {
     // A FIFO or a device under a model's name would block the open or feed the reader without end.
     std::string notRegular;
     if (!platform::isRegularFile(path, &notRegular)) return failRead(model, notRegular);
     std::ifstream file = platform::openRegularFile(path);
     if (!file) return failRead(model, "File not found: " + path);
     std::string step;
-    return ReadModelStream(model, file, step);
+    return ReadModelStream(model, solver, file, step);
 }
 
 int16_t ReadModelFileAside(const Model& model, const std::string& path) {
     // What the reader keeps of the file it reads belongs to the open model until the new one replaces it.
     const KeptSections keptBefore = kept();
     const bool loadedBefore = loadedCurrentScenario(), choseBefore = choseSvxName();
-    const int16_t read = ReadModelFile(model, path);
+    // A model read aside has no run: its scenario loads without results.
+    const int16_t read = ReadModelFile(model, nullptr, path);
     kept() = keptBefore;
     loadedCurrentScenario() = loadedBefore;
     choseSvxName() = choseBefore;
@@ -481,7 +482,7 @@ void GiveDocumentSvxName(ModelDocument& document) {
     document.ModelSavedFlag = 0;
 }
 
-int16_t ReadModelStream(const Model& model, std::istream& file, std::string& failureStep) {
+int16_t ReadModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep) {
     // A file saved by an editor that marks UTF-8 begins with a byte-order mark; the title line follows it.
     char head[3] = {};
     const std::streampos start = file.tellg();
@@ -494,7 +495,7 @@ int16_t ReadModelStream(const Model& model, std::istream& file, std::string& fai
     const READMOD::IndexedHeadings headings(file);
     // Any error the readers throw ends the read as a failure of the step it happened in.
     try {
-        return readModelStream(model, file, failureStep);
+        return readModelStream(model, solver, file, failureStep);
     } catch (const std::exception& error) {
         return failRead(model, std::string(error.what()) + "\n\n" + failureStep);
     }
@@ -570,7 +571,7 @@ void readOptimizationSections(std::istream& file, ModelOptimizationSections& own
     }
 }
 
-int16_t readModelStream(const Model& model, std::istream& file, std::string& failureStep) {
+int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep) {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
@@ -729,7 +730,7 @@ int16_t readModelStream(const Model& model, std::istream& file, std::string& fai
         if (index > 0) {
             const std::string path = scenarios->Scenario(index)->FullPath;
             scenarios->CurrentPathName(path);
-            const std::string error = scenarios->SetScenario(model, path);
+            const std::string error = scenarios->SetScenario(model, solver, path);
             if (!error.empty()) return failRead(model, failureStep = error);
             loadedCurrentScenario() = true;
         }

@@ -10,6 +10,7 @@
 #include "foundation/ModelDocument.h"
 
 class Model;
+class ScenarioSolverServices;
 
 namespace IOFILES {
 inline constexpr const char* kModelBackupError = "An error occurred creating a backup of the model file.";
@@ -131,8 +132,8 @@ public:
     virtual std::string ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) = 0;
     // Releases the model's objects, clears results and resets every project object and preference.
     virtual void ResetModel(const Model& model) = 0;
-    // A new empty model named "Untitled".
-    virtual void SetupNewProject(const Model& model) = 0;
+    // A new empty model named "Untitled", its Base Scenario loaded for the run `solver` serves (none: without one).
+    virtual void SetupNewProject(const Model& model, ScenarioSolverServices* solver) = 0;
     // Moves the model to the top of the recent-file list and writes the list.
     virtual void AddToRecentFiles(const std::string& path) = 0;
     virtual void SetWindowCaption(const std::string& caption) = 0;
@@ -144,12 +145,12 @@ public:
     virtual bool RefusedByWorkspace() { return false; }
 };
 
-// Extracts the superfile at `path` and loads its model into `model` (the window layer); 0 when no model was handed
-// to RefreshAfterLoad. Without one a superfile is not opened.
+// Extracts the superfile at `path` and loads its model into `model` (the window layer), its scenario for the run
+// `solver` serves; 0 when no model was handed to RefreshAfterLoad. Without one a superfile is not opened.
 class SuperfileOpener {
 public:
     virtual ~SuperfileOpener() = default;
-    virtual int16_t OpenSuperfile(const Model& model, const std::string& path) = 0;
+    virtual int16_t OpenSuperfile(const Model& model, ScenarioSolverServices* solver, const std::string& path) = 0;
 };
 
 // The result of the header check.
@@ -184,11 +185,12 @@ void ForgetKeptSections();
 // Reads the model file at `path` into `model`, emptied by the caller; 0 loaded, -1 failed or refused. The reader
 // leaves the document alone: whoever opens the document names it, before the read, since the read keeps only the
 // scenarios' results files named after the model (a file copied from another model keeps none). The scenario it
-// loads becomes the handed model's working records and objects; the objects' connections, the solver's set-up for
-// the scenario and, after a failed read, the release of the objects still reach the open model.
-int16_t ReadModelFile(const Model& model, const std::string& path);
+// loads becomes the handed model's working records and objects, loaded for the run `solver` serves (the run the
+// model is read for: its set-up for the scenario, its restored results and model status; none: the scenario loads
+// without results); after a failed read the release of the objects still reaches the open model.
+int16_t ReadModelFile(const Model& model, ScenarioSolverServices* solver, const std::string& path);
 // Reads an open model file positioned at its start; the same results. `failureStep` names the step of a failure.
-int16_t ReadModelStream(const Model& model, std::istream& file, std::string& failureStep);
+int16_t ReadModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep);
 // The last read made the scenario that is now current the working model (pipes, junctions, connections and
 // settings), so loading that scenario again would only repeat the work.
 bool LastReadLoadedCurrentScenario();
@@ -200,11 +202,12 @@ void GiveDocumentSvxName(ModelDocument& document);
 void WarnFileReadUsingDefaults(const std::string& text);
 
 // Open, Save and Save As. The flags are -1 when the user cancelled, the dialog failed or the file could not be written.
-// Open replaces the document and reads the file chosen into `model`, the document's.
-void ShowOpenDialog(const Model& model);
+// Open replaces the document and reads the file chosen into `model`, the document's, its scenario loaded for the
+// run `solver` serves (the document's).
+void ShowOpenDialog(const Model& model, ScenarioSolverServices* solver);
 // Loads the file at `path` into the emptied `model`, whose document its opener has named, and refreshes; on failure
-// an empty "Untitled" model. 0 or -1.
-int16_t RefreshAfterLoad(const Model& model, const std::string& path);
+// an empty "Untitled" model. 0 or -1. The scenario read is loaded for the run `solver` serves, as above.
+int16_t RefreshAfterLoad(const Model& model, ScenarioSolverServices* solver, const std::string& path);
 void SaveModel(const Model& model, int16_t& flag);
 void ShowSaveAsDialog(const Model& model, int16_t& flag);
 // The question before the program ends; cancel -1 keeps the program open.

@@ -40,13 +40,13 @@ void resetModel(const Model& model) {
     model.FoundationPiece().MakeRawDataManager();
 }
 
-void setupNewProject(const Model& model) {
+void setupNewProject(const Model& model, ScenarioSolverServices* solver) {
     resetModel(model);
     ModelDocument& document = model.Document();
     document.ModelName = "Untitled";
     document.ModelFilePath.clear();
     document.ModelSavedFlag = -1;
-    if (ModelFileShell* s = modelFileCommandsShell()) s->SetupNewProject(model);
+    if (ModelFileShell* s = modelFileCommandsShell()) s->SetupNewProject(model, solver);
     SetWindowCaptions(document);
 }
 
@@ -73,7 +73,7 @@ void SetWindowCaptions(const ModelDocument& document) {
     if (ModelFileShell* s = modelFileCommandsShell()) s->SetWindowCaption(document.ModelName + " - " + Version::Texts().AppTitle);
 }
 
-void ShowOpenDialog(const Model& model) {
+void ShowOpenDialog(const Model& model, ScenarioSolverServices* solver) {
     ModelFileShell* s = modelFileCommandsShell();
     if (s == nullptr) return;
     std::string error;
@@ -102,16 +102,16 @@ void ShowOpenDialog(const Model& model) {
     if (superfile) {
         // A superfile that gave no model leaves a new empty one, never the superfile's path as the model's.
         SuperfileOpener* opener = Link<SuperfileOpener>::get();
-        if (opener == nullptr || opener->OpenSuperfile(model, path) == 0) setupNewProject(model);
+        if (opener == nullptr || opener->OpenSuperfile(model, solver, path) == 0) setupNewProject(model, solver);
         return;
     }
-    RefreshAfterLoad(model, path);
+    RefreshAfterLoad(model, solver, path);
 }
 
-int16_t RefreshAfterLoad(const Model& model, const std::string& path) {
+int16_t RefreshAfterLoad(const Model& model, ScenarioSolverServices* solver, const std::string& path) {
     ModelDocument& document = model.Document();
     document.ModelSavedFlag = -1;
-    const int16_t failed = ReadModelFile(model, path);
+    const int16_t failed = ReadModelFile(model, solver, path);
     // A sibling's file saved under ".svx" from now on: the stale copies and the recent file are the new name's.
     if (failed == 0 && LastReadChoseSvxName()) GiveDocumentSvxName(document);
     ModelFileShell* s = modelFileCommandsShell();
@@ -125,7 +125,7 @@ int16_t RefreshAfterLoad(const Model& model, const std::string& path) {
         AnnounceDocumentChange(DocumentChange::Opened);
         return 0;
     }
-    setupNewProject(model);
+    setupNewProject(model, solver);
     return -1;
 }
 

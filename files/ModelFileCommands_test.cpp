@@ -45,7 +45,7 @@ public:
         model_.Files().ScenarioManager = std::make_unique<CScenarioManager>(model_);
         model_.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     }
-    void SetupNewProject(const Model&) override { ++newProjects; }
+    void SetupNewProject(const Model&, ScenarioSolverServices*) override { ++newProjects; }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
     void SetWindowCaption(const std::string& text) override { caption = text; }
     bool RefusedByWorkspace() override { return tooLarge; }
@@ -196,13 +196,13 @@ TEST_F(FileCommandsTest, OpenSaveOpenReproducesTheModel) {
     const std::string first = testsupport::readWholeFile(target);
 
     shell.chosen = {target};
-    DIALOG::ShowOpenDialog(model);
+    DIALOG::ShowOpenDialog(model, nullptr);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_TRUE(manager().Scenario(2)->IncludeInBatchFile);
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false), "1,P1,10,11,100");
     DIALOG::SaveModel(model, flag);
     shell.chosen = {target};
-    DIALOG::ShowOpenDialog(model);
+    DIALOG::ShowOpenDialog(model, nullptr);
     DIALOG::SaveModel(model, flag);
     const std::string third = testsupport::readWholeFile(target);
     DIALOG::SaveModel(model, flag);
@@ -224,7 +224,7 @@ TEST_F(FileCommandsTest, OpeningAModelInTheWindowRemovesWhatAKilledSaveLeft) {
         folder.write(".Plant.001.stravo-partial.k1LL3d", "partial");
         FoundationState().BatchMode = batch;
         shell.chosen = {target};
-        DIALOG::ShowOpenDialog(model);
+        DIALOG::ShowOpenDialog(model, nullptr);
         FoundationState().BatchMode = false;
         EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
         EXPECT_EQ(std::filesystem::exists(folder / ".Plant.svx.stravo-partial.k1LL3d"), batch);
@@ -244,7 +244,7 @@ TEST_F(FileCommandsTest, ASiblingFileIsOpenedUnderTheNameTheUserChose) {
         shell.recent.clear();
         answers->answerMessage(rename ? platform::vbYes : platform::vbNo);
         shell.chosen = {bln};
-        DIALOG::ShowOpenDialog(model);
+        DIALOG::ShowOpenDialog(model, nullptr);
         EXPECT_TRUE(answers->lastMessage().find("rename the file with .SVX extension?") != std::string::npos);
         const std::string path = rename ? svx : bln;
         EXPECT_EQ(OpenModel().Document().ModelFilePath, path);
@@ -260,7 +260,7 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
     const auto bad = folder.write("Bad.svx", "CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= x\r\n");
     shell.chosen = {bad.string()};
     OpenModel().Document().ModelSavedFlag = -1;
-    DIALOG::ShowOpenDialog(model);
+    DIALOG::ShowOpenDialog(model, nullptr);
     EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
@@ -280,7 +280,7 @@ TEST_F(FileCommandsTest, AModelTheWorkspaceRefusesLeavesAnEmptyUntitledModel) {
     shell.tooLarge = true;
     shell.chosen = {target};
     const int newProjectsBefore = shell.newProjects;
-    DIALOG::ShowOpenDialog(model);
+    DIALOG::ShowOpenDialog(model, nullptr);
     EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_EQ(shell.newProjects, newProjectsBefore + 1);
@@ -297,7 +297,7 @@ class FakeSuperfileOpener : public DIALOG::SuperfileOpener {
 public:
     int16_t result = 0;
     std::vector<std::string> opened;
-    int16_t OpenSuperfile(const Model&, const std::string& path) override {
+    int16_t OpenSuperfile(const Model&, ScenarioSolverServices*, const std::string& path) override {
         opened.push_back(path);
         return result;
     }
@@ -313,7 +313,7 @@ TEST_F(FileCommandsTest, ASuperfileGoesToItsOpenerAndOneThatGivesNoModelLeavesAN
         shell.chosen = {path};
         shell.newProjects = 0;
         OpenModel().Document().ModelSavedFlag = -1;
-        DIALOG::ShowOpenDialog(model);
+        DIALOG::ShowOpenDialog(model, nullptr);
         EXPECT_EQ(opener.opened.back(), path);
         EXPECT_EQ(shell.newProjects, result == 0 ? 1 : 0);
         if (result == 0) {

@@ -92,7 +92,7 @@ protected:
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         manager().CurrentPathName("Base Scenario");
         std::istringstream in(text);
-        return DIALOG::ReadModelStream(OpenModel(), in, step);
+        return DIALOG::ReadModelStream(OpenModel(), nullptr, in, step);
     }
 
     // Base Scenario / Design / Design/Winter, with stored lines, a deletion and key lines in each.
@@ -275,7 +275,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsScenarios) {
     ModelOfItsOwn own;
     std::istringstream in(text);
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(own.model, in, step), 0) << step << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelStream(own.model, nullptr, in, step), 0) << step << answers->lastMessage();
 
     const CScenarioManager& read = *own.pieces.Files.ScenarioManager;
     ASSERT_EQ(read.NumScenarios(), 3);
@@ -336,7 +336,7 @@ TEST_F(ModelFileTest, AFileReadIntoAModelOfItsOwnFillsThatModelsPipesJunctionsAn
     ModelOfItsOwn own;
     std::istringstream in(text);
     std::string step;
-    const int16_t read = DIALOG::ReadModelStream(own.model, in, step);
+    const int16_t read = DIALOG::ReadModelStream(own.model, nullptr, in, step);
 
     const SolutionControlRecord ownSolution = own.pieces.Files.SolutionControl, openSolution = model.Files().SolutionControl;
     model.Files().SolutionControl = savedSolution;
@@ -382,7 +382,7 @@ TEST_F(ModelFileTest, TheRawDataSetsAreTheHandedModelsWhenReadAndWritten) {
     ModelOfItsOwn read;
     std::istringstream in(out.str());
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(read.model, in, step), 0) << step << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelStream(read.model, nullptr, in, step), 0) << step << answers->lastMessage();
     ASSERT_EQ(read.model.RawData()->NumRawDataSets(), 2);
     EXPECT_EQ(read.model.RawData()->RawDataSet(2)->RefKey, "RDS2");
     EXPECT_EQ(model.RawData()->NumRawDataSets(), 0);
@@ -417,7 +417,7 @@ TEST_F(ModelFileTest, TheUnitPreferencesAreTheHandedModelsWhenReadAndWritten) {
     Units::BuildUnitFamilies(read.pieces.Units);
     std::istringstream in(out.str());
     std::string step;
-    ASSERT_EQ(DIALOG::ReadModelStream(read.model, in, step), 0) << step << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelStream(read.model, nullptr, in, step), 0) << step << answers->lastMessage();
     EXPECT_GT(family(read.pieces.Units, Units::MonetaryUnits).GetCustomIndex("Credits"), 0);
     EXPECT_EQ(family(read.pieces.Units, Units::LengthUnits).UnitType(feet)->Status, UnitHidden);
     EXPECT_EQ(family(model.ModelUnits(), Units::MonetaryUnits).GetCustomIndex("Credits"), 0);
@@ -644,7 +644,7 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     OpenModel().Document().ModelSavedFlag = 0;
     std::string step;
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
-    EXPECT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0);
+    EXPECT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), 0);
 }
 
 TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
@@ -758,7 +758,7 @@ TEST_F(ModelFileTest, TheNextSaveRemovesThePartialCopiesAKilledSaveLeft) {
 
 TEST_F(ModelFileTest, MissingFileFailsThroughStepF) {
     OpenModel().Document().ModelFilePath = "/nonexistent-folder/Plant.svx";
-    EXPECT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), -1);
     EXPECT_EQ(answers->lastMessage().rfind("An error occurred reading file into Corvane Stravo.", 0), 0u);
 }
 
@@ -940,7 +940,7 @@ public:
     void WriteGeneralPreferences() override { ++preferenceWrites; }
     std::string ChooseFile(bool, const std::string&, std::string&) override { return {}; }
     void ResetModel(const Model&) override {}
-    void SetupNewProject(const Model&) override {}
+    void SetupNewProject(const Model&, ScenarioSolverServices*) override {}
     void AddToRecentFiles(const std::string&) override {}
     void SetWindowCaption(const std::string&) override {}
 };
@@ -951,7 +951,7 @@ TEST_F(ModelFileTest, AFailedReadReleasesTheModelItWasFilling) {
     AskingShell shell;
     Link<DIALOG::ModelFileShell>::Scoped guard(&shell);
     testsupport::TempFolder folder;
-    EXPECT_EQ(DIALOG::ReadModelFile(own.model, (folder.path() / "missing.svx").string()), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(own.model, nullptr, (folder.path() / "missing.svx").string()), -1);
     ASSERT_EQ(shell.released.size(), 1u);
     EXPECT_TRUE(shell.released[0] == own.model);
     EXPECT_FALSE(shell.released[0] == model);
@@ -1052,7 +1052,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     OpenModel().Document().ModelFilePath = folder.write("Plant.svx", original).string();
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
-    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(OpenModel().Document().ModelFilePath), original);
 
@@ -1098,7 +1098,7 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
-    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     EXPECT_EQ(owner.fontReads, 1);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     std::string expected = original;
@@ -1134,12 +1134,12 @@ TEST_F(ModelFileTest, AFifoOrAFileWithoutLineBreaksIsRefusedWithItsReason) {
     const auto fifo = folder / "Plant.svx";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     OpenModel().Document().ModelFilePath = fifo.string();
-    EXPECT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), -1);
     EXPECT_NE(answers->lastMessage().find(fifo.string() + " is not a regular file."), std::string::npos)
         << answers->lastMessage();
 
     OpenModel().Document().ModelFilePath = folder.write("Zeros.svx", std::string(100000, '\0')).string();
-    EXPECT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), -1);
+    EXPECT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), -1);
     EXPECT_EQ(answers->lastMessage(), "Input file is not an Corvane Stravo input file.");
     OpenModel().Document().ModelFilePath.clear();
 }

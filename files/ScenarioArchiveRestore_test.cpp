@@ -51,7 +51,7 @@ public:
     // As the results side does: the current scenario's archive goes back into the objects.
     void RestoreScenarioOutput() override {
         ++restores;
-        if (model_.Scenarios()->DoesCurrentHaveDataAvailable()) model_.Scenarios()->UnarchiveOutput(model_, 1, false);
+        if (model_.Scenarios()->DoesCurrentHaveDataAvailable()) model_.Scenarios()->UnarchiveOutput(model_, this, 1, false);
     }
     int restores = 0;
     bool HasResults() const override { return true; }
@@ -109,12 +109,11 @@ protected:
 
     JctTypeFactory::Scoped branch_{code(JctTypeCode::Branch), &MakeJctBranch};
     LegSolver solver{model};
-    Link<ScenarioSolverServices>::Scoped solverLink{&solver};
 };
 
 TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
     solvedModel();
-    base().ArchiveData(model, false);
+    base().ArchiveData(model, &solver, false);
     ASSERT_EQ(base().Archive.NumArchiveSets, 1);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 2, 1), model.JunctionList().Junctions[2]->ArchiveOutput());
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Pipe, 1, 1), model.PipeList().Pipes[1].ArchiveOutput());
@@ -133,7 +132,7 @@ TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
     addPipe(4, 0);
     addPipe(3, 0);
     solver.legs = {"", ""};
-    base().UnarchiveData(model, 1, false);
+    base().UnarchiveData(model, &solver, 1, false);
     EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStag, 202.5);
     EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->OutputPressureStag, 101.25);
     EXPECT_EQ(model.PipeList().Pipes[1].ChokeStatus, 1);
@@ -147,11 +146,11 @@ TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
 
 TEST_F(ArchiveRestoreTest, LinesOfObjectsNoLongerThereArePassedOver) {
     solvedModel();
-    base().ArchiveData(model, false);
+    base().ArchiveData(model, &solver, false);
     clearModel();
     addJunction(7, 0);
     addJunction(9, 0);
-    base().UnarchiveData(model, 1, false);
+    base().UnarchiveData(model, &solver, 1, false);
     EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStag, 202.5);
     EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->OutputPressureStag, 0);
     EXPECT_EQ(solver.status, 0);
@@ -159,10 +158,10 @@ TEST_F(ArchiveRestoreTest, LinesOfObjectsNoLongerThereArePassedOver) {
 
 TEST_F(ArchiveRestoreTest, LegsOnlyLeavesTheObjectsAlone) {
     solvedModel();
-    base().ArchiveData(model, false);
+    base().ArchiveData(model, &solver, false);
     model.JunctionList().Junctions[1]->OutputPressureStag = 55;
     solver.legs = {"", ""};
-    base().UnarchiveData(model, 1, true);
+    base().UnarchiveData(model, &solver, 1, true);
     EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[1]->OutputPressureStag, 55);
     EXPECT_EQ(solver.legs[0], "12.5,0.25,0,0");
     EXPECT_TRUE(solver.restoredSummary.empty());
@@ -180,14 +179,14 @@ TEST_F(ArchiveRestoreTest, SizingLinesCarryTheRunsDesignAndARestoreKeepsThePipes
     designs[2].Section.IDFeet = 0.75f;
     designs[2].Size = "9 inch";
     designs[2].MaterialType = "XS";
-    base().ArchiveData(model, false, designs);
+    base().ArchiveData(model, &solver, false, designs);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1), sized.ArchiveOptimizationOutput(designs[2]));
     EXPECT_NE(sized.ArchiveOptimizationOutput(designs[2]), sized.ArchiveOptimizationOutput(sized.OwnOptimizedSize()));
 
     const PipeSection own = sized.OwnSection();
     const double solverCopy = sized.IDFeetSolver();
     model.PipeList().Pipes[1].ArchivedOptimum.Recorded = true;  // left by an earlier restore
-    base().UnarchiveData(model, 1, false);
+    base().UnarchiveData(model, &solver, 1, false);
     ASSERT_TRUE(sized.ArchivedOptimum.Recorded);
     EXPECT_FLOAT_EQ(sized.ArchivedOptimum.Section.IDFeet, 0.75f);
     EXPECT_EQ(sized.ArchivedOptimum.Size, "9 inch");
@@ -199,9 +198,9 @@ TEST_F(ArchiveRestoreTest, SizingLinesCarryTheRunsDesignAndARestoreKeepsThePipes
 
 TEST_F(ArchiveRestoreTest, AFailedRestoreDropsTheArchiveWithStatusMinus34) {
     solvedModel();
-    base().ArchiveData(model, false);
+    base().ArchiveData(model, &solver, false);
     solver.failRestore = true;
-    base().UnarchiveData(model, 1, false);
+    base().UnarchiveData(model, &solver, 1, false);
     EXPECT_EQ(solver.status, -34);
     EXPECT_FALSE(base().IsThereOutputDataAvailable());
 }
@@ -209,7 +208,7 @@ TEST_F(ArchiveRestoreTest, AFailedRestoreDropsTheArchiveWithStatusMinus34) {
 TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) {
     solvedModel();
     model.Files().OptimizationControl.Level = 1;
-    base().ArchiveData(model, false);
+    base().ArchiveData(model, &solver, false);
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::OptPipe)], 2);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1),
               model.PipeList().Pipes[2].ArchiveOptimizationOutput(model.PipeList().Pipes[2].OwnOptimizedSize()));
@@ -217,7 +216,7 @@ TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) 
     const std::string firstRun = base().ArchiveLine(ArchiveTable::Jct, 1, 1);
 
     model.JunctionList().Junctions[1]->OutputPressureStag = 300;
-    base().ArchiveData(model, true);
+    base().ArchiveData(model, &solver, true);
     ASSERT_EQ(base().Archive.NumArchiveSets, 2);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), model.JunctionList().Junctions[1]->ArchiveOutput());
@@ -226,7 +225,7 @@ TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) 
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 1, 1), "");
 
     model.JunctionList().Junctions[1]->OutputPressureStag = 400;
-    base().ArchiveData(model, false);
+    base().ArchiveData(model, &solver, false);
     EXPECT_EQ(base().Archive.NumArchiveSets, 2);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), model.JunctionList().Junctions[1]->ArchiveOutput());
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
@@ -234,7 +233,7 @@ TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) 
 
 TEST_F(ArchiveRestoreTest, ArchivedResultsTravelThroughTheModelFileSections) {
     solvedModel();
-    base().ArchiveData(model, false);
+    base().ArchiveData(model, &solver, false);
     std::ostringstream out;
     for (ArchiveTable table : {ArchiveTable::Jct, ArchiveTable::Pipe, ArchiveTable::Leg}) base().WriteScenarioArchiveTable(out, table);
     CScenario reread;
@@ -244,7 +243,7 @@ TEST_F(ArchiveRestoreTest, ArchivedResultsTravelThroughTheModelFileSections) {
         ASSERT_EQ(reread.ReadScenarioArchiveTable(in, table), 0);
     const double pressure = model.JunctionList().Junctions[2]->OutputPressureStag;
     model.JunctionList().Junctions[2]->OutputPressureStag = 0;
-    reread.UnarchiveData(model, 1, false);
+    reread.UnarchiveData(model, &solver, 1, false);
     EXPECT_DOUBLE_EQ(model.JunctionList().Junctions[2]->OutputPressureStag, pressure);
 }
 
@@ -283,13 +282,13 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     Link<ScenarioWorkingObjects>::Scoped working(&objects);
     solvedModel();
     manager().UpdateCurrentScenario(model, true);
-    manager().ArchiveOutput(model, false);
+    manager().ArchiveOutput(model, &solver, false);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
 
     clearModel();
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     solver.legs = {"", ""};
-    ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
+    ASSERT_EQ(DIALOG::ReadModelFile(model, &solver, OpenModel().Document().ModelFilePath), 0) << answers->lastMessage();
     ASSERT_EQ(model.JunctionList().NumJcts, 2);
     ASSERT_EQ(model.PipeList().NumPipes, 2);
     EXPECT_EQ(solver.restores, 1);
@@ -322,7 +321,7 @@ TEST_F(ArchiveRestoreTest, GoalSeekEntriesAreStoredWhileGoalSeekIsInUseAndTravel
     ArchivedGoalSeek goalSeek;
     Link<ScenarioGoalSeekResults>::Scoped resultsLink{&goalSeek};
     Link<ScenarioDesignResults>::Scoped designLink{&goalSeek};
-    base().ArchiveData(model, false);
+    base().ArchiveData(model, &solver, false);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::VqkVariable, 1, 1), "4,125.5");
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::VqkGoal, 1, 1), "2,50,3");
 
@@ -338,7 +337,7 @@ TEST_F(ArchiveRestoreTest, GoalSeekEntriesAreStoredWhileGoalSeekIsInUseAndTravel
     EXPECT_EQ(goalSeek.restored, (std::vector<std::string>{"goal 2,50,3", "variable 4,125.5", "variable 9,0"}));
 
     goalSeek.inUse = false;
-    base().ArchiveData(model, false);
+    base().ArchiveData(model, &solver, false);
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::VqkVariable)], 0)
         << "without goal seek in use nothing of it is stored";
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::VqkGoal)], 0);

@@ -1,5 +1,6 @@
-// What the scenarios ask of the layers above them, each reached through Link<...>; without a registered
-// implementation every call takes the fallback written beside it.
+// What the scenarios ask of the layers above them, reached through Link<...> (without a registered implementation
+// every call takes the fallback written beside it), but for the run a scenario is loaded or archived for, which its
+// caller hands.
 #pragma once
 
 #include <cstdint>
@@ -150,15 +151,12 @@ public:
                                     std::span<const std::string> pipeRecords) = 0;
 };
 
-// The solver and the results, which lie above the files. Fallback: a scenario loads without results.
-class ScenarioSolverServices {
+// The run a scenario's archive keeps the results of and gives them back to: its solved network's legs, the last
+// run's summaries and its status. It lies above the files, so the caller hands the run it works on; a caller with
+// no run hands none, and the archive keeps no legs or summaries and puts none back.
+class ScenarioArchiveRun {
 public:
-    virtual ~ScenarioSolverServices() = default;
-    virtual void SetConnectionData() = 0;
-    // Sets the model up as for a run without solving; "" or the text of the step that failed.
-    virtual std::string SetupModelForScenario() = 0;
-    // Model status of every object; `noResults` when the working model holds no results.
-    virtual void UpdateModelStatus(bool noResults) = 0;
+    virtual ~ScenarioArchiveRun() = default;
     virtual int16_t GetNumLegs() const = 0;
     virtual std::string ArchiveLegData(int16_t leg) const = 0;
     virtual void UnarchiveLegData(int16_t leg, const std::string& text) = 0;
@@ -169,6 +167,18 @@ public:
     virtual void UnarchiveRunSummary(int16_t part, const std::string& text) = 0;
     // The run's status code becomes the value (-34 when archived results could not be restored).
     virtual void SetSolverStatus(int16_t status) = 0;
+};
+
+// The solver's side of loading a scenario into a model, serving the one run the model is loaded for. The caller
+// hands it with the load: the person's command the run the program shows, a held model its own run. A caller
+// with no run hands none: the scenario loads without results and no run is set up or told.
+class ScenarioSolverServices : public ScenarioArchiveRun {
+public:
+    virtual void SetConnectionData() = 0;
+    // Sets the model up as for a run without solving; "" or the text of the step that failed.
+    virtual std::string SetupModelForScenario() = 0;
+    // Model status of every object; `noResults` when the working model holds no results.
+    virtual void UpdateModelStatus(bool noResults) = 0;
     // Puts the current scenario's stored results back into the working model and the output.
     virtual void RestoreScenarioOutput() = 0;
     // Whether the output control's results flag is on.

@@ -74,11 +74,10 @@ protected:
     FakeObjects objects;
     FakeSolver solver;
     Link<ScenarioWorkingObjects>::Scoped objectsGuard{&objects};
-    Link<ScenarioSolverServices>::Scoped solverGuard{&solver};
 };
 
 TEST_F(SwitchingTest, RecordThenLoadGivesTheWorkingModelBack) {
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario/Hot"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario/Hot"), "");
     EXPECT_EQ(manager().Generation(), 1);
     // Once the objects are made the complete records are let go; what follows builds them again.
     EXPECT_EQ(manager().Scenario(child)->FullPipeLines().size(), 1u);
@@ -91,19 +90,19 @@ TEST_F(SwitchingTest, RecordThenLoadGivesTheWorkingModelBack) {
     EXPECT_EQ(hot.ScenarioPipeData(2, false), "7,P7,10,11,70");
     EXPECT_EQ(hot.ScenarioPipeData(3, false).rfind("DELETED,1", 0), 0u);
 
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario"), "");
     EXPECT_EQ(manager().Generation(), 0);
     EXPECT_EQ(objects.pipes, (std::vector<std::string>{"1,P1,10,11,100", "2,P2,11,10,200"}));
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario/Hot"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario/Hot"), "");
     EXPECT_EQ(objects.pipes, (std::vector<std::string>{"2,P2,11,10,250", "7,P7,10,11,70"}));
 }
 
 TEST_F(SwitchingTest, ToAChildAndBackWithThePreviousScenarioCommand) {
     std::string path = "Base Scenario/Hot";
-    manager().LoadNewScenario(model, path, false);
+    manager().LoadNewScenario(model, &solver, path, false);
     EXPECT_EQ(manager().CurrentPathName(), "Base Scenario/Hot");
     std::string back;
-    manager().LoadNewScenario(model, back, true);
+    manager().LoadNewScenario(model, &solver, back, true);
     EXPECT_EQ(back, "Base Scenario");
     EXPECT_EQ(manager().CurrentPathName(), "Base Scenario");
     EXPECT_EQ(manager().PreviousPathName(), "Base Scenario/Hot");
@@ -112,7 +111,7 @@ TEST_F(SwitchingTest, ToAChildAndBackWithThePreviousScenarioCommand) {
 
 TEST_F(SwitchingTest, PreviousScenarioCommandWithNothingRememberedDoesNothing) {
     std::string path;
-    manager().LoadNewScenario(model, path, true);
+    manager().LoadNewScenario(model, &solver, path, true);
     EXPECT_EQ(objects.loads, 0);
     EXPECT_EQ(path, "");
 }
@@ -121,13 +120,13 @@ TEST_F(SwitchingTest, BothCancelSpellingsReturnToThePreviousScenario) {
     for (const std::string cancel : {"User canceled scenario loading.", "User cancelled scenario loading."}) {
         answers->messages.clear();
         std::string path = "Base Scenario";
-        manager().LoadNewScenario(model, path, false);
+        manager().LoadNewScenario(model, &solver, path, false);
         objects.failFor = {{"1,P1,10,11,999", cancel}};
         // The child differs only by a pipe whose load the user stops.
         manager().Scenario(child)->ClearStoredLines(2);
         manager().Scenario(child)->AddStoredLine(2, "1,,,,999");
         path = "Base Scenario/Hot";
-        manager().LoadNewScenario(model, path, false);
+        manager().LoadNewScenario(model, &solver, path, false);
         EXPECT_EQ(manager().CurrentPathName(), "Base Scenario") << cancel;
         ASSERT_GE(answers->messages.size(), 2u);
         EXPECT_EQ(answers->messages[1].text, "The previous will now be loaded.") << cancel;
@@ -138,7 +137,7 @@ TEST_F(SwitchingTest, BothCancelSpellingsReturnToThePreviousScenario) {
 TEST_F(SwitchingTest, AFailingBaseScenarioIsTriedOnceThenTheModelIsEmptied) {
     objects.failAlways = "Reading pipe materials";
     std::string path = "Base Scenario/Hot";
-    manager().LoadNewScenario(model, path, false);
+    manager().LoadNewScenario(model, &solver, path, false);
     // The child, then the Base Scenario once, then the empty model.
     EXPECT_EQ(objects.loads, 3);
     EXPECT_TRUE(objects.pipes.empty());
@@ -148,19 +147,19 @@ TEST_F(SwitchingTest, AFailingBaseScenarioIsTriedOnceThenTheModelIsEmptied) {
 
 TEST_F(SwitchingTest, AnUnknownPathIsReportedAndTheBaseScenarioLoads) {
     std::string path = "Base Scenario/Nowhere";
-    manager().LoadNewScenario(model, path, false);
+    manager().LoadNewScenario(model, &solver, path, false);
     ASSERT_FALSE(answers->messages.empty());
     EXPECT_EQ(answers->messages.front().text, "An error occurred loading scenario into Corvane Stravo.\nFalse");
     EXPECT_EQ(manager().CurrentPathName(), "Base Scenario");
 }
 
 TEST_F(SwitchingTest, ResultsAreRestoredOutsideBatchModeOnly) {
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario"), "");
     EXPECT_EQ(solver.calls, (std::vector<std::string>{"SetConnectionData", "SetupModelForScenario",
                                                       "RestoreScenarioOutput", "Status(results)"}));
     solver.calls.clear();
     FoundationState().BatchMode = true;
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario/Hot"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario/Hot"), "");
     FoundationState().BatchMode = false;
     EXPECT_EQ(solver.calls, (std::vector<std::string>{"SetConnectionData", "Status(none)"}));
 }
@@ -168,13 +167,13 @@ TEST_F(SwitchingTest, ResultsAreRestoredOutsideBatchModeOnly) {
 // A scenario recorded while its output was shown keeps that flag in its record; loaded again after its archive
 // went, it must not claim output that no restore built. Its results (if any) are its archive's from now on.
 TEST_F(SwitchingTest, ALoadedScenarioShowsOutputOnlyOnceItsArchiveIsRestored) {
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario/Hot"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario/Hot"), "");
     model.Files().OutputControl.OutputExists = -1;  // a run of the child
     model.Files().OutputFromArchive = 0;
     manager().UpdateCurrentScenario(model, true);
     ASSERT_EQ(manager().Scenario(child)->ScenarioOutputControl.OutputExists, -1);
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario"), "");
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario/Hot"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario/Hot"), "");
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0) << "the fake restore builds nothing";
     EXPECT_EQ(model.Files().OutputFromArchive, -1);
     model.Files().OutputFromArchive = 0;
@@ -190,12 +189,12 @@ TEST_F(SwitchingTest, AFailedSetUpClearsResultsButTheScenarioLoads) {
     CountingClearing clearing;
     Link<ScenarioResultsClearing>::Scoped clearingGuard{&clearing};
     solver.setupFailure = "Setting raw data references";
-    EXPECT_EQ(manager().SetScenario(model, "Base Scenario/Hot"), "");
+    EXPECT_EQ(manager().SetScenario(model, &solver, "Base Scenario/Hot"), "");
     EXPECT_EQ(answers->lastMessage(), "Error setting raw data references. Please re-run the scenario to create output data.");
     EXPECT_EQ(clearing.clears, 1);
     EXPECT_EQ(solver.calls.back(), "Status(none)");
     solver.setupFailure.clear();
-    EXPECT_EQ(manager().SetScenario(model, "Base Scenario"), "");
+    EXPECT_EQ(manager().SetScenario(model, &solver, "Base Scenario"), "");
     EXPECT_EQ(clearing.clears, 1) << "a restore that works clears nothing";
 }
 
@@ -247,7 +246,7 @@ TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsI
     std::vector<PipeOptimizedSize> designs(3);
     designs[2].Recorded = true;
     designs[2].Size = "6 inch";
-    manager().MakeDisconnectedScenario(model, designs, name);
+    manager().MakeDisconnectedScenario(model, designs, &solver, name);
 
     EXPECT_EQ(name, "Sized (*)");
     const int16_t index = manager().GetScenarioIndex("Base Scenario/Sized (*)");
@@ -270,7 +269,7 @@ TEST_F(SwitchingTest, AHeldModelsDisconnectedChildMarksThatModelChangedAndNotThe
     held.document.ModelSavedFlag = -1;
     OpenModel().Document().ModelSavedFlag = -1;
     std::string name = "Held";
-    held.manager().MakeDisconnectedScenario(held.model, {}, name);
+    held.manager().MakeDisconnectedScenario(held.model, {}, nullptr, name);
     EXPECT_GT(held.manager().GetScenarioIndex("Base Scenario/Held (*)"), 0);
     EXPECT_EQ(held.document.ModelSavedFlag, 0);
     EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
@@ -294,16 +293,19 @@ TEST_F(SwitchingTest, AScenarioLoadIsToldForTheDocumentOfTheModelItWasLoadedIn) 
     Link<DocumentAnnouncer>::Scoped installed{&announcer};
     OtherModel held;
     std::string path = "Base Scenario/Hot";
-    manager().LoadNewScenario(model, path, false);
+    manager().LoadNewScenario(model, &solver, path, false);
+    const std::vector<std::string> openModelsRun = solver.calls;
     std::string heldPath = "Base Scenario";
-    held.manager().LoadNewScenario(held.model, heldPath, false);
+    held.manager().LoadNewScenario(held.model, nullptr, heldPath, false);
     EXPECT_EQ(announcer.told, (std::vector<const ModelDocument*>{&model.Document(), &held.document}));
+    // The held model's load, handed no run, tells none: the run the open model's load was handed hears nothing.
+    EXPECT_EQ(solver.calls, openModelsRun);
 }
 
 TEST_F(SwitchingTest, WithoutSizingTheDisconnectedChildCopiesTheInputsAndKeepsAGivenTag) {
     model.Files().OptimizationControl.Level = 0;
     std::string name = "Copy (*)";
-    manager().MakeDisconnectedScenario(model, {}, name);
+    manager().MakeDisconnectedScenario(model, {}, &solver, name);
     EXPECT_EQ(name, "Copy (*)");
     const CScenario& copy = *manager().Scenario(manager().GetScenarioIndex("Base Scenario/Copy (*)"));
     EXPECT_EQ(copy.ScenarioPipeData(1, false), "1,P1,10,11,100");
@@ -344,12 +346,12 @@ TEST_F(SwitchingTest, MakingAScenarioCurrentReadsTheEnergyCostAndChoosesTheCostT
     hot.ScenarioCostSettings.CostLevel = 2;
     hot.UpdateCurrentScenarioCostSettings(true);
     model.Files().CostSettings.CostLevel = 0;
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario/Hot"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario/Hot"), "");
     EXPECT_EQ(costs.calls, (std::vector<std::string>{"energy at level 2", "units"}));
     // A load that fails is not made current: no unit is chosen.
     costs.calls.clear();
     objects.failAlways = "Setting Up Pipes";
-    EXPECT_EQ(manager().SetScenario(model, "Base Scenario"), "Setting Up Pipes");
+    EXPECT_EQ(manager().SetScenario(model, &solver, "Base Scenario"), "Setting Up Pipes");
     EXPECT_EQ(costs.calls, (std::vector<std::string>{"energy at level 0"}));
 }
 
@@ -371,14 +373,14 @@ public:
 TEST_F(SwitchingTest, EachScenarioKeepsItsOwnAppliedGoalSeekRecords) {
     SwitchedGoalSeek records;
     Link<ScenarioGoalSeekRecords>::Scoped link{&records};
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario/Hot"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario/Hot"), "");
     records.applied = {4, 2};  // the user applies two variables in the child
     manager().UpdateCurrentScenario(model, true);
     records.calls.clear();
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario"), "");
     EXPECT_TRUE(records.applied.empty()) << "the base scenario applies none";
     EXPECT_EQ(records.calls, (std::vector<std::string>{"apply 0", "indices"}));
-    ASSERT_EQ(manager().SetScenario(model, "Base Scenario/Hot"), "");
+    ASSERT_EQ(manager().SetScenario(model, &solver, "Base Scenario/Hot"), "");
     EXPECT_EQ(records.applied, (std::vector<int32_t>{4, 2}));
 }
 

@@ -55,9 +55,10 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
 
     std::istringstream file(text);
     std::string step;
-    if (DIALOG::ReadModelStream(model, file, step) == 0) {
+    // The read model has no run: its scenario loads without results.
+    if (DIALOG::ReadModelStream(model, nullptr, file, step) == 0) {
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
-        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
+        model.Files().ScenarioManager->LoadNewScenario(model, nullptr, scenario, false);
         for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
             model.PipeList().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
         for (int16_t j = 1; j <= model.JunctionList().NumJcts && static_cast<size_t>(j) < model.JunctionList().Junctions.size(); ++j)

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (model.Files().ScenarioManager->ReadAndConvertAllScenarios(model, in, kind.product, kind.version, step) == 0) {
         WorkingModelObjects objects;
         Link<ScenarioWorkingObjects>::Scoped link(&objects);
-        model.Files().ScenarioManager->SetScenario(model, "Base Scenario/Child");
+        model.Files().ScenarioManager->SetScenario(model, nullptr, "Base Scenario/Child");
     }
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
     model.PipeList().Pipes.resize(1);

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Version::SetVersionInfo();
         StartUp::ConnectLayers();
         form = new WorkspaceForm(OpenModel());
-        work = new WorkspaceAtWork(*form);
+        work = new WorkspaceAtWork(*form, nullptr);
         Link<WorkspaceActions>::set(work);
         return true;
     }();

@@ -89,13 +89,13 @@ std::vector<std::string> checkListProblems(const Model& model) {
 // Opens model files through the model-file reader.
 class CommandLineBatchShell : public ModelFileBatchShell {
 public:
-    bool OpenStartupProject(const Model& model, const std::string& path) override {
+    bool OpenStartupProject(const Model& model, ScenarioSolverServices* solver, const std::string& path) override {
         releaseModel(model);
         // Each model's output gets a name of its own, not the one the model before it was given.
         if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
         // The document is named before the read: the read keeps the scenarios' results files named after it.
         model.Document().ModelFilePath = path;
-        if (DIALOG::ReadModelFile(model, path) == 0) {
+        if (DIALOG::ReadModelFile(model, solver, path) == 0) {
             if (DIALOG::LastReadChoseSvxName()) DIALOG::GiveDocumentSvxName(model.Document());
             model.Document().ModelName = path;
             // Reading stores the scenarios and loads the current one as the working model; only a read that did
@@ -103,7 +103,7 @@ public:
             FilesModelModuleState& files = model.Files();
             if (files.ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
                 std::string scenario = files.ScenarioManager->CurrentPathName();
-                files.ScenarioManager->LoadNewScenario(model, scenario, false);
+                files.ScenarioManager->LoadNewScenario(model, solver, scenario, false);
             }
             // Numbers that did not read were replaced by their fallbacks: the user must learn which.
             for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
@@ -199,7 +199,8 @@ bool openScenarioModel(const Model& model, const std::string& path, std::ostream
             }
             ~BatchModeOn() { FoundationState().BatchMode = false; }
         } batchMode(err, model);
-        opened = shell != nullptr && shell->OpenStartupProject(model, path);
+        // Its scenarios' runs start after the opening, which loads the model with none (as a batch item's).
+        opened = shell != nullptr && shell->OpenStartupProject(model, nullptr, path);
     }
     if (!opened) err << "stravo: the model file '" << path << "' could not be read; no scenario was run\n";
     return opened;

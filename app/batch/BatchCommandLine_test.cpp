@@ -120,7 +120,7 @@ TEST_F(BatchCommandLine, MalformedModelFailsAndTheNextListItemStillRuns) {
 
 TEST_F(BatchCommandLine, EveryItemRunExitsWithZeroAndPrintsTheStatusLines) {
     struct ReadyModels : WindowlessBatchShell {
-        bool OpenStartupProject(const Model& model, const std::string& path) override {
+        bool OpenStartupProject(const Model& model, ScenarioSolverServices*, const std::string& path) override {
             model.Document().ModelFilePath = path;
             return true;
         }

@@ -13,6 +13,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipesState.h"
+#include "solver/connect/ScenarioSolverConnection.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/SolvedRun.h"
@@ -81,9 +82,9 @@ HeldModel::HeldModel(std::string path)
     // only for a model that ran.
     pieces_->Files.OutputControl.OutputExists = 0;
     if (ModelLinksMaker* maker = Link<ModelLinksMaker>::get()) links_ = maker->MakeFor(model());
-    // The held run is of the held model: what the opening does on the run the document shows (a scenario loaded,
-    // the model status) reads it through the run; its output builds fill the held model's scenario output lists and
-    // its set-up loads the held model's mixture, whichever model is open beside it.
+    // The held run is of the held model: the opening loads its scenario for this run (its connections and model
+    // status); its output builds fill the held model's scenario output lists and its set-up loads the held model's
+    // mixture, whichever model is open beside it.
     run_.network().Source = model();
 }
 
@@ -97,7 +98,10 @@ bool HeldModel::open() {
     const Model held = model();
     // What the opening logs names this model.
     held.Document().ModelFilePath = path_;
-    return shell.OpenStartupProject(held, path_) && shell.ModelReady(held);
+    // Its scenario loads for the held run: the connections and the model status it sets are the held model's, and
+    // the run the program shows is left as it was.
+    SOLVMOD::ScenarioSolverConnection solver(run_);
+    return shell.OpenStartupProject(held, &solver, path_) && shell.ModelReady(held);
 }
 
 bool HeldModel::setUp() {

@@ -22,6 +22,7 @@
 #include "solver/results/GoalSeekOutputSource.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/ResultsState.h"
+#include "solver/results/ScenarioRunArchive.h"
 #include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
@@ -294,6 +295,40 @@ TEST(HeldModel, EachStepRunsItsOwnRunAndLeavesTheDocumentsRunAsItWas) {
     EXPECT_EQ(documentLists.ScenarioOutputNumbers, documentEntries);
     EXPECT_FALSE(before.driver().Batch);
     EXPECT_TRUE(before.driver().DateText.empty());
+}
+
+// A held model's scenario is loaded and archived for its own run: opening it sets up the model status of the held
+// run, not the document's (whose solved legs stay as they were), and the archive its run leaves holds the held run's
+// legs, not those of the run the program shows.
+TEST(HeldModel, ItsScenarioLoadsAndArchivesForItsOwnRunNotTheDocuments) {
+    ProgramTestFolders folder{"stravo-held-model-scenario-run"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless{documentModel()};
+    std::ofstream(folder.path() / "a.svx", std::ios::binary)
+        << testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
+    // The document's run holds two solved legs, as a Run command of the open model leaves them.
+    SOLVMOD::RunState& shown = StartDocumentRun();
+    shown.network().Legs.resize(3);
+    shown.network().Leg(1).FlowLeg = 4.25;
+    shown.network().Leg(2).FlowLeg = -1.5;
+
+    HeldModel held((folder.path() / "a.svx").string());
+    ASSERT_TRUE(held.open());
+    ASSERT_EQ(held.run().Status, 0);
+    ASSERT_TRUE(held.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+
+    ASSERT_EQ(&DocumentRun(), &shown);
+    ASSERT_EQ(shown.network().NumLegs(), 2) << "the held model's load rebuilt the document's legs";
+    EXPECT_DOUBLE_EQ(shown.network().Leg(1).FlowLeg, 4.25);
+    EXPECT_DOUBLE_EQ(shown.network().Leg(2).FlowLeg, -1.5);
+    const SOLVMOD::NetworkRun heldRun = held.lastRun().solveParts();
+    const int32_t legs = heldRun.net.NumLegs();
+    ASSERT_GT(legs, 0);
+    const CScenario* scenario = held.model().Files().ScenarioManager->ActiveScenario();
+    ASSERT_NE(scenario, nullptr);
+    ASSERT_EQ(scenario->Archive.Counts[static_cast<size_t>(ArchiveTable::Leg)], legs);
+    for (int16_t leg = 1; leg <= legs; ++leg)
+        EXPECT_EQ(scenario->ArchiveLine(ArchiveTable::Leg, leg, 1), SOLVMOD::ArchiveNetworkLeg(heldRun, leg)) << "leg " << leg;
 }
 
 // The links that read a model (the junctions' run settings, the goal seek output) serve a held model's own objects

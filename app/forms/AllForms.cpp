@@ -131,6 +131,7 @@
 #include "ui/workspace/dialogs/UndefinedObjectsForm.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/connect/ScenarioSolverConnection.h"
 
 #include <filesystem>
 #include <fstream>
@@ -221,6 +222,11 @@ Entry own(const char* name) {
                 [[maybe_unused]] const Model model = OpenModel();
                 if constexpr (std::is_constructible_v<F, Model>) {
                     F form(model);
+                    showOwn(form);
+                } else if constexpr (std::is_constructible_v<F, Model, ScenarioSolverServices*>) {
+                    // A scenario it loads loads for the run the program shows.
+                    SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+                    F form(model, &solver);
                     showOwn(form);
                 } else if constexpr (std::is_constructible_v<F, SystemPropertiesRecord&,
                                                              const Units::UnitsModelModuleState&>) {

@@ -30,7 +30,7 @@ public:
     void WriteGeneralPreferences() override {}
     std::string ChooseFile(bool, const std::string&, std::string&) override { return {}; }
     void ResetModel(const Model&) override {}
-    void SetupNewProject(const Model&) override {}
+    void SetupNewProject(const Model&, ScenarioSolverServices*) override {}
     void AddToRecentFiles(const std::string&) override {}
     void SetWindowCaption(const std::string&) override {}
 };
@@ -68,7 +68,7 @@ protected:
         baseScenario();
         std::istringstream in(text);
         std::string step;
-        return DIALOG::ReadModelStream(model, in, step);
+        return DIALOG::ReadModelStream(model, nullptr, in, step);
     }
     static std::string optimizationPart(const std::string& text) {
         const size_t from = text.find("[VQK DATA]");

@@ -27,25 +27,25 @@
 
 namespace SOLVMOD {
 
-void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(ModelOf(run_().net), 0, 0); }
+void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(ModelOf(connection().net), 0, 0); }
 
 std::string ScenarioSolverConnection::SetupModelForScenario() {
-    const ConnectionRun run = run_();
+    const ConnectionRun run = connection();
     TakeModelSettings(run);
     return SOLVMOD::SetupModelForScenario(SetupPartsOf(run));
 }
 
 void ScenarioSolverConnection::UpdateModelStatus(bool noResults) {
     // Without results the legs are built afresh from the loaded objects; with them the restore built them.
-    UpdateModelStatusOfModel(run_().net, true, false, noResults);
+    UpdateModelStatusOfModel(connection().net, true, false, noResults);
 }
 
-int16_t ScenarioSolverConnection::GetNumLegs() const { return NumArchivedLegs(run_()); }
+int16_t ScenarioSolverConnection::GetNumLegs() const { return NumArchivedLegs(connection()); }
 
-std::string ScenarioSolverConnection::ArchiveLegData(int16_t leg) const { return ArchiveNetworkLeg(run_(), leg); }
+std::string ScenarioSolverConnection::ArchiveLegData(int16_t leg) const { return ArchiveNetworkLeg(connection(), leg); }
 
 void ScenarioSolverConnection::UnarchiveLegData(int16_t leg, const std::string& text) {
-    UnarchiveNetworkLeg(run_(), leg, text);
+    UnarchiveNetworkLeg(connection(), leg, text);
 }
 
 std::vector<std::string> ScenarioSolverConnection::RunSummaryTexts() const { return LastRunSummaryTexts(); }
@@ -54,20 +54,20 @@ void ScenarioSolverConnection::UnarchiveRunSummary(int16_t part, const std::stri
     UnarchiveLastRunSummary(part, text);
 }
 
-void ScenarioSolverConnection::SetSolverStatus(int16_t status) { run_().flow.SolverStatus = status; }
+void ScenarioSolverConnection::SetSolverStatus(int16_t status) { connection().flow.SolverStatus = status; }
 
 void ScenarioSolverConnection::RestoreScenarioOutput() {
     // The archive keeps no section records: those the run holds are another scenario's or another run's, and the
     // internal results and the profiles along a path show none rather than them.
-    ClearPipeSectionRecords(run_().flow);
+    ClearPipeSectionRecords(connection().flow);
     SOLVMOD::RestoreScenarioOutput(*this);
 }
 
-bool ScenarioSolverConnection::HasResults() const { return ModelOf(run_().net).Files().OutputControl.OutputExists != 0; }
+bool ScenarioSolverConnection::HasResults() const { return ModelOf(connection().net).Files().OutputControl.OutputExists != 0; }
 
-void ScenarioSolverConnection::SetSolverStatus(int32_t status) { run_().flow.SolverStatus = status; }
+void ScenarioSolverConnection::SetSolverStatus(int32_t status) { connection().flow.SolverStatus = status; }
 
-int32_t ScenarioSolverConnection::SolverStatus() const { return run_().flow.SolverStatus; }
+int32_t ScenarioSolverConnection::SolverStatus() const { return connection().flow.SolverStatus; }
 
 namespace {
 
@@ -80,12 +80,12 @@ CScenario* activeScenario(const Model& model) {
 }  // namespace
 
 bool ScenarioSolverConnection::CurrentHasArchivedResults() const {
-    const CScenario* current = activeScenario(ModelOf(run_().net));
+    const CScenario* current = activeScenario(ModelOf(connection().net));
     return current != nullptr && current->IsThereOutputDataAvailable();
 }
 
 void ScenarioSolverConnection::UnarchiveGoalSeekResults() {
-    const ConnectionRun run = run_();
+    const ConnectionRun run = connection();
     if (CScenario* current = activeScenario(ModelOf(run.net))) {
         ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
         if (goalSeek == nullptr) return;
@@ -95,12 +95,12 @@ void ScenarioSolverConnection::UnarchiveGoalSeekResults() {
 }
 
 void ScenarioSolverConnection::UnarchiveOutput(bool legsOnly) {
-    if (CScenario* current = activeScenario(ModelOf(run_().net)))
-        current->UnarchiveData(ModelOf(run_().net), 1, legsOnly);
+    if (CScenario* current = activeScenario(ModelOf(connection().net)))
+        current->UnarchiveData(ModelOf(connection().net), this, 1, legsOnly);
 }
 
 bool ScenarioSolverConnection::ModelHasControlValve() const {
-    const JunctionsModelModuleState& junctions = ModelOf(run_().net).JunctionList();
+    const JunctionsModelModuleState& junctions = ModelOf(connection().net).JunctionList();
     for (int16_t j = 1; j <= junctions.NumJcts && static_cast<size_t>(j) < junctions.Junctions.size(); ++j) {
         const auto& jct = junctions.Junctions[static_cast<size_t>(j)];
         if (jct && jct->JctType == code(JctTypeCode::ControlValve)) return true;
@@ -109,12 +109,12 @@ bool ScenarioSolverConnection::ModelHasControlValve() const {
 }
 
 void ScenarioSolverConnection::UpdateModelStatusTwice() {
-    SetupNetwork& net = run_().net;
+    SetupNetwork& net = connection().net;
     UpdateModelStatusOfModel(net, true, false, false);
     UpdateModelStatusOfModel(net, true, false, false);
 }
 
-void ScenarioSolverConnection::ClearLocalIterationFailures() { run_().flow.LocalIterationFailures.clear(); }
+void ScenarioSolverConnection::ClearLocalIterationFailures() { connection().flow.LocalIterationFailures.clear(); }
 
 void ScenarioSolverConnection::SetupObjectiveOutput() {
     if (RunOptimizer* optimizer = Link<RunOptimizer>::get()) optimizer->SetupObjectiveOutput();
@@ -125,22 +125,22 @@ void ScenarioSolverConnection::ArrangeOutputWindow() {
 }
 
 void ScenarioSolverConnection::SetOutputExists(bool exists) {
-    ModelOf(run_().net).Files().OutputControl.OutputExists = exists ? -1 : 0;
+    ModelOf(connection().net).Files().OutputControl.OutputExists = exists ? -1 : 0;
 }
 
-void ScenarioSolverConnection::RebuildLegs() { UpdateModelStatusOfModel(run_().net, true, false, true); }
+void ScenarioSolverConnection::RebuildLegs() { UpdateModelStatusOfModel(connection().net, true, false, true); }
 
 void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
     RunShell* shell = Link<RunShell>::get();
     if (shell == nullptr) return;
     if (!restoring) {
-        SetOutputExists(shell->GenerateOutput(SolvedRunOf(run_())));
+        SetOutputExists(shell->GenerateOutput(SolvedRunOf(connection())));
         return;
     }
     // The output reads the solver's tables, which only a run fills: they are set up as for a run, the archive is
     // put back into the objects once more (the set-up clears the pipes' results, as a run's does) and the
     // objects' values go into the tables.
-    const ConnectionRun parts = run_();
+    const ConnectionRun parts = connection();
     if (RunModelConnection(parts, ModelNetworkSolver::Instance().ProgramSettings()).SetupTablesForRestoredResults() != 0) {
         SetOutputExists(false);
         return;

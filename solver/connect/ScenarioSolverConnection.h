@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "files/ScenarioLinks.h"
@@ -15,12 +13,12 @@
 
 namespace SOLVMOD {
 
-// The scenario's loading and its archive call it holding no run: it serves the run its owner names, the one the
-// program shows (the start-up hands it a source of the document's run), and reads nothing of a run but what that gives.
+// Made for one run and handed with a scenario's load or archive: it serves that run (the person's command makes
+// one for the run the program shows, a held model for its own) and reads nothing of a run but that one, through
+// its parts as they stand at each call (a run's trials replace parts of it). Valid while the run lives.
 class ScenarioSolverConnection final : public ScenarioSolverServices, private ScenarioRestoreSteps {
 public:
-    using RunSource = std::function<ConnectionRun()>;
-    explicit ScenarioSolverConnection(RunSource run) : run_(std::move(run)) {}
+    explicit ScenarioSolverConnection(RunState& run) : run_(run) {}
 
     void SetConnectionData() override;
     std::string SetupModelForScenario() override;
@@ -57,7 +55,9 @@ private:
     // The Output window's grids by its saved layout.
     void ArrangeOutputWindow() override;
 
-    RunSource run_;
+    ConnectionRun connection() const { return ConnectionRunOf(run_); }
+
+    RunState& run_;
 };
 
 }  // namespace SOLVMOD

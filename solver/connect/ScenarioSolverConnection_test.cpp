@@ -48,10 +48,9 @@ protected:
         model.Files().OutputControl.OutputExists = 0;
     }
 
-    // The run the model is solved on, which the connection serves as the program's serves the document's.
+    // The run the model is solved on, which the connection is made for and handed with the archive's calls.
     RunState state_;
-    ScenarioSolverConnection connection{[this] { return ConnectionRunOf(state_); }};
-    Link<ScenarioSolverServices>::Scoped link{&connection};
+    ScenarioSolverConnection connection{state_};
 };
 
 TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack) {
@@ -62,7 +61,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     const std::string leg = ArchiveNetworkLeg(state_.solveParts(), 1);
     ASSERT_FALSE(leg.empty());
 
-    model.Files().ScenarioManager->ArchiveOutput(model, false);
+    model.Files().ScenarioManager->ArchiveOutput(model, &connection, false);
     CScenario& base = *model.Files().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(base.IsThereOutputDataAvailable());
     EXPECT_EQ(base.ArchiveLine(ArchiveTable::Leg, 1, 1), leg);
@@ -72,7 +71,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     // What a later run leaves behind is replaced by the scenario's stored results.
     const RunSummaryRecord stored = LastRunSummary();
     LastRunSummary() = RunSummaryRecord{};
-    base.UnarchiveData(model, 1, false);
+    base.UnarchiveData(model, &connection, 1, false);
     EXPECT_EQ(LastRunSummary().PressureIterations, 17);
     EXPECT_EQ(LastRunSummary().FlowIterations, 23);
     EXPECT_EQ(LastRunSummary().RunDateText, stored.RunDateText);
@@ -121,7 +120,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
     ASSERT_GT(flow, 0.0);
     LastRunSummary().SpecialStateMessages = {"*** Relief Valve at Junction 3, opened"};
     LastRunSummary().LoweredFlowRelaxation = 0.25f;
-    model.Files().ScenarioManager->ArchiveOutput(model, false);
+    model.Files().ScenarioManager->ArchiveOutput(model, &connection, false);
     const std::string pipeLine = model.Files().ScenarioManager->ActiveScenario()->ArchiveLine(ArchiveTable::Pipe, 1, 1);
 
     // Nothing of the run is left but its archive.
@@ -155,7 +154,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
 // A restore sets up the optimizer's objective output, forgets the last run's local-iteration failures and lays out
 // the Output window, after the output is built.
 TEST_F(ScenarioArchiveOfASolvedModel, ARestoreSetsUpTheObjectiveOutputAndArrangesTheOutputWindow) {
-    model.Files().ScenarioManager->ArchiveOutput(model, false);
+    model.Files().ScenarioManager->ArchiveOutput(model, &connection, false);
     struct ObjectiveCounting : testing::ScriptedOptimizer {
         int objectiveSetups = 0;
         void SetupObjectiveOutput() override { ++objectiveSetups; }
@@ -178,7 +177,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoreSetsUpTheObjectiveOutputAndArrange
     EXPECT_EQ(shell.buildsWhenArranged, 1);
 }
 
-// The connection serves the run its owner names, whatever run is current: the legs archived and restored and the
+// The connection serves the run it was made for, whatever run is current: the legs archived and restored and the
 // status set and read are that run's alone.
 TEST(ScenarioSolverConnectionRun, TheLegsAndStatusAreThoseOfTheRunItServes) {
     RunState namedRun;
@@ -187,7 +186,7 @@ TEST(ScenarioSolverConnectionRun, TheLegsAndStatusAreThoseOfTheRunItServes) {
     named.Leg(2).FlowLeg = 4.25;
     // The current run has no legs: what the connection reads and writes is the named run's alone.
     RunState current;
-    ScenarioSolverConnection connection{[&namedRun] { return ConnectionRunOf(namedRun); }};
+    ScenarioSolverConnection connection{namedRun};
     ASSERT_EQ(connection.GetNumLegs(), 2);
     const std::string text = connection.ArchiveLegData(2);
     EXPECT_FALSE(text.empty());
@@ -208,7 +207,7 @@ TEST(ScenarioSolverConnectionRun, ResultsExistInTheServedRunsModel) {
     FilesModelModuleState& files = beside.pieces.Files;
     RunState served;
     served.network().Source = beside.model;
-    ScenarioSolverConnection connection{[&served] { return ConnectionRunOf(served); }};
+    ScenarioSolverConnection connection{served};
     ASSERT_EQ(model.Files().OutputControl.OutputExists, 0);
     files.OutputControl.OutputExists = -1;
     EXPECT_TRUE(connection.HasResults());

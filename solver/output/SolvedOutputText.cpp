@@ -427,7 +427,9 @@ void SolvedOutputTextBuild::Prepare() {
 
 void SolvedOutputTextBuild::ArchiveOutput() {
     LastRunSummary().WarningLevel = archivedLevel_;
-    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->ArchiveOutput(model_, false, run_.flow.Designs);
+    // The legs archived are those of the run this output shows, whichever run the program shows.
+    const NetworkRunArchive archive(run_);
+    if (model_.Files().ScenarioManager) model_.Files().ScenarioManager->ArchiveOutput(model_, &archive, false, run_.flow.Designs);
 }
 
 void SolvedOutputTextBuild::BuildScenarioOutputList(int32_t step) {

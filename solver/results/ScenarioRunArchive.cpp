@@ -38,6 +38,8 @@ std::vector<std::string> LastRunSummaryTexts() {
     return texts;
 }
 
+void NetworkRunArchive::SetSolverStatus(int16_t status) { run_.flow.SolverStatus = status; }
+
 void UnarchiveLastRunSummary(int16_t part, const std::string& text) {
     if (part < kFirstSummary || part > kLastSummary) return;
     UnarchiveRunSummary(part, text, LastRunSummary());

@@ -3,6 +3,8 @@
 // through unchanged, so that a scenario's output comes back without a new run.
 #pragma once
 
+#include "files/ScenarioLinks.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/RunArchive.h"
 
 #include <cstdint>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace SOLVMOD {
-
-struct NetworkRun;
 
 // The run the Output window shows: the run driver records each finished run here; restoring a scenario
 // puts its archived summaries back here. It outlives the run on purpose, and is not a part of the run's state:
@@ -29,5 +29,23 @@ void UnarchiveNetworkLeg(const NetworkRun& run, int16_t leg, const std::string& 
 std::vector<std::string> LastRunSummaryTexts();
 // part 1 to 3 as above; any other part changes nothing.
 void UnarchiveLastRunSummary(int16_t part, const std::string& text);
+
+// The archive's side of one solved run, for a caller that holds the run's network but not the whole run (the
+// output build after a run archives the legs of the run it shows). It keeps the parts, not the run: valid while they
+// live.
+class NetworkRunArchive final : public ScenarioArchiveRun {
+public:
+    explicit NetworkRunArchive(const NetworkRun& run) : run_(run) {}
+
+    int16_t GetNumLegs() const override { return NumArchivedLegs(run_); }
+    std::string ArchiveLegData(int16_t leg) const override { return ArchiveNetworkLeg(run_, leg); }
+    void UnarchiveLegData(int16_t leg, const std::string& text) override { UnarchiveNetworkLeg(run_, leg, text); }
+    std::vector<std::string> RunSummaryTexts() const override { return LastRunSummaryTexts(); }
+    void UnarchiveRunSummary(int16_t part, const std::string& text) override { UnarchiveLastRunSummary(part, text); }
+    void SetSolverStatus(int16_t status) override;
+
+private:
+    NetworkRun run_;
+};
 
 }  // namespace SOLVMOD

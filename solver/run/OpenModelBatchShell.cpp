@@ -25,7 +25,8 @@ bool OpenModelBatchShell::LoadScenario(const Model& model, const std::string& pa
     if (RunShell* run = Link<RunShell>::get()) run->SetProgramOutputFileName("");
     std::string path = pathName;
     model.Files().ScenarioManager->CurrentPathName(path);
-    model.Files().ScenarioManager->LoadNewScenario(model, path, false);
+    // The scenario's run starts after its load, which is made with none (see RunBatch).
+    model.Files().ScenarioManager->LoadNewScenario(model, nullptr, path, false);
     CScenario* active = model.Files().ScenarioManager->ActiveScenario();
     if (active == nullptr || model.Files().ScenarioManager->CurrentPathName() != pathName) {
         COMMON::ShowMessage("The scenario \"" + pathName + "\" could not be loaded.");

@@ -231,7 +231,10 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     // batch log read it between runs); it is the item's before the shell opens it, so that what
                     // the opening logs names this model, not the last one.
                     itemModel.Document().ModelFilePath = modelName;
-                    opened = shell->OpenStartupProject(itemModel, modelName);
+                    // The item's run starts after its opening, so its scenario loads with none: in batch mode a load
+                    // sets no run up and restores no results, and the run's set-up makes the connections and the
+                    // model status it solves from.
+                    opened = shell->OpenStartupProject(itemModel, nullptr, modelName);
                 }
                 else opened = shell->LoadScenario(itemModel, item);
                 if (exportCsv) shell->SwitchOffAutomaticOutput(itemModel);

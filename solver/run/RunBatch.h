@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class ScenarioSolverServices;
+
 namespace SOLVMOD {
 
 enum class BatchRunKind : int16_t { Scenarios = 0, ModelFiles = 1 };
@@ -46,9 +48,9 @@ struct PrinterFont {
 class BatchShell {
 public:
     virtual ~BatchShell() = default;
-    // Opens the model file into the model as at start-up; false when it could not be read (its message went to the
-    // batch log).
-    virtual bool OpenStartupProject(const Model& model, const std::string& path) = 0;
+    // Opens the model file into the model as at start-up, its scenario loaded for the run `solver` serves (none:
+    // without a run); false when it could not be read (its message went to the batch log).
+    virtual bool OpenStartupProject(const Model& model, ScenarioSolverServices* solver, const std::string& path) = 0;
     // The model can be run: system properties complete, at least one pipe, every object defined.
     virtual bool ModelReady(const Model& model) = 0;
     virtual std::string ModelName(const Model& model) = 0;

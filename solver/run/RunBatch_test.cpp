@@ -51,7 +51,7 @@ public:
     // Status of the run of each model, given to the network when it is opened.
     std::map<std::string, int16_t> runStatus;
 
-    bool OpenStartupProject(const ::Model& model, const std::string& path) override {
+    bool OpenStartupProject(const ::Model& model, ScenarioSolverServices*, const std::string& path) override {
         fileStepModels.push_back(model);
         opened.push_back(path);
         const auto found = models.find(path);

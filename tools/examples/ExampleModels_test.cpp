@@ -109,8 +109,8 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         model.Files().ScenarioManager->CurrentPathName("Base Scenario");
         OpenModel().Document().ModelFilePath = path;
-        ASSERT_EQ(DIALOG::ReadModelFile(model, OpenModel().Document().ModelFilePath), 0) << example.file << " " << answers->lastMessage();
-        ASSERT_EQ(model.Files().ScenarioManager->SetScenario(model, "Base Scenario"), "") << example.file;
+        ASSERT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), 0) << example.file << " " << answers->lastMessage();
+        ASSERT_EQ(model.Files().ScenarioManager->SetScenario(model, nullptr, "Base Scenario"), "") << example.file;
 
         EXPECT_EQ(objects.JunctionRecords(model), jcts) << example.file;
         EXPECT_EQ(objects.PipeRecords(model), pipes) << example.file;

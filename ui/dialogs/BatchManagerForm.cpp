@@ -7,6 +7,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Layout.h"
+#include "solver/connect/ScenarioSolverConnection.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunDriver.h"
 
@@ -268,7 +269,11 @@ void BatchManagerForm::BTN_Start_Click() {
     batch.Outputs.ToPdf = CHK_PDFFile.value() == 1;
     batch.ItemRun = StartDocumentRun;
     SOLVMOD::RunBatch(batch);
-    // The scenario current before the batch is current again.
-    if (scenarioRun && scenarios) scenarios->ReloadScenario(model_, remembered);
+    // The scenario current before the batch is current again, in the run the program shows after it (the last
+    // item's).
+    if (scenarioRun && scenarios) {
+        SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+        scenarios->ReloadScenario(model_, &solver, remembered);
+    }
     if (CHK_CloseWindow.value() == 1) Unload();
 }

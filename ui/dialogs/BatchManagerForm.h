@@ -17,6 +17,8 @@
 
 // The scenarios of the open model as the batch window needs them. Registered by the scenario layer; without
 // one the model has a single scenario and only model files can be run.
+class ScenarioSolverServices;
+
 class BatchScenarios {
 public:
     virtual ~BatchScenarios() = default;
@@ -29,8 +31,8 @@ public:
     virtual std::optional<std::vector<std::string>> SelectScenarios(const Model& model,
                                                                     const std::vector<std::string>& listed) = 0;
     virtual std::string CurrentPathName(const Model& model) = 0;
-    // Forgets the stored workspace view and loads the scenario as the current one.
-    virtual void ReloadScenario(const Model& model, const std::string& pathName) = 0;
+    // Forgets the stored workspace view and loads the scenario as the current one, for the run `solver` serves.
+    virtual void ReloadScenario(const Model& model, ScenarioSolverServices* solver, const std::string& pathName) = 0;
     // The name of the model's file, "Untitled" before it is saved.
     virtual std::string ModelName(const Model& model) = 0;
     // The model file's Save As dialog; false when cancelled.

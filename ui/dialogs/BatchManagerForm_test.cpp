@@ -34,7 +34,7 @@ public:
         return selection;
     }
     std::string CurrentPathName(const Model&) override { return current; }
-    void ReloadScenario(const Model&, const std::string& pathName) override { reloaded.push_back(pathName); }
+    void ReloadScenario(const Model&, ScenarioSolverServices*, const std::string& pathName) override { reloaded.push_back(pathName); }
     std::string ModelName(const Model&) override { return modelName; }
     bool SaveModelAs(const Model&) override { return saveAs; }
 };
@@ -43,7 +43,7 @@ public:
 class OpenEverything : public SOLVMOD::BatchShell {
 public:
     std::vector<std::string> opened, scenarios;
-    bool OpenStartupProject(const Model& model, const std::string& path) override {
+    bool OpenStartupProject(const Model& model, ScenarioSolverServices*, const std::string& path) override {
         opened.push_back(path);
         model.Document().ModelFilePath = path;
         return true;

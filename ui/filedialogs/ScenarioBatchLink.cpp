@@ -43,12 +43,12 @@ std::optional<std::vector<std::string>> ScenarioBatchLink::SelectScenarios(const
 
 std::string ScenarioBatchLink::CurrentPathName(const Model& model) { return model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : ""; }
 
-void ScenarioBatchLink::ReloadScenario(const Model& model, const std::string& pathName) {
+void ScenarioBatchLink::ReloadScenario(const Model& model, ScenarioSolverServices* solver, const std::string& pathName) {
     if (!model.Files().ScenarioManager) return;
     if (auto* around = Link<ScenarioManagerSurroundings>::get()) around->ClearLastView();
     model.Files().ScenarioManager->CurrentPathName(pathName);
     std::string path = pathName;
-    model.Files().ScenarioManager->LoadNewScenario(model, path, false);
+    model.Files().ScenarioManager->LoadNewScenario(model, solver, path, false);
 }
 
 std::string ScenarioBatchLink::ModelName(const Model& model) { return model.Document().ModelName; }

@@ -11,7 +11,7 @@ public:
     std::optional<std::vector<std::string>> SelectScenarios(const Model& model,
                                                             const std::vector<std::string>& listed) override;
     std::string CurrentPathName(const Model& model) override;
-    void ReloadScenario(const Model& model, const std::string& pathName) override;
+    void ReloadScenario(const Model& model, ScenarioSolverServices* solver, const std::string& pathName) override;
     std::string ModelName(const Model& model) override;
     bool SaveModelAs(const Model& model) override;
 };

@@ -47,7 +47,8 @@ std::string scenarioPath(const CScenarioManager& manager, const std::string& par
 
 }  // namespace
 
-ScenarioMgrForm::ScenarioMgrForm(Model model) : Form("ScenarioMgrForm", "Scenario Manager"), model_(model) {
+ScenarioMgrForm::ScenarioMgrForm(Model model, ScenarioSolverServices* solver)
+    : Form("ScenarioMgrForm", "Scenario Manager"), model_(model), solver_(solver) {
     LBL_AllScenarios.setCaption("&All Scenarios Defined in Model:");
     LBL_CurrentScenarioHeader.setCaption("Current Workspace Scenario:");
     BTN_NewScenario.setCaption("C&reate Child...");
@@ -159,7 +160,7 @@ void ScenarioMgrForm::loadScenario(const std::string& path) {
     if (auto* around = Link<ScenarioManagerSurroundings>::get()) around->ClearLastView();
     manager().CurrentPathName(path);
     std::string toLoad = path;
-    manager().LoadNewScenario(model_, toLoad, false);
+    manager().LoadNewScenario(model_, solver_, toLoad, false);
 }
 
 void ScenarioMgrForm::loadSelectedAndUnload() {

@@ -18,6 +18,8 @@
 #include "platform/ui/TreeView.h"
 
 // What the window reaches of the workspace and the visual report; without one those steps are skipped.
+class ScenarioSolverServices;
+
 class ScenarioManagerSurroundings {
 public:
     virtual ~ScenarioManagerSurroundings() = default;
@@ -42,7 +44,8 @@ enum class ScenarioTool : int {
 
 class ScenarioMgrForm : public platform::ui::Form {
 public:
-    explicit ScenarioMgrForm(Model model);
+    // A scenario loaded from the window loads for the run `solver` serves (its maker's; none: without results).
+    ScenarioMgrForm(Model model, ScenarioSolverServices* solver);
 
     // 0 normal use; 1 opened by the model-file reader at start-up, when closing always loads a scenario.
     int16_t FormUsage = 0;
@@ -82,6 +85,7 @@ public:
 
 private:
     Model model_;
+    ScenarioSolverServices* solver_;
     CScenarioManager& manager() const;
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);

@@ -56,7 +56,7 @@ protected:
     }
 
     ScenarioMgrForm& open(int16_t usage = 0) {
-        form = std::make_unique<ScenarioMgrForm>(OpenModel());
+        form = std::make_unique<ScenarioMgrForm>(OpenModel(), nullptr);
         form->FormUsage = usage;
         form->Show();
         return *form;
@@ -218,7 +218,7 @@ TEST_F(ScenarioWindow, DeletingAnAncestorOfTheCurrentScenarioDeletesItsResultsFi
     manager().Scenario(a)->TransientOutputFileName("a.out");
     manager().Scenario(a1)->TransientOutputFileName("a1.out");
     std::string path = kBase + "/A/A1";
-    manager().LoadNewScenario(OpenModel(), path, false);
+    manager().LoadNewScenario(OpenModel(), nullptr, path, false);
     ASSERT_EQ(manager().CurrentPathName(), kBase + "/A/A1");
 
     TestScript script;
@@ -404,7 +404,7 @@ TEST_F(ScenarioWindow, RenamingTheCurrentScenarioKeepsItCurrentThroughALaterDele
     addChild(kBase + "/A", "A1");
     addChild(kBase, "B");
     std::string path = kBase + "/A/A1";
-    manager().LoadNewScenario(OpenModel(), path, false);
+    manager().LoadNewScenario(OpenModel(), nullptr, path, false);
     TestScript script;
     open();
     select(kBase + "/A");
@@ -484,7 +484,7 @@ TEST_F(ScenarioWindow, EditsOfAnotherModelsScenariosMarkThatModelsDocument) {
             scenarios.AddScenario(name, parent + "/" + name, parent, "", false, false);
         OpenModel().Document().ModelSavedFlag = -1;
         TestScript script;
-        ScenarioMgrForm window(Model{other});
+        ScenarioMgrForm window(Model{other}, nullptr);
         window.Show();
         c.play(window, script);
         EXPECT_TRUE(script.done());

@@ -494,7 +494,7 @@ void CreateSuperfile(const Model& model) {
         platform::MsgBox("The file " + path + " could not be written.", platform::vbExclamation, Version::Texts().AppTitle);
 }
 
-int16_t OpenSuperfile(const Model& model, const std::string& path) {
+int16_t OpenSuperfile(const Model& model, ScenarioSolverServices* solver, const std::string& path) {
     RememberedDirectory directory;
     Superfile::Contents contents;
     {
@@ -543,7 +543,7 @@ int16_t OpenSuperfile(const Model& model, const std::string& path) {
         }
         if (!folder.empty()) extractDatabases(contents, folder);
     }
-    RefreshAfterLoad(model, model.Document().ModelFilePath);
+    RefreshAfterLoad(model, solver, model.Document().ModelFilePath);
     return -1;
 }
 

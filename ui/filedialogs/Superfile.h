@@ -83,15 +83,16 @@ void WriteSuperfile(const Model& model, std::ostream& file, const std::string& m
 // each heading from `position` on and wrapping round to the start.
 void CopyDatabaseSection(int16_t sectionNumber, const std::vector<std::string>& lines, size_t& position,
                          std::ostream& file);
-// Extracts the superfile at `path` and loads its model into `model`: -1 when a model went to RefreshAfterLoad.
-int16_t OpenSuperfile(const Model& model, const std::string& path);
+// Extracts the superfile at `path` and loads its model into `model`, its scenario for the run `solver` serves: -1
+// when a model went to RefreshAfterLoad.
+int16_t OpenSuperfile(const Model& model, ScenarioSolverServices* solver, const std::string& path);
 
 }  // namespace DIALOG
 
 // File Open's way to a superfile (installed as Link<DIALOG::SuperfileOpener>).
 class SuperfileCommands : public DIALOG::SuperfileOpener {
 public:
-    int16_t OpenSuperfile(const Model& model, const std::string& path) override {
-        return DIALOG::OpenSuperfile(model, path);
+    int16_t OpenSuperfile(const Model& model, ScenarioSolverServices* solver, const std::string& path) override {
+        return DIALOG::OpenSuperfile(model, solver, path);
     }
 };

@@ -122,7 +122,7 @@ protected:
                Superfile::EndOfFileMarker + fileName + "]\r\n";
     }
     int16_t open(const fs::path& path) {
-        return DIALOG::OpenSuperfile(model, path.string());
+        return DIALOG::OpenSuperfile(model, nullptr, path.string());
     }
 
     testsupport::TempFolder work;

@@ -27,6 +27,7 @@
 #include "solver/setup/ModelStatus.h"
 #include "units/UnitsConversion.h"
 #include "solver/results/JunctionOutputValues.h"
+#include "solver/results/ScenarioRunArchive.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
@@ -190,8 +191,10 @@ void SolverSystemCurveModel::SortObjectIndicesByNumber() {
 }
 
 void SolverSystemCurveModel::RestoreArchivedResults() {
-    if (const Model model = runModel(); model.Files().ScenarioManager)
-        model.Files().ScenarioManager->UnarchiveOutput(model, 1, false);
+    if (const Model model = runModel(); model.Files().ScenarioManager) {
+        SOLVMOD::NetworkRunArchive archive(documentRun());
+        model.Files().ScenarioManager->UnarchiveOutput(model, &archive, 1, false);
+    }
     if (!keptRun_) return;
     const SOLVMOD::NetworkRun run = documentRun();
     run.net = std::move(keptRun_->net);

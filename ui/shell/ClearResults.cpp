@@ -5,7 +5,6 @@
 #include "files/FilesState.h"
 #include "files/Model.h"
 #include "files/OutputControl.h"
-#include "files/ScenarioLinks.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/SettingsState.h"
 #include "platform/Link.h"
@@ -26,6 +25,7 @@
 #include "document/DocumentRun.h"
 #include "foundation/DocumentChanges.h"
 #include "solver/run/RunState.h"
+#include "solver/connect/ScenarioSolverConnection.h"
 
 namespace GRAPHICS {
 
@@ -118,7 +118,8 @@ void ClearResultsAfterChange(const Model& model, int16_t replacing, int16_t clea
     AnnounceDocumentChange(DocumentChange::ResultsCleared);
 
     if (updateStatus != 0) {
-        if (ScenarioSolverServices* status = Link<ScenarioSolverServices>::get()) status->UpdateModelStatus(true);
+        // The model status of the run whose data was cleared above.
+        SOLVMOD::ScenarioSolverConnection(DocumentRun()).UpdateModelStatus(true);
         windows.RedrawWorkspace();
     }
 }

@@ -42,6 +42,7 @@
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
 #include "files/CScenario.h"
+#include "solver/connect/ScenarioSolverConnection.h"
 
 namespace {
 
@@ -265,7 +266,8 @@ int16_t MDI_Form::ConfirmRenumberInChildScenario(const Model& model) {
             Hourglass hourglass;
             model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
             std::string base = model.Files().ScenarioManager->Scenario(1) != nullptr ? model.Files().ScenarioManager->Scenario(1)->FullPath : std::string();
-            model.Files().ScenarioManager->LoadNewScenario(model, base, false);
+            SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+            model.Files().ScenarioManager->LoadNewScenario(model, &solver, base, false);
         }
         platform::Beep();
         platform::MsgBox("The Base Scenario is now shown on the Workspace.", platform::vbOKOnly, Version::Texts().AppTitle);

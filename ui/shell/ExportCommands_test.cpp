@@ -32,6 +32,7 @@
 #include "ui/shell/ShellTestFixture.h"
 #include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
+#include "testsupport/ShownRunSolver.h"
 
 namespace shell_test {
 namespace exportcommands {
@@ -94,7 +95,7 @@ protected:
         main = &SHELL::CreateMainWindow();
         SHELL::BuildBuiltInLayout(main->ABR_Main);
         WORKMOD::InitializeProjectObjects(OpenModel());
-        WORKMOD::SetupNewProject(OpenModel());
+        WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
         main->Show();
         PrinterMod::ResetWindowSetups();
         platform::canvas::setClipboardPicture(nullptr);

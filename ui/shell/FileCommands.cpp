@@ -35,6 +35,8 @@
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/connect/ScenarioSolverConnection.h"
+#include "document/DocumentRun.h"
 
 namespace {
 
@@ -149,7 +151,8 @@ void MDI_Form::MNU_FileNew() {
     IOFILES::WriteRecentFiles();
     ReplaceDocument(model.Document());
     WORKMOD::InitializeProjectObjects(model);
-    WORKMOD::SetupNewProject(model);
+    SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+    WORKMOD::SetupNewProject(model, &solver);
 }
 
 void MDI_Form::MNU_FilePrevious(int16_t entry) {
@@ -172,10 +175,14 @@ void MDI_Form::MNU_FilePrevious(int16_t entry) {
     const std::filesystem::path folder = std::filesystem::path(model.Document().ModelName).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::current_path(folder, error);
-    WORKMOD::OpenStartupProject(model);
+    SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+    WORKMOD::OpenStartupProject(model, &solver);
 }
 
-void MDI_Form::MNU_FileOpenProject() { DIALOG::ShowOpenDialog(OpenModel()); }
+void MDI_Form::MNU_FileOpenProject() {
+    SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+    DIALOG::ShowOpenDialog(OpenModel(), &solver);
+}
 
 void MDI_Form::MNU_FileImport() { DIALOG::ImportGraphData(); }
 

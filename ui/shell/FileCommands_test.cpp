@@ -25,6 +25,7 @@
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "testsupport/ShownRunSolver.h"
 
 namespace shell_test {
 namespace {
@@ -92,7 +93,7 @@ protected:
         main = &SHELL::CreateMainWindow();
         SHELL::BuildBuiltInLayout(main->ABR_Main);
         WORKMOD::InitializeProjectObjects(OpenModel());
-        WORKMOD::SetupNewProject(OpenModel());
+        WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
         main->Show();
     }
     void TearDown() override {
@@ -225,13 +226,13 @@ TEST_F(FileCommands, ARecentEntryOpensTheFileItNamesAndNoOther) {
     int16_t flag = 0;
     DIALOG::SaveModel(OpenModel(), flag);
     ASSERT_EQ(flag, 0);
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     // Blanks at the ends of an entry are part of the name it holds: not this model.
     IOFILES::SettingsState().RecentFiles[2] = (workFolder() / "Plant.svx").string() + " ";
     click(1022);
     EXPECT_NE(OpenModel().Document().ModelName, "Plant.svx");
     answers->messages.clear();
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     IOFILES::SettingsState().RecentFiles[2] = (workFolder() / "Plant.svx").string();
     click(1022);
     EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
@@ -356,7 +357,7 @@ TEST_F(FileCommands, AutoSaveEveryTickWithOneMinuteAndAnUntitledModelAsksForItsN
     EXPECT_TRUE(autoSave.Increment());
     EXPECT_TRUE(std::filesystem::exists(workFolder() / "Plant.svx"));
     // Untitled: the save dialog, each time; cancelled, the model stays unsaved.
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     OpenModel().Document().ModelSavedFlag = 0;
     autoSave.NumMinuesToAutoSave(2);
     autoSave.StartAutoSave();

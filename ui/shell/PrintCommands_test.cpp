@@ -12,6 +12,7 @@
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/StartForm.h"
 #include "workspace/WorkspaceState.h"
+#include "testsupport/ShownRunSolver.h"
 
 namespace shell_test {
 namespace printcommands {
@@ -39,7 +40,7 @@ protected:
         main = &SHELL::CreateMainWindow();
         SHELL::BuildBuiltInLayout(main->ABR_Main);
         WORKMOD::InitializeProjectObjects(OpenModel());
-        WORKMOD::SetupNewProject(OpenModel());
+        WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
         main->Show();
         PrinterMod::ResetWindowSetups();
     }

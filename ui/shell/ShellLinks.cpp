@@ -315,7 +315,9 @@ void ModelFileShell::ResetModel(const Model& model) {
     WORKMOD::InitializeProjectObjects(model);
 }
 
-void ModelFileShell::SetupNewProject(const Model& model) { WORKMOD::SetupNewProject(model); }
+void ModelFileShell::SetupNewProject(const Model& model, ScenarioSolverServices* solver) {
+    WORKMOD::SetupNewProject(model, solver);
+}
 
 void ModelFileShell::AddToRecentFiles(const std::string& path) { IOFILES::AddToRecentFiles(path); }
 
@@ -324,10 +326,10 @@ void ModelFileShell::SetWindowCaption(const std::string& caption) {
     if (MDI_Form* main = MainWindow()) main->setCaption(ShownText::withReplacementCharacters(caption));
 }
 
-bool BatchShell::OpenStartupProject(const Model& model, const std::string& path) {
+bool BatchShell::OpenStartupProject(const Model& model, ScenarioSolverServices* solver, const std::string& path) {
     // Each model's output gets a name of its own, not the one the model before it was given.
     if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
-    if (!WORKMOD::OpenProjectFile(model, path)) {
+    if (!WORKMOD::OpenProjectFile(model, solver, path)) {
         model.Document().ModelName = FoundationState().UntitledName;
         return false;
     }
@@ -336,7 +338,7 @@ bool BatchShell::OpenStartupProject(const Model& model, const std::string& path)
     // without scenarios) leaves the load to be made here.
     if (model.Files().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
-        model.Files().ScenarioManager->LoadNewScenario(model, scenario, false);
+        model.Files().ScenarioManager->LoadNewScenario(model, solver, scenario, false);
     }
     // Numbers that did not read were replaced by their fallbacks: the batch log names them.
     for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())

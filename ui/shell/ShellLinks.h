@@ -138,7 +138,7 @@ public:
     void WriteGeneralPreferences() override;
     std::string ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) override;
     void ResetModel(const Model& model) override;
-    void SetupNewProject(const Model& model) override;
+    void SetupNewProject(const Model& model, ScenarioSolverServices* solver) override;
     void AddToRecentFiles(const std::string& path) override;
     void SetWindowCaption(const std::string& caption) override;
     bool RefusedByWorkspace() override;
@@ -171,7 +171,7 @@ public:
 // check list the model stored, with the system properties and the objects checked afresh.
 class BatchShell : public SOLVMOD::OpenModelBatchShell {
 public:
-    bool OpenStartupProject(const Model& model, const std::string& path) override;
+    bool OpenStartupProject(const Model& model, ScenarioSolverServices* solver, const std::string& path) override;
     bool ModelReady(const Model& model) override;
     std::string ModelName(const Model& model) override;
     void NewUntitledModel(const Model& model) override;

@@ -49,6 +49,8 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/connect/ScenarioSolverConnection.h"
+#include "document/DocumentRun.h"
 
 namespace SHELL {
 
@@ -491,14 +493,16 @@ StartupOutcome StartForm::RunStartup(const Model& model) {
         Trace("Calling InitializeProjectObjects");
         WORKMOD::InitializeProjectObjects(model);
         Trace("Calling SetupNewProject");
-        WORKMOD::SetupNewProject(model);
+        SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+        WORKMOD::SetupNewProject(model, &solver);
     } else {
         Trace("Hiding splash screen");
         Hide();
         Trace("Calling ReadUserDataFile");
         ReadUserDataFile();
         Trace("Reading project file: " + model.Document().ModelName);
-        WORKMOD::OpenStartupProject(model);
+        SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+        WORKMOD::OpenStartupProject(model, &solver);
     }
     recordPointer(31);
     // 32

@@ -54,6 +54,8 @@
 #include "model/pipes/PipesState.h"
 #include "fluids/FluidsState.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/connect/ScenarioSolverConnection.h"
+#include "document/DocumentRun.h"
 
 namespace {
 
@@ -328,9 +330,12 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
     }
     {
         Hourglass hourglass;
-        // the optimum taken is the one the run the program shows left its pipes
+        // the optimum taken is the one the run the program shows left its pipes, and that run is the one the
+        // scenario is loaded again for
         const std::vector<PipeOptimizedSize> designs = DocumentRun().solveParts().flow.Designs;
-        if (model.Files().ScenarioManager) model.Files().ScenarioManager->MakeDisconnectedScenario(model, designs, text);
+        SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+        if (model.Files().ScenarioManager)
+            model.Files().ScenarioManager->MakeDisconnectedScenario(model, designs, &solver, text);
     }
     Inform(std::string("The disconnected scenario was created successfully.") + "\r\n\r\n" +
            "NOTE: The active scenario is still the original scenario. Use the Scenario Manager to change to the newly "
@@ -342,7 +347,8 @@ void MDI_Form::MNU_ViewLastScenario() {
     if (!model.Files().ScenarioManager || !model.Files().ScenarioManager->LastScenarioExists()) return;
     model.Files().ScenarioManager->UpdateCurrentScenario(model, true);
     std::string none;
-    model.Files().ScenarioManager->LoadNewScenario(model, none, true);
+    SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+    model.Files().ScenarioManager->LoadNewScenario(model, &solver, none, true);
 }
 
 void MDI_Form::MNU_ViewBookmarks(int16_t action) {

@@ -150,7 +150,7 @@ void InitializeProjectObjects(const Model& model) {
     Trace("Leaving InitializeProjectObjects");
 }
 
-void SetupNewProject(const Model& model) {
+void SetupNewProject(const Model& model, ScenarioSolverServices* solver) {
     Trace("In SetupNewProject");
     model.Document().ModelName = FoundationState().UntitledName;
     model.Document().ModelFilePath = FoundationState().UntitledName;
@@ -176,7 +176,7 @@ void SetupNewProject(const Model& model) {
     if (const CScenario* base = model.Files().ScenarioManager->Scenario(1)) {
         const std::string path = base->FullPath;
         model.Files().ScenarioManager->CurrentPathName(path);
-        model.Files().ScenarioManager->SetScenario(model, path);
+        model.Files().ScenarioManager->SetScenario(model, solver, path);
     }
     Trace("Back from SetScenario");
     if (MDI_Form* main = SHELL::MainWindow()) {
@@ -194,17 +194,17 @@ void SetupNewProject(const Model& model) {
     Trace("Leaving SetupNewProject");
 }
 
-bool OpenStartupProject(const Model& model) {
+bool OpenStartupProject(const Model& model, ScenarioSolverServices* solver) {
     // The name as it was given (the shell, a list or a dialog): blanks and quotes are part of a file's name.
     const std::string name = model.Document().ModelName;
     std::string path;
     // "/" separates folders here: a path from the root is kept, any other is joined to the current folder.
     if (!name.empty() && name.front() == '/') path = name;
     else path = (std::filesystem::path(platform::system::currentFolder()) / name).string();
-    return OpenProjectFile(model, path);
+    return OpenProjectFile(model, solver, path);
 }
 
-bool OpenProjectFile(const Model& model, const std::string& path) {
+bool OpenProjectFile(const Model& model, ScenarioSolverServices* solver, const std::string& path) {
     // The document replaced in place: the model handed is still the document's.
     ReplaceDocument(model.Document());
     model.Document().ModelFilePath = path;
@@ -214,7 +214,7 @@ bool OpenProjectFile(const Model& model, const std::string& path) {
     InitializeProjectObjects(model);
     // The window stands before the read, so that it hears of the model read as every other view does.
     SHELL::OpenWorkspaceWindow(model);
-    const bool read = DIALOG::RefreshAfterLoad(model, path) == 0;
+    const bool read = DIALOG::RefreshAfterLoad(model, solver, path) == 0;
     model.Document().ModelSavedFlag = -1;
     return read;
 }

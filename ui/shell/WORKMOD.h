@@ -8,18 +8,21 @@
 #include "files/Model.h"
 #include "foundation/ModelDocument.h"
 
+class ScenarioSolverServices;
+
 namespace WORKMOD {
 
 // Fresh project objects and the built-in preferences, then the settings file's preference groups.
 void InitializeProjectObjects(const Model& model);
-// An empty model called "Untitled" with the Workspace active, time simulation and the base scenario loaded.
-void SetupNewProject(const Model& model);
+// An empty model called "Untitled" with the Workspace active, time simulation and the base scenario loaded for
+// the run `solver` serves (none: without a run).
+void SetupNewProject(const Model& model, ScenarioSolverServices* solver);
 // Opens the model file named by the model name (trimmed, quotes stripped; a name beginning with "/" is kept, any
-// other is joined to the current folder). A file that cannot be read leaves an empty "Untitled" model. Returns
-// true when the file was read.
-bool OpenStartupProject(const Model& model);
+// other is joined to the current folder), its scenario loaded for the run `solver` serves. A file that cannot be
+// read leaves an empty "Untitled" model. Returns true when the file was read.
+bool OpenStartupProject(const Model& model, ScenarioSolverServices* solver);
 // The project steps of that opening over a path taken as it stands (a batch names each model as its list does).
-bool OpenProjectFile(const Model& model, const std::string& path);
+bool OpenProjectFile(const Model& model, ScenarioSolverServices* solver, const std::string& path);
 void ClearAllModelObjects(const Model& model);
 // The parts of the open document that the modules keep: results, pipes, junctions, scenarios, raw data, the
 // workspace's objects and records, graph sets, optimization sets and the model's output records. Installed as the

@@ -20,6 +20,7 @@
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/CScenario.h"
+#include "testsupport/ShownRunSolver.h"
 
 namespace shell_test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
     OpenModel().Document().ModelName = "Plant.svx";
     SHELL::ShellState().LastOutputFileName = "Plant.out";
     WORKMOD::InitializeProjectObjects(OpenModel());
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     EXPECT_EQ(OpenModel().Document().ModelFilePath, "Untitled");
     EXPECT_TRUE(SHELL::ShellState().LastOutputFileName.empty());
@@ -127,7 +128,7 @@ TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt
     for (const auto& c : cases) {
         answers->messages.clear();
         OpenModel().Document().ModelName = c.name;
-        EXPECT_FALSE(WORKMOD::OpenStartupProject(OpenModel())) << c.name;
+        EXPECT_FALSE(WORKMOD::OpenStartupProject(OpenModel(), testsupport::ShownRunSolver().get())) << c.name;
         // The reader names the file it looked for; a file that cannot be read leaves an untitled model.
         EXPECT_THAT(answers->lastMessage(), HasSubstr("File not found: " + c.path)) << c.name;
         EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");

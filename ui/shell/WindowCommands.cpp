@@ -50,6 +50,8 @@
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "files/FilesState.h"
+#include "solver/connect/ScenarioSolverConnection.h"
+#include "document/DocumentRun.h"
 
 namespace {
 
@@ -70,7 +72,9 @@ void MDI_Form::MNU_ViewScenarioManager() {
     // The manager lists the model's scenarios: before a model exists there is nothing to manage.
     if (!model.Files().ScenarioManager) return;
     Hourglass hourglass;
-    ScenarioMgrForm manager(model);
+    // The scenario picked loads for the run the program shows.
+    SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
+    ScenarioMgrForm manager(model, &solver);
     showModal(manager);
     if (manager.isLoaded()) manager.Unload();
 }

@@ -133,6 +133,8 @@ bool WorkspaceWindowMain::MainWindowMinimised() {
 #include "ui/workspace/WorkspaceToolboxLayout.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/CJctCommon.h"
+#include "document/DocumentRun.h"
+#include "solver/connect/ScenarioSolverConnection.h"
 
 #include <memory>
 #include <vector>
@@ -209,7 +211,15 @@ private:
     WorkspaceAtWork& work_;
 };
 
+// An edit's model status is that of the run the program shows when it is made: the window is the document's, and
+// each Run command starts a new run while it stands.
+class DocumentRunModelStatus final : public WorkspaceModelStatus {
+public:
+    void UpdateModelStatus() override { SOLVMOD::ScenarioSolverConnection(DocumentRun()).UpdateModelStatus(true); }
+};
+
 struct OpenWindow {
+    DocumentRunModelStatus modelStatus;
     std::unique_ptr<WorkspaceForm> form;
     std::unique_ptr<WorkspaceAtWork> work;
     std::unique_ptr<WorkspaceWindowDialogs> dialogs;
@@ -283,7 +293,7 @@ void OpenWorkspaceWindow(const Model& model) {
     if (!MainWindow()) return;
     if (!w.form) {
         w.form = std::make_unique<WorkspaceForm>(model);
-        w.work = std::make_unique<WorkspaceAtWork>(*w.form);
+        w.work = std::make_unique<WorkspaceAtWork>(*w.form, &w.modelStatus);
         w.dialogs = std::make_unique<WorkspaceWindowDialogs>(*w.form, Link<DialogLinks::Workspace>::get());
         w.previousActions = Link<WorkspaceActions>::set(w.work.get());
         w.previousIcons = Link<JctIconManager>::set(w.form.get());

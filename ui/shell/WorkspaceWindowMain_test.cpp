@@ -19,6 +19,7 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
+#include "testsupport/ShownRunSolver.h"
 
 namespace shell_test {
 namespace {
@@ -40,14 +41,14 @@ TEST_F(WorkspaceWindowOpening, TheFirstModelMakesTheWindowPrimaryWindowOneAndIts
     WorkspaceActions* before = Link<WorkspaceActions>::get();
     SHELL::CreateMainWindow();
     WORKMOD::InitializeProjectObjects(OpenModel());
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     WorkspaceForm* window = SHELL::WorkspaceWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(PRIMARY::GetPrimaryWindowForm(1), window);
     EXPECT_NE(Link<WorkspaceActions>::get(), before);
     EXPECT_EQ(window->caption(), "Workspace");
     // A second model keeps the one window.
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     EXPECT_EQ(SHELL::WorkspaceWindow(), window);
     SHELL::ReleaseWorkspaceWindow();
     EXPECT_EQ(SHELL::WorkspaceWindow(), nullptr);
@@ -59,7 +60,7 @@ TEST_F(WorkspaceWindowOpening, TheFirstModelMakesTheWindowPrimaryWindowOneAndIts
 TEST_F(WorkspaceWindowOpening, TheScenarioManagerReachesTheWorkspaceAndItsAnnotations) {
     SHELL::CreateMainWindow();
     WORKMOD::InitializeProjectObjects(OpenModel());
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     WorkspaceForm* window = SHELL::WorkspaceWindow();
     ASSERT_NE(window, nullptr);
     SHELL::ScenarioSurroundings surroundings;
@@ -86,7 +87,7 @@ TEST_F(WorkspaceWindowOpening, TheWindowsToolboxHoldsTheToolsOfTheToolboxPrefere
     WORKMOD::InitializeProjectObjects(OpenModel());
     IOFILES::SettingsState().ToolboxTools.Tools[2].Position = -1;
     IOFILES::SettingsState().ToolboxTools.Tools[3].Position = 2;
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     WorkspaceForm* window = SHELL::WorkspaceWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->IMG_Toolbox[2].visible());
@@ -105,7 +106,7 @@ TEST_F(WorkspaceWindowOpening, TheWindowsToolboxHoldsTheToolsOfTheToolboxPrefere
 
 TEST_F(WorkspaceWindowOpening, WithoutAMainWindowNoWindowIsMade) {
     WORKMOD::InitializeProjectObjects(OpenModel());
-    WORKMOD::SetupNewProject(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
     EXPECT_EQ(SHELL::WorkspaceWindow(), nullptr);
 }
 

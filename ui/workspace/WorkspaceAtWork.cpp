@@ -8,7 +8,6 @@
 #include "ui/workspace/WorkspaceLabels.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
 
-#include "files/ScenarioLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CAnnotateMgr.h"
@@ -19,7 +18,8 @@
 
 #include <cmath>
 
-WorkspaceAtWork::WorkspaceAtWork(WorkspaceForm& form) : form_(form), model_(form.model()) {}
+WorkspaceAtWork::WorkspaceAtWork(WorkspaceForm& form, WorkspaceModelStatus* modelStatus)
+    : form_(form), model_(form.model()), modelStatus_(modelStatus) {}
 
 WorkspaceWindowShell* WorkspaceAtWork::shell() const { return Link<WorkspaceWindowShell>::get(); }
 
@@ -64,7 +64,7 @@ void WorkspaceAtWork::ScrollBarsChanged() {
 }
 
 void WorkspaceAtWork::UpdateModelStatus() {
-    if (auto* solver = Link<ScenarioSolverServices>::get()) solver->UpdateModelStatus(true);
+    if (modelStatus_ != nullptr) modelStatus_->UpdateModelStatus();
 }
 
 void WorkspaceAtWork::MoveJctPicture(int16_t jctIndex) { form_.RefreshJctIcon(jctIndex); }

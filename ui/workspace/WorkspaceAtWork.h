@@ -25,10 +25,19 @@ public:
 using WorkspaceAnnotationDialogLink = Link<WorkspaceAnnotationDialog>;
 
 
+// The model status an edit on the workspace updates: that of the run its maker names (the run the program shows,
+// whichever run that is when the edit is made).
+class WorkspaceModelStatus {
+public:
+    virtual ~WorkspaceModelStatus() = default;
+    virtual void UpdateModelStatus() = 0;
+};
+
 class WorkspaceAtWork : public WorkspaceActions {
 public:
-    // Carries out the actions on the form and on the model the form was handed.
-    explicit WorkspaceAtWork(WorkspaceForm& form);
+    // Carries out the actions on the form and on the model the form was handed; an edit updates the model status
+    // through `modelStatus` (none: no run is told, as for a workspace with no run).
+    WorkspaceAtWork(WorkspaceForm& form, WorkspaceModelStatus* modelStatus);
 
     WorkspaceForm& form() { return form_; }
 
@@ -155,6 +164,7 @@ private:
 
     WorkspaceForm& form_;
     Model model_;
+    WorkspaceModelStatus* modelStatus_;
     bool bandDrawn_ = false;
     float bandX_ = 0, bandY_ = 0;
     int16_t movingAnnotation_ = 0;

@@ -32,7 +32,7 @@ public:
 
 class AtWorkTest : public workspaceformtest::WorkspaceFormTest {
 protected:
-    AtWorkTest() : work(*form), workLink_(&work), toolShellLink_(&tools), ends_(model.JunctionList()), endsLink_(&ends_) {
+    AtWorkTest() : work(*form, nullptr), workLink_(&work), toolShellLink_(&tools), ends_(model.JunctionList()), endsLink_(&ends_) {
         WorkspaceWindowState().NumObjectLabels = 0;
         platform::ui::screen().setMetrics(platform::ui::ScreenMetrics{});
     }

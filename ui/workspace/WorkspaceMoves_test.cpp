@@ -55,7 +55,7 @@ TEST_F(Moves, AWindowOfAModelBesideTheOneInUseMovesThatModelsJunction) {
     const int16_t beside = workspacetest::appendJct(second.junctions, 4, 1000, 1000, code(JctTypeCode::Branch));
     ASSERT_EQ(beside, inUse);
     WorkspaceForm window(second.held);
-    WorkspaceAtWork besideWork(window);
+    WorkspaceAtWork besideWork(window, nullptr);
     WORKMOD::DeselectAllObjects(OpenModel(), 0);
     second.held.JunctionAt(beside)->Selected = true;
     WORKMOD::BuildSelectionLists(second.held);
@@ -83,7 +83,7 @@ TEST_F(Moves, AWindowOfAModelBesideTheOneInUseDragsThatModelsConnectedPipe) {
     ASSERT_EQ(second.held.PipeAt(besidePipe)->UpstreamJctIndex, beside);
     ASSERT_EQ(pipe(inUsePipe).UpstreamJctIndex, inUseJct);
     WorkspaceForm window(second.held);
-    WorkspaceAtWork besideWork(window);
+    WorkspaceAtWork besideWork(window, nullptr);
     WORKMOD::DeselectAllObjects(OpenModel(), 0);
     second.held.JunctionAt(beside)->Selected = true;
     WORKMOD::BuildSelectionLists(second.held);

@@ -139,7 +139,7 @@ TEST_F(Redraw, AWindowOfAModelBesideTheOneInUseLinksThatModelsHeatExchangers) {
                                                             second.junctions.Junctions[static_cast<size_t>(b)]};
     second.junctions.NumJctsOfType[CJctHeatExch::kTypeCode] = 2;
     WorkspaceForm window(second.held);
-    WorkspaceAtWork besideWork(window);
+    WorkspaceAtWork besideWork(window, nullptr);
     // The labels given while drawing are placed by the workspace that draws.
     Link<WorkspaceActions>::Scoped besideActions(&besideWork);
     besideWork.UpdateWorkspaceGraphics(0, 0, 0, true, false);
@@ -164,7 +164,7 @@ TEST_F(Redraw, AWindowOfAModelBesideTheOneInUsePlacesTheLabelsItGivesItself) {
     second.held.JunctionAt(beyond)->LabelText = "J41";
     second.held.PipeAt(besidePipe)->LabelText = "P30";
     WorkspaceForm window(second.held);
-    WorkspaceAtWork besideWork(window);
+    WorkspaceAtWork besideWork(window, nullptr);
     besideWork.UpdateWorkspaceGraphics(0, 0, 0, true, false);
 
     for (const int16_t j : {shared, beyond}) {
@@ -305,7 +305,7 @@ TEST_F(Redraw, APipeRedrawnAloneInAWindowOfAModelBesideTheOneInUseIsThatModelsPi
     const int16_t p = workspacetest::appendPipe(second.pipes, 2, {{3000, 3000}, {7000, 3000}});
     ASSERT_GT(p, model.PipeList().NumPipes);
     WorkspaceForm window(second.held);
-    WorkspaceAtWork besideWork(window);
+    WorkspaceAtWork besideWork(window, nullptr);
     besideWork.UpdateWorkspaceGraphics(-1, 2, p, false, false);
     std::vector<platform::canvas::Primitive> lines;
     for (const auto& item : window.Surface.items())
