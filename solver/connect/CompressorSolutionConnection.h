@@ -29,7 +29,6 @@ public:
     // The solved pipe index of the compressor's pipe at a position (1 suction, 2 discharge) in the run's flow
     // data; 0 when there is no such pipe or no solved pipe of that index.
     static int32_t PipeIndexAt(const NetworkRun& run, const CJctCompressor& compressor, int16_t pipePosition);
-
 };
 
 }  // namespace SOLVMOD
