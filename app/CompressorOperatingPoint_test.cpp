@@ -14,6 +14,7 @@
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,22 @@ TEST_F(CompressorOperatingPoint, TheRiseFollowsTheCurveAndTheFlowTimesTheSuction
     // Neither a junction of another type nor a position outside the model has a point.
     EXPECT_FALSE(SHELL::SolvedOperatingPoint(model, 1).usable());
     EXPECT_FALSE(SHELL::SolvedOperatingPoint(model, 9).usable());
+}
+
+// The run shown is of the open model: a compressor of another model, at the same index, has no point in it.
+TEST_F(CompressorOperatingPoint, ACompressorOfAnotherModelHasNoPointInTheRunShown) {
+    RunState run;
+    ASSERT_EQ(RunModel(run, OpenModel()).Status, 0);
+    ShowDocumentRun shown(run);
+    ASSERT_TRUE(SHELL::SolvedOperatingPoint(model, 2).usable());
+    testsupport::ModelOfItsOwn other;
+    other.pieces.Junctions.Junctions = {nullptr, junction(2, 1, 1), junction(CJctCompressor::kTypeCode, 2, 2)};
+    other.pieces.Junctions.NumJcts = 2;
+    const CompressorSuggestions::OperatingPoint point = SHELL::SolvedOperatingPoint(other.model, 2);
+    const CompressorSuggestions::OperatingPoint none;
+    EXPECT_FALSE(point.usable());
+    EXPECT_EQ(point.DeltaP, none.DeltaP);
+    EXPECT_EQ(point.Q, none.Q);
 }
 
 TEST_F(CompressorOperatingPoint, AnUnsolvedCompressorHasNoPoint) {

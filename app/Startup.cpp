@@ -599,10 +599,9 @@ void ConnectLayers() {
     // the compressors' power and efficiency come from the model compressors' curves
     static SOLVMOD::CompressorPerformanceConnection compressorPerformanceConnection;
     Link<SOLVMOD::CompressorPerformance>::set(&compressorPerformanceConnection);
-    // and the model compressors read their ideal power and pipe states from the solved network
-    // a compressor's dialog, its checks and goal-seek values applied after a run read the run the program shows
-    static SOLVMOD::CompressorSolutionConnection compressorSolutionConnection{
-        [] { return DocumentRun().solveParts(); }};
+    // and the model compressors read their ideal power and pipe states from the solved network of the run they
+    // are handed; one asked outside any run (read, copied, edited) reads no solution
+    static SOLVMOD::CompressorSolutionConnection compressorSolutionConnection;
     Link<CompressorSolution>::set(&compressorSolutionConnection);
     ConnectWorkspaceModel();
     ConnectWorkspaceWindowParts();

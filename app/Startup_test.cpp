@@ -1,4 +1,10 @@
 #include "app/Startup.h"
+#include "document/DocumentRun.h"
+#include "solver/connect/AirModelTestSupport.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkRunHandle.h"
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
 
 #include "app/AdvancedFeatureSwitches.h"
 #include "design/goalseek/GoalSeekServices.h"
@@ -696,4 +702,42 @@ TEST(Startup, ConnectsGoalSeekToTheModelAndTheOutputWindow) {
     EXPECT_DOUBLE_EQ(model.Files().VqkControl.GradientInfo[9].Value, 0.005);
     EXPECT_DOUBLE_EQ(adjustment->RelativeFiniteDifferenceStep(), 0.005);
     model.Files().VqkControl = saved;
+}
+
+// The compressors read, as the program connects them, only the run they are handed. A model opened after another
+// model ran: the program still shows the run before, whose solution has 9 lbm/ft3 in the pipes at the indexes of
+// the new compressor's suction and discharge pipes. Its volumetric control, set outside any run, weighs the setpoint
+// at the default 0.07 lbm/ft3, not at a density of the other model's solution.
+class CompressorsAsConnected : public SOLVMOD::AirModelTest {
+protected:
+    LinksRestored restored;
+};
+
+TEST_F(CompressorsAsConnected, OneAskedOutsideAnyRunReadsNoSolutionWhateverRunIsShown) {
+    StartUp::ConnectLayers();
+    airTank(1, 100.0f);
+    CJctCompressor& machine = curveCompressor(2, 30.0f, -0.1f);
+    airTank(3, 110.0f);
+    for (int16_t p : {1, 2}) frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0, 0.02f);
+    SOLVMOD::RunState before;
+    before.network().Source = OpenModel();
+    before.flow().Pipes.assign(3, SOLVMOD::SolverPipe{});
+    for (size_t p : {1u, 2u}) {
+        before.flow().Pipes[p].OutputRhoStatic[2] = 9.0;
+        before.flow().Pipes[p].OutputFlowPipe = 2.0;
+    }
+    const ShowDocumentRun shown(before);
+
+    machine.ControlValue = 10.0f;
+    machine.ControlUnits = "ft3/sec";
+    machine.ControlType(CompressorControl::VolumetricFlow);
+    EXPECT_FLOAT_EQ(machine.CompressorControlFlowVol(), 10.0f);
+    EXPECT_FLOAT_EQ(machine.CompressorControlFlow(), 10.0f * 0.07f);
+    const CompressorSolution& solution = *Link<CompressorSolution>::get();
+    EXPECT_EQ(solution.PipeOutletDensity(RunHandle{}, machine, 1), 0.0f);
+    EXPECT_EQ(solution.PipeFlow(RunHandle{}, machine, 1), 0.0);
+    // Handed that run, the compressor reads it.
+    const SOLVMOD::NetworkRun parts = before.solveParts();
+    EXPECT_FLOAT_EQ(solution.PipeOutletDensity(SOLVMOD::HandleOf(parts), machine, 1), 9.0f);
+    EXPECT_EQ(solution.PipeFlow(SOLVMOD::HandleOf(parts), machine, 1), 2.0);
 }

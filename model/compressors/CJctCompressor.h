@@ -53,11 +53,11 @@ inline constexpr int16_t VFDEfficiency = 21;
 
 class CJctCompressor;
 
-// What the compressor needs of the network solution above it, installed at start-up as
-// Link<CompressorSolution>: the ideal compression power at a mass flow from the solved states, and the static
-// density at the far end of the compressor's first (suction) or second (discharge) pipe. Without one the
-// ideal power is 0 and the density 0.07 lbm/ft3.
-// Each call answers for the run its caller hands; an empty handle is a network with no solution (0).
+// What the compressor needs of the network solution above it, installed at start-up as Link<CompressorSolution>:
+// the ideal compression power at a mass flow from the solved states, and the static density at the far end of the
+// compressor's first (suction) or second (discharge) pipe. Without one the ideal power is 0 and the density 0.07
+// lbm/ft3. Each call answers for the run its caller hands; an empty handle is a network with no solution (0),
+// whatever run the program shows: a read, copy or edit outside any run takes those defaults.
 class CompressorSolution {
 public:
     virtual ~CompressorSolution() = default;

@@ -521,6 +521,8 @@ void CJctCompressor::TransferSolverValuesToUser(int32_t solverValueType, int16_t
             savedControlValue_ = ControlValue;
             ControlValue = GetSolverValueInUserUnits(2, 4, units, solver);
         }
+        // The value becomes the user's input outside any run: the control point takes no solved density until a
+        // run's set-up weighs it at that run's own.
         UpdateDensityDependentValues(RunHandle{});
         break;
     default:

@@ -12,13 +12,8 @@
 namespace SOLVMOD {
 
 // The link is installed once for the program and called by the model's compressors, which hold no run: each call
-// reads the solution of the run its caller hands, or, for a caller outside any run, of the run the installer named.
-
-std::optional<NetworkRun> CompressorSolutionConnection::runOf(RunHandle handle) const {
-    if (const NetworkRun* run = RunOf(handle)) return *run;
-    if (shown_) return shown_();
-    return std::nullopt;
-}
+// reads the solution of the run its caller hands and no other: a compressor read, copied or edited outside any run
+// (a model opened after another model ran) must not take the values of the run the program still shows.
 
 int32_t CompressorSolutionConnection::JunctionIndexOf(const Model& model, const CJctCompressor& compressor) {
     const auto& junctions = model.JunctionList().Junctions;
@@ -40,7 +35,7 @@ int32_t CompressorSolutionConnection::PipeIndexAt(const NetworkRun& run, const C
 
 double CompressorSolutionConnection::GetCompressorIdealPower(RunHandle handle, const CJctCompressor& compressor,
                                                              double massFlowLbmPerSec) const {
-    const std::optional<NetworkRun> run = runOf(handle);
+    const NetworkRun* run = RunOf(handle);
     if (!run) return 0.0;
     const int32_t jct = JunctionIndexOf(ModelOf(run->net), compressor);
     if (jct <= 0 || jct > run->net.NumJcts()) return 0.0;
@@ -50,7 +45,7 @@ double CompressorSolutionConnection::GetCompressorIdealPower(RunHandle handle, c
 
 float CompressorSolutionConnection::PipeOutletDensity(RunHandle handle, const CJctCompressor& compressor,
                                                       int16_t pipePosition) const {
-    const std::optional<NetworkRun> run = runOf(handle);
+    const NetworkRun* run = RunOf(handle);
     if (!run) return 0.0f;
     const FlowSolverData& flow = run->flow;
     const int32_t pipe = PipeIndexAt(*run, compressor, pipePosition);
@@ -60,7 +55,7 @@ float CompressorSolutionConnection::PipeOutletDensity(RunHandle handle, const CJ
 
 double CompressorSolutionConnection::PipeFlow(RunHandle handle, const CJctCompressor& compressor,
                                               int16_t pipePosition) const {
-    const std::optional<NetworkRun> run = runOf(handle);
+    const NetworkRun* run = RunOf(handle);
     if (!run) return 0.0;
     const FlowSolverData& flow = run->flow;
     const int32_t pipe = PipeIndexAt(*run, compressor, pipePosition);
@@ -69,7 +64,7 @@ double CompressorSolutionConnection::PipeFlow(RunHandle handle, const CJctCompre
 
 double CompressorSolutionConnection::PipeEndStagnationPressure(RunHandle handle, const CJctCompressor& compressor,
                                                                int16_t pipePosition, int16_t end) const {
-    const std::optional<NetworkRun> run = runOf(handle);
+    const NetworkRun* run = RunOf(handle);
     if (!run) return 0.0;
     const FlowSolverData& flow = run->flow;
     const int32_t pipe = PipeIndexAt(*run, compressor, pipePosition);

@@ -6,8 +6,6 @@
 #include "model/compressors/CJctCompressor.h"
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 
 namespace SOLVMOD {
 struct NetworkRun;
@@ -17,13 +15,8 @@ namespace SOLVMOD {
 
 class CompressorSolutionConnection final : public CompressorSolution {
 public:
-    // The run a caller outside any run reads (a compressor's dialog, its checks, goal-seek values applied after a
-    // run): the one the program shows, as the installer names it.
-    using RunSource = std::function<NetworkRun()>;
-    CompressorSolutionConnection() = default;
-    explicit CompressorSolutionConnection(RunSource shown) : shown_(std::move(shown)) {}
-
-    // Of the run handed, else of the run the installer named; with neither, no solution (all 0).
+    // Of the run handed; an empty handle is a network with no solution (all 0), whatever run the program shows: a
+    // caller that means that run (the command that acts for the person) hands it.
     double GetCompressorIdealPower(RunHandle run, const CJctCompressor& compressor,
                                    double massFlowLbmPerSec) const override;
     float PipeOutletDensity(RunHandle run, const CJctCompressor& compressor, int16_t pipePosition) const override;
@@ -36,11 +29,6 @@ public:
     // The solved pipe index of the compressor's pipe at a position (1 suction, 2 discharge) in the run's flow
     // data; 0 when there is no such pipe or no solved pipe of that index.
     static int32_t PipeIndexAt(const NetworkRun& run, const CJctCompressor& compressor, int16_t pipePosition);
-
-private:
-    std::optional<NetworkRun> runOf(RunHandle handle) const;
-
-    RunSource shown_;
 };
 
 }  // namespace SOLVMOD

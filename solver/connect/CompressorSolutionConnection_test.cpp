@@ -175,13 +175,6 @@ TEST_F(SolvedCompressorNetwork, ValuesAreThoseOfTheHandedRun) {
         EXPECT_EQ(link.PipeFlow(none, machine, 1), 0.0);
         EXPECT_EQ(link.PipeEndStagnationPressure(none, machine, 1, 2), 0.0);
     }
-    // Installed with the run the program shows, a caller outside any run reads that run; one with a run still
-    // reads its own.
-    const CompressorSolutionConnection shownLink{[&other] { return other.solveParts(); }};
-    EXPECT_DOUBLE_EQ(shownLink.PipeFlow(RunHandle{}, machine, 1), 2.0 * W);
-    EXPECT_DOUBLE_EQ(shownLink.PipeEndStagnationPressure(RunHandle{}, machine, 1, 2), 0.5 * P0);
-    EXPECT_FLOAT_EQ(shownLink.PipeOutletDensity(RunHandle{}, machine, 1), 9.0f);
-    EXPECT_DOUBLE_EQ(shownLink.PipeFlow(run, machine, 1), W);
 }
 
 // Tank J1 (100 psia) -P1-> a machine of a fixed head H -P2-> tank J3 (110 psia), the pipes as above: the flow the

@@ -35,6 +35,7 @@
 #include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/SetupNetwork.h"
 #include "solver/network/NetworkRunHandle.h"
 #include "solver/run/RunState.h"
 #include "document/DocumentRun.h"
@@ -129,9 +130,11 @@ void ConvertTeesToBranches(const Model& model, bool selectedOnly) {
 }
 
 CompressorSuggestions::OperatingPoint SolvedOperatingPoint(const Model& model, int16_t jctIndex) {
-    // The operating point is the one the document shows.
+    // The operating point is the one the document shows, and only for a compressor of the model that run solved:
+    // its results are read by junction index, which in another model names another junction.
     const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
     CompressorSuggestions::OperatingPoint point;
+    if (!run.net.Source || !(*run.net.Source == model)) return point;
     const CJctCommon* j = model.JunctionAt(jctIndex);
     const auto* machine = j != nullptr ? dynamic_cast<const CJctCompressor*>(j->SpecificJunctionType()) : nullptr;
     if (machine == nullptr) return point;
