@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/PipeSizeRanges.h"
@@ -102,6 +104,21 @@ protected:
     ~Criteria() override {
         Optimization::ClearOptimizationSets();
         model.Files().OutputControl = OutputControlRecord{};
+        for (const auto& [id, param] : savedParams_) *model.Files().PipeOutputParams.param(id) = param;
+    }
+
+    // The model's output exists and its one pipe table column is the parameter, a number under the name, in units
+    // of the family; the parameter comes back at the test's end.
+    COutputParam& offerPipeOutput(int16_t id, const char* name, int family) {
+        model.Files().OutputControl.OutputExists = -1;
+        model.Files().OutputControl.PipeTableParams.assign({id});
+        COutputParam& param = *model.Files().PipeOutputParams.param(id);
+        savedParams_.emplace_back(id, param);
+        param.OutputCtrlName = name;
+        param.TextOnlyOutput = 0;
+        param.UsesUnits = -1;
+        param.UnitType = static_cast<int16_t>(family);
+        return param;
     }
 
     // The window on the model in use, comparing the fake results.
@@ -152,6 +169,7 @@ protected:
 private:
     JctTypeFactory::Scoped compressorMaker_, controlValveMaker_;
     std::unique_ptr<SelectSpecialForm> form_;
+    std::vector<std::pair<int16_t, COutputParam>> savedParams_;
 };
 
 struct PipeCase {
@@ -339,16 +357,8 @@ TEST_F(Criteria, AWindowOnAModelBesideTheOneInUseJudgesThatModelsJunctionsAndPip
 }
 
 TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
-    model.Files().OutputControl.OutputExists = -1;
     const int16_t pressure = 5;
-    model.Files().OutputControl.PipeTableParams.assign({pressure});
-    COutputParam& param = *model.Files().PipeOutputParams.param(pressure);
-    const COutputParam saved = param;
-    param.OutputCtrlName = "Pressure Test Value";
-    param.Description = "the pressure at the inlet";
-    param.TextOnlyOutput = 0;
-    param.UsesUnits = -1;
-    param.UnitType = 0;
+    offerPipeOutput(pressure, "Pressure Test Value", Units::LengthUnits).Description = "the pressure at the inlet";
     results.pipeValues = {{1, 5.0}, {2, 10.0}, {3, 15.0}, {4, 20.0}};
     openWindow();
     chooseType("Pipe Output Properties", "Pressure Test Value");
@@ -358,22 +368,13 @@ TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
     EXPECT_EQ(selectPipes(), (std::vector<int16_t>{20, 30}));
     EXPECT_EQ(results.paramAsked, pressure);
     EXPECT_EQ(results.unitsAsked, "meters");
-    param = saved;
 }
 
 // The window compares the results of the run it is handed, however the run the program shows would choose. Pipes
 // 10 to 70 carry 10 lbm/s in both runs but for two: 2 lbm/s (7,200 lbm/hr) in pipes 30 and 40 of the run handed,
 // in pipes 10 and 20 of the document's.
 TEST_F(Criteria, OutputCriteriaCompareTheRunTheWindowIsHanded) {
-    model.Files().OutputControl.OutputExists = -1;
-    const int16_t massFlow = 4;
-    model.Files().OutputControl.PipeTableParams.assign({massFlow});
-    COutputParam& param = *model.Files().PipeOutputParams.param(massFlow);
-    const COutputParam saved = param;
-    param.OutputCtrlName = "Mass Flow Test Value";
-    param.TextOnlyOutput = 0;
-    param.UsesUnits = -1;
-    param.UnitType = Units::MassFlowRateUnits;
+    offerPipeOutput(4, "Mass Flow Test Value", Units::MassFlowRateUnits);
     const auto flows = [](SOLVMOD::RunState& run, std::initializer_list<int16_t> lowFlowPipes) {
         auto& solved = run.flow().Pipes;
         solved.resize(8);
@@ -395,7 +396,6 @@ TEST_F(Criteria, OutputCriteriaCompareTheRunTheWindowIsHanded) {
     chooseType("Pipe Output Properties", "Mass Flow Test Value");
     range("0", "1e9", "lbm/hr");
     EXPECT_EQ(selectPipes(), (std::vector<int16_t>{}));
-    param = saved;
 }
 
 TEST_F(Criteria, AModelThatChoseNoOutputColumnsIsOfferedTheDefaultColumnsAsProperties) {
