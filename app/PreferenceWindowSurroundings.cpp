@@ -58,6 +58,12 @@ void markModelChanged(const Model& model) {
     COMPDATA::MarkModelChanged(model, false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
+// The window opened over the active one; with no results handed (an opener with no run) no object has an output value.
+bool selectSpecial(const Model& model, SelectSpecialResults* results, int16_t objType, std::vector<int32_t>& indexes) {
+    NoSelectSpecialResults none;
+    return WORKMOD::SelectSpecialIndexes(model, results ? *results : none, objType, indexes, platform::ui::activeForm());
+}
+
 void showHelpTopic(int32_t contextId) {
     if (auto* shell = Link<SystemPropertiesFormLinks::ApplicationShell>::get()) shell->ShowHelpTopic(contextId);
 }
@@ -221,8 +227,9 @@ bool OutputControlWindowSurroundings::SelectScenarios(const Model& model) {
     return !cancelled;
 }
 
-bool OutputControlWindowSurroundings::SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) {
-    return WORKMOD::SelectSpecialIndexes(model, objType, indexes, platform::ui::activeForm());
+bool OutputControlWindowSurroundings::SelectSpecial(const Model& model, SelectSpecialResults* results, int16_t objType,
+                                   std::vector<int32_t>& indexes) {
+    return selectSpecial(model, results, objType, indexes);
 }
 
 // --- Parameter and Unit Preferences ---
@@ -305,8 +312,9 @@ void ModelDataControlWindowSurroundings::ShowCalculator() { WORKMOD::ShowWindows
 
 std::string ModelDataControlWindowSurroundings::ProgramCaption() { return Version::Texts().AppTitleWithVersion; }
 
-bool ModelDataControlWindowSurroundings::SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) {
-    return WORKMOD::SelectSpecialIndexes(model, objType, indexes, platform::ui::activeForm());
+bool ModelDataControlWindowSurroundings::SelectSpecial(const Model& model, SelectSpecialResults* results, int16_t objType,
+                                   std::vector<int32_t>& indexes) {
+    return selectSpecial(model, results, objType, indexes);
 }
 
 }  // namespace StartUp

@@ -38,7 +38,8 @@ public:
     void WriteOutputPreferencesFile(const Model& model, const std::string& path) override;
     bool ReadOutputPreferencesFile(const Model& model, const std::string& path) override;
     bool SelectScenarios(const Model& model) override;
-    bool SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) override;
+    bool SelectSpecial(const Model& model, SelectSpecialResults* results, int16_t objType,
+                       std::vector<int32_t>& indexes) override;
 };
 
 class ParameterPreferenceWindowSurroundings final : public ParameterPreferenceSurroundings {
@@ -66,7 +67,8 @@ public:
     std::string DatabaseFileName(int16_t index) override;
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override;
     // The program has no Select Special window yet: the lists keep their selection.
-    bool SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) override;
+    bool SelectSpecial(const Model& model, SelectSpecialResults* results, int16_t objType,
+                       std::vector<int32_t>& indexes) override;
     void MarkModelChanged(const Model& model) override;
     void ShowHelpTopic(int32_t contextId) override;
     void ShowCalculator() override;

@@ -206,7 +206,10 @@ TEST_F(PreferenceWindowsTest, SelectSpecialChoosesInTheSelectSpecialWindowAndCan
     model.PipeList().NumPipes = 3;
     {
         platform::ui::TestScript script;
-        script.onModal<SelectSpecialForm>([](SelectSpecialForm& form) {
+        // The window compares the results its opener hands.
+        NoSelectSpecialResults handed;
+        script.onModal<SelectSpecialForm>([&handed](SelectSpecialForm& form) {
+            EXPECT_EQ(&form.results(), &handed);
             EXPECT_EQ(form.AllowOnlyObjType(), 2);
             EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 1 of 3");
             form.LST_ShowPipes.user().choose(0);
@@ -217,9 +220,9 @@ TEST_F(PreferenceWindowsTest, SelectSpecialChoosesInTheSelectSpecialWindowAndCan
             form.BTN_Cancel.user().click();
         });
         std::vector<int32_t> indexes{3};
-        EXPECT_TRUE(modelDataControl.SelectSpecial(model, 2, indexes));
+        EXPECT_TRUE(modelDataControl.SelectSpecial(model, &handed, 2, indexes));
         EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
-        EXPECT_FALSE(outputControl.SelectSpecial(model, 2, indexes));
+        EXPECT_FALSE(outputControl.SelectSpecial(model, nullptr, 2, indexes));
         EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
     }
     model.PipeList().Pipes = savedPipes;

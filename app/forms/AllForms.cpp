@@ -127,6 +127,7 @@
 #include "ui/workspace/dialogs/AnnotationManagerForm.h"
 #include "ui/workspace/dialogs/FindForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
+#include "ui/shell/ShownRunResults.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "ui/workspace/dialogs/UndefinedObjectsForm.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
@@ -220,7 +221,12 @@ template <class F>
 Entry own(const char* name) {
     return {name, [](const Visit&) {
                 [[maybe_unused]] const Model model = OpenModel();
-                if constexpr (std::is_constructible_v<F, Model>) {
+                if constexpr (std::is_constructible_v<F, Model, SelectSpecialResults&>) {
+                    // Select Special compares the results of the run the program shows, as a command opens it.
+                    SelectSpecial::RunResults shown = ShownRunResults();
+                    F form(model, shown);
+                    showOwn(form);
+                } else if constexpr (std::is_constructible_v<F, Model>) {
                     F form(model);
                     showOwn(form);
                 } else if constexpr (std::is_constructible_v<F, Model, ScenarioSolverServices*>) {

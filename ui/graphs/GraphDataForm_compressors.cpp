@@ -26,6 +26,7 @@
 #include "solver/results/JunctionOutputValues.h"
 #include "ui/common/CancelForm.h"
 #include "ui/graphs/CompressorCurve.h"
+#include "ui/workspace/SelectSpecialCriteria.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -42,11 +43,14 @@ constexpr int16_t kMassFlowThroughJunction = 29;
 constexpr int16_t kSpecialPipes = 2, kSpecialJunctions = 1;
 constexpr int kMassFlowFamily = 5, kVolumetricFlowFamily = 4;
 
+// The run the window's values come from: the document's, as the window holds no run of its own.
+SOLVMOD::NetworkRun graphedRun() { return DocumentRun().solveParts(); }
+
 // A result of the last solution for the junction, in the unit.
 double junctionOutput(const Model& model, int16_t number, int16_t parameter, const std::string& unit) {
     std::vector<double> values;
     const int16_t index = WORKMOD::JctIndexByNumberIn(model.JunctionList(), number);
-    SOLVMOD::GetJunctionOutputValues(DocumentRun().solveParts(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
+    SOLVMOD::GetJunctionOutputValues(graphedRun(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
     return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0.0;
 }
 
@@ -235,8 +239,8 @@ void GraphDataForm::SetupCompressorTab(const Model& model) {
 
 void GraphDataForm::FillCompressorFlows(const Model& model) {
     const std::string u = preferredOr(CMB_XUnits[0]);
-    // The curves are drawn at the speeds of the document's run; the window holds none of its own.
-    const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
+    // The curves are drawn at the speeds of the run the window's values come from.
+    const SOLVMOD::NetworkRun run = graphedRun();
     for (CurveListEntry& e : CompressorEntries) {
         fillEntryFlow(model, e, u);
         e.MaxFlow = 1.2 * CommonNumbers::ParseSingle(e.FlowText);
@@ -449,7 +453,10 @@ bool GraphDataForm::SelectListBySpecial(ListBox& list, bool pipes) {
     std::vector<int32_t> indexes;
     for (int i = 0; i < list.listCount(); ++i)
         if (list.selected(i)) indexes.push_back(list.itemData(i));
-    if (!WORKMOD::SelectSpecialIndexes(model_, pipes ? kSpecialPipes : kSpecialJunctions, indexes, this)) return false;
+    // Its output-property criteria compare the results of the run the window's values come from.
+    SelectSpecial::RunResults graphed(graphedRun());
+    if (!WORKMOD::SelectSpecialIndexes(model_, graphed, pipes ? kSpecialPipes : kSpecialJunctions, indexes, this))
+        return false;
     list.setVisible(false);
     for (int i = 0; i < list.listCount(); ++i)
         list.setSelected(i, std::find(indexes.begin(), indexes.end(), list.itemData(i)) != indexes.end());

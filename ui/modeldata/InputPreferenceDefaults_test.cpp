@@ -37,7 +37,7 @@ public:
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override {
         calls.push_back("db " + std::to_string(index) + " " + std::to_string(flag));
     }
-    bool SelectSpecial(const Model&, int16_t, std::vector<int32_t>&) override { return false; }
+    bool SelectSpecial(const Model&, SelectSpecialResults*, int16_t, std::vector<int32_t>&) override { return false; }
     void MarkModelChanged(const Model&) override { calls.push_back("changed"); }
     void ShowHelpTopic(int32_t id) override { calls.push_back("help " + std::to_string(id)); }
     void ShowCalculator() override { calls.push_back("calculator"); }

@@ -419,7 +419,7 @@ void InputPreferenceForm::selectSpecial(platform::ui::ListBox& list, int16_t obj
     std::vector<int32_t> indexes;
     for (int i = 0; i < list.listCount(); ++i)
         if (list.selected(i)) indexes.push_back(list.itemData(i));
-    if (!around->SelectSpecial(model_, objType, indexes)) return;
+    if (!around->SelectSpecial(model_, SpecialResults, objType, indexes)) return;
     for (int i = 0; i < list.listCount(); ++i)
         list.setSelected(i, std::find(indexes.begin(), indexes.end(), list.itemData(i)) != indexes.end());
     list.setListIndex(-1);

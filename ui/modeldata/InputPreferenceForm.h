@@ -17,6 +17,8 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 
+class SelectSpecialResults;
+
 // What the Model Data Control dialog asks of the program around it: the settings file, a connected database
 // that supplies model data preferences, the Select Special dialog and the workspace's selection. Registered as
 // Link<ModelDataControlSurroundings>; without it the user default and database controls do nothing.
@@ -36,8 +38,9 @@ public:
     // 1 the database supplies the model data preferences, 2 it does not.
     virtual void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) = 0;
     // Select Special for pipes (objType 2) or junctions (1) starting from the given array indexes; false when
-    // cancelled, else the chosen indexes.
-    virtual bool SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) = 0;
+    // cancelled, else the chosen indexes. Its output-property criteria compare the results handed (none: no run).
+    virtual bool SelectSpecial(const Model& model, SelectSpecialResults* results, int16_t objType,
+                               std::vector<int32_t>& indexes) = 0;
     virtual void MarkModelChanged(const Model& model) = 0;
     virtual void ShowHelpTopic(int32_t contextId) = 0;
     virtual void ShowCalculator() = 0;
@@ -49,6 +52,9 @@ class InputPreferenceForm : public platform::ui::Form {
 public:
     // The model whose pipes and junctions the lists offer and mark for showing.
     explicit InputPreferenceForm(Model model);
+
+    // The results the window's Select Special compares: the run its opener acts on; none when it has no run.
+    SelectSpecialResults* SpecialResults = nullptr;
 
     platform::ui::TabDialog TAB_Input{this, "TAB_Input", 3};
     // The captions and frames that say which list, grid or option each tab's controls belong to.

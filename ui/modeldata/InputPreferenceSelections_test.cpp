@@ -19,7 +19,7 @@ public:
     int16_t PreferenceDatabase(int16_t&, std::string&) override { return 0; }
     std::string DatabaseFileName(int16_t) override { return {}; }
     void SetPreferenceDatabaseFlag(int16_t, int16_t) override {}
-    bool SelectSpecial(const Model&, int16_t objType, std::vector<int32_t>& indexes) override {
+    bool SelectSpecial(const Model&, SelectSpecialResults*, int16_t objType, std::vector<int32_t>& indexes) override {
         asked = {objType, indexes};
         if (cancel) return false;
         indexes = chosen;

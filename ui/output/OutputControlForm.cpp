@@ -1612,7 +1612,7 @@ void OutputPreferenceForm::selectSpecial(int16_t kind) {
     std::vector<int32_t> indexes;
     for (int i = 0; i < list.listCount(); ++i)
         if (list.selected(i)) indexes.push_back(list.itemData(i));
-    if (!around->SelectSpecial(model_, kind, indexes)) return;
+    if (!around->SelectSpecial(model_, SpecialResults, kind, indexes)) return;
     // Objects this list does not hold stay outside it.
     list.setVisible(false);
     for (int i = 0; i < list.listCount(); ++i)

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+class SelectSpecialResults;
+
 // What the window reads of the program around it; without one the scenario is the base scenario and no
 // results exist to rebuild.
 class OutputControlSurroundings {
@@ -77,14 +79,19 @@ public:
     // false when the user cancelled it.
     virtual bool SelectScenarios(const Model& model) = 0;
     // The Select Special window for pipes (objType 2) or junctions (1), shown modally over this window with
-    // the given array indexes selected; false when cancelled, else the indexes it selected.
-    virtual bool SelectSpecial(const Model& model, int16_t objType, std::vector<int32_t>& indexes) = 0;
+    // the given array indexes selected, its output-property criteria comparing the results handed (none: no run);
+    // false when cancelled, else the indexes it selected.
+    virtual bool SelectSpecial(const Model& model, SelectSpecialResults* results, int16_t objType,
+                               std::vector<int32_t>& indexes) = 0;
 };
 
 class OutputPreferenceForm : public platform::ui::Form {
 public:
     explicit OutputPreferenceForm(Model model);
     ~OutputPreferenceForm() override;
+
+    // The results the window's Select Special compares: the run its opener acts on; none when it has no run.
+    SelectSpecialResults* SpecialResults = nullptr;
 
     // One row of a summary list: the table row, shown in the steady and in the extended-time summary, and
     // its unit text.

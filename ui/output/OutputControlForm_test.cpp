@@ -547,7 +547,7 @@ public:
     }
     std::optional<std::vector<int16_t>> choice;
     // The user's choice in the Select Special window: the indexes chosen, or a cancel.
-    bool SelectSpecial(const Model&, int16_t objType, std::vector<int32_t>& indexes) override {
+    bool SelectSpecial(const Model&, SelectSpecialResults*, int16_t objType, std::vector<int32_t>& indexes) override {
         special = {objType, indexes};
         if (!specialChoice) return false;
         indexes = *specialChoice;

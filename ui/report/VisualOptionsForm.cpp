@@ -240,7 +240,10 @@ void VisualOptionsForm::selectSpecialRows(platform::ui::ListBox& list, bool pipe
     std::vector<int32_t> indexes;
     for (int i = 0; i < list.listCount(); ++i)
         if (list.selected(i)) indexes.push_back(list.itemData(i));
-    if (!WORKMOD::SelectSpecialIndexes(model_, pipes ? int16_t{2} : int16_t{1}, indexes, this)) return;
+    NoSelectSpecialResults none;
+    if (!WORKMOD::SelectSpecialIndexes(model_, SpecialResults ? *SpecialResults : none, pipes ? int16_t{2} : int16_t{1},
+                                       indexes, this))
+        return;
     for (int i = 0; i < list.listCount(); ++i)
         list.setSelected(i, std::find(indexes.begin(), indexes.end(), list.itemData(i)) != indexes.end());
     marksChanged(list, pipes ? CHK_PipeMark : CHK_JctMark);

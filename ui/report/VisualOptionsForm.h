@@ -18,12 +18,16 @@
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 
+class SelectSpecialResults;
 class VisualForm;
 
 class VisualOptionsForm : public platform::ui::Form {
 public:
     // The dialog works on the report shown in `report`.
     VisualOptionsForm(Model model, VisualForm& report);
+
+    // The results the window's Select Special compares: the run its opener acts on; none when it has no run.
+    SelectSpecialResults* SpecialResults = nullptr;
 
     // --- controls ---
     platform::ui::Frame FRM_DisplayMode{this, "FRM_DisplayMode"};

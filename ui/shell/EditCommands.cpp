@@ -34,6 +34,7 @@
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/DupSpecialForm.h"
 #include "ui/workspace/RenumberForm.h"
+#include "ui/shell/ShownRunResults.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
 #include "workspace/WorkspaceState.h"
@@ -193,6 +194,8 @@ void MDI_Form::MNU_EditGroupCreate() {
         return;
     }
     GroupManagerForm form(model);
+    SelectSpecial::RunResults shown = ShownRunResults();
+    form.SpecialResults = &shown;
     form.Load();
     form.DoCreateFromMenu();
     if (form.CancelledFlag) {
@@ -205,6 +208,8 @@ void MDI_Form::MNU_EditGroupCreate() {
 
 void MDI_Form::MNU_EditGroupManager() {
     GroupManagerForm form(OpenModel());
+    SelectSpecial::RunResults shown = ShownRunResults();
+    form.SpecialResults = &shown;
     showModal(form);
     if (form.isLoaded()) form.Unload();
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -41,6 +44,13 @@
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
+#include "ui/workspace/dialogs/GroupForms.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "ui/modeldata/InputPreferenceForm.h"
+#include "ui/output/OutputControlForm.h"
+#include "document/DocumentRun.h"
+#include "solver/run/OpenModelRunTestSupport.h"
+#include "solver/run/RunState.h"
 #include "units/Units.h"
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
@@ -237,6 +247,44 @@ TEST_F(MenuCommands, GlobalEditOpensFromTheWorkspaceAndModelDataWindowsOnly) {
     script.expectMessage("Cannot open global edit because there are no junctions in the model.");
     main->RunProcedure("MNU_EditGlobalJunctions", 2, 0);
     EXPECT_TRUE(script.done());
+}
+
+// Select Special, opened by its command or from the window a command opens, compares the results of the run the
+// program shows: here its pipes' mass flows of 3.5 and 7 lbm/s, 12,600 and 25,200 lbm/hr.
+TEST_F(MenuCommands, TheWindowsThatOpenSelectSpecialCompareTheRunTheProgramShows) {
+    SOLVMOD::OpenModelRun documents;
+    documents.flow().Pipes.resize(3);
+    documents.flow().Pipes[1].OutputFlowPipe = 3.5;
+    documents.flow().Pipes[2].OutputFlowPipe = 7.0;
+    const ShowDocumentRun shown{documents};
+    constexpr int16_t kMassFlow = 4;
+    std::vector<double> compared;
+    const auto read = [&compared](SelectSpecialResults* results) {
+        compared.clear();
+        ASSERT_NE(results, nullptr);
+        results->PipeValues(compared, kMassFlow, "lbm/hr");
+    };
+    struct Case {
+        const char* procedure;
+        std::function<void()> answer;
+    };
+    const std::vector<Case> cases = {
+        {"MNU_EditSelectSpecial", [&] { script.onModal<SelectSpecialForm>([&](SelectSpecialForm& f) { read(&f.results()); f.BTN_Cancel.user().click(); }); }},
+        {"MNU_ViewModelData", [&] { script.onModal<InputPreferenceForm>([&](InputPreferenceForm& f) { read(f.SpecialResults); f.BTN_Cancel.user().click(); }); }},
+        {"MNU_AnalysisOutput", [&] { script.onModal<OutputPreferenceForm>([&](OutputPreferenceForm& f) { read(f.SpecialResults); f.BTN_Cancel.user().click(); }); }},
+        {"MNU_EditGroupManager", [&] { script.onModal<GroupManagerForm>([&](GroupManagerForm& f) { read(f.SpecialResults); f.BTN_Cancel.user().click(); }); }},
+        {"MNU_ViewDisplay", [&] { script.onModal<WorkspaceDisplayForm>([&](WorkspaceDisplayForm& f) { read(f.SpecialResults); f.BTN_Cancel.user().click(); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        compared.clear();
+        c.answer();
+        main->RunProcedure(c.procedure, 0, 0);
+        EXPECT_TRUE(script.done());
+        ASSERT_GE(compared.size(), 3u);
+        EXPECT_NEAR(compared[1], 3.5 * 3600, 0.5);
+        EXPECT_NEAR(compared[2], 7.0 * 3600, 0.5);
+    }
 }
 
 TEST_F(MenuCommands, UsingGoalSeekTwiceAsksToClearTheResultsOnceAndCancelLeavesItAsItWas) {

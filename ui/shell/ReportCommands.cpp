@@ -14,6 +14,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/PRIMARY.h"
+#include "ui/shell/ShownRunResults.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -81,6 +82,8 @@ void MDI_Form::MNU_ViewVisualReport() {
     VisualForm* report = visualReport();
     if (report == nullptr) return;
     VisualOptionsForm options(model, *report);
+    SelectSpecial::RunResults shown = ShownRunResults();
+    options.SpecialResults = &shown;
     showModal(options);
     if (options.isLoaded()) options.Unload();
 }

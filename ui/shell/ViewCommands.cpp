@@ -45,6 +45,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/shell/ShownRunResults.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/dialogs/AnnotationManagerForm.h"
 #include "ui/workspace/dialogs/UndefinedObjectsForm.h"
@@ -449,6 +450,8 @@ void MDI_Form::MNU_ViewSize() {
 
 void MDI_Form::MNU_ViewDisplay() {
     WorkspaceDisplayForm display(OpenModel());
+    SelectSpecial::RunResults shown = ShownRunResults();
+    display.SpecialResults = &shown;
     showModal(display);
     if (display.isLoaded()) display.Unload();
     ResetUndo();

@@ -45,6 +45,7 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "ui/shell/ShownRunResults.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
 #include "workspace/WorkspaceState.h"
@@ -82,6 +83,8 @@ void MDI_Form::MNU_ViewScenarioManager() {
 void MDI_Form::MNU_ViewModelData() {
     const Model model = OpenModel();
     InputPreferenceForm control(model);
+    SelectSpecial::RunResults shown = ShownRunResults();
+    control.SpecialResults = &shown;
     control.Load();
     showModal(control);
     const bool cancelled = control.Cancelled;
@@ -112,6 +115,8 @@ void MDI_Form::MNU_AnalysisOutput() {
     {
         Hourglass hourglass;
         OutputPreferenceForm control(OpenModel());
+        SelectSpecial::RunResults shown = ShownRunResults();
+        control.SpecialResults = &shown;
         showModal(control);
         if (control.isLoaded()) control.Unload();
     }
@@ -273,17 +278,23 @@ void MDI_Form::MNU_ArrangeRotateIcons(int16_t direction) {
     model.Document().ModelSavedFlag = 0;
 }
 
-void MDI_Form::MNU_EditSelectSpecial() { WORKMOD::ShowSelectSpecialWindow(OpenModel()); }
+// The output-property criteria compare the results of the run the program shows.
+void MDI_Form::MNU_EditSelectSpecial() {
+    SelectSpecial::RunResults shown = ShownRunResults();
+    WORKMOD::ShowSelectSpecialWindow(OpenModel(), shown);
+}
 
 // Global edit works on the Workspace and Model Data windows only; the windows themselves refuse an empty model.
 void MDI_Form::MNU_EditGlobalPipes() {
     if (PrimaryWindowActive != 1 && PrimaryWindowActive != 2) return;
     Hourglass hourglass;
-    GlobalPipeForm::ShowForm(OpenModel());
+    SelectSpecial::RunResults shown = ShownRunResults();
+    GlobalPipeForm::ShowForm(OpenModel(), shown);
 }
 
 void MDI_Form::MNU_EditGlobalJunctions(int16_t jctType) {
     if (PrimaryWindowActive != 1 && PrimaryWindowActive != 2) return;
     Hourglass hourglass;
-    GlobalJctForm::ShowForm(OpenModel(), jctType);
+    SelectSpecial::RunResults shown = ShownRunResults();
+    GlobalJctForm::ShowForm(OpenModel(), shown, jctType);
 }

@@ -28,8 +28,6 @@
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
 #include "solver/network/NetworkSolveData.h"
-#include "document/DocumentRun.h"
-#include "solver/run/RunState.h"
 
 using namespace platform::ui;
 using Optimization::CConstraintManager;
@@ -387,14 +385,8 @@ bool readCriterion(SelectSpecialForm& form, Criterion& c) {
     if (c.type == SelectSpecialForm::PipeOutputProperties || c.type == SelectSpecialForm::JunctionOutputProperties) {
         const bool pipes = c.type == SelectSpecialForm::PipeOutputProperties;
         const auto paramId = static_cast<int16_t>(c.property);
-        if (SelectSpecialResults* results = SelectSpecialResultsLink::get()) {
-            if (pipes) results->PipeValues(c.values, paramId, c.units);
-            else results->JunctionValues(c.values, paramId, c.units);
-        } else if (pipes) {
-            SOLVMOD::GetPipeOutputValues(DocumentRun().solveParts(), nullptr, c.values, paramId, c.units, 0, 0, 1, -1, 0, 0);
-        } else {
-            SOLVMOD::GetJunctionOutputValues(DocumentRun().solveParts(), nullptr, c.values, paramId, c.units, 0, 1, -1, 0, 0);
-        }
+        if (pipes) form.results().PipeValues(c.values, paramId, c.units);
+        else form.results().JunctionValues(c.values, paramId, c.units);
     }
     return true;
 }
@@ -402,6 +394,15 @@ bool readCriterion(SelectSpecialForm& form, Criterion& c) {
 }  // namespace
 
 namespace SelectSpecial {
+
+// The values the run's output tables show, converted to the unit given, for every pipe or junction of the run.
+void RunResults::PipeValues(std::vector<double>& values, int16_t paramId, const std::string& units) {
+    SOLVMOD::GetPipeOutputValues(run_, nullptr, values, paramId, units, 0, 0, 1, -1, 0, 0);
+}
+
+void RunResults::JunctionValues(std::vector<double>& values, int16_t paramId, const std::string& units) {
+    SOLVMOD::GetJunctionOutputValues(run_, nullptr, values, paramId, units, 0, 1, -1, 0, 0);
+}
 
 void TypeChosen(SelectSpecialForm& form) {
     const int32_t type = chosenData(form.CMB_SelectionType);

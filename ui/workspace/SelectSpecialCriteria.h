@@ -7,21 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/Link.h"
-
-class SelectSpecialForm;
-
-// Where the output-property criteria take their values: one output parameter for every pipe or junction, in
-// the unit given, indexed by array position. Without an implementation the solved model's values are used.
-class SelectSpecialResults {
-public:
-    virtual ~SelectSpecialResults() = default;
-    virtual void PipeValues(std::vector<double>& values, int16_t paramId, const std::string& units) = 0;
-    virtual void JunctionValues(std::vector<double>& values, int16_t paramId, const std::string& units) = 0;
-};
-using SelectSpecialResultsLink = Link<SelectSpecialResults>;
+#include "solver/network/NetworkSolveData.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
 
 namespace SelectSpecial {
+
+// The output values of one run, for the window opened on that run's model: what the command hands the window for
+// the run it acts on (the document's, or a run of its own). Valid while the run lives.
+class RunResults : public SelectSpecialResults {
+public:
+    explicit RunResults(const SOLVMOD::NetworkRun& run) : run_(run) {}
+    void PipeValues(std::vector<double>& values, int16_t paramId, const std::string& units) override;
+    void JunctionValues(std::vector<double>& values, int16_t paramId, const std::string& units) override;
+
+private:
+    SOLVMOD::NetworkRun run_;
+};
 
 // Sub-type codes, kept as the item data of the property list.
 enum PropertyCode : int32_t {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/PipeSizeRanges.h"
@@ -15,6 +17,9 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/SelectSpecialCriteria.h"
+#include "document/DocumentRun.h"
+#include "solver/run/OpenModelRunTestSupport.h"
+#include "solver/run/RunState.h"
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "model/junctions/CJctCommon.h"
@@ -58,7 +63,7 @@ private:
 class Criteria : public workspaceworktest::AtWorkTest {
 protected:
     Criteria()
-        : compressorMaker_(17, &MakeJctCompressor), controlValveMaker_(9, &MakeJctControlValve), resultsLink_(&results) {
+        : compressorMaker_(17, &MakeJctCompressor), controlValveMaker_(9, &MakeJctControlValve) {
         // The forms' unit lists fill from the families of the model they are handed: the open one.
         Units::BuildUnitFamilies(OpenModel().ModelUnits());
         // Pipes by number: 10 selected on the workspace, 20 closed with a special condition and the link basis,
@@ -99,11 +104,27 @@ protected:
     ~Criteria() override {
         Optimization::ClearOptimizationSets();
         model.Files().OutputControl = OutputControlRecord{};
+        for (const auto& [id, param] : savedParams_) *model.Files().PipeOutputParams.param(id) = param;
     }
 
-    void openWindow(int16_t allowOnly = 0) { openWindowOn(OpenModel(), allowOnly); }
-    void openWindowOn(const Model& shown, int16_t allowOnly = 0) {
-        form_ = std::make_unique<SelectSpecialForm>(shown);
+    // The model's output exists and its one pipe table column is the parameter, a number under the name, in units
+    // of the family; the parameter comes back at the test's end.
+    COutputParam& offerPipeOutput(int16_t id, const char* name, int family) {
+        model.Files().OutputControl.OutputExists = -1;
+        model.Files().OutputControl.PipeTableParams.assign({id});
+        COutputParam& param = *model.Files().PipeOutputParams.param(id);
+        savedParams_.emplace_back(id, param);
+        param.OutputCtrlName = name;
+        param.TextOnlyOutput = 0;
+        param.UsesUnits = -1;
+        param.UnitType = static_cast<int16_t>(family);
+        return param;
+    }
+
+    // The window on the model in use, comparing the fake results.
+    void openWindow(int16_t allowOnly = 0) { openWindowOn(OpenModel(), results, allowOnly); }
+    void openWindowOn(const Model& shown, SelectSpecialResults& compared, int16_t allowOnly = 0) {
+        form_ = std::make_unique<SelectSpecialForm>(shown, compared);
         form_->Load();
         form_->AllowOnlyObjType(allowOnly);
         form_->Show();
@@ -147,8 +168,8 @@ protected:
 
 private:
     JctTypeFactory::Scoped compressorMaker_, controlValveMaker_;
-    Link<SelectSpecialResults>::Scoped resultsLink_;
     std::unique_ptr<SelectSpecialForm> form_;
+    std::vector<std::pair<int16_t, COutputParam>> savedParams_;
 };
 
 struct PipeCase {
@@ -308,7 +329,7 @@ TEST_F(Criteria, AWindowOnAModelBesideTheOneInUseJudgesThatModelsJunctionsAndPip
     workspacetest::appendPipe(second.pipes, 80, {{0, 0}, {100, 0}});
     const int16_t chosen = workspacetest::appendPipe(second.pipes, 90, {{0, 0}, {100, 0}});
     second.held.PipeAt(chosen)->Selected = true;
-    openWindowOn(second.held);
+    openWindowOn(second.held, results);
     struct Kind {
         const char* name;
         int16_t listIndex;  // the Select button's index: 1 junctions, 2 pipes
@@ -336,16 +357,8 @@ TEST_F(Criteria, AWindowOnAModelBesideTheOneInUseJudgesThatModelsJunctionsAndPip
 }
 
 TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
-    model.Files().OutputControl.OutputExists = -1;
     const int16_t pressure = 5;
-    model.Files().OutputControl.PipeTableParams.assign({pressure});
-    COutputParam& param = *model.Files().PipeOutputParams.param(pressure);
-    const COutputParam saved = param;
-    param.OutputCtrlName = "Pressure Test Value";
-    param.Description = "the pressure at the inlet";
-    param.TextOnlyOutput = 0;
-    param.UsesUnits = -1;
-    param.UnitType = 0;
+    offerPipeOutput(pressure, "Pressure Test Value", Units::LengthUnits).Description = "the pressure at the inlet";
     results.pipeValues = {{1, 5.0}, {2, 10.0}, {3, 15.0}, {4, 20.0}};
     openWindow();
     chooseType("Pipe Output Properties", "Pressure Test Value");
@@ -355,7 +368,34 @@ TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
     EXPECT_EQ(selectPipes(), (std::vector<int16_t>{20, 30}));
     EXPECT_EQ(results.paramAsked, pressure);
     EXPECT_EQ(results.unitsAsked, "meters");
-    param = saved;
+}
+
+// The window compares the results of the run it is handed, however the run the program shows would choose. Pipes
+// 10 to 70 carry 10 lbm/s in both runs but for two: 2 lbm/s (7,200 lbm/hr) in pipes 30 and 40 of the run handed,
+// in pipes 10 and 20 of the document's.
+TEST_F(Criteria, OutputCriteriaCompareTheRunTheWindowIsHanded) {
+    offerPipeOutput(4, "Mass Flow Test Value", Units::MassFlowRateUnits);
+    const auto flows = [](SOLVMOD::RunState& run, std::initializer_list<int16_t> lowFlowPipes) {
+        auto& solved = run.flow().Pipes;
+        solved.resize(8);
+        for (size_t i = 1; i < solved.size(); ++i) solved[i].OutputFlowPipe = 10.0;
+        for (int16_t i : lowFlowPipes) solved[static_cast<size_t>(i)].OutputFlowPipe = 2.0;
+    };
+    SOLVMOD::OpenModelRun handed, documents;
+    flows(handed, {3, 4});
+    flows(documents, {1, 2});
+    const ShowDocumentRun shown{documents};
+    SelectSpecial::RunResults handedResults(handed.solveParts());
+    openWindowOn(OpenModel(), handedResults);
+    chooseType("Pipe Output Properties", "Mass Flow Test Value");
+    range("7000", "7500", "lbm/hr");
+    EXPECT_EQ(selectPipes(), (std::vector<int16_t>{30, 40}));
+    // A window whose opener has no run finds no output values.
+    NoSelectSpecialResults noRun;
+    openWindowOn(OpenModel(), noRun);
+    chooseType("Pipe Output Properties", "Mass Flow Test Value");
+    range("0", "1e9", "lbm/hr");
+    EXPECT_EQ(selectPipes(), (std::vector<int16_t>{}));
 }
 
 TEST_F(Criteria, AModelThatChoseNoOutputColumnsIsOfferedTheDefaultColumnsAsProperties) {

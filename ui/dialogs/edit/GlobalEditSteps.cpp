@@ -52,8 +52,10 @@ bool AcceptChanges(const Model& model) {
     return true;
 }
 
-void SelectSpecial(const Model& model, platform::ui::ListBox& list, int16_t objectType, platform::ui::Form& owner) {
-    auto special = std::make_unique<SelectSpecialForm>(model);
+void SelectSpecial(const Model& model, SelectSpecialResults* results, platform::ui::ListBox& list, int16_t objectType,
+                   platform::ui::Form& owner) {
+    NoSelectSpecialResults none;
+    auto special = std::make_unique<SelectSpecialForm>(model, results ? *results : none);
     platform::ui::ListBox& shown = objectType == 2 ? special->LST_ShowPipes : special->LST_ShowJcts;
     {
         platform::ui::HourglassPointer hourglass;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Model;
+class SelectSpecialResults;
 
 namespace platform::ui {
 class Form;
@@ -17,8 +18,10 @@ class ListBox;
 namespace GlobalEdit {
 
 // The select special window for one kind of object (1 junctions, 2 pipes), opened over the owner on the list's
-// selection; unless the user cancels, its choice becomes the list's selection.
-void SelectSpecial(const Model& model, platform::ui::ListBox& list, int16_t objectType, platform::ui::Form& owner);
+// selection; unless the user cancels, its choice becomes the list's selection. Its output-property criteria compare
+// the results handed (none: the window's opener has no run).
+void SelectSpecial(const Model& model, SelectSpecialResults* results, platform::ui::ListBox& list, int16_t objectType,
+                   platform::ui::Form& owner);
 
 // The problem lines, each once, in the information window under its caption and header; nothing when none.
 void ListChangeProblems(const std::vector<std::string>& problems, const std::string& caption, const std::string& header,

@@ -236,7 +236,7 @@ void GlobalJctForm::BTN_Select_Click(int index) {
     } else if (index == 3) {
         CommonControls::SetListBoxSelection(3, LST_Junctions, true);
     } else if (index == 4) {
-        GlobalEdit::SelectSpecial(model_, LST_Junctions, 1, *this);
+        GlobalEdit::SelectSpecial(model_, SpecialResults, LST_Junctions, 1, *this);
     }
     updateCount();
 }
@@ -374,13 +374,14 @@ void GlobalJctForm::Form_QueryUnload(EventArgs& e) {
     releaseTemplate();
 }
 
-void GlobalJctForm::ShowForm(const Model& model, int16_t index) {
+void GlobalJctForm::ShowForm(const Model& model, SelectSpecialResults& results, int16_t index) {
     if (model.JunctionList().NumJcts <= 0) {
         WorkspaceDialogs::Warn("Cannot open global edit because there are no junctions in the model.");
         return;
     }
     {
         GlobalJctForm form(model);
+        form.SpecialResults = &results;
         form.Load();
         form.PrepareForIndex(index);
         form.Show(vbModal, mainForm());

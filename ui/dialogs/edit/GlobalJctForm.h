@@ -17,6 +17,7 @@
 #include "ui/common/GlobalEditGrid.h"
 
 class GlobalJctCommonForm;
+class SelectSpecialResults;
 
 class GlobalJctForm : public platform::ui::Form {
 public:
@@ -52,12 +53,15 @@ public:
     void ApplyChangesToSelectedJcts();
     // The common-data window, kept loaded between visits of this window (null before the first).
     static GlobalJctCommonForm* CommonForm();
+    // The results the window's Select Special compares: the run its opener acts on; none when it has no run.
+    SelectSpecialResults* SpecialResults = nullptr;
     // Unloads the common-data window (the program's end or a test's).
     static void ReleaseCommonForm();
 
     // The main window's commands: index 0 the common data, otherwise a junction type code (a type the model does
-    // not hold picks the first listed). Refused with a warning when the model has no junctions.
-    static void ShowForm(const Model& model, int16_t index);
+    // not hold picks the first listed). Refused with a warning when the model has no junctions. Select Special
+    // compares the results handed.
+    static void ShowForm(const Model& model, SelectSpecialResults& results, int16_t index);
     // The window loaded and arranged for the index, not yet shown (ShowForm shows it modally).
     void PrepareForIndex(int16_t index);
 

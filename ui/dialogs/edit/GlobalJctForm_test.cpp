@@ -15,6 +15,7 @@
 #include "ui/common/InfoForm.h"
 #include "ui/compressor/CompressorForm.h"
 #include "ui/dialogs/edit/GlobalJctCommonForm.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "testsupport/OnTheDocumentsModel.h"
@@ -275,7 +276,8 @@ TEST_F(GlobalJct, TemplateButtonWithAnEmptyListReports) {
 TEST_F(GlobalJct, TheCommandRefusesAModelWithoutJunctions) {
     model.JunctionList().NumJcts = 0;
     script.expectMessage("Cannot open global edit because there are no junctions in the model.");
-    GlobalJctForm::ShowForm(OpenModel(), 0);
+    NoSelectSpecialResults noRun;
+    GlobalJctForm::ShowForm(OpenModel(), noRun, 0);
 }
 
 }  // namespace global_jct_form_test

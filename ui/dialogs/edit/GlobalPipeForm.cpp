@@ -138,7 +138,7 @@ void GlobalPipeForm::BTN_Select_Click(int index) {
     if (index >= 0 && index <= 3) {
         CommonControls::SetListBoxSelection(index == 0 ? -1 : index - 1, LST_Pipes, true);
     } else if (index == 4) {
-        GlobalEdit::SelectSpecial(model_, LST_Pipes, 2, *this);
+        GlobalEdit::SelectSpecial(model_, SpecialResults, LST_Pipes, 2, *this);
     }
     updateCount();
 }
@@ -245,13 +245,14 @@ void GlobalPipeForm::Form_QueryUnload(EventArgs& e) {
     if (model_.PipeList().NumPipes > 0 && !model_.PipeList().Pipes.empty()) model_.PipeList().Pipes[0] = CPipe(model_.PipeGroups());
 }
 
-void GlobalPipeForm::ShowForm(const Model& model) {
+void GlobalPipeForm::ShowForm(const Model& model, SelectSpecialResults& results) {
     if (model.PipeList().NumPipes <= 0) {
         WorkspaceDialogs::Warn("Cannot open global edit because there are no pipes in the model.");
         return;
     }
     {
         GlobalPipeForm form(model);
+        form.SpecialResults = &results;
         form.Load();
         form.Show(vbModal, mainForm());
         if (form.isLoaded()) form.Unload();

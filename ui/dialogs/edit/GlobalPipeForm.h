@@ -17,6 +17,8 @@
 #include "platform/ui/ListControls.h"
 #include "ui/common/GlobalEditGrid.h"
 
+class SelectSpecialResults;
+
 class GlobalPipeForm : public platform::ui::Form {
 public:
     explicit GlobalPipeForm(Model model);
@@ -38,6 +40,8 @@ public:
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
 
+    // The results the window's Select Special compares: the run its opener acts on; none when it has no run.
+    SelectSpecialResults* SpecialResults = nullptr;
     // True once the snapshot of all pipes was taken (the first apply of this visit).
     bool BackupTaken() const { return backupTaken_; }
     // Applies the ticked rows of the template to every selected pipe; problem lines are listed afterwards.
@@ -46,8 +50,9 @@ public:
     void RefillPipeList();
 
     // The main window's command: refused with a warning when the model has no pipes; afterwards the Model
-    // Data window follows and, when the Workspace is active, undo and redo are cleared.
-    static void ShowForm(const Model& model);
+    // Data window follows and, when the Workspace is active, undo and redo are cleared. Select Special compares
+    // the results handed.
+    static void ShowForm(const Model& model, SelectSpecialResults& results);
 
 private:
     Model model_;

@@ -371,7 +371,8 @@ TEST_F(GlobalPipe, PipesThatRefuseARowAreListed) {
 TEST_F(GlobalPipe, TheCommandRefusesAModelWithoutPipes) {
     reset();
     script.expectMessage("Cannot open global edit because there are no pipes in the model.");
-    GlobalPipeForm::ShowForm(OpenModel());
+    NoSelectSpecialResults noRun;
+    GlobalPipeForm::ShowForm(OpenModel(), noRun);
     EXPECT_EQ(script.beeps(), 1);
 }
 

@@ -26,8 +26,10 @@ std::function<void()> helpOf(int32_t topic) {
     return [topic] {
         for (bool key : {true, false}) {
             platform::system::clearHelpRequests();
+            NoSelectSpecialResults noRun;
             std::unique_ptr<F> made;
-            if constexpr (std::is_constructible_v<F, Model>) made = std::make_unique<F>(OpenModel());
+            if constexpr (std::is_constructible_v<F, Model, SelectSpecialResults&>) made = std::make_unique<F>(OpenModel(), noRun);
+            else if constexpr (std::is_constructible_v<F, Model>) made = std::make_unique<F>(OpenModel());
             else made = std::make_unique<F>();
             F& form = *made;
             form.Show();

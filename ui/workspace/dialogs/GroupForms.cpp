@@ -321,7 +321,8 @@ void GroupManagerForm::displayOption(int16_t kind, int index) {
 
 void GroupManagerForm::selectSpecial(bool pipes) {
     ListBox& list = pipes ? LST_ShowPipes : LST_ShowJcts;
-    SelectSpecialForm special(model_);
+    NoSelectSpecialResults none;
+    SelectSpecialForm special(model_, SpecialResults ? *SpecialResults : none);
     {
         HourglassPointer hourglass;
         special.Load();

@@ -16,6 +16,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/TreeView.h"
 
+class SelectSpecialResults;
+
 class GroupManagerForm : public platform::ui::Form {
 public:
     explicit GroupManagerForm(Model model);
@@ -52,6 +54,8 @@ public:
     bool CancelledFlag = false;
     bool CreatedFromMenu = false;
     int16_t CurrentGroup() const { return currentGroup_; }
+    // The results the window's Select Special compares: the run its opener acts on; none when it has no run.
+    SelectSpecialResults* SpecialResults = nullptr;
 
     // A group of the objects selected on the workspace, its name asked for; the caller loads the window first and
     // reads CancelledFlag afterwards.

@@ -36,7 +36,8 @@ void fillJcts(const Model& model, ListBox& list) {
 
 }  // namespace
 
-SelectSpecialForm::SelectSpecialForm(Model model) : Form("SelectSpecialForm", "Select Special"), model_(model) {
+SelectSpecialForm::SelectSpecialForm(Model model, SelectSpecialResults& results)
+    : Form("SelectSpecialForm", "Select Special"), model_(model), results_(results) {
     LBL_SelectionType.setCaption("Selection T&ype:");
     CMB_SelectionType.setStyle(vbComboDropdownList);
     LBL_SubSelectionType.setCaption("Junction P&roperty:");
@@ -293,9 +294,10 @@ void SelectSpecialForm::SelectJctEntry(int i, bool selected) {
     if (i >= 0 && i < LST_ShowJcts.listCount()) LST_ShowJcts.setSelected(i, selected);
 }
 
-bool WORKMOD::SelectSpecialIndexes(const Model& model, int16_t objType, std::vector<int32_t>& indexes, Form* owner) {
+bool WORKMOD::SelectSpecialIndexes(const Model& model, SelectSpecialResults& results, int16_t objType,
+                                   std::vector<int32_t>& indexes, Form* owner) {
     if (objType != 1 && objType != 2) return false;
-    SelectSpecialForm form(model);
+    SelectSpecialForm form(model, results);
     form.Load();
     form.AllowOnlyObjType(objType);
     ListBox& list = objType == 2 ? form.LST_ShowPipes : form.LST_ShowJcts;
@@ -313,8 +315,8 @@ bool WORKMOD::SelectSpecialIndexes(const Model& model, int16_t objType, std::vec
     return !cancelled;
 }
 
-void WORKMOD::ShowSelectSpecialWindow(const Model& model) {
-    SelectSpecialForm form(model);
+void WORKMOD::ShowSelectSpecialWindow(const Model& model, SelectSpecialResults& results) {
+    SelectSpecialForm form(model, results);
     form.Load();
     form.AllowOnlyObjType(0);
     for (int i = 0; i < form.LST_ShowPipes.listCount(); ++i)

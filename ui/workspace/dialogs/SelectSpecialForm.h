@@ -14,12 +14,32 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
 
+// Where the output-property criteria take their values: one output parameter for every pipe or junction, in the
+// unit given, indexed by array position; a pipe or junction without a value is not chosen. Whoever opens the window
+// hands the results of the run it acts on (SelectSpecial::RunResults), or NoSelectSpecialResults when it has none.
+class SelectSpecialResults {
+public:
+    virtual ~SelectSpecialResults() = default;
+    virtual void PipeValues(std::vector<double>& values, int16_t paramId, const std::string& units) = 0;
+    virtual void JunctionValues(std::vector<double>& values, int16_t paramId, const std::string& units) = 0;
+};
+
+// The results of a caller with no run: no pipe or junction has an output value.
+class NoSelectSpecialResults : public SelectSpecialResults {
+public:
+    void PipeValues(std::vector<double>& values, int16_t, const std::string&) override { values.clear(); }
+    void JunctionValues(std::vector<double>& values, int16_t, const std::string&) override { values.clear(); }
+};
+
 class SelectSpecialForm : public platform::ui::Form {
 public:
-    explicit SelectSpecialForm(Model model);
+    // The results outlive the window.
+    SelectSpecialForm(Model model, SelectSpecialResults& results);
 
     // The model whose pipes and junctions the window lists and selects.
     const Model& model() const { return model_; }
+    // The run's results its output-property criteria compare.
+    SelectSpecialResults& results() const { return results_; }
 
     // Selection type codes, kept as the item data of the type list.
     enum SelectionType : int16_t {
@@ -93,21 +113,24 @@ private:
     void selectOrDeselect(int16_t objType, bool select);
     int16_t allowOnlyObjType_ = 0;
     Model model_;
+    SelectSpecialResults& results_;
 };
 
 namespace WORKMOD {
 
 // The callers' protocol for one kind of object, pipes (objType 2) or junctions (1): the window restricted to that
 // kind, the given array indexes marked, shown modally over the owner; false when cancelled, else the chosen
-// indexes in list order.
-bool SelectSpecialIndexes(const Model& model, int16_t objType, std::vector<int32_t>& indexes, platform::ui::Form* owner);
+// indexes in list order. The output-property criteria compare the results handed.
+bool SelectSpecialIndexes(const Model& model, SelectSpecialResults& results, int16_t objType,
+                          std::vector<int32_t>& indexes, platform::ui::Form* owner);
 
 }  // namespace WORKMOD
 
 namespace WORKMOD {
 
 // The main window's Select Special command: the workspace's selected pipes and junctions marked in the window, and
-// unless it is cancelled, its choice made the workspace's selection and the workspace redrawn.
-void ShowSelectSpecialWindow(const Model& model);
+// unless it is cancelled, its choice made the workspace's selection and the workspace redrawn. The output-property
+// criteria compare the results handed (the command's run).
+void ShowSelectSpecialWindow(const Model& model, SelectSpecialResults& results);
 
 }  // namespace WORKMOD

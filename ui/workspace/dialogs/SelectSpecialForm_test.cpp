@@ -15,8 +15,9 @@ using namespace platform::ui;
 
 class SelectSpecial : public dialogstest::DialogTest {
 protected:
-    // The model the tests read and hand on: the one in use.
+    // The model the tests read and hand on: the one in use; it has no run.
     const Model model = OpenModel();
+    NoSelectSpecialResults noRun;
 
     SelectSpecial() {
         for (int16_t n : {10, 20, 30, 40, 50}) addPipe(n, {{0, 0}, {100, 0}});
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(SelectSpecial, PipesOnlyDropsTheJunctionTypeAndLocksTheJunctionFrame) {
-    SelectSpecialForm form(OpenModel());
+    SelectSpecialForm form(OpenModel(), noRun);
     form.Load();
     form.AllowOnlyObjType(2);
     EXPECT_EQ(form.AllowOnlyObjType(), 2);
@@ -55,7 +56,7 @@ TEST_F(SelectSpecial, PipesOnlyDropsTheJunctionTypeAndLocksTheJunctionFrame) {
 }
 
 TEST_F(SelectSpecial, JunctionsOnlyLocksThePipeFrameAndListsJunctionsByNumber) {
-    SelectSpecialForm form(OpenModel());
+    SelectSpecialForm form(OpenModel(), noRun);
     form.Load();
     form.AllowOnlyObjType(1);
     ASSERT_EQ(form.LST_ShowJcts.listCount(), 3);
@@ -68,7 +69,7 @@ TEST_F(SelectSpecial, JunctionsOnlyLocksThePipeFrameAndListsJunctionsByNumber) {
 
 TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
     {
-        SelectSpecialForm form(OpenModel());
+        SelectSpecialForm form(OpenModel(), noRun);
         form.Load();
         EXPECT_EQ(types(form), (std::vector<std::string>{"Selected On Workspace", "Closed In Model",
                                                          "Special Conditions Set", "Number Range", "Junction Type",
@@ -79,7 +80,7 @@ TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
     model.Files().OutputControl.OutputExists = -1;
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(10, 2);
     WORKMOD::WorkspaceState().GroupManager.AddGroup("North");
-    SelectSpecialForm form(OpenModel());
+    SelectSpecialForm form(OpenModel(), noRun);
     form.Load();
     const std::vector<std::string> all = types(form);
     ASSERT_EQ(all.size(), 11u);
@@ -91,7 +92,7 @@ TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
 }
 
 TEST_F(SelectSpecial, InvertKeepsTheOthersAndTheCountLabelsFollow) {
-    SelectSpecialForm form(OpenModel());
+    SelectSpecialForm form(OpenModel(), noRun);
     form.Show();
     for (int i : {0, 2, 4}) form.LST_ShowPipes.user().choose(i);
     EXPECT_EQ(form.LBL_PipeCount.caption(), "Selected: 3 of 5");
@@ -106,7 +107,7 @@ TEST_F(SelectSpecial, InvertKeepsTheOthersAndTheCountLabelsFollow) {
 }
 
 TEST_F(SelectSpecial, ShowingOnlyTheSelectedAndThenAllRestoresListAndSelection) {
-    SelectSpecialForm form(OpenModel());
+    SelectSpecialForm form(OpenModel(), noRun);
     form.Show();
     form.LST_ShowPipes.user().choose(1);
     form.LST_ShowPipes.user().choose(3);
@@ -123,7 +124,7 @@ TEST_F(SelectSpecial, TheCriteriaAreAskedForTheChosenListAndItsCountFollows) {
     dialogActions.criterion = [](SelectSpecialForm& form, int16_t objType, bool select) {
         if (objType == 1) form.SelectJctEntry(0, select);
     };
-    SelectSpecialForm form(OpenModel());
+    SelectSpecialForm form(OpenModel(), noRun);
     form.Show();
     form.BTN_Select[1].user().click();
     EXPECT_TRUE(dialogActions.has("select 1"));
@@ -134,7 +135,7 @@ TEST_F(SelectSpecial, TheCriteriaAreAskedForTheChosenListAndItsCountFollows) {
 }
 
 TEST_F(SelectSpecial, FromAnArrayOnlyPositiveDataWithAnEntryAreSelected) {
-    SelectSpecialForm form(OpenModel());
+    SelectSpecialForm form(OpenModel(), noRun);
     form.Load();
     SelectSpecialForm::SelectItemsInListFromArray(form.LST_ShowPipes, {0, 3, 99, 5, 1}, 4, false);
     EXPECT_EQ(selectedData(form.LST_ShowPipes), (std::vector<int32_t>{3, 5}));
@@ -149,7 +150,7 @@ TEST_F(SelectSpecial, CancelAndTheCloseBoxReportCancelledOkDoesNot) {
             else if (way == 1) f.BTN_Cancel.user().click();
             else f.user().close();
         });
-        SelectSpecialForm form(OpenModel());
+        SelectSpecialForm form(OpenModel(), noRun);
         form.Load();
         form.Show(vbModal);
         EXPECT_EQ(form.Cancelled, way != 0) << way;
@@ -157,7 +158,7 @@ TEST_F(SelectSpecial, CancelAndTheCloseBoxReportCancelledOkDoesNot) {
 }
 
 TEST_F(SelectSpecial, TheRangeSwitchEmptiesAndPlacesTheUnits) {
-    SelectSpecialForm form(OpenModel());
+    SelectSpecialForm form(OpenModel(), noRun);
     form.Show();
     form.SetRangeVisible(true, true);
     EXPECT_TRUE(form.TXT_From.visible());
@@ -191,7 +192,7 @@ TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
         f.BTN_SelectJcts[2].user().click();
         f.BTN_OK.user().click();
     });
-    WORKMOD::ShowSelectSpecialWindow(OpenModel());
+    WORKMOD::ShowSelectSpecialWindow(OpenModel(), noRun);
     EXPECT_TRUE(script.done());
     ASSERT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().SelectedPipes[1], 5);
@@ -203,7 +204,7 @@ TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
         f.BTN_SelectPipes[1].user().click();
         f.BTN_Cancel.user().click();
     });
-    WORKMOD::ShowSelectSpecialWindow(OpenModel());
+    WORKMOD::ShowSelectSpecialWindow(OpenModel(), noRun);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     EXPECT_TRUE(pipe(5).Selected);
 }

@@ -237,7 +237,8 @@ void WorkspaceDisplayForm::selectRows(bool pipes, int index) {
         }
         return;
     }
-    SelectSpecialForm special(model_);
+    NoSelectSpecialResults none;
+    SelectSpecialForm special(model_, SpecialResults ? *SpecialResults : none);
     special.Load();
     special.AllowOnlyObjType(pipes ? 2 : 1);
     ListBox& there = pipes ? special.LST_ShowPipes : special.LST_ShowJcts;

@@ -18,9 +18,14 @@
 #include "platform/ui/TextBox.h"
 
 // "Display Pipes and Junctions": each list row carries a mark in the column of how the object is shown.
+class SelectSpecialResults;
+
 class WorkspaceDisplayForm : public platform::ui::Form {
 public:
     explicit WorkspaceDisplayForm(Model model);
+
+    // The results the window's Select Special compares: the run its opener acts on; none when it has no run.
+    SelectSpecialResults* SpecialResults = nullptr;
 
     platform::ui::Frame FRA_Pipes{this, "FRA_Pipes"};
     platform::ui::Frame FRA_Jcts{this, "FRA_Jcts"};
