@@ -51,7 +51,7 @@ bool ModelRunShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun) {
     const Model model = SOLVMOD::ModelOf(run.net);
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(model, run, afterRun);
     form_.Show();
-    const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
+    const bool built = SOLVMOD::GenerateSolvedOutput(form_, run, settings);
     if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, model, run, settings.Units);
     if (built && !FoundationState().BatchMode) {
         // The output-exists flag is set by its owner from this build's result only when the build returns: the

@@ -108,7 +108,7 @@ protected:
 // After a goal seek run the window lists the missed goal among the warnings and shows both tables under their tabs;
 // the printed output holds the same tables.
 TEST_F(GoalSeekOutputTables, AGoalSeekRunShowsItsTablesAndTheMissedGoal) {
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const std::vector<std::string> keys = tabKeys(form.TBS_OutputGeneral);
     EXPECT_NE(std::find(keys.begin(), keys.end(), "VQK Variables"), keys.end());
     EXPECT_NE(std::find(keys.begin(), keys.end(), "VQK Goals"), keys.end());
@@ -132,7 +132,7 @@ TEST_F(GoalSeekOutputTables, AGoalSeekRunShowsItsTablesAndTheMissedGoal) {
 
 TEST_F(GoalSeekOutputTables, WithoutGoalSeekInUseNeitherTableNorCheckAppears) {
     goalSeek.inUse = false;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     EXPECT_LT(form.TBS_OutputGeneral.findKey("VQK Goals"), 0);
     EXPECT_LT(form.TBS_OutputGeneral.findKey("VQK Variables"), 0);
     EXPECT_FALSE(listHas(form.LST_GeneralWarnings, "VQK Goal may not be valid"));

@@ -82,7 +82,7 @@ protected:
         model.JunctionList().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         SOLVMOD::ComputeSolvedResults(run());
-        ASSERT_TRUE(SOLVMOD::GenerateSolvedOutput(form, settings_));
+        ASSERT_TRUE(SOLVMOD::GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings_));
         // The columns the table shows, as the output control knows them.
         for (int c = 1; c < form.GRD_PipeOutput.cols(); ++c)
             settings_.PipeColumns[static_cast<size_t>(c - 1)]->GridColumn = static_cast<int16_t>(c);

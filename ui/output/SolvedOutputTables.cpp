@@ -37,7 +37,6 @@
 #include "solver/results/OutputRows.h"
 #include "solver/run/SolvedRun.h"
 #include "files/FilesState.h"
-#include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
 
 #include <algorithm>
@@ -169,10 +168,7 @@ bool directionsHiddenWhenBuilt(OutputForm& form, bool built) {
 
 }  // namespace
 
-bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {
-    // The window shows the document's run, the last Run command's or the one a Show names, and the tables the
-    // output control of the model that run was set up from.
-    const SolvedRun run = DocumentRun().solvedParts();
+bool GenerateSolvedOutput(OutputForm& form, const SolvedRun& run, const SolvedOutputSettings& settings, int32_t step) {
     const Model model = ModelOf(run.net);
     const CommonNumbers::OutputFormatInForce numberFormat(settings.NumberFormat);
     const bool multiScenario = model.Files().OutputControl.MultiScenOutput != 0;

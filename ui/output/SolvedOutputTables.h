@@ -86,9 +86,10 @@ private:
     OutputForm& form_;
 };
 
-// Runs the whole build for the solved model; false when it could not show the results. In an extended-time run
-// step -1 shows the step the Output window shows, any other saved step that one, and the form's CurrentStep
-// follows the step shown.
-bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step = -1);
+// Runs the whole build for the solved run handed, with the output control of the model it was set up from; false
+// when it could not show the results. In an extended-time run step -1 shows the step the Output window shows, any
+// other saved step that one, and the form's CurrentStep follows the step shown.
+bool GenerateSolvedOutput(OutputForm& form, const SolvedRun& run, const SolvedOutputSettings& settings,
+                          int32_t step = -1);
 
 }  // namespace SOLVMOD

@@ -230,11 +230,11 @@ TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) 
     model.Files().ScenarioManager->CurrentPathName("Base Scenario");
     const CScenario& base = *model.Files().ScenarioManager->ActiveScenario();
 
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     EXPECT_FALSE(base.IsThereOutputDataAvailable());
 
     settings.ArchiveResults = true;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     EXPECT_TRUE(base.IsThereOutputDataAvailable());
     // Tank 3's line carries its 80 psia.
     EXPECT_EQ(base.ArchiveLine(ArchiveTable::Jct, 3, 1), model.JunctionList().Junctions[3]->ArchiveOutput());
@@ -246,9 +246,9 @@ TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) 
     model.JunctionList().NumJcts = savedJcts;
 }
 
-// The window shows the document's run: a second run solved beside it shows only while it is the document's, and
-// the document's own comes back after.
-TEST_F(SolvedOutput, TheTablesShowTheDocumentsRunWhileAnotherExists) {
+// The window shows the run it is handed: a second run solved beside the document's shows its own flow, and the
+// document's run its own.
+TEST_F(SolvedOutput, TheTablesShowTheRunTheyAreHandedWhileAnotherIsTheDocuments) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     const double documentFlow = net().Pipe(1).OutputFlowPipe;
@@ -269,18 +269,15 @@ TEST_F(SolvedOutput, TheTablesShowTheDocumentsRunWhileAnotherExists) {
     handRun(document);
     ASSERT_GT(otherFlow, 1.1 * documentFlow);
 
-    const auto shownFlow = [this] {
+    const auto shownFlow = [this](const SolvedRun& run) {
         OutputForm shown{OpenModel()};
         shown.Show();
-        EXPECT_TRUE(GenerateSolvedOutput(shown, settings));
+        EXPECT_TRUE(GenerateSolvedOutput(shown, run, settings));
         return shown.GRD_PipeOutput.rows() > 1 ? shown.GRD_PipeOutput.textMatrix(1, 2) : std::string();
     };
-    EXPECT_EQ(shownFlow(), flowText(documentFlow));
-    {
-        ShowDocumentRun showOther{other};
-        EXPECT_EQ(shownFlow(), flowText(otherFlow));
-    }
-    EXPECT_EQ(shownFlow(), flowText(documentFlow));
+    EXPECT_EQ(shownFlow(DocumentRun().solvedParts()), flowText(documentFlow));
+    EXPECT_EQ(shownFlow(other.solvedParts()), flowText(otherFlow));
+    EXPECT_EQ(shownFlow(DocumentRun().solvedParts()), flowText(documentFlow));
 }
 
 TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
@@ -289,7 +286,7 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     const int16_t supply = tank(1, 100.0);
     pipe(7, supply, last, 0.5, 2000.0, 0.015);
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
 
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;
     ASSERT_EQ(pipes.rows(), 2);
@@ -340,7 +337,7 @@ TEST_F(SolvedOutput, DesignAlertsListBreachedLimitsAndMarkTheirCells) {
     model.PipeList().Pipes[2].AddDesignLimit(4, 2, w - 1.0f, "lbm/sec");
     model.PipeList().Pipes[2].AddDesignLimit(4, 1, w + 1.0f, "lbm/sec");
     model.PipeList().Pipes[2].AddDesignLimit(7, 2, 0.001f, "feet/sec");  // tested at both ends, no velocity column to mark
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
 
     const std::string warnings = joined(form.LST_GeneralWarnings);
     const std::string expected = "===== Pipe Design Alerts =====\n"
@@ -369,7 +366,7 @@ TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
     const std::vector<CPipe> saved = model.PipeList().Pipes;
     model.PipeList().Pipes.assign(4, CPipe{});
     model.PipeList().Pipes[3].ShowInOutput = false;  // pipe 6
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     model.PipeList().Pipes = saved;
     const platform::ui::ComboBox& chooser = form.CMB_PipeInternal;
     ASSERT_EQ(chooser.listCount(), 2);
@@ -402,7 +399,7 @@ TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumber
     Link<CostReportTable>::Scoped link(&costs);
     const CostSettingsRecord saved = model.Files().CostSettings;
     model.Files().CostSettings.CostLevel = 2;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     model.Files().CostSettings = saved;
     EXPECT_EQ(tabKeys(form.TBS_OutputGeneral), (std::vector<std::string>{"General", "Warnings", "Cost Report"}));
     EXPECT_EQ(costs.jctOrder, (std::vector<int32_t>{supply, last}));
@@ -416,7 +413,7 @@ TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumber
 
     // Without a cost level the report is neither filled nor given a tab.
     costs.jctOrder.clear();
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     EXPECT_TRUE(costs.jctOrder.empty());
     EXPECT_LT(form.TBS_OutputGeneral.findKey("Cost Report"), 0);
 }
@@ -438,7 +435,7 @@ TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostRepor
     model.Files().CostSettings.CostLevel = 2;
     model.Files().JctDeltas.resize(1);
     model.Files().JctDeltas.Entries[1] = {3, "psia", 2, -3};  // stagnation pressure from the branch's inlet to tank 3's outlet
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     EXPECT_EQ(tabKeys(form.TBS_OutputGeneral),
               (std::vector<std::string>{"General", "Warnings", "Junction Deltas", "Cost Report"}));
     const platform::ui::Grid& grid = *form.GRD_Summary(9);
@@ -467,7 +464,7 @@ TEST_F(SolvedOutput, HeatTransferTableReadsTheSolvedWallProfiles) {
         p->Units = "deg. R";
     }
     settings.PipeHeatTransferColumns = {&fluidIn, &fluidOut};
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
     ASSERT_EQ(grid.rows(), 3);
     EXPECT_EQ(grid.textMatrix(1, 0), "1");
@@ -485,7 +482,7 @@ TEST_F(SolvedOutput, LargeGridsReadTheRunsTablesAsAGridFilledCellByCellShowsThem
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
     showWallHeatOfPipe2();
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const OutputPrintFormat format;
     SolvedOutputText core(format, "");
     ASSERT_TRUE(BuildSolvedOutputText(DocumentRun().solvedParts(), core, settings));
@@ -564,7 +561,7 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
         c.spoil(*this);
         OutputForm shown{OpenModel()};
         shown.Show();
-        ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), settings)) << c.what;
         const std::string warnings = joined(shown.LST_GeneralWarnings);
         if (c.warning.empty())
             EXPECT_NE(warnings.find("No Warnings"), std::string::npos) << c.what << ":\n" << warnings;
@@ -855,7 +852,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         settings.SystemProperties = &flow().SystemProperties;
         OutputForm shown{OpenModel()};
         shown.Show();
-        ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), settings)) << c.what;
         const std::string text = allLines(shown);
         for (const std::string& line : c.lines)
             EXPECT_NE(text.find(line + "\n"), std::string::npos) << c.what << ": " << line << "\n" << text;
@@ -922,7 +919,7 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
         settings.SystemProperties = &flow().SystemProperties;
         OutputForm shown{OpenModel()};
         shown.Show();
-        ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), settings)) << c.what;
         const std::string warnings = joined(shown.LST_GeneralWarnings);
         EXPECT_EQ(warnings.find(warning + "\n") != std::string::npos, c.warned) << c.what << ":\n" << warnings;
         settings.SolutionControl = nullptr;
@@ -947,7 +944,7 @@ TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     pipeName.TextOnlyOutput = -1;
     pipeName.UnitType = -1;
     settings.PipeHeatTransferColumns = {&fluidIn, &pipeName};
-    const bool shown = GenerateSolvedOutput(form, settings);
+    const bool shown = GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings);
     model.PipeList().Pipes = savedPipes;
     ASSERT_TRUE(shown);
     ASSERT_EQ(form.GRD_PipeOutput.rows(), 2);
@@ -993,7 +990,7 @@ TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
         model.Files().OptimizationControl.Level = c.level;
         OutputForm shown{OpenModel()};
         shown.Show();
-        ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), settings));
         const platform::ui::Grid& grid = shown.GRD_PipeOptOutput;
         EXPECT_EQ(grid.tag() == OutputForm::GridTagPipeOptimization(), c.table) << c.level;
         // The core builds the same table without the window, and none where the window shows none.
@@ -1039,7 +1036,7 @@ TEST_F(SolvedOutput, LossTableListsEachPipeOfAJunctionWithSeveralLosses) {
     k.UnitType = -1;
     k.HeaderText("K");
     settings.JunctionColumns = {&jctType_, &k};
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const platform::ui::Grid& grid = form.GRD_JunctionLoss;
     ASSERT_EQ(grid.rows(), 4);
     ASSERT_EQ(grid.cols(), 4);
@@ -1055,7 +1052,7 @@ TEST_F(SolvedOutput, LossTableListsEachPipeOfAJunctionWithSeveralLosses) {
     OutputForm plain{OpenModel()};
     plain.Show();
     settings.JunctionColumns = {&jctType_};
-    ASSERT_TRUE(GenerateSolvedOutput(plain, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(plain, DocumentRun().solvedParts(), settings));
     EXPECT_NE(plain.GRD_JunctionLoss.rows(), 4);
     EXPECT_LT(plain.TBS_OutputJunctions.findKey("Junction Loss Table"), 1);
 }
@@ -1075,7 +1072,7 @@ TEST_F(SolvedOutput, AFailedRunListsItsMessageAndBuildsNoTables) {
     ASSERT_EQ(solveModel(), 0);
     // No message of its own: the run's words for the status are shown.
     settings.Run.SolverStatus = -5;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const std::string general = joined(form.LST_GeneralOutput);
     EXPECT_EQ(general.find("Total Inflow"), std::string::npos);
     EXPECT_NE(joined(form.LST_GeneralWarnings).find("General error."), std::string::npos);
@@ -1131,7 +1128,7 @@ TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     control.EnergyBalance = true;
     settings.SolutionControl = &control;
     settings.SystemProperties = &flow().SystemProperties;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const std::string actual = joined(form.LST_GeneralOutput) + "--- Warnings\n" + joined(form.LST_GeneralWarnings);
     const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/solved_one_leg_general.txt";
     EXPECT_EQ(actual, testsupport::readWholeFile(golden));
@@ -1160,7 +1157,7 @@ TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
     for (const auto& off : blocks) {
         model.Files().OutputControl = fresh;
         model.Files().OutputControl.GeneralSection[static_cast<size_t>(off.flag)] = 0;
-        ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+        ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
         const std::string general = joined(form.LST_GeneralOutput);
         for (const auto& b : blocks)
             EXPECT_EQ(general.find(b.line) != std::string::npos, b.flag != off.flag) << off.line << " off: " << b.line;
@@ -1171,7 +1168,7 @@ TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
 TEST_F(SolvedOutput, TablesOfASteadyOneLegModelMatchTheirGoldenText) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     std::string tabs;
     for (const std::string& key : tabKeys(form.TBS_OutputJunctions)) tabs += key + "\n";
     const std::string actual = "--- Pipes\n" + gridText(form.GRD_PipeOutput) + "--- Junctions\n" +
@@ -1252,7 +1249,7 @@ TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.requested);
         form.CurrentStep = c.windowStep;
-        ASSERT_TRUE(GenerateSolvedOutput(form, settings, c.requested));
+        ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, c.requested));
         EXPECT_EQ(form.CurrentStep, c.shown);
         const double w1 = resultstest::madeUpValue(0, 4, 1, c.dataSet), w2 = resultstest::madeUpValue(0, 4, 2, c.dataSet);
         const platform::ui::Grid& pipes = form.GRD_PipeOutput;
@@ -1293,7 +1290,7 @@ TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
         model.Files().CostSettings.SystemLifeUnits = c.units;
         OutputForm shown{OpenModel()};
         shown.Show();
-        ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), settings));
         const std::string warnings = joined(shown.LST_GeneralWarnings);
         EXPECT_EQ(warnings.find("***CAUTION*** System Life specified in Cost Settings is different from the YVR "
                                 "time.\n") != std::string::npos,
@@ -1318,7 +1315,7 @@ TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySa
     settings.TankTransientColumns = {&history};
     const OutputControlRecord saved = model.Files().OutputControl;
     model.Files().OutputControl.GeneralSection[ShowDetailedTank] = -1;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, 3));
     model.Files().OutputControl = saved;
 
     const std::vector<std::string> keys = tabKeys(form.TBS_OutputGeneral);
@@ -1362,7 +1359,7 @@ TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     settings.PipeTransientColumns = {&pipeJcts_, &pipeFlow_};
     settings.JunctionTransientColumns = {&jctPressure_};
     // The table is the same whichever step the other tables show.
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, 3));
 
     const platform::ui::Grid& pipes = form.GRD_TransientPipeOutput;
     ASSERT_EQ(pipes.rows(), 5);  // pipes 1 and 2 at the saved steps 0 and 3
@@ -1416,7 +1413,7 @@ TEST_F(ExtendedTimeOutput, DesignAlertsTakeTheExtremeOverTheSavedStepsWithItsTim
     model.PipeList().Pipes[1].AddDesignLimit(4, 2, between, "lbm/sec");
     model.PipeList().Pipes[2].AddDesignLimit(4, 2, 1e6f, "lbm/sec");  // never reached
     // The window shows step 3; the minimum is still reported at its own time.
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, 3));
     const std::string limit = CommonNumbers::textOfSingle(between) + " lbm/sec at Pipe 1";
     const std::string warnings = joined(form.LST_GeneralWarnings);
     EXPECT_NE(warnings.find("Mass Flow Rate is below the minimum design alert of " + limit + "(" +
@@ -1433,7 +1430,7 @@ TEST_F(ExtendedTimeOutput, HeatTransferTableShowsTheLastSolutionWhateverStepIsSh
     showWallHeatOfPipe2();
     for (int32_t step : {0, 3}) {
         SCOPED_TRACE(step);
-        ASSERT_TRUE(GenerateSolvedOutput(form, settings, step));
+        ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, step));
         // The pipe table shows the saved step; the wall temperatures stay those of the run's end.
         EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 2),
                   cell(resultstest::madeUpValue(0, 4, 1, step / 3), resultstest::madeUpValue(0, 4, 1, step / 3),
@@ -1450,7 +1447,7 @@ TEST_F(ExtendedTimeOutput, AResultThatIsNotThereBreachesNoLimit) {
     DesignLimitsScope scope;
     model.PipeList().Pipes[1].AddDesignLimit(4, 1, 1.0f, "lbm/sec");
     model.PipeList().Pipes[1].AddDesignLimit(4, 2, 1.0f, "lbm/sec");
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, 3));
     EXPECT_EQ(joined(form.LST_GeneralWarnings).find("Pipe Design Alerts"), std::string::npos);
 }
 
@@ -1471,7 +1468,7 @@ TEST_F(ExtendedTimeOutput, NoTimeHistoryWithoutItsColumnsOrInASteadyModel) {
             settings.PipeTransientColumns = {&pipeFlow_};
             settings.JunctionTransientColumns = {&jctPressure_};
         }
-        ASSERT_TRUE(GenerateSolvedOutput(form, settings, 0));
+        ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, 0));
         EXPECT_LT(form.TBS_OutputPipes.findKey("Pipe Transient Results"), 0);
         EXPECT_LT(form.TBS_OutputJunctions.findKey("Junction Transient Data"), 0);
         EXPECT_FALSE(form.GRD_JunctionTransient.visible());
@@ -1492,16 +1489,16 @@ TEST_F(ExtendedTimeOutput, PipeStatusOfASavedStepIsTheArchivedOne) {
     status.HeaderText("Status");
     status.Units = "None";
     settings.PipeColumns = {&status};
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, 3));
     EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 1), "Closed By Another Object");
     settings.ExtendedTime = false;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 1), "Normal");
 }
 
 TEST_F(ExtendedTimeOutput, WithoutAResultsFileTheNumbersAreNotApplicable) {
     form.CurrentStep = 3;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;
     ASSERT_EQ(pipes.rows(), 3);
     EXPECT_EQ(pipes.textMatrix(1, 0), "1");
@@ -1515,7 +1512,7 @@ TEST_F(ExtendedTimeOutput, ASteadyModelIgnoresTheResultsFileAndShowsTheSolution)
     writeResultsFile();
     settings.ExtendedTime = false;
     form.CurrentStep = 3;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, 3));
     EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 2), flowText(net().Pipe(1).OutputFlowPipe));
 }
 
@@ -1597,7 +1594,7 @@ protected:
 
 TEST_F(MultiScenarioOutput, EachPipeAndJunctionGetsOneRowPerShownScenarioFromItsResultsFile) {
     order({{b_, kGreen}, {c_, kGrey}, {base_, kBlue}}, 1);
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
 
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;
     ASSERT_EQ(pipes.rows(), 5);  // pipes 1 and 2 in B and the base scenario, in the order's order
@@ -1659,7 +1656,7 @@ TEST_F(MultiScenarioOutput, TankSummaryHasOneRowPerTankAndShownScenarioFromItsRe
     pressure.Units = "psia";
     settings.TankSummaryColumns = {&pressure};
     model.Files().OutputControl.GeneralSection[ShowDetailedTank] = -1;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
 
     const platform::ui::Grid& tanks = *form.GRD_Summary(7);
     ASSERT_EQ(tanks.rows(), 5);
@@ -1696,7 +1693,7 @@ TEST_F(MultiScenarioOutput, AnotherScenarioRowShowsItsArchivedPipeStatus) {
     status.Units = "None";
     settings.PipeColumns = {&status};
     order({{base_, kBlue}, {b_, kGreen}}, 1);
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;
     ASSERT_EQ(pipes.rows(), 5);
     EXPECT_EQ(pipes.textMatrix(1, 1), "Normal");
@@ -1716,7 +1713,7 @@ TEST_F(MultiScenarioOutput, TheCurrentScenarioFirstAndInOrderIsShownTwiceFromOne
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
         order({{b_, kGreen}, {base_, kBlue}}, c.place);
-        ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+        ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
         std::vector<std::string> labels;
         for (int r = 1; r < form.GRD_PipeOutput.rows() && form.GRD_PipeOutput.rowData(r) == 1; ++r)
             labels.push_back(form.GRD_PipeOutput.textMatrix(r, 0));
@@ -1758,7 +1755,7 @@ TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFi
     cost.Units = "U.S. Dollars";
     settings.PipeOptimizationColumns = {&cost};
     order({{base_, kBlue}, {b_, kGreen}}, 1);
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
 
     const platform::ui::Grid& grid = form.GRD_PipeOptOutput;
     ASSERT_EQ(grid.rows(), 3);
@@ -1794,7 +1791,7 @@ TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOu
     model.Files().TransientControl.StartTimeSeconds = 0.0f;
     settings.ExtendedTime = true;
     order({{base_, kBlue}, {b_, kGreen}}, 1);
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 0));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, 0));
 
     EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioError(1), 0);
     EXPECT_EQ(model.Files().ScenarioManager->MSOutputScenarioError(2), 5);
@@ -1835,7 +1832,7 @@ TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
     settings.PipeTransientColumns = {&pipeFlow_};
     settings.JunctionTransientColumns = {&jctPressure_};
     order({{base_, kBlue}, {b_, kGreen}}, 1);
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings, 3));
     const std::string actual = "--- General\n" + joined(form.LST_GeneralOutput) + "--- Warnings\n" +
                                joined(form.LST_GeneralWarnings) + "--- Pipes\n" + gridText(form.GRD_PipeOutput) +
                                "--- Junctions\n" + gridText(*form.GRD_JunctionOutput(0)) + "--- Pipe history\n" +
@@ -1849,7 +1846,7 @@ TEST_F(MultiScenarioOutput, ADesignAlertMarksTheCurrentScenarioRow) {
     DesignLimitsScope scope;
     model.PipeList().Pipes[1].AddDesignLimit(4, 1, 1e6f, "lbm/sec");  // the model's solution of pipe 1 is far below
     order({{b_, kGreen}, {base_, kBlue}}, 1);
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;
     ASSERT_EQ(pipes.textMatrix(2, 0), "   1 - Base Scenario");
     EXPECT_EQ(pipes.cellBackColor(2, 2), 0x00FFFF);
@@ -1858,7 +1855,7 @@ TEST_F(MultiScenarioOutput, ADesignAlertMarksTheCurrentScenarioRow) {
 
 TEST_F(MultiScenarioOutput, NoScenarioShownLeavesTheTablesEmptyAndCautions) {
     order({{c_, kGrey}}, 1);
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     EXPECT_LE(form.GRD_PipeOutput.rows(), 1);
     const std::string warnings = joined(form.LST_GeneralWarnings);
     EXPECT_EQ(warnings.rfind("***CAUTION*** Note: No scenarios have been set in the Multi-Scenario Output display.", 0), 0u)

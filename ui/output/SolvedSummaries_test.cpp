@@ -134,7 +134,7 @@ protected:
 
 TEST_F(SolvedSummaries, OutputBuildAddsEachSummaryOfTheModelsComponentsAfterTheGeneralTabs) {
     solveValveLine();
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const std::vector<std::string> keys = summaryTabKeys(form.TBS_OutputGeneral);
     const auto at = [&](const std::string& key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
     ASSERT_LT(at("Valve Summary"), static_cast<long>(keys.size()));
@@ -166,7 +166,7 @@ TEST_F(SolvedSummaries, OutputBuildAddsEachSummaryOfTheModelsComponentsAfterTheG
 
 TEST_F(SolvedSummaries, EachJunctionOfTheBalanceTotalsToZero) {
     solveValveLine();
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const platform::ui::Grid& balance = *form.GRD_Summary(kBalanceGrid);
     // Three junctions: 1 + 2 + 1 connection rows and one total each.
     ASSERT_EQ(balance.rows(), 1 + 2 + 3 + 2);
@@ -207,7 +207,7 @@ TEST_F(SolvedSummaries, ABranchBoundaryOutflowLeavesTheSystemWithItsEnthalpyWhen
         net().Jct(b).BoundaryFlowUnitsDefined = unitDefined;
         OutputForm shown{OpenModel()};
         shown.Show();
-        ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), settings));
         const platform::ui::Grid& balance = *shown.GRD_Summary(kBalanceGrid);
         // The branch's rows follow the supply's connection and total.
         EXPECT_EQ(balance.textMatrix(5, 1), unitDefined ? "In/Out of System" : "TOTAL");
@@ -237,7 +237,7 @@ TEST_F(SolvedSummaries, TheGeneralSectionOptionsChooseWhichSummariesAreBuilt) {
         model.Files().OutputControl.GeneralSection[static_cast<size_t>(c.off)] = 0;
         OutputForm shown{OpenModel()};
         shown.Show();
-        ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), settings));
         for (const std::string& key : c.absent) EXPECT_FALSE(hasTab(shown.TBS_OutputGeneral, key)) << c.off << " " << key;
         for (const std::string& key : c.present) EXPECT_TRUE(hasTab(shown.TBS_OutputGeneral, key)) << c.off << " " << key;
         model.Files().OutputControl.GeneralSection[static_cast<size_t>(c.off)] = -1;
@@ -277,7 +277,7 @@ TEST_F(SolvedSummaries, EachKindOfComponentFillsItsOwnSummaryWithItsName) {
             shownSettings.HeatExchangerSummaryColumns = {&name};
         OutputForm shown{OpenModel()};
         shown.Show();
-        ASSERT_TRUE(GenerateSolvedOutput(shown, shownSettings));
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), shownSettings));
         for (const Case& other : cases)
             EXPECT_EQ(hasTab(shown.TBS_OutputGeneral, other.key), &other == &c) << other.key;
         const platform::ui::Grid& grid = *shown.GRD_Summary(c.grid);
@@ -322,7 +322,7 @@ TEST_F(SolvedSummaries, BalanceUnitsFollowThePipeTableColumnsElseThePreferredOne
 TEST_F(SolvedSummaries, AClosedValveRowCarriesTheClosedMark) {
     solveValveLine();
     net().Jct(2).SpecialConditionSolver = 1;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     const platform::ui::Grid& valves = *form.GRD_Summary(kValveGrid);
     ASSERT_EQ(valves.rows(), 2);
     EXPECT_EQ(valves.textMatrix(1, 0), "X2");
@@ -332,7 +332,7 @@ TEST_F(SolvedSummaries, AClosedValveRowCarriesTheClosedMark) {
 TEST_F(SolvedSummaries, WithoutColumnsTheValveSummaryIsHiddenWhileTheTankOneStillComes) {
     solveValveLine();
     settings.ValveSummaryColumns.clear();
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     EXPECT_FALSE(hasTab(form.TBS_OutputGeneral, "Valve Summary"));
     EXPECT_FALSE(form.GRD_Summary(kValveGrid)->visible());
     EXPECT_TRUE(hasTab(form.TBS_OutputGeneral, "Tank Summary"));
@@ -341,7 +341,7 @@ TEST_F(SolvedSummaries, WithoutColumnsTheValveSummaryIsHiddenWhileTheTankOneStil
 TEST_F(SolvedSummaries, AFailedRunHasNoSummaries) {
     solveValveLine();
     settings.Run.SolverStatus = -5;
-    ASSERT_TRUE(GenerateSolvedOutput(form, settings));
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
     for (const char* key : {"Valve Summary", "Tank Summary", "Solution Balance Summary"})
         EXPECT_FALSE(hasTab(form.TBS_OutputGeneral, key)) << key;
 }
