@@ -277,10 +277,11 @@ std::string ModelFileShell::ChooseFile(bool forSaving, const std::string& fileNa
     MDI_Form* main = MainWindow();
     if (main == nullptr) return {};
     platform::ui::CommonDialog& dialog = main->CMDialog;
+    // The dialog is the main window's, shared with the other file commands: their title, filter and extension do
+    // not carry over to a model's name (File > Save As after Save Output As was titled "Save Output As").
+    dialog.DialogTitle = forSaving ? "Save As" : "Open";
     dialog.FileName = fileName;
     dialog.Filter = "Model Files (*.svx)|*.svx|All Files (*.*)|*.*";
-    // The dialog is the main window's, shared with the other file commands: their filter and extension do not
-    // carry over to a model's name.
     dialog.FilterIndex = 1;
     dialog.DefaultExt = "svx";
     dialog.CancelError = true;

@@ -15,6 +15,7 @@
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/TestScript.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "files/FilesState.h"
@@ -203,6 +204,22 @@ TEST_F(ProjectLifeCycle, AModelLargerThanTheWorkspaceHoldsIsRefusedOnlyWhereTher
     }
     model.JunctionList().NumJcts = 0;
     model.PipeList().NumPipes = 0;
+}
+
+// The main window's file dialog is shared: a model's Save As and Open carry their own titles, not the last
+// command's.
+TEST_F(ProjectLifeCycle, TheModelFilesDialogIsTitledForItsCommandWhateverCameBefore) {
+    MDI_Form& main = SHELL::CreateMainWindow();
+    SHELL::ModelFileShell shell;
+    for (const bool saving : {true, false}) {
+        main.CMDialog.DialogTitle = "Save Output As";
+        platform::ui::TestScript script;
+        script.expectFileDialog(saving ? "Save As" : "Open").cancel();
+        std::string error;
+        EXPECT_EQ(shell.ChooseFile(saving, "*.svx", error), "");
+        EXPECT_EQ(main.CMDialog.DialogTitle, saving ? "Save As" : "Open");
+        EXPECT_EQ(error, "");
+    }
 }
 
 TEST_F(ProjectLifeCycle, CancelAtTheSaveQuestionKeepsTheProgram) {
