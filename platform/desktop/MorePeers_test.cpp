@@ -530,6 +530,11 @@ TEST(GridOnScreen, AGridReadingARowSourceAsksOnlyForTheRowsItShows) {
     auto* grid = widgetOf<wxGrid>(form, form.GRD_Rows);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->GetNumberRows(), CountedRows::kRows);
+    // On a loaded machine the first rows are drawn a while after the window stands: wait for them as a person does.
+    for (int i = 0; i < 100 && !form.rows->asked.count(1); ++i) {
+        grid->GetGridWindow()->Update();
+        testing::settleScreen();
+    }
     const std::set<int> shown = form.rows->asked;
     ASSERT_FALSE(shown.empty());
     EXPECT_LT(*shown.rbegin(), 100) << "only the rows in view are made";
