@@ -311,6 +311,72 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     EXPECT_EQ(tanks->rows(), 3);
 }
 
+// Tank J1 (100 psia) -P1-> branch J2 -P2-> tank J3 (80 psia), and from the branch -P3-> valve J4, closed, -P4->
+// dead end J5: P4 is cut off from every pressure. Its row shows no number the run did not solve: not its
+// pressure, nor a density, velocity, enthalpy or Mach number computed from the state it was never given; its
+// length is no result and stays. The window's table and the output text show the same.
+TEST_F(SolvedOutput, APipeCutOffByAClosedValveShowsNoSolvedValue) {
+    tank(1, 100.0);
+    const int16_t b = branch(2);
+    tank(3, 80.0);
+    const int16_t valve = net().AddJct(4, SetupJctType::Valve);
+    net().Jct(valve).SpecialConditionSolver = 1;
+    const int16_t end = net().AddJct(5, SetupJctType::DeadEnd);
+    pipe(1, 1, b, 0.5, 1000.0, 0.015);
+    pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    pipe(3, b, valve, 0.5, 100.0, 0.015);
+    const int16_t cutOff = pipe(4, valve, end, 0.5, 100.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
+    ASSERT_EQ(net().Pipe(cutOff).SolutionStatus, 8);
+    // As a run hands its results back, the solver pipes take the network's last word on each pipe's status.
+    for (int16_t p = 1; p <= net().NumPipes(); ++p) sp(p).SolutionStatus = net().Pipe(p).SolutionStatus;
+
+    struct Column {
+        int16_t id;
+        const char* header;
+        const char* units;
+    };
+    const Column shown[] = {{11, "P Stag. In", "psia"},       {50, "Rho In", "lbm/ft3"},  {53, "Rho Stag. In", "lbm/ft3"},
+                            {5, "Vel. In", "feet/sec"},       {42, "H Stag. In", "Btu/lbm"}, {83, "Mach In", "None"},
+                            {33, "T Static Out", "deg. F"},   {59, "Visc. In", "centipoise"}};
+    std::vector<COutputParam> params(std::size(shown) + 1);
+    settings.PipeColumns = {&pipeJcts_};
+    for (size_t k = 0; k < std::size(shown); ++k) {
+        params[k].ID = shown[k].id;
+        params[k].TextOnlyOutput = 0;
+        params[k].UnitType = -1;
+        params[k].HeaderText(shown[k].header);
+        params[k].Units = shown[k].units;
+        settings.PipeColumns.push_back(&params[k]);
+    }
+    COutputParam& length = params.back();
+    length.ID = 102;
+    length.UnitType = -1;
+    length.HeaderText("Length");
+    length.Units = "feet";
+    settings.PipeColumns.push_back(&length);
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
+
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 5);
+    const int lengthColumn = static_cast<int>(std::size(shown)) + 2;
+    for (int r = 1; r <= 4; ++r) {
+        const bool cut = pipes.textMatrix(r, 0) == "4";
+        for (int c = 2; c < lengthColumn; ++c)
+            EXPECT_EQ(pipes.textMatrix(r, c) == "No Solution", cut)
+                << "pipe " << pipes.textMatrix(r, 0) << " column " << c << ": " << pipes.textMatrix(r, c);
+        EXPECT_EQ(pipes.textMatrix(r, lengthColumn), r <= 2 ? "1,000.0" : "100.0")
+            << "pipe " << pipes.textMatrix(r, 0) << ": " << pipes.textMatrix(r, lengthColumn);
+    }
+    const OutputTextTable core = corePipeTable(settings, "Pipe Output Table");
+    EXPECT_EQ(core.Cells, DIALOG::textTableOf(pipes).Cells);
+    // The core's cells of the cut-off pipe: a density or a velocity there would be a number.
+    const auto row = std::find_if(core.Cells.begin(), core.Cells.end(),
+                                  [](const std::vector<std::string>& cells) { return !cells.empty() && cells[0] == "4"; });
+    ASSERT_NE(row, core.Cells.end());
+    for (size_t c = 2; c < static_cast<size_t>(lengthColumn); ++c) EXPECT_EQ((*row)[c], "No Solution") << c;
+}
+
 // The model's pipes with design limits, put back afterwards with the catalogue names the messages use.
 struct DesignLimitsScope {
     const Model model = OpenModel();
