@@ -23,6 +23,7 @@
 #include "solver/setup/ModelRunSetup.h"
 #include "fluids/CFluid.h"
 #include "fluids/chemlib/ChemLib.h"
+#include "fluids/steam/ASMEMod97.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/ScenarioRunArchive.h"
@@ -144,8 +145,8 @@ protected:
     ShowDocumentRun show_{shownRun_};
 
     // Solves with a model junction for each of the network's; store: make the derived results as a run does.
-    int32_t solveModel(bool store = true) {
-        const int32_t status = solve(7);
+    int32_t solveModel(bool store = true, int16_t method = 7, int16_t heatTransferModel = 0) {
+        const int32_t status = solve(method, heatTransferModel);
         model.JunctionList().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         if (store) ComputeSolvedResults(run());
@@ -939,6 +940,103 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         model.Files().OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
         losses().reset(0, 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The steam tables on the saturation line at a pressure (psia): the saturated vapour's code 10 with the wanted
+// code (2 temperature, deg. R; 3 enthalpy, Btu/lbm); at a temperature, code 2 with the pressure's.
+double saturatedSteam(int16_t wanted, double psia) {
+    std::vector<double> results(2, 0.0);
+    int16_t err = 0;
+    ASMEMod97::GetSteamProperties(1, psia, "psia", 10, 0.0, "None", 1, {0, wanted}, results, 2, err);
+    EXPECT_EQ(err, 0);
+    return results[1];
+}
+double steamEnthalpy(double psia, double degR) {
+    std::vector<double> results(2, 0.0);
+    int16_t err = 0;
+    ASMEMod97::GetSteamProperties(1, psia, "psia", 2, degR, "deg. R", 1, {0, 3}, results, 2, err);
+    EXPECT_EQ(err, 0);
+    return results[1];
+}
+
+// Steam from tank J1 (100 psia, 10 deg. F above its saturation temperature) through P1 (3 in. by 200 ft, f
+// 0.015) to an outflow J2 of 1 lbm/s, the wall losing a fixed heat flux, marched in the two sections a pipe takes
+// by default. Where the heat taken exceeds the superheat the line crosses saturation inside the pipe; the march
+// then holds the steam on the line, so neither end reads below it, and the warning names the pipe and the place.
+// A line that loses less than its superheat says nothing.
+TEST_F(SolvedOutput, ASteamLineThatCrossesTheSaturationLineIsWarnedWithItsPipeAndPosition) {
+    constexpr double kP0 = 100.0, kFlow = 1.0, kD = 0.25, kL = 200.0;
+    const double Tsat = saturatedSteam(2, kP0);
+    const double T0 = Tsat + 10.0;
+    // The superheat the steam brings: its enthalpy above saturated vapour (about 6 Btu/lbm).
+    const double superheat = steamEnthalpy(kP0, T0) - saturatedSteam(3, kP0);
+    ASSERT_GT(superheat, 5.0);
+    ASSERT_LT(superheat, 7.0);
+    const double surface = 3.14159265358979 * kD * kL;
+    struct Case {
+        const char* what;
+        double heatTaken;  // Btu/lbm over the whole pipe
+        bool crosses;
+    };
+    const Case cases[] = {{"losing three times its superheat", 3.0 * superheat, true},
+                          {"losing half its superheat", 0.5 * superheat, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        flow().SystemProperties.FluidDatabaseSource = 4;
+        SOLVMOD::FluidComponent& water = flow().FluidComponentData[1];
+        water.MW = 18.015f;
+        water.R = static_cast<float>(1.9858532979618 / 18.015);
+        SetSolverPropertyLimits(run());
+        tank(1, kP0, T0);
+        outflow(2, kFlow);
+        pipe(1, 1, 2, kD, kL, 0.015);
+        const double R = water.R;
+        beforeInitialize = [this, R, &c, surface] {
+            sp(1).OutputRg[1] = sp(1).OutputRg[2] = R;
+            sp(1).NumCompSectionsMin = 2;
+            sp(1).PipeHeatFlux = -c.heatTaken * kFlow / surface;
+        };
+        // The length march with a fixed heat flux through the wall.
+        ASSERT_EQ(solveModel(true, 5, 3), 0) << solveData().FailureMessage;
+        // The energy balance of the march: the heat the wall takes leaves the stagnation enthalpy.
+        ASSERT_NEAR(sp(1).OutputEnthalpyStag[1] - sp(1).OutputEnthalpyStag[2], c.heatTaken, 1e-3 * c.heatTaken);
+        settings.SystemProperties = &flow().SystemProperties;
+        OutputForm shown{OpenModel()};
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), settings));
+        const std::string warnings = joined(shown.LST_GeneralWarnings);
+        const std::string header = "***WARNING*** Temperature is below the saturation line for the following:\n";
+        if (!c.crosses) {
+            EXPECT_EQ(warnings.find("saturation line"), std::string::npos) << warnings;
+        } else {
+            EXPECT_NE(warnings.find(header), std::string::npos) << warnings;
+            // By hand: the static enthalpy falls linearly along the pipe by the heat taken from the stagnation
+            // enthalpy at the tank, less the kinetic energy (V = W / (rho A) at the inlet's IF97 density); it
+            // meets saturated vapour at the mean of the end pressures (a drop of a few psi moves that enthalpy
+            // by a few hundredths of a Btu/lbm, a fraction of a foot here).
+            const double Pmean = 0.5 * (GetPipeStaticPressure(run(), 1, 1) + GetPipeStaticPressure(run(), 1, 2));
+            double Rend = R, Z = 0.0;
+            const double rho = ComputeDensity(run(), 1, GetPipeStaticPressure(run(), 1, 1),
+                                              GetPipeStaticTemperature(run(), 1, 1), Rend, Z);
+            const double V = kFlow / (rho * sp(1).Area);
+            const double kinetic = V * V / (2.0 * 32.174 * 778.169);
+            const double hInlet = steamEnthalpy(kP0, T0) - kinetic;
+            const double expected = kL * (hInlet - saturatedSteam(3, Pmean)) / c.heatTaken;
+            ASSERT_GT(expected, 0.2 * kL);
+            ASSERT_LT(expected, 0.5 * kL);  // inside the first of the two sections
+            const std::string lead = "\tPipe 1 crosses the saturation line ";
+            const size_t at = warnings.find(lead);
+            ASSERT_NE(at, std::string::npos) << warnings;
+            const double shownAt = std::stod(warnings.substr(at + lead.size()));
+            EXPECT_NEAR(shownAt, expected, 0.01 * kL) << warnings;
+            EXPECT_NE(warnings.find(" feet from its inlet; refine the pipe's segments to follow the condensing steam\n",
+                                    at),
+                      std::string::npos)
+                << warnings;
+        }
         TearDown();
         SetUp();
     }
