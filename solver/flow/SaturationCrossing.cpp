@@ -49,6 +49,11 @@ SaturationCrossing FindSaturationCrossing(const FlowRun& run, int32_t pipe) {
     if (k >= f.PipeSectionResults.size() || k >= f.PipeSectionCount.size() || k >= f.Pipes.size()) return crossing;
     const std::vector<PipeSectionRecord>& records = f.PipeSectionResults[k];
     const size_t count = std::min(records.size(), static_cast<size_t>(std::max(f.PipeSectionCount[k], 0)) + 1);
+    // Steam losing heat stays wet once it condenses: a pipe whose march ends superheated (most pipes of a steam
+    // network) never crossed, and its sections need not be read.
+    if (count == 0) return crossing;
+    const std::optional<double> last = marginAboveSaturation(records[count - 1]);
+    if (!last || *last >= -kOnTheLine) return crossing;
     std::optional<double> before;
     for (size_t j = 0; j < count; ++j) {
         const std::optional<double> margin = marginAboveSaturation(records[j]);

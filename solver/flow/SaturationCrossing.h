@@ -17,8 +17,9 @@ struct SaturationCrossing {
 };
 
 // The first place along the pipe's last recorded march (in the flow direction) where steam that enters the pipe
-// superheated is wet or below its saturation temperature; nothing for another fluid, a pipe without records, a
-// pipe that enters wet or stays superheated. Reads the steam tables only: the run's status is left as it is.
+// superheated is wet or below its saturation temperature, when the steam leaves the pipe wet; nothing for another
+// fluid, a pipe without records, a pipe that enters wet or leaves superheated. Reads the steam tables only: the
+// run's status is left as it is.
 SaturationCrossing FindSaturationCrossing(const FlowRun& run, int32_t pipe);
 
 }  // namespace SOLVMOD

@@ -289,6 +289,13 @@ private:
         const SetupNetwork& net = run.net;
         return i >= 1 && i <= net.NumPipes() ? &net.Pipe(i) : nullptr;
     }
+    // The network's last word on the pipe's solution. The solver pipe's copy is brought up to it only when a run
+    // hands its results back: a goal seek's or an optimizer's trial reads its results before that, and a pipe cut
+    // off when the run was set up (behind a relief valve that has since opened) may flow now.
+    int16_t solutionStatus() const {
+        const SetupPipe* own = setupPipe();
+        return own && own->Number == p.Number ? own->SolutionStatus : p.SolutionStatus;
+    }
 
     // The run whose solution the pipe is read from.
     NetworkRun run;
@@ -321,7 +328,7 @@ double LivePipe::wallTemperature(int16_t loc) const {
 double LivePipe::value(int16_t id) const {
     // The wall temperatures keep their own rule (a withheld wall of a pipe with wall heat transfer is "N/A").
     const bool wall = id >= 71 && id <= 73;
-    if (!wall && withheldById(p.SolutionStatus, id)) return noSolution();
+    if (!wall && withheldById(solutionStatus(), id)) return noSolution();
     const double flow = p.OutputFlowPipe;
     const double F = f.factor;
     auto at = [](int16_t first, int16_t id2) { return static_cast<int16_t>(id2 - first + 1); };

@@ -964,9 +964,9 @@ double steamEnthalpy(double psia, double degR) {
 
 // Steam from tank J1 (100 psia, 10 deg. F above its saturation temperature) through P1 (3 in. by 200 ft, f
 // 0.015) to an outflow J2 of 1 lbm/s, the wall losing a fixed heat flux, marched in the two sections a pipe takes
-// by default. Where the heat taken exceeds the superheat the line crosses saturation inside the pipe; the march
-// then holds the steam on the line, so neither end reads below it, and the warning names the pipe and the place.
-// A line that loses less than its superheat says nothing.
+// by default. Where the heat taken exceeds the superheat the line crosses saturation inside the pipe, and the
+// warning names the pipe and the place, which its ends alone do not tell. A line that loses less than its
+// superheat says nothing.
 TEST_F(SolvedOutput, ASteamLineThatCrossesTheSaturationLineIsWarnedWithItsPipeAndPosition) {
     constexpr double kP0 = 100.0, kFlow = 1.0, kD = 0.25, kL = 200.0;
     const double Tsat = saturatedSteam(2, kP0);
