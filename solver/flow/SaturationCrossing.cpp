@@ -23,21 +23,25 @@ std::optional<double> saturatedVapour(int16_t wanted, double psia) {
     return results[1];
 }
 
-// How far a recorded point stands above the saturation line, as an enthalpy (Btu/lbm): its static enthalpy less
-// that of saturated vapour at its pressure, or, where the march carried a temperature below the line, that
-// temperature's shortfall times the point's specific heat, whichever is lower. None off the line's range.
-std::optional<double> marginAboveSaturation(const PipeSectionRecord& r) {
+// How far a recorded point stands above the saturation line, as enthalpies (Btu/lbm): its static enthalpy less
+// that of saturated vapour at its pressure, and, for a march that carried a temperature below the line, that
+// temperature's distance from the line times the point's specific heat. None off the line's range.
+struct Margins {
+    double enthalpy = 0.0, temperature = 0.0;
+};
+std::optional<Margins> marginsAboveSaturation(const PipeSectionRecord& r) {
     const double P = r.PressureStatic;
     const std::optional<double> hg = saturatedVapour(3, P);
     const std::optional<double> Ts = saturatedVapour(2, P);
     if (!hg || !Ts) return std::nullopt;
-    const double byEnthalpy = r.EnthalpyStatic - *hg;
-    const double byTemperature = std::max(static_cast<double>(r.SpecificHeat), 0.0) * (r.TemperatureStatic - *Ts);
-    return std::min(byEnthalpy, byTemperature);
+    return Margins{r.EnthalpyStatic - *hg,
+                   std::max(static_cast<double>(r.SpecificHeat), 0.0) * (r.TemperatureStatic - *Ts)};
 }
 
 // A record holds its numbers in single precision: a point closer to the line than this is on it, not past it.
 constexpr double kOnTheLine = 1e-3;  // Btu/lbm
+
+bool wet(const Margins& m) { return m.enthalpy < -kOnTheLine || m.temperature < -kOnTheLine; }
 
 }  // namespace
 
@@ -52,27 +56,31 @@ SaturationCrossing FindSaturationCrossing(const FlowRun& run, int32_t pipe) {
     // Steam losing heat stays wet once it condenses: a pipe whose march ends superheated (most pipes of a steam
     // network) never crossed, and its sections need not be read.
     if (count == 0) return crossing;
-    const std::optional<double> last = marginAboveSaturation(records[count - 1]);
-    if (!last || *last >= -kOnTheLine) return crossing;
-    std::optional<double> before;
+    const std::optional<Margins> last = marginsAboveSaturation(records[count - 1]);
+    if (!last || !wet(*last)) return crossing;
+    std::optional<Margins> before;
     for (size_t j = 0; j < count; ++j) {
-        const std::optional<double> margin = marginAboveSaturation(records[j]);
-        if (!margin) {
+        const std::optional<Margins> margins = marginsAboveSaturation(records[j]);
+        if (!margins) {
             before.reset();
             continue;
         }
-        if (*margin < -kOnTheLine) {
+        if (wet(*margins)) {
             // Steam that enters wet crossed the line upstream of this pipe.
             if (!before) return crossing;
-            const PipeSectionRecord& dry = records[j - 1];
-            const double share = *before / (*before - *margin);
-            const double x = dry.Length + share * (records[j].Length - dry.Length);
+            // The enthalpy tells where the steam meets saturated vapour; the temperature only where the march
+            // carried it below the line while its enthalpy stayed above.
+            const bool byEnthalpy = margins->enthalpy < -kOnTheLine;
+            const double dry = std::max(byEnthalpy ? before->enthalpy : before->temperature, 0.0);
+            const double wetMargin = byEnthalpy ? margins->enthalpy : margins->temperature;
+            const PipeSectionRecord& from = records[j - 1];
+            const double x = from.Length + dry / (dry - wetMargin) * (records[j].Length - from.Length);
             const SolverPipe& p = f.Pipes[k];
             crossing.Found = true;
             crossing.Position = p.OutputFlowPipe < 0.0 ? p.LengthTotalFeet - x : x;
             return crossing;
         }
-        before = std::max(*margin, 0.0);
+        before = margins;
     }
     return crossing;
 }

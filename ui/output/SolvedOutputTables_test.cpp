@@ -1014,24 +1014,28 @@ TEST_F(SolvedOutput, ASteamLineThatCrossesTheSaturationLineIsWarnedWithItsPipeAn
         } else {
             EXPECT_NE(warnings.find(header), std::string::npos) << warnings;
             // By hand: the static enthalpy falls linearly along the pipe by the heat taken from the stagnation
-            // enthalpy at the tank, less the kinetic energy (V = W / (rho A) at the inlet's IF97 density); it
-            // meets saturated vapour at the mean of the end pressures (a drop of a few psi moves that enthalpy
-            // by a few hundredths of a Btu/lbm, a fraction of a foot here).
-            const double Pmean = 0.5 * (GetPipeStaticPressure(run(), 1, 1) + GetPipeStaticPressure(run(), 1, 2));
+            // enthalpy at the tank, less the kinetic energy (V = W / (rho A) at the inlet's IF97 density), and
+            // meets the IF97 enthalpy of saturated vapour at the pressure there, the static pressure falling
+            // along the pipe between its ends (about 0.2 Btu/lbm a psi here, a foot and a half for the 1.3 psi
+            // of the first section).
+            const double P1 = GetPipeStaticPressure(run(), 1, 1), P2 = GetPipeStaticPressure(run(), 1, 2);
             double Rend = R, Z = 0.0;
-            const double rho = ComputeDensity(run(), 1, GetPipeStaticPressure(run(), 1, 1),
-                                              GetPipeStaticTemperature(run(), 1, 1), Rend, Z);
+            const double rho = ComputeDensity(run(), 1, P1, GetPipeStaticTemperature(run(), 1, 1), Rend, Z);
             const double V = kFlow / (rho * sp(1).Area);
             const double kinetic = V * V / (2.0 * 32.174 * 778.169);
             const double hInlet = steamEnthalpy(kP0, T0) - kinetic;
-            const double expected = kL * (hInlet - saturatedSteam(3, Pmean)) / c.heatTaken;
+            double expected = 0.0;
+            for (int i = 0; i < 5; ++i)
+                expected = kL * (hInlet - saturatedSteam(3, P1 + (P2 - P1) * expected / kL)) / c.heatTaken;
             ASSERT_GT(expected, 0.2 * kL);
             ASSERT_LT(expected, 0.5 * kL);  // inside the first of the two sections
             const std::string lead = "\tPipe 1 crosses the saturation line ";
             const size_t at = warnings.find(lead);
             ASSERT_NE(at, std::string::npos) << warnings;
             const double shownAt = std::stod(warnings.substr(at + lead.size()));
-            EXPECT_NEAR(shownAt, expected, 0.01 * kL) << warnings;
+            // Within a foot: the march takes the stagnation state at the pipe's inlet through its
+            // compressible-flow relations, which leave its enthalpy 0.06 Btu/lbm below the tank's (0.7 ft here).
+            EXPECT_NEAR(shownAt, expected, 0.005 * kL) << warnings;
             EXPECT_NE(warnings.find(" feet from its inlet; refine the pipe's segments to follow the condensing steam\n",
                                     at),
                       std::string::npos)
