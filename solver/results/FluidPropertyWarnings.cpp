@@ -31,7 +31,7 @@ void CheckSaturation(const std::vector<SaturationPoint>& points, const Saturatio
                      GeneralOutputLists& lists) {
     bool headerWritten = false;
     for (const SaturationPoint& point : points) {
-        if (!(point.SaturationTemperature > point.StaticTemperature)) continue;
+        if (!point.CrossingAt && !(point.SaturationTemperature > point.StaticTemperature)) continue;
         lists.raiseWarningLevel(WarningLevel::Warning);
         if (!headerWritten) {
             AddSeparatorLine(lists.GeneralWarnings);
@@ -39,6 +39,14 @@ void CheckSaturation(const std::vector<SaturationPoint>& points, const Saturatio
                                             fluidLabel("Temperature is below the saturation line for the following") +
                                             ":");
             headerWritten = true;
+        }
+        if (point.CrossingAt) {
+            lists.GeneralWarnings.push_back(
+                "\t" + word("Pipe") + " " + std::to_string(point.PipeNumber) + " " +
+                fluidLabel("crosses the saturation line") + " " + single(*point.CrossingAt) + " " + point.LengthUnits +
+                " " + fluidLabel("from its inlet") + "; " +
+                fluidLabel("refine the pipe's segments to follow the condensing steam"));
+            continue;
         }
         std::string line = "\t" + word("Pipe") + " " + std::to_string(point.PipeNumber) + " " +
                            lowerCasedWord(word(point.Inlet ? "Inlet" : "Outlet")) + ", ";

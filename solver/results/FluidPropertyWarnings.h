@@ -5,13 +5,16 @@
 #include "solver/results/GeneralOutputLists.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace SOLVMOD {
 
 // One pipe end with its static state and, for chemical-library components, the saturation state of one
-// component; all in display units.
+// component; all in display units. Or, for steam, the place inside a pipe where its march crossed the line
+// (CrossingAt set, in LengthUnits from the pipe's inlet): the march holds condensing steam on the line, so its
+// ends need not show the crossing, and the few sections of a coarse march take too little heat from wet steam.
 struct SaturationPoint {
     int16_t PipeNumber = 0;
     bool Inlet = true;
@@ -19,6 +22,8 @@ struct SaturationPoint {
     double StaticTemperature = 0.0;
     double SaturationTemperature = 0.0;
     double PartialPressure = 0.0;
+    std::optional<double> CrossingAt;
+    std::string LengthUnits;
 };
 
 struct SaturationUnits {
@@ -26,7 +31,7 @@ struct SaturationUnits {
     std::string Pressure = "psia";
 };
 
-// Points whose saturation temperature is above the static temperature get one grouped warning.
+// Points whose saturation temperature is above the static temperature, and crossings, get one grouped warning.
 void CheckSaturation(const std::vector<SaturationPoint>& points, const SaturationUnits& units,
                      GeneralOutputLists& lists);
 

@@ -4,11 +4,23 @@
 
 namespace {
 
+// A pipe end with its static and saturation temperatures and a component's partial pressure.
+SOLVMOD::SaturationPoint end(int16_t pipe, bool inlet, const char* alias, double T, double Tsat, double partial) {
+    SOLVMOD::SaturationPoint point;
+    point.PipeNumber = pipe;
+    point.Inlet = inlet;
+    point.ComponentAlias = alias;
+    point.StaticTemperature = T;
+    point.SaturationTemperature = Tsat;
+    point.PartialPressure = partial;
+    return point;
+}
+
 TEST(FluidPropertyWarnings, SaturationPointsShareOneHeader) {
     const std::vector<SOLVMOD::SaturationPoint> points = {
-        {2, true, "Water", 60.0, 80.0, 0.5},
-        {2, false, "Water", 90.0, 80.0, 0.5},  // above the saturation line
-        {5, false, "", 200.0, 212.0, 0.0},     // steam: no fluid or partial pressure pieces
+        end(2, true, "Water", 60.0, 80.0, 0.5),
+        end(2, false, "Water", 90.0, 80.0, 0.5),  // above the saturation line
+        end(5, false, "", 200.0, 212.0, 0.0),     // steam: no fluid or partial pressure pieces
     };
     SOLVMOD::GeneralOutputLists lists;
     lists.GeneralWarnings = {"***CAUTION*** earlier"};
@@ -20,6 +32,24 @@ TEST(FluidPropertyWarnings, SaturationPointsShareOneHeader) {
                   "\tPipe 2 inlet, Fluid,  Water,  Actual Temperature = 60 deg. F,  Saturated Temperature = 80 deg. F,  "
                   "Partial Pressure = 0.5 psia",
                   "\tPipe 5 outlet, Actual Temperature = 200 deg. F,  Saturated Temperature = 212 deg. F"}));
+    EXPECT_EQ(lists.Level, 3);
+}
+
+// A crossing inside a steam pipe warns by itself, whatever its temperatures (held on the line, they are equal),
+// under the same header as the ends below the line, with the place in the pipe's own length unit.
+TEST(FluidPropertyWarnings, ASteamPipeCrossingTheLineIsListedWithItsPlace) {
+    const SOLVMOD::SaturationPoint inlet = end(3, true, "", 400.0, 380.0, 0.0);  // superheated: no line
+    SOLVMOD::SaturationPoint crossing = end(3, true, "", 0.0, 0.0, 0.0);
+    crossing.CrossingAt = 25.375;
+    crossing.LengthUnits = "meters";
+    const SOLVMOD::SaturationPoint outlet = end(3, false, "", 361.0, 361.0, 0.0);  // held on the line: no end line
+    SOLVMOD::GeneralOutputLists lists;
+    SOLVMOD::CheckSaturation({inlet, crossing, outlet}, {}, lists);
+    EXPECT_EQ(lists.GeneralWarnings,
+              (std::vector<std::string>{
+                  "***WARNING*** Temperature is below the saturation line for the following:",
+                  "\tPipe 3 crosses the saturation line 25.375 meters from its inlet; refine the pipe's segments to "
+                  "follow the condensing steam"}));
     EXPECT_EQ(lists.Level, 3);
 }
 

@@ -168,6 +168,46 @@ bool withheld(int16_t status, int16_t location) {
     return status == 8 || status == 9 || status == 10;
 }
 
+// Where an id's value stands on the pipe, for the ends a solution status withholds: at the inlet, at the outlet,
+// over both ends (averages and changes along the pipe), or the pipe's flow as a whole, which only a pipe without
+// any solution lacks. Inputs (geometry, design factors, ambient temperature, cost) and the status codes stand on
+// no end and are always shown.
+enum class SolvedAt { Nowhere, Inlet, Outlet, BothEnds, Pipe };
+
+SolvedAt solvedAt(int16_t id) {
+    switch (id) {
+        case 1: case 5: case 8: case 11: case 32: case 35: case 39: case 42: case 50: case 53: case 59: case 62:
+        case 65: case 75: case 78: case 83: case 87: case 93: case 96: case 123: case 125: case 135:
+            return SolvedAt::Inlet;
+        case 2: case 6: case 9: case 12: case 33: case 36: case 40: case 43: case 51: case 54: case 60: case 63:
+        case 66: case 76: case 79: case 84: case 88: case 94: case 97: case 124: case 126: case 136:
+            return SolvedAt::Outlet;
+        case 3: case 7: case 10: case 13: case 22: case 23: case 34: case 37: case 38: case 41: case 44: case 45:
+        case 52: case 55: case 61: case 64: case 67: case 77: case 85: case 89: case 95: case 98: case 137:
+        case 152:
+            return SolvedAt::BothEnds;
+        // The highest and lowest pressures stand at the end that has a solution; the section sums are the
+        // pipe's own.
+        case 4: case 14: case 15: case 17: case 18: case 19: case 20: case 21: case 24: case 25: case 69: case 70:
+        case 80: case 81: case 86: case 99: case 100: case 101: case 128: case 129: case 142:
+            return SolvedAt::Pipe;
+        default: return SolvedAt::Nowhere;
+    }
+}
+
+// A pipe cut off from every pressure (status 8) has no solved value at all: a density or a velocity computed
+// from the ends it never reached would read as a result. One end without solution withholds what stands on it.
+bool withheldById(int16_t status, int16_t id) {
+    switch (solvedAt(id)) {
+        case SolvedAt::Inlet: return withheld(status, 1);
+        case SolvedAt::Outlet: return withheld(status, 2);
+        case SolvedAt::BothEnds: return withheld(status, 0);
+        case SolvedAt::Pipe: return status == 8;
+        case SolvedAt::Nowhere: return false;
+    }
+    return false;
+}
+
 // Everything one call needs to compute live values.
 struct CallFrame {
     std::string units;
@@ -249,6 +289,13 @@ private:
         const SetupNetwork& net = run.net;
         return i >= 1 && i <= net.NumPipes() ? &net.Pipe(i) : nullptr;
     }
+    // The network's last word on the pipe's solution. The solver pipe's copy is brought up to it only when a run
+    // hands its results back: a goal seek's or an optimizer's trial reads its results before that, and a pipe cut
+    // off when the run was set up (behind a relief valve that has since opened) may flow now.
+    int16_t solutionStatus() const {
+        const SetupPipe* own = setupPipe();
+        return own && own->Number == p.Number ? own->SolutionStatus : p.SolutionStatus;
+    }
 
     // The run whose solution the pipe is read from.
     NetworkRun run;
@@ -279,6 +326,9 @@ double LivePipe::wallTemperature(int16_t loc) const {
 }
 
 double LivePipe::value(int16_t id) const {
+    // The wall temperatures keep their own rule (a withheld wall of a pipe with wall heat transfer is "N/A").
+    const bool wall = id >= 71 && id <= 73;
+    if (!wall && withheldById(solutionStatus(), id)) return noSolution();
     const double flow = p.OutputFlowPipe;
     const double F = f.factor;
     auto at = [](int16_t first, int16_t id2) { return static_cast<int16_t>(id2 - first + 1); };

@@ -146,21 +146,32 @@ TEST_F(PipeOutputValuesTest, ConvertedIntoOneSIUnitPerFamily) {
 }
 
 TEST_F(PipeOutputValuesTest, SolutionStatusWithholdsTheEndsWithoutSolution) {
-    const int16_t inlet[] = {8, 11, 32, 35, 71};
-    const int16_t outlet[] = {9, 12, 33, 36, 72};
-    const int16_t average[] = {10, 13, 34, 37, 73, 22};
+    // Pressures, temperatures and every property computed from an end's state: velocity, density, specific
+    // volume, enthalpy, Mach number, sonic velocity, flow energy, viscosity, specific heat, Reynolds number, Z, k.
+    const int16_t inlet[] = {8, 11, 32, 35, 71, 1, 5, 39, 42, 50, 53, 135, 59, 65, 75, 78, 83, 87, 93, 96};
+    const int16_t outlet[] = {9, 12, 33, 36, 72, 2, 6, 40, 43, 51, 54, 136, 60, 66, 76, 79, 84, 88, 94, 97};
+    const int16_t average[] = {10, 13, 34, 37, 73, 22, 23, 3, 7, 38, 41, 44, 45, 52, 55, 61, 77, 85, 95, 152};
+    // The pipe as a whole: withheld only where the pipe has no solution at all.
+    const int16_t wholePipe[] = {4, 14, 15, 69, 86, 99, 100, 128};
+    // Inputs and status codes stand on no end.
+    const int16_t inputs[] = {102, 103, 104, 130, 131, 132, 144};
     for (int16_t status : {8, 9, 10}) {
         pipe().SolutionStatus = status;
         const bool noInlet = status != 9, noOutlet = status != 10;
         for (int16_t id : inlet) EXPECT_EQ(one(id) == kNoSolution, noInlet) << "status " << status << " id " << id;
         for (int16_t id : outlet) EXPECT_EQ(one(id) == kNoSolution, noOutlet) << "status " << status << " id " << id;
         for (int16_t id : average) EXPECT_EQ(one(id), kNoSolution) << "status " << status << " id " << id;
+        for (int16_t id : wholePipe)
+            EXPECT_EQ(one(id) == kNoSolution, status == 8) << "status " << status << " id " << id;
+        for (int16_t id : inputs) EXPECT_NE(one(id), kNoSolution) << "status " << status << " id " << id;
         // Markers are never converted.
         EXPECT_EQ(one(22, "kPa", -1), kNoSolution);
         EXPECT_EQ(one(35, "deg. C", -1) == kNoSolution, noInlet);
-        // Properties that need no end state are shown as usual.
-        EXPECT_EQ(one(4), 2.0);
+        EXPECT_EQ(one(50, "kg/m3", -1) == kNoSolution, noInlet);
     }
+    // The flow of a pipe with one end solved is shown as usual.
+    pipe().SolutionStatus = 9;
+    EXPECT_EQ(one(4), 2.0);
 }
 
 TEST_F(PipeOutputValuesTest, NoFlowGivesZeroLossFactorsAndHeatTransferRulesByModel) {

@@ -22,6 +22,7 @@
 #include "model/valves/CJctControlValve.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
+#include "solver/flow/SaturationCrossing.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/network/JunctionComponents.h"
@@ -744,6 +745,20 @@ std::vector<SaturationPoint> SolvedSaturationPoints(const NetworkRun& run, const
         return Units::ConvertTemperature(static_cast<float>(degR), "deg. R", units.Temperature);
     };
     const double unset = COMMON::GetSentinelValue(4, false);
+    // Between the pipe's two ends, where its march crossed the line, in the unit its length was given in.
+    const auto& pipes = ModelOf(net).PipeList().Pipes;
+    auto addCrossing = [&](int32_t p) {
+        const SaturationCrossing crossing = FindSaturationCrossing(run, p);
+        if (!crossing.Found) return;
+        SaturationPoint point;
+        point.PipeNumber = net.Pipe(p).Number;
+        point.LengthUnits = "feet";
+        if (static_cast<size_t>(p) < pipes.size() && pipes[static_cast<size_t>(p)].Number() == net.Pipe(p).Number &&
+            Units::GetLengthFactorFromFeet(pipes[static_cast<size_t>(p)].LengthUnits()) > 0.0f)
+            point.LengthUnits = pipes[static_cast<size_t>(p)].LengthUnits();
+        point.CrossingAt = crossing.Position * Units::GetLengthFactorFromFeet(point.LengthUnits);
+        points.push_back(point);
+    };
     for (int32_t p : order) {
         const int32_t leg = net.Pipe(p).PipeInWhichLeg;
         if (leg >= 1 && leg <= net.NumLegs() && net.Leg(leg).LegType >= code(LegTypeCode::Cls)) continue;
@@ -753,6 +768,7 @@ std::vector<SaturationPoint> SolvedSaturationPoints(const NetworkRun& run, const
             point.Inlet = end == 1;
             point.StaticTemperature = temperature(run.flow.pipe(p).OutputTemperatureStatic[static_cast<size_t>(end)]);
             if (steam) {
+                if (end == 2) addCrossing(p);
                 double partial = 0.0;
                 const double saturation = ComputeSaturationTemperature(run, p, 0, end, partial);
                 if (!(saturation > unset)) continue;

@@ -23,6 +23,7 @@
 #include "solver/setup/ModelRunSetup.h"
 #include "fluids/CFluid.h"
 #include "fluids/chemlib/ChemLib.h"
+#include "fluids/steam/ASMEMod97.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/ScenarioRunArchive.h"
@@ -144,8 +145,8 @@ protected:
     ShowDocumentRun show_{shownRun_};
 
     // Solves with a model junction for each of the network's; store: make the derived results as a run does.
-    int32_t solveModel(bool store = true) {
-        const int32_t status = solve(7);
+    int32_t solveModel(bool store = true, int16_t method = 7, int16_t heatTransferModel = 0) {
+        const int32_t status = solve(method, heatTransferModel);
         model.JunctionList().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) model.JunctionList().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         if (store) ComputeSolvedResults(run());
@@ -309,6 +310,72 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
     platform::ui::Grid* tanks = form.GRD_JunctionOutput(2);
     ASSERT_NE(tanks, nullptr);
     EXPECT_EQ(tanks->rows(), 3);
+}
+
+// Tank J1 (100 psia) -P1-> branch J2 -P2-> tank J3 (80 psia), and from the branch -P3-> valve J4, closed, -P4->
+// dead end J5: P4 is cut off from every pressure. Its row shows no number the run did not solve: not its
+// pressure, nor a density, velocity, enthalpy or Mach number computed from the state it was never given; its
+// length is no result and stays. The window's table and the output text show the same.
+TEST_F(SolvedOutput, APipeCutOffByAClosedValveShowsNoSolvedValue) {
+    tank(1, 100.0);
+    const int16_t b = branch(2);
+    tank(3, 80.0);
+    const int16_t valve = net().AddJct(4, SetupJctType::Valve);
+    net().Jct(valve).SpecialConditionSolver = 1;
+    const int16_t end = net().AddJct(5, SetupJctType::DeadEnd);
+    pipe(1, 1, b, 0.5, 1000.0, 0.015);
+    pipe(2, b, 3, 0.5, 1000.0, 0.015);
+    pipe(3, b, valve, 0.5, 100.0, 0.015);
+    const int16_t cutOff = pipe(4, valve, end, 0.5, 100.0, 0.015);
+    ASSERT_EQ(solveModel(), 0) << solveData().FailureMessage;
+    ASSERT_EQ(net().Pipe(cutOff).SolutionStatus, 8);
+    // As a run hands its results back, the solver pipes take the network's last word on each pipe's status.
+    for (int16_t p = 1; p <= net().NumPipes(); ++p) sp(p).SolutionStatus = net().Pipe(p).SolutionStatus;
+
+    struct Column {
+        int16_t id;
+        const char* header;
+        const char* units;
+    };
+    const Column shown[] = {{11, "P Stag. In", "psia"},       {50, "Rho In", "lbm/ft3"},  {53, "Rho Stag. In", "lbm/ft3"},
+                            {5, "Vel. In", "feet/sec"},       {42, "H Stag. In", "Btu/lbm"}, {83, "Mach In", "None"},
+                            {33, "T Static Out", "deg. F"},   {59, "Visc. In", "centipoise"}};
+    std::vector<COutputParam> params(std::size(shown) + 1);
+    settings.PipeColumns = {&pipeJcts_};
+    for (size_t k = 0; k < std::size(shown); ++k) {
+        params[k].ID = shown[k].id;
+        params[k].TextOnlyOutput = 0;
+        params[k].UnitType = -1;
+        params[k].HeaderText(shown[k].header);
+        params[k].Units = shown[k].units;
+        settings.PipeColumns.push_back(&params[k]);
+    }
+    COutputParam& length = params.back();
+    length.ID = 102;
+    length.UnitType = -1;
+    length.HeaderText("Length");
+    length.Units = "feet";
+    settings.PipeColumns.push_back(&length);
+    ASSERT_TRUE(GenerateSolvedOutput(form, DocumentRun().solvedParts(), settings));
+
+    const platform::ui::Grid& pipes = form.GRD_PipeOutput;
+    ASSERT_EQ(pipes.rows(), 5);
+    const int lengthColumn = static_cast<int>(std::size(shown)) + 2;
+    for (int r = 1; r <= 4; ++r) {
+        const bool cut = pipes.textMatrix(r, 0) == "4";
+        for (int c = 2; c < lengthColumn; ++c)
+            EXPECT_EQ(pipes.textMatrix(r, c) == "No Solution", cut)
+                << "pipe " << pipes.textMatrix(r, 0) << " column " << c << ": " << pipes.textMatrix(r, c);
+        EXPECT_EQ(pipes.textMatrix(r, lengthColumn), r <= 2 ? "1,000.0" : "100.0")
+            << "pipe " << pipes.textMatrix(r, 0) << ": " << pipes.textMatrix(r, lengthColumn);
+    }
+    const OutputTextTable core = corePipeTable(settings, "Pipe Output Table");
+    EXPECT_EQ(core.Cells, DIALOG::textTableOf(pipes).Cells);
+    // The core's cells of the cut-off pipe: a density or a velocity there would be a number.
+    const auto row = std::find_if(core.Cells.begin(), core.Cells.end(),
+                                  [](const std::vector<std::string>& cells) { return !cells.empty() && cells[0] == "4"; });
+    ASSERT_NE(row, core.Cells.end());
+    for (size_t c = 2; c < static_cast<size_t>(lengthColumn); ++c) EXPECT_EQ((*row)[c], "No Solution") << c;
 }
 
 // The model's pipes with design limits, put back afterwards with the catalogue names the messages use.
@@ -873,6 +940,107 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         model.Files().OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
         losses().reset(0, 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The steam tables on the saturation line at a pressure (psia): the saturated vapour's code 10 with the wanted
+// code (2 temperature, deg. R; 3 enthalpy, Btu/lbm); at a temperature, code 2 with the pressure's.
+double saturatedSteam(int16_t wanted, double psia) {
+    std::vector<double> results(2, 0.0);
+    int16_t err = 0;
+    ASMEMod97::GetSteamProperties(1, psia, "psia", 10, 0.0, "None", 1, {0, wanted}, results, 2, err);
+    EXPECT_EQ(err, 0);
+    return results[1];
+}
+double steamEnthalpy(double psia, double degR) {
+    std::vector<double> results(2, 0.0);
+    int16_t err = 0;
+    ASMEMod97::GetSteamProperties(1, psia, "psia", 2, degR, "deg. R", 1, {0, 3}, results, 2, err);
+    EXPECT_EQ(err, 0);
+    return results[1];
+}
+
+// Steam from tank J1 (100 psia, 10 deg. F above its saturation temperature) through P1 (3 in. by 200 ft, f
+// 0.015) to an outflow J2 of 1 lbm/s, the wall losing a fixed heat flux, marched in the two sections a pipe takes
+// by default. Where the heat taken exceeds the superheat the line crosses saturation inside the pipe, and the
+// warning names the pipe and the place, which its ends alone do not tell. A line that loses less than its
+// superheat says nothing.
+TEST_F(SolvedOutput, ASteamLineThatCrossesTheSaturationLineIsWarnedWithItsPipeAndPosition) {
+    constexpr double kP0 = 100.0, kFlow = 1.0, kD = 0.25, kL = 200.0;
+    const double Tsat = saturatedSteam(2, kP0);
+    const double T0 = Tsat + 10.0;
+    // The superheat the steam brings: its enthalpy above saturated vapour (about 6 Btu/lbm).
+    const double superheat = steamEnthalpy(kP0, T0) - saturatedSteam(3, kP0);
+    ASSERT_GT(superheat, 5.0);
+    ASSERT_LT(superheat, 7.0);
+    const double surface = 3.14159265358979 * kD * kL;
+    struct Case {
+        const char* what;
+        double heatTaken;  // Btu/lbm over the whole pipe
+        bool crosses;
+    };
+    const Case cases[] = {{"losing three times its superheat", 3.0 * superheat, true},
+                          {"losing half its superheat", 0.5 * superheat, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        flow().SystemProperties.FluidDatabaseSource = 4;
+        SOLVMOD::FluidComponent& water = flow().FluidComponentData[1];
+        water.MW = 18.015f;
+        water.R = static_cast<float>(1.9858532979618 / 18.015);
+        SetSolverPropertyLimits(run());
+        tank(1, kP0, T0);
+        outflow(2, kFlow);
+        pipe(1, 1, 2, kD, kL, 0.015);
+        const double R = water.R;
+        beforeInitialize = [this, R, &c, surface] {
+            sp(1).OutputRg[1] = sp(1).OutputRg[2] = R;
+            sp(1).NumCompSectionsMin = 2;
+            sp(1).PipeHeatFlux = -c.heatTaken * kFlow / surface;
+        };
+        // The length march with a fixed heat flux through the wall.
+        ASSERT_EQ(solveModel(true, 5, 3), 0) << solveData().FailureMessage;
+        // The energy balance of the march: the heat the wall takes leaves the stagnation enthalpy.
+        ASSERT_NEAR(sp(1).OutputEnthalpyStag[1] - sp(1).OutputEnthalpyStag[2], c.heatTaken, 1e-3 * c.heatTaken);
+        settings.SystemProperties = &flow().SystemProperties;
+        OutputForm shown{OpenModel()};
+        shown.Show();
+        ASSERT_TRUE(GenerateSolvedOutput(shown, DocumentRun().solvedParts(), settings));
+        const std::string warnings = joined(shown.LST_GeneralWarnings);
+        const std::string header = "***WARNING*** Temperature is below the saturation line for the following:\n";
+        if (!c.crosses) {
+            EXPECT_EQ(warnings.find("saturation line"), std::string::npos) << warnings;
+        } else {
+            EXPECT_NE(warnings.find(header), std::string::npos) << warnings;
+            // By hand: the static enthalpy falls linearly along the pipe by the heat taken from the stagnation
+            // enthalpy at the tank, less the kinetic energy (V = W / (rho A) at the inlet's IF97 density), and
+            // meets the IF97 enthalpy of saturated vapour at the pressure there, the static pressure falling
+            // along the pipe between its ends (about 0.2 Btu/lbm a psi here, a foot and a half for the 1.3 psi
+            // of the first section).
+            const double P1 = GetPipeStaticPressure(run(), 1, 1), P2 = GetPipeStaticPressure(run(), 1, 2);
+            double Rend = R, Z = 0.0;
+            const double rho = ComputeDensity(run(), 1, P1, GetPipeStaticTemperature(run(), 1, 1), Rend, Z);
+            const double V = kFlow / (rho * sp(1).Area);
+            const double kinetic = V * V / (2.0 * 32.174 * 778.169);
+            const double hInlet = steamEnthalpy(kP0, T0) - kinetic;
+            double expected = 0.0;
+            for (int i = 0; i < 5; ++i)
+                expected = kL * (hInlet - saturatedSteam(3, P1 + (P2 - P1) * expected / kL)) / c.heatTaken;
+            ASSERT_GT(expected, 0.2 * kL);
+            ASSERT_LT(expected, 0.5 * kL);  // inside the first of the two sections
+            const std::string lead = "\tPipe 1 crosses the saturation line ";
+            const size_t at = warnings.find(lead);
+            ASSERT_NE(at, std::string::npos) << warnings;
+            const double shownAt = std::stod(warnings.substr(at + lead.size()));
+            // Within a foot: the march takes the stagnation state at the pipe's inlet through its
+            // compressible-flow relations, which leave its enthalpy 0.06 Btu/lbm below the tank's (0.7 ft here).
+            EXPECT_NEAR(shownAt, expected, 0.005 * kL) << warnings;
+            EXPECT_NE(warnings.find(" feet from its inlet; refine the pipe's segments to follow the condensing steam\n",
+                                    at),
+                      std::string::npos)
+                << warnings;
+        }
         TearDown();
         SetUp();
     }

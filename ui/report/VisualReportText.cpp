@@ -310,8 +310,12 @@ std::vector<std::string> BuildVRPipeText(int16_t pipeIndex, int32_t step, const 
                 std::string units = outputExists ? outputUnits(*p) : GetVRPipeParamUnits(c.model, pipeIndex, id, s);
                 if (outputExists || AreVRUnitsDefined(units)) {
                     const double value = c.values->PipeValue(c.model, pipeIndex, id, units, mode == 0, step);
-                    line += FormatVRValue(value, id, p->UsesUnits != 0 && AreVRUnitsDefined(units), units,
-                                          outputExists, s.NumDigits, s.showsUnitsInLegend());
+                    // As for a junction: a pipe the run left without solution has results it did not solve.
+                    if (outputExists && !(value > kUnsetAbove) && pipe->SolutionStatus != 0)
+                        line += lowered(OutputLanguage::text(5, "No Solution"));
+                    else
+                        line += FormatVRValue(value, id, p->UsesUnits != 0 && AreVRUnitsDefined(units), units,
+                                              outputExists, s.NumDigits, s.showsUnitsInLegend());
                 }
             }
             lines.push_back(line);

@@ -193,6 +193,19 @@ TEST_F(VisualReport, ValuesAreWrittenByTheirKind) {
     const auto lines = GRAPHICS::BuildVRJunctionText(j, -1, context());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], model.Files().JctOutputParams.param(1)->VRText + "no solution");
+
+    // A pipe cut off by a closed valve likewise: its density is no number; a pipe with a solution keeps "n/a"
+    // for a value it has none of.
+    const int16_t p = horizontalPipe(static_cast<int16_t>(model.PipeList().NumPipes + 1), 2000);
+    model.PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRData;
+    chooseOutputPipeParams({50});
+    values.pipes[{p, 50}] = -0.8e30;
+    for (const int16_t status : {int16_t{8}, int16_t{0}}) {
+        model.PipeAt(p)->SolutionStatus = status;
+        const auto pipeLines = GRAPHICS::BuildVRPipeText(p, -1, context());
+        ASSERT_EQ(pipeLines.size(), 1u);
+        EXPECT_EQ(pipeLines[0], model.Files().PipeOutputParams.param(50)->VRText + (status ? "no solution" : "n/a"));
+    }
 }
 
 TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
