@@ -3,6 +3,7 @@
 
 #include "design/goalseek/CvqkManager.h"
 #include "design/goalseek/GoalSeekParameters.h"
+#include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/OptimizationTables.h"
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
@@ -549,6 +550,7 @@ void VQKForm::AddVariableRow() {
     g.setTextMatrix(r, VJctType, type);
     g.setTextMatrix(r, VJunction, type.empty() ? std::string() : FirstCurrentJunction(code));
     g.setTextMatrix(r, VParameter, type.empty() ? std::string() : Optimization::GetVariableParameterName(code, 0));
+    if (!type.empty()) KeepOfferedParameter(r);
     g.setTextMatrix(r, VLink, kNone);
     for (int c = VObject; c <= VLink; ++c) g.setCellData(r, c, kListCell);
     Renumber(g);
@@ -572,9 +574,8 @@ void VQKForm::Variables_BeforeEdit(EventArgs& e) {
         case VJctType: list = typeList_; break;
         case VJunction: list = JunctionTexts(type); break;
         case VParameter:
-            for (int16_t code = 0; code <= Optimization::GetMaxVariableParameterIndex(type); ++code)
-                if (Optimization::IsVariableParameterOffered(type, code))
-                    list.push_back(Optimization::GetVariableParameterName(type, code));
+            for (int16_t code : OfferedVariableParameters(type, NumberOfText(g.textMatrix(e.row, VJunction))))
+                list.push_back(Optimization::GetVariableParameterName(type, code));
             break;
         case VLink:
             list = JunctionTexts(type, NumberOfText(g.textMatrix(e.row, VJunction)));
@@ -583,6 +584,26 @@ void VQKForm::Variables_BeforeEdit(EventArgs& e) {
         default: return;
     }
     if (e.col != VApply) g.setComboList(joined(list));
+}
+
+std::vector<int16_t> VQKForm::OfferedVariableParameters(int16_t jctType, int16_t number) const {
+    const CJctCommon* jct =
+        number > 0 ? model_.JunctionAt(WORKMOD::JctIndexByNumberIn(model_.JunctionList(), number)) : nullptr;
+    if (jct != nullptr && jct->JctType != jctType) jct = nullptr;
+    std::vector<int16_t> codes;
+    for (int16_t code = 0; code <= Optimization::GetMaxVariableParameterIndex(jctType); ++code)
+        if (Optimization::IsVariableParameterOffered(jctType, code) && (jct == nullptr || GoalSeek::CanVaryInput(*jct, code)))
+            codes.push_back(code);
+    return codes;
+}
+
+void VQKForm::KeepOfferedParameter(int row) {
+    Grid& g = GRD_Variables;
+    const int16_t type = COMPDATA::GetJunctionTypeByName(g.textMatrix(row, VJctType));
+    const std::vector<int16_t> offered = OfferedVariableParameters(type, NumberOfText(g.textMatrix(row, VJunction)));
+    const int16_t now = Optimization::GetVariableParameterIndex(type, g.textMatrix(row, VParameter));
+    if (std::find(offered.begin(), offered.end(), now) != offered.end() && !g.textMatrix(row, VParameter).empty()) return;
+    g.setTextMatrix(row, VParameter, offered.empty() ? std::string() : Optimization::GetVariableParameterName(type, offered.front()));
 }
 
 void VQKForm::SetDefaultBounds(int row) {
@@ -622,12 +643,17 @@ void VQKForm::Variables_AfterEdit(EventArgs& e) {
             const int16_t type = COMPDATA::GetJunctionTypeByName(now);
             g.setTextMatrix(e.row, VJunction, FirstCurrentJunction(type));
             g.setTextMatrix(e.row, VParameter, Optimization::GetVariableParameterName(type, 0));
+            KeepOfferedParameter(e.row);
             SetDefaultBounds(e.row);
             break;
         }
-        case VJunction:
+        case VJunction: {
             if (g.textMatrix(e.row, VLink) == now) g.setTextMatrix(e.row, VLink, kNone);
+            const std::string parameter = g.textMatrix(e.row, VParameter);
+            KeepOfferedParameter(e.row);
+            if (g.textMatrix(e.row, VParameter) != parameter) SetDefaultBounds(e.row);
             break;
+        }
         case VParameter: {
             SetDefaultBounds(e.row);
             // Rows that follow the same junction vary the same parameter.

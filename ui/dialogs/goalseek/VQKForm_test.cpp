@@ -14,7 +14,9 @@
 #include "files/OptimizationParameters.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/ModelDocument.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/valves/CJctValve.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CGroup.h"
@@ -64,9 +66,18 @@ protected:
         addJunction(8, 5, "Valve A");
         addJunction(8, 6, "");
         addJunction(9, 7, "Regulator");
+        // Valves a run can vary by their open percentage and their restricted area.
+        for (size_t j : {1, 2}) {
+            auto& valve = dynamic_cast<CJctValve&>(*model.JunctionList().Junctions[j]->SpecificJunctionType());
+            valve.LossType = ValveLossModel::CvFromOpenPctTable;
+            valve.RestrictedAreaUnits("inches2");
+        }
         addPipe(1);
         addPipe(2);
     }
+    // Real valves and compressors: what the Manager offers follows their models.
+    JctTypeFactory::Scoped valveMaker_{8, &MakeJctValve};
+    JctTypeFactory::Scoped compressorMaker_{CJctCompressor::kTypeCode, &MakeJctCompressor};
     ~GoalSeekManagerTest() override {
         GoalSeekState().VqkManager.reset();
         model.Files().ScenarioManager.reset();
@@ -540,6 +551,60 @@ TEST_F(GoalSeekManagerTest, ShowingAppliedRowsOnlyShiftsTheRowUnderThePointer) {
     });
     ASSERT_EQ(popups.shown.size(), 1u);
     EXPECT_EQ(popups.shown[0].index, 2);  // junction 6: the unchecked row above it is hidden
+}
+
+// The inputs offered in a variable row's parameter cell.
+std::string offeredParameters(Grid& g, int row) {
+    g.user().click(row, V::VParameter);
+    if (!g.EditCell()) return {};
+    std::string list = g.comboList();
+    g.finishEditing(true);
+    return list;
+}
+
+// Only the inputs a run can vary for the row's junction as it is modelled are offered; a new row and a change of
+// junction start on one of them.
+TEST_F(GoalSeekManagerTest, AVariableRowOffersOnlyWhatTheRunCanVaryForItsJunction) {
+    using namespace Optimization;
+    struct Case {
+        const char* name;
+        int16_t model, control;
+        std::vector<int16_t> offered;
+    };
+    const std::vector<Case> cases = {
+        {"a curve without a control: its speed", CompressorModel::Curve, CompressorControl::None, {0}},
+        {"a curve held to a discharge pressure: its setpoint", CompressorModel::Curve,
+         CompressorControl::DischargePressure, {4}},
+        {"a fixed head rise", CompressorModel::FixedHeadRise, CompressorControl::None, {2}},
+        {"a fixed pressure rise", CompressorModel::FixedPressureRise, CompressorControl::None, {5}},
+        {"a fixed mass flow", CompressorModel::FixedMassFlow, CompressorControl::None, {1}},
+    };
+    addJunction(17, 9, "Blower");
+    auto& machine = dynamic_cast<CJctCompressor&>(*model.JunctionList().Junctions[4]->SpecificJunctionType());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.CompressorType(c.model);
+        machine.ControlType(c.control);
+        std::string expected;
+        for (int16_t code : c.offered) expected += (expected.empty() ? "" : "|") + GetVariableParameterName(17, code);
+        open([&](VQKForm& f) {
+            Grid& g = f.GRD_Variables;
+            f.BTN_NewVariable.user().click();
+            ASSERT_TRUE(g.user().chooseListItem(1, V::VJctType, COMPDATA::GetJunctionTypeName(17)));
+            EXPECT_EQ(cell(g, 1, V::VJunction), "J9   (Blower)");
+            EXPECT_EQ(cell(g, 1, V::VParameter), GetVariableParameterName(17, c.offered.front()));
+            EXPECT_EQ(offeredParameters(g, 1), expected);
+            f.BTN_Cancel.user().click();
+        });
+    }
+    // A valve the run varies by its open percentage and restricted area is offered those, not its Cv.
+    open([&](VQKForm& f) {
+        Grid& g = f.GRD_Variables;
+        f.BTN_NewVariable.user().click();
+        ASSERT_TRUE(g.user().chooseListItem(1, V::VJctType, "Valve"));
+        EXPECT_EQ(offeredParameters(g, 1), GetVariableParameterName(8, 2) + "|" + GetVariableParameterName(8, 3));
+        f.BTN_Cancel.user().click();
+    });
 }
 
 // The units offered in the goal units cell of a row.
