@@ -563,6 +563,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             if (variable.ParameterType == 0) {
                 j.BoundaryPressure = v;
                 j.OutputPressureStag = v;
+                // A tank's state is its pressure and temperature: its enthalpy (a real gas's changes with the
+                // pressure) is the trial's, not the one the run started with.
+                if (jct->JctType == kTankType && index < run.solve.Jcts.size())
+                    run.solve.Jcts[index].OutputEnthalpyStag = SOLVMOD::JunctionStateEnthalpy(run, variable.ObjectIndex);
             } else if (index < run.solve.Jcts.size()) {
                 // A boundary's temperature (deg. R) is its state for the energy balance: its enthalpy follows.
                 SOLVMOD::SolverJct& s = run.solve.Jcts[index];

@@ -22,6 +22,7 @@
 #include "foundation/WorkspaceModel.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctValve.h"
@@ -169,6 +170,19 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     EXPECT_TRUE(services.GoalSeekInUse());
     EXPECT_EQ(services.AppliedJunctionVariables(),
               (std::vector<std::pair<int16_t, int16_t>>{{1, 0}}));
+}
+
+// A trial's tank pressure gives the tank the enthalpy of its state at that pressure, whatever it held before.
+TEST_F(GoalSeekRun, ATrialsTankPressureBringsTheTanksEnthalpyAtThatPressure) {
+    tankPressureForOutletGoal(80.0f);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0);
+    const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
+    run.solve.Jcts[1].OutputEnthalpyStag = -999.0;
+    ASSERT_TRUE(GoalSeek::WriteVariableInput(variable, 90.0, run));
+    EXPECT_DOUBLE_EQ(run.net.Jct(1).OutputPressureStag, 90.0);
+    EXPECT_NE(run.solve.Jcts[1].OutputEnthalpyStag, -999.0);
+    EXPECT_DOUBLE_EQ(run.solve.Jcts[1].OutputEnthalpyStag, SOLVMOD::JunctionStateEnthalpy(run, 1));
 }
 
 // The stagnation pressure (psia) at the end of a test pipe (2 in, 200 ft, f = 0.02, air at 70 deg. F) passing W.

@@ -737,8 +737,11 @@ std::string VQKForm::PreferredUnit(int16_t kind, int16_t code, bool difference) 
 void VQKForm::SetGoalParameter(int row, int16_t kind, int16_t code) {
     Grid& g = GRD_Goals;
     const bool difference = g.textMatrix(row, GType) == "Differential";
-    g.setTextMatrix(row, GParameter, Optimization::GetGoalParameterName(kind, code));
-    g.setTextMatrix(row, GUnits, PreferredUnit(kind, code, difference));
+    const std::string parameter = Optimization::GetGoalParameterName(kind, code), unit = PreferredUnit(kind, code, difference);
+    // A value belongs to its parameter and unit: another quantity starts without one.
+    if (g.textMatrix(row, GParameter) != parameter || g.textMatrix(row, GUnits) != unit) g.setTextMatrix(row, GValue, "");
+    g.setTextMatrix(row, GParameter, parameter);
+    g.setTextMatrix(row, GUnits, unit);
     const bool located = Optimization::GoalParameterHasLocation(kind, code);
     g.setTextMatrix(row, GLocation1, located ? "Inlet" : kNA);
     if (difference) g.setTextMatrix(row, GLocation2, located ? "Inlet" : kNA);

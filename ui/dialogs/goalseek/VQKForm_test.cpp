@@ -280,6 +280,31 @@ TEST_F(GoalSeekManagerTest, GoalChecksOnOk) {
     EXPECT_EQ(GoalSeekState().VqkManager->NumGoals(), 2);
 }
 
+// A goal's value is a number of its parameter in its unit: a new object type (and with it a new parameter) or a
+// new parameter starts without one.
+TEST_F(GoalSeekManagerTest, ANewObjectTypeOrParameterDropsTheOldValue) {
+    open([](VQKForm& f) {
+        Grid& g = f.GRD_Goals;
+        f.TAB_Specs.user().choose(1);
+        f.BTN_NewGoal.user().click();
+        g.user().chooseListItem(1, V::GParameter, "Pressure Static");
+        g.user().edit(1, V::GValue, "30");
+        ASSERT_EQ(cell(g, 1, V::GValue), "30");
+        ASSERT_TRUE(g.user().chooseListItem(1, V::GObjectType, COMPDATA::GetJunctionTypeName(8)));
+        EXPECT_EQ(cell(g, 1, V::GValue), "");
+        EXPECT_EQ(cell(g, 1, V::GParameter), Optimization::GetGoalParameterName(8, 0));
+        g.user().edit(1, V::GValue, "12");
+        const std::string before = cell(g, 1, V::GParameter);
+        for (int16_t code = 1; code <= Optimization::GetMaxGoalParameterIndex(8); ++code) {
+            const std::string other = Optimization::GetGoalParameterName(8, code);
+            if (other.empty() || other == before || !g.user().chooseListItem(1, V::GParameter, other)) continue;
+            EXPECT_EQ(cell(g, 1, V::GValue), "") << other;
+            break;
+        }
+        f.BTN_Cancel.user().click();
+    });
+}
+
 TEST_F(GoalSeekManagerTest, GoalTypeCascades) {
     WORKMOD::WorkspaceState().GroupManager.AddGroup("Mains");
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
