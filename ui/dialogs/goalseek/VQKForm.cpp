@@ -1310,9 +1310,9 @@ void VQKForm::BTN_OK_Click() {
             variable |= GRD_Variables.cellCheck(r, VApply) == flexChecked && GRD_Variables.textMatrix(r, VLink) == kNone;
         if (goal && variable) {
             Hide();
-            if (platform::MsgBox("Goal seeking is currently being ignored. Select 'Goal Seek and Control' on the "
-                                 "Analysis menu to use goal seeking.\r\n\r\nWould you like goal seeking to be turned "
-                                 "on right now?",
+            // The menu's own words: its item is "Goal Seek & Control", with "Use" and "Ignore" under it.
+            if (platform::MsgBox("Goal seeking is currently being ignored. Select Analysis > Goal Seek & Control > Use "
+                                 "to use goal seeking.\r\n\r\nWould you like goal seeking to be turned on right now?",
                                  platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes)
                 around.UseGoalSeek();
         }

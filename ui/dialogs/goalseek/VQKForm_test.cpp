@@ -353,7 +353,8 @@ TEST_F(GoalSeekManagerTest, OkAsksToTurnGoalSeekOnWhenItIsIgnored) {
     goal(1, "1", 5);
     around.access = 2;
     open([this](VQKForm& f) {
-        script.expectMessage("Goal seeking is currently being ignored.").answer(vbYes);
+        script.expectMessage("Goal seeking is currently being ignored. Select Analysis > Goal Seek & Control > Use")
+            .answer(vbYes);
         f.BTN_OK.user().click();
     });
     EXPECT_EQ(around.access, 1);
