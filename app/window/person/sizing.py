@@ -218,10 +218,20 @@ class Sizing(Session):
         self.program.shot("optimized")
         self.check(run.title == "Discrete Optimum Obtained", f"the run ends with a discrete optimum ({run.title})")
         settle(0.5)
-        # The optimization's window is taller than a plain run's: its View Output... by its access key.
+        # Enter presses the finished window's default button, View Output...
         self.program.wait_active(FINISHED, doing="for the finished run's window in front")
-        keys("alt+v")
-        self.program.wait_no_window(FINISHED, doing="after View Output...")
+        keys("Return")
+        try:
+            self.program.wait_no_window(FINISHED, timeout=10, doing="after Enter in the finished run's window")
+        except AssertionError:
+            self.program.shot("enter-after-optimized")
+            self.check(False, f"Enter in the finished optimization's window shows the output (in front: "
+                              f"{self.program.active()})")
+            keys("Escape")
+            settle(0.5)
+            self.program.wait_active(FINISHED, doing="for the finished run's window in front again")
+            keys("alt+v")
+            self.program.wait_no_window(FINISHED, doing="after View Output...")
         settle(1.0)
         self.check(self.main.choose("Window", "Output"), "Window > Output is there")
 
