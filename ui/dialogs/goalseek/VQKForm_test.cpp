@@ -579,9 +579,9 @@ TEST_F(GoalSeekManagerTest, ShowingAppliedRowsOnlyShiftsTheRowUnderThePointer) {
     EXPECT_EQ(popups.shown[0].index, 2);  // junction 6: the unchecked row above it is hidden
 }
 
-// The inputs offered in a variable row's parameter cell.
-std::string offeredParameters(Grid& g, int row) {
-    g.user().click(row, V::VParameter);
+// The choices a list cell of a row offers ("" when it opens none).
+std::string offeredChoices(Grid& g, int row, int col) {
+    g.user().click(row, col);
     if (!g.EditCell()) return {};
     std::string list = g.comboList();
     g.finishEditing(true);
@@ -619,7 +619,7 @@ TEST_F(GoalSeekManagerTest, AVariableRowOffersOnlyWhatTheRunCanVaryForItsJunctio
             ASSERT_TRUE(g.user().chooseListItem(1, V::VJctType, COMPDATA::GetJunctionTypeName(17)));
             EXPECT_EQ(cell(g, 1, V::VJunction), "J9   (Blower)");
             EXPECT_EQ(cell(g, 1, V::VParameter), GetVariableParameterName(17, c.offered.front()));
-            EXPECT_EQ(offeredParameters(g, 1), expected);
+            EXPECT_EQ(offeredChoices(g, 1, V::VParameter), expected);
             f.BTN_Cancel.user().click();
         });
     }
@@ -628,19 +628,14 @@ TEST_F(GoalSeekManagerTest, AVariableRowOffersOnlyWhatTheRunCanVaryForItsJunctio
         Grid& g = f.GRD_Variables;
         f.BTN_NewVariable.user().click();
         ASSERT_TRUE(g.user().chooseListItem(1, V::VJctType, "Valve"));
-        EXPECT_EQ(offeredParameters(g, 1), GetVariableParameterName(8, 2) + "|" + GetVariableParameterName(8, 3));
+        EXPECT_EQ(offeredChoices(g, 1, V::VParameter),
+                  GetVariableParameterName(8, 2) + "|" + GetVariableParameterName(8, 3));
         f.BTN_Cancel.user().click();
     });
 }
 
 // The units offered in the goal units cell of a row.
-std::string offeredUnits(Grid& g, int row) {
-    g.user().click(row, V::GUnits);
-    if (!g.EditCell()) return {};
-    std::string list = g.comboList();
-    g.finishEditing(true);
-    return list;
-}
+std::string offeredUnits(Grid& g, int row) { return offeredChoices(g, row, V::GUnits); }
 
 TEST_F(GoalSeekManagerTest, UnitsOfferedFollowTheParameterAndDifferenceAndGroupsUseThePointFamily) {
     WORKMOD::WorkspaceState().GroupManager.AddGroup("Valves");
