@@ -75,6 +75,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(const Model& model, const SOLV
     run.EnthalpyIterations = last.EnthalpyIterations;
     run.OptimizationCalls = last.OptimizationCalls;
     run.MatrixMethod = files.SolutionControl.MatrixMethod;
+    run.OptimizationLevel = files.OptimizationControl.Level;
     settings.SolutionControl = &files.SolutionControl;
     // The system properties the run solved with, which the model may no longer hold.
     settings.SystemProperties = &current.flow.SystemProperties;

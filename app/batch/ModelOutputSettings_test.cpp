@@ -75,9 +75,11 @@ TEST_F(HandedRunOutput, TheSettingsTakeTheTitleAndControlsOfTheModelHanded) {
     StartAsModelInUse(other);
     other.Files.OutputControl.AnalysisTitle = "the item's model";
     other.Files.AnalysisType = kExtendedTimeAnalysis;
+    other.Files.OptimizationControl.Level = 5;
     const Model otherModel(other);
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(otherModel, item.solvedParts(), true);
     EXPECT_EQ(settings.Run.AnalysisTitle, "the item's model");
+    EXPECT_EQ(settings.Run.OptimizationLevel, 5) << "the output's header names the optimization the model ran";
     EXPECT_EQ(settings.SolutionControl, &other.Files.SolutionControl);
     EXPECT_TRUE(settings.ExtendedTime) << "the analysis type is the handed model's";
     EXPECT_EQ(model.Files().OutputControl.AnalysisTitle, titleInUse);

@@ -24,6 +24,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PIPEMod_lists.h"
 #include "platform/FileRewrite.h"
 #include "platform/Format.h"
@@ -117,6 +118,19 @@ struct ReportRow {
     int32_t index;
     bool shown;
 };
+
+// Some item of the connected databases prices the pipe itself (its material, size and type).
+bool hasPipeCostItems(const Model& model, int32_t pipeIndex) {
+    const UniquePipeBracket b = GetUniquePipeBracket(model, static_cast<int16_t>(pipeIndex));
+    for (int16_t u : {b.Index1, b.Index2, b.Index3, b.Index4}) {
+        const CUniquePipe* unique = u > 0 ? model.UniquePipes().UniquePipe(u) : nullptr;
+        for (int16_t i = 1; unique && i <= unique->NumCostItems(); ++i) {
+            const auto* item = dynamic_cast<const CCostItem*>(unique->CostItem(i).get());
+            if (item && item->RefersToType == RefersTo::Pipe) return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -230,6 +244,7 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
     double InObjTotal = 0.0, NotInObjTotal = 0.0;
     std::vector<double> S(n, 0.0), U(n, 0.0);
     bool groupHasUnshown = false;
+    std::vector<std::string> missingCostData;
     int16_t groupKind = 0;
     size_t subtotalRow = 0;
     bool firstSubtotal = true;
@@ -293,10 +308,18 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
         std::vector<std::string> text(n);
         int32_t level = 0;
         std::string label;
+        bool noCostData = false;
         if (row.kind == 2 || row.kind == 5) {
             const CPipe& pipe = *model.PipeAt(row.index);
             level = pipe.OptimizeFlag;
             label = "P" + std::to_string(pipe.Number()) + (row.kind == 5 ? " (Losses)" : "");
+            // A pipe whose costs count but whose catalog entry no connected database prices is shown, marked.
+            if (row.kind == 2 && pipe.OptimizeFlag != 0 && !hasPipeCostItems(model, row.index)) {
+                noCostData = true;
+                label += " (No Cost Data)";
+                missingCostData.push_back("Pipe P" + std::to_string(pipe.Number()) +
+                                          " has no cost data in the connected cost databases: its costs count as zero.");
+            }
             for (size_t j = 0; j < n; ++j) {
                 const int16_t id = params[j];
                 if (id == 1) text[j] = row.kind == 2 ? "Pipe" : "Fittings";
@@ -354,7 +377,7 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
                 if (counts) NotInObjTotal += raw[j];
             }
         }
-        if (!subtotalsOnly && listed && (rowSum > 0.0 || !hideZero)) {
+        if (!subtotalsOnly && listed && (rowSum > 0.0 || !hideZero || noCostData)) {
             CostTableRow line = blankRow(label);
             if (M == 1) line.cells[0].text = inObjective ? "o" : "";
             for (size_t j = 0; j < n; ++j) {
@@ -490,6 +513,27 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
     lines.push_back("Total Cost Of Items In Objective = " + valueText(F * (InObjTotal + UInObj)));
     lines.push_back("Total Cost Of Items Not In Objective = " + valueText(F * (NotInObjTotal + UNotInObj)));
     lines.push_back("Total of All Model Costs = " + valueText(F * (InObjTotal + NotInObjTotal + UInObj + UNotInObj)));
+    // A report of zeros says why.
+    if (!(InObjTotal + NotInObjTotal + UInObj + UNotInObj > 0.0)) {
+        const CostModuleState& costs = CostState();
+        const bool noDatabase = costs.PipeMaterialCostMgr.NumberOfCostItems() == 0 &&
+                                costs.JctCostMgr.NumberOfCostItems() == 0 && costs.AddLossCostMgr.NumberOfCostItems() == 0 &&
+                                costs.EnergyCostMgr.NumberOfCostItems() == 0;
+        bool anyIncluded = false;
+        for (int32_t p : pipeOrder)
+            if (const CPipe* pipe = model.PipeAt(p)) anyIncluded = anyIncluded || pipe->OptimizeFlag != 0;
+        for (int32_t k : jctOrder)
+            if (const CJctCommon* jct = jctAt(model, k)) anyIncluded = anyIncluded || jct->JctOptimizationLevel() != 0;
+        if (noDatabase)
+            lines.push_back("All costs are zero: no cost database is connected. Connect one in the Database Manager.");
+        else if (!anyIncluded)
+            lines.push_back("All costs are zero: every pipe and junction is set to \"Do Not Include Cost\" on its "
+                            "Optimization tab.");
+    }
+    if (!missingCostData.empty()) {
+        lines.emplace_back();
+        lines.insert(lines.end(), missingCostData.begin(), missingCostData.end());
+    }
     if (settings.CostDataType == kMonetaryCost) {
         bool firstGroup = true;
         for (const MaxCostGroupSetting& group : MaxCostGroupSettings())

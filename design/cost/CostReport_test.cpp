@@ -240,6 +240,57 @@ TEST_F(CostReportTest, ZerosHiddenDropsEmptyGroupsAndAnAppendedTotalColumn) {
     EXPECT_EQ(texts(row(t, "P12")).back(), "");
 }
 
+// A report of zeros says why: no cost database connected, or nothing set to be costed.
+TEST_F(CostReportTest, AReportOfZerosSaysWhy) {
+    const std::string noDatabase = "All costs are zero: no cost database is connected. Connect one in the Database Manager.";
+    const std::string nothingIncluded = "All costs are zero: every pipe and junction is set to \"Do Not Include Cost\" "
+                                        "on its Optimization tab.";
+    auto reasons = [&] {
+        std::vector<std::string> found;
+        for (const std::string& line : FillCostReport(model, pipeOrder_, jctOrder_).summaryLines)
+            if (line.rfind("All costs are zero", 0) == 0) found.push_back(line);
+        return found;
+    };
+    // The fixture's pipes and branch are priced: no reason is given.
+    EXPECT_TRUE(reasons().empty());
+
+    // Nothing priced and no database connected.
+    model.UniquePipes().Clear();
+    model.JunctionList().Junctions[1]->RemoveAllCostItems();
+    ASSERT_EQ(CostState().PipeMaterialCostMgr.NumberOfCostItems(), 0);
+    EXPECT_EQ(reasons(), std::vector<std::string>{noDatabase});
+
+    // A connected database, but every object left out of the costs.
+    CostState().JctCostMgr.AddKBaseItem(item(1, CostPer::Item, 300, "None", RefersTo::Junction));
+    ASSERT_GT(CostState().JctCostMgr.NumberOfCostItems(), 0);
+    EXPECT_TRUE(reasons().empty());
+    for (size_t p : {1, 2}) model.PipeList().Pipes[p].OptimizeFlag = 0;
+    model.JunctionList().Junctions[1]->SpecificJunctionType()->OptimizeFlag = 0;
+    EXPECT_EQ(reasons(), std::vector<std::string>{nothingIncluded});
+    CostState().JctCostMgr = CCostManager{};
+}
+
+// A pipe whose costs count but which no item prices is shown marked, even with zero rows hidden, and the summary
+// names it.
+TEST_F(CostReportTest, APipeWithoutCostDataIsMarkedNotDropped) {
+    model.Files().OutputControl.DontShowZeroCost = 1;
+    CUniquePipe& unpriced = *model.UniquePipes().UniquePipe(
+        model.UniquePipes().AddPipe(model.PipeList(), "Steel", "3 inch", "STD", 13, 2));
+    model.PipeList().Pipes[2].Size = "3 inch";
+    model.PipeList().Pipes[2].ShowInOutput = true;
+    model.PipeList().Pipes[2].UniquePipeIndex = static_cast<int16_t>(model.UniquePipes().NumUniquePipes());
+    ASSERT_EQ(unpriced.NumCostItems(), 0);
+    const CostReport report = FillCostReport(model, pipeOrder_, jctOrder_);
+    EXPECT_NE(row(report.table, "P13 (No Cost Data)"), nullptr) << testing::PrintToString(labels(report.table));
+    EXPECT_NE(row(report.table, "P12"), nullptr);
+    const auto named = std::find_if(report.summaryLines.begin(), report.summaryLines.end(), [](const std::string& line) {
+        return line.rfind("Pipe P13 has no cost data", 0) == 0;
+    });
+    ASSERT_NE(named, report.summaryLines.end());
+    EXPECT_EQ(*named, "Pipe P13 has no cost data in the connected cost databases: its costs count as zero.");
+    for (const std::string& line : report.summaryLines) EXPECT_EQ(line.find("Pipe P12 has no"), std::string::npos);
+}
+
 TEST_F(CostReportTest, UnitStyleAndLevelZero) {
     EXPECT_EQ(FormatCostValue(1234567, 3, 0, ""), "1,235");
     EXPECT_EQ(FormatCostValue(1234.5, 0, 2, ""), "1,234.50");

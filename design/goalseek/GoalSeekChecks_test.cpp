@@ -9,6 +9,7 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "fluids/FluidsState.h"
 #include "files/FilesState.h"
+#include "platform/Prompt.h"
 #include "testsupport/ModelOfItsOwn.h"
 
 #include <gtest/gtest.h>
@@ -335,6 +336,32 @@ TEST_F(GoalSeekChecks, ATemperatureBoundInCelsiusReachesTheSolveInRankine) {
     GoalSeek::SetupBoundsSolver(model, *VqkManager);
     EXPECT_NEAR(v.BoundLowerSolver, (20.0 + 273.15) * 1.8, 1e-3);
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, GoalSeek::kUnsetBound);
+}
+
+// A curve compressor's head and pressure rises are no inputs of its: their bounds are left untouched (there are no
+// units to take them in, and no box says so) and the check refuses the variables before any run.
+TEST_F(GoalSeekChecks, ARiseOfACurveCompressorIsRefusedBeforeItsBoundsAreConverted) {
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer scoped{answers};
+    as<CJctCompressor>(add(17, 4)).CompressorType(CompressorModel::Curve);
+    for (int16_t rise : {2, 5}) {
+        GoalSeek::CvqkVariable& v = variable(17, 4, rise);
+        v.BoundLower = 1.0f;
+        v.BoundUpper = 50.0f;
+    }
+    GoalSeek::SetupBoundsSolver(model, *VqkManager);
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
+    for (int16_t i : {1, 2}) {
+        EXPECT_FALSE(GoalSeek::CanVaryInput(*model.JunctionAt(1), VqkManager->VariableObj(i)->ParameterType));
+        EXPECT_FLOAT_EQ(VqkManager->VariableObj(i)->BoundLowerSolver, 1.0f);
+    }
+    std::string text;
+    EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(model, *VqkManager, text));
+    const std::string type = COMPDATA::GetJunctionTypeName(17);
+    EXPECT_EQ(text, type + " junction 4 is not a fixed head rise compressor/fan. Cannot use as a VQK variable.\n" + type +
+                        " junction 4 is not a fixed pressure rise compressor/fan. Cannot use as a VQK variable.\n");
+    // The machine's speed is its input.
+    EXPECT_TRUE(GoalSeek::CanVaryInput(*model.JunctionAt(1), 0));
 }
 
 // Groups by their members: 1 has a subgroup, 2 pipes and junctions, 3 two junction types, 4 nothing.

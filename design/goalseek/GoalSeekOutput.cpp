@@ -9,6 +9,11 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "foundation/CommonStrings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace GoalSeek {
 
@@ -31,6 +36,33 @@ std::string objectText(const Model& model, const CvqkGoal& goal, const std::stri
     return junctionText(model, WORKMOD::JctIndexByNumberIn(model.JunctionList(), number));
 }
 
+// Bounds below this are unset.
+constexpr float kUnsetBoundLimit = -0.1e30f;
+
+// The applied variables the seek left at one of their bounds, a sentence each: why a goal stayed unmet.
+std::string variablesAtBounds(CvqkManager& manager) {
+    std::string text;
+    for (int16_t i = 1; i <= manager.NumVariables(); ++i) {
+        const CvqkVariable& v = *manager.VariableObj(i);
+        if (!v.Apply || v.LinkTag != 0 || !v.HasSolverValue()) continue;
+        const double x = v.VariableValueSolver();
+        const auto at = [x](float user, float solver) {
+            return user > kUnsetBoundLimit && std::fabs(x - solver) <= 1e-4 * std::fabs(solver) + 1e-6;
+        };
+        // The seek holds a negative lower bound at 0.
+        const bool lower = at(v.BoundLower, std::max(v.BoundLowerSolver, 0.0f));
+        const bool upper = !lower && at(v.BoundUpper, v.BoundUpperSolver);
+        if (!lower && !upper) continue;
+        char bound[32];
+        std::snprintf(bound, sizeof bound, "%g", static_cast<double>(lower ? v.BoundLower : v.BoundUpper));
+        const std::string units = CommonStrings::IsStringDefined(v.VariableUserUnits()) ? " " + v.VariableUserUnits() : "";
+        text += " The variable " + Optimization::GetVariableParameterName(v.ObjectType, v.ParameterType) + " of " +
+                COMPDATA::GetJunctionTypeName(v.ObjectType) + " junction " + std::to_string(v.ObjectTag) +
+                " stopped at its " + (lower ? "lower" : "upper") + " bound of " + bound + units + ".";
+    }
+    return text;
+}
+
 }  // namespace
 
 bool ModelGoalSeekOutput::GoalSeekInUse() const { return GoalSeek::GoalSeekInUse(model_); }
@@ -43,6 +75,11 @@ std::vector<SOLVMOD::GoalResult> ModelGoalSeekOutput::GoalResults() const {
         SOLVMOD::GoalResult r;
         r.Apply = goal.Apply;
         if (goal.Apply) r.Met = CheckGoalResult(goal, r.Message);
+        if (goal.Apply && !r.Met) {
+            const std::string bounds = variablesAtBounds(*GoalSeekState().VqkManager);
+            r.Message += bounds;
+            r.VariableAtBound = !bounds.empty();
+        }
         results.push_back(r);
     }
     return results;

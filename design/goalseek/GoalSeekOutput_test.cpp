@@ -1,6 +1,7 @@
 #include "design/goalseek/GoalSeekOutput.h"
 
 #include "design/goalseek/CvqkManager.h"
+#include "design/goalseek/GoalSeekSolver.h"
 #include "files/SettingsRecords.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "files/FilesState.h"
@@ -94,6 +95,46 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
     ASSERT_EQ(values.size(), 2u);
     EXPECT_FLOAT_EQ(static_cast<float>(values[0]), 84.696f);
     EXPECT_FLOAT_EQ(static_cast<float>(values[1]), GoalSeek::kUnsetBound);
+}
+
+// An unmet goal names each variable the seek left at a bound, in the bound's own units; a variable inside its
+// bounds, or at a bound of a met goal, is not named.
+TEST_F(GoalSeekOutput, AnUnmetGoalNamesTheVariablesStoppedAtABound) {
+    for (int16_t tag : {3, 4}) {
+        CJctTank& tank = as<CJctTank>(add(2, tag));
+        tank.SurfacePressure = 50.0f;
+        tank.SurfacePressureUnits = "psig";
+    }
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    auto variable = [&](int16_t tag, float lower, float upper, float reachedPsia) {
+        GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
+        v.ObjectType = 2, v.ObjectTag = tag, v.ParameterType = 0, v.Apply = true;
+        v.BoundLower = lower, v.BoundUpper = upper;
+        GoalSeek::SetupBoundsSolver(model, m);
+        v.SetVariableValueSolver(model, reachedPsia, true);
+    };
+    variable(3, 10.0f, 120.0f, 120.0f + 14.696f);  // at its upper bound of 120 psig
+    variable(4, 10.0f, 120.0f, 60.0f);             // inside
+    GoalSeek::CvqkGoal& missed = goal(2, "9", 2, 300.0f, 250.0f);
+    const GoalSeek::ModelGoalSeekOutput output{model};
+    std::vector<SOLVMOD::GoalResult> results = output.GoalResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].Met);
+    EXPECT_TRUE(results[0].VariableAtBound);
+    EXPECT_EQ(results[0].Message, "VQK Goal may not be valid. User goal = 300 psia. Final goal result = 250 psia. The "
+                                  "variable Pressure of " + COMPDATA::GetJunctionTypeName(2) +
+                                      " junction 3 stopped at its upper bound of 120 psig.");
+
+    // The lower bound likewise; a met goal says nothing of bounds.
+    m.VariableObj(1)->SetVariableValueSolver(model, 10.0f + 14.696f, true);
+    results = output.GoalResults();
+    EXPECT_NE(results[0].Message.find("junction 3 stopped at its lower bound of 10 psig."), std::string::npos)
+        << results[0].Message;
+    missed.GoalActualUser = 300.0f;
+    results = output.GoalResults();
+    EXPECT_TRUE(results[0].Met);
+    EXPECT_EQ(results[0].Message, "");
+    EXPECT_FALSE(results[0].VariableAtBound);
 }
 
 }  // namespace goalseekoutputtest

@@ -478,8 +478,9 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         case kGoalSeekSolverCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
             // A head setpoint has no pressure the plain run holds: the machine's control pressure stays 0 for it.
-            return parameter == 0 || parameter == kPressureRiseInput ||
-                   (parameter == kHeadRiseInput && machine != nullptr && isFixedRise(*machine, parameter)) ||
+            return parameter == 0 ||
+                   ((parameter == kHeadRiseInput || parameter == kPressureRiseInput) && machine != nullptr &&
+                    isFixedRise(*machine, parameter)) ||
                    (parameter == 1 && machine != nullptr && (machine->CompressorType() == CompressorModel::FixedMassFlow ||
                                                              machine->CompressorType() == CompressorModel::FixedVolumetricFlow)) ||
                    (parameter == 4 && machine != nullptr && (machine->ControlType() == CompressorControl::MassFlow ||
@@ -490,6 +491,15 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         default: return false;
     }
 }
+
+}  // namespace
+
+bool CanVaryInput(const CJctCommon& jct, int16_t parameter) {
+    return Optimization::IsVariableParameterOffered(jct.JctType, parameter) &&
+           VariableRefusalReason(jct, parameter).empty() && solveTakesInput(jct, parameter);
+}
+
+namespace {
 
 // The legs the junction ends hold the flow it sets as theirs from the set-up on: they take it again from the
 // junction's new input.
@@ -553,6 +563,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             if (variable.ParameterType == 0) {
                 j.BoundaryPressure = v;
                 j.OutputPressureStag = v;
+                // A tank's state is its pressure and temperature: its enthalpy (a real gas's changes with the
+                // pressure) is the trial's, not the one the run started with.
+                if (jct->JctType == kTankType && index < run.solve.Jcts.size())
+                    run.solve.Jcts[index].OutputEnthalpyStag = SOLVMOD::JunctionStateEnthalpy(run, variable.ObjectIndex);
             } else if (index < run.solve.Jcts.size()) {
                 // A boundary's temperature (deg. R) is its state for the energy balance: its enthalpy follows.
                 SOLVMOD::SolverJct& s = run.solve.Jcts[index];
@@ -762,7 +776,8 @@ void SetupBoundsSolver(const Model& model, CvqkManager& manager) {
         v.BoundLowerSolver = v.BoundLower;
         v.BoundUpperSolver = v.BoundUpper;
         CJctCommon* jct = model.JunctionAt(v.ObjectIndex);
-        if (jct == nullptr) continue;
+        // An input the run cannot vary has no units to take the bounds in: the checks refuse the variable whole.
+        if (jct == nullptr || !CanVaryInput(*jct, v.ParameterType)) continue;
         const bool lowerSet = v.BoundLower > kUnsetKind0, upperSet = v.BoundUpper > kUnsetKind0;
         if (!lowerSet && !upperSet) continue;
         // The bounds are in the units of the junction's own input.

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class CJctCommon;
+
 namespace SOLVMOD {
 struct NetworkRun;
 }
@@ -27,6 +29,9 @@ void UpdateFinalValues(CvqkManager& manager, const SOLVMOD::NetworkRun& run);
 bool CheckGoalResult(const CvqkGoal& goal, std::string& message);
 // Goals whose objects in the model cannot give them and variables that their junction cannot vary; true when none.
 bool CheckVariablesAndGoals(const Model& model, CvqkManager& manager, std::string& text);
+// Whether a run can vary that input of the junction as it is modelled now: its type offers it, the junction's
+// models make it an input and the solve takes it between trials. The Manager offers only these.
+bool CanVaryInput(const CJctCommon& jct, int16_t parameter);
 // The variable's input on its junction in solver units and its units text; false when the junction is missing
 // or a run cannot vary that input.
 bool ReadVariableInput(const Model& model, const CvqkVariable& variable, double& solverValue, std::string& units);

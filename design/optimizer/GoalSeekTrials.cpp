@@ -2,6 +2,7 @@
 #include "design/optimizer/GoalSeekTrials.h"
 
 #include "design/goalseek/CvqkManager.h"
+#include "design/goalseek/GoalSeekParameters.h"
 #include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
@@ -10,6 +11,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/ModelDocument.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/NumberFormat.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/ModelConnectionRecord.h"
@@ -129,6 +131,26 @@ int32_t GoalSeekTrials::EvaluateTrial(const SOLVMOD::ConnectionRun& run, bool fi
 
 void GoalSeekTrials::UpdateFinalValues(const SOLVMOD::ConnectionRun& run) {
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::UpdateFinalValues(*GoalSeek::GoalSeekState().VqkManager, run);
+}
+
+std::string GoalSeekTrials::TrialDescription() const {
+    if (!GoalSeek::GoalSeekState().VqkManager) return {};
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    std::string text;
+    for (int16_t i = 1; i <= m.NumVariables(); ++i) {
+        const GoalSeek::CvqkVariable& v = *m.VariableObj(i);
+        if (!v.Apply || v.LinkTag != 0) continue;
+        // A copy reads the junction's input as the trial left it; the run's own values stay for its end.
+        GoalSeek::CvqkVariable now = v;
+        now.SetVariableValueSolver(model_, 0.0f, false);
+        if (!now.HasSolverValue()) continue;
+        if (!text.empty()) text += ", ";
+        text += "junction " + std::to_string(v.ObjectTag) + " " +
+                Optimization::GetVariableParameterName(v.ObjectType, v.ParameterType) + " = " +
+                CommonNumbers::FormatNumberSignificant(now.VariableValueUser(), 1e7, 1e-4, 5);
+        if (CommonStrings::IsStringDefined(now.VariableUserUnits())) text += " " + now.VariableUserUnits();
+    }
+    return text;
 }
 
 // One line of the trace file per trial: the objective, each applied unlinked variable as the library sees it

@@ -23,6 +23,8 @@ public:
     void ApplyDesignVariables(const SOLVMOD::ConnectionRun& run) override;
     int32_t EvaluateTrial(const SOLVMOD::ConnectionRun& run, bool firstCall, int16_t failureCode) override;
     void UpdateFinalValues(const SOLVMOD::ConnectionRun& run) override;
+    // Each applied variable's junction, input and value as the trial set it, in the input's own units.
+    std::string TrialDescription() const override;
 
 private:
     Model model_;

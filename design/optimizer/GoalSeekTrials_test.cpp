@@ -22,6 +22,7 @@
 #include "foundation/WorkspaceModel.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/valves/CJctValve.h"
@@ -47,6 +48,7 @@
 #include "solver/run/OpenModelRunTestSupport.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
 #include "model/junctions/JctType.h"
 #include "units/UnitsPressureTemperature.h"
@@ -170,6 +172,19 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
               (std::vector<std::pair<int16_t, int16_t>>{{1, 0}}));
 }
 
+// A trial's tank pressure gives the tank the enthalpy of its state at that pressure, whatever it held before.
+TEST_F(GoalSeekRun, ATrialsTankPressureBringsTheTanksEnthalpyAtThatPressure) {
+    tankPressureForOutletGoal(80.0f);
+    ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0);
+    const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
+    run.solve.Jcts[1].OutputEnthalpyStag = -999.0;
+    ASSERT_TRUE(GoalSeek::WriteVariableInput(variable, 90.0, run));
+    EXPECT_DOUBLE_EQ(run.net.Jct(1).OutputPressureStag, 90.0);
+    EXPECT_NE(run.solve.Jcts[1].OutputEnthalpyStag, -999.0);
+    EXPECT_DOUBLE_EQ(run.solve.Jcts[1].OutputEnthalpyStag, SOLVMOD::JunctionStateEnthalpy(run, 1));
+}
+
 // The stagnation pressure (psia) at the end of a test pipe (2 in, 200 ft, f = 0.02, air at 70 deg. F) passing W.
 double afterTestPipe(double P0, double W) {
     return SOLVMOD::handcalc::IsothermalOutletStagnation(P0, 529.67, W, 2.0 / 12.0, 200.0, 0.02);
@@ -210,6 +225,31 @@ void addVariable(int16_t jctType, int16_t tag, int16_t parameter, float lower, f
     v.BoundLower = lower;
     v.BoundUpper = upper;
     v.Apply = true;
+}
+
+// An outlet pressure goal below what the pipe can reach: the seek lowers the tank towards its bound of 10 psia,
+// where 1 lbm/s through the 2 inch pipe would be beyond sonic (G* = rho0 a0 0.5787 A at 10 psia, 530 deg. R is
+// some 0.69 lbm/s). The failed trials raise no box; their trouble is listed once, with the trial's tank pressure.
+TEST_F(GoalSeekRun, TrialsBeyondTheChokedFlowAreListedOnceAndShowNoBox) {
+    tankPressureForOutletGoal(2.0f);
+    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
+    v.BoundLower = 10.0f;
+    v.BoundUpper = 100.0f;
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer scoped{answers};
+    SOLVMOD::RunModel(StartDocumentRun(), model);
+    for (const platform::MessageRequest& box : answers->messages)
+        EXPECT_EQ(box.text.find("sonic"), std::string::npos) << box.text;
+    std::vector<std::string> troubles;
+    for (const std::string& line : DocumentRun().solveParts().report->Messages)
+        if (line.find("exceeds the sonic") != std::string::npos) troubles.push_back(line);
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_EQ(troubles[0].rfind("Goal seek trial ", 0), 0u) << troubles[0];
+    EXPECT_NE(troubles[0].find("(junction 1 "), std::string::npos) << troubles[0];
+    EXPECT_NE(troubles[0].find(" psia) was not solved: The flow set through junction 2 exceeds the sonic"),
+              std::string::npos)
+        << troubles[0];
+    EXPECT_EQ(troubles[0].find("Lower the flow"), std::string::npos) << troubles[0];
 }
 
 // Tank J1 of 100 psia -P1-> valve J2 of Cv 40 (xT 0.7) -P2-> tank J3 of 90 psia: the valve's Cv is varied until

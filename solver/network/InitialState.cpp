@@ -36,7 +36,8 @@ bool isDeadHeadedEndJct(const SetupNetwork& net, int32_t jct) {
 void fail(const NetworkRun& run, const std::string& text) {
     run.flow.SolverStatus = -5;
     run.solve.FailureMessage = "The following error occurred during initialization:\r\n\r\n      " + text;
-    COMMON::ShowMessage(run.solve.FailureMessage, 48);
+    run.solve.FailureCause = text;
+    if (!run.solve.TrialFailuresListed) COMMON::ShowMessage(run.solve.FailureMessage, 48);
 }
 
 // The flow at which the machine's curve falls to zero rise (lbm/s); 0 when it never does within reach.

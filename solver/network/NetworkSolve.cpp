@@ -98,13 +98,14 @@ struct SolveContext {
         : run(solved), d(solved.solve), s(solved.solve.Settings), status(solved.flow.SolverStatus), failed(failedFlag),
           suffix(messageSuffix) {}
     bool silent() const { return d.OptimizerPhase > 0 || silentMode || (d.GoalSeekInUse && d.OptimizerIteration > 0); }
-    void reportFailure(const std::string& text) {
+    void reportFailure(const std::string& text, const std::string& advice = {}) {
         if (silent()) {
             failed = -1;
             return;
         }
-        d.FailureMessage = text;
-        if (!text.empty()) COMMON::ShowMessage(text, 64);
+        d.FailureCause = text;
+        d.FailureMessage = advice.empty() ? text : text + " " + advice;
+        if (!d.TrialFailuresListed && !d.FailureMessage.empty()) COMMON::ShowMessage(d.FailureMessage, 64);
     }
     void quietOrTime() {
         if (silent()) failed = -1;
@@ -546,8 +547,8 @@ void concludeSolve(SolveContext& c, const OuterIterations& o) {
         const int32_t outlet = L.FlowLeg >= 0.0 ? L.LastJctIndex() : L.FirstJctIndex();
         const std::string where = outlet > 0 ? "junction " + std::to_string(run.net.Jct(outlet).Number) : "a leg";
         c.reportFailure("The flow set through " + where +
-                        " exceeds the sonic (choked) flow the pipes can carry, so no pressure there can pass it."
-                        " Lower the flow or enlarge the pipes.");
+                            " exceeds the sonic (choked) flow the pipes can carry, so no pressure there can pass it.",
+                        "Lower the flow or enlarge the pipes.");
         c.status = -1;
     } else if (o.iter > d.SolverMaxIterations) {
         // The message names the test that kept the loop going: when the flows, pressures and concentrations had
@@ -562,10 +563,8 @@ void concludeSolve(SolveContext& c, const OuterIterations& o) {
         char flow[32];
         std::snprintf(flow, sizeof flow, "%.6g", off.NetInflow);
         c.reportFailure("Flow does not balance at junction " + std::to_string(run.net.Jct(off.Junction).Number) +
-                        " (" + flow +
-                        " lbm/sec left over), although the iterations settled. Check the pipes"
-                        " without friction and the machines in its loop." +
-                        c.suffix);
+                            " (" + flow + " lbm/sec left over), although the iterations settled.",
+                        "Check the pipes without friction and the machines in its loop." + c.suffix);
         c.status = -1;
     } else {
         if (countJunctionsOfType(run.net, T::CompressorFan) > 0) UpdateCompressorBEP(run, 0);
@@ -585,6 +584,7 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
     c.status = 0;
     failed = 0;
     d.FailureMessage.clear();
+    d.FailureCause.clear();
     BindSolverPipes(run);
     // The pipes, the settings or the boundaries may have changed since the last solve.
     ForgetResistanceMarches(run.net);

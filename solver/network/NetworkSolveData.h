@@ -198,6 +198,11 @@ struct NetworkSolveFresh {
     int32_t NonProgressCount = 0;
     bool AbandonSolve = false;
     std::string FailureMessage;  // the text of the last failure reported to the user
+    // The same failure without its advice to the user (what went wrong, not what to change).
+    std::string FailureCause;
+    // A goal seek trial's solve: its failure is kept above for the run's messages, never shown in a box (the trial
+    // is scored and the seek goes on).
+    bool TrialFailuresListed = false;
     std::string MatrixErrorDetail;  // what the linear solver refused, for diagnostics
     // Set by the start-up: the next solve starts from its own estimate of the junctions the model gives no
     // starting pressure, around the mean of the known pressures (psia).

@@ -218,6 +218,23 @@ TEST_F(SetFlowBeyondChoke, EndsAsAFlowFailureNamingTheOutlet) {
     EXPECT_EQ(net().Leg(1).ChokeStatus, 4);
     EXPECT_NE(solveData().FailureMessage.find("junction 7 exceeds the sonic (choked) flow"), std::string::npos)
         << solveData().FailureMessage;
+    EXPECT_EQ(answers_->messages.size(), 1u);
+    EXPECT_EQ(answers_->lastMessage(), solveData().FailureMessage);
+
+    // A goal seek trial's solve keeps the failure for the run's messages, its cause apart from the advice on the
+    // model, and shows no box.
+    SetUp();
+    answers_->messages.clear();
+    tank(1, 100.0);
+    pipe(1, 1, outflow(7, 50.0), 0.1, 100.0, 0.02);
+    ASSERT_EQ(setUpSolve(5), 0);
+    solveData().TrialFailuresListed = true;
+    EXPECT_EQ(solveSetUp(), -1);
+    EXPECT_TRUE(answers_->messages.empty()) << answers_->lastMessage();
+    EXPECT_EQ(solveData().FailureCause,
+              "The flow set through junction 7 exceeds the sonic (choked) flow the pipes can carry, so no pressure there "
+              "can pass it.");
+    EXPECT_EQ(solveData().FailureMessage, solveData().FailureCause + " Lower the flow or enlarge the pipes.");
 
     // Within the choked flow the same pipe solves.
     SetUp();

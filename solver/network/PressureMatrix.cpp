@@ -364,7 +364,8 @@ bool CheckZeroFrictionLegs(const NetworkRun& run) {
     std::string text;
     for (size_t i = 0; i < entries.size() && i < 10; ++i) text += (i ? "\r\n" : "") + entries[i];
     run.solve.FailureMessage = text;
-    COMMON::ShowMessage(text, 48);
+    run.solve.FailureCause = text;
+    if (!run.solve.TrialFailuresListed) COMMON::ShowMessage(text, 48);
     return true;
 }
 

@@ -203,14 +203,21 @@ void CheckOptimizationValveErrors(const std::vector<OptimizedValve>& valves, Gen
 }
 
 int16_t CheckGoalResults(const std::vector<GoalResult>& goals, GeneralOutputLists& lists) {
-    bool anyFailed = false;
+    bool anyFailed = false, atBound = false;
     for (const GoalResult& goal : goals) {
         if (!goal.Apply || goal.Met) continue;
         if (!anyFailed) AddSeparatorLine(lists.GeneralWarnings);
         anyFailed = true;
+        atBound = atBound || goal.VariableAtBound;
         warn(lists, "WARNING", goal.Message, WarningLevel::Warning);
     }
     if (!anyFailed) return 0;
+    if (atBound) {
+        lists.GeneralWarnings.push_back(SeverityPrefix("RECOMMENDATION") +
+                                        "Widen the bounds of the variables that stopped at one in the Goal Seek and "
+                                        "Control Manager, or choose a goal those bounds can reach.");
+        return -1;
+    }
     lists.GeneralWarnings.push_back(
         SeverityPrefix("RECOMMENDATION") +
         LangText(kGeneralOutputChecksWordGroup,

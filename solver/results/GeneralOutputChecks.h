@@ -129,6 +129,8 @@ struct GoalResult {
     bool Apply = false;
     bool Met = true;
     std::string Message;
+    // A variable stopped at one of its bounds (the message names it): the bounds, not the tolerances, kept the goal.
+    bool VariableAtBound = false;
 };
 // Returns the Output window's goal flag: -1 when a goal failed, else 0.
 int16_t CheckGoalResults(const std::vector<GoalResult>& goals, GeneralOutputLists& lists);

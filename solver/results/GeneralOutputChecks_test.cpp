@@ -236,6 +236,16 @@ TEST_F(GeneralOutputChecks, FailedGoalsGiveOneWarningEachAndOneRecommendation) {
     GeneralOutputLists none;
     EXPECT_EQ(SOLVMOD::CheckGoalResults({goals[0], goals[1]}, none), 0);
     EXPECT_TRUE(none.GeneralWarnings.empty());
+
+    // A variable at its bound kept the goal: the bounds are what to change, not the tolerances. (An empty list
+    // takes no separator.)
+    GeneralOutputLists bounded;
+    EXPECT_EQ(SOLVMOD::CheckGoalResults({{true, false, "Goal 1 not met. J3 stopped at its upper bound.", true}}, bounded),
+              -1);
+    EXPECT_EQ(bounded.GeneralWarnings,
+              (std::vector<std::string>{"***WARNING*** Goal 1 not met. J3 stopped at its upper bound.",
+                                        "***RECOMMENDATION*** Widen the bounds of the variables that stopped at one in "
+                                        "the Goal Seek and Control Manager, or choose a goal those bounds can reach."}));
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const 
     h.EnthalpyIterations = run.EnthalpyIterations;
     h.OptimizationCalls = run.OptimizationCalls;
     h.MatrixMethod = run.MatrixMethod;
+    h.OptimizationModeCode = run.OptimizationLevel;
     const SetupNetwork& net = parts.net;
     h.NumPipes = net.NumPipes();
     h.NumJcts = net.NumJcts();

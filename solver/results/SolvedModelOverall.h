@@ -46,6 +46,7 @@ struct SolvedRunDescription {
     int32_t PressureIterations = 0, FlowIterations = 0, EnthalpyIterations = 0;
     int32_t OptimizationCalls = 0;  // the solves an optimization or a goal seek asked for
     int16_t MatrixMethod = 0;
+    int16_t OptimizationLevel = 0;  // the model's optimization control: 0 none, 1 costs only, 4 continuous, 5 discrete
 };
 
 }  // namespace SOLVMOD

@@ -5,6 +5,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/flow/SolverPipeFromModel.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/junctions/JunctionsState.h"
@@ -153,10 +154,16 @@ void LoadModelResultsIntoSolver(const NetworkRun& run) {
         solved.OutputConc.assign(static_cast<size_t>(pipe.NumConcentrations()) + 1, 0.0);
         for (int16_t k = 1; k <= pipe.NumConcentrations(); ++k) solved.OutputConc[static_cast<size_t>(k)] = pipe.OutputConc(k);
         loadWallProfile(pipe.PipeWallHT, solved.PipeWallHT);
-        for (int16_t end : {int16_t{1}, int16_t{2}}) deriveStaticEnd(run, p, end, solved);
-        // An archived optimization's design is the restored run's: the output shows it as it would the run's own.
-        if (pipe.ArchivedOptimum.Recorded && static_cast<size_t>(p) < run.flow.Designs.size())
+        // An archived optimization's design is the restored run's: the output shows it as it would the run's own,
+        // and every value worked out of the stored state (a density from the flow and the velocity) takes that
+        // design's section, not the one the model's pipe holds until the optimum is transferred.
+        if (pipe.ArchivedOptimum.Recorded && static_cast<size_t>(p) < run.flow.Designs.size()) {
             run.flow.Designs[static_cast<size_t>(p)] = pipe.ArchivedOptimum;
+            if (static_cast<size_t>(p) < run.flow.Sections.size())
+                run.flow.Sections[static_cast<size_t>(p)] = pipe.ArchivedOptimum.Section;
+            LoadSolverPipeSection(pipe, pipe.ArchivedOptimum.Section, solved);
+        }
+        for (int16_t end : {int16_t{1}, int16_t{2}}) deriveStaticEnd(run, p, end, solved);
         SetupPipe& setup = net.Pipe(p);
         setup.OutputFlowPipe = pipe.OutputFlowPipe;
         setup.ChokeStatus = pipe.ChokeStatus;

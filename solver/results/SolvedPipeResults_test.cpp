@@ -194,12 +194,26 @@ TEST_F(SolvedPipeResultsTransfer, ARestoredOptimumBecomesTheRunsDesign) {
     PipeOptimizedSize& archived = model.PipeList().Pipes[2].ArchivedOptimum;
     archived.Recorded = true;
     archived.Section.IDFeet = 0.75f;
+    archived.Section.AreaFeet2 = 0.4417865f;  // pi / 4 x 0.75^2
     archived.Size = "9 inch";
+    // The set-up gave both pipes the model's own 2 inch section.
+    run.flow.Sections.assign(3, PipeSection{});
+    for (int p : {1, 2}) {
+        run.flow.Pipes[static_cast<size_t>(p)].IDFeet = 2.067 / 12;
+        run.flow.Pipes[static_cast<size_t>(p)].Area = 0.02330;
+    }
     LoadModelResultsIntoSolver(run);
     EXPECT_EQ(run.flow.Designs[1].Size, "own");
     ASSERT_TRUE(run.flow.Designs[2].Recorded);
     EXPECT_EQ(run.flow.Designs[2].Size, "9 inch");
     EXPECT_FLOAT_EQ(run.flow.Designs[2].Section.IDFeet, 0.75f);
+    // The values worked out of the restored state (a density is the flow over area and velocity) take the
+    // design's section: the archive was made with it.
+    EXPECT_FLOAT_EQ(run.flow.Sections[2].IDFeet, 0.75f);
+    EXPECT_NEAR(run.flow.Pipes[2].IDFeet, 0.75, 1e-6);
+    EXPECT_NEAR(run.flow.Pipes[2].Area, 0.25 * 3.14159265 * 0.75 * 0.75, 1e-6);
+    EXPECT_NEAR(run.flow.Pipes[2].Perimeter, 3.14159265 * 0.75, 1e-5);
+    EXPECT_DOUBLE_EQ(run.flow.Pipes[1].Area, 0.02330);
 }
 
 }  // namespace

@@ -193,6 +193,9 @@ private:
     int16_t attempt_ = 0;
     int32_t trialAction_ = 0;
     int32_t solverCalls_ = 0;
+    // What went wrong in failed goal seek trials, each listed in the run's messages once.
+    std::vector<std::string> trialTroubles_;
+    void listTrialTrouble();
     // Every trial of an optimization converts the same units again: an unknown one is told once a run.
     Units::UnknownUnitsReportedOnce unitWarningsOnce_;
     // The person's waiting on boxes already left out of the run's time (platform::SecondsWaitingOnPerson).
@@ -279,6 +282,7 @@ bool Driver::begin() {
     }
     attempt_ = 0;
     solverCalls_ = 0;
+    trialTroubles_.clear();
     record_.Cancelled = window_.Cancelled();
 
     resume_ = mode_ == static_cast<int32_t>(RunMode::Resume);
@@ -647,9 +651,14 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
         const int32_t solveMode = transient_ && k > 0 ? 4 : mode_;
         int16_t quiet = 0;
         std::string stepText;
+        // A trial (any solve after the model's own) is scored, not shown: its trouble goes to the run's messages.
+        const bool trial = record_.GoalSeekActive && pass > 1;
+        connection_.solve.TrialFailuresListed = trial;
         status_ = net_.SolveNetwork(connection_, solveMode, quiet, stepText, k, specialState);
+        connection_.solve.TrialFailuresListed = false;
         ++solverCalls_;
         if (status_ == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
+        if (trial && status_ != 0) listTrialTrouble();
         if (record_.GoalSeekActive) {
             auto failure = static_cast<int16_t>(status_);
             if (failure == 0 && net_.HasChokedLeg(connection_)) failure = 4;
@@ -678,6 +687,19 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
     }
     if (record_.GoalSeekActive) trials_->UpdateFinalValues(connection_);
     return AttemptEnd::Returned;
+}
+
+void Driver::listTrialTrouble() {
+    const NetworkSolveData& d = connection_.solve;
+    const std::string cause = !d.FailureCause.empty() ? d.FailureCause : d.FailureMessage;
+    if (cause.empty() || std::find(trialTroubles_.begin(), trialTroubles_.end(), cause) != trialTroubles_.end()) return;
+    trialTroubles_.push_back(cause);
+    const std::string values = trials_ ? trials_->TrialDescription() : std::string();
+    AddIterationMessage(connection_.report, "Goal seek trial " + std::to_string(solverCalls_) +
+                                                (values.empty() ? std::string() : " (" + values + ")") +
+                                                " was not solved: " + cause +
+                                                " The goal seek counted that trial as failed and went on from its"
+                                                " last solved one.");
 }
 
 AttemptEnd Driver::stepLoop() {

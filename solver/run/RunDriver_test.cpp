@@ -620,6 +620,29 @@ TEST_F(GoalSeekRunTest, FailedTrialRestoresTheLastGoodSolution) {
     EXPECT_EQ(trials.finals, 1);
 }
 
+// A trial's failure is kept for the run's messages, not shown: each cause once, naming the trial and its values.
+// The unchanged model's own solve still tells its trouble as any run does.
+TEST_F(GoalSeekRunTest, AFailedTrialsTroubleIsListedOnceAndNeverShown) {
+    trials.actions = {1, 1, 1, 1, 0};
+    trials.description = "junction 8 Setpoint = 212.5 psia";
+    net.solveStatuses = {0, -1, -1, 0, -1};
+    net.failureCauses = {"The flow set through junction 8 exceeds the sonic (choked) flow.",
+                         "The flow set through junction 8 exceeds the sonic (choked) flow.", "Did not converge."};
+    EXPECT_EQ(run().Status, 0);
+    EXPECT_EQ(net.failuresListed, (std::vector<bool>{false, true, true, true, true}));
+    std::vector<std::string> troubles;
+    for (const std::string& line : recordedMessages())
+        if (line.rfind("Goal seek trial", 0) == 0) troubles.push_back(line);
+    EXPECT_EQ(troubles,
+              (std::vector<std::string>{
+                  "Goal seek trial 2 (junction 8 Setpoint = 212.5 psia) was not solved: The flow set through junction "
+                  "8 exceeds the sonic (choked) flow. The goal seek counted that trial as failed and went on from its "
+                  "last solved one.",
+                  "Goal seek trial 5 (junction 8 Setpoint = 212.5 psia) was not solved: Did not converge. The goal "
+                  "seek counted that trial as failed and went on from its last solved one."}));
+    EXPECT_FALSE(last_->solveParts().solve.TrialFailuresListed);
+}
+
 TEST_F(GoalSeekRunTest, FailedTrialLeavesTheValuesOfTheLastGoodTrial) {
     trials.actions = {1, 1, 0};
     net.solveStatuses = {0, 0, -2};

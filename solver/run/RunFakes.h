@@ -59,8 +59,14 @@ public:
     std::vector<std::vector<std::string>> linesAtSolve;
     // What a solve does besides solving (a box it shows, time it takes).
     std::function<void()> duringSolve;
+    // What each failed solve says went wrong (none once used up), and whether each solve was told to keep its
+    // failure for the run's messages instead of showing it.
+    std::deque<std::string> failureCauses;
+    std::vector<bool> failuresListed;
     int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t&, std::string&, int32_t step, int16_t&) override {
         linesAtSolve.push_back(run.driver.SpecialStateMessages);
+        failuresListed.push_back(run.solve.TrialFailuresListed);
+        run.solve.FailureCause.clear();
         if (duringSolve) duringSolve();
         if (!solveLines.empty()) {
             for (const std::string& line : solveLines.front()) AddSpecialStateMessage(run.driver, line);
@@ -72,6 +78,10 @@ public:
         if (!solveStatuses.empty()) {
             status = solveStatuses.front();
             solveStatuses.pop_front();
+        }
+        if (status != 0 && !failureCauses.empty()) {
+            run.solve.FailureCause = failureCauses.front();
+            failureCauses.pop_front();
         }
         if (!chokedAfterSolve.empty()) {
             choked_ = chokedAfterSolve.front();
@@ -180,6 +190,8 @@ public:
         return action;
     }
     void UpdateFinalValues(const SOLVMOD::ConnectionRun&) override { ++finals; }
+    std::string description;
+    std::string TrialDescription() const override { return description; }
 };
 
 // The sizing optimizer: each step returns the next scripted action; the design is infeasible when told.

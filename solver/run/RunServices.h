@@ -157,6 +157,8 @@ public:
     virtual int32_t EvaluateTrial(const ConnectionRun& run, bool firstCall, int16_t failureCode) = 0;
     // The variables' and goals' final values, the goals' read from the run's solution.
     virtual void UpdateFinalValues(const ConnectionRun& run) = 0;
+    // The values the trial just solved gave its variables, for the run's messages ("" when there is nothing to say).
+    virtual std::string TrialDescription() const { return {}; }
 };
 
 // The sizing optimizer through its reverse-communication steps. Each step returns a status and sets the

@@ -138,6 +138,9 @@ void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record,
     window.SetCaption(caption);
     AddIterationMessage(report, " ");
     AddIterationMessage(report, line);
+    // The model keeps its own sizes until the engineer takes the optimum in.
+    if (record.Phase == RunPhaseCode::ContinuousOptimization || record.Phase == RunPhaseCode::DiscreteOptimization)
+        AddIterationMessage(report, kOptimumTransferHint);
 }
 
 void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record, RunReportRecord* report) {

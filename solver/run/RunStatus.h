@@ -63,5 +63,9 @@ std::vector<std::string>& InfoLines();
 // (none: the lines are only shown).
 void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record, RunReportRecord* report);
 void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record, RunReportRecord* report);
+// Where the optimum is taken into the model, as the end of an optimization run and the optimizer's windows say.
+inline constexpr const char* kOptimumTransferHint =
+    "The model keeps its own pipe sizes: Edit > Transfer Results to Initial Guesses > \"Optimized Pipe Sizes Only\" "
+    "puts the optimum into it.";
 
 }  // namespace SOLVMOD

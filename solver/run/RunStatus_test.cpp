@@ -49,13 +49,18 @@ protected:
 };
 
 TEST_F(RunResultDisplay, ConvergedCaptionAndLinesByPhase) {
+    const std::string transfer = "The model keeps its own pipe sizes: Edit > Transfer Results to Initial Guesses > "
+                                 "\"Optimized Pipe Sizes Only\" puts the optimum into it.";
     const struct {
         RunPhaseCode phase;
-        std::string caption, line;
+        std::string caption;
+        std::vector<std::string> lines;
     } cases[] = {
-        {RunPhaseCode::SolverLoop, "Converged", "Calculations converged."},
-        {RunPhaseCode::ContinuousOptimization, "Continuous Optimum Obtained", "Continuous optimum obtained. Calculations complete."},
-        {RunPhaseCode::DiscreteOptimization, "Discrete Optimum Obtained", "Discrete optimum obtained. Calculations complete."},
+        {RunPhaseCode::SolverLoop, "Converged", {" ", "Calculations converged."}},
+        {RunPhaseCode::ContinuousOptimization, "Continuous Optimum Obtained",
+         {" ", "Continuous optimum obtained. Calculations complete.", transfer}},
+        {RunPhaseCode::DiscreteOptimization, "Discrete Optimum Obtained",
+         {" ", "Discrete optimum obtained. Calculations complete.", transfer}},
     };
     for (const auto& c : cases) {
         RunReport::ClearRecorded(*report());
@@ -63,7 +68,7 @@ TEST_F(RunResultDisplay, ConvergedCaptionAndLinesByPhase) {
         run.driver().Phase = c.phase;
         show(window);
         EXPECT_EQ(window.Caption, c.caption);
-        EXPECT_EQ(lines(), (std::vector<std::string>{" ", c.line}));
+        EXPECT_EQ(lines(), c.lines);
         EXPECT_TRUE(window.IsEnabled(RunButton::ViewOutput));
         EXPECT_FALSE(window.IsEnabled(RunButton::Pause));
         EXPECT_FALSE(window.IsEnabled(RunButton::History));
@@ -75,7 +80,9 @@ TEST_F(RunResultDisplay, StateChangesDuringTheRunAskToCheckTheValves) {
     run.driver().SpecialStateChangeCount = 1;
     run.driver().Phase = RunPhaseCode::DiscreteOptimization;
     show(window);
-    EXPECT_EQ(lines().back(), "Calculations converged. Check for control/check valve status in General Output");
+    ASSERT_GE(lines().size(), 2u);
+    EXPECT_EQ(lines()[lines().size() - 2], "Calculations converged. Check for control/check valve status in General Output");
+    EXPECT_EQ(lines().back().rfind("The model keeps its own pipe sizes", 0), 0u);
     EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
 }
 

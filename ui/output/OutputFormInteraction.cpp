@@ -465,8 +465,9 @@ void OutputForm::AdjustVQKParameters(const Model& model) {
     screen().setMousePointer(vbDefault);
     const int chosen = shell->ShowGeneralOptions(
         "Goal Seek & Control Parameter Adjustment",
-        "Adjustments can be made here to Solution Control Tolerances and Goal Seek & Control numerical parameters. "
-        "To change these manually use the Solution Control window or Goal Seek & Control Manager.",
+        // A label's "&" marks an access key: the doubled one shows.
+        "Adjustments can be made here to Solution Control Tolerances and Goal Seek && Control numerical parameters. "
+        "To change these manually use the Solution Control window or Goal Seek && Control Manager.",
         kAdjustmentHelpContext, options, preselected);
     if (chosen < 0) return;
     if ((chosen == 0 || chosen == 2) && goalSeek) goalSeek->SetRelativeFiniteDifferenceStep(stepOffer);

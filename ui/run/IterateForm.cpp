@@ -326,7 +326,7 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
         abs.setText(platform::formatWithMask(changes.Abs, "0.000E+00"));
         count.setText(std::to_string(n));
     };
-    TXT_Time.setText(COMMON::FormatElapsedTime(values.RunSeconds));
+    TXT_Time.setText(RunTimeText(values.RunSeconds));
     // A balance the run does not solve has no row: its boxes would stay empty.
     bool rowsChanged = false;
     for (const auto& [frame, solved] : {std::pair<Frame*, bool>{&FRM_FlowIter, values.FlowBalance},
@@ -348,7 +348,13 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
              values.ConcIterations);
 }
 
-void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(COMMON::FormatElapsedTime(seconds)); }
+void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(RunTimeText(seconds)); }
+
+std::string IterateForm::RunTimeText(double seconds) {
+    // The text's fields grow with the time (4.36, 1:02.35, 2:01:02.35): its unit says which they are.
+    const char* unit = seconds < 60.0 ? " sec" : seconds < 3600.0 ? " min:sec" : seconds < 86400.0 ? " h:min:sec" : " d:h:min:sec";
+    return COMMON::FormatElapsedTime(seconds) + unit;
+}
 
 void IterateForm::ShowLoweredFlowTolerance(double relativeTolerance) {
     if (run_ == nullptr) return;

@@ -173,6 +173,8 @@ public:
     // The solve's progress: counts and largest changes in the boxes of the balances solved, and the run time.
     float RunSeconds() override;
     void ShowIterationValues(const SOLVMOD::IterationValues& values) override;
+    // A run's time as the window shows it, with its unit.
+    static std::string RunTimeText(double seconds);
     void ShowRunTime(float seconds) override;
     void ShowLoweredFlowTolerance(double relativeTolerance) override;
     void ShowRelaxationCaption(const std::string& caption) override { LBL_Relaxation.setCaption(caption); }

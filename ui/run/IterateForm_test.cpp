@@ -625,13 +625,13 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
                                    &form.TXT_Concentration_Iter, &form.TXT_Concentration_Out_Abs})
             EXPECT_EQ(box->text(), "") << box->name();
         const std::string atRefresh = form.TXT_Time.text();
-        EXPECT_EQ(atRefresh, COMMON::FormatElapsedTime(2.0));
+        EXPECT_EQ(atRefresh, "2.00 sec");
         wall->advance(4.0);  // 4 s after the last shown: not yet
         SOLVMOD::ShowRunTimeThrottled(display);
         EXPECT_EQ(form.TXT_Time.text(), atRefresh);
         wall->advance(1.5);  // 5.5 s after it
         SOLVMOD::ShowRunTimeThrottled(display);
-        EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(7.5));
+        EXPECT_EQ(form.TXT_Time.text(), "7.50 sec");
         EXPECT_NE(form.TXT_Time.text(), atRefresh);
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
@@ -681,7 +681,7 @@ TEST_F(IterateFormTest, TimeSpentPausedIsNotRunTime) {
         form.BTN_Pause.user().click();
         wall->advance(1.0);
         SOLVMOD::ShowRunTime(run().solveParts().display);
-        EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(4.0));
+        EXPECT_EQ(form.TXT_Time.text(), "4.00 sec");
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     EXPECT_EQ(runModel().Status, 0);
@@ -739,6 +739,13 @@ TEST_F(IterateFormTest, TheSummaryChoosesTheCostTableUnitWhenTheRunReportsCosts)
         EXPECT_EQ(costs.units, c.units) << c.type << " " << c.goalSeek;
         EXPECT_EQ(costs.objectiveUnits, c.objectiveUnits) << c.type << " " << c.goalSeek;
     }
+}
+
+// The run's time carries its unit, whichever fields it has.
+TEST(IterateFormRunTime, TheTextSaysItsUnit) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {4.36, "4.36 sec"}, {62.35, "1:02.35 min:sec"}, {7322.35, "2:02:02.35 h:min:sec"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(IterateForm::RunTimeText(seconds), text) << seconds;
 }
 
 }  // namespace

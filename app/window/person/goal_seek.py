@@ -5,7 +5,10 @@ ignored, opened on the command line; View > Goal Seek & Control Manager..., OK, 
 seeking to be turned on right now?"; the model run. The Output's goal seek tables, as Save Output As writes them,
 show the flow found and the goal met; the flow equals, within what the goal's tolerance allows, the flow a bisection
 of batch runs of the model at fixed flows finds for that pressure, and a batch run at the flow found meets the goal.
-The model saved then keeps goal seeking in use, and a batch run of it seeks the goal too.
+The model saved then keeps goal seeking in use, and a batch run of it seeks the goal too. Then the bundled gas
+network seeks, by its district regulator's setpoint, a pressure at the town delivery below what the pipes can pass
+the town's flows at: trials beyond the sonic flow fail, and the run raises no box for them; the time it takes is its
+Execution Time, and the unmet goal is told.
 
     goal_seek.py STRAVO LAYOUT EXAMPLES SHOTS
 """
@@ -13,6 +16,7 @@ The model saved then keeps goal seeking in use, and a batch run of it seeks the 
 import os
 import re
 import sys
+import time
 
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
@@ -75,6 +79,20 @@ def general_table(output, title):
     return block
 
 
+REGULATED_GOAL_BAR = 1.0  # below what the town's pipes pass their flows at
+
+
+def regulator_goal_seek(model):
+    """The gas network's text seeking REGULATED_GOAL_BAR at the town delivery J9 by the district regulator J7's
+    setpoint (-0.5 to 10 barG), goal seeking in use."""
+    section = ("[VQK DATA]\nNumber of Variables=1\nVariable #1= 1,9,7,0,0,-0.5,10\nNext Variable ID=2\n"
+               "Number of Goals=1\nGoal #1= 1,0,3,9,,1,1,0,2,%g,bar,,1\nNext Goal ID=2\n"
+               "Number of Transient Tables=0\n" % REGULATED_GOAL_BAR)
+    model = re.sub(r"\[VQK DATA\]\n[^\[]*", section + "\n", model, count=1)
+    model = model.replace("VariablesApplied= 0,", "VariablesApplied= 1,1").replace("GoalsApplied= 0,", "GoalsApplied= 1,1")
+    return model.replace("VQK Access= 2", "VQK Access= 1")
+
+
 class GoalSeek(Session):
     def __init__(self, args):
         super().__init__(args)
@@ -117,6 +135,48 @@ class GoalSeek(Session):
         keys("alt+y")
         self.program.wait_no_window(MANAGER, doing="after Yes")
         self.program.wait_active(MAIN, doing="after the manager closed")
+
+    def failing_trials_raise_no_box(self):
+        """The regulator's goal seek run from the window: no box stands open while its trials fail, and the run
+        takes its Execution Time."""
+        path = os.path.join(self.folder, "regulated.svx")
+        with open(os.path.join(self.args.examples, "gas_network.svx"), encoding="latin-1") as file:
+            text = file.read().replace("\r\n", "\n")
+        with open(path, "w", encoding="latin-1") as file:
+            file.write(regulator_goal_seek(text))
+        self.start(path)
+        self.check(self.main.choose("Analysis", "Run Model..."), "Analysis > Run Model... is there")
+        started = time.monotonic()
+        boxes, finished = 0, None
+        while time.monotonic() < started + 300 and finished is None:
+            self.program.assert_alive("during the regulator's goal seek")
+            finished = next((w for w in self.program.windows() if re.search(r"^(Converged|Checklist)$", w.title)), None)
+            front = self.program.active()
+            if finished is None and front and front.title in ("Corvane Stravo", "stravo"):
+                boxes += 1
+                self.program.shot("box-during-the-goal-seek")
+                keys("Return")
+            time.sleep(0.2)
+        took = time.monotonic() - started
+        self.check(boxes == 0, f"the goal seek's failing trials raise no box ({boxes} came)")
+        if not self.check(finished is not None and finished.title == "Converged",
+                          f"the regulator's goal seek ends converged ({finished.title if finished else 'not ended'})"):
+            return
+        self.program.wait_active(r"^Converged$", doing="for the goal seek's finished window in front")
+        keys("Return")
+        self.program.wait_no_window(r"^Converged$", doing="after Enter in the finished goal seek's window")
+        settle(1.0)
+        shown = self.output_text_saved("regulated.dat")
+        execution = re.search(r"Execution Time= ([\d.]+) seconds", shown)
+        seconds = float(execution.group(1)) if execution else None
+        print(f"The regulator's goal seek: {took:.2f} s from Run Model to its finished window, Execution Time {seconds} s")
+        # The window's time runs from the menu choice to the finished window; the set-up before the run's clock
+        # starts and the polling add a little under the sanitizers.
+        self.check(seconds is not None and took - 3.0 <= seconds <= took + 0.5,
+                   f"the run took its Execution Time ({took:.1f} s against {seconds} s)")
+        self.check("may not be valid" in shown, "the output says the goal below the pipes' reach was not met")
+        status = self.close()
+        self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
 
     def session(self):
         # The truth first, from batch runs at fixed flows: the flow that gives the goal's pressure, and the flows
@@ -168,6 +228,7 @@ class GoalSeek(Session):
         again = user_pressure(self.batch(text.replace("\r\n", "\n"), "saved"))
         self.check(again is not None and met(again),
                    f"a batch run of the saved model seeks the goal too (J5 at {again} bar)")
+        self.failing_trials_raise_no_box()
 
 
 def main():

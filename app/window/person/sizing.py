@@ -7,7 +7,10 @@ run. The truth comes first, from batch runs of every one of the 27 size combinat
 cheapest combination whose pipes all keep to the velocity, priced by hand from the database's prices. The optimum
 the Output shows is that combination (or one of equal cost); the model keeps its own sizes until the optimum is
 accepted; Edit > Transfer Results to Initial Guesses, "Optimized Pipe Sizes Only", puts the optimum's sizes in the
-pipes, and a batch run of the model saved then keeps to the velocity.
+pipes, and a batch run of the model saved then keeps to the velocity. Before the run, "Do Not Optimize" and then
+"Optimize" chosen on the Optimization tab of the 6 inch pipe, whose size is in the range and whose roughness is a
+data set's in feet while the dialog shows inches, leave its record as it was (Ctrl+S). The model saved before the transfer, opened again, shows in its Output the numbers a batch run of
+that file writes (the densities of the optimized pipes among them).
 
     sizing.py STRAVO LAYOUT MODELS SHOTS
 """
@@ -23,11 +26,15 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cost_report import DOLLARS_PER_LBM, INSTALL_PER_FT, PIPES, dollars, weight_per_foot  # noqa: E402
-from person import arguments, click, keys, outcome, settle  # noqa: E402
+from person import arguments, click, double_click, keys, outcome, settle  # noqa: E402
 from session import Session  # noqa: E402
 from views import tables  # noqa: E402
 
 MAIN = r"Corvane Stravo$"
+PIPE = r"^Pipe Specifications$"
+# Pipe P3 on the workspace as the model opens, from the main window's corner: a third along it from J3.
+PIPE_3 = (803, 599)
+
 CONTROL = r"^Optimization Control$"
 FINISHED = r"^(Discrete Optimum Obtained|Continuous Optimum Obtained|Converged)$"
 OPTIONS = r"^Transfer Results Options$"
@@ -56,6 +63,34 @@ def with_sizes(model, sizes):
         at = f.index("Steel")
         f[at + 1], f[21], f[86] = size, "%g" % INNER_INCHES[size], "0"
     return model[:start] + "\n".join(",".join(f) for f in lines) + model[end:]
+
+
+def pipe_record(model, number):
+    """The fields of the numbered pipe's line of the base scenario, [] without one."""
+    _, _, lines = pipe_lines(model.replace("\r\n", "\n"))
+    return next((f for f in lines if f[0] == str(number)), [])
+
+
+def numbers_differing(shown, run):
+    """The (pipe, column, shown, run) of the pipe tables' numbers that differ beyond the printed digits."""
+    (heads, rows), (_, run_rows) = shown, run
+    by_number = {row[0]: row for row in run_rows}
+    differing = []
+    for row in rows:
+        other = by_number.get(row[0])
+        if other is None or len(other) != len(row):
+            differing.append((row[0], "the row", row, other))
+            continue
+        for head, a, b in zip(heads, row, other):
+            try:
+                x, y = float(a.replace(",", "")), float(b.replace(",", ""))
+            except ValueError:
+                if a != b:
+                    differing.append((row[0], head, a, b))
+                continue
+            if abs(x - y) > 2e-3 * max(abs(x), abs(y)) + 1e-6:
+                differing.append((row[0], head, a, b))
+    return differing
 
 
 def first_cost(sizes):
@@ -100,6 +135,56 @@ class Sizing(Session):
                 found.append(sizes)
         return best, found
 
+    def saved_by_ctrl_s(self, doing):
+        """Ctrl+S on the workspace, and the model file's text once it is written."""
+        before = os.path.getmtime(self.model)
+        keys("ctrl+s")
+        until = time.monotonic() + 20
+        while os.path.getmtime(self.model) == before and time.monotonic() < until:
+            self.program.assert_alive(doing)
+            time.sleep(0.2)
+        settle(0.5)
+        self.check(os.path.getmtime(self.model) != before, f"Ctrl+S saves the model {doing}")
+        return open(self.model, encoding="latin-1").read()
+
+    def optimize_toggled_on_the_6_inch_pipe(self):
+        """Do Not Optimize and then Optimize chosen on P3's Optimization tab, OK and Ctrl+S: its record is as it was."""
+        stored = pipe_record(self.saved_by_ctrl_s("before the pipe's dialog"), 3)
+        click(*self.workspace_point(PIPE_3[0], PIPE_3[1] - 80))  # an empty spot above the line
+        double_click(*self.workspace_point(*PIPE_3))
+        window = self.dialog(PIPE, "of pipe P3")
+        keys("alt+z")  # the Optimization tab
+        settle(0.3)
+        keys("alt+e")  # Do Not Optimize
+        settle(0.3)
+        keys("alt+i")  # Optimize
+        settle(0.3)
+        self.program.shot("p3-optimize-chosen")
+        self.ok(window)
+        self.program.wait_active(MAIN, doing="after OK in the dialog of pipe P3")
+        kept = pipe_record(self.saved_by_ctrl_s("after Optimize chosen again on P3"), 3)
+        changed = [(i, a, b) for i, (a, b) in enumerate(zip(stored, kept)) if a != b]
+        self.check(stored and kept and not changed and len(stored) == len(kept),
+                   f"choosing Optimize again leaves P3's record as it was (fields changed: {changed})")
+        self.check("Commercial Steel,0,0.00015,feet" in ",".join(kept),
+                   f"P3 keeps its data set's roughness in feet ({kept[27:31] if len(kept) > 30 else kept})")
+
+    def reopened_equals_a_run(self, path, name):
+        """The model file opened again: its Output, restored from the file, shows the pipe table a batch run of the
+        file writes."""
+        self.start(path)
+        self.check(self.main.choose("Window", "Output"), "Window > Output is there after the model is opened again")
+        settle(1.0)
+        shown = self.output_text_saved(name + "-reopened.dat")
+        status = self.close()
+        self.check(status == 0, f"the program opened again ends with 0 when closed (ended with {status})")
+        run = self.batch(open(path, encoding="latin-1").read(), name)
+        shown_pipes, run_pipes = tables(shown).get("Pipe"), tables(run).get("Pipe")
+        if not self.check(shown_pipes and run_pipes, f"the reopened Output and the batch run of {name} have pipe tables"):
+            return
+        differing = numbers_differing(shown_pipes, run_pipes)
+        self.check(not differing, f"the reopened {name} shows the numbers of a batch run of it (differing: {differing})")
+
     def discrete_optimization_chosen(self):
         self.check(self.main.choose("Analysis", "Optimization Control..."), "Analysis > Optimization Control... is there")
         window = self.dialog(CONTROL, "for the sizing")
@@ -133,10 +218,20 @@ class Sizing(Session):
         self.program.shot("optimized")
         self.check(run.title == "Discrete Optimum Obtained", f"the run ends with a discrete optimum ({run.title})")
         settle(0.5)
-        # The optimization's window is taller than a plain run's: its View Output... by its access key.
+        # Enter presses the finished window's default button, View Output...
         self.program.wait_active(FINISHED, doing="for the finished run's window in front")
-        keys("alt+v")
-        self.program.wait_no_window(FINISHED, doing="after View Output...")
+        keys("Return")
+        try:
+            self.program.wait_no_window(FINISHED, timeout=10, doing="after Enter in the finished run's window")
+        except AssertionError:
+            self.program.shot("enter-after-optimized")
+            self.check(False, f"Enter in the finished optimization's window shows the output (in front: "
+                              f"{self.program.active()})")
+            keys("Escape")
+            settle(0.5)
+            self.program.wait_active(FINISHED, doing="for the finished run's window in front again")
+            keys("alt+v")
+            self.program.wait_no_window(FINISHED, doing="after View Output...")
         settle(1.0)
         self.check(self.main.choose("Window", "Output"), "Window > Output is there")
 
@@ -201,6 +296,7 @@ class Sizing(Session):
         print(f"Cheapest feasible by batch runs: {cheapest} at ${cost:,.2f}")
 
         self.start(self.model)
+        self.optimize_toggled_on_the_6_inch_pipe()
         self.discrete_optimization_chosen()
         self.optimize()
         shown = self.output_text_saved("optimized.dat")
@@ -224,6 +320,8 @@ class Sizing(Session):
         self.check(accepted == optimum, f"accepting the optimum puts its sizes in the pipes ({accepted})")
         status = self.close()
         self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
+        if before:
+            self.reopened_equals_a_run(os.path.join(self.folder, "not_accepted.svx"), "not_accepted")
         if accepted:
             plain = re.sub(r"(?m)^OptimizationLevel= *\d+", "OptimizationLevel= 0", after.replace("\r\n", "\n"))
             speeds = fastest(self.batch(plain, "accepted"))

@@ -3,6 +3,7 @@
 
 #include "design/goalseek/CvqkManager.h"
 #include "design/goalseek/GoalSeekParameters.h"
+#include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/OptimizationTables.h"
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
@@ -549,6 +550,7 @@ void VQKForm::AddVariableRow() {
     g.setTextMatrix(r, VJctType, type);
     g.setTextMatrix(r, VJunction, type.empty() ? std::string() : FirstCurrentJunction(code));
     g.setTextMatrix(r, VParameter, type.empty() ? std::string() : Optimization::GetVariableParameterName(code, 0));
+    if (!type.empty()) KeepOfferedParameter(r);
     g.setTextMatrix(r, VLink, kNone);
     for (int c = VObject; c <= VLink; ++c) g.setCellData(r, c, kListCell);
     Renumber(g);
@@ -572,9 +574,8 @@ void VQKForm::Variables_BeforeEdit(EventArgs& e) {
         case VJctType: list = typeList_; break;
         case VJunction: list = JunctionTexts(type); break;
         case VParameter:
-            for (int16_t code = 0; code <= Optimization::GetMaxVariableParameterIndex(type); ++code)
-                if (Optimization::IsVariableParameterOffered(type, code))
-                    list.push_back(Optimization::GetVariableParameterName(type, code));
+            for (int16_t code : OfferedVariableParameters(type, NumberOfText(g.textMatrix(e.row, VJunction))))
+                list.push_back(Optimization::GetVariableParameterName(type, code));
             break;
         case VLink:
             list = JunctionTexts(type, NumberOfText(g.textMatrix(e.row, VJunction)));
@@ -583,6 +584,26 @@ void VQKForm::Variables_BeforeEdit(EventArgs& e) {
         default: return;
     }
     if (e.col != VApply) g.setComboList(joined(list));
+}
+
+std::vector<int16_t> VQKForm::OfferedVariableParameters(int16_t jctType, int16_t number) const {
+    const CJctCommon* jct =
+        number > 0 ? model_.JunctionAt(WORKMOD::JctIndexByNumberIn(model_.JunctionList(), number)) : nullptr;
+    if (jct != nullptr && jct->JctType != jctType) jct = nullptr;
+    std::vector<int16_t> codes;
+    for (int16_t code = 0; code <= Optimization::GetMaxVariableParameterIndex(jctType); ++code)
+        if (Optimization::IsVariableParameterOffered(jctType, code) && (jct == nullptr || GoalSeek::CanVaryInput(*jct, code)))
+            codes.push_back(code);
+    return codes;
+}
+
+void VQKForm::KeepOfferedParameter(int row) {
+    Grid& g = GRD_Variables;
+    const int16_t type = COMPDATA::GetJunctionTypeByName(g.textMatrix(row, VJctType));
+    const std::vector<int16_t> offered = OfferedVariableParameters(type, NumberOfText(g.textMatrix(row, VJunction)));
+    const int16_t now = Optimization::GetVariableParameterIndex(type, g.textMatrix(row, VParameter));
+    if (std::find(offered.begin(), offered.end(), now) != offered.end() && !g.textMatrix(row, VParameter).empty()) return;
+    g.setTextMatrix(row, VParameter, offered.empty() ? std::string() : Optimization::GetVariableParameterName(type, offered.front()));
 }
 
 void VQKForm::SetDefaultBounds(int row) {
@@ -622,12 +643,17 @@ void VQKForm::Variables_AfterEdit(EventArgs& e) {
             const int16_t type = COMPDATA::GetJunctionTypeByName(now);
             g.setTextMatrix(e.row, VJunction, FirstCurrentJunction(type));
             g.setTextMatrix(e.row, VParameter, Optimization::GetVariableParameterName(type, 0));
+            KeepOfferedParameter(e.row);
             SetDefaultBounds(e.row);
             break;
         }
-        case VJunction:
+        case VJunction: {
             if (g.textMatrix(e.row, VLink) == now) g.setTextMatrix(e.row, VLink, kNone);
+            const std::string parameter = g.textMatrix(e.row, VParameter);
+            KeepOfferedParameter(e.row);
+            if (g.textMatrix(e.row, VParameter) != parameter) SetDefaultBounds(e.row);
             break;
+        }
         case VParameter: {
             SetDefaultBounds(e.row);
             // Rows that follow the same junction vary the same parameter.
@@ -711,8 +737,11 @@ std::string VQKForm::PreferredUnit(int16_t kind, int16_t code, bool difference) 
 void VQKForm::SetGoalParameter(int row, int16_t kind, int16_t code) {
     Grid& g = GRD_Goals;
     const bool difference = g.textMatrix(row, GType) == "Differential";
-    g.setTextMatrix(row, GParameter, Optimization::GetGoalParameterName(kind, code));
-    g.setTextMatrix(row, GUnits, PreferredUnit(kind, code, difference));
+    const std::string parameter = Optimization::GetGoalParameterName(kind, code), unit = PreferredUnit(kind, code, difference);
+    // A value belongs to its parameter and unit: another quantity starts without one.
+    if (g.textMatrix(row, GParameter) != parameter || g.textMatrix(row, GUnits) != unit) g.setTextMatrix(row, GValue, "");
+    g.setTextMatrix(row, GParameter, parameter);
+    g.setTextMatrix(row, GUnits, unit);
     const bool located = Optimization::GoalParameterHasLocation(kind, code);
     g.setTextMatrix(row, GLocation1, located ? "Inlet" : kNA);
     if (difference) g.setTextMatrix(row, GLocation2, located ? "Inlet" : kNA);
@@ -1281,9 +1310,9 @@ void VQKForm::BTN_OK_Click() {
             variable |= GRD_Variables.cellCheck(r, VApply) == flexChecked && GRD_Variables.textMatrix(r, VLink) == kNone;
         if (goal && variable) {
             Hide();
-            if (platform::MsgBox("Goal seeking is currently being ignored. Select 'Goal Seek and Control' on the "
-                                 "Analysis menu to use goal seeking.\r\n\r\nWould you like goal seeking to be turned "
-                                 "on right now?",
+            // The menu's own words: its item is "Goal Seek & Control", with "Use" and "Ignore" under it.
+            if (platform::MsgBox("Goal seeking is currently being ignored. Select Analysis > Goal Seek & Control > Use "
+                                 "to use goal seeking.\r\n\r\nWould you like goal seeking to be turned on right now?",
                                  platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes)
                 around.UseGoalSeek();
         }

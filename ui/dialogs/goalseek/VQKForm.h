@@ -168,6 +168,11 @@ private:
     void SetDefaultBounds(int row);
     std::vector<std::string> JunctionTexts(int16_t jctType, int16_t leaveOut = 0) const;
     std::string FirstCurrentJunction(int16_t jctType) const;
+    // The inputs of a junction of that type a run can vary: for the model's junction of that number those it can
+    // vary as modelled now, else every input the type offers.
+    std::vector<int16_t> OfferedVariableParameters(int16_t jctType, int16_t number) const;
+    // The row's parameter kept when its junction offers it, else the junction's first one (empty when none).
+    void KeepOfferedParameter(int row);
     std::string FirstPipe() const;
     int16_t GoalKind(int row) const;
     std::string PreferredUnit(int16_t kind, int16_t code, bool difference) const;

@@ -14,7 +14,9 @@
 #include "files/OptimizationParameters.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/ModelDocument.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/valves/CJctValve.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CGroup.h"
@@ -64,9 +66,18 @@ protected:
         addJunction(8, 5, "Valve A");
         addJunction(8, 6, "");
         addJunction(9, 7, "Regulator");
+        // Valves a run can vary by their open percentage and their restricted area.
+        for (size_t j : {1, 2}) {
+            auto& valve = dynamic_cast<CJctValve&>(*model.JunctionList().Junctions[j]->SpecificJunctionType());
+            valve.LossType = ValveLossModel::CvFromOpenPctTable;
+            valve.RestrictedAreaUnits("inches2");
+        }
         addPipe(1);
         addPipe(2);
     }
+    // Real valves and compressors: what the Manager offers follows their models.
+    JctTypeFactory::Scoped valveMaker_{8, &MakeJctValve};
+    JctTypeFactory::Scoped compressorMaker_{CJctCompressor::kTypeCode, &MakeJctCompressor};
     ~GoalSeekManagerTest() override {
         GoalSeekState().VqkManager.reset();
         model.Files().ScenarioManager.reset();
@@ -269,6 +280,31 @@ TEST_F(GoalSeekManagerTest, GoalChecksOnOk) {
     EXPECT_EQ(GoalSeekState().VqkManager->NumGoals(), 2);
 }
 
+// A goal's value is a number of its parameter in its unit: a new object type (and with it a new parameter) or a
+// new parameter starts without one.
+TEST_F(GoalSeekManagerTest, ANewObjectTypeOrParameterDropsTheOldValue) {
+    open([](VQKForm& f) {
+        Grid& g = f.GRD_Goals;
+        f.TAB_Specs.user().choose(1);
+        f.BTN_NewGoal.user().click();
+        g.user().chooseListItem(1, V::GParameter, "Pressure Static");
+        g.user().edit(1, V::GValue, "30");
+        ASSERT_EQ(cell(g, 1, V::GValue), "30");
+        ASSERT_TRUE(g.user().chooseListItem(1, V::GObjectType, COMPDATA::GetJunctionTypeName(8)));
+        EXPECT_EQ(cell(g, 1, V::GValue), "");
+        EXPECT_EQ(cell(g, 1, V::GParameter), Optimization::GetGoalParameterName(8, 0));
+        g.user().edit(1, V::GValue, "12");
+        const std::string before = cell(g, 1, V::GParameter);
+        for (int16_t code = 1; code <= Optimization::GetMaxGoalParameterIndex(8); ++code) {
+            const std::string other = Optimization::GetGoalParameterName(8, code);
+            if (other.empty() || other == before || !g.user().chooseListItem(1, V::GParameter, other)) continue;
+            EXPECT_EQ(cell(g, 1, V::GValue), "") << other;
+            break;
+        }
+        f.BTN_Cancel.user().click();
+    });
+}
+
 TEST_F(GoalSeekManagerTest, GoalTypeCascades) {
     WORKMOD::WorkspaceState().GroupManager.AddGroup("Mains");
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
@@ -317,7 +353,8 @@ TEST_F(GoalSeekManagerTest, OkAsksToTurnGoalSeekOnWhenItIsIgnored) {
     goal(1, "1", 5);
     around.access = 2;
     open([this](VQKForm& f) {
-        script.expectMessage("Goal seeking is currently being ignored.").answer(vbYes);
+        script.expectMessage("Goal seeking is currently being ignored. Select Analysis > Goal Seek & Control > Use")
+            .answer(vbYes);
         f.BTN_OK.user().click();
     });
     EXPECT_EQ(around.access, 1);
@@ -542,14 +579,63 @@ TEST_F(GoalSeekManagerTest, ShowingAppliedRowsOnlyShiftsTheRowUnderThePointer) {
     EXPECT_EQ(popups.shown[0].index, 2);  // junction 6: the unchecked row above it is hidden
 }
 
-// The units offered in the goal units cell of a row.
-std::string offeredUnits(Grid& g, int row) {
-    g.user().click(row, V::GUnits);
+// The choices a list cell of a row offers ("" when it opens none).
+std::string offeredChoices(Grid& g, int row, int col) {
+    g.user().click(row, col);
     if (!g.EditCell()) return {};
     std::string list = g.comboList();
     g.finishEditing(true);
     return list;
 }
+
+// Only the inputs a run can vary for the row's junction as it is modelled are offered; a new row and a change of
+// junction start on one of them.
+TEST_F(GoalSeekManagerTest, AVariableRowOffersOnlyWhatTheRunCanVaryForItsJunction) {
+    using namespace Optimization;
+    struct Case {
+        const char* name;
+        int16_t model, control;
+        std::vector<int16_t> offered;
+    };
+    const std::vector<Case> cases = {
+        {"a curve without a control: its speed", CompressorModel::Curve, CompressorControl::None, {0}},
+        {"a curve held to a discharge pressure: its setpoint", CompressorModel::Curve,
+         CompressorControl::DischargePressure, {4}},
+        {"a fixed head rise", CompressorModel::FixedHeadRise, CompressorControl::None, {2}},
+        {"a fixed pressure rise", CompressorModel::FixedPressureRise, CompressorControl::None, {5}},
+        {"a fixed mass flow", CompressorModel::FixedMassFlow, CompressorControl::None, {1}},
+    };
+    addJunction(17, 9, "Blower");
+    auto& machine = dynamic_cast<CJctCompressor&>(*model.JunctionList().Junctions[4]->SpecificJunctionType());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.CompressorType(c.model);
+        machine.ControlType(c.control);
+        std::string expected;
+        for (int16_t code : c.offered) expected += (expected.empty() ? "" : "|") + GetVariableParameterName(17, code);
+        open([&](VQKForm& f) {
+            Grid& g = f.GRD_Variables;
+            f.BTN_NewVariable.user().click();
+            ASSERT_TRUE(g.user().chooseListItem(1, V::VJctType, COMPDATA::GetJunctionTypeName(17)));
+            EXPECT_EQ(cell(g, 1, V::VJunction), "J9   (Blower)");
+            EXPECT_EQ(cell(g, 1, V::VParameter), GetVariableParameterName(17, c.offered.front()));
+            EXPECT_EQ(offeredChoices(g, 1, V::VParameter), expected);
+            f.BTN_Cancel.user().click();
+        });
+    }
+    // A valve the run varies by its open percentage and restricted area is offered those, not its Cv.
+    open([&](VQKForm& f) {
+        Grid& g = f.GRD_Variables;
+        f.BTN_NewVariable.user().click();
+        ASSERT_TRUE(g.user().chooseListItem(1, V::VJctType, "Valve"));
+        EXPECT_EQ(offeredChoices(g, 1, V::VParameter),
+                  GetVariableParameterName(8, 2) + "|" + GetVariableParameterName(8, 3));
+        f.BTN_Cancel.user().click();
+    });
+}
+
+// The units offered in the goal units cell of a row.
+std::string offeredUnits(Grid& g, int row) { return offeredChoices(g, row, V::GUnits); }
 
 TEST_F(GoalSeekManagerTest, UnitsOfferedFollowTheParameterAndDifferenceAndGroupsUseThePointFamily) {
     WORKMOD::WorkspaceState().GroupManager.AddGroup("Valves");

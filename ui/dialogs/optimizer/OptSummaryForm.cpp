@@ -105,6 +105,8 @@ OptSummaryForm::OptSummaryForm(Model model) : Form("OptSummaryForm", "Optimizati
                              &LBL_NumberOfLinkedPipesHdr, &LBL_NumberOfLinkedPipes, &LBL_NumberUnoptimizedPipesHdr,
                              &LBL_NumberUnoptimizedPipes});
     LBL_CostDB.setCaption("Cost Database Usage:");
+    LBL_Transfer.setCaption("After a run the model keeps its own pipe sizes: Edit > Transfer Results to Initial "
+                            "Guesses > \"Optimized Pipe Sizes Only\" puts the optimum into it.");
     place(FRM_TabFolder[3], {&LBL_CostDB, &TVW_CostDBs});
     // Worded buttons rather than the small pictures of a toolbar: a reader knows at once what each does, and the tool
     // tips keep the longer wording.

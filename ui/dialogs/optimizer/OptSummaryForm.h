@@ -37,6 +37,8 @@ public:
     platform::ui::Label LBL_NumberUnoptimizedPipesHdr{this, "LBL_NumberUnoptimizedPipesHdr"};
     platform::ui::Label LBL_NumberUnoptimizedPipes{this, "LBL_NumberUnoptimizedPipes"};
     platform::ui::Label LBL_CostDB{this, "LBL_CostDB"};
+    // Where a run's optimum is taken into the model.
+    platform::ui::Label LBL_Transfer{this, "LBL_Transfer"};
     platform::ui::TreeView TVW_CostDBs{this, "TVW_CostDBs"};
     platform::ui::CommandButton BTN_ExpandNode{this, "BTN_ExpandNode"};
     platform::ui::CommandButton BTN_ExpandTree{this, "BTN_ExpandTree"};

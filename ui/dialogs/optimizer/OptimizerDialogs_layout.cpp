@@ -86,6 +86,7 @@ void OptSummaryForm::LayOutDialog() {
                                             page(1, {item(LBL_RangeSets), list(TVW_RangeSets, 6000, 3600)}),
                                             std::move(links),
                                             page(3, {item(LBL_CostDB), list(TVW_CostDBs, 6000, 3600)})})),
+                          item(LBL_Transfer, 6000, 720),
                           row({item(BTN_ExpandNode), item(BTN_ExpandTree), item(BTN_CollapseTree), item(BTN_Copy),
                                item(BTN_File), buttons({&BTN_Close, &BTN_Help})})}));
 }

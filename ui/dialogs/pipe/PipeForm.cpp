@@ -117,6 +117,7 @@ PipeForm::PipeForm(Model model) : Form("PipeForm", "Pipe Specifications"), model
     for (int i : OPT_FrictionDatabase.indexes())
         OPT_FrictionDatabase[i].on(Event::Click, [this, i](EventArgs&) { OPT_FrictionDatabase_Click(i); });
     CMB_FrictionDatabase.on(Event::Click, [this](EventArgs&) { CMB_FrictionDatabase_Click(); });
+    CMB_FrictionUnits.on(Event::Click, [this](EventArgs&) { CMB_FrictionUnits_Click(); });
     BTN_LoadDefaultFrictionDataSet.on(Event::Click, [this](EventArgs&) { BTN_LoadDefaultFrictionDataSet_Click(); });
     TXT_Length.setContainer(&FRM_Length);
     CMB_Length.setContainer(&FRM_Length);

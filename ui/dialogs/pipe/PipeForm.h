@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,7 @@ private:
     void FillFrictionDataSetList();
     void OPT_FrictionDatabase_Click(int index);
     void CMB_FrictionDatabase_Click();
+    void CMB_FrictionUnits_Click();
     void BTN_LoadDefaultFrictionDataSet_Click();
     void CHK_Scaling_Click();
     void TXT_InnerDiameter_LostFocus();
@@ -466,6 +468,19 @@ private:
     };
     FrictionSelection RememberFrictionSelection();
     void RestoreFrictionSelection(const FrictionSelection& remembered);
+    // What the pipe model tab shows of the cross-section and its friction, as the size range refresh remembers it.
+    struct CatalogChoice {
+        FrictionSelection friction;
+        int32_t geometry = 0;
+        std::string diameter, diameterUnit, dim1, dim1Unit, dim2, dim2Unit;
+        bool catalog = false;
+        std::string material, size, type;  // the type as its schedule name
+    };
+    CatalogChoice RememberCatalogChoice();
+    // The engineer's choice from before a size range restricted the lists, and the member the restriction put in
+    // its place: leaving the range while that member still stands gives the engineer's choice back.
+    std::optional<CatalogChoice> beforeSizeRange_;
+    std::string imposedBySizeRange_;
     void RefreshOptimizationTabIcon();
     // Opens the cost application manager on a scratch copy of the working pipe and takes its costs back.
     void BTN_SetPipeCost_Click();

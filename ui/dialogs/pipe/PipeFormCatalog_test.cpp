@@ -4,6 +4,7 @@
 #include "files/settings/OptionSections.h"
 
 #include "files/settings/SettingsState.h"
+#include "foundation/NumberText.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/PipeSizingLinks.h"
@@ -96,7 +97,8 @@ TEST_F(PipeFormCatalogTest, MaterialSizeAndTypeCascadeWithTheScheduleRule) {
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    const CPipe& p = model.PipeList().Pipes[1];
+    CPipe& p = model.PipeList().Pipes[1];
+    p.Roughness(0.00015f); p.RoughnessUnits("feet");
     EXPECT_EQ(p.Material, "Steel");
     EXPECT_EQ(p.Size, "2 inch");
     EXPECT_EQ(p.MaterialType, "XXS");
@@ -351,6 +353,105 @@ TEST_F(PipeFormCatalogTest, HighlightingLeavesACatalogDiameterAloneAndMarksAType
     form->user().key(vbKeyF2);
     EXPECT_EQ(form->TXT_InnerDiameter.backColor(), vbButtonFace);
     EXPECT_EQ(form->TXT_Friction.backColor(), vbWindowBackground);
+}
+
+// Steel 1, 2 and 3 inch "40"; the 3 inch size also has "STD". Every type offers the material's friction data set,
+// kept in feet while the dialog shows diameters in inches.
+class PipeFormSizeRangeTest : public PipeFormCatalogTest {
+protected:
+    PipeFormSizeRangeTest() {
+        sets.members = {{"1 inch", "40"}, {"2 inch", "40"}, {"3 inch", "40"}};
+        CPipeMaterial& steel = PipesState().PipeMaterials[1];
+        addType(steel, "1 inch", "40", 1.049f);
+        addType(steel, "2 inch", "40", 2.067f);
+        addType(steel, "3 inch", "40", 3.068f);
+        addType(steel, "3 inch", "STD", 3.068f);
+        for (int16_t s = 1; s <= steel.NumSizes(); ++s)
+            for (int16_t t = 1; t <= steel.PipeSize(s).NumTypes(); ++t)
+                steel.PipeSize(s).PipeType(t).AddFrictionModels(
+                    "0,Steel,x,x,1,inches,0.1,inches,10,Commercial Steel,1,Commercial Steel,0,0.00015,feet,1,,0", 1);
+        // The engineer's pipe: 3 inch STD outside the range, its diameter shown in feet, the data set's roughness
+        // in feet.
+        addPipe(1);
+        open(1);
+        form->CMB_Material.user().choose("Steel");
+        form->CMB_Size.user().choose("3 inch");
+        form->CMB_Type.user().choose("STD");
+        form->CMB_InnerDiameterUnits.user().choose("feet");
+        form->OPT_FrictionDatabase[1].user().click();
+        form->CMB_FrictionUnits.user().choose("feet");
+        form->TXT_Length.user().type("10");
+        form->CMB_Length.user().choose("feet");
+        form->BTN_OK.user().click();
+        pipe = model.PipeList().Pipes[1].BuildData();
+    }
+    void optimize(int option) {
+        form->TAB_Specs.user().choose(5);
+        form->OPT_Optimize[option].user().click();
+    }
+    static std::vector<std::string> crossSection(const CPipe& p) {
+        return {p.Size,      p.MaterialType,     CommonNumbers::textOfSingle(p.ID()), p.IDUnits(), p.RoughnessDB(),
+                CommonNumbers::textOfSingle(p.Roughness()), p.RoughnessUnits()};
+    }
+    std::vector<std::string> shown() const {
+        return {form->CMB_Size.text(), form->CMB_Type.text(), form->TXT_InnerDiameter.text(),
+                form->CMB_InnerDiameterUnits.text(), form->TXT_Friction.text(), form->CMB_FrictionUnits.text()};
+    }
+
+    SteelRangeSets sets;
+    OptimizerSetsLink::Scoped namesScope{&sets};
+    PipeSizeRangeSetsLink::Scoped rangeScope{&sets};
+    std::string pipe;
+};
+
+TEST_F(PipeFormSizeRangeTest, TheEngineersChoiceAndRoughnessOutsideTheRangeComeBackWithoutOptimizing) {
+    const CPipe& p = model.PipeList().Pipes[1];
+    ASSERT_EQ(p.Size, "3 inch");
+    ASSERT_EQ(p.RoughnessUnits(), "feet");
+    ASSERT_FLOAT_EQ(p.Roughness(), 0.00015f);
+    const std::vector<std::string> own{"3 inch", "STD", "0.2556666", "feet", "0.00015", "feet"};  // 3.068 in
+    open(1);
+    ASSERT_EQ(shown(), own);
+
+    // Outside the range the set's middle member (3 / 2 = member 1) is offered; the data set's roughness keeps its
+    // length in the pipe's unit.
+    optimize(1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"1 inch", "40", "1.049", "inches", "0.00015", "feet"}));
+    optimize(0);
+    EXPECT_EQ(shown(), own);
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(crossSection(p), (std::vector<std::string>{"3 inch", "STD", "0.2556666", "feet", "Commercial Steel",
+                                                         "0.00015", "feet"}));
+    // Leaving Optimize turns its cost in the objective into cost in the report.
+    EXPECT_EQ(p.OptimizeFlag, 2);
+    pipe = p.BuildData();
+
+    // Cancel leaves the stored pipe whatever the tab showed.
+    open(1);
+    optimize(1);
+    form->BTN_Cancel.user().click();
+    EXPECT_EQ(model.PipeList().Pipes[1].BuildData(), pipe);
+
+    // OK on the member stores it with the roughness it had, not the number of another unit.
+    open(1);
+    optimize(1);
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(p.Size, "1 inch");
+    EXPECT_EQ(p.MaterialType, "40");
+    EXPECT_EQ(p.PipeSizeRangeName, "Small steel");
+    EXPECT_FLOAT_EQ(p.Roughness(), 0.00015f);
+    EXPECT_EQ(p.RoughnessUnits(), "feet");
+}
+
+TEST_F(PipeFormSizeRangeTest, AMemberChosenInTheRangeStandsWhenOptimizingIsLeft) {
+    open(1);
+    optimize(1);
+    form->TAB_Specs.user().choose(0);
+    form->CMB_Size.user().choose("2 inch");
+    optimize(0);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2 inch", "40", "2.067", "inches", "0.00015", "feet"}));
 }
 
 }  // namespace catalogtests

@@ -662,6 +662,13 @@ void PipeForm::CMB_FrictionDatabase_Click() {
     roughness.showConverted(value, type->FrictionValueUnits(i));
 }
 
+void PipeForm::CMB_FrictionUnits_Click() {
+    // A list refilled or left without a choice keeps the unit the number is in.
+    if (isUndefinedUnit(CMB_FrictionUnits.text())) return;
+    // A data set's roughness is one length whatever unit shows it; a number the engineer typed keeps its digits.
+    roughness.unitChosen(OPT_FrictionDatabase[1].value() && IsCatalogMaterialSelected());
+}
+
 void PipeForm::BTN_LoadDefaultFrictionDataSet_Click() {
     const CPipeType* type = SelectedCatalogType();
     FormPipeObj->RoughnessDB("None");

@@ -54,6 +54,8 @@ void PipeForm::ShowOptimizationData() {
     const CPipe& w = *FormPipeObj;
     const bool was = loading_;
     loading_ = true;
+    beforeSizeRange_.reset();
+    imposedBySizeRange_.clear();
     const OptimizerSets* sets = OptimizerSetsLink::get();
     LST_Constraints.Clear();
     LST_SizeRanges.Clear();

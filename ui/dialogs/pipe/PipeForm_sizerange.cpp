@@ -98,34 +98,44 @@ void PipeForm::RestoreFrictionSelection(const FrictionSelection& remembered) {
     }
 }
 
-void PipeForm::RefreshCatalogForSizeRange() {
-    const FrictionSelection friction = RememberFrictionSelection();
-    const int32_t geometry = selectedItemData(CMB_Geometry);
-    const std::string diameter = TXT_InnerDiameter.text(), diameterUnit = CMB_InnerDiameterUnits.text();
-    const std::string dim1 = TXT_NonCylinder1.text(), dim1Unit = CMB_NonCylinder1Units.text();
-    const std::string dim2 = TXT_NonCylinder2.text(), dim2Unit = CMB_NonCylinder2Units.text();
-    const std::string material = CMB_Material.text();
-    const bool catalog = IsCatalogMaterialSelected();
-    std::string size, type;
-    if (catalog) {
-        size = CMB_Size.text();
-        type = PIPEMod::GetScheduleName(CMB_Type.text());
-    } else if (!TextBasics::trimmed(diameter).empty()) {
-        size = TextBasics::trimmed(diameter) + " " + diameterUnit;
+PipeForm::CatalogChoice PipeForm::RememberCatalogChoice() {
+    CatalogChoice c;
+    c.friction = RememberFrictionSelection();
+    c.geometry = selectedItemData(CMB_Geometry);
+    c.diameter = TXT_InnerDiameter.text();
+    c.diameterUnit = CMB_InnerDiameterUnits.text();
+    c.dim1 = TXT_NonCylinder1.text();
+    c.dim1Unit = CMB_NonCylinder1Units.text();
+    c.dim2 = TXT_NonCylinder2.text();
+    c.dim2Unit = CMB_NonCylinder2Units.text();
+    c.material = CMB_Material.text();
+    c.catalog = IsCatalogMaterialSelected();
+    if (c.catalog) {
+        c.size = CMB_Size.text();
+        c.type = PIPEMod::GetScheduleName(CMB_Type.text());
+    } else if (!TextBasics::trimmed(c.diameter).empty()) {
+        c.size = TextBasics::trimmed(c.diameter) + " " + c.diameterUnit;
     }
+    return c;
+}
+
+void PipeForm::RefreshCatalogForSizeRange() {
+    CatalogChoice r = RememberCatalogChoice();
+    auto shown = [&] { return CMB_Material.text() + "\n" + CMB_Size.text() + "\n" + CMB_Type.text(); };
     // Selects the remembered material, size and type, each only when the one before was found.
     auto selectRemembered = [&] {
-        if (!selectByText(CMB_Material, material, false)) return false;
-        if (!selectByText(CMB_Size, size, false)) return false;
-        return selectByText(CMB_Type, type, true);
+        if (!selectByText(CMB_Material, r.material, false)) return false;
+        if (!selectByText(CMB_Size, r.size, false)) return false;
+        return selectByText(CMB_Type, r.type, true);
     };
     auto sameChoice = [&] {
-        return CMB_Material.text() == material && CMB_Size.text() == size &&
-               PIPEMod::GetScheduleName(CMB_Type.text()) == type;
+        return CMB_Material.text() == r.material && CMB_Size.text() == r.size &&
+               PIPEMod::GetScheduleName(CMB_Type.text()) == r.type;
     };
 
     const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
     if (const int16_t range = RestrictingSizeRange(); range > 0 && sets) {
+        if (!beforeSizeRange_) beforeSizeRange_ = r;
         const std::string rangeMaterial = sets->Material(range);
         CMB_Material.Clear();
         CMB_Material.AddItem(rangeMaterial);
@@ -140,28 +150,33 @@ void PipeForm::RefreshCatalogForSizeRange() {
             // The cascade may already show that size and type, and then selecting them again shows no diameter.
             if (selectByText(CMB_Type, middle.Type, true)) CMB_Type_Click();
         }
-        if (all && sameChoice()) RestoreFrictionSelection(friction);
+        if (all && sameChoice()) RestoreFrictionSelection(r.friction);
+        imposedBySizeRange_ = shown();
         FRM_Size.setCaption("Size  (From Optimization Size Range)");
         return;
     }
 
+    // Leaving the range while the member it chose still stands: the engineer's own choice comes back.
+    if (beforeSizeRange_ && shown() == imposedBySizeRange_) r = *beforeSizeRange_;
+    beforeSizeRange_.reset();
+    imposedBySizeRange_.clear();
     PIPEMod::FillPipeMaterialCombo(CMB_Material, true, 0);
     const bool all = selectRemembered();
     FRM_Size.setCaption("Size");
     if (TextBasics::equalsIgnoringCase(CMB_Material.text(), kUnspecifiedMaterial)) {
         for (int i = 0; i < CMB_Geometry.listCount(); ++i)
-            if (CMB_Geometry.itemData(i) == geometry) CMB_Geometry.setListIndex(i);
-        TXT_InnerDiameter.setText(diameter);
-        selectByText(CMB_InnerDiameterUnits, diameterUnit, false);
-        TXT_NonCylinder1.setText(dim1);
-        selectByText(CMB_NonCylinder1Units, dim1Unit, false);
-        TXT_NonCylinder2.setText(dim2);
-        selectByText(CMB_NonCylinder2Units, dim2Unit, false);
-        RestoreFrictionSelection(friction);
-    } else if (catalog && all && sameChoice()) {
-        RestoreFrictionSelection(friction);
-        selectByText(CMB_InnerDiameterUnits, diameterUnit, false);
-        selectByText(CMB_NonCylinder1Units, dim1Unit, false);
-        selectByText(CMB_NonCylinder2Units, dim2Unit, false);
+            if (CMB_Geometry.itemData(i) == r.geometry) CMB_Geometry.setListIndex(i);
+        TXT_InnerDiameter.setText(r.diameter);
+        selectByText(CMB_InnerDiameterUnits, r.diameterUnit, false);
+        TXT_NonCylinder1.setText(r.dim1);
+        selectByText(CMB_NonCylinder1Units, r.dim1Unit, false);
+        TXT_NonCylinder2.setText(r.dim2);
+        selectByText(CMB_NonCylinder2Units, r.dim2Unit, false);
+        RestoreFrictionSelection(r.friction);
+    } else if (r.catalog && all && sameChoice()) {
+        RestoreFrictionSelection(r.friction);
+        selectByText(CMB_InnerDiameterUnits, r.diameterUnit, false);
+        selectByText(CMB_NonCylinder1Units, r.dim1Unit, false);
+        selectByText(CMB_NonCylinder2Units, r.dim2Unit, false);
     }
 }
