@@ -264,6 +264,7 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
     for (int32_t Li = 1; Li <= n; ++Li) {
         CLegObject& L = run.net.Leg(Li);
         const double o = old[static_cast<size_t>(Li)];
+        const bool chokedBefore = L.ChokeStatus > 1;
         double q = 0.0;
         ComputeLegFlowFromPressures(run, Li, q);
         if (L.LegType < 1) {
@@ -287,6 +288,12 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
             } else if (L.ChokeStatus > 1) {
                 L.FlowLeg = q2;
             }
+            // A leg that stays choked passes the flow its choke sets, which the search finds to its own tolerance
+            // and no closer: found again from where the last search ended, it moves within that tolerance from
+            // pass to pass, and a flow tolerance below it would never pass. The flow found before stands.
+            if (chokedBefore && L.ChokeStatus > 1 && !changed && o * L.FlowLeg > 0.0 &&
+                std::fabs(L.FlowLeg - o) <= kLegFlowSearchTolerance * std::fabs(o))
+                L.FlowLeg = o;
         }
         const double change = L.FlowLeg - o;
         if (std::fabs(change) > d.FlowAbsTolSolver) absFailed = true;
