@@ -67,8 +67,8 @@ double iecChokedFlow(double Cv, double xT, double p1, double rho1) {
 
 class SmallNetworks : public AirModelTest {
 protected:
-    RunOutcome solve(float flowTolerance = 1e-6f) {
-        model.Files().SolutionControl.MaximumIterations = 3000;
+    RunOutcome solve(float flowTolerance = 1e-6f, int32_t limit = 3000) {
+        model.Files().SolutionControl.MaximumIterations = limit;
         model.Files().SolutionControl.FlowRelTol = flowTolerance;
         run_ = std::make_unique<RunState>();
         NetworkSpecialStates checks{run_->driver()};
@@ -183,6 +183,21 @@ TEST_F(SmallNetworks, ACheckValveAgainstReversePressureClosesInFewIterations) {
     EXPECT_NEAR(flow(1), 0.0, 1e-6);
     EXPECT_NEAR(flow(2), 0.0, 1e-6);
     expectWithin(100);
+}
+
+// The same valve under a limit the first solve (the valve still open, flowing back) runs into: closing the valve
+// afterwards and solving again gives no answer the run may call converged.
+TEST_F(SmallNetworks, ARunThatReachedItsIterationLimitIsNeverReportedConverged) {
+    tankAt(1, 100.0f);
+    CJctCheckValve& valve = as<CJctCheckValve>(add(10, 2));
+    valve.LossType = 1;
+    valve.LossValueUser(1.0f);
+    tankAt(3, 110.0f);
+    pipe(1, 1, 2, 200.0);
+    pipe(2, 2, 3, 200.0);
+    const RunOutcome outcome = solve(1e-6f, 4);
+    EXPECT_EQ(outcome.Status, -1);
+    EXPECT_EQ(run().solve().FailureMessage, "Did not converge on Flow solution in 4 iterations.");
 }
 
 // Tank J1 (100 psia) -200 ft-> J2 -200 ft-> tank J3 (90 psia), and from J2 -200 ft-> a closed valve J4 -200 ft->
