@@ -107,6 +107,17 @@ protected:
         return p;
     }
 
+    // Tank J1 (100 psia) -200 ft-> check valve J2 (K = 1) -200 ft-> tank J3 (110 psia).
+    void checkValveAgainstReversePressure() {
+        tankAt(1, 100.0f);
+        CJctCheckValve& valve = as<CJctCheckValve>(add(10, 2));
+        valve.LossType = 1;
+        valve.LossValueUser(1.0f);
+        tankAt(3, 110.0f);
+        pipe(1, 1, 2, 200.0);
+        pipe(2, 2, 3, 200.0);
+    }
+
     std::unique_ptr<RunState> run_;
 };
 
@@ -168,16 +179,9 @@ TEST_F(SmallNetworks, TwoMachinesInParallelSplitTheFlowEvenly) {
     expectWithin(60);
 }
 
-// Tank J1 (100 psia) -200 ft-> check valve J2 -200 ft-> tank J3 (110 psia): the pressure stands against the valve,
-// which closes; nothing flows.
+// The pressure of the second tank stands against the check valve, which closes; nothing flows.
 TEST_F(SmallNetworks, ACheckValveAgainstReversePressureClosesInFewIterations) {
-    tankAt(1, 100.0f);
-    CJctCheckValve& valve = as<CJctCheckValve>(add(10, 2));
-    valve.LossType = 1;
-    valve.LossValueUser(1.0f);
-    tankAt(3, 110.0f);
-    pipe(1, 1, 2, 200.0);
-    pipe(2, 2, 3, 200.0);
+    checkValveAgainstReversePressure();
     const RunOutcome outcome = solve();
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
     EXPECT_NEAR(flow(1), 0.0, 1e-6);
@@ -188,13 +192,7 @@ TEST_F(SmallNetworks, ACheckValveAgainstReversePressureClosesInFewIterations) {
 // The same valve under a limit the first solve (the valve still open, flowing back) runs into: closing the valve
 // afterwards and solving again gives no answer the run may call converged.
 TEST_F(SmallNetworks, ARunThatReachedItsIterationLimitIsNeverReportedConverged) {
-    tankAt(1, 100.0f);
-    CJctCheckValve& valve = as<CJctCheckValve>(add(10, 2));
-    valve.LossType = 1;
-    valve.LossValueUser(1.0f);
-    tankAt(3, 110.0f);
-    pipe(1, 1, 2, 200.0);
-    pipe(2, 2, 3, 200.0);
+    checkValveAgainstReversePressure();
     const RunOutcome outcome = solve(1e-6f, 4);
     EXPECT_EQ(outcome.Status, -1);
     EXPECT_EQ(run().solve().FailureMessage, "Did not converge on Flow solution in 4 iterations.");
