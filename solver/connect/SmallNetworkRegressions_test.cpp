@@ -5,8 +5,10 @@
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/SpecialStateConnection.h"
 
+#include "model/components/CJctOrifice.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
 #include "model/valves/ValveLossType.h"
 #include "solver/flow/FlowSolverData.h"
@@ -107,6 +109,17 @@ protected:
         return p;
     }
 
+    // A valve that reduces the pressure past it to `psia`, without a loss of its own when open.
+    CJctControlValve& reducingValve(int16_t number, float psia) {
+        CJctControlValve& valve = as<CJctControlValve>(add(9, number));
+        valve.ValveType = ControlValveKind::PRV;
+        valve.ControlValue = psia;
+        valve.ControlUnits = "psia";
+        valve.Stagnation = 0;
+        valve.AlwaysControl = false;
+        valve.LossType = ControlValveLoss::NoLoss;
+        return valve;
+    }
     // Tank J1 (100 psia) -200 ft-> check valve J2 (K = 1) -200 ft-> tank J3 (110 psia).
     void checkValveAgainstReversePressure() {
         tankAt(1, 100.0f);
@@ -222,7 +235,39 @@ TEST_F(SmallNetworks, AClosedValveCutsItsLineOffTheNetwork) {
     expectWithin(60);
 }
 
-// Tank J1 (10 bar, 300 K) -1 m of 0.2 m pipe-> a restriction J2 -1 m-> static back pressure J3 of 1.5 bar: far
+// Tank J1 (100 psia) -200 ft-> J2 -200 ft-> a valve J3 reducing to `set` psia -200 ft-> tank J4 (`delivery` psia),
+// J2 a valve reducing to 70 psia or a machine of 8 - 0.05 Q psid: the valve at J3 holds its pressure, so the flow is
+// what the last pipe passes from it to the delivery; the valve at J2 holds its own, the machine runs on its curve.
+TEST_F(SmallNetworks, AReducingValveSetsTheFlowOfTheLineBehindIt) {
+    struct Case {
+        const char* what;
+        bool machineFirst;
+        float set, delivery;
+    };
+    const Case cases[] = {{"two reducing valves in series", false, 50.0f, 30.0f},
+                          {"a machine feeding a reducing valve", true, 60.0f, 50.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearModel();
+        tankAt(1, 100.0f);
+        if (c.machineFirst) curveCompressor(2, 8.0f, -0.05f);
+        else reducingValve(2, 70.0f);
+        reducingValve(3, c.set);
+        tankAt(4, c.delivery);
+        for (int16_t p = 1; p <= 3; ++p) pipe(p, p, static_cast<int16_t>(p + 1), 200.0);
+        const RunOutcome outcome = solve();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        const double W = bisectFlow([&c](double w) { return after(c.set, w, 200.0) - c.delivery; }, 10.0);
+        for (int32_t p = 1; p <= 3; ++p) EXPECT_NEAR(flow(p), W, 0.01 * W) << "pipe " << p;
+        EXPECT_NEAR(stag(3, 1), c.set, 0.1);
+        if (c.machineFirst) EXPECT_NEAR(stag(2, 1) - stag(1, 2), rise(8.0, -0.05, flow(1)), 0.01);
+        else EXPECT_NEAR(stag(2, 1), 70.0, 0.1);
+        expectBalanceAtEveryJunction(W);
+        expectWithin(60);
+    }
+}
+
+// Tank J1 (10 bar, 300 K) -1 m of 0.2 m pipe-> a restriction J2 (a valve or an orifice) -1 m-> static back pressure J3 of 1.5 bar: far
 // below the restriction's choking ratio, at any flow tolerance the flow is the restriction's choked flow at the
 // state entering it, and the choke sets it in a few iterations.
 TEST_F(SmallNetworks, AChokedRestrictionConvergesAtEveryFlowTolerance) {
@@ -231,22 +276,39 @@ TEST_F(SmallNetworks, AChokedRestrictionConvergesAtEveryFlowTolerance) {
     const double throat = 0.25 * 3.14159265358979 / 4.0 * D * D;
     struct Case {
         const char* what;
-        std::function<void(CJctValve&)> configure;
+        std::function<void()> restriction;  // adds junction J2
         bool byCv;
+    };
+    const auto valve = [&]() -> CJctValve& {
+        CJctValve& v = as<CJctValve>(add(8, 2));
+        v.ValveSource = ValveLossSource::UserSpecified;
+        return v;
     };
     const Case cases[] = {
         {"valve by Cv",
-         [&](CJctValve& v) {
+         [&] {
+             CJctValve& v = valve();
              v.LossType = ValveLossModel::Cv;
              v.LossValueUser(kCv);
              v.XTUser(kXt);
          },
          true},
         {"valve of a constant K with a choking area",
-         [&](CJctValve& v) {
+         [&] {
+             CJctValve& v = valve();
              v.LossType = ValveLossModel::ConstantK;
              v.LossValueUser(kLossK);
              v.SetRestrictedArea(static_cast<float>(throat), "feet2");
+         },
+         false},
+        {"orifice of a constant K with a choking area",
+         [&] {
+             CJctOrifice& orifice = as<CJctOrifice>(add(CJctOrifice::kTypeCode, 2));
+             orifice.OrificeType = OrificeKind::UserSpecified;
+             orifice.LossType = ComponentLossModel::KConstant;
+             orifice.LossValueUser(kLossK);
+             orifice.RestrictedArea(static_cast<float>(throat));
+             orifice.RestrictedAreaUnits("feet2");
          },
          false},
     };
@@ -257,9 +319,7 @@ TEST_F(SmallNetworks, AChokedRestrictionConvergesAtEveryFlowTolerance) {
             CJctTank& tank = airTank(1, static_cast<float>(10.0 * kBarPsia));
             tank.Temperature = 300.0f;
             tank.TemperatureUnits = "deg. K";
-            CJctValve& valve = as<CJctValve>(add(8, 2));
-            valve.ValveSource = ValveLossSource::UserSpecified;
-            c.configure(valve);
+            c.restriction();
             CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, 3));
             sink.Pressure = static_cast<float>(1.5 * kBarPsia);
             sink.PressureUnits = "psia";
