@@ -192,6 +192,34 @@ TEST_F(SmallNetworks, TwoMachinesInParallelSplitTheFlowEvenly) {
     expectWithin(60);
 }
 
+// Tank J1 (15 psia) -100 ft-> a fan J2 -100 ft-> tank J3 (15 psia), the fan's curve 1 - 0.002 Q psid with Q the
+// volume it draws in ft3/min at its suction: it runs where its rise at that volume meets the two pipes' loss.
+TEST_F(SmallNetworks, AFanRunsWhereItsCurveMeetsTheLossOfItsLine) {
+    tankAt(1, 15.0f);
+    CJctCompressor& fan = curveCompressor(2, 1.0f, -0.002f);
+    fan.FlowType = 0;
+    fan.FlowUnits = "ft3/min";
+    tankAt(3, 15.0f);
+    pipe(1, 1, 2, 100.0);
+    pipe(2, 2, 3, 100.0);
+    const RunOutcome outcome = solve();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+    // The suction's volume flow from its density at the pipe's end (at its small Mach number the stagnation
+    // pressure stands for the static one).
+    const auto volume = [](double w, double psia) { return w * 60.0 / (psia * 144.0 / (handcalc::kAirRft * kT)); };
+    const double W = bisectFlow(
+        [&](double w) {
+            const double suction = after(15.0, w, 100.0);
+            return after(suction + 1.0 - 0.002 * volume(w, suction), w, 100.0) - 15.0;
+        },
+        2.0);
+    ASSERT_GT(W, 0.01);
+    EXPECT_NEAR(flow(1), W, 0.02 * W);
+    EXPECT_NEAR(flow(2), W, 0.02 * W);
+    EXPECT_NEAR(stag(2, 1) - stag(1, 2), 1.0 - 0.002 * volume(flow(1), stag(1, 2)), 0.02);
+    expectWithin(60);
+}
+
 // The pressure of the second tank stands against the check valve, which closes; nothing flows.
 TEST_F(SmallNetworks, ACheckValveAgainstReversePressureClosesInFewIterations) {
     checkValveAgainstReversePressure();
