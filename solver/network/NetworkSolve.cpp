@@ -622,14 +622,15 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
             if (!settleLastLegGroups(c, o)) return;
             SetJctSolutionStatus(run);
             d.TotalIterations += o.iter;
-            // Iterations that ran out are no answer: neither a lumped start handing over nor a change of a
-            // valve's state may start again from them and report the run converged (a check valve held against
-            // its reverse pressure closed after the whole limit, and the run said it had converged).
+            // A lumped start only starts the solve's own method, which then has iterations of its own.
+            if (lumpedStartDone(c)) continue;
+            // Iterations that ran out are no answer: a change of a valve's state may not start again from them
+            // and report the run converged (a check valve held against its reverse pressure closed after the
+            // whole limit, and the run said it had converged).
             if (o.iter > d.SolverMaxIterations) {
                 concludeSolve(c, o);
                 return;
             }
-            if (lumpedStartDone(c)) continue;
             const int16_t unchanged = checkSpecialStates(c, mode, timeStep, checks);
             if (specialStates) *specialStates = unchanged;
             if (unchanged == 0 && restarts < d.SolverMaxIterations) {
