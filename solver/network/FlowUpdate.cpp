@@ -264,6 +264,7 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
     for (int32_t Li = 1; Li <= n; ++Li) {
         CLegObject& L = run.net.Leg(Li);
         const double o = old[static_cast<size_t>(Li)];
+        const bool chokedBefore = L.ChokeStatus > 1;
         double q = 0.0;
         ComputeLegFlowFromPressures(run, Li, q);
         if (L.LegType < 1) {
@@ -287,6 +288,12 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
             } else if (L.ChokeStatus > 1) {
                 L.FlowLeg = q2;
             }
+            // A leg that stays choked passes the flow its choke sets, which the search finds to its own tolerance
+            // and no closer: found again from where the last search ended, it moves within that tolerance from
+            // pass to pass, and a flow tolerance below it would never pass. The flow found before stands.
+            if (chokedBefore && L.ChokeStatus > 1 && !changed && o * L.FlowLeg > 0.0 &&
+                std::fabs(L.FlowLeg - o) <= kLegFlowSearchTolerance * std::fabs(o))
+                L.FlowLeg = o;
         }
         const double change = L.FlowLeg - o;
         if (std::fabs(change) > d.FlowAbsTolSolver) absFailed = true;
@@ -369,6 +376,11 @@ int32_t UpdateChokeDependentLegFlows(const NetworkRun& run) {
     // The largest flow each leg was marched at without choking: with its inlet pressure fixed during the update,
     // a leg that passes a flow passes any smaller one in the same direction, so it is marched again only beyond.
     std::vector<double> passesForward(static_cast<size_t>(n) + 1, 0.0), passesBackward(static_cast<size_t>(n) + 1, 0.0);
+    // A leg's choked flow is searched once an update in each direction: the bound it sets stands for the update.
+    // Searched again each pass, a leg whose march still choked below the bound (the choke moved with the states
+    // left by the search) set it anew, counted as a change of status and kept the update going to its limit,
+    // a search of up to the local iteration limit of marches every pass.
+    std::vector<char> searchedForward(static_cast<size_t>(n) + 1, 0), searchedBackward(static_cast<size_t>(n) + 1, 0);
     // A balance fixes a leg from its neighbours, so along a chain of dependent legs each pass settles one more:
     // once no leg changes its status, as many passes as there are dependent legs settle any chain. Flows still
     // moving after that go round a loop of dependent legs, which no balance fixes, and more passes only diffuse
@@ -425,7 +437,8 @@ int32_t UpdateChokeDependentLegFlows(const NetworkRun& run) {
                 const bool growing = (L.ChokeStatus == 1 && L.FlowLeg > 0.0 && L.FlowLeg > old[i]) ||
                                      (L.FlowLeg < 0.0 && L.FlowLeg < old[i]);
                 const bool passedBefore = L.FlowLeg > 0.0 ? L.FlowLeg <= passesForward[i] : L.FlowLeg >= passesBackward[i];
-                if (growing && !passedBefore && L.FlowLeg > lower[i] && L.FlowLeg < upper[i]) {
+                char& searched = L.FlowLeg > 0.0 ? searchedForward[i] : searchedBackward[i];
+                if (growing && !passedBefore && !searched && L.FlowLeg > lower[i] && L.FlowLeg < upper[i]) {
                     // A flow the balance pushes up may be more than the leg can pass: its choked flow bounds it.
                     const int32_t status = L.ChokeStatus;
                     double endP0 = 0.0;
@@ -434,6 +447,7 @@ int32_t UpdateChokeDependentLegFlows(const NetworkRun& run) {
                     MarchLeg(run, Li, L.FlowLeg, endP0, choked, pipe, kMarchMachLimit);
                     if (run.flow.SolverStatus != 0) return passes + 1;
                     if (choked) {
+                        searched = 1;
                         const double c = SolveLegFlow(run, Li);
                         if (run.flow.SolverStatus != 0) return passes + 1;
                         if (c > 0.0) upper[i] = 0.99 * c;

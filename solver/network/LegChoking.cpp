@@ -110,7 +110,7 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
     bool haveLo = false, haveHi = false, lastChoked = false;
     double Qlo = 0, Nlo = 0, Qhi = 0, Nhi = 0;
     int32_t chokingPipe = 0;
-    const double tol = 1e-6;
+    const double tol = kLegFlowSearchTolerance;
     int32_t counter = 0;
     double best = 1e30;
     bool converged = false;

@@ -70,6 +70,21 @@ bool flowsHeldByEnergy(const NetworkRun& run) {
     return relativeNear || absoluteNear;
 }
 
+// A machine that runs on its curve inside an open leg: the leg's law carries the curve's rise and tangent, taken
+// at the flow of the last pass. Across short pipes of little loss such a leg's flow turns on a pressure
+// difference far smaller than the rise, so a single pressure step under a tangent a pass old leaves flows that
+// are no answer of any law (two machines in series between short frictionless pipes went to choking and never
+// back). Such a network converges its pressures under each march's laws.
+bool machineOnItsCurveInAnOpenLeg(const SetupNetwork& net) {
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        const SetupJct& jct = net.Jct(j);
+        if (!jct.Is(T::CompressorFan) || jct.ControlState >= 4 || IsFlowSetCompressor(net, j)) continue;
+        const int32_t leg = jct.JctInWhichLeg;
+        if (leg > 0 && leg <= net.NumLegs() && net.Leg(leg).LegType == 0) return true;
+    }
+    return false;
+}
+
 // Outer iterations an imbalance left at a junction may go without falling by a hundredth before the answer is
 // taken as settled out of balance.
 constexpr int32_t kBalanceStallPasses = 100;
@@ -403,7 +418,7 @@ void retryFailedLocalIterations(SolveContext& c, OuterIterations& o) {
 // Outer iterations until every test passes or the limit is reached. False when the solve stops.
 bool iterateToConvergence(SolveContext& c, OuterIterations& o) {
     o.withoutLoops = OpenLegsFormNoLoop(c.run.net);
-    o.oneStepPerMarch = c.d.OneStepPerMarchWithoutLoops && o.withoutLoops;
+    o.oneStepPerMarch = c.d.OneStepPerMarchWithoutLoops && o.withoutLoops && !machineOnItsCurveInAnOpenLeg(c.run.net);
     while (!o.allOk() && o.iter <= c.d.SolverMaxIterations) {
         c.cutFailures(0);
         ++o.iter;
@@ -607,7 +622,15 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
             if (!settleLastLegGroups(c, o)) return;
             SetJctSolutionStatus(run);
             d.TotalIterations += o.iter;
+            // A lumped start only starts the solve's own method, which then has iterations of its own.
             if (lumpedStartDone(c)) continue;
+            // Iterations that ran out are no answer: a change of a valve's state may not start again from them
+            // and report the run converged (a check valve held against its reverse pressure closed after the
+            // whole limit, and the run said it had converged).
+            if (o.iter > d.SolverMaxIterations) {
+                concludeSolve(c, o);
+                return;
+            }
             const int16_t unchanged = checkSpecialStates(c, mode, timeStep, checks);
             if (specialStates) *specialStates = unchanged;
             if (unchanged == 0 && restarts < d.SolverMaxIterations) {

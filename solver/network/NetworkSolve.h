@@ -180,6 +180,9 @@ void ClearLegCompressorRise(SetupNetwork& net, int32_t leg);
 
 // ---- choking ----
 void CheckLegChoking(const NetworkRun& run, int32_t leg, double& flow, bool& changed, float machThreshold);
+// The relative change at which the search for a leg's flow between its end pressures (its choked flow where it
+// chokes) stops: a choked flow is known to this much and no closer.
+constexpr double kLegFlowSearchTolerance = 1e-6;
 double SolveLegFlow(const NetworkRun& run, int32_t leg);
 void SolveLegBeyondChoke(const NetworkRun& run, double flow, int32_t leg, int32_t& pipe);
 void SetLegPipeChokeStatus(SetupNetwork& net, int32_t leg, int32_t fromPipe, int32_t toPipe);
