@@ -51,6 +51,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace SOLVMOD {
 
@@ -464,10 +465,15 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
     // A loss value the user gives is taken as entered, except on a junction that goal seek varies: its trial
     // value is the working one, which the set-up started from the entered value.
     const bool sought = jct.IsVQKVariable;
-    if (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
-        std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
+    // Nearly all of a large network's junctions are branches, tanks and boundaries: their exact kind is one
+    // comparison, where each cast below walks the graph of a class with several bases.
+    const std::type_info& kind = typeid(*type);
+    const bool pipeEndKind = kind == typeid(CJctBranch) || kind == typeid(CJctTank) || kind == typeid(CJctPressureKnown);
+    const CJctFlowKnown* knownFlow = kind == typeid(CJctFlowKnown) ? static_cast<const CJctFlowKnown*>(type.get()) : nullptr;
+    if (pipeEndKind || (!knownFlow && (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
+                                       std::dynamic_pointer_cast<CJctPressureKnown>(type)))) {
         if (full) pipeEndLossFactors(model, run, index);
-    } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
+    } else if (const CJctFlowKnown* flow = knownFlow ? knownFlow : dynamic_cast<const CJctFlowKnown*>(type.get())) {
         if (full) rows[0] = flow->LossValue / bar2;
     } else if (auto area = std::dynamic_pointer_cast<CJctAreaChange>(type)) {
         rows[0] = area->LossValue(1) / bar2;
