@@ -315,7 +315,7 @@ TEST(Fields, WholeNumbersReadInEveryKind) {
         READMOD::ParseNextIntegerField(record, start, 0, i, status);
         EXPECT_EQ(i, integer) << text;
         EXPECT_EQ(status, 0) << text;
-        EXPECT_EQ(start, static_cast<int32_t>(record.size()))  << text;
+        EXPECT_EQ(start, static_cast<int32_t>(record.size())) << text;
         start = 1;
         int32_t l = -1;
         READMOD::ParseNextLongField(record, start, 0, l, status);
