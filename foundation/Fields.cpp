@@ -236,6 +236,28 @@ void ParseNextStringField(std::string_view record, int32_t& start, int32_t separ
 // is listed when it did not read cleanly, so that the fallback is not taken without a word.
 void ParseNextIntegerField(std::string_view record, int32_t& start, int32_t separatorCode, int16_t& value,
                            int16_t& status) {
+    // Most fields of a model file are short whole numbers between commas: read in one scan, which ends at the
+    // comma. Anything else (a minus zero, a blank, a real, a number the kind cannot hold) takes the general way.
+    if (separatorCode == 0 && start >= 1 && static_cast<size_t>(start) <= record.size()) {
+        size_t at = static_cast<size_t>(start) - 1;
+        const bool negative = record[at] == '-';
+        if (negative) ++at;
+        const size_t first = at;
+        int32_t number = 0;
+        while (at < record.size() && at - first < 5) {
+            const unsigned d = static_cast<unsigned char>(record[at]) - unsigned{'0'};
+            if (d > 9) break;
+            number = number * 10 + static_cast<int32_t>(d);
+            ++at;
+        }
+        const bool ends = at == record.size() || record[at] == ',';
+        if (ends && at > first && number <= 32767 && !(negative && number == 0)) {
+            value = static_cast<int16_t>(negative ? -number : number);
+            status = kFieldRead;
+            start = static_cast<int32_t>(at) + (at == record.size() ? 1 : 2);
+            return;
+        }
+    }
     const int32_t fieldStart = start;
     parseNextField(record, start, separatorCode, value, status, [&](std::string_view text) {
         if (const auto digits = plainDigits(text); digits && *digits >= -32768 && *digits <= 32767)
