@@ -13,17 +13,7 @@
 
 namespace CommonStrings {
 
-std::string GetSeparatorText(int32_t code) {
-    switch (code) {
-        case 1: return " ";
-        case 2: return "\t";
-        case 3: return "\\";
-        case 4: return "  ";
-        case 5: return "/";
-        case 6: return ":";
-        default: return ",";
-    }
-}
+std::string GetSeparatorText(int32_t code) { return std::string(READMOD::SeparatorOf(code)); }
 
 std::string GetFirstCommaField(std::string_view text) {
     const size_t first = text.find_first_not_of(',');
@@ -111,6 +101,18 @@ std::string ConvertDelimiterToCommas(std::string_view text, bool trim) {
 
 namespace READMOD {
 
+std::string_view SeparatorOf(int32_t code) {
+    switch (code) {
+        case 1: return " ";
+        case 2: return "\t";
+        case 3: return "\\";
+        case 4: return "  ";
+        case 5: return "/";
+        case 6: return ":";
+        default: return ",";
+    }
+}
+
 namespace {
 
 // The shared first steps of every tokenizer. Returns the field, or nothing with `status` set when the
@@ -124,7 +126,8 @@ std::optional<std::string_view> nextField(std::string_view record, int32_t start
         return std::nullopt;
     }
     const size_t from = static_cast<size_t>(start) - 1;
-    const size_t hit = record.find(separator, from);
+    // Nearly every field ends at a one-character separator, which memchr finds without a substring search.
+    const size_t hit = separator.size() == 1 ? record.find(separator.front(), from) : record.find(separator, from);
     if (hit == std::string_view::npos) {
         next = static_cast<int32_t>(record.size()) + 1;
         return record.substr(from);
@@ -134,13 +137,30 @@ std::optional<std::string_view> nextField(std::string_view record, int32_t start
     return record.substr(from, hit - from);
 }
 
+// A field of at most nine decimal digits with an optional minus and nothing else: most of a model file's numbers
+// (numbers, counts, flags, whole values). Its value is exact in every kind, so it needs neither the locale's
+// readers nor the unreadable-field check.
+std::optional<int32_t> plainDigits(std::string_view text) {
+    size_t i = !text.empty() && text.front() == '-' ? 1 : 0;
+    const size_t digits = text.size() - i;
+    if (digits == 0 || digits > 9) return std::nullopt;
+    int32_t value = 0;
+    for (; i < text.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (d > 9) return std::nullopt;
+        value = value * 10 + static_cast<int32_t>(d);
+    }
+    if (text.front() != '-') return value;
+    // A minus zero keeps its sign through the general readers.
+    return value == 0 ? std::nullopt : std::optional<int32_t>(-value);
+}
+
 // Runs a tokenizer whose conversion may fail: on failure status 2, start and value unchanged.
 template <class T, class Convert>
 void parseNextField(std::string_view record, int32_t& start, int32_t separatorCode, T& value, int16_t& status,
                     Convert convert) {
-    const std::string separator = CommonStrings::GetSeparatorText(separatorCode);
     int32_t next = start;
-    const auto field = nextField(record, start, separator, next, status);
+    const auto field = nextField(record, start, SeparatorOf(separatorCode), next, status);
     if (!field) return;
     if (status == kFieldEmpty) {
         start = next;
@@ -199,7 +219,7 @@ void fillArray(std::string_view record, int32_t firstIndex, int32_t& count, std:
 void ParseNextStringField(std::string_view record, int32_t& start, int32_t separatorCode, std::string& value,
                           int16_t& status, bool trim) {
     // Only the separator's first character counts here, so two blanks act as one blank.
-    const std::string separator = CommonStrings::GetSeparatorText(separatorCode).substr(0, 1);
+    const std::string_view separator = SeparatorOf(separatorCode).substr(0, 1);
     int32_t next = start;
     const auto field = nextField(record, start, separator, next, status);
     if (!field) return;
@@ -208,15 +228,40 @@ void ParseNextStringField(std::string_view record, int32_t& start, int32_t separ
         value.clear();
         return;
     }
-    value = trim ? TextBasics::trimmed(*field) : std::string(*field);
+    // Assigned in place: a reader that keeps one string for its fields keeps its storage too.
+    value.assign(trim ? TextBasics::trimmedView(*field) : *field);
 }
 
 // The number readers keep the value their conversion gives (0 for a text that is no number), and the field
 // is listed when it did not read cleanly, so that the fallback is not taken without a word.
 void ParseNextIntegerField(std::string_view record, int32_t& start, int32_t separatorCode, int16_t& value,
                            int16_t& status) {
+    // Most fields of a model file are short whole numbers between commas: read in one scan, which ends at the
+    // comma. Anything else (a minus zero, a blank, a real, a number the kind cannot hold) takes the general way.
+    if (separatorCode == 0 && start >= 1 && static_cast<size_t>(start) <= record.size()) {
+        size_t at = static_cast<size_t>(start) - 1;
+        const bool negative = record[at] == '-';
+        if (negative) ++at;
+        const size_t first = at;
+        int32_t number = 0;
+        while (at < record.size() && at - first < 5) {
+            const unsigned d = static_cast<unsigned char>(record[at]) - unsigned{'0'};
+            if (d > 9) break;
+            number = number * 10 + static_cast<int32_t>(d);
+            ++at;
+        }
+        const bool ends = at == record.size() || record[at] == ',';
+        if (ends && at > first && number <= 32767 && !(negative && number == 0)) {
+            value = static_cast<int16_t>(negative ? -number : number);
+            status = kFieldRead;
+            start = static_cast<int32_t>(at) + (at == record.size() ? 1 : 2);
+            return;
+        }
+    }
     const int32_t fieldStart = start;
     parseNextField(record, start, separatorCode, value, status, [&](std::string_view text) {
+        if (const auto digits = plainDigits(text); digits && *digits >= -32768 && *digits <= 32767)
+            return std::optional<int16_t>(static_cast<int16_t>(*digits));
         // A number in the written form that the kind holds reads cleanly: it needs no second parse for the check.
         if (const auto plain = CommonNumbers::plainWrittenNumber(text); plain && std::fabs(*plain) <= 32767.0)
             return std::optional<int16_t>(static_cast<int16_t>(std::nearbyint(*plain)));
@@ -231,6 +276,7 @@ void ParseNextLongField(std::string_view record, int32_t& start, int32_t separat
     const int32_t fieldStart = start;
     const int32_t before = value;
     parseNextField(record, start, separatorCode, value, status, [&](std::string_view text) {
+        if (const auto digits = plainDigits(text)) return std::optional<int32_t>(static_cast<int32_t>(*digits));
         const std::optional<int32_t> read = CommonNumbers::longFromLocaleText(text);
         CheckNumberField(record, fieldStart, text, read.value_or(before), NumberKind::Long);
         return read;
@@ -241,6 +287,8 @@ void ParseNextSingleField(std::string_view record, int32_t& start, int32_t separ
                           int16_t& status) {
     const int32_t fieldStart = start;
     parseNextField(record, start, separatorCode, value, status, [&](std::string_view text) {
+        // A whole number converts to the nearest single directly, as its exact double would.
+        if (const auto digits = plainDigits(text)) return std::optional<float>(static_cast<float>(*digits));
         if (const auto plain = CommonNumbers::plainWrittenNumber(text);
             plain && std::fabs(*plain) <= std::numeric_limits<float>::max())
             return std::optional<float>(static_cast<float>(*plain));
@@ -324,6 +372,21 @@ int64_t CountFieldsFrom(std::string_view record, int32_t position) {
     if (position < 1 || static_cast<size_t>(position) > record.size() + 1) return 0;
     const std::string_view rest = record.substr(static_cast<size_t>(position) - 1);
     return 1 + std::count(rest.begin(), rest.end(), ',');
+}
+
+int64_t CountFieldsFrom(std::string_view record, int32_t position, int64_t atMost) {
+    if (atMost <= 0 || position < 1 || static_cast<size_t>(position) > record.size() + 1) return 0;
+    // A count is checked against the rest of the record at each list it heads: stopping at the count keeps a
+    // record's read linear in its length however many lists it holds.
+    size_t from = static_cast<size_t>(position) - 1;
+    int64_t fields = 1;
+    while (fields < atMost) {
+        const size_t comma = record.find(',', from);
+        if (comma == std::string_view::npos) break;
+        ++fields;
+        from = comma + 1;
+    }
+    return fields;
 }
 
 int32_t GetFieldNumberAt(std::string_view text, int32_t position, char separator) {

@@ -68,5 +68,10 @@ int32_t GetFieldNumberAt(std::string_view text, int32_t position, char separator
 // field); 0 for a position outside the record. Readers hold counts read from a record to what it can still
 // hold, so that a damaged count cannot claim more than the record's own text.
 int64_t CountFieldsFrom(std::string_view record, int32_t position);
+// The same, counting no further than `atMost` fields (0 for `atMost` <= 0): enough to hold a count to the record.
+int64_t CountFieldsFrom(std::string_view record, int32_t position, int64_t atMost);
+
+// The text of a separator code of the field readers (a comma for 0 and unknown codes).
+std::string_view SeparatorOf(int32_t code);
 
 }  // namespace READMOD

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -280,6 +281,61 @@ TEST(Fields, FieldsLeftFromAPosition) {
     };
     for (const auto& [record, position, fields] : cases)
         EXPECT_EQ(READMOD::CountFieldsFrom(record, position), fields) << record << " " << position;
+}
+
+TEST(Fields, FieldsLeftHeldToACount) {
+    // record, position, at most, fields
+    const std::tuple<const char*, int32_t, int64_t, int64_t> cases[] = {
+        {"a,b,c,d", 1, 2, 2}, {"a,b,c,d", 1, 4, 4}, {"a,b,c,d", 1, 9, 4}, {"a,b,c,d", 3, 9, 3},
+        {"a,b,c,d", 1, 1, 1}, {"a,b,c,d", 1, 0, 0}, {"a,b,c,d", 1, -4, 0}, {",,", 2, 5, 2},
+        {"", 1, 3, 1},        {"a,b", 5, 3, 0},     {"a,b", 0, 3, 0},
+    };
+    for (const auto& [record, position, atMost, fields] : cases)
+        EXPECT_EQ(READMOD::CountFieldsFrom(record, position, atMost), fields) << record << " " << position << " " << atMost;
+}
+
+TEST(Fields, WholeNumbersReadInEveryKind) {
+    // text, the integer field's value, the long field's value, the single field's value
+    const std::tuple<const char*, int16_t, int32_t, float> cases[] = {
+        {"0", 0, 0, 0.0f},
+        {"7", 7, 7, 7.0f},
+        {"-12", -12, -12, -12.0f},
+        {"000123", 123, 123, 123.0f},
+        {"32767", 32767, 32767, 32767.0f},
+        {"-32768", -32768, -32768, -32768.0f},
+        // Beyond an integer field: read as 0 and listed, never wrapped round.
+        {"-0", 0, 0, -0.0f},
+        {"40000", 0, 40000, 40000.0f},
+        {"99999", 0, 99999, 99999.0f},
+        {"-32769", 0, -32769, -32769.0f},
+        {"123456789", 0, 123456789, 123456792.0f},
+        {"2147483647", 0, 2147483647, 2147483648.0f},
+    };
+    for (const auto& [text, integer, whole, single] : cases) {
+        const std::string record = std::string(text) + ",5";
+        int32_t start = 1;
+        int16_t i = -1, status = -9;
+        READMOD::ParseNextIntegerField(record, start, 0, i, status);
+        EXPECT_EQ(i, integer) << text;
+        EXPECT_EQ(status, 0) << text;
+        EXPECT_EQ(start, static_cast<int32_t>(record.size())) << text;
+        start = 1;
+        int32_t l = -1;
+        READMOD::ParseNextLongField(record, start, 0, l, status);
+        EXPECT_EQ(l, whole) << text;
+        start = 1;
+        float f = -1.0f;
+        READMOD::ParseNextSingleField(record, start, 0, f, status);
+        EXPECT_EQ(f, single) << text;
+        EXPECT_EQ(status, 0) << text;
+    }
+    // A minus zero keeps its sign, as a written real does.
+    int32_t start = 1;
+    float f = 1.0f;
+    int16_t status = 0;
+    READMOD::ParseNextSingleField("-0", start, 0, f, status);
+    EXPECT_EQ(f, 0.0f);
+    EXPECT_TRUE(std::signbit(f));
 }
 
 TEST(Fields, OccurrencesAndListDelimiter) {

@@ -63,19 +63,20 @@ RoundedDigits::RoundedDigits(double magnitude, int decimals, int fixedIntegerDig
     const std::size_t leadingZeros = point < 1 ? static_cast<std::size_t>(1 - point) : 0;
     if (point < 1) point = 1;
     const std::size_t keep = static_cast<std::size_t>(point) + decimals_;
-    digits_.reserve(keep);
+    // The kept places start as zeros and the digits are written over them in place: a table of numbers makes
+    // one of these for every cell.
+    digits_.assign(keep, '0');
     // Zeros past the kept places round nothing up; the digits of a value that small are not reached.
-    digits_.append(std::min(leadingZeros, keep), '0');
+    std::size_t at = std::min(leadingZeros, keep);
     bool roundUp = false;
     for (const char c : leadingZeros <= keep ? significant : std::string_view()) {
         if (c < '0' || c > '9') continue;
-        if (digits_.size() == keep) {
+        if (at == keep) {
             roundUp = c >= '5';
             break;
         }
-        digits_ += c;
+        digits_[at++] = c;
     }
-    digits_.append(keep - digits_.size(), '0');
     if (roundUp) {
         std::size_t i = digits_.size();
         while (i > 0 && digits_[i - 1] == '9') digits_[--i] = '0';

@@ -56,7 +56,7 @@ public:
     bool pastEnd() const { return status_ == READMOD::kPastEnd; }
     int16_t status() const { return status_; }
     // How many further fields the record can still hold: a damaged count is held to it.
-    int64_t fieldsLeft() const { return READMOD::CountFieldsFrom(record_, position_); }
+    int64_t fieldsLeft(int64_t atMost) const { return READMOD::CountFieldsFrom(record_, position_, atMost); }
 
 private:
     template <class Read>
@@ -199,7 +199,7 @@ void CJctCommon::readPipeEntries(const std::string& record, int32_t& position) {
     }
     int16_t listed = 0;
     read.integer(listed);
-    const int32_t n = boundedCount(listed, read.fieldsLeft(), 1);
+    const int32_t n = boundedCount(listed, read.fieldsLeft(listed), 1);
     if (fixed && n > 0) {
         // Each entry stays at its own position; a 0 is an empty position.
         pipeTags_.resize(std::max<size_t>(pipeTags_.size(), 4), 0);
@@ -230,7 +230,7 @@ void CJctCommon::parseCostBlock(const std::string& record, int32_t& position) {
         costDbList(energy).clear();
         int16_t listed = 0;
         read.integer(listed);
-        const int32_t n = boundedCount(listed, read.fieldsLeft(), 1);
+        const int32_t n = boundedCount(listed, read.fieldsLeft(listed), 1);
         for (int32_t i = 0; i < n; ++i) {
             std::string description;
             if (!read.text(description) && read.pastEnd()) break;
@@ -241,7 +241,7 @@ void CJctCommon::parseCostBlock(const std::string& record, int32_t& position) {
     if (JctType == code(JctTypeCode::CompressorFan)) readDescriptions(true);
     int16_t multipliers = 0;
     read.integer(multipliers);
-    const int32_t m = boundedCount(multipliers, read.fieldsLeft(), 2);
+    const int32_t m = boundedCount(multipliers, read.fieldsLeft(int64_t{multipliers} * 2), 2);
     // The units field is written whatever the count; records that left it out with no multipliers go
     // straight on to the group count, which a units text never looks like.
     const bool unitsFollow = m > 0 || !CommonNumbers::isNumericText(peekText(record, position));
@@ -263,7 +263,7 @@ void CJctCommon::parseCostBlock(const std::string& record, int32_t& position) {
     }
     int16_t groups = 0;
     read.integer(groups);
-    const int32_t g = boundedCount(groups, read.fieldsLeft(), 2);
+    const int32_t g = boundedCount(groups, read.fieldsLeft(int64_t{groups} * 2), 2);
     for (int32_t i = 0; i < g; ++i) {
         int32_t type = 0;
         std::string name;

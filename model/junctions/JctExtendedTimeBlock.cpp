@@ -15,6 +15,7 @@
 #include "units/UnitsConversion.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -29,6 +30,37 @@ std::shared_ptr<CRawDataSet> newTransientSet() {
     set->XUnits = preferredTimeUnit();
     set->SetYUnits(1, "None");
     return set;
+}
+
+// The text a transient set holding nothing but its defaults is written with, for the time unit in use, and
+// whether that text reads back as itself: made once a unit, where a model's read made it for every junction.
+struct DefaultSetText {
+    std::string unit;
+    std::string text;
+    bool readsBack = false;
+};
+
+const DefaultSetText& defaultSetText() {
+    thread_local DefaultSetText cached;
+    std::string unit = preferredTimeUnit();
+    if (cached.text.empty() || cached.unit != unit) {
+        cached.unit = std::move(unit);
+        cached.text = newTransientSet()->BuildDataSetData(true);
+        const auto probe = newTransientSet();
+        int32_t at = 1;
+        probe->ParseDataSetData(cached.text, at, true);
+        cached.readsBack = probe->BuildDataSetData(true) == cached.text;
+    }
+    return cached;
+}
+
+// Whether the fields read from `from` to `to` (1-based, `to` past the separator that ends them) are this text.
+bool readFieldsAre(const std::string& record, int32_t from, int32_t to, std::string_view text) {
+    if (from < 1 || to < from || static_cast<size_t>(from) > record.size() + 1) return false;
+    std::string_view read = std::string_view(record).substr(static_cast<size_t>(from) - 1, static_cast<size_t>(to - from));
+    if (!read.empty() && read.back() == ',' && static_cast<size_t>(to) <= record.size() + 1 && read.size() == text.size() + 1)
+        read.remove_suffix(1);
+    return read == text;
 }
 
 std::string pipeEnd(int16_t location) { return location == 1 ? " inlet" : " outlet"; }
@@ -111,12 +143,16 @@ void JctExtendedTimeBlock::ParseExtendedTimeFields(const std::string& record, in
         read.integer(e.EventSecondLocation);
         read.integer(e.EventSecondObject);
     }
-    const std::string defaultText = newTransientSet()->BuildDataSetData(true);
+    const DefaultSetText& defaults = defaultSetText();
     for (size_t i = 0; i < 2; ++i) {
         auto set = newTransientSet();
+        const int32_t from = position;
         set->ParseDataSetData(record, position, true);
-        // A set that reads back as the defaults is left to be made on first use; it writes the same text.
-        sets_[i] = set->BuildDataSetData(true) == defaultText ? nullptr : std::move(set);
+        // A set that reads back as the defaults is left to be made on first use; it writes the same text. Most
+        // records hold the default text itself, which needs no writing out to be told.
+        const bool asDefaults = (defaults.readsBack && readFieldsAre(record, from, position, defaults.text)) ||
+                                set->BuildDataSetData(true) == defaults.text;
+        sets_[i] = asDefaults ? nullptr : std::move(set);
         released_[i] = false;
     }
 }

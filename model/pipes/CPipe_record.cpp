@@ -117,7 +117,8 @@ public:
         int16_t value = static_cast<int16_t>(fallback);
         integer(value);
         if (value <= 0) return 0;
-        const int64_t fit = READMOD::CountFieldsFrom(record_, position) / std::max(fieldsPerItem, 1);
+        const int32_t per = std::max(fieldsPerItem, 1);
+        const int64_t fit = READMOD::CountFieldsFrom(record_, position, int64_t{value} * per) / per;
         return static_cast<int32_t>(std::min<int64_t>(value, fit));
     }
 
@@ -469,7 +470,7 @@ void CPipe::ParseData(PipesModelModuleState& pipeGroups, const std::string& Data
         r.status = 0;
         r.integer(databases);
         const bool countMissing = r.status == READMOD::kFieldEmpty || r.status == READMOD::kPastEnd;
-        const int64_t fit = READMOD::CountFieldsFrom(DataString, r.position);
+        const int64_t fit = READMOD::CountFieldsFrom(DataString, r.position, databases);
         const int32_t held = databases > 0 ? static_cast<int32_t>(std::min<int64_t>(databases, fit)) : 0;
         for (int32_t k = 0; k < held; ++k) {
             const std::string name = r.listText();

@@ -51,6 +51,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace SOLVMOD {
 
@@ -317,6 +318,18 @@ void cvData(const Valve& v, SolverJunction& s) {
 
 // The loss model the junction loss routines apply to the junction, and the values that model reads besides
 // the coefficient rows.
+// Nearly all of a large network's junctions are branches, tanks and boundaries: their exact kind is one
+// comparison, where each cast of the kinds' chains walks the graph of a class with several bases. None of these
+// three derives from a kind the chains look for.
+bool isPipeEndKind(const CJctType& type) {
+    const std::type_info& kind = typeid(type);
+    return kind == typeid(CJctBranch) || kind == typeid(CJctTank) || kind == typeid(CJctPressureKnown);
+}
+
+const CJctFlowKnown* exactlyFlowKnown(const CJctType& type) {
+    return typeid(type) == typeid(CJctFlowKnown) ? static_cast<const CJctFlowKnown*>(&type) : nullptr;
+}
+
 void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
     s.DesignFactor = jct.DesignFactor;
     const float bar = jct.BaseAreaRatio();
@@ -332,7 +345,9 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
         s.CurveFitType = in.curveFitType;
         s.LossMultiplierValue = in.multiplier;
     };
-    if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(&type)) {
+    if (isPipeEndKind(type)) return;
+    const CJctFlowKnown* knownFlow = exactlyFlowKnown(type);
+    if (const auto* flow = knownFlow ? knownFlow : dynamic_cast<const CJctFlowKnown*>(&type)) {
         s.Position = flow->PositionCode == FlowKnownPosition::Outflow ? 1 : 0;
     } else if (const auto* tee = dynamic_cast<const CJctTeeWye*>(&type)) {
         s.LossType = tee->LossType;
@@ -464,10 +479,12 @@ void lossData(const Model& model, const RunSetupParts& run, CJctCommon& jct, int
     // A loss value the user gives is taken as entered, except on a junction that goal seek varies: its trial
     // value is the working one, which the set-up started from the entered value.
     const bool sought = jct.IsVQKVariable;
-    if (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
-        std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
+    const bool pipeEndKind = isPipeEndKind(*type);
+    const CJctFlowKnown* knownFlow = exactlyFlowKnown(*type);
+    if (pipeEndKind || (!knownFlow && (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
+                                       std::dynamic_pointer_cast<CJctPressureKnown>(type)))) {
         if (full) pipeEndLossFactors(model, run, index);
-    } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
+    } else if (const CJctFlowKnown* flow = knownFlow ? knownFlow : dynamic_cast<const CJctFlowKnown*>(type.get())) {
         if (full) rows[0] = flow->LossValue / bar2;
     } else if (auto area = std::dynamic_pointer_cast<CJctAreaChange>(type)) {
         rows[0] = area->LossValue(1) / bar2;
