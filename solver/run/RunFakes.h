@@ -243,6 +243,7 @@ public:
     std::vector<std::string> exported, savedText, savedPdf;
     std::string scenarioOutputName, programOutputName;
     bool textSaveWorks = true;
+    std::string textProblem;  // the reason a failed text save gives
     std::vector<std::string> unwritable;  // text files that cannot be written
     bool pdfSaveWorks = true;
     bool printerWorks = true;
@@ -271,6 +272,7 @@ public:
         savedText.push_back(path);
         return textSaveWorks && std::find(unwritable.begin(), unwritable.end(), path) == unwritable.end();
     }
+    std::string OutputTextProblem() override { return textProblem; }
     bool SaveOutputPdf(const std::string& path) override {
         savedPdf.push_back(path);
         return pdfSaveWorks;

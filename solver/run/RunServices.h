@@ -231,6 +231,9 @@ public:
     virtual bool PrintOutput() = 0;
     // Saves the Output window's text of the model handed (or its PDF); false when it could not be saved.
     virtual bool SaveOutputText(const Model& model, const std::string& path) = 0;
+    // Why the last SaveOutputText failed, in the system's words ("Read-only file system"); empty when it did not
+    // fail or no reason is known.
+    virtual std::string OutputTextProblem() { return {}; }
     virtual bool SaveOutputPdf(const std::string& path) = 0;
     // The model's active scenario's output file name ("" none), and a default name with the extension.
     virtual std::string ScenarioOutputFileName(const Model& model) = 0;
