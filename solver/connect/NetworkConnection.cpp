@@ -13,6 +13,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"
+#include "files/SettingRanges.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/compressors/CJctCompressor.h"
@@ -472,6 +473,10 @@ RunCheckModel ModelNetworkSolver::CheckData(const Model& source) {
             model.UnreadableInput.push_back(field.Object + ", field " + std::to_string(field.Field) + ": \"" +
                                             field.Text + "\"");
     return model;
+}
+
+std::vector<std::string> ModelNetworkSolver::SettingsProblems(const Model& model) {
+    return SolutionControlProblems(model.Files().SolutionControl);
 }
 
 RunSetupParts SetupPartsOf(const ConnectionRun& run) {

@@ -56,6 +56,9 @@ public:
     virtual RunSettings ReadRunSettings(const Model& model) = 0;
     // The model as the pre-run checks read it.
     virtual RunCheckModel CheckData(const Model& model) = 0;
+    // The model's settings outside the ranges their fields can take, one line each naming the field, the value and
+    // the range; nothing is set up for a run while there is one.
+    virtual std::vector<std::string> SettingsProblems(const Model&) { return {}; }
     virtual void SetGravitationalConstant(const ConnectionRun& run) = 0;
     // kind 1 steady state, 0 extended time.
     virtual void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) = 0;
