@@ -205,6 +205,15 @@ TEST_F(BatchFaults, EachFaultEndsWithItsReasonAndChangesNoUserFile) {
          },
          "", 1, {"Solution control: Maximum Iterations \"1e308\" is not a number this field can hold"}, true,
          [](const Outcome& o) { EXPECT_THAT(o.out, Not(HasSubstr("in 0 iterations"))); }},
+        {"an extended-time control whose pass limit no long holds",
+         [&] {
+             folder_.write("appdata/Corvane/Corvane Stravo/4.0/Stravo4.ini",
+                           settingsHead + "[TRANSIENT CONTROL]\r\nStop Time= 2\r\nTime Step= 1\r\nDifferenceMethod= 1\r\n"
+                                          "MaxIterations= 1e308\r\n");
+             folder_.write("work/steam.svx", replaced(steamLine(), "AnalysisType= 1", "AnalysisType= 0"));
+             return std::string("steam.svx");
+         },
+         "", 1, {"Extended-time control: MaxIterations \"1e308\" is not a number this field can hold"}, true, nullptr},
         {"a disk that takes no more than 2 KB a file",
          [&] {
              folder_.write("work/steam.svx", steamLine());

@@ -32,23 +32,26 @@ bool uses(int16_t type, int16_t unused) { return type >= 0 && type <= 3 && type 
 bool marching(const SC& r) { return r.Method >= 2 && r.Method <= 5; }
 bool lengthMarching(const SC& r) { return r.Method >= 3 && r.Method <= 5; }
 bool countOfSegments(const SC& r) { return TextBasics::equalsIgnoringCase(TextBasics::trimmed(r.SegmentUnits), "None"); }
-bool always(const SC&) { return true; }
+template <class Record>
+bool always(const Record&) { return true; }
 
+template <class Record>
 struct Field {
     const char* key;
     SettingRange range;
-    double (*value)(const SC&);
-    bool (*inForce)(const SC&) = always;
+    double (*value)(const Record&);
+    bool (*inForce)(const Record&) = always<Record>;
     bool withUnits = false;     // "number,unit": the number is the text's first field
     bool textChecked = true;    // false where the reader gives every text a meaning (the method's fallback)
     // What the reader stores for the number it read, where it puts a fallback in place of some.
-    double (*asStored)(double read, const SC&) = nullptr;
+    double (*asStored)(double read, const Record&) = nullptr;
+    const char* otherKey = nullptr;  // the key's other spelling (the settings file's)
 };
 
 // In the order of the model file's keys. A segment count is a number of sections per pipe; a count beyond a
 // 16-bit one would only make a pipe of sections no machine holds.
-const std::vector<Field>& fields() {
-    static const std::vector<Field> table = {
+const std::vector<Field<SC>>& fields() {
+    static const std::vector<Field<SC>> table = {
         {"PresTolType", whole(0, 3), [](const SC& r) -> double { return r.PresTolType; }},
         {"PresAbsTolType", anyOf(Kind::Integer), [](const SC& r) -> double { return r.PresAbsTolType; }},
         {"PresAbsTol", above(Kind::Single, 0), [](const SC& r) -> double { return r.PresAbsTol; },
@@ -71,7 +74,7 @@ const std::vector<Field>& fields() {
          [](const SC& r) { return uses(r.ConsTolType, 1); }, true},
         {"ConsRelTol", above(Kind::Single, 0), [](const SC& r) -> double { return r.ConsRelTol; },
          [](const SC& r) { return uses(r.ConsTolType, 0); }},
-        {"Method", whole(2, 7), [](const SC& r) -> double { return r.Method; }, always, false, false},
+        {"Method", whole(2, 7), [](const SC& r) -> double { return r.Method; }, always<SC>, false, false},
         {"Segments", {Kind::Single, 1, RangeEnd::Closed, 32767, RangeEnd::Closed},
          [](const SC& r) -> double { return r.Segments; },
          [](const SC& r) { return lengthMarching(r) && countOfSegments(r); }, false, true,
@@ -86,10 +89,10 @@ const std::vector<Field>& fields() {
         {"FlowRelaxation", positiveFraction(), [](const SC& r) -> double { return r.FlowRelaxation; }},
         {"PresRelaxation", positiveFraction(), [](const SC& r) -> double { return r.PresRelaxation; }},
         {"ResistRelaxation", positiveFraction(), [](const SC& r) -> double { return r.ResistRelaxation; }},
-        {"TempLimitUpper", anyOf(Kind::Single), [](const SC& r) -> double { return r.TempLimitUpper; }, always, true},
-        {"TempLimitLower", anyOf(Kind::Single), [](const SC& r) -> double { return r.TempLimitLower; }, always, true},
-        {"PresLimitUpper", anyOf(Kind::Single), [](const SC& r) -> double { return r.PresLimitUpper; }, always, true},
-        {"PresLimitLower", anyOf(Kind::Single), [](const SC& r) -> double { return r.PresLimitLower; }, always, true},
+        {"TempLimitUpper", anyOf(Kind::Single), [](const SC& r) -> double { return r.TempLimitUpper; }, always<SC>, true},
+        {"TempLimitLower", anyOf(Kind::Single), [](const SC& r) -> double { return r.TempLimitLower; }, always<SC>, true},
+        {"PresLimitUpper", anyOf(Kind::Single), [](const SC& r) -> double { return r.PresLimitUpper; }, always<SC>, true},
+        {"PresLimitLower", anyOf(Kind::Single), [](const SC& r) -> double { return r.PresLimitLower; }, always<SC>, true},
         {"Maximum Iterations", above(Kind::Long, 0), [](const SC& r) -> double { return r.MaximumIterations; }},
         {"Maximum Local Iterations", above(Kind::Long, 0), [](const SC& r) -> double { return r.MaximumLocalIterations; }},
         {"MaxLocalIterationRetries", whole(0, 10), [](const SC& r) -> double { return r.MaxLocalIterationRetries; }},
@@ -103,6 +106,32 @@ const std::vector<Field>& fields() {
          [](const SC& r) -> double { return r.AutoDetect; }},
         {"AutoRelax", anyOf(Kind::Integer), [](const SC& r) -> double { return r.AutoRelax ? -1 : 0; }},
         {"SolverNonProgress", above(Kind::Long, 0), [](const SC& r) -> double { return r.SolverNonProgress; }},
+    };
+    return table;
+}
+
+using TC = TransientControlRecord;
+
+bool tankPasses(const TC& r) { return r.DifferenceMethod != 0; }
+
+// The extended-time control, which a run reads only when it is one; its keys come from the settings file.
+const std::vector<Field<TC>>& transientFields() {
+    static const std::vector<Field<TC>> table = {
+        {"StartTime", anyOf(Kind::Single), [](const TC& r) -> double { return r.StartTime; }, always<TC>, false, true,
+         nullptr, "Start Time"},
+        {"StopTime", anyOf(Kind::Single), [](const TC& r) -> double { return r.StopTime; }, always<TC>, false, true,
+         nullptr, "Stop Time"},
+        {"TimeStep", above(Kind::Single, 0), [](const TC& r) -> double { return r.TimeStep; }, always<TC>, false, true,
+         nullptr, "Time Step"},
+        // 0 is taken as every step, as the run and the results file read it.
+        {"Frequency", {Kind::Long, 1, RangeEnd::Closed, 0, RangeEnd::None, true},
+         [](const TC& r) -> double { return r.Frequency; }},
+        {"TotalSteps", {Kind::Long, -1, RangeEnd::Closed, 0, RangeEnd::None}, [](const TC& r) -> double { return r.TotalSteps; }},
+        {"DifferenceMethod", anyOf(Kind::Integer), [](const TC& r) -> double { return r.DifferenceMethod; }},
+        {"RelativeTolerance", anyOf(Kind::Single), [](const TC& r) -> double { return r.RelativeTolerance; }},
+        {"AbsoluteTolerance", anyOf(Kind::Single), [](const TC& r) -> double { return r.AbsoluteTolerance; }},
+        {"MaxIterations", above(Kind::Long, 0), [](const TC& r) -> double { return r.MaxIterations; }, tankPasses},
+        {"Relaxation", anyOf(Kind::Single), [](const TC& r) -> double { return r.Relaxation; }},
     };
     return table;
 }
@@ -143,19 +172,23 @@ std::string SettingRange::Text() const {
 }
 
 const SettingRange& SolutionControlRange(const std::string& key) {
-    for (const Field& field : fields())
+    for (const Field<SC>& field : fields())
         if (key == field.key) return field.range;
     throw std::out_of_range("no range for the solution control key " + key);
 }
 
-std::vector<std::string> SolutionControlProblems(const SolutionControlRecord& record) {
+namespace {
+
+template <class Record>
+std::vector<std::string> problemsOf(const Record& record, const std::vector<Field<Record>>& table, const std::string& block) {
     std::vector<std::string> problems;
-    for (const Field& field : fields()) {
+    for (const Field<Record>& field : table) {
         if (!field.inForce(record)) continue;
         const double value = field.value(record);
         // The text the value came from, while the record still holds what it gave.
         std::string text;
-        const auto read = record.ReadTexts.Texts.find(field.key);
+        auto read = record.ReadTexts.Texts.find(field.key);
+        if (read == record.ReadTexts.Texts.end() && field.otherKey != nullptr) read = record.ReadTexts.Texts.find(field.otherKey);
         if (read != record.ReadTexts.Texts.end()) {
             std::string number = read->second;
             if (field.withUnits) number = number.substr(0, number.find(','));
@@ -164,7 +197,7 @@ std::vector<std::string> SolutionControlProblems(const SolutionControlRecord& re
             if (field.asStored != nullptr) stored = field.asStored(stored, record);
             if (field.key == std::string("AutoRelax") ? (stored != 0) == (value != 0) : stored == value) text = number;
         }
-        const std::string head = std::string("Solution control: ") + field.key + " ";
+        const std::string head = block + ": " + field.key + " ";
         const std::string range = ": it must be " + field.range.Text() + ".";
         if (field.textChecked && !text.empty() && !READMOD::IsReadableNumber(text, field.range.Kind))
             problems.push_back(head + "\"" + text + "\" is not a number this field can hold" + range);
@@ -173,4 +206,14 @@ std::vector<std::string> SolutionControlProblems(const SolutionControlRecord& re
                                " is out of range" + range);
     }
     return problems;
+}
+
+}  // namespace
+
+std::vector<std::string> SolutionControlProblems(const SolutionControlRecord& record) {
+    return problemsOf(record, fields(), "Solution control");
+}
+
+std::vector<std::string> TransientControlProblems(const TransientControlRecord& record) {
+    return problemsOf(record, transientFields(), "Extended-time control");
 }

@@ -1,4 +1,4 @@
-// The ranges the numeric fields of a model's solution control can take. The Solution Control window checks its
+// The ranges the numeric fields of a model's solution control and extended-time control can take. The Solution Control window checks its
 // boxes by them when they are typed; a run refuses a model whose record holds a value outside them (a file edited
 // by hand or damaged), naming the field, the value as the file wrote it and the range, before anything is solved.
 #pragma once
@@ -34,3 +34,5 @@ const SettingRange& SolutionControlRange(const std::string& key);
 // 3.40282e+38." A field the record's choices leave unused (a relative tolerance under an absolute test, the Mach
 // number step of a lumped method) is not checked.
 std::vector<std::string> SolutionControlProblems(const SolutionControlRecord& record);
+// The same for the extended-time control: "Extended-time control: TimeStep -1 is out of range: ...".
+std::vector<std::string> TransientControlProblems(const TransientControlRecord& record);

@@ -150,4 +150,36 @@ TEST(SettingRanges, TheTextsReadAreNoPartOfTheSettings) {
     EXPECT_EQ(readWith({{"PresRelTol", "1e-4"}}), defaults());
 }
 
+// The extended-time control is read from the settings file's spelling of its keys and checked by its own table.
+TEST(SettingRanges, TheExtendedTimeControlIsCheckedByItsOwnRanges) {
+    const struct {
+        std::vector<std::pair<std::string, std::string>> lines;
+        std::string said;  // empty: accepted
+    } cases[] = {
+        {{}, ""},
+        {{{"Time Step", "-1"}},
+         "Extended-time control: TimeStep -1 is out of range: it must be a number greater than 0 and at most 3.40282e+38."},
+        {{{"Stop Time", "1e308"}},
+         "Extended-time control: StopTime \"1e308\" is not a number this field can hold: it must be a number from "
+         "-3.40282e+38 to 3.40282e+38."},
+        {{{"Frequency", "0"}}, ""},
+        {{{"Frequency", "-2"}},
+         "Extended-time control: Frequency -2 is out of range: it must be 0, or a whole number from 1 to 2147483647."},
+        {{{"DifferenceMethod", "0"}, {"MaxIterations", "0"}}, ""},  // no tank passes: their limit is unused
+        {{{"DifferenceMethod", "1"}, {"MaxIterations", "0"}},
+         "Extended-time control: MaxIterations 0 is out of range: it must be a whole number greater than 0 and at most "
+         "2147483647."},
+    };
+    for (const auto& c : cases) {
+        ScenarioKeyLines section;
+        for (const auto& [key, value] : c.lines) section.add(key, value);
+        TransientControlRecord record;
+        COMPDATA::SetTimeControlDefaults(record);
+        std::string error;
+        KeyLineReader loaded(section);
+        IOFILES::ReadTransientControlPreferenceValues(record, error);
+        EXPECT_EQ(joined(TransientControlProblems(record)), c.said.empty() ? "" : c.said + "\n");
+    }
+}
+
 }  // namespace

@@ -476,7 +476,11 @@ RunCheckModel ModelNetworkSolver::CheckData(const Model& source) {
 }
 
 std::vector<std::string> ModelNetworkSolver::SettingsProblems(const Model& model) {
-    return SolutionControlProblems(model.Files().SolutionControl);
+    std::vector<std::string> problems = SolutionControlProblems(model.Files().SolutionControl);
+    // The extended-time control steers an extended-time run only.
+    if (model.Files().AnalysisType == 0)
+        for (std::string& line : TransientControlProblems(model.Files().TransientControl)) problems.push_back(std::move(line));
+    return problems;
 }
 
 RunSetupParts SetupPartsOf(const ConnectionRun& run) {
