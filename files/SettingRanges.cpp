@@ -121,7 +121,8 @@ const std::vector<Field<TC>>& transientFields() {
          nullptr, "Start Time"},
         {"StopTime", anyOf(Kind::Single), [](const TC& r) -> double { return r.StopTime; }, always<TC>, false, true,
          nullptr, "Stop Time"},
-        {"TimeStep", above(Kind::Single, 0), [](const TC& r) -> double { return r.TimeStep; }, always<TC>, false, true,
+        // A time step of 0 or less is a control not yet specified, which holds the model back before any run.
+        {"TimeStep", anyOf(Kind::Single), [](const TC& r) -> double { return r.TimeStep; }, always<TC>, false, true,
          nullptr, "Time Step"},
         // 0 is taken as every step, as the run and the results file read it.
         {"Frequency", {Kind::Long, 1, RangeEnd::Closed, 0, RangeEnd::None, true},

@@ -157,8 +157,9 @@ TEST(SettingRanges, TheExtendedTimeControlIsCheckedByItsOwnRanges) {
         std::string said;  // empty: accepted
     } cases[] = {
         {{}, ""},
-        {{{"Time Step", "-1"}},
-         "Extended-time control: TimeStep -1 is out of range: it must be a number greater than 0 and at most 3.40282e+38."},
+        {{{"Time Step", "-1e308"}},
+         "Extended-time control: TimeStep \"-1e308\" is not a number this field can hold: it must be a number from "
+         "-3.40282e+38 to 3.40282e+38."},
         {{{"Stop Time", "1e308"}},
          "Extended-time control: StopTime \"1e308\" is not a number this field can hold: it must be a number from "
          "-3.40282e+38 to 3.40282e+38."},

@@ -23,6 +23,7 @@ class ScriptedNetwork : public NetworkSolver {
 public:
     RunSettings settings;
     RunCheckModel checks;
+    std::vector<std::string> settingsProblems;
     std::deque<int16_t> solveStatuses;
     std::deque<bool> chokedAfterSolve;
     int16_t setupStatus = 0;
@@ -37,6 +38,7 @@ public:
 
     RunSettings ReadRunSettings(const Model&) override { return settings; }
     RunCheckModel CheckData(const Model&) override { return checks; }
+    std::vector<std::string> SettingsProblems(const Model&) override { return settingsProblems; }
     void SetGravitationalConstant(const SOLVMOD::ConnectionRun&) override { calls.push_back("gravity"); }
     void SetupInitialSolverData(const SOLVMOD::ConnectionRun&, int16_t kind, bool) override { calls.push_back("initial data " + std::to_string(kind)); }
     int16_t SetupModel(const SOLVMOD::ConnectionRun&, bool) override {
