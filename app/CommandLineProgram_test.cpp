@@ -119,6 +119,19 @@ TEST_F(ProgramCommandLine, HeadlessWithAModelThatCannotBeReadIsNoSuccess) {
     }
 }
 
+// An output text the system will not let be written fails its item with the system's reason, as the results file's
+// does: here a folder stands at its name.
+TEST_F(ProgramCommandLine, AnOutputTextThatCannotBeWrittenSaysWhy) {
+    folder_.write("work/steam.svx", steamLine());
+    fs::create_directory(work() / "steam_1.dat");
+    const Outcome o = run("--batch steam.svx");
+    EXPECT_EQ(o.status, 1) << o.err;
+    const std::string said = "Output could not be written to file steam_1.dat: steam_1.dat is not a regular file.";
+    EXPECT_THAT(o.err, HasSubstr(said));
+    EXPECT_THAT(testsupport::readWholeFile(work() / "BATCH.LOG"), HasSubstr(said));
+    EXPECT_TRUE(fs::is_directory(work() / "steam_1.dat"));
+}
+
 // A text the program was asked to print and could not is a failure.
 TEST_F(ProgramCommandLine, HelpOrVersionThatCannotBeWrittenFails) {
     for (const char* option : {"--help", "--version"}) {
