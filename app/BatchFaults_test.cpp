@@ -189,6 +189,31 @@ TEST_F(BatchFaults, EachFaultEndsWithItsReasonAndChangesNoUserFile) {
              return std::string("steam.svx");
          },
          "", 1, {"Junction 1: pressure -20 bar must be above absolute zero."}, true, nullptr},
+        // A solution control no dialog would take is refused before the solve, never run to an iteration limit.
+        {"an enthalpy tolerance below zero",
+         [&] {
+             folder_.write("work/steam.svx", replaced(steamLine(), "EnthRelTol= 0.0001", "EnthRelTol= -1"));
+             return std::string("steam.svx");
+         },
+         "", 1, {"Solution control: EnthRelTol -1 is out of range: it must be a number greater than 0"}, true,
+         [](const Outcome& o) { EXPECT_THAT(o.out, Not(HasSubstr("Calculations converged."))); }},
+        {"an iteration limit beyond a long",
+         [&] {
+             folder_.write("work/steam.svx",
+                           replaced(steamLine(), "Maximum Iterations= 1000000", "Maximum Iterations= 1e308"));
+             return std::string("steam.svx");
+         },
+         "", 1, {"Solution control: Maximum Iterations \"1e308\" is not a number this field can hold"}, true,
+         [](const Outcome& o) { EXPECT_THAT(o.out, Not(HasSubstr("in 0 iterations"))); }},
+        {"an extended-time control whose pass limit no long holds",
+         [&] {
+             folder_.write("appdata/Corvane/Corvane Stravo/4.0/Stravo4.ini",
+                           settingsHead + "[TRANSIENT CONTROL]\r\nStop Time= 2\r\nTime Step= 1\r\nDifferenceMethod= 1\r\n"
+                                          "MaxIterations= 1e308\r\n");
+             folder_.write("work/steam.svx", replaced(steamLine(), "AnalysisType= 1", "AnalysisType= 0"));
+             return std::string("steam.svx");
+         },
+         "", 1, {"Extended-time control: MaxIterations \"1e308\" is not a number this field can hold"}, true, nullptr},
         {"a disk that takes no more than 2 KB a file",
          [&] {
              folder_.write("work/steam.svx", steamLine());
@@ -348,7 +373,8 @@ TEST_F(BatchFaults, ANameWithBlanksNamesThatFileAndNoOther) {
     for (const auto& c : started) {
         SCOPED_TRACE("started on '" + c.name + "'");
         const Outcome outcome = runHeadless(c.name);
-        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        // A name that finds no file is a model that could not be read.
+        EXPECT_EQ(outcome.status, c.model == "Untitled" ? 2 : 0) << outcome.err;
         EXPECT_THAT(outcome.out, HasSubstr("Model: " + c.model + "\n"));
         if (c.model == "Untitled") {
             EXPECT_THAT(outcome.err, HasSubstr("File not found: " + (work / c.name).string()));

@@ -74,6 +74,7 @@ TEST_F(ProgramCommandLine, EachExitStatusOfTheTable) {
         {"--batch steam.svx", 0, "All batch runs completed without errors!"},
         {"--batch failing.lst", 1, "gone.svx"},
         {"--headless -h", 2, "unknown option '-h'"},
+        {"--headless -\xC3\xA9.svx", 2, "unknown option '-\xC3\xA9.svx'"},
         {"--HELP", 2, "unknown option '--HELP'"},
         {"--screenshot", 2, "option '--screenshot' needs a value"},
         {"steam.svx", 2, "no display"},
@@ -94,6 +95,41 @@ TEST_F(ProgramCommandLine, EachExitStatusOfTheTable) {
             EXPECT_FALSE(fs::exists(work() / "BATCH.LOG")) << c.arguments;
         }
     }
+}
+
+// Without a window as with --batch, a model named that cannot be read is never a success: the program says which
+// and ends with status 2, whether the file is missing, not a model file or not a file at all.
+TEST_F(ProgramCommandLine, HeadlessWithAModelThatCannotBeReadIsNoSuccess) {
+    folder_.write("work/steam.svx", steamLine());
+    folder_.write("work/notes.svx", "a shopping list\n");
+    fs::create_directory(work() / "folder.svx");
+    const struct {
+        const char* model;
+        int status;
+    } cases[] = {{"steam.svx", 0}, {"gone.svx", 2}, {"notes.svx", 2}, {"folder.svx", 2}};
+    for (const auto& c : cases) {
+        const Outcome o = run(std::string("--headless ") + c.model);
+        EXPECT_EQ(o.status, c.status) << c.model << "\n" << o.err;
+        if (c.status == 0) {
+            EXPECT_THAT(o.out, HasSubstr("Model: steam.svx")) << o.err;
+            EXPECT_THAT(o.err, Not(HasSubstr("could not be read")));
+        } else {
+            EXPECT_THAT(o.err, HasSubstr(std::string("the model file '") + c.model + "' could not be read")) << o.err;
+        }
+    }
+}
+
+// An output text the system will not let be written fails its item with the system's reason, as the results file's
+// does: here a folder stands at its name.
+TEST_F(ProgramCommandLine, AnOutputTextThatCannotBeWrittenSaysWhy) {
+    folder_.write("work/steam.svx", steamLine());
+    fs::create_directory(work() / "steam_1.dat");
+    const Outcome o = run("--batch steam.svx");
+    EXPECT_EQ(o.status, 1) << o.err;
+    const std::string said = "Output could not be written to file steam_1.dat: steam_1.dat is not a regular file.";
+    EXPECT_THAT(o.err, HasSubstr(said));
+    EXPECT_THAT(testsupport::readWholeFile(work() / "BATCH.LOG"), HasSubstr(said));
+    EXPECT_TRUE(fs::is_directory(work() / "steam_1.dat"));
 }
 
 // A text the program was asked to print and could not is a failure.

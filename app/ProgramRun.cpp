@@ -1,6 +1,8 @@
 // The program's start-up and shutdown without a display.
 #include "app/ProgramRun.h"
 
+#include "app/batch/ProgramOptions.h"
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -52,6 +54,10 @@ int RunProgram(const Model& model, const std::vector<std::string>& arguments, st
     if (start.RunStartup(model) == StartupOutcome::Ended) return 1;
     out << Version::Texts().AppTitleWithVersion << '\n' << "Model: " << model.Document().ModelName << '\n';
     CloseMainWindow(model);
+    if (start.ModelNotRead) {
+        err << "stravo: the model file '" << arguments.front() << "' could not be read\n";
+        return kUsageExitStatus;
+    }
     return 0;
 }
 

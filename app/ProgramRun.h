@@ -13,7 +13,7 @@ namespace StartUp {
 
 // Runs the start-up with the command line's arguments, prints the title and "Model: " with the model, then shuts
 // down as closing the main window does. 0 after the shutdown; 1 when a check of the start-up ended the program, its
-// message on `err`. Every message box is printed on `err` and answered as HeadlessAnswer says: nobody is there to
+// message on `err`; 2 after the shutdown when the model the arguments name could not be read. Every message box is printed on `err` and answered as HeadlessAnswer says: nobody is there to
 // answer it, and the user's files are left as they are.
 int RunProgram(const Model& model, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 

@@ -106,10 +106,12 @@ TEST(HeadlessAnswer, QuestionsThatWouldChangeAFileAreAnsweredNoTheRestByTheirDef
     }
 }
 
+// ... and is no success: the status says the model named could not be read.
 TEST_F(HeadlessProgram, AModelThatCannotBeReadLeavesAnUntitledModelAndSaysWhy) {
-    EXPECT_EQ(RunProgram(OpenModel(), {"missing.svx"}, out, err), 0);
+    EXPECT_EQ(RunProgram(OpenModel(), {"missing.svx"}, out, err), 2);
     EXPECT_EQ(out.str(), "Corvane Stravo 4.0\nModel: Untitled\n");
     EXPECT_THAT(err.str(), HasSubstr("File not found: " + (fs::current_path() / "missing.svx").string()));
+    EXPECT_THAT(err.str(), HasSubstr("stravo: the model file 'missing.svx' could not be read"));
 }
 
 TEST_F(HeadlessProgram, ACheckThatEndsTheProgramExitsWithOneAndItsMessage) {

@@ -118,6 +118,7 @@ bool ApplyKeyRules(KeyLineReader& reader, const std::vector<KeyRule<Record>>& ru
     for (const auto& rule : rules) {
         std::string value;
         if (!reader.find(rule.key, value)) continue;
+        if constexpr (requires { record.ReadTexts.Texts; }) record.ReadTexts.Texts[rule.key] = value;
         if (!rule.read(record, value, errorText)) return false;
     }
     return true;

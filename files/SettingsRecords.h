@@ -4,12 +4,21 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "files/DatabaseObject.h"
 
 struct WorkspacePreferences;
+
+// The texts a record's keys were read from, by key as the reader names it: a value that did not read, or read out
+// of its range, is named as the file holds it. They are no part of the settings: two records that hold the same
+// settings are equal whatever they were read from.
+struct ReadKeyTexts {
+    std::map<std::string, std::string> Texts;
+    bool operator==(const ReadKeyTexts&) const { return true; }
+};
 
 // Settings that steer the solution of the current scenario. Fields the defaults leave alone hold 0.
 struct SolutionControlRecord {
@@ -65,6 +74,7 @@ struct SolutionControlRecord {
     bool FlowBalance = false;
     bool ConcentrationBalance = false;
     int16_t KeepIterationHistory = 0;     // "Keep Iteration History": 1 on
+    ReadKeyTexts ReadTexts;
 
     bool operator==(const SolutionControlRecord&) const = default;
 };
@@ -104,6 +114,7 @@ struct TransientControlRecord {
     float Relaxation = 0.0f;
     // Number mask of times shown in a time unit; derived from the time step and the output time format.
     std::string TimeDisplayMask;
+    ReadKeyTexts ReadTexts;
 
     // The last step an extended-time run solves and saves. A control whose stop time was never set (the
     // defaults: -1 steps) still solves the start time, so the run, its results file and the output that reads

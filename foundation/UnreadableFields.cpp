@@ -24,7 +24,9 @@ UnreadableState& state() {
     return s;
 }
 
-double limitOf(NumberKind kind) {
+}  // namespace
+
+double LargestNumberOf(NumberKind kind) {
     switch (kind) {
     case NumberKind::Integer: return 32767.0;
     case NumberKind::Long: return 2147483647.0;
@@ -34,14 +36,12 @@ double limitOf(NumberKind kind) {
     return std::numeric_limits<double>::max();
 }
 
-// The text is a finite number that the kind can hold.
-bool readable(std::string_view text, NumberKind kind) {
-    if (const auto plain = CommonNumbers::plainWrittenNumber(text)) return std::fabs(*plain) <= limitOf(kind);
+bool IsReadableNumber(std::string_view text, NumberKind kind) {
+    text = TextBasics::trimmedView(text);
+    if (const auto plain = CommonNumbers::plainWrittenNumber(text)) return std::fabs(*plain) <= LargestNumberOf(kind);
     const auto value = CommonNumbers::doubleFromLocaleText(CommonNumbers::FileTextToNumberText(text));
-    return value && std::isfinite(*value) && std::fabs(*value) <= limitOf(kind);
+    return value && std::isfinite(*value) && std::fabs(*value) <= LargestNumberOf(kind);
 }
-
-}  // namespace
 
 ReadingObject::ReadingObject(std::string name) : previous_(std::exchange(state().object, std::move(name))) {}
 
@@ -62,7 +62,7 @@ void CheckNumberField(std::string_view record, int32_t fieldStart, std::string_v
     constexpr size_t kMostListed = 1000;
     if (s.object.empty() || s.fields.size() >= kMostListed) return;
     const std::string_view trimmed = TextBasics::trimmedView(text);
-    if (trimmed.empty() || readable(trimmed, kind)) return;
+    if (trimmed.empty() || IsReadableNumber(trimmed, kind)) return;
     UnreadableField field{s.object, GetFieldNumberAt(record, fieldStart, ','), std::string(trimmed),
                           CommonNumbers::fileTextOfNumber(used)};
     // A scenario load reads the same records again.

@@ -37,6 +37,9 @@ std::string DescribeUnreadableField(const UnreadableField& field);
 
 // Called by the number field readers with the field's text and the value they took.
 enum class NumberKind { Integer, Long, Single, Double };
+// The text (trimmed) is a finite number that the kind can hold; the largest magnitude each kind holds.
+bool IsReadableNumber(std::string_view text, NumberKind kind);
+double LargestNumberOf(NumberKind kind);
 void CheckNumberField(std::string_view record, int32_t fieldStart, std::string_view text, double used, NumberKind kind);
 
 }  // namespace READMOD

@@ -1,5 +1,7 @@
 // The command line: any bytes split into arguments at each zero byte, read as the program reads its options. Every
-// argument kept is one that was given, in its order; a refusal names the option and says why.
+// argument kept is one that was given, in its order; a refusal names the option, as it stands in its argument, and
+// says why.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const StartUp::ProgramOptions options = StartUp::ReadProgramOptions(arguments);
     if (options.request == StartUp::ProgramRequest::Unknown && (options.problem.empty() || options.unknownOption.empty()))
+        std::abort();
+    // A refused option is named as it stands at the start of an argument given, never by another's name.
+    if (options.request == StartUp::ProgramRequest::Unknown &&
+        std::none_of(arguments.begin(), arguments.end(),
+                     [&](const std::string& given) { return given.starts_with(options.unknownOption); }))
         std::abort();
     // The arguments kept appear among those given, in the same order.
     size_t at = 0;

@@ -32,11 +32,12 @@ bool BatchOutputShell::buildOutput(const SOLVMOD::SolvedRun& run, bool afterRun)
 }
 
 bool BatchOutputShell::SaveOutputText(const Model&, const std::string& path) {
+    textProblem_.clear();
     if (!text_) return false;
     SOLVMOD::OutputTextFileParts parts;
     parts.Output = text_.get();
     parts.PrintIgnoreEmpty = format_.PrintIgnoreEmpty != 0;
-    return SOLVMOD::WriteOutputTextFile(path, parts);
+    return SOLVMOD::WriteOutputTextFile(path, parts, &textProblem_);
 }
 
 bool BatchOutputShell::ExportOutputToFile(const Model&, const std::string& path) {

@@ -26,6 +26,7 @@ public:
     bool ExportOutputToFile(const Model& model, const std::string& path) override;
     bool PrintOutput() override { return false; }
     bool SaveOutputText(const Model& model, const std::string& path) override;
+    std::string OutputTextProblem() override { return textProblem_; }
     bool SaveOutputPdf(const std::string&) override { return false; }
     std::string ScenarioOutputFileName(const Model& model) override;
     void SetScenarioOutputFileName(const Model& model, const std::string& name) override;
@@ -43,6 +44,7 @@ private:
     OutputPrintFormat& format_ = ProgramPrintFormat();
     std::unique_ptr<SOLVMOD::SolvedOutputText> text_;
     std::string programOutputFileName_;
+    std::string textProblem_;  // why the last output text was not written
     std::ostream* summary_ = nullptr;
 };
 

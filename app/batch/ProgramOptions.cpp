@@ -4,6 +4,7 @@
 #include <getopt.h>
 
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace StartUp {
@@ -26,6 +27,21 @@ constexpr option kLongOptions[] = {
 int redrawCount(const std::string& text) {
     if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
     return std::stoi(text);
+}
+
+// The argument whose first letter getopt_long has just refused (the program has no short options, so it refuses
+// the first letter of each). It has moved on to the next argument when that letter was the argument's only one;
+// otherwise it is still at it. Arguments before `consumed` were taken before this call.
+std::string shortOptionArgument(const std::vector<char*>& argv, int argc, int consumed, unsigned char letter) {
+    const auto holds = [&](int i, bool only) {
+        if (i < consumed || i >= argc || argv[static_cast<std::size_t>(i)] == nullptr) return false;
+        const std::string_view text = argv[static_cast<std::size_t>(i)];
+        return text.size() >= 2 && text[0] == '-' && static_cast<unsigned char>(text[1]) == letter &&
+               (text.size() == 2) == only;
+    };
+    if (holds(optind - 1, true)) return argv[static_cast<std::size_t>(optind - 1)];
+    if (holds(optind, false)) return argv[static_cast<std::size_t>(optind)];
+    return std::string("-") + static_cast<char>(letter);
 }
 
 }  // namespace
@@ -54,7 +70,9 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
     opterr = 0;
     // No short options: "-h" is refused like any option the program does not know. A leading ':' tells a missing
     // value from an unknown option.
-    for (int code; (code = ::getopt_long(argc, argv.data(), ":", kLongOptions, nullptr)) != -1;) {
+    // Every argument before this one was taken by an earlier option (or skipped as a model's name).
+    int consumed = optind == 0 ? 1 : optind;
+    for (int code; (code = ::getopt_long(argc, argv.data(), ":", kLongOptions, nullptr)) != -1; consumed = optind) {
         const char* current = argv[static_cast<std::size_t>(optind - 1)];
         const std::string given = current != nullptr ? current : "";
         switch (code) {
@@ -78,9 +96,14 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
             return refuse(option, "option '" + option + "' needs a value");
         }
         default: {
-            // An unknown short option is a letter of its argument; a long one is the argument itself.
-            const bool shortOption = optopt > 0 && optopt < 256;
-            const std::string option = shortOption ? std::string("-") + static_cast<char>(optopt) : given;
+            // An unknown long option (or one given a value it does not take) is the argument itself; its code is 0
+            // or the option's own. An unknown short one is a letter of its argument, kept in a char that may be
+            // signed; a byte of a letter written in more than one (UTF-8) is no letter of its own, so that argument
+            // is named whole.
+            if (optopt == 0 || optopt >= 256) return refuse(given, "unknown option '" + given + "'");
+            const auto letter = static_cast<unsigned char>(optopt);
+            const std::string holder = shortOptionArgument(argv, argc, consumed, letter);
+            const std::string option = letter < 0x80 ? std::string("-") + static_cast<char>(letter) : holder;
             return refuse(option, "unknown option '" + option + "'");
         }
         }

@@ -22,6 +22,13 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
         {{"--", "-x.svx"}, ProgramRequest::Run, "", {"-x.svx"}, false, "", 0},  // unless "--" ended them
         {{"-"}, ProgramRequest::Run, "", {"-"}, false, "", 0},
         {{"--headless", "-h"}, ProgramRequest::Unknown, "-h", {}, true, "", 0},  // no short options
+        // A letter of more than one byte names the argument that holds it, never the program or an option before.
+        {{"-\xC3\xA9.svx"}, ProgramRequest::Unknown, "-\xC3\xA9.svx", {}, false, "", 0},
+        {{"--headless", "-\xC3\xA9.svx"}, ProgramRequest::Unknown, "-\xC3\xA9.svx", {}, true, "", 0},
+        {{"m.svx", "-\xC3\xA9"}, ProgramRequest::Unknown, "-\xC3\xA9", {}, false, "", 0},
+        {{"--screenshot", "-x", "-\xC3\xA9"}, ProgramRequest::Unknown, "-\xC3\xA9", {}, false, "-x", 0},
+        {{"-\xFF"}, ProgramRequest::Unknown, "-\xFF", {}, false, "", 0},
+        {{"-x", "-xy"}, ProgramRequest::Unknown, "-x", {}, false, "", 0},
         {{"--help"}, ProgramRequest::Help, "", {}, false, "", 0},
         {{"--vers"}, ProgramRequest::Version, "", {}, false, "", 0},  // a unique abbreviation
         {{"--he"}, ProgramRequest::Unknown, "--he", {}, false, "", 0},  // --help or --headless

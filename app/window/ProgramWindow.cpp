@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "app/ProgramRun.h"
+#include "app/batch/ProgramOptions.h"
 #include "files/Model.h"
 #include "files/ModelFile.h"
 #include "foundation/Version.h"
@@ -35,11 +36,13 @@
 namespace StartUp {
 
 
-bool OpenProgramWindow(const Model& model, const std::vector<std::string>& arguments) {
+bool OpenProgramWindow(const Model& model, const std::vector<std::string>& arguments, bool* modelNotRead) {
     WORKMOD::ResetProgramEnded();
     StartForm start;
     start.Arguments = arguments;
-    return start.RunStartup(model) != StartupOutcome::Ended;
+    const bool running = start.RunStartup(model) != StartupOutcome::Ended;
+    if (modelNotRead != nullptr) *modelNotRead = start.ModelNotRead;
+    return running;
 }
 
 void EndProgramWindow(const Model& model, std::ostream& err) {
@@ -197,7 +200,8 @@ int RunProgramWindow(const Model& model, const std::vector<std::string>& argumen
         if (MDI_Form* main = SHELL::MainWindow()) platform::ui::NativeInput::closeBox(*main);
     };
     if (options.benchRedraws > 0) platform::desktop::whenIdle(bench);
-    if (!OpenProgramWindow(model, arguments)) {
+    bool modelNotRead = false;
+    if (!OpenProgramWindow(model, arguments, &modelNotRead)) {
         status = 1;
     } else {
         started = true;
@@ -208,6 +212,11 @@ int RunProgramWindow(const Model& model, const std::vector<std::string>& argumen
         }
         platform::desktop::run();
         EndProgramWindow(model, err);
+        // The person saw why in the window; the command line that named the model learns it from the status.
+        if (modelNotRead) {
+            err << "stravo: the model file '" << arguments.front() << "' could not be read\n";
+            if (status == 0) status = kUsageExitStatus;
+        }
     }
     platform::canvas::setPictureNames(std::move(previousNames));
     platform::print::setPrinterQuery(nullptr);

@@ -25,14 +25,16 @@ struct WindowRunOptions {
 bool BenchRedraws(int n, std::ostream& out, std::ostream& err);
 
 // 0 after the main window closed; 1 when a check of the start-up ended the program or the screenshot could not be
-// written; 2 when no window can be opened (the reason on `err`).
+// written; 2 when no window can be opened (the reason on `err`), or after the main window closed when the model
+// the arguments name could not be read.
 int RunProgramWindow(const Model& model, const std::vector<std::string>& arguments, const WindowRunOptions& options,
                      std::ostream& err);
 
 // The steps of the run on an opened desktop. The start-up shows the main window with `model` read from the file the
 // arguments name (false when a check ended the program); the end finishes the shutdown when the main window's own
-// closing did not, answering the save question No, and releases the main window.
-bool OpenProgramWindow(const Model& model, const std::vector<std::string>& arguments);
+// closing did not, answering the save question No, and releases the main window. `modelNotRead`, when given, says
+// whether the model the arguments name could not be read (the window then holds an untitled model).
+bool OpenProgramWindow(const Model& model, const std::vector<std::string>& arguments, bool* modelNotRead = nullptr);
 void EndProgramWindow(const Model& model, std::ostream& err);
 
 // The program's message when no display is there.

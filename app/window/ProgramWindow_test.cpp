@@ -350,6 +350,7 @@ TEST_F(ProgramWindow, TheScreenshotReplacesOnlyAPictureItWrote) {
 
 // A start-up that shows a message box (a model that does not read or holds more than the workspace draws, a settings
 // line too long) still takes its picture and ends: the message goes to standard error, answered as without a window.
+// A model that could not be read is no success: the status is 2, as for the command line's other unusable models.
 TEST_F(ProgramWindow, TheScreenshotOfAStartUpWithAMessageIsWrittenAndTheProgramEnds) {
     const std::string model = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
     fs::create_directories(folder_.path() / "models" / "folder.svx");
@@ -385,10 +386,11 @@ TEST_F(ProgramWindow, TheScreenshotOfAStartUpWithAMessageIsWrittenAndTheProgramE
         if (c.write) std::ofstream(folder_.path() / "models" / c.name, std::ios::binary) << c.content;
         fs::remove(folder_.path() / "shot.png");
         std::string output;
-        EXPECT_EQ(runProgram(std::string("models/") + c.name + " --screenshot shot.png", folder_.path(), output), 0) << output;
+        EXPECT_EQ(runProgram(std::string("models/") + c.name + " --screenshot shot.png", folder_.path(), output), 2) << output;
         EXPECT_TRUE(fs::exists(folder_.path() / "shot.png")) << output;
         EXPECT_NE(output, "") << "the start-up's message is printed";
         EXPECT_THAT(output, HasSubstr(c.said));
+        EXPECT_THAT(output, HasSubstr(std::string("the model file 'models/") + c.name + "' could not be read"));
     }
     // A settings file with a line over 1 MiB.
     const fs::path settings = folder_.path() / "appdata" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini";

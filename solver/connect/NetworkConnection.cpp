@@ -13,6 +13,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"
+#include "files/SettingRanges.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/compressors/CJctCompressor.h"
@@ -472,6 +473,14 @@ RunCheckModel ModelNetworkSolver::CheckData(const Model& source) {
             model.UnreadableInput.push_back(field.Object + ", field " + std::to_string(field.Field) + ": \"" +
                                             field.Text + "\"");
     return model;
+}
+
+std::vector<std::string> ModelNetworkSolver::SettingsProblems(const Model& model) {
+    std::vector<std::string> problems = SolutionControlProblems(model.Files().SolutionControl);
+    // The extended-time control steers an extended-time run only.
+    if (model.Files().AnalysisType == 0)
+        for (std::string& line : TransientControlProblems(model.Files().TransientControl)) problems.push_back(std::move(line));
+    return problems;
 }
 
 RunSetupParts SetupPartsOf(const ConnectionRun& run) {

@@ -94,6 +94,7 @@ public:
 
     RunSettings ReadRunSettings(const Model& model) override;
     RunCheckModel CheckData(const Model& model) override;
+    std::vector<std::string> SettingsProblems(const Model& model) override;
     void SetGravitationalConstant(const ConnectionRun& run) override;
     void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) override;
     int16_t SetupModel(const ConnectionRun& run, bool showSummary) override;

@@ -169,13 +169,14 @@ std::vector<std::string> OutputTextFileLines(const OutputTextFileParts& parts) {
     return lines;
 }
 
-bool WriteOutputTextFile(const std::string& path, const OutputTextFileParts& parts) {
+bool WriteOutputTextFile(const std::string& path, const OutputTextFileParts& parts, std::string* reason) {
     const platform::RewriteResult written = platform::rewriteFile(path, [&](std::ostream& out) {
         std::vector<std::string> lines;
         LineSink sink{lines, &out};
         writeTextFileParts(sink, parts);
         return static_cast<bool>(out);
     }, platform::LinkAtPath::Refuse);
+    if (reason != nullptr) *reason = written.ok ? std::string() : written.reason;
     return written.ok;
 }
 

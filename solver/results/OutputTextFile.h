@@ -74,8 +74,9 @@ std::vector<std::string> ModelDataTextFileLines(OutputSectionTexts& modelData, b
 // file keeps what was written.
 bool WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines);
 // The same file as WriteTextFileLines(path, OutputTextFileLines(parts)), each section written as it is made:
-// the lines of a large output are never all held at once.
-bool WriteOutputTextFile(const std::string& path, const OutputTextFileParts& parts);
+// the lines of a large output are never all held at once. When it fails, `reason` (when given) receives the
+// system's words for why ("Read-only file system"), or is emptied when the system gave none.
+bool WriteOutputTextFile(const std::string& path, const OutputTextFileParts& parts, std::string* reason = nullptr);
 
 // The delimited export of the same sections: lists one quoted line per item, tables one delimited line per row;
 // in batch mode the pipe, junction and special sections without their names and gaps. Without an output, the

@@ -153,10 +153,17 @@ TEST(OutputTextFile, TheFileWrittenAsItIsMadeIsTheFileOfTheWholeLines) {
         EXPECT_NE(expected.find("Flow"), std::string::npos);
         EXPECT_EQ(testsupport::readWholeFile(made), expected) << modelDataFirst;
     }
-    // Nothing to write to: no file.
+    // Nothing to write to: no file, and the reason for it; a write that worked leaves none.
     SOLVMOD::OutputTextFileParts parts;
     parts.Output = &output;
-    EXPECT_FALSE(SOLVMOD::WriteOutputTextFile((folder / "no folder" / "out.dat").string(), parts));
+    std::string reason = "left over";
+    EXPECT_FALSE(SOLVMOD::WriteOutputTextFile((folder / "no folder" / "out.dat").string(), parts, &reason));
+    EXPECT_EQ(reason, "Path not found");
+    std::filesystem::create_symlink(folder / "whole.dat", folder / "link.dat");
+    EXPECT_FALSE(SOLVMOD::WriteOutputTextFile((folder / "link.dat").string(), parts, &reason));
+    EXPECT_NE(reason.find("is a symbolic link"), std::string::npos) << reason;
+    EXPECT_TRUE(SOLVMOD::WriteOutputTextFile((folder / "made.dat").string(), parts, &reason));
+    EXPECT_EQ(reason, "");
 }
 
 // A table lent as rows is written and exported from them, never asked for whole, and gives the same file as the

@@ -130,6 +130,16 @@ bool CheckInputValues(const RunCheckModel& model) {
     return false;
 }
 
+bool CheckSettingsValues(const std::vector<std::string>& problems) {
+    if (problems.empty()) return true;
+    InfoListing listing{"Invalid Input", "The following input cannot be used; correct it before running:", problems,
+                        false, 0};
+    report(listing);
+    if (FoundationState().BatchMode)
+        for (const std::string& line : listing.Lines) COMMON::ShowMessage(line);
+    return false;
+}
+
 void CheckSteadyTransientConsistency(const RunCheckModel& model, int32_t& status) {
     InfoListing listing{"Inconsistent Input", "Inconsistencies exist between steady-state and initial transient input:",
                         {}, false, 0};

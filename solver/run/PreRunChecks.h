@@ -88,6 +88,9 @@ bool CheckTransientEventReferences(const RunCheckModel& model);
 // boundary pressure and temperature a finite one. Otherwise each object is named with its value (in batch mode
 // in the information lines and the batch log) and false is returned.
 bool CheckInputValues(const RunCheckModel& model);
+// True when there are no problems with the settings; otherwise each line is listed as CheckInputValues lists its
+// findings, and false is returned.
+bool CheckSettingsValues(const std::vector<std::string>& problems);
 // Sets status to -27 when a tank's steady and initial extended-time input disagree.
 void CheckSteadyTransientConsistency(const RunCheckModel& model, int32_t& status);
 // Chemical-library mode: sets status to -5 when a tank, assigned flow or assigned pressure names a fluid the

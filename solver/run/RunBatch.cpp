@@ -82,6 +82,13 @@ std::string exportRefusal(const std::string& path, const std::vector<std::string
     return {};
 }
 
+// ": " and the system's reason for a failed write, without its full stop (the message ends with its own); empty
+// when there is none.
+std::string reasonText(std::string reason) {
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
+    return reason.empty() ? std::string() : ": " + reason;
+}
+
 // Batch mode for the whole batch, switched off however the batch ends.
 class BatchModeScope {
 public:
@@ -107,6 +114,7 @@ bool SendBatchOutput(const Model& model, RunShell& output, const BatchOutputs& o
     const bool printed = outputs.ToPrinter && shell->PrintOutput();
     const std::string folder = folderOf(model.Document().ModelFilePath);
     std::string textFile;
+    std::string textProblem;  // ": " and the system's reason, when it gave one
     bool textSaved = false;
     if (outputs.ToFile) {
         const std::string name = shell->ScenarioOutputFileName(model);
@@ -122,6 +130,7 @@ bool SendBatchOutput(const Model& model, RunShell& output, const BatchOutputs& o
             textFile = folder + title;
             textSaved = shell->SaveOutputText(model, textFile);
         }
+        if (!textSaved) textProblem = reasonText(shell->OutputTextProblem());
     }
     std::string pdfFile;
     bool pdfSaved = false;
@@ -152,7 +161,7 @@ bool SendBatchOutput(const Model& model, RunShell& output, const BatchOutputs& o
         if (printed) AddInfoLine("  - Output sent to printer," + date);
         else if (outputs.ToPrinter) notSent("sent to printer");
         if (textSaved) AddInfoLine("  - Output sent to file " + textFile + ", " + date);
-        else if (outputs.ToFile) notSent("written to file " + textFile);
+        else if (outputs.ToFile) notSent("written to file " + textFile + textProblem);
     }
     if (pdfSaved) AddInfoLine("  - Output sent to file " + pdfFile + ", " + date);
     else if (outputs.ToPdf) notSent("written to file " + pdfFile);
@@ -175,6 +184,7 @@ void SendAutomaticOutput(const Model& model, bool toPrinter, bool toFile) {
         }
         saved = shell->SaveOutputText(model, name);
     }
+    const std::string problem = saved ? std::string() : reasonText(shell->OutputTextProblem());
     if (toPrinter == printed && toFile == saved) {
         if (toPrinter && toFile) COMMON::ShowMessage("Output sent to printer and to file " + name + " .", platform::vbInformation);
         else if (toPrinter) COMMON::ShowMessage("Output sent to printer.", platform::vbInformation);
@@ -185,7 +195,7 @@ void SendAutomaticOutput(const Model& model, bool toPrinter, bool toFile) {
     if (toPrinter) text = printed ? "Output sent to printer." : "Output could not be sent to printer.";
     if (toFile) {
         if (!text.empty()) text += kLineBreak;
-        text += saved ? "Output sent to file " + name + " ." : "Output could not be written to file " + name + " .";
+        text += saved ? "Output sent to file " + name + " ." : "Output could not be written to file " + name + problem + " .";
     }
     COMMON::ShowMessage(text, platform::vbExclamation);
 }

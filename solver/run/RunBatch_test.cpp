@@ -351,6 +351,26 @@ TEST_F(BatchRunTest, OutputThatCouldNotBeSentFailsItsItem) {
     }
 }
 
+// An output text the system would not let be written says the system's reason, in the status lines and the log.
+TEST_F(BatchRunTest, AnOutputTextThatCouldNotBeWrittenSaysTheSystemsReason) {
+    const std::string date = "3/4/2026 1:05:09 PM";
+    request.Outputs = {.ToFile = true};
+    request.Items = {"C:\\m\\a.svx"};
+    shell.textSaveWorks = false;
+    for (const std::string reason : {"Read-only file system", "C:\\m\\plant.dat is not a regular file."}) {
+        SCOPED_TRACE(reason);
+        fs::remove(folder_ / "BATCH.LOG");
+        shell.textProblem = reason;
+        EXPECT_FALSE(RunBatch(request));
+        const std::string said = "Output could not be written to file C:\\m\\plant.dat: " +
+                                 reason.substr(0, reason.find_last_not_of('.') + 1);
+        EXPECT_THAT(statusLines(), ElementsAre("  - " + said + ", " + date));
+        const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
+        EXPECT_THAT(log, HasSubstr(said + "."));
+        EXPECT_THAT(log, Not(HasSubstr(said + "..")));
+    }
+}
+
 TEST_F(BatchRunTest, AResultsFileThatCouldNotBeWrittenFailsItsItemAndTheNextRuns) {
     file.writesThatFit = 0;
     request.Items = {"C:\\m\\a.svx", "C:\\m\\b.svx"};

@@ -235,6 +235,13 @@ void Driver::closeFile(bool keep) {
 
 bool Driver::begin() {
     status_ = 0;
+    // Settings no dialog would have taken (a file edited by hand, a damaged one) are refused before anything is set
+    // up from them: a tolerance below zero is never met, an iteration limit of 0 fails at once.
+    if (!CheckSettingsValues(net_.SettingsProblems(ModelOf(connection_.net)))) {
+        status_ = code(RunStatusCode::SolutionControlError);
+        errorPath();
+        return false;
+    }
     settings_ = net_.ReadRunSettings(ModelOf(connection_.net));
     record_.KeepIterationHistory = settings_.KeepIterationHistory;
     net_.SetGravitationalConstant(connection_);

@@ -22,6 +22,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <stdexcept>
@@ -259,6 +260,20 @@ TEST_F(RunDriverTest, InputTheDialogsRefuseStopsTheRunBeforeTheSolve) {
     EXPECT_EQ(file.creates, 0);
     ASSERT_EQ(Info::Recorded().size(), 1u);
     EXPECT_THAT(Info::Recorded()[0].Lines, ElementsAre("Pipe 3: length -1200 feet must be a positive number."));
+}
+
+// Settings no dialog takes stop the run before anything is set up from them, each line listed, with the solution
+// control's status.
+TEST_F(RunDriverTest, SettingsOutOfRangeStopTheRunBeforeItIsSetUp) {
+    net.settingsProblems = {"Solution control: EnthRelTol -1 is out of range: it must be a number greater than 0."};
+    EXPECT_EQ(run().Status, -57);
+    EXPECT_TRUE(net.solveModes.empty());
+    EXPECT_EQ(std::count(net.calls.begin(), net.calls.end(), "setup"), 0);
+    EXPECT_EQ(std::count(net.calls.begin(), net.calls.end(), "initial data 1"), 0);
+    EXPECT_EQ(file.creates, 0);
+    ASSERT_EQ(Info::Recorded().size(), 1u);
+    EXPECT_EQ(Info::Recorded()[0].Caption, "Invalid Input");
+    EXPECT_THAT(Info::Recorded()[0].Lines, ElementsAre(net.settingsProblems[0]));
 }
 
 TEST_F(RunDriverTest, CancelDuringExtendedTimeKeepsTheWrittenSteps) {

@@ -23,6 +23,7 @@ class ScriptedNetwork : public NetworkSolver {
 public:
     RunSettings settings;
     RunCheckModel checks;
+    std::vector<std::string> settingsProblems;
     std::deque<int16_t> solveStatuses;
     std::deque<bool> chokedAfterSolve;
     int16_t setupStatus = 0;
@@ -37,6 +38,7 @@ public:
 
     RunSettings ReadRunSettings(const Model&) override { return settings; }
     RunCheckModel CheckData(const Model&) override { return checks; }
+    std::vector<std::string> SettingsProblems(const Model&) override { return settingsProblems; }
     void SetGravitationalConstant(const SOLVMOD::ConnectionRun&) override { calls.push_back("gravity"); }
     void SetupInitialSolverData(const SOLVMOD::ConnectionRun&, int16_t kind, bool) override { calls.push_back("initial data " + std::to_string(kind)); }
     int16_t SetupModel(const SOLVMOD::ConnectionRun&, bool) override {
@@ -255,6 +257,7 @@ public:
     std::vector<std::string> exported, savedText, savedPdf;
     std::string scenarioOutputName, programOutputName;
     bool textSaveWorks = true;
+    std::string textProblem;  // the reason a failed text save gives
     std::vector<std::string> unwritable;  // text files that cannot be written
     bool pdfSaveWorks = true;
     bool printerWorks = true;
@@ -283,6 +286,7 @@ public:
         savedText.push_back(path);
         return textSaveWorks && std::find(unwritable.begin(), unwritable.end(), path) == unwritable.end();
     }
+    std::string OutputTextProblem() override { return textProblem; }
     bool SaveOutputPdf(const std::string& path) override {
         savedPdf.push_back(path);
         return pdfSaveWorks;

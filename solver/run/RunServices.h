@@ -56,6 +56,9 @@ public:
     virtual RunSettings ReadRunSettings(const Model& model) = 0;
     // The model as the pre-run checks read it.
     virtual RunCheckModel CheckData(const Model& model) = 0;
+    // The model's settings outside the ranges their fields can take, one line each naming the field, the value and
+    // the range; nothing is set up for a run while there is one.
+    virtual std::vector<std::string> SettingsProblems(const Model&) { return {}; }
     virtual void SetGravitationalConstant(const ConnectionRun& run) = 0;
     // kind 1 steady state, 0 extended time.
     virtual void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) = 0;
@@ -233,6 +236,9 @@ public:
     virtual bool PrintOutput() = 0;
     // Saves the Output window's text of the model handed (or its PDF); false when it could not be saved.
     virtual bool SaveOutputText(const Model& model, const std::string& path) = 0;
+    // Why the last SaveOutputText failed, in the system's words ("Read-only file system"); empty when it did not
+    // fail or no reason is known.
+    virtual std::string OutputTextProblem() { return {}; }
     virtual bool SaveOutputPdf(const std::string& path) = 0;
     // The model's active scenario's output file name ("" none), and a default name with the extension.
     virtual std::string ScenarioOutputFileName(const Model& model) = 0;

@@ -30,6 +30,7 @@ enum class RunStatusCode : int16_t {
     TankPassesExhausted = -51,
     ResultsFileNotWritable = -54,
     NoReferencePressure = -56,
+    SolutionControlError = -57,
     ContinuousInfeasible = -105,
     DiscreteInfeasible = -205,
 };

@@ -13,6 +13,7 @@
 #include "units/controls/UnitLists.h"
 #include "foundation/FoundationState.h"
 #include "files/FilesState.h"
+#include "files/SettingRanges.h"
 
 #include <climits>
 #include <cmath>
@@ -671,9 +672,13 @@ void SolutionControlForm::SSTab_Click(int previous) {
 // keeps the focus.
 bool SolutionControlForm::entriesPass() {
     bool failed = false;
-    auto inRange = [&failed](TextBox& box, const char* name, double low, int lowMode, double high = 0,
-                             int highMode = 2) {
-        failed |= CommonControls::ValidateNumericTextRange(box, name, low, lowMode, high, highMode);
+    // Each box by the range of the field it fills, the range a model file's value is checked by as well.
+    auto inRange = [&failed](TextBox& box, const char* name, const char* key) {
+        const SettingRange& range = SolutionControlRange(key);
+        const int lowMode = range.LowEnd == RangeEnd::Open ? 1 : range.LowEnd == RangeEnd::Closed ? 0 : 2;
+        const double high = range.HighEnd == RangeEnd::None ? READMOD::LargestNumberOf(range.Kind) : range.High;
+        const int highMode = range.HighEnd == RangeEnd::Open ? 1 : 0;
+        failed |= CommonControls::ValidateNumericTextRange(box, name, range.Low, lowMode, high, highMode);
     };
     auto inform = [&failed](const char* message) {
         platform::MsgBox(message, platform::vbInformation, Version::Texts().AppTitle);
@@ -682,35 +687,35 @@ bool SolutionControlForm::entriesPass() {
     failed |= flowTolerance.refused();
     failed |= pressureTolerance.refused();
     failed |= enthalpyTolerance.refused();
-    inRange(TXT_ConcentrationTol[0], "Concentration", 0, 1);
-    inRange(TXT_FlowTol[1], "Flow Rate Tolerance", 0, 1);
-    inRange(TXT_PressureTol[1], "Pressure Tolerance", 0, 1);
-    inRange(TXT_EnthalpyTol[1], "Enthalpy Tolerance", 0, 1);
-    inRange(TXT_ConcentrationTol[1], "Concentration", 0, 1);
-    inRange(TXT_SolverNonprogress, "Solver Non-Progress Iterations", 0, 1);
-    inRange(TXT_MaxIterations, "Iterations", 0, 1);
-    inRange(TXT_LocalIterations, "Local Iterations", 0, 1);
-    inRange(TXT_FlowRelaxation, "Flow Relaxation", 0, 1, 1, 0);
-    inRange(TXT_PressureRelaxation, "Pressure Relaxation", 0, 1, 1, 0);
-    inRange(TXT_ResistanceRelaxation, "Resistance Relaxation", 0, 1, 1, 0);
-    inRange(TXT_LocalIterationTolerance, "Allowable Tolerance Violation", 1, 0);
+    inRange(TXT_ConcentrationTol[0], "Concentration", "ConsAbsTol");
+    inRange(TXT_FlowTol[1], "Flow Rate Tolerance", "FlowRelTol");
+    inRange(TXT_PressureTol[1], "Pressure Tolerance", "PresRelTol");
+    inRange(TXT_EnthalpyTol[1], "Enthalpy Tolerance", "EnthRelTol");
+    inRange(TXT_ConcentrationTol[1], "Concentration", "ConsRelTol");
+    inRange(TXT_SolverNonprogress, "Solver Non-Progress Iterations", "SolverNonProgress");
+    inRange(TXT_MaxIterations, "Iterations", "Maximum Iterations");
+    inRange(TXT_LocalIterations, "Local Iterations", "Maximum Local Iterations");
+    inRange(TXT_FlowRelaxation, "Flow Relaxation", "FlowRelaxation");
+    inRange(TXT_PressureRelaxation, "Pressure Relaxation", "PresRelaxation");
+    inRange(TXT_ResistanceRelaxation, "Resistance Relaxation", "ResistRelaxation");
+    inRange(TXT_LocalIterationTolerance, "Allowable Tolerance Violation", "Local Iteration Tolerance");
     const int method = selectedMethod();
     if (method >= 2 && method <= 5) {
         failed |= lengthStep.refused();
-        inRange(TXT_MachIncrement, "Mach Number Increment ", 0, 1, 1, 1);
+        inRange(TXT_MachIncrement, "Mach Number Increment ", "Mach Size");
     }
     if (method == 7) {
         const auto rankine = isothermalTemperature.inSolverUnit();
         if (rankine && *rankine < 0) inform("Isothermal temperature is less than absolute zero.");
     }
-    inRange(TXT_AutoDetect, "Iteration AutoDetect", 10, 1);
+    inRange(TXT_AutoDetect, "Iteration AutoDetect", "AutoDetect");
     for (const NumberWithUnits* limit : {&temperatureLimitMax, &temperatureLimitMin, &pressureLimitMax, &pressureLimitMin})
         failed |= limit->refusedBelowAbsoluteZero();
     // Compared as typed: both are in the one unit of their list.
     if (!temperatureLimitMax.empty() && !temperatureLimitMin.empty() &&
         single(TXT_TempLimitMin) >= single(TXT_TempLimitMax))
         inform("Minimum temperature limit cannot be greater than the maximum limit.");
-    inRange(TXT_MaxIterations, "Number of Iterations", 0, 1);
+    inRange(TXT_MaxIterations, "Number of Iterations", "Maximum Iterations");
     return !failed;
 }
 

@@ -399,6 +399,14 @@ TEST_F(SolutionControlFormTest, EachBoxIsHeldToItsRangeUnderItsName) {
          {"A Allowable Tolerance Violation less than 1 is not allowed. Please enter a new Allowable Tolerance "
           "Violation."},
          [](SolutionControlForm& f) -> TextBox& { return f.TXT_LocalIterationTolerance; }, "0.5"},
+        // A count no iteration limit can hold is refused as a model file's is, not stored as 0.
+        {[](SolutionControlForm& f) {
+             f.SSTab.user().choose(2);
+             f.TXT_MaxIterations.user().type("1e308");
+         },
+         {"A Iterations greater than 2147483647 is not allowed. Please enter a new Iterations.",
+          "A Number of Iterations greater than 2147483647 is not allowed. Please enter a new Number of Iterations."},
+         [](SolutionControlForm& f) -> TextBox& { return f.TXT_MaxIterations; }, "1e308"},
         {[](SolutionControlForm& f) { f.TXT_MachIncrement.user().type("1"); },
          {"A Mach Number Increment  greater or equal to 1 is not allowed. Please enter a new Mach Number Increment ."},
          [](SolutionControlForm& f) -> TextBox& { return f.TXT_MachIncrement; }, "1"},

@@ -380,6 +380,7 @@ void StartForm::InitialInfo(const Model& model) {
 }
 
 StartupOutcome StartForm::RunStartup(const Model& model) {
+    ModelNotRead = false;
     Load();
     platform::ui::Screen& screen = platform::ui::screen();
     // 1
@@ -502,7 +503,7 @@ StartupOutcome StartForm::RunStartup(const Model& model) {
         ReadUserDataFile();
         Trace("Reading project file: " + model.Document().ModelName);
         SOLVMOD::ScenarioSolverConnection solver(DocumentRun());
-        WORKMOD::OpenStartupProject(model, &solver);
+        ModelNotRead = !WORKMOD::OpenStartupProject(model, &solver);
     }
     recordPointer(31);
     // 32

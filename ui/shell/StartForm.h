@@ -68,6 +68,9 @@ public:
 
     // Runs the whole sequence (the Load handler) for the model the program starts with.
     StartupOutcome RunStartup(const Model& model);
+    // Set by RunStartup when the model the arguments name could not be read (its message was shown); the program
+    // then goes on with an untitled model.
+    bool ModelNotRead = false;
 
     // The logo's place and size at a step from 0 to 100 (twips).
     void MoveLogo(int16_t step);
