@@ -240,6 +240,38 @@ TEST_F(FileCommands, ARecentEntryOpensTheFileItNamesAndNoOther) {
     EXPECT_TRUE(answers->messages.empty());
 }
 
+// Each model saved under a name or opened shows in the File menu at once, most recent first, and the list is in the
+// settings file before the program ends.
+TEST_F(FileCommands, SavedAndOpenedModelsAreListedInTheFileMenuAtOnce) {
+    SHELL::RecentFileTools tools;
+    Link<IOFILES::RecentFileTools>::Scoped toolsLink{&tools};
+    IOFILES::SettingsState().StartupFolder = workFolder().string();
+    for (const char* name : {"One.svx", "Two.svx"}) {
+        files->answers.push_back((workFolder() / name).string());
+        int16_t flag = -1;
+        DIALOG::ShowSaveAsDialog(OpenModel(), flag);
+        ASSERT_EQ(flag, 0) << name;
+    }
+    EXPECT_TRUE(main->ABR_Main.tool(1021).visible);
+    EXPECT_EQ(main->ABR_Main.tool(1021).caption, "&1 Two.svx");
+    EXPECT_EQ(main->ABR_Main.tool(1022).caption, "&2 One.svx");
+    EXPECT_FALSE(main->ABR_Main.tool(1023).visible);
+
+    click(1001);  // File > New, then File > Open of the first
+    files->answers.push_back((workFolder() / "One.svx").string());
+    click(1002);
+    ASSERT_EQ(OpenModel().Document().ModelName, "One.svx") << answers->lastMessage();
+    EXPECT_EQ(main->ABR_Main.tool(1021).caption, "&1 One.svx");
+    EXPECT_EQ(main->ABR_Main.tool(1022).caption, "&2 Two.svx");
+    std::ifstream in(IOFILES::SettingsState().SettingsFilePath, std::ios::binary);
+    const std::string settings{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(settings.find("[Last Files]\r\n1=" + (workFolder() / "One.svx").string() + "\r\n2=" +
+                            (workFolder() / "Two.svx").string() + "\r\n"),
+              std::string::npos)
+        << settings;
+    IOFILES::SettingsState().StartupFolder.clear();
+}
+
 TEST_F(FileCommands, ExportAsPictureNeedsSomethingToSave) {
     main->PrimaryWindowActive = 1;
     click(1017);

@@ -320,7 +320,12 @@ void ModelFileShell::SetupNewProject(const Model& model, ScenarioSolverServices*
     WORKMOD::SetupNewProject(model, solver);
 }
 
-void ModelFileShell::AddToRecentFiles(const std::string& path) { IOFILES::AddToRecentFiles(path); }
+void ModelFileShell::AddToRecentFiles(const std::string& path) {
+    // The File menu shows the list at once, and a program that ends without File > Exit keeps it.
+    IOFILES::AddToRecentFiles(path);
+    IOFILES::BuildRecentFileCaptions();
+    IOFILES::WriteRecentFiles();
+}
 
 void ModelFileShell::SetWindowCaption(const std::string& caption) {
     // The model's name in the title is shown as UTF-8 whatever the bytes of its file name.
