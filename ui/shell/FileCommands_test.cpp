@@ -23,6 +23,8 @@
 #include "ui/report/PrinterMod.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/shell/CommandTable.h"
+#include "ui/shell/ExportCommands.h"
+#include "platform/canvas/Renderer.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "testsupport/ShownRunSolver.h"
@@ -280,23 +282,49 @@ TEST_F(FileCommands, ExportAsPictureNeedsSomethingToSave) {
     // Only a background picture: the dialog comes, then the picture options in their file mode.
     windows.picture = "/pictures/site.bmp";
     platform::ui::TestScript script;
-    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan.emf").string());
+    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan").string());
     std::string options;
     script.onModal<PrintSpecialForm>([&options](PrintSpecialForm& form) {
         options = form.caption();
         form.BTN_Print.user().click();
     });
     click(1017);
-    EXPECT_EQ(main->CMDialog.Filter, "Enhanced Metafile (*.emf)|*.emf");
+    EXPECT_EQ(main->CMDialog.Filter, SHELL::kPictureExportFilter);
     EXPECT_EQ(options, "Export Graphic");
     ASSERT_EQ(windows.saved.size(), 1u);
-    EXPECT_EQ(windows.saved[0], "1 plan.emf");
+    EXPECT_EQ(windows.saved[0], "1 plan.svg") << "a plain name gets the first type's extension";
     // Cancelled in the picture options: nothing is saved.
-    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan.emf").string());
+    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan.svg").string());
     script.onModal<PrintSpecialForm>([](PrintSpecialForm& form) { form.BTN_Cancel.user().click(); });
     click(1017);
     EXPECT_EQ(windows.saved.size(), 1u);
     PrinterMod::UnloadPrinterForm();
+}
+
+// Every file type Export As Picture offers is one the picture writer makes under exactly the name chosen.
+TEST_F(FileCommands, ExportAsPictureOffersOnlyTypesWrittenUnderTheNameChosen) {
+    const std::string filter = SHELL::kPictureExportFilter;
+    std::vector<std::string> patterns;
+    for (size_t start = 0, k = 0; start <= filter.size(); ++k) {
+        const size_t bar = filter.find('|', start);
+        if (k % 2 == 1) patterns.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    ASSERT_EQ(patterns.size(), 4u);
+    platform::canvas::DisplayList picture;
+    picture.width = 600;  // twips
+    picture.height = 450;
+    for (const std::string& pattern : patterns) {
+        SCOPED_TRACE(pattern);
+        ASSERT_EQ(pattern.rfind("*.", 0), 0u);
+        const std::string path = (workFolder() / ("picture" + pattern.substr(1))).string();
+        const platform::canvas::SaveResult result = platform::canvas::SavePicture(picture, path);
+        EXPECT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.path, path);
+        EXPECT_TRUE(result.message.empty()) << result.message;
+        EXPECT_GT(std::filesystem::file_size(path), 0u);
+    }
 }
 
 TEST_F(FileCommands, TheBackgroundPictureLoadsAndUnloads) {
