@@ -496,6 +496,17 @@ protected:
     IterateForm form;
 };
 
+// The run time's unit names the fields its clock form shows: seconds alone, then minutes, hours and days before them.
+TEST_F(IterateFormSummary, TheRunTimeCarriesItsUnit) {
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "seconds"}, {59.5f, "seconds"}, {65.0f, "min:s"}, {3700.0f, "h:min:s"}, {90000.0f, "d:h:min:s"}};
+    for (const auto& [seconds, unit] : cases) {
+        form.ShowRunTime(seconds);
+        EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(seconds)) << seconds;
+        EXPECT_EQ(form.LBL_TimeUnits.caption(), unit) << seconds;
+    }
+}
+
 TEST_F(IterateFormSummary, MethodLabelForEachMethod) {
     struct Case {
         int16_t method;

@@ -39,9 +39,8 @@ RESISTANCE_CURVE = (44, 343)
 
 class RoundThree(Views):
     def exit_by_the_file_menu(self, doing):
-        """File > Exit by its access keys, a question to save answered No; the program ends."""
-        keys("alt+f")
-        settle(0.8)
+        """File > Exit by its access key, a question to save answered No; the program ends."""
+        self.file_menu_dropped()
         keys("x")
         until = time.monotonic() + 60
         while self.program.alive() and time.monotonic() < until:
@@ -52,6 +51,12 @@ class RoundThree(Views):
         self.check(not self.program.alive(), f"File > Exit ends the program {doing}")
         self.program.wait_ended(timeout=10)
 
+    def file_menu_dropped(self):
+        """The File menu, opened by a click on its title, once it hangs from the menu bar."""
+        box, _ = self.main.open_menu("File", read=False)
+        if box is None:
+            raise AssertionError("the File menu does not open")
+
     def no_message_box(self, doing):
         """Once the program is idle, no message box stands among its windows."""
         self.program.wait_quiet(longest=60)
@@ -59,9 +64,9 @@ class RoundThree(Views):
         if boxes:
             self.program.shot("message-" + re.sub(r"\W+", "-", doing)[:30])
         self.check(not boxes, f"no message box {doing}")
-        for _ in boxes:
+        for box in boxes:
             keys("Return")
-            settle(0.5)
+            self.program.wait_not_active(box, 10)
 
     def dropped(self, tool_offset, place):
         """The toolbox picture `tool_offset` rows below the Tank in its column, dropped at a point of the workspace."""
@@ -82,19 +87,15 @@ class RoundThree(Views):
         for path, title in ((self.gas, r"^gas_network\.svx - "), (self.steam, r"^steam_line\.svx - ")):
             self.open_by_the_file_menu(path, title)
             self.answer_messages(title)
-        keys("alt+f")
-        settle(0.8)
-        self.program.shot("file-menu-after-two-opens")
-        # The second entry is the model opened before the last.
-        keys("2")
-        self.check(self.answer_messages(r"^gas_network\.svx - ", timeout=60),
-                   "the File menu's second recent file, before the program ended, opens the first model opened")
-        keys("alt+f")
-        settle(0.8)
-        self.program.shot("file-menu-after-the-recent-open")
-        keys("2")
-        self.check(self.answer_messages(r"^steam_line\.svx - ", timeout=60),
-                   "after it, the second recent file is the other model")
+        # The second entry is the model opened before the last; opened by it, the other model is the second.
+        for shot, title, what in (("file-menu-after-two-opens", r"^gas_network\.svx - ",
+                                   "the File menu's second recent file opens the first model, the program running"),
+                                  ("file-menu-after-the-recent-open", r"^steam_line\.svx - ",
+                                   "after it, the second recent file is the other model")):
+            self.file_menu_dropped()
+            self.program.shot(shot)
+            keys("2")
+            self.check(self.answer_messages(title, timeout=60), what)
         self.close()
 
     def junction_tabs(self):
@@ -114,8 +115,9 @@ class RoundThree(Views):
         drag(*valve, *tank)
         settle(0.5)
         self.program.shot("dropped-and-joined")
-        keys("alt+w")  # Window > Model Data, by the access keys
-        settle(0.8)
+        box, _ = self.main.open_menu("Window", read=False)  # Window > Model Data, by its access key
+        if box is None:
+            raise AssertionError("the Window menu does not open")
         keys("m")
         until = time.monotonic() + 30
         while self.main.front_window(PRIMARY_WINDOWS) != "Model Data":
@@ -126,8 +128,8 @@ class RoundThree(Views):
         tabs = self.junction_tabs()
         self.program.shot("model-data")
         # Tank, Valve and Transient Data: one caption each.
-        self.check(len(tabs) == 3, f"Model Data shows a tab for the tank, the valve and the transient data ({len(tabs)} "
-                                   f"captions in the junctions' tab row: {tabs})")
+        self.check(len(tabs) == 3, f"Model Data shows a tab for the tank, the valve and the transient data "
+                                   f"({len(tabs)} captions in the junctions' tab row: {tabs})")
         self.close()
 
     def defaults_reopen_without_a_message(self):
