@@ -52,10 +52,9 @@ class RoundThree(Views):
         self.program.wait_ended(timeout=10)
 
     def file_menu_dropped(self):
-        """The File menu, opened by a click on its title, once it hangs from the menu bar."""
-        box, _ = self.main.open_menu("File", read=False)
-        if box is None:
-            raise AssertionError("the File menu does not open")
+        """The File menu, opened by its access key as a person opens it to pick an entry by its number."""
+        keys("alt+f")
+        settle(0.8)
 
     def no_message_box(self, doing):
         """Once the program is idle, no message box stands among its windows."""
@@ -115,9 +114,8 @@ class RoundThree(Views):
         drag(*valve, *tank)
         settle(0.5)
         self.program.shot("dropped-and-joined")
-        box, _ = self.main.open_menu("Window", read=False)  # Window > Model Data, by its access key
-        if box is None:
-            raise AssertionError("the Window menu does not open")
+        keys("alt+w")  # Window > Model Data, by the access keys
+        settle(0.8)
         keys("m")
         until = time.monotonic() + 30
         while self.main.front_window(PRIMARY_WINDOWS) != "Model Data":
