@@ -1,6 +1,8 @@
 // The shell's implementations of the lower layers' links.
 #include "ui/shell/ShellLinks.h"
 
+#include <filesystem>
+
 #include "files/Model.h"
 #include "files/settings/SettingsState.h"
 #include "files/Model.h"
@@ -321,10 +323,15 @@ void ModelFileShell::SetupNewProject(const Model& model, ScenarioSolverServices*
 }
 
 void ModelFileShell::AddToRecentFiles(const std::string& path) {
-    // The File menu shows the list at once, and a program that ends without File > Exit keeps it.
+    // The File menu shows the list at once, and a program that ends without File > Exit keeps it. A batch only reads
+    // its models: it changes no file of the user's. A model opened before the settings file is made (from the
+    // command line at the first start) is listed when the program ends, with the rest of the settings.
     IOFILES::AddToRecentFiles(path);
     IOFILES::BuildRecentFileCaptions();
-    IOFILES::WriteRecentFiles();
+    const std::string& settings = IOFILES::SettingsState().SettingsFilePath;
+    std::error_code error;
+    if (!FoundationState().BatchMode && !settings.empty() && std::filesystem::is_regular_file(settings, error))
+        IOFILES::WriteRecentFiles();
 }
 
 void ModelFileShell::SetWindowCaption(const std::string& caption) {
