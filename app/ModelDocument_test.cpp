@@ -19,6 +19,7 @@
 #include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "platform/Prompt.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/modeldata/ModelDataState.h"
@@ -155,6 +156,21 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     EXPECT_FALSE(anyPipeNamed(model, "Header Run"));
     EXPECT_EQ(OpenModel().Document().ModelName, FoundationState().UntitledName);
     EXPECT_NE(OpenModel().Document().ModelFilePath, path("steam_line.svx"));
+}
+
+// A model the program saved with a heat exchanger left at its defaults and a valve set to a resistance curve not yet
+// entered: what it wrote it opens again without a word, each junction in place.
+TEST_F(ModelDocumentOwner, AModelSavedWithJunctionsAtTheirDefaultsOpensWithoutAMessage) {
+    IOFILES::RunBatchStartup(OpenModel());
+    SHELL::CreateMainWindow();
+    fs::copy_file(fs::path(STRAVO_TESTDATA_DIR) / "app" / "defaults_left.svx", folders_.path() / "defaults_left.svx");
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answering{answers};
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), path("defaults_left.svx")));
+    ASSERT_EQ(model.JunctionList().NumJcts, 2);
+    EXPECT_TRUE(anyJunctionNamed(model, "Valve"));
+    EXPECT_TRUE(anyJunctionNamed(model, "Heat Exchanger"));
+    EXPECT_TRUE(answers->messages.empty()) << answers->messages.size() << " messages, the last: " << answers->lastMessage();
 }
 
 // Replacing the document makes a new object: a reference kept to the one before does not name the open model.

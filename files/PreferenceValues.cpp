@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "files/OutputControl.h"
@@ -340,6 +341,16 @@ void ReadTransientControlPreferenceValues(TransientControlRecord& record, std::s
     keepWhenBlank(record.TimeStepUnits, keptStepUnits);
     SetTransientTimesInSeconds(record);
     ApplyKeyRules(reader, rest, record, errorText);
+    // A control that gives its stop time and time step but no number of steps (one written by hand) runs to its stop
+    // time: without the count the run would solve its start time alone and call that complete.
+    if (record.TotalSteps < 1 && record.TimeStepSeconds > 0.0f && record.StopTimeSeconds > record.StartTimeSeconds) {
+        const double steps = (static_cast<double>(record.StopTimeSeconds) - record.StartTimeSeconds) / record.TimeStepSeconds;
+        // The last step is the last one not past the stop time; a ratio a rounding error short of a whole
+        // number (0.3 s in steps of 0.1 s) still reaches it.
+        const double last = std::floor(steps + 1.0e-4);
+        if (last >= 1.0 && last <= static_cast<double>(std::numeric_limits<int32_t>::max()))
+            record.TotalSteps = static_cast<int32_t>(last);
+    }
 }
 
 void ReadGoalSeekPreferenceValues(OptimizationControlRecord& record, std::string& errorText) {

@@ -122,6 +122,39 @@ TEST(TransientControlPreferenceValues, TimesInSecondsFollowTheirUnits) {
     EXPECT_EQ(record.Relaxation, 0.5f);
 }
 
+// A stop time and a time step without a number of steps run to the stop time; a count that is given stands, and a
+// control without a stop time after its start, or without a step, keeps the start time alone.
+TEST(TransientControlPreferenceValues, AStopTimeWithoutAStepCountGivesTheStepsToIt) {
+    struct Case {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> keys;
+        int32_t steps;
+    };
+    const Case cases[] = {
+        {"10 s in steps of 2 s", {{"Stop Time", "10"}, {"Time Step", "2"}}, 5},
+        {"the last step not past the stop time", {{"Stop Time", "10"}, {"Time Step", "3"}}, 3},
+        {"a ratio a rounding error short", {{"Stop Time", "0.3"}, {"Time Step", "0.1"}}, 3},
+        {"from a start time, in minutes", {{"Start Time", "1"}, {"Stop Time", "2"}, {"Time Step", "15"},
+                                           {"TimeUnits", "hours"}, {"TimeStepUnits", "minutes"}}, 4},
+        {"a count given stands", {{"Stop Time", "10"}, {"Time Step", "2"}, {"TotalSteps", "3"}}, 3},
+        {"no stop time", {{"Time Step", "2"}}, -1},
+        {"a stop time before the start", {{"Start Time", "5"}, {"Stop Time", "4"}, {"Time Step", "1"}}, -1},
+        {"no time step", {{"Stop Time", "10"}, {"Time Step", "0"}}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TransientControlRecord record;
+        COMPDATA::SetTimeControlDefaults(record);
+        record.TimeUnits = record.TimeStepUnits = "seconds";
+        std::string error;
+        ScenarioKeyLines section;
+        for (const auto& [key, value] : c.keys) section.add(key, value);
+        KeyLineReader loaded(section);
+        IOFILES::ReadTransientControlPreferenceValues(record, error);
+        EXPECT_EQ(record.TotalSteps, c.steps);
+    }
+}
+
 // A time unit stored with no text is no unit: the record's own unit stands (the parent's, or the preferred time
 // unit when it has none), and nothing is said; a unit the program does not know is still warned about.
 TEST(TransientControlPreferenceValues, ABlankTimeUnitKeepsTheUnitTheRecordHeld) {

@@ -13,6 +13,7 @@
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
+#include "foundation/Version.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
@@ -141,7 +142,7 @@ double moneyFactor(const std::vector<std::string>& lines, const Units::UnitsMode
     if (checkUnit && !Units::IsUnitInFamily(*convertWith, Units::MonetaryUnits, unit)) {
         platform::MsgBox("Error opening the following cost database:\r\n\r\n" + fileName + "\r\n\r\nThe monetary unit of " +
                              unit + " was not found in your unit database.",
-                         platform::vbExclamation, "Stravo");
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return 1.0;
     }
     if (!checkUnit && !Units::IsUnitInFamily(*convertWith, Units::MonetaryUnits, unit)) return 1.0;

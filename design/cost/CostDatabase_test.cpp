@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "foundation/Version.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/Prompt.h"
 #include "testsupport/UnitFamiliesBuilt.h"
@@ -285,6 +286,7 @@ TEST_F(CostFileTest, MoneyIsConvertedOnlyWhenConnected) {
 }
 
 TEST_F(CostFileTest, AnUnknownCurrencyIsReportedOnceAndLeavesTheValues) {
+    Version::SetVersionInfo();
     std::string text(kCostFile);
     text.replace(text.find("U.S. Dollars\nNotes"), 12, "Doubloons");
     CCostManager manager;
@@ -294,6 +296,9 @@ TEST_F(CostFileTest, AnUnknownCurrencyIsReportedOnceAndLeavesTheValues) {
     EXPECT_EQ(answers_->lastMessage(),
               "Error opening the following cost database:\r\n\r\na.kzq\r\n\r\nThe monetary unit of Doubloons was not "
               "found in your unit database.");
+    // Captioned as every other message of the program.
+    EXPECT_EQ(answers_->messages.back().title, Version::Texts().AppTitle);
+    EXPECT_NE(Version::Texts().AppTitle, "Stravo");
     EXPECT_FLOAT_EQ(manager.CostItem(1)->CostValue, 12.5f);
 }
 

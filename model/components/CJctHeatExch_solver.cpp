@@ -47,35 +47,44 @@ void keepOrDropReference(CRawDataManager* rawData, std::string& key, int16_t jct
 void CJctHeatExch::SetupInitialSolverData(int32_t /*SolverType*/, RunHandle run) {
     HeatRateSolver = SecondAreaSolver = SecondConvCoefficientSolver = SecondFlowRateSolver = SecondInletTempSolver =
         DischargeTemperatureSolver = TemperatureRiseSolver = EnthalpyRiseSolver = SecondSpecificHeatSolver = 0.0f;
+    // A value never entered has no unit: its working value stays 0 without a warning (the set-up runs whenever a
+    // scenario is loaded, an exchanger left at its defaults too); the run's checks name what is missing.
+    const auto entered = [](const std::string& units) { return CommonStrings::IsStringDefined(units); };
     switch (HexType) {
     case HexModel::SpecifiedHeatRate:
-        HeatRateSolver = HeatRate * Units::GetPowerFactorToBtuPerSec(HeatRateUnits);
+        if (entered(HeatRateUnits)) HeatRateSolver = HeatRate * Units::GetPowerFactorToBtuPerSec(HeatRateUnits);
         HexHeatRate = HeatRateSolver;
         break;
     case HexModel::ControlledTemperature:
     case HexModel::ControlledTemperatureStagnation:
-        DischargeTemperatureSolver = Units::ConvertTemperature(HeatRate, HeatRateUnits, "deg. R");
+        if (entered(HeatRateUnits)) DischargeTemperatureSolver = Units::ConvertTemperature(HeatRate, HeatRateUnits, "deg. R");
         DischargeTemperatureR = DischargeTemperatureSolver;
         break;
     case HexModel::TemperatureRise:
         // Rankine and Fahrenheit degrees are the same size.
-        TemperatureRiseSolver = HeatRate * Units::GetTemperatureDifferenceFactorToDegF(HeatRateUnits);
+        if (entered(HeatRateUnits))
+            TemperatureRiseSolver = HeatRate * Units::GetTemperatureDifferenceFactorToDegF(HeatRateUnits);
         TemperatureRiseR = TemperatureRiseSolver;
         break;
     case HexModel::EnthalpyRise:
-        EnthalpyRiseSolver = HeatRate * Units::GetEnthalpyFactorToBtuPerLbm(HeatRateUnits);
+        if (entered(HeatRateUnits)) EnthalpyRiseSolver = HeatRate * Units::GetEnthalpyFactorToBtuPerLbm(HeatRateUnits);
         EnthalpyRise = EnthalpyRiseSolver;
         break;
     default:
         // The two-shell-pass exchanger is solved by the effectiveness method like the other shell and
         // cross-flow arrangements, so it needs the same working values.
         if (HexModel::UsesSecondaryFluid(HexType)) {
-            SecondAreaSolver = SecondArea * Units::GetAreaFactorToSquareFeet(SecondAreaUnits);
-            SecondConvCoefficientSolver = SecondConvCoefficient * Units::GetConvectionCoefficientFactorToBase(SecondConvCoefficientUnits);
+            if (entered(SecondAreaUnits)) SecondAreaSolver = SecondArea * Units::GetAreaFactorToSquareFeet(SecondAreaUnits);
+            if (entered(SecondConvCoefficientUnits))
+                SecondConvCoefficientSolver =
+                    SecondConvCoefficient * Units::GetConvectionCoefficientFactorToBase(SecondConvCoefficientUnits);
             if (LinkThermalToHexNumber <= 0) {
-                SecondFlowRateSolver = SecondFlowRate * Units::GetMassFlowFactorToLbmPerSec(SecondFlowRateUnits, Units::ReferenceDensitiesOf(run));
-                SecondInletTempSolver = Units::ConvertTemperature(SecondInletTemp, SecondInletTempUnits, "deg. R");
-                SecondSpecificHeatSolver = SecondSpecificHeat * Units::GetSpecificHeatFactorToBtuPerLbmR(SecondSpecificHeatUnits);
+                if (entered(SecondFlowRateUnits))
+                    SecondFlowRateSolver = SecondFlowRate * Units::GetMassFlowFactorToLbmPerSec(SecondFlowRateUnits, Units::ReferenceDensitiesOf(run));
+                if (entered(SecondInletTempUnits))
+                    SecondInletTempSolver = Units::ConvertTemperature(SecondInletTemp, SecondInletTempUnits, "deg. R");
+                if (entered(SecondSpecificHeatUnits))
+                    SecondSpecificHeatSolver = SecondSpecificHeat * Units::GetSpecificHeatFactorToBtuPerLbmR(SecondSpecificHeatUnits);
                 HexCSecond = SecondFlowRateSolver * SecondSpecificHeatSolver;
                 HexInletTemp = SecondInletTempSolver;
             }

@@ -26,6 +26,17 @@ std::string teeTypeText(int16_t type) {
     }
 }
 
+// The same geometry in a Model Data cell, where the column is narrow.
+std::string teeTypeCellText(int16_t type) {
+    switch (type) {
+    case 0: return "Sharp Straight";
+    case 1: return "Round Straight";
+    case 2: return "Area Change";
+    case 3: return "Sym. Wye";
+    default: return {};
+    }
+}
+
 std::string teeLossTypeText(int16_t lossType) {
     switch (lossType) {
     case 0: return "Noriel 2.0 (post-loss)";
@@ -65,7 +76,7 @@ std::vector<std::string> CJctTeeWye::JctTypeMDHeadings(int16_t ParamNum) const {
 
 std::vector<std::string> CJctTeeWye::JctTypeMDCells(const CJctCommon& Parent, int16_t ParamNum) const {
     switch (ParamNum) {
-    case 102: return {teeTypeText(TYType)};
+    case 102: return {teeTypeCellText(TYType)};
     case 103: return {Angle > 0 ? std::to_string(Angle) : std::string()};
     case 104: {
         // Legs in their fixed positions, numbers without their signs; an empty leg shows "None".

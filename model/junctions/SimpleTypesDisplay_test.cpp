@@ -72,7 +72,7 @@ TEST_F(SimpleTypesDisplayTest, TeeModelDataCells) {
     tee.Angle = 60;
     tee.LossType = 1;
     tee.JctCostDBDesc = "Site";
-    const std::pair<int16_t, const char*> cases[] = {{102, "Tee - Rounded, Straight Run"}, {103, "60"},
+    const std::pair<int16_t, const char*> cases[] = {{102, "Round Straight"}, {103, "60"},
                                                      {104, "4, 6, None"},                   {105, "Detailed"},
                                                      {106, "None"},                         {107, "Site"}};
     for (const auto& [param, cell] : cases) {

@@ -145,8 +145,21 @@ void FormWindow::close() {
         // accessibility client listening (see TabRow).
         if (auto* frame = dynamic_cast<wxMDIParentFrame*>(window); frame && frame->GetClientWindow())
             showNotebookTabs(*frame->GetClientWindow(), false);
+        // A primary window unloaded alone (at File > Exit each goes before the main window) is one page of that
+        // notebook: its tabs are hidden while the page goes and shown again once it has gone.
+        wxMDIClientWindowBase* client = nullptr;
+        if (auto* child = dynamic_cast<wxMDIChildFrame*>(window); child && child->GetMDIParent())
+            client = child->GetMDIParent()->GetClientWindow();
+        if (client) showNotebookTabs(*client, false);
         // Deleted by the toolkit after the event under way, with every widget in it.
         window->Destroy();
+        if (client)
+            client->CallAfter([client] {
+                // Not for a main window going too: its pages go with its tabs hidden.
+                wxWindow* top = wxGetTopLevelParent(client);
+                if (client->IsBeingDeleted() || (top && wxTheApp && wxTheApp->IsScheduledForDestruction(top))) return;
+                showNotebookTabs(*client, true);
+            });
     }
 }
 

@@ -1,6 +1,8 @@
 // Entries, current entry and selection of list and combo boxes, and a person's choices in them.
 #include "platform/ui/ListControls.h"
 
+#include "platform/Clock.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -272,16 +274,7 @@ void ComboBox::keyAction(int keyCode, int) {
 void ComboBox::characterAction(char character) {
     if (locked_) return;
     if (onlyChosen()) {
-        // A letter picks the next entry that begins with it.
-        const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-        for (int step = 1; step <= listCount(); ++step) {
-            const int i = (std::max(listIndex_, -1) + step) % listCount();
-            const auto& t = entries_[static_cast<std::size_t>(i)].text;
-            if (!t.empty() && lower(t[0]) == lower(character)) {
-                setListIndex(i);
-                return;
-            }
-        }
+        pickByTyping(character);
         return;
     }
     std::string next = text_;
@@ -291,6 +284,44 @@ void ComboBox::characterAction(char character) {
         next.push_back(character);
     }
     setText(next);
+}
+
+void ComboBox::pickByTyping(char character) {
+    if (listCount() == 0 || static_cast<unsigned char>(character) < 32) return;
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    const auto begins = [&](int i, const std::string& prefix) {
+        const std::string& t = entries_[static_cast<std::size_t>(i)].text;
+        if (t.size() < prefix.size()) return false;
+        for (std::size_t k = 0; k < prefix.size(); ++k)
+            if (lower(t[k]) != prefix[k]) return false;
+        return true;
+    };
+    // Keys typed in quick succession spell the start of an entry ("kp" reaches kPa); after a pause a key starts again.
+    constexpr double kTypingPause = 1.0;
+    const double now = platform::Timer();
+    if (now < typedAt_ || now - typedAt_ > kTypingPause) typed_.clear();
+    typedAt_ = now;
+    typed_.push_back(lower(character));
+    // One letter, or the same letter again and again, steps through the entries that begin with it.
+    const bool oneLetter = typed_.find_first_not_of(typed_[0]) == std::string::npos;
+    if (!oneLetter) {
+        for (int step = 0; step < listCount(); ++step) {
+            const int i = (std::max(listIndex_, 0) + step) % listCount();
+            if (begins(i, typed_)) {
+                setListIndex(i);
+                return;
+            }
+        }
+        // No entry begins with what was typed: the last key starts a new beginning.
+        typed_.assign(1, lower(character));
+    }
+    for (int step = 1; step <= listCount(); ++step) {
+        const int i = (std::max(listIndex_, -1) + step) % listCount();
+        if (begins(i, typed_.substr(0, 1))) {
+            setListIndex(i);
+            return;
+        }
+    }
 }
 
 ComboBoxUser ComboBox::user() { return ComboBoxUser(*this); }

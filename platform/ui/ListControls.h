@@ -116,8 +116,9 @@ public:
     // Raises no event: the edit part's text stays as it was, a drop-down list showing its current entry.
     void setStyle(int style);
     // Whether the person can only choose an entry (a drop-down list, or a list whose entries are the only sound
-    // values, such as a unit list): a typed letter picks the next entry that begins with it, any other character is
-    // ignored, and the edit part cannot be typed into. The program's own text and Clear work as the style says.
+    // values, such as a unit list): a typed letter picks the next entry that begins with it, keys typed in quick
+    // succession the first entry that begins with them all, any other character is ignored, and the edit part
+    // cannot be typed into. The program's own text and Clear work as the style says.
     bool onlyChosen() const { return style_ == vbComboDropdownList || onlyChosen_; }
     void setOnlyChosen(bool on);
     // A drop-down list shows its current entry; the others their edit text.
@@ -139,7 +140,11 @@ protected:
 
 private:
     friend class ComboBoxUser;
+    void pickByTyping(char character);
     int style_ = vbComboDropdown;
+    // What was typed into a list-only combo in quick succession, lower case, and when its last key came.
+    std::string typed_;
+    double typedAt_ = -1.0e9;
     std::string text_;
     bool locked_ = false;
     bool onlyChosen_ = false;

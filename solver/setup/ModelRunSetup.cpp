@@ -227,6 +227,8 @@ void reliefValve(const JunctionData& d, CJctReliefValve& v) {
 
 // Curve flow factor to solver units by flow type; 1 for a flow that takes none.
 double flowFactor(int16_t flowType, const std::string& units, const Units::ReferenceDensities& densities) {
+    // A curve never entered has no unit yet: nothing to convert, and nothing to warn of while a model is opened.
+    if (!modelRunSetupDefined(units)) return 1.0;
     switch (flowType) {
     case 0: return Units::GetVolumetricFlowFactorToCubicFeetPerSec(units);
     case 1: return Units::GetMassFlowFactorToLbmPerSec(units, densities);
@@ -268,8 +270,10 @@ void lossCurve(std::array<float, 5>& rows, const LossInputs& in, const Units::Re
     std::array<float, 5> c{};
     for (size_t i = 0; i < 5; ++i) c[i] = in.constants[i] * in.multiplier;
     if (in.lossType == 5) {
-        if (in.pressureType == 1)
-            for (size_t i = 0; i < 5; ++i) rows[i] = c[i] * Units::GetPressureDifferenceFactorToPsid(in.pressureUnits);
+        if (in.pressureType == 1) {
+            const float p = modelRunSetupDefined(in.pressureUnits) ? Units::GetPressureDifferenceFactorToPsid(in.pressureUnits) : 1.0f;
+            for (size_t i = 0; i < 5; ++i) rows[i] = c[i] * p;
+        }
         return;
     }
     ConvertLossCurveToSolverUnits(rows, in.lossType, in.flowType, in.flowUnits, in.pressureType, in.pressureUnits, c,
@@ -578,7 +582,7 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
         rows[4] = c[4];
         rows[3] = scaled ? static_cast<float>(c[3] / std::pow(f, static_cast<double>(c[4]))) : c[3];
     } else if (lossType == 3 && pressureType == 1) {
-        const double p = Units::GetPressureDifferenceFactorToPsid(pressureUnits);
+        const double p = modelRunSetupDefined(pressureUnits) ? Units::GetPressureDifferenceFactorToPsid(pressureUnits) : 1.0;
         for (size_t i = 0; i < 5; ++i)
             rows[i] = static_cast<float>(c[i] * p / (scaled ? std::pow(f, static_cast<double>(i)) : 1.0));
     }

@@ -115,6 +115,7 @@ IterateForm::IterateForm() : Form("IterateForm", "Iterating...") {
     LBL_RelaxationHeader.setCaption("Relaxation:");
     LBL_MaxIterHeader.setCaption("Maximum Iterations:");
     LBL_TimeHeader.setCaption("Run Time:");
+    LBL_TimeUnits.setCaption("seconds");
     LBL_OptObjHeader.setCaption("Optimization Objective:");
     LBL_OptMethodHeader.setCaption("Optimization Method:");
     LBL_TransientInfoHeader.setCaption("Transient Parameters:");
@@ -192,7 +193,7 @@ void IterateForm::declareIterationLayout() {
                      column({field(LBL_Solutionheader, LBL_Solution), field(LBL_RelaxationHeader, LBL_Relaxation),
                              field(LBL_MaxIterHeader, LBL_MaxIter), field(LBL_OptObjHeader, LBL_OptObj),
                              field(LBL_OptMethodHeader, LBL_OptMethod), field(LBL_TransientInfoHeader, LBL_TransientInfo),
-                             field(LBL_TimeHeader, TXT_Time)})}),
+                             field(LBL_TimeHeader, TXT_Time, &LBL_TimeUnits)})}),
                 platform::ui::frame(FRM_SolverControls,
                        {row({space(kCriterion, 0), item(LBL_TolAbs, kValue, kThreeLines), item(LBL_TolRel, kValue, kThreeLines),
                              item(LBL_Iter, kValue, kThreeLines)}),
@@ -326,7 +327,7 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
         abs.setText(platform::formatWithMask(changes.Abs, "0.000E+00"));
         count.setText(std::to_string(n));
     };
-    TXT_Time.setText(RunTimeText(values.RunSeconds));
+    ShowRunTime(values.RunSeconds);
     // A balance the run does not solve has no row: its boxes would stay empty.
     bool rowsChanged = false;
     for (const auto& [frame, solved] : {std::pair<Frame*, bool>{&FRM_FlowIter, values.FlowBalance},
@@ -348,12 +349,11 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
              values.ConcIterations);
 }
 
-void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(RunTimeText(seconds)); }
-
-std::string IterateForm::RunTimeText(double seconds) {
-    // The text's fields grow with the time (4.36, 1:02.35, 2:01:02.35): its unit says which they are.
-    const char* unit = seconds < 60.0 ? " sec" : seconds < 3600.0 ? " min:sec" : seconds < 86400.0 ? " h:min:sec" : " d:h:min:sec";
-    return COMMON::FormatElapsedTime(seconds) + unit;
+void IterateForm::ShowRunTime(float seconds) {
+    TXT_Time.setText(COMMON::FormatElapsedTime(seconds));
+    // The clock form shows only the fields the run has reached: its unit says which they are.
+    const char* unit = seconds < 60.0f ? "seconds" : seconds < 3600.0f ? "min:s" : seconds < 86400.0f ? "h:min:s" : "d:h:min:s";
+    if (LBL_TimeUnits.caption() != unit) LBL_TimeUnits.setCaption(unit);
 }
 
 void IterateForm::ShowLoweredFlowTolerance(double relativeTolerance) {

@@ -115,6 +115,8 @@ public:
     platform::ui::Label LBL_MaxIterHeader{this, "LBL_MaxIterHeader"};
     platform::ui::Label LBL_MaxIter{this, "LBL_MaxIter"};
     platform::ui::Label LBL_TimeHeader{this, "LBL_TimeHeader"};
+    // The run time's unit: hours, minutes and seconds as far as the run lasted ("5.50" seconds, "1:05.50").
+    platform::ui::Label LBL_TimeUnits{this, "LBL_TimeUnits"};
     platform::ui::Label LBL_OptObjHeader{this, "LBL_OptObjHeader"};
     platform::ui::Label LBL_OptObj{this, "LBL_OptObj"};
     platform::ui::Label LBL_OptMethodHeader{this, "LBL_OptMethodHeader"};
@@ -174,7 +176,6 @@ public:
     float RunSeconds() override;
     void ShowIterationValues(const SOLVMOD::IterationValues& values) override;
     // A run's time as the window shows it, with its unit.
-    static std::string RunTimeText(double seconds);
     void ShowRunTime(float seconds) override;
     void ShowLoweredFlowTolerance(double relativeTolerance) override;
     void ShowRelaxationCaption(const std::string& caption) override { LBL_Relaxation.setCaption(caption); }

@@ -496,6 +496,17 @@ protected:
     IterateForm form;
 };
 
+// The run time's unit names the fields its clock form shows: seconds alone, then minutes, hours and days before them.
+TEST_F(IterateFormSummary, TheRunTimeCarriesItsUnit) {
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "seconds"}, {59.5f, "seconds"}, {65.0f, "min:s"}, {3700.0f, "h:min:s"}, {90000.0f, "d:h:min:s"}};
+    for (const auto& [seconds, unit] : cases) {
+        form.ShowRunTime(seconds);
+        EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(seconds)) << seconds;
+        EXPECT_EQ(form.LBL_TimeUnits.caption(), unit) << seconds;
+    }
+}
+
 TEST_F(IterateFormSummary, MethodLabelForEachMethod) {
     struct Case {
         int16_t method;
@@ -739,13 +750,6 @@ TEST_F(IterateFormTest, TheSummaryChoosesTheCostTableUnitWhenTheRunReportsCosts)
         EXPECT_EQ(costs.units, c.units) << c.type << " " << c.goalSeek;
         EXPECT_EQ(costs.objectiveUnits, c.objectiveUnits) << c.type << " " << c.goalSeek;
     }
-}
-
-// The run's time carries its unit, whichever fields it has.
-TEST(IterateFormRunTime, TheTextSaysItsUnit) {
-    const std::vector<std::pair<double, std::string>> cases = {
-        {4.36, "4.36 sec"}, {62.35, "1:02.35 min:sec"}, {7322.35, "2:02:02.35 h:min:sec"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(IterateForm::RunTimeText(seconds), text) << seconds;
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ namespace SHELL {
 bool RunExportProcedure(MDI_Form& main, const std::string& procedure, int32_t argument);
 bool RunOpenerProcedure(MDI_Form& main, const std::string& procedure, int32_t argument);
 
+// The file types Export As Picture offers: those the picture writer makes under the name chosen. The file dialogs
+// of the File menu open on their second type, here the vector picture.
+inline constexpr const char* kPictureExportFilter =
+    "PNG Picture (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|Bitmap (*.bmp)|*.bmp|PDF Document (*.pdf)|*.pdf";
+
 // The picture dialog in its file mode over the active window; false when cancelled.
 bool ChoosePictureFileOptions(MDI_Form& main);
 

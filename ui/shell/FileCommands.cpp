@@ -241,8 +241,10 @@ void MDI_Form::MNU_FileExportPicture() {
         platform::MsgBox("Nothing to save!", platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
-    const std::string file = askFileName(*this, true, 2070, "Export As Picture", "Enhanced Metafile (*.emf)|*.emf", "emf",
-                                         "*.emf", 562, "The following error occurred while saving to file:");
+    // Only the formats the picture writer makes here are offered: a metafile would be written as SVG under another
+    // name than the one chosen.
+    const std::string file = askFileName(*this, true, 2070, "Export As Picture", SHELL::kPictureExportFilter, "svg",
+                                         "*.svg", 562, "The following error occurred while saving to file:");
     if (file.empty()) return;
     if (!SHELL::ChoosePictureFileOptions(*this)) return;
     FileCommandHourglass hourglass;

@@ -23,6 +23,8 @@
 #include "ui/report/PrinterMod.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/shell/CommandTable.h"
+#include "ui/shell/ExportCommands.h"
+#include "platform/canvas/Renderer.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "testsupport/ShownRunSolver.h"
@@ -240,6 +242,38 @@ TEST_F(FileCommands, ARecentEntryOpensTheFileItNamesAndNoOther) {
     EXPECT_TRUE(answers->messages.empty());
 }
 
+// Each model saved under a name or opened shows in the File menu at once, most recent first, and the list is in the
+// settings file before the program ends.
+TEST_F(FileCommands, SavedAndOpenedModelsAreListedInTheFileMenuAtOnce) {
+    SHELL::RecentFileTools tools;
+    Link<IOFILES::RecentFileTools>::Scoped toolsLink{&tools};
+    IOFILES::SettingsState().StartupFolder = workFolder().string();
+    for (const char* name : {"One.svx", "Two.svx"}) {
+        files->answers.push_back((workFolder() / name).string());
+        int16_t flag = -1;
+        DIALOG::ShowSaveAsDialog(OpenModel(), flag);
+        ASSERT_EQ(flag, 0) << name;
+    }
+    EXPECT_TRUE(main->ABR_Main.tool(1021).visible);
+    EXPECT_EQ(main->ABR_Main.tool(1021).caption, "&1 Two.svx");
+    EXPECT_EQ(main->ABR_Main.tool(1022).caption, "&2 One.svx");
+    EXPECT_FALSE(main->ABR_Main.tool(1023).visible);
+
+    click(1001);  // File > New, then File > Open of the first
+    files->answers.push_back((workFolder() / "One.svx").string());
+    click(1002);
+    ASSERT_EQ(OpenModel().Document().ModelName, "One.svx") << answers->lastMessage();
+    EXPECT_EQ(main->ABR_Main.tool(1021).caption, "&1 One.svx");
+    EXPECT_EQ(main->ABR_Main.tool(1022).caption, "&2 Two.svx");
+    std::ifstream in(IOFILES::SettingsState().SettingsFilePath, std::ios::binary);
+    const std::string settings{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(settings.find("[Last Files]\r\n1=" + (workFolder() / "One.svx").string() + "\r\n2=" +
+                            (workFolder() / "Two.svx").string() + "\r\n"),
+              std::string::npos)
+        << settings;
+    IOFILES::SettingsState().StartupFolder.clear();
+}
+
 TEST_F(FileCommands, ExportAsPictureNeedsSomethingToSave) {
     main->PrimaryWindowActive = 1;
     click(1017);
@@ -248,23 +282,49 @@ TEST_F(FileCommands, ExportAsPictureNeedsSomethingToSave) {
     // Only a background picture: the dialog comes, then the picture options in their file mode.
     windows.picture = "/pictures/site.bmp";
     platform::ui::TestScript script;
-    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan.emf").string());
+    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan").string());
     std::string options;
     script.onModal<PrintSpecialForm>([&options](PrintSpecialForm& form) {
         options = form.caption();
         form.BTN_Print.user().click();
     });
     click(1017);
-    EXPECT_EQ(main->CMDialog.Filter, "Enhanced Metafile (*.emf)|*.emf");
+    EXPECT_EQ(main->CMDialog.Filter, SHELL::kPictureExportFilter);
     EXPECT_EQ(options, "Export Graphic");
     ASSERT_EQ(windows.saved.size(), 1u);
-    EXPECT_EQ(windows.saved[0], "1 plan.emf");
+    EXPECT_EQ(windows.saved[0], "1 plan.svg") << "a plain name gets the first type's extension";
     // Cancelled in the picture options: nothing is saved.
-    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan.emf").string());
+    script.expectFileDialog("Export As Picture").choose((workFolder() / "plan.svg").string());
     script.onModal<PrintSpecialForm>([](PrintSpecialForm& form) { form.BTN_Cancel.user().click(); });
     click(1017);
     EXPECT_EQ(windows.saved.size(), 1u);
     PrinterMod::UnloadPrinterForm();
+}
+
+// Every file type Export As Picture offers is one the picture writer makes under exactly the name chosen.
+TEST_F(FileCommands, ExportAsPictureOffersOnlyTypesWrittenUnderTheNameChosen) {
+    const std::string filter = SHELL::kPictureExportFilter;
+    std::vector<std::string> patterns;
+    for (size_t start = 0, k = 0; start <= filter.size(); ++k) {
+        const size_t bar = filter.find('|', start);
+        if (k % 2 == 1) patterns.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    ASSERT_EQ(patterns.size(), 4u);
+    platform::canvas::DisplayList picture;
+    picture.width = 600;  // twips
+    picture.height = 450;
+    for (const std::string& pattern : patterns) {
+        SCOPED_TRACE(pattern);
+        ASSERT_EQ(pattern.rfind("*.", 0), 0u);
+        const std::string path = (workFolder() / ("picture" + pattern.substr(1))).string();
+        const platform::canvas::SaveResult result = platform::canvas::SavePicture(picture, path);
+        EXPECT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.path, path);
+        EXPECT_TRUE(result.message.empty()) << result.message;
+        EXPECT_GT(std::filesystem::file_size(path), 0u);
+    }
 }
 
 TEST_F(FileCommands, TheBackgroundPictureLoadsAndUnloads) {

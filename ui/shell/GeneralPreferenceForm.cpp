@@ -224,6 +224,7 @@ void GeneralPreferenceForm::LoadControls() {
 
     setChecked(CHK_ShowStatusBar, r.ShowStatusBar);
     statusBarClicked();
+    statusBarItemsBefore_.reset();
     if (r.ShowStatusBar) {
         setChecked(CHK_StatusBarObjectInfo, r.ShowStatusBarObjectInfo);
         setChecked(CHK_StatusBarChecklistInfo, r.ShowStatusBarChecklistInfo);
@@ -346,12 +347,20 @@ void GeneralPreferenceForm::saveLastScenarioClicked() {
 
 void GeneralPreferenceForm::statusBarClicked() {
     const bool on = CHK_ShowStatusBar.value() == vbChecked;
+    // Kept for the status bar ticked again (the frame's rule unticks its boxes): it comes back as it was, not as a
+    // bar of the light alone.
+    if (!on) statusBarItemsBefore_ = {CHK_StatusBarObjectInfo.value() == vbChecked, CHK_StatusBarChecklistInfo.value() == vbChecked};
     CommonControls::SetFrameControlsEnabled(*this, FRM_StatusBar, on, false, false);
     FRM_StatusBar.setEnabled(on);
     if (!on) {
         setChecked(CHK_StatusBarObjectInfo, false);
         setChecked(CHK_StatusBarChecklistInfo, false);
+        return;
     }
+    // A bar hidden when the window opened comes back whole, as its built-in setting shows it.
+    const auto [objectInfo, checklistInfo] = statusBarItemsBefore_.value_or(std::pair{true, true});
+    setChecked(CHK_StatusBarObjectInfo, objectInfo);
+    setChecked(CHK_StatusBarChecklistInfo, checklistInfo);
 }
 
 void GeneralPreferenceForm::flashClicked() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "files/settings/GeneralPreferences.h"
 #include "platform/ui/Buttons.h"
@@ -84,6 +86,8 @@ private:
     void autoSaveClicked();
     void saveLastScenarioClicked();
     void statusBarClicked();
+    // The two status-bar boxes as they stood when the bar was unticked; none before that in this window.
+    std::optional<std::pair<bool, bool>> statusBarItemsBefore_;
     void flashClicked();
     void maxDataPointsLeft();
     void addFolder(int list);

@@ -193,6 +193,37 @@ TEST_F(GeneralPreferencesWindow, HidingTheStatusBarClearsAndDisablesItsTwoBoxes)
     EXPECT_EQ(r.NumFlashes, 0);
 }
 
+// Ticked again, the status bar brings back its two boxes: as they were before it was unticked in this window, or both
+// when it was hidden when the window opened.
+TEST_F(GeneralPreferencesWindow, TickingTheStatusBarAgainBringsBackItsBoxes) {
+    GeneralPreferencesRecord& r = IOFILES::SettingsState().GeneralPreferences;
+    r.ShowStatusBarChecklistInfo = 0;
+    {
+        GeneralPreferenceForm form;
+        form.Show();
+        ASSERT_TRUE(checked(form.CHK_StatusBarObjectInfo));
+        ASSERT_FALSE(checked(form.CHK_StatusBarChecklistInfo));
+        form.CHK_ShowStatusBar.user().click();
+        form.CHK_ShowStatusBar.user().click();
+        EXPECT_TRUE(form.CHK_StatusBarObjectInfo.enabled());
+        EXPECT_TRUE(checked(form.CHK_StatusBarObjectInfo));
+        EXPECT_FALSE(checked(form.CHK_StatusBarChecklistInfo));
+        form.CHK_ShowStatusBar.user().click();
+        form.BTN_OK.user().click();
+    }
+    ASSERT_FALSE(r.ShowStatusBar);
+    GeneralPreferenceForm form;
+    form.Show();
+    EXPECT_FALSE(checked(form.CHK_StatusBarObjectInfo));
+    form.CHK_ShowStatusBar.user().click();
+    EXPECT_TRUE(checked(form.CHK_StatusBarObjectInfo));
+    EXPECT_TRUE(checked(form.CHK_StatusBarChecklistInfo));
+    form.BTN_OK.user().click();
+    EXPECT_TRUE(r.ShowStatusBar);
+    EXPECT_TRUE(r.ShowStatusBarObjectInfo);
+    EXPECT_TRUE(r.ShowStatusBarChecklistInfo);
+}
+
 TEST_F(GeneralPreferencesWindow, TheDefaultButtonStopsAutoSaveAndCancelRestoresOnlyTheRecord) {
     GeneralPreferencesRecord& r = IOFILES::SettingsState().GeneralPreferences;
     r.AutoSaveEnabled = -1;

@@ -265,6 +265,9 @@ std::vector<std::string> HelpTextLines(const std::string& markdown, const std::s
     // 0 before the first heading (the opening text, always taken); then whether the section in force is taken.
     bool taking = true;
     int takenLevel = 0;
+    // The sections before "Starting the program" build and install the program: the help of the program that
+    // runs shows none of them, as its formatted page does not.
+    bool beforeTheUsersPart = markdown.find("## " + std::string(kOverviewSection)) != std::string::npos;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.rfind("```", 0) == 0) {
@@ -276,6 +279,12 @@ std::vector<std::string> HelpTextLines(const std::string& markdown, const std::s
             const std::string title = plainText(line.substr(static_cast<size_t>(level) + 1));
             if (title == kDevelopersHeading) break;
             if (level == 1) continue;  // the program's name, which the window's caption carries
+            if (title == kOverviewSection) beforeTheUsersPart = false;
+            if (beforeTheUsersPart) {
+                taking = false;
+                continue;
+            }
+            if (section.empty()) taking = true;
             if (!section.empty()) {
                 if (title == section) {
                     taking = true;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +204,22 @@ TEST(ProgramHelpPage, TheUsersPartIsFormattedWithItsPicturesAndAContentsListOfIt
     for (const char* left : {"Build it as root", "Two commands", "scripts/run.sh", "Build with cmake", "<script>"})
         EXPECT_FALSE(has(left)) << left;
     EXPECT_EQ(html.rfind("<html>", 0), 0u);
+}
+
+// The help installed is the project's README: what F1 shows of it is for the person using the program, with none
+// of the commands that build, test or picture it.
+TEST(ProgramHelpPage, TheInstalledHelpCarriesNoDeveloperCommands) {
+    std::ifstream in(std::string(STRAVO_SOURCE_DIR) + "/README.md", std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(readme.empty());
+    const std::string html = SHELL::ProgramHelp::HelpPageHtml(readme, "/opt/help");
+    std::string lines;
+    for (const std::string& line : SHELL::ProgramHelp::HelpTextLines(readme)) lines += line + "\n";
+    for (const char* developers : {"formshots", "xvfb-run", "cmake --build", "scripts/test.sh", "stravo_app_forms_test"}) {
+        EXPECT_EQ(html.find(developers), std::string::npos) << developers;
+        EXPECT_EQ(lines.find(developers), std::string::npos) << developers;
+    }
+    EXPECT_NE(html.find("Starting the program"), std::string::npos);
 }
 
 TEST(ProgramHelpPage, AnAnchorIsTheHeadingsWordsInLowerCaseJoinedByHyphens) {

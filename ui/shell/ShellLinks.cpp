@@ -1,6 +1,8 @@
 // The shell's implementations of the lower layers' links.
 #include "ui/shell/ShellLinks.h"
 
+#include <filesystem>
+
 #include "files/Model.h"
 #include "files/settings/SettingsState.h"
 #include "files/Model.h"
@@ -320,7 +322,17 @@ void ModelFileShell::SetupNewProject(const Model& model, ScenarioSolverServices*
     WORKMOD::SetupNewProject(model, solver);
 }
 
-void ModelFileShell::AddToRecentFiles(const std::string& path) { IOFILES::AddToRecentFiles(path); }
+void ModelFileShell::AddToRecentFiles(const std::string& path) {
+    // The File menu shows the list at once, and a program that ends without File > Exit keeps it. A batch only reads
+    // its models: it changes no file of the user's. A model opened before the settings file is made (from the
+    // command line at the first start) is listed when the program ends, with the rest of the settings.
+    IOFILES::AddToRecentFiles(path);
+    IOFILES::BuildRecentFileCaptions();
+    const std::string& settings = IOFILES::SettingsState().SettingsFilePath;
+    std::error_code error;
+    if (!FoundationState().BatchMode && !settings.empty() && std::filesystem::is_regular_file(settings, error))
+        IOFILES::WriteRecentFiles();
+}
 
 void ModelFileShell::SetWindowCaption(const std::string& caption) {
     // The model's name in the title is shown as UTF-8 whatever the bytes of its file name.

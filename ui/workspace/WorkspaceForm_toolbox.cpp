@@ -292,17 +292,15 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
         return;
     }
     const int16_t number = WORKMOD::GetNextFreeJctNumber(model_, -1);
-    auto jct = std::make_shared<CJctCommon>(model_.PipeGroups());
     const auto index = static_cast<int16_t>(model_.JunctionList().NumJcts + 1);
-    jct->SetLoadFlagForObj(true);
-    jct->InitializeJctType(jctType, model_.ParameterPrefs());
-    jct->JctIndex(index);
-    jct->IconIndex = JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex;
-    if (jct->IconIndex < 1) jct->IconIndex = 1;
-    jct->SetLoadFlagForObj(false);
-    if (model_.JunctionList().Junctions.size() <= static_cast<size_t>(index)) model_.JunctionList().Junctions.resize(static_cast<size_t>(index) + 1);
-    model_.JunctionList().Junctions[static_cast<size_t>(index)] = jct;
+    // Made as every other new junction is, so that its type counts it: Model Data gives the type its tab, and the
+    // lists of the type's junctions hold it.
+    int16_t madeType = jctType, status = 0;
+    if (COMPDATA::AddJunctionFromDataLine(model_.JunctionList(), model_.PipeGroups(), "", index, madeType, false, status) != 0)
+        return;
     model_.JunctionList().NumJcts = index;
+    const std::shared_ptr<CJctCommon> jct = model_.JunctionList().Junctions[static_cast<size_t>(index)];
+    if (jct->IconIndex < 1) jct->IconIndex = 1;
     jct->Number(model_.JunctionList(), model_.RawData(), number);
 
     const float half = WORKMOD::GetJctIconSize(WORKMOD::kWorkspaceWindow, false) / 2;
@@ -414,7 +412,8 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     fresh->IconRotation = 0;
     fresh->CustomName = "None";
 
-    // The old junction goes; the array closes the gap with its last element.
+    // The old junction goes; the array closes the gap with its last element, and its type counts it no more.
+    COMPDATA::RemoveJunctionFromTypeArray(model_.JunctionList(), target, true);
     ReleaseJctIconImage(target);
     // The old junction leaves the model: its number is freed and the last junction takes its slot.
     WORKMOD::WorkspaceState().JctTagRegister.DeleteTag(oldNumber, WorkspaceModelLinks(model_).CurrentScenarioPathName(), false);

@@ -94,6 +94,27 @@ TEST_F(Toolbox, ADroppedTankGetsTheNextNumberCentredOnTheDropPoint) {
     EXPECT_EQ(form->IMG_Junction[jct(3).ImageIndex].tag(), "3");
 }
 
+// Every list of a type's junctions (Model Data's tabs, the heat exchangers that can be linked, the bill of
+// materials) counts a junction dropped in this session as one read from a file; a morph moves it to its new type.
+TEST_F(Toolbox, ADroppedJunctionIsCountedByItsTypeAndAMorphMovesTheCount) {
+    constexpr int16_t tank = 2, valve = 8;
+    // The fixture leaves the counts of the junctions other tests made: only what these drops add is looked at.
+    model.JunctionList().NumJctsOfType.fill(0);
+    dropTool(tank, form->PIC_Workspace, 3000, 2000);
+    dropTool(valve, form->PIC_Workspace, 6000, 2000);
+    dropTool(valve, form->PIC_Workspace, 9000, 2000);
+    ASSERT_EQ(model.JunctionList().NumJcts, 3);
+    const auto& counts = model.JunctionList().NumJctsOfType;
+    EXPECT_EQ(counts[tank], 1);
+    EXPECT_EQ(counts[valve], 2);
+    EXPECT_EQ(jct(3).JctTypeIndex, 2);
+
+    dropTool(tank, form->IMG_Junction[jct(2).ImageIndex], 100, 100, vbCtrlMask);
+    ASSERT_EQ(model.JunctionList().NumJcts, 3);
+    EXPECT_EQ(counts[tank], 2);
+    EXPECT_EQ(counts[valve], 1);
+}
+
 TEST_F(Toolbox, AShiftDropOnAPipeSplitsItUnlessItsEndLiesInTheNewIcon) {
     const int16_t p = line(1, {{0, 1000}, {4000, 1000}});
     pipe(p).AddLengthSegment(100, 0);

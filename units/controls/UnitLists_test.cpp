@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/ui/ListControls.h"
 #include "units/CUnitFamily.h"
 #include "units/CUnitType.h"
@@ -78,6 +79,40 @@ TEST_F(UnitLists, AUnitListOffersOnlyItsUnitsWhicheverWayItIsFilled) {
     Units::FillUnitsList(units, length, Units::LengthUnits);
     length.characterAction('m');
     EXPECT_EQ(length.text(), "meters") << "a letter picks the next unit that begins with it";
+}
+
+// Keys typed one after the other spell the start of a unit: "kp" reaches kPa past kg/cm2, "mm" steps through the
+// units that begin with m, and a key no unit goes on with starts again.
+TEST_F(UnitLists, KeysTypedTogetherPickTheUnitTheyBegin) {
+    struct Case {
+        const char* typed;
+        const char* picked;
+    } cases[] = {
+        {"kp", "kPa"},     {"k", "kg/cm2"}, {"kpa (", "kPa (g)"}, {"KP", "kPa"},
+        {"mp", "MPa"},     {"mb", "mbar"},  {"ps", "psfa"},       {"kx", "kg/cm2"},
+        {"m", "m H2O std."}, {"mm", "m H2O std. (g)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ComboBox pressure{nullptr, "CMB_Pressure"};
+        Units::FillUnitsList(units, pressure, Units::PressureUnits);
+        pressure.setListIndex(0);
+        for (const char* key = c.typed; *key != '\0'; ++key) pressure.characterAction(*key);
+        EXPECT_EQ(pressure.text(), c.picked);
+    }
+    // After a pause the next key begins again: "k", a pause, "p" is the first unit that begins with p.
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard{clock};
+    ComboBox pressure{nullptr, "CMB_Pressure"};
+    Units::FillUnitsList(units, pressure, Units::PressureUnits);
+    pressure.setListIndex(0);
+    pressure.characterAction('k');
+    clock->advance(0.5);
+    pressure.characterAction('p');
+    EXPECT_EQ(pressure.text(), "kPa");
+    clock->advance(3.0);
+    pressure.characterAction('p');
+    EXPECT_EQ(pressure.text(), "Pascals");
 }
 
 // Each named list offers the shown units of its own family in the families it is handed: a unit hidden there (and

@@ -172,8 +172,8 @@ class FileHabits(Views):
             settle(0.3)
         settle(0.5)
         written = pictures_written()
-        self.check(written and all("*" not in name and name.startswith("pic.emf") for name in written),
-                   f"Export As Picture pic writes pic.emf, no name with a wildcard (written: {written})")
+        self.check(written == ["pic.svg"],
+                   f"Export As Picture pic writes pic.svg and no other file (written: {written})")
         self.close()
 
     def recent_names_keep_their_blanks(self):

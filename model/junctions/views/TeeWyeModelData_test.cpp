@@ -33,7 +33,13 @@ TEST_F(TeeWyeModelDataTest, CellsOfOneTee) {
     tee.JctCostDBDesc = "Plant";
     std::string row;
     for (int16_t param : {102, 103, 104, 105, 106, 107, 120}) TeeWyeModelData::FillJctTypeMDGrid(*jct, tee, param, row);
-    EXPECT_EQ(row, "\tSymmetrical Wye\t45\t4, 9, None\tDetailed\tCost in Objective\tPlant");
+    EXPECT_EQ(row, "\tSym. Wye\t45\t4, 9, None\tDetailed\tCost in Objective\tPlant");
+    // The narrow column names each geometry by its short text; the dialog and the pop-up keep the long one.
+    const std::pair<int16_t, const char*> shortTexts[] = {{0, "Sharp Straight"}, {1, "Round Straight"}, {2, "Area Change"}};
+    for (const auto& [type, text] : shortTexts) {
+        tee.TYType = type;
+        EXPECT_EQ(tee.JctTypeMDCells(*jct, 102), std::vector<std::string>{text});
+    }
 
     tee.Angle = 0;
     tee.TYType = 7;

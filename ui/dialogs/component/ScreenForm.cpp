@@ -149,7 +149,9 @@ void ScreenForm::OPT_ScreenType_Click(int index) {
         CommonControls::SetFrameControlsEnabled(*this, FRM_ScreenDimensions, false, false, !Loading());
         OPT_Loss[2].setEnabled(true);
         OPT_Loss[3].setEnabled(true);
+        // Emptied, its shown type too: a greyed type would read as the screen's.
         CMB_StandardTypeScreens.Clear();
+        CMB_StandardTypeScreens.setText("");
         CMB_StandardTypeScreens.setEnabled(false);
     } else {
         CommonControls::SetFrameControlsEnabled(*this, FRM_ScreenDimensions, true, false, false);

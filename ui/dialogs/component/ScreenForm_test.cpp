@@ -175,6 +175,16 @@ TEST_F(ScreenFormTest, StandardRestartsAtTheSharpEdgedPlateWithConstantK) {
     EXPECT_FALSE(form->OPT_Loss[2].enabled());
 }
 
+TEST_F(ScreenFormTest, UserSpecifiedEmptiesAndDisablesTheStandardTypes) {
+    s().ScreenType = 2;
+    auto form = open<ScreenForm>(1);
+    ASSERT_FALSE(form->CMB_StandardTypeScreens.text().empty());
+    form->OPT_ScreenType[1].user().click();
+    EXPECT_FALSE(form->CMB_StandardTypeScreens.enabled());
+    EXPECT_EQ(form->CMB_StandardTypeScreens.listCount(), 0);
+    EXPECT_EQ(form->CMB_StandardTypeScreens.text(), "");
+}
+
 TEST_F(ScreenFormTest, AUnitChangeReevaluatesRatioAndK) {
     s().ScreenType = 2;
     s().FlowArea(36);

@@ -69,6 +69,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
       PIC_ButtonImage(&frame, "PIC_ButtonImage"),
       ABR_Local(&frame, "ABR_Local"),
       GRD_Constants(&frame, "GRD_Constants"),
+      IMG_Equation(&frame, "IMG_Equation"),
       GRA_Curve(&frame, "GRA_Curve"),
       TXT_MaxAxisValue(&frame, "TXT_MaxAxisValue"),
       BTN_UpdateGraph(&frame, "BTN_UpdateGraph"),
@@ -127,6 +128,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     TAB_Curve.placeOnTab(TXT_MaxAxisValue, 1);
     TAB_Curve.placeOnTab(BTN_UpdateGraph, 1);
     TAB_Curve.placeOnTab(GRD_Constants, 2);
+    TAB_Curve.placeOnTab(IMG_Equation, 2);
     BTN_GetNominalID.setCaption("Get Nominal D&iameter...");
     BTN_EditLossGrid.setCaption("Edit &Table      ");
     for (Control* c : std::initializer_list<Control*>{&GRD_LossMultiplier, &CMB_MultiplierDiameterUnits,
@@ -544,7 +546,7 @@ platform::ui::LayoutNode LossModelPanel::CurvesLayout() {
                                                      row({item(CMB_MultiplierDiameterUnits), item(BTN_ScaleMultiplier),
                                                           item(BTN_GetNominalID), item(BTN_EditLossGrid)})}),
                                              column({table(GRA_Curve), row({item(TXT_MaxAxisValue), item(BTN_UpdateGraph)})}),
-                                             column({table(GRD_Constants)})}));
+                                             column({table(GRD_Constants), item(IMG_Equation, 5400, 600)})}));
     LayoutNode basis = column({frame(FRM_BaseAreaType, {item(CMB_BaseAreaType),
                                                         row({item(TXT_UserBaseArea), item(CMB_UserBaseAreaUnits)})}),
                                wide(item(LBL_BaseArea), 6000)});

@@ -46,6 +46,8 @@ public:
     platform::ui::PictureBox PIC_ButtonImage;
     platform::ui::CommandBar ABR_Local;
     platform::ui::Grid GRD_Constants;
+    // The form of the curve's equation, under the constants it names.
+    platform::ui::Image IMG_Equation;
     platform::graph::Graph GRA_Curve;
     platform::ui::TextBox TXT_MaxAxisValue;
     platform::ui::CommandButton BTN_UpdateGraph;

@@ -586,6 +586,32 @@ TEST_F(ValveFormTest, EditingAConstantSetsTheGraphRangeAndRefusesWords) {
     EXPECT_EQ(v().MaxGraphX, 50.0f);
 }
 
+// The constants' tab shows the form of the curve's equation under them, for each curve model of the valve.
+TEST_F(ValveFormTest, TheConstantsTabShowsTheCurvesEquation) {
+    struct Case {
+        int16_t model;
+        int16_t fitType;
+        const char* equation;  // the left side and the first term the picture names
+    } cases[] = {
+        {ValveLossModel::VariableK, -2, "K = a"},
+        {ValveLossModel::ResistanceCurve, 1, " = a + b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.equation);
+        v().LossType = c.model;
+        v().CurveFitType = c.fitType;
+        v().NumCurveFitConsts(2);
+        v().CurveFitConstant(0, 1);
+        v().CurveFitConstant(1, 2);
+        auto form = open<ValveForm>(1);
+        form->TAB_Curve.user().choose(2);
+        EXPECT_TRUE(form->IMG_Equation.visible());
+        EXPECT_EQ(form->IMG_Equation.picture().rfind("equation:", 0), 0u) << form->IMG_Equation.picture();
+        EXPECT_NE(form->IMG_Equation.picture().find(c.equation), std::string::npos) << form->IMG_Equation.picture();
+        form->BTN_Cancel.user().click();
+    }
+}
+
 TEST_F(ValveFormTest, TheDatabaseNameGoesWithALossEditAndStaysWithAnOptimizationEdit) {
     for (bool lossEdit : {true, false}) {
         jct = place(8, 4, 1);

@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""What a person sees of the recent files, Model Data, a reopened model, the status bar and File > Exit, from outside:
+the built program started as a process with a home folder of its own, driven only by the mouse and keys, checked only
+through the screen, the window titles and the files it writes.
+
+Two models opened by File > Open are offered at once by the File menu's numbered entries, the last opened first.
+A tank and a valve dropped from the toolbox and joined by a pipe each have their tab in Model Data. A heat exchanger
+left at its defaults and a valve set to a resistance curve, saved and opened again, open without a message box.
+Show Status Bar unticked and ticked again in General Preferences brings its two boxes back, and the status bar is as
+it was. File > Exit, with the primary windows shown and an accessibility client listening as a screen reader does,
+leaves standard error without a toolkit complaint.
+
+    round_three.py STRAVO LAYOUT EXAMPLES SHOTS [recent] [modeldata] [defaults] [statusbar] [exit]
+"""
+
+import os
+import re
+import sys
+import time
+
+# The tests write nothing beside their sources.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from accessibility import Listener  # noqa: E402
+from menus import ink_runs  # noqa: E402
+from person import Screen, click, double_click, drag, keys, settle, still_picture  # noqa: E402
+from tabs_listened import COMPLAINT, ListenedProgram  # noqa: E402
+from views import PAGE_TOP, PRIMARY_WINDOWS, STATUS_BAR, TITLE, Views, run_steps  # noqa: E402
+
+QUESTION = "Corvane Stravo"  # the title of every message box
+# The boxes of General Preferences' status bar, and its OK, from the window's corner.
+SHOW_STATUS_BAR = (353, 118)
+OBJECT_INFO = (362, 152)
+CHECKLIST_INFO = (362, 178)
+GENERAL_OK = (469, 550)
+# The valve dialog's "Resistance Curve" choice, from the window's corner.
+RESISTANCE_CURVE = (44, 343)
+
+
+class RoundThree(Views):
+    def exit_by_the_file_menu(self, doing):
+        """File > Exit by its access key, a question to save answered No; the program ends."""
+        self.file_menu_dropped()
+        keys("x")
+        until = time.monotonic() + 60
+        while self.program.alive() and time.monotonic() < until:
+            front = self.program.active()
+            if front and front.title == QUESTION:
+                keys("alt+n")
+            settle(0.3)
+        self.check(not self.program.alive(), f"File > Exit ends the program {doing}")
+        self.program.wait_ended(timeout=10)
+
+    def file_menu_dropped(self):
+        """The File menu, opened by its access key as a person opens it to pick an entry by its number."""
+        keys("alt+f")
+        settle(0.8)
+
+    def no_message_box(self, doing):
+        """Once the program is idle, no message box stands among its windows."""
+        self.program.wait_quiet(longest=60)
+        boxes = [w for w in self.program.windows() if w.title == QUESTION]
+        if boxes:
+            self.program.shot("message-" + re.sub(r"\W+", "-", doing)[:30])
+        self.check(not boxes, f"no message box {doing}")
+        for box in boxes:
+            keys("Return")
+            self.program.wait_not_active(box, 10)
+
+    def dropped(self, tool_offset, place):
+        """The toolbox picture `tool_offset` rows below the Tank in its column, dropped at a point of the workspace."""
+        tools = self.toolbox()
+        tank_x, tank_y = tools["Tank"]
+        side = (tank_y - tools["Pipe tool"][1]) / 2
+        point = self.workspace_point(*place)
+        before = Screen.take()
+        drag(tank_x, int(tank_y + tool_offset * side), *point)
+        settle(0.3)
+        self.check(Screen.take().changed_box(before, within=(point[0] - 15, point[1] - 15, 30, 30)) is not None,
+                   f"the junction dropped at {place} shows there")
+        return point
+
+    # -- the steps ------------------------------------------------------------------------------------------------
+    def recent_files_at_once(self):
+        self.start()
+        for path, title in ((self.gas, r"^gas_network\.svx - "), (self.steam, r"^steam_line\.svx - ")):
+            self.open_by_the_file_menu(path, title)
+            self.answer_messages(title)
+        # The second entry is the model opened before the last; opened by it, the other model is the second.
+        for shot, title, what in (("file-menu-after-two-opens", r"^gas_network\.svx - ",
+                                   "the File menu's second recent file opens the first model, the program running"),
+                                  ("file-menu-after-the-recent-open", r"^steam_line\.svx - ",
+                                   "after it, the second recent file is the other model")):
+            self.file_menu_dropped()
+            self.program.shot(shot)
+            keys("2")
+            self.check(self.answer_messages(title, timeout=60), what)
+        self.close()
+
+    def junction_tabs(self):
+        """The tab captions of the junctions' part of Model Data (its lower third), read from the picture."""
+        x, y, width, height = self.main.window.geometry()
+        page = height - PAGE_TOP - STATUS_BAR
+        top = y + PAGE_TOP + 2 * page // 3
+        screen = still_picture(longest=4.0)
+        return ink_runs(screen, top + 5, top + 32, x + 10, x + min(width - 10, 700), gap=10)
+
+    def dropped_junctions_have_their_model_data_tabs(self):
+        self.start()
+        tank = self.dropped(0, (700, 400))
+        valve = self.dropped(3, (400, 400))
+        tools = self.toolbox()
+        click(*tools["Pipe tool"])
+        drag(*valve, *tank)
+        settle(0.5)
+        self.program.shot("dropped-and-joined")
+        keys("alt+w")  # Window > Model Data, by the access keys
+        settle(0.8)
+        keys("m")
+        until = time.monotonic() + 30
+        while self.main.front_window(PRIMARY_WINDOWS) != "Model Data":
+            if time.monotonic() > until:
+                raise AssertionError("Window > Model Data does not bring Model Data to the front")
+            settle(0.3)
+        self.program.wait_quiet()
+        tabs = self.junction_tabs()
+        self.program.shot("model-data")
+        # Tank, Valve and Transient Data: one caption each.
+        self.check(len(tabs) == 3, f"Model Data shows a tab for the tank, the valve and the transient data "
+                                   f"({len(tabs)} captions in the junctions' tab row: {tabs})")
+        self.close()
+
+    def defaults_reopen_without_a_message(self):
+        self.start()
+        valve = self.dropped(3, (400, 400))
+        self.dropped(7, (700, 400))  # the heat exchanger, left at its defaults
+        self.click_an_empty_spot()
+        double_click(*valve)
+        window = self.dialog("^Valve Specifications$", "on opening the valve")
+        self.program.wait_quiet()
+        x, y, _, _ = window.geometry()
+        click(x + RESISTANCE_CURVE[0], y + RESISTANCE_CURVE[1])
+        self.program.wait_quiet()
+        self.program.shot("resistance-curve-chosen")
+        keys("alt+o")
+        self.program.wait_no_window("^Valve Specifications$", doing="after OK in the valve dialog")
+        path = os.path.join(self.folder, "defaults_left.svx")
+        self.save_as(path)
+        self.check(os.path.exists(path), "the model is saved")
+        self.close()
+        self.start(path)
+        self.program.wait_window(r"^defaults_left\.svx - ", timeout=60, doing="with the saved model")
+        self.no_message_box("when the model saved at its defaults is opened again")
+        self.program.shot("reopened")
+        self.close()
+
+    def general_preferences(self):
+        self.check(self.main.choose("Options", "General Preferences..."), "Options > General Preferences... is there")
+        window = self.program.wait_active(r"^General Preferences$", timeout=20, doing="for General Preferences")
+        self.program.wait_quiet()
+        return window
+
+    def ticked(self, window, box):
+        """A ticked box is filled with the theme's blue; an unticked one is white with a grey frame."""
+        x, y, _, _ = window.geometry()
+        screen = Screen.take()
+        blue = sum(1 for dx in range(-6, 7) for dy in range(-6, 7)
+                   if (lambda r, g, b: b - r > 100 and b > 200)(*screen.pixel(x + box[0] + dx, y + box[1] + dy)))
+        return blue >= 40
+
+    def status_bar_comes_back_whole(self):
+        self.start()
+        before = self.picture("status-bar-at-the-start")[1]
+        window = self.general_preferences()
+        x, y, _, _ = window.geometry()
+        self.check(all(self.ticked(window, b) for b in (SHOW_STATUS_BAR, OBJECT_INFO, CHECKLIST_INFO)),
+                   "General Preferences opens with the status bar and its two boxes ticked")
+        click(x + SHOW_STATUS_BAR[0], y + SHOW_STATUS_BAR[1])
+        self.program.wait_quiet()
+        self.check(not self.ticked(window, OBJECT_INFO) and not self.ticked(window, CHECKLIST_INFO),
+                   "unticking Show Status Bar unticks its two boxes")
+        click(x + SHOW_STATUS_BAR[0], y + SHOW_STATUS_BAR[1])
+        self.program.wait_quiet()
+        self.program.shot("status-bar-ticked-again")
+        self.check(self.ticked(window, OBJECT_INFO) and self.ticked(window, CHECKLIST_INFO),
+                   "ticking Show Status Bar again ticks its two boxes again")
+        click(x + GENERAL_OK[0], y + GENERAL_OK[1])
+        self.program.wait_no_window(r"^General Preferences$", doing="after OK in General Preferences")
+        after = self.picture("status-bar-after-ok")[1]
+        self.same(after, before, "the status bar after Show Status Bar unticked and ticked again is as it was")
+
+        # Unticked and saved: opened again the window ticks both boxes with the bar.
+        window = self.general_preferences()
+        click(x + SHOW_STATUS_BAR[0], y + SHOW_STATUS_BAR[1])
+        self.program.wait_quiet()
+        click(x + GENERAL_OK[0], y + GENERAL_OK[1])
+        self.program.wait_no_window(r"^General Preferences$", doing="after OK with the status bar hidden")
+        window = self.general_preferences()
+        click(x + SHOW_STATUS_BAR[0], y + SHOW_STATUS_BAR[1])
+        self.program.wait_quiet()
+        self.program.shot("status-bar-ticked-after-hidden")
+        self.check(self.ticked(window, OBJECT_INFO) and self.ticked(window, CHECKLIST_INFO),
+                   "the status bar hidden when the window opened comes back with its two boxes ticked")
+        click(x + GENERAL_OK[0], y + GENERAL_OK[1])
+        self.program.wait_no_window(r"^General Preferences$", doing="after OK with the status bar shown again")
+        self.same(self.picture("status-bar-shown-again")[1], before, "the status bar shown again is as it was")
+        self.close()
+
+    def exit_leaves_no_complaint(self):
+        listener = Listener(self.program.home)
+        listener.start()
+        plain = self.program
+        listened = ListenedProgram(self.args.stravo, self.args.shots, listener)
+        listened.home = plain.home
+        self.program = listened
+        try:
+            self.start(self.steam)
+            self.program.wait_window(r"^steam_line\.svx - ", timeout=90, doing="with the steam line")
+            if self.run_the_model():
+                for name in ("Model Data", "Graph Results", "Visual Report", "Workspace"):
+                    self.check(self.main.choose("Window", name), f"Window > {name} is there")
+                    self.program.wait_quiet()
+            self.program.wait_active(TITLE, doing="before File > Exit")
+            first = len(self.program.stderr_lines)
+            self.exit_by_the_file_menu("with the primary windows shown and a screen reader's client listening")
+            complaints = [line.rstrip() for line in self.program.stderr_lines[first:] if COMPLAINT.search(line)]
+            self.check(not complaints, f"File > Exit writes no toolkit complaint ({len(complaints)}: {complaints[:1]})")
+        finally:
+            self.program.kill()
+            listener.stop()
+            self.program = plain
+
+    def session(self):
+        for step in self.args.steps:
+            self.copy_the_examples()
+            STEPS[step](self)
+
+
+STEPS = {"recent": RoundThree.recent_files_at_once,
+         "modeldata": RoundThree.dropped_junctions_have_their_model_data_tabs,
+         "defaults": RoundThree.defaults_reopen_without_a_message,
+         "statusbar": RoundThree.status_bar_comes_back_whole,
+         "exit": RoundThree.exit_leaves_no_complaint}
+
+
+def main():
+    return run_steps(__doc__, STEPS, RoundThree, "round_three.py", "The round three session passed")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
