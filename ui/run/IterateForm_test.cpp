@@ -636,13 +636,13 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
                                    &form.TXT_Concentration_Iter, &form.TXT_Concentration_Out_Abs})
             EXPECT_EQ(box->text(), "") << box->name();
         const std::string atRefresh = form.TXT_Time.text();
-        EXPECT_EQ(atRefresh, "2.00 sec");
+        EXPECT_EQ(atRefresh, "2.00");
         wall->advance(4.0);  // 4 s after the last shown: not yet
         SOLVMOD::ShowRunTimeThrottled(display);
         EXPECT_EQ(form.TXT_Time.text(), atRefresh);
         wall->advance(1.5);  // 5.5 s after it
         SOLVMOD::ShowRunTimeThrottled(display);
-        EXPECT_EQ(form.TXT_Time.text(), "7.50 sec");
+        EXPECT_EQ(form.TXT_Time.text(), "7.50");
         EXPECT_NE(form.TXT_Time.text(), atRefresh);
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
@@ -692,7 +692,7 @@ TEST_F(IterateFormTest, TimeSpentPausedIsNotRunTime) {
         form.BTN_Pause.user().click();
         wall->advance(1.0);
         SOLVMOD::ShowRunTime(run().solveParts().display);
-        EXPECT_EQ(form.TXT_Time.text(), "4.00 sec");
+        EXPECT_EQ(form.TXT_Time.text(), "4.00");
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     EXPECT_EQ(runModel().Status, 0);
