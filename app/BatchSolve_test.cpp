@@ -112,6 +112,8 @@ protected:
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
         savedProperties_ = model.SystemProperties();
+        // The fluid data of a new model (its equation of state and enthalpy model), whatever an earlier test chose.
+        COMPDATA::SetSystemPropertiesDefaults(model.SystemProperties());
         savedControl_ = model.Files().SolutionControl;
         // A start-up run by an earlier test leaves its preference defaults (title, summaries) in the output
         // control; these tests expect the output of a model that states none.
