@@ -112,11 +112,18 @@ protected:
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
         savedProperties_ = model.SystemProperties();
+        // The fluid data of a new model (its equation of state and enthalpy model), whatever an earlier test chose.
+        COMPDATA::SetSystemPropertiesDefaults(model.SystemProperties());
         savedControl_ = model.Files().SolutionControl;
         // A start-up run by an earlier test leaves its preference defaults (title, summaries) in the output
         // control; these tests expect the output of a model that states none.
         savedOutputControl_ = model.Files().OutputControl;
         model.Files().OutputControl = OutputControlRecord{};
+        // Nor costs or an optimization that another test set: the model written holds what these records say.
+        savedCosts_ = model.Files().CostSettings;
+        savedOptimization_ = model.Files().OptimizationControl;
+        model.Files().CostSettings = CostSettingsRecord{};
+        model.Files().OptimizationControl = OptimizationControlRecord{};
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->ClearAllScenarios();
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
@@ -131,6 +138,8 @@ protected:
         model.SystemProperties() = savedProperties_;
         model.Files().SolutionControl = savedControl_;
         model.Files().OutputControl = savedOutputControl_;
+        model.Files().CostSettings = savedCosts_;
+        model.Files().OptimizationControl = savedOptimization_;
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         OpenModel().Document().ModelFilePath.clear();
         OpenModel().Document().ModelFilePath.clear();
@@ -255,6 +264,8 @@ protected:
     SystemPropertiesRecord savedProperties_;
     SolutionControlRecord savedControl_;
     OutputControlRecord savedOutputControl_;
+    CostSettingsRecord savedCosts_;
+    OptimizationControlRecord savedOptimization_;
 };
 
 // Editors that mark UTF-8 put a byte-order mark before the first line of a list or a model file.

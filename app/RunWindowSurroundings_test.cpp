@@ -221,8 +221,10 @@ protected:
     const Model model = OpenModel();
     void SetUp() override {
         savedControl_ = model.Files().SolutionControl;
-        savedTitle_ = model.Files().OutputControl.AnalysisTitle;
+        savedOutput_ = model.Files().OutputControl;
         COMPDATA::SetSolutionControlDefaults(model.Files().SolutionControl);
+        // A model without results, whatever an earlier test opened or ran: OK has none to offer clearing.
+        model.Files().OutputControl = OutputControlRecord{};
         model.Files().OutputControl.AnalysisTitle = "  Compressor station  ";
         ModelDataState().ModelDataRefreshNeeded = false;
         SolutionControlScenario::Instance().ModelDataWindow = &window_;
@@ -230,7 +232,7 @@ protected:
     void TearDown() override {
         SolutionControlScenario::Instance().ModelDataWindow = nullptr;
         ModelDataState().ModelDataRefreshNeeded = false;
-        model.Files().OutputControl.AnalysisTitle = savedTitle_;
+        model.Files().OutputControl = savedOutput_;
         model.Files().SolutionControl = savedControl_;
     }
     void closeWithOk() {
@@ -249,7 +251,7 @@ protected:
     InputForm window_{OpenModel()};
     platform::ui::TestScript script_;
     SolutionControlRecord savedControl_;
-    std::string savedTitle_;
+    OutputControlRecord savedOutput_;
 };
 
 TEST_F(SolutionControlModelData, TheGeneralListIsRefilledWhileTheWindowIsInFront) {

@@ -41,6 +41,7 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/CPipe.h"
 #include "foundation/FoundationState.h"
@@ -63,6 +64,8 @@ protected:
     }
     void SetUp() override {
         ConnectLayers();
+        // The workspace as the program starts with it: nothing selected, whatever another test selected.
+        WORKMOD::ResetWorkspaceModel();
         const char* old = std::getenv("XDG_DATA_HOME");
         if (old != nullptr) oldDataHome_ = old;
         fs::create_directories(folder_.path() / "program");
@@ -215,6 +218,8 @@ TEST_F(OpenedModelReadiness, AModelOpenedByFileOpenIsShownAsTheSameModelOpenedAt
     const std::string broken = (folder_.path() / "broken.svx").string();
     std::ofstream(broken) << "This is no model.\n";
 
+    // Untitled as the start makes it: a model without objects, whatever another test opened before.
+    WORKMOD::ClearAllModelObjects(model);
     WORKMOD::InitializeProjectObjects(model);
     WORKMOD::SetupNewProject(model, testsupport::ShownRunSolver().get());
     const ShownModel untitled = shownModel(main);

@@ -24,6 +24,25 @@ function(stravo_window_test_compile_settings target)
   endif()
 endfunction()
 
+# Every test program's CTest entry runs its tests in an order of its own each time (GoogleTest's shuffle, seeded
+# from the clock), so that a test passing only after another test's set-up fails on some run instead of never. Its
+# output names the order ("Randomizing tests' orders with a seed of N"); `--gtest_shuffle --gtest_random_seed=N`
+# runs that order again. In the default configuration, whose test sources are compiled one by one and link in
+# another order than the batches, each program runs its tests STRAVO_TEST_REPEAT times (3 unless given), each time
+# in another order, which also finds a test that passes only on a program's first run. The window tests keep their
+# order and run once (stravo_gui_test).
+if(NOT DEFINED STRAVO_TEST_REPEAT)
+  if(STRAVO_UNITY_TESTS)
+    set(STRAVO_TEST_REPEAT 1)
+  else()
+    set(STRAVO_TEST_REPEAT 3)
+  endif()
+endif()
+set(STRAVO_TEST_ORDER GTEST_SHUFFLE=1)
+if(STRAVO_TEST_REPEAT GREATER 1)
+  list(APPEND STRAVO_TEST_ORDER GTEST_REPEAT=${STRAVO_TEST_REPEAT})
+endif()
+
 # One library target per directory: every *.cpp beside the CMakeLists.txt, and one
 # test executable of the *_test.cpp files when tests are built.
 #
@@ -100,7 +119,9 @@ function(stravo_module name)
       set_property(GLOBAL PROPERTY STRAVO_TEST_SHARDS_${name} ${shards})
     else()
       add_test(NAME ${name} COMMAND ${name}_test WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+      set(shards ${name})
     endif()
+    set_property(TEST ${shards} APPEND PROPERTY ENVIRONMENT ${STRAVO_TEST_ORDER})
   endif()
 endfunction()
 
@@ -126,6 +147,9 @@ function(stravo_gui_test test)
   set_tests_properties(${shards} PROPERTIES LABELS gui FAIL_REGULAR_EXPRESSION "${STRAVO_TOOLKIT_COMPLAINTS}"
                        TIMEOUT ${G_TIMEOUT})
   set_property(TEST ${shards} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  # The window tests run once, in the order they are written: a repeat would lengthen the longest phase of the test
+  # command, and the shuffle checks the headless tests' order only.
+  set_property(TEST ${shards} APPEND PROPERTY ENVIRONMENT_MODIFICATION "GTEST_SHUFFLE=unset:" "GTEST_REPEAT=unset:")
 endfunction()
 
 # The targets a target links directly, private and interface, without the $<LINK_ONLY:...> wrapping.

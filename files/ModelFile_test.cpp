@@ -782,13 +782,15 @@ void giveResults(CScenario& s) {
 }
 
 TEST_F(ModelFileTest, ResultsComeBackWhenTheModelIsOpenedAgain) {
+    // A model opened from its file: its records as a read leaves them, which the file written below gives back whole.
+    std::string step;
+    ASSERT_EQ(readBack(written(), step), 0);
     addChild("Base Scenario", "Hot");
     giveResults(*manager().Scenario(2));
     const std::string text = written();
     EXPECT_NE(text.find("[LEG ARCHIVE DATA -- SCENARIO #2 -- Hot]\r\nNumberOfArchiveLegs= 1\r\n0.5,12.25,0,0\r\n"),
               std::string::npos);
     EXPECT_NE(text.find("[VQK GOAL ARCHIVE DATA -- SCENARIO #2 -- Hot]\r\nNumberOfArchiveGoals= 0\r\n"), std::string::npos);
-    std::string step;
     ASSERT_EQ(readBack(text, step), 0);
     const CScenario& hot = *manager().Scenario(2);
     ASSERT_TRUE(hot.IsThereOutputDataAvailable());

@@ -8,6 +8,7 @@
 #include "files/CScenario.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "files/OutputParamCatalogue.h"
 #include "files/OutputParameters.h"
 #include "files/ScenarioLinks.h"
 #include "platform/Link.h"
@@ -38,6 +39,11 @@ const std::vector<std::string> kOwnGeneralKeys{"ChecklistFlags", "AnalysisType",
 
 class SettingsBlocks : public ScenarioTest {
 protected:
+    // The output lists are written against the catalogues of the model in use, as they stand when it is built.
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        OUTPUT::BuildOutputParameterCatalogue(model);
+    }
     CScenario& base() { return scenario(kBase); }
     // A child whose records are rebuilt from its ancestors.
     CScenario& child(const std::string& name = "A", const std::string& parent = kBase) {

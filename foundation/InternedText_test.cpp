@@ -8,6 +8,17 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
+// The table is the program's and keeps every text it was given: a test that counts its growth takes texts that no
+// other test, nor an earlier run of the same one (a repeated run of the program), has interned.
+std::string unusedText(const std::string& text) {
+    static int taken = 0;
+    return text + " #" + std::to_string(++taken);
+}
+
+}  // namespace
+
 TEST(InternedText, EqualTextsShareOneCodeAndOneStoredText) {
     const std::string made = std::string("Steel, ") + "Schedule 40";
     const InternedText first("Steel, Schedule 40");
@@ -77,11 +88,12 @@ TEST(InternedText, ReadsComparesAndAssignsAsItsText) {
 }
 
 TEST(InternedText, TheTableGrowsOnlyWithNewTexts) {
-    const InternedText first("a text no file has used");
+    const std::string unused = unusedText("a text no file has used");
+    const InternedText first(unused);
     const std::uint32_t size = InternedText::TableSize();
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(InternedText("a text no file has used"), first);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(InternedText(unused), first);
     EXPECT_EQ(InternedText::TableSize(), size);
-    const InternedText second("another text no file has used");
+    const InternedText second(unusedText("another text no file has used"));
     EXPECT_EQ(InternedText::TableSize(), size + 1);
 }
 
@@ -89,7 +101,8 @@ TEST(InternedText, TwoThreadsInterningTheSameTextsAgreeOnEveryCode) {
     // Two models read at once meet the same texts in their own order: each text must get one code, whichever
     // thread adds it first, and the table must hold it once.
     constexpr int kTexts = 5000;
-    auto textOf = [](int i) { return "shared by two readers " + std::to_string(i); };
+    const std::string shared = unusedText("shared by two readers");
+    auto textOf = [&shared](int i) { return shared + " " + std::to_string(i); };
     const std::uint32_t sizeBefore = InternedText::TableSize();
     std::vector<std::uint32_t> forward(kTexts), backward(kTexts);
     std::thread first([&] {

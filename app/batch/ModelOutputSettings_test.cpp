@@ -27,6 +27,9 @@ protected:
     const Model model = OpenModel();
     void SetUp() override {
         savedSummary_ = SOLVMOD::LastRunSummary();
+        // The model in use steady state only, as a new model is, whatever analysis an earlier test left in it.
+        savedAnalysis_ = model.Files().AnalysisType;
+        model.Files().AnalysisType = kSteadyStateAnalysis;
         SOLVMOD::RunState& document = StartDocumentRun();
         document.driver().DateText = "the document's date";
         document.driver().ElapsedTime = 99.0f;
@@ -38,11 +41,13 @@ protected:
     }
     void TearDown() override {
         SOLVMOD::LastRunSummary() = savedSummary_;
+        model.Files().AnalysisType = savedAnalysis_;
         StartDocumentRun();
     }
 
     SOLVMOD::RunState item;
     SOLVMOD::RunSummaryRecord savedSummary_;
+    int16_t savedAnalysis_ = kSteadyStateAnalysis;
 };
 
 TEST_F(HandedRunOutput, TheSettingsTellTheHandedRunsStatusAndFigures) {

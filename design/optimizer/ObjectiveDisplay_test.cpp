@@ -11,6 +11,7 @@
 #include "units/UnitsTestFixture.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/FilesState.h"
+#include "testsupport/OpenModelUnitFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ using namespace Optimization;
 class ObjectiveDisplay : public UnitsTest {
 protected:
     const Model model = OpenModel();
+    // A monetary objective is shown through the money units of the model's families.
+    testsupport::OpenModelUnitFamilies families_;
     void SetUp() override {
         savedControl_ = model.Files().OptimizationControl;
         savedCosts_ = model.Files().CostSettings;
@@ -32,6 +35,8 @@ protected:
         model.Files().CostSettings.ObjectiveUnits = "U.S. Dollars";
         ClearOptimizerArrays();
         Engine().ObjectiveScale = 1.0f;
+        // An optimization run unless a test says otherwise: a goal seek run shows the objective unconverted.
+        OptimizationState().GoalSeekRunMode = false;
     }
     void TearDown() override {
         ClearOptimizerArrays();

@@ -17,6 +17,7 @@
 #include "files/FilesState.h"
 #include "fluids/FluidsState.h"
 #include "testsupport/ModelOfItsOwn.h"
+#include "testsupport/OpenModelUnitFamilies.h"
 
 namespace objective_output {
 namespace {
@@ -26,7 +27,11 @@ using namespace Optimization;
 class ObjectiveOutput : public UnitsTest {
 protected:
     const Model model = OpenModel();
+    // The objective's units are checked against the families of the model handed.
+    testsupport::OpenModelUnitFamilies families_;
     void SetUp() override {
+        // An optimization run unless a test says otherwise: which run it is decides the record the engine reads.
+        OptimizationState().GoalSeekRunMode = false;
         OUTPUT::BuildOutputParameterCatalogue(model);
         savedControl_ = model.Files().OptimizationControl, savedCosts_ = model.Files().CostSettings, savedOutput_ = model.Files().OutputControl;
         model.Files().OptimizationControl = OptimizationControlRecord{};

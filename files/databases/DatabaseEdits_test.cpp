@@ -12,6 +12,7 @@
 #include "foundation/Version.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionCustomLossItem.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/FittingsTestCatalog.h"
 #include "platform/Prompt.h"
@@ -71,6 +72,13 @@ protected:
             component->DBSourceNum = 2;
             JunctionsProgramState().CustomJcts.push_back(component);
         }
+        // The components' name index is the program's and is built again only when the library's size or storage
+        // changes: one look-up with the library a component short builds it anew for these three, whatever list of
+        // the same size an earlier test left in the same storage.
+        const std::shared_ptr<CCustomJct> last = JunctionsProgramState().CustomJcts.back();
+        JunctionsProgramState().CustomJcts.pop_back();
+        CUSTOM::FindCustomJunctionByName("Gate A");
+        JunctionsProgramState().CustomJcts.push_back(last);
     }
     ~DatabaseEdits() override {
         DatabasesState().UserFluids.assign(1, nullptr);

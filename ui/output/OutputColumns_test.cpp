@@ -10,6 +10,7 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Screen.h"
 #include "units/UnitsTestFixture.h"
+#include "testsupport/OpenModelUnitFamilies.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
 
@@ -31,6 +32,8 @@ class OutputColumns : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
+    // Its families, which the units lists are filled from.
+    testsupport::OpenModelUnitFamilies families_;
 
     OutputColumns() {
         platform::ui::screen().setTextMetrics(std::make_shared<CountingMetrics>());

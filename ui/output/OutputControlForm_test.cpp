@@ -27,6 +27,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/dialogs/units/ApplyUnitsForm.h"
 #include "units/UnitsTestFixture.h"
+#include "testsupport/OpenModelUnitFamilies.h"
 #include "files/CScenario.h"
 
 namespace {
@@ -72,6 +73,8 @@ class OutputControlFormTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
+    // Its families, which the units lists and cells are filled from.
+    testsupport::OpenModelUnitFamilies families_;
 
     OutputControlFormTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());

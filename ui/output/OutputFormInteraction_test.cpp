@@ -7,6 +7,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/dialogs/units/UnitChangeForm.h"
 #include "units/UnitsTestFixture.h"
+#include "testsupport/OpenModelUnitFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,8 @@ class OutputInteractionTest : public UnitsTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
+    // Its families, which a column's units are chosen from.
+    testsupport::OpenModelUnitFamilies families_;
 
     OutputInteractionTest() {
         OUTPUT::BuildOutputParameterCatalogue(OpenModel());

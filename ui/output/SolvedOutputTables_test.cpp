@@ -113,6 +113,9 @@ protected:
     ChemLib::MixtureModuleState mixture_;
 
     SolvedOutput() {
+        // The output settings of a new model (headers wrapped, the default digits and sections), whatever an
+        // earlier test left in the model in use.
+        model.Files().OutputControl = OutputControlRecord{};
         Units::SetReferenceConditionsDefaults(conditions_);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);
@@ -138,7 +141,15 @@ protected:
         net().ScenarioOutputs = &outputs_;
         net().Mixture = &mixture_;
     }
-    ~SolvedOutput() override { model.JunctionList().Junctions.assign(2, nullptr); }
+    ~SolvedOutput() override {
+        model.JunctionList().Junctions.assign(2, nullptr);
+        model.Files().OutputControl = savedControl_;
+    }
+
+private:
+    OutputControlRecord savedControl_ = model.Files().OutputControl;
+
+protected:
 
     // The run the Output window shows: the document's, and the one the fixture solves.
     SOLVMOD::RunState shownRun_;

@@ -89,6 +89,8 @@ protected:
 
     void SetUp() override {
         ShellFixture::SetUp();
+        // The commands act on the workspace's selection, which is the program's: nothing is selected at the start.
+        clearSelection();
         IOFILES::SetupGlobalPaths();
         StartForm start;
         start.SetInitialFileNames();
@@ -104,10 +106,13 @@ protected:
         PrinterMod::UnloadPrinterForm();
         PrinterMod::ResetWindowSetups();
         platform::canvas::setClipboardPicture(nullptr);
+        clearSelection();
+        ShellFixture::TearDown();
+    }
+    static void clearSelection() {
         WORKMOD::WorkspaceState().SelectedJcts.clear();
         WORKMOD::WorkspaceState().NumSelectedJcts = 0;
         WORKMOD::WorkspaceState().NumSelectedPipes = 0;
-        ShellFixture::TearDown();
     }
     void click(int32_t tool) { main->ABR_Main_Click(tool); }
 

@@ -13,6 +13,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "platform/ui/TestScript.h"
+#include "testsupport/OpenModelUnitFamilies.h"
 #include "ui/common/InfoForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
@@ -29,6 +30,8 @@ class GlobalPipe : public workspacetest::WorkspaceTest {
 protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
+    // Its families, which the pipe dialog's units lists are filled from.
+    testsupport::OpenModelUnitFamilies families_;
 
     GlobalPipe() : shellLink_(&shell), selectionLink_(&workspaceLinks_) {
         for (int16_t n : {1, 2, 3, 4}) {

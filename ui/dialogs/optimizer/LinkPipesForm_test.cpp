@@ -38,6 +38,8 @@ protected:
     // The model the tests read and hand on: the one in use.
     const Model model = OpenModel();
 
+    // The open model saved, whatever an earlier test changed: the tests see which model a link marks changed.
+    LinkPipes() { OpenModel().Document().ModelSavedFlag = -1; }
     ~LinkPipes() override {
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
