@@ -24,13 +24,15 @@ function(stravo_window_test_compile_settings target)
   endif()
 endfunction()
 
-# Every test program's CTest entry runs its tests in an order of its own each time (GoogleTest's shuffle, seeded
-# from the clock), so that a test passing only after another test's set-up fails on some run instead of never. Its
-# output names the order ("Randomizing tests' orders with a seed of N"); `--gtest_shuffle --gtest_random_seed=N`
-# runs that order again. In the default configuration, whose test sources are compiled one by one and link in
-# another order than the batches, each program runs its tests STRAVO_TEST_REPEAT times (3 unless given), each time
-# in another order, which also finds a test that passes only on a program's first run. The window tests keep their
-# order and run once (stravo_gui_test).
+# Every test program's CTest entry runs its tests shuffled (GoogleTest's shuffle), so that a test passing only after
+# another test's set-up fails instead of never. In the default configuration, whose test sources are compiled one by
+# one and link in another order than the batches, the order is seeded from the clock and each program runs its tests
+# STRAVO_TEST_REPEAT times (3 unless given), each time in another order, which also finds a test that passes only on
+# a program's first run. The test command's batched build takes one fixed order (STRAVO_TEST_SEED, 2027 unless
+# given): its verdict on a commit must not depend on the clock, and a new order dependence fails there for whoever
+# adds it. A failed program's output names its seed ("Randomizing tests' orders with a seed of N");
+# `--gtest_shuffle --gtest_random_seed=N` runs that order again. The window tests keep their order and run once
+# (stravo_gui_test).
 if(NOT DEFINED STRAVO_TEST_REPEAT)
   if(STRAVO_UNITY_TESTS)
     set(STRAVO_TEST_REPEAT 1)
@@ -38,7 +40,13 @@ if(NOT DEFINED STRAVO_TEST_REPEAT)
     set(STRAVO_TEST_REPEAT 3)
   endif()
 endif()
+if(NOT DEFINED STRAVO_TEST_SEED AND STRAVO_UNITY_TESTS)
+  set(STRAVO_TEST_SEED 2027)
+endif()
 set(STRAVO_TEST_ORDER GTEST_SHUFFLE=1)
+if(DEFINED STRAVO_TEST_SEED)
+  list(APPEND STRAVO_TEST_ORDER GTEST_RANDOM_SEED=${STRAVO_TEST_SEED})
+endif()
 if(STRAVO_TEST_REPEAT GREATER 1)
   list(APPEND STRAVO_TEST_ORDER GTEST_REPEAT=${STRAVO_TEST_REPEAT})
 endif()
@@ -149,7 +157,8 @@ function(stravo_gui_test test)
   set_property(TEST ${shards} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
   # The window tests run once, in the order they are written: a repeat would lengthen the longest phase of the test
   # command, and the shuffle checks the headless tests' order only.
-  set_property(TEST ${shards} APPEND PROPERTY ENVIRONMENT_MODIFICATION "GTEST_SHUFFLE=unset:" "GTEST_REPEAT=unset:")
+  set_property(TEST ${shards} APPEND PROPERTY ENVIRONMENT_MODIFICATION "GTEST_SHUFFLE=unset:" "GTEST_REPEAT=unset:"
+               "GTEST_RANDOM_SEED=unset:")
 endfunction()
 
 # The targets a target links directly, private and interface, without the $<LINK_ONLY:...> wrapping.

@@ -47,8 +47,8 @@ window_log=build/asan/window-tests.log
 bash scripts/window_tests.sh build/asan >"$window_log" 2>&1 &
 window_tests=$!
 headless_status=0
-# Each program runs its tests in an order of its own (cmake/StravoModule.cmake): a test that passes only after
-# another's set-up fails on some run, and the output of a failed program names its seed to run that order again.
+# Each program runs its tests shuffled in one fixed order (cmake/StravoModule.cmake): a test that passes only after
+# another's set-up fails, and the output of a failed program names its seed to run that order again.
 ctest --test-dir build/asan --output-on-failure -j "$cores" -LE gui || headless_status=$?
 phase "headless tests, beside the window tests"
 window_status=0
