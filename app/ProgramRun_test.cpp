@@ -65,6 +65,41 @@ TEST_F(HeadlessProgram, StartsUntitledPrintsItsTitleAndShutsDownLeavingASettings
     EXPECT_THAT(settings, HasSubstr("[Last Files]"));
 }
 
+// A layout that would give the main window no menu bar or no tool bar stops the start as a missing one does, naming
+// the file; the layout the program ships passes.
+TEST_F(HeadlessProgram, ADamagedToolBarLayoutIsAProblemOfTheProgramsFiles) {
+    const fs::path program = folder_.path() / "program";
+    std::ofstream(program / "Stravo4.dat") << "";
+    const std::string shipped = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "data" / "Stravo4.tb");
+    const size_t tools = shipped.find("[Tool]");
+    const size_t helpBand = shipped.rfind("[Band]", shipped.find("Name=MenuHelp"));
+    const size_t nextBand = shipped.find("[Band]", helpBand + 1);
+    ASSERT_NE(tools, std::string::npos);
+    ASSERT_NE(helpBand, std::string::npos);
+    ASSERT_LT(nextBand, tools);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "not a command bar layout"},
+        {"foreign", "\x89PNG\r\n\x1a\n random bytes\n", "not a command bar layout"},
+        {"cut within its tools", shipped.substr(0, shipped.size() / 2), "cut short"},
+        // Without the help menu's band the menu bar's last entry opens nothing.
+        {"a menu's band left out", shipped.substr(0, helpBand) + shipped.substr(nextBand), "band MenuHelp is missing"},
+        {"cut within its bands", shipped.substr(0, helpBand) + shipped.substr(tools), "no band Common"},
+        {"heading only", "StravoCommandBarLayout 1\n", "no band MainMenu"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(program / "Stravo4.tb", std::ios::binary | std::ios::trunc) << c.text;
+        const std::string problem = ProgramFilesProblem();
+        EXPECT_THAT(problem, HasSubstr((program / "Stravo4.tb").string() + " cannot be used")) << c.what;
+        EXPECT_THAT(problem, HasSubstr(c.reason)) << c.what;
+    }
+    std::ofstream(program / "Stravo4.tb", std::ios::binary | std::ios::trunc) << shipped;
+    EXPECT_EQ(ProgramFilesProblem(), "");
+}
+
 TEST_F(HeadlessProgram, OpensTheModelNamedOnItsCommandLine) {
     fs::create_directories(folder_.path() / "models");
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", folder_.path() / "models" / "steam_line.svx");
