@@ -108,6 +108,25 @@ TEST_F(HeadlessProgram, OpensTheModelNamedOnItsCommandLine) {
     EXPECT_EQ(err.str(), "");
 }
 
+// The picture the model names becomes the workspace's background as the model opens; one that cannot be read is
+// said so once, naming the file.
+TEST_F(HeadlessProgram, TheBackgroundPictureTheModelNamesIsLoadedWithIt) {
+    const fs::path picture = folder_.path() / "plant.bmp";
+    std::ofstream(picture, std::ios::binary) << "BM\x10";
+    std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx");
+    const size_t line = text.find("BackgroundPicturePath= ");
+    ASSERT_NE(line, std::string::npos);
+    text.insert(line + 23, picture.string());
+    std::ofstream(folder_.path() / "pictured.svx", std::ios::binary) << text;
+    EXPECT_EQ(RunProgram(OpenModel(), {"pictured.svx"}, out, err), 0) << err.str();
+    const std::string said = err.str();
+    const std::string refusal = "The following error occurred when loading the " + picture.string() + " picture file.";
+    const size_t first = said.find(refusal);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(refusal, first + 1), std::string::npos) << said;
+    EXPECT_THAT(said, HasSubstr("unsupported bitmap header"));
+}
+
 TEST_F(HeadlessProgram, AnOlderFormatFileIsOpenedButNeitherRenamedNorSaved) {
     const fs::path model = folder_.path() / "brisel-3.1.bln";
     fs::copy_file(fs::path(STRAVO_TESTDATA_DIR) / "modelfiles" / "brisel-3.1.bln", model);
