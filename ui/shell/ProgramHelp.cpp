@@ -223,9 +223,10 @@ std::string withPictureFiles(const std::string& html, const std::string& folder)
     return out + html.substr(at);
 }
 
-// Lists and quotations deeper than this are laid out as lines of the deepest one kept: the help window's layout
-// takes time that grows far faster than the depth, and no text is read better at a depth of fifty.
-constexpr int kDeepestNesting = 24;
+// Lists and quotations deeper than this are laid out as lines of the deepest one kept: past ten levels the help
+// window's layout of a list takes twice as long for every level more (900 lines took 0.07 s in ten levels, 2 s in
+// sixteen, minutes in twenty-four), and no text is read better at that depth.
+constexpr int kDeepestNesting = 8;
 
 // The name of the tag at `at` (a '<'), in lower case, and whether it closes; empty for anything else.
 std::string tagNameAt(const std::string& html, size_t at, bool& closing) {
@@ -275,9 +276,9 @@ std::string withNestingFlattened(const std::string& html) {
     return out;
 }
 
-// A text longer than this is shown as its plain lines: the help window lays out a formatted page of megabytes for
-// minutes.
-constexpr size_t kLongestFormattedText = 1u << 20;
+// A text longer than this is shown as its plain lines: the help window lays out a formatted list of 256 kB in some
+// 2 s, of 1 MB in 17 s; the plain lines of 9 MB in 4 s. The program's own help is 21 kB.
+constexpr size_t kLongestFormattedText = 256u << 10;
 
 }  // namespace
 

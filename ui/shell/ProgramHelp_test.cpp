@@ -234,7 +234,7 @@ int deepestNesting(const std::string& html) {
 }
 
 // Thousands of nested items kept the help window from appearing for minutes, its layout growing with the depth: the
-// page keeps a few dozen levels, every deeper item a line of its own at the deepest.
+// page keeps a few levels, every deeper item a line of its own at the deepest.
 TEST(ProgramHelpPage, DeepListsAndQuotationsAreFlattenedPastAFewDozenLevels) {
     const std::string opening = "# Stravo\n\n## Starting the program\n\n";
     std::string lists, quotes;
@@ -245,16 +245,16 @@ TEST(ProgramHelpPage, DeepListsAndQuotationsAreFlattenedPastAFewDozenLevels) {
     for (const std::string& text : {lists, quotes}) {
         const std::string html = SHELL::ProgramHelp::HelpPageHtml(opening + text + "\nAfter the list.\n", "/opt/help");
         const int deepest = deepestNesting(html);
-        EXPECT_GE(deepest, 12);
-        EXPECT_LE(deepest, 40);
+        EXPECT_GE(deepest, 6);
+        EXPECT_LE(deepest, 10);
         const bool list = text == lists;
-        for (const int level : {0, 25, 26, 150, 299}) {
+        for (const int level : {0, 7, 8, 150, 299}) {
             const std::string shown = (list ? "item " : "quoted ") + std::to_string(level);
             size_t at = html.find(shown);
             while (at != std::string::npos && std::isdigit(static_cast<unsigned char>(html[at + shown.size()])))
                 at = html.find(shown, at + 1);
             ASSERT_NE(at, std::string::npos) << shown;
-            if (list && level > 40) EXPECT_EQ(html.rfind("<br>", at) + 4, at) << shown << " stands on a line of its own";
+            if (list && level > 10) EXPECT_EQ(html.rfind("<br>", at) + 4, at) << shown << " stands on a line of its own";
         }
         EXPECT_NE(html.find("<p>After the list.</p>"), std::string::npos);
     }
@@ -267,14 +267,14 @@ TEST(ProgramHelpPage, DeepListsAndQuotationsAreFlattenedPastAFewDozenLevels) {
 // A text of megabytes is shown as its plain lines, without lists or pictures to lay out.
 TEST(ProgramHelpPage, AVeryLongTextIsShownAsItsPlainLines) {
     std::string text = "# Stravo\n\n## Starting the program\n\n![The window](main.png)\n\n";
-    for (int i = 0; text.size() < (3u << 20); ++i)
+    for (int i = 0; text.size() < (1u << 20); ++i)
         text += "- a **line** of <help> number " + std::to_string(i) + "\n  - and its nested line\n";
     const std::string html = SHELL::ProgramHelp::HelpPageHtml(text, "/opt/help");
     EXPECT_EQ(html.rfind("<html>", 0), 0u);
     EXPECT_NE(html.find("<pre>"), std::string::npos);
     for (const char* absent : {"<ul>", "<li>", "<img", "<strong>", "<help>"}) EXPECT_EQ(html.find(absent), std::string::npos) << absent;
     EXPECT_NE(html.find("a line of &lt;help&gt; number 0\n"), std::string::npos);
-    EXPECT_NE(html.find("number 40000\n"), std::string::npos);
+    EXPECT_NE(html.find("number 15000\n"), std::string::npos);
     EXPECT_LT(html.size(), 2 * text.size());
 }
 
