@@ -254,7 +254,9 @@ TEST(ProgramHelpPage, DeepListsAndQuotationsAreFlattenedPastAFewDozenLevels) {
             while (at != std::string::npos && std::isdigit(static_cast<unsigned char>(html[at + shown.size()])))
                 at = html.find(shown, at + 1);
             ASSERT_NE(at, std::string::npos) << shown;
-            if (list && level > 10) EXPECT_EQ(html.rfind("<br>", at) + 4, at) << shown << " stands on a line of its own";
+            if (list && level > 10) {
+                EXPECT_EQ(html.rfind("<br>", at) + 4, at) << shown << " stands on a line of its own";
+            }
         }
         EXPECT_NE(html.find("<p>After the list.</p>"), std::string::npos);
     }
