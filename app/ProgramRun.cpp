@@ -15,6 +15,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
+#include "platform/ui/CommandBar.h"
 #include "platform/ui/Form.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/StartForm.h"
@@ -61,16 +62,42 @@ int RunProgram(const Model& model, const std::vector<std::string>& arguments, st
     return 0;
 }
 
+namespace {
+
+// What keeps the layout file from giving the main window its menus and tool bar; empty when it gives them. The
+// layout is read whole into a bar of its own, as the main window reads it: a file the bar refuses (empty, foreign,
+// cut within its tools) would leave the window without a menu, and so would one cut before its menus' bands.
+std::string layoutProblem(const std::string& path) {
+    platform::ui::CommandBar bar(nullptr, "layout");
+    if (!bar.loadLayout(path)) return "it is not a command bar layout, or it is damaged or cut short";
+    for (const char* needed : {"MainMenu", "Common"})
+        if (bar.findBand(needed) == nullptr || bar.band(needed).tools.empty()) return std::string("it has no band ") + needed;
+    for (const std::string& name : bar.bandNames())
+        for (const int id : bar.band(name).tools) {
+            const platform::ui::Tool& tool = bar.tool(id);
+            if (tool.kind == platform::ui::ToolKind::SubBand && !tool.subBand.empty() && bar.findBand(tool.subBand) == nullptr)
+                return "its band " + tool.subBand + " is missing";
+        }
+    return {};
+}
+
+}  // namespace
+
 std::string ProgramFilesProblem() {
     const std::string folder = platform::system::programFolder();
+    const std::string install = " Install " + Version::Texts().AppTitle + " with its files (cmake --install), or start it from its build folder.";
     std::vector<std::string> missing;
     for (const char* name : {"Stravo4.tb", "Stravo4.dat"})
         if (!platform::system::isRegularFile(folder + "/" + name)) missing.push_back(name);
-    if (missing.empty()) return {};
+    if (missing.empty()) {
+        const std::string layout = folder + "/Stravo4.tb";
+        if (const std::string why = layoutProblem(layout); !why.empty())
+            return "The program's file " + layout + " cannot be used: " + why + "." + install;
+        return {};
+    }
     std::string names = missing.front();
     for (size_t i = 1; i < missing.size(); ++i) names += " and " + missing[i];
-    return "The program's files are missing: " + names + " not found in " + folder + ". Install " +
-           Version::Texts().AppTitle + " with its files (cmake --install), or start it from its build folder.";
+    return "The program's files are missing: " + names + " not found in " + folder + "." + install;
 }
 
 void CloseMainWindow(const Model& model) {

@@ -18,7 +18,8 @@ namespace StartUp {
 int RunProgram(const Model& model, const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // What is wrong with the program's own files where it looks for them (platform::system::programFolder()): the
-// tool bar layout its menus are made from and its engineering database. Empty when both are there.
+// tool bar layout its menus are made from and its engineering database, missing, or a layout that would give the
+// main window no menus or no tool bar. Empty when both are there and sound.
 std::string ProgramFilesProblem();
 
 // Closes the main window as the user does (the shutdown question, the settings, the backups and the release of

@@ -65,12 +65,66 @@ TEST_F(HeadlessProgram, StartsUntitledPrintsItsTitleAndShutsDownLeavingASettings
     EXPECT_THAT(settings, HasSubstr("[Last Files]"));
 }
 
+// A layout that would give the main window no menu bar or no tool bar stops the start as a missing one does, naming
+// the file; the layout the program ships passes.
+TEST_F(HeadlessProgram, ADamagedToolBarLayoutIsAProblemOfTheProgramsFiles) {
+    const fs::path program = folder_.path() / "program";
+    std::ofstream(program / "Stravo4.dat") << "";
+    const std::string shipped = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "data" / "Stravo4.tb");
+    const size_t tools = shipped.find("[Tool]");
+    const size_t helpBand = shipped.rfind("[Band]", shipped.find("Name=MenuHelp"));
+    const size_t nextBand = shipped.find("[Band]", helpBand + 1);
+    ASSERT_NE(tools, std::string::npos);
+    ASSERT_NE(helpBand, std::string::npos);
+    ASSERT_LT(nextBand, tools);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "not a command bar layout"},
+        {"foreign", "\x89PNG\r\n\x1a\n random bytes\n", "not a command bar layout"},
+        {"cut within its tools", shipped.substr(0, shipped.size() / 2), "cut short"},
+        // Without the help menu's band the menu bar's last entry opens nothing.
+        {"a menu's band left out", shipped.substr(0, helpBand) + shipped.substr(nextBand), "band MenuHelp is missing"},
+        {"cut within its bands", shipped.substr(0, helpBand) + shipped.substr(tools), "no band Common"},
+        {"heading only", "StravoCommandBarLayout 1\n", "no band MainMenu"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(program / "Stravo4.tb", std::ios::binary | std::ios::trunc) << c.text;
+        const std::string problem = ProgramFilesProblem();
+        EXPECT_THAT(problem, HasSubstr((program / "Stravo4.tb").string() + " cannot be used")) << c.what;
+        EXPECT_THAT(problem, HasSubstr(c.reason)) << c.what;
+    }
+    std::ofstream(program / "Stravo4.tb", std::ios::binary | std::ios::trunc) << shipped;
+    EXPECT_EQ(ProgramFilesProblem(), "");
+}
+
 TEST_F(HeadlessProgram, OpensTheModelNamedOnItsCommandLine) {
     fs::create_directories(folder_.path() / "models");
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", folder_.path() / "models" / "steam_line.svx");
     EXPECT_EQ(RunProgram(OpenModel(), {"models/steam_line.svx"}, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "Corvane Stravo 4.0\nModel: steam_line.svx\n");
     EXPECT_EQ(err.str(), "");
+}
+
+// The picture the model names becomes the workspace's background as the model opens; one that cannot be read is
+// said so once, naming the file.
+TEST_F(HeadlessProgram, TheBackgroundPictureTheModelNamesIsLoadedWithIt) {
+    const fs::path picture = folder_.path() / "plant.bmp";
+    std::ofstream(picture, std::ios::binary) << "BM\x10";
+    std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx");
+    const size_t line = text.find("BackgroundPicturePath= ");
+    ASSERT_NE(line, std::string::npos);
+    text.insert(line + 23, picture.string());
+    std::ofstream(folder_.path() / "pictured.svx", std::ios::binary) << text;
+    EXPECT_EQ(RunProgram(OpenModel(), {"pictured.svx"}, out, err), 0) << err.str();
+    const std::string said = err.str();
+    const std::string refusal = "The following error occurred when loading the " + picture.string() + " picture file.";
+    const size_t first = said.find(refusal);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(refusal, first + 1), std::string::npos) << said;
+    EXPECT_THAT(said, HasSubstr("unsupported bitmap header"));
 }
 
 TEST_F(HeadlessProgram, AnOlderFormatFileIsOpenedButNeitherRenamedNorSaved) {

@@ -699,6 +699,8 @@ void ConnectShell() {
     Link<DIALOG::ModelFileShell>::set(&modelFileShell);
     Link<DIALOG::ModelReaderAside>::set(&modelReaderAside);
     Link<ScenarioManagerSurroundings>::set(&scenarioSurroundings);
+    static SHELL::ScenarioWorkspacePicture scenarioPicture;
+    Link<ScenarioBackgroundPicture>::set(&scenarioPicture);
     Link<IOFILES::AutoSaveControl>::set(&autoSaveControl);
     Link<IOFILES::OptionTools>::set(&optionTools);
     Link<IOFILES::RecentFileTools>::set(&recentFileTools);

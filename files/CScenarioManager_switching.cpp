@@ -39,6 +39,7 @@ bool isUndefinedPath(const std::string& path) {
     return path.empty() || path == "None" || path == "(None)" || path == "NA";
 }
 
+
 // Records 1..count of a scenario's full lines (position 0 unused), read where they stand: a copy of every record
 // cost as much as parsing the small ones.
 std::span<const std::string> fullLines(const std::vector<std::string>& lines, int16_t count) {
@@ -69,6 +70,9 @@ std::string CScenario::LoadScenario(const Model& model, bool DoObjcts) {
     BuildScenarioUDTs(true);
     ConnectScenarioDatabases(0);
     LoadSettingsIntoWorkingModel(model);
+    // A batch run shows no background picture.
+    if (ScenarioBackgroundPicture* picture = FoundationState().BatchMode ? nullptr : Link<ScenarioBackgroundPicture>::get())
+        picture->ShowBackgroundPicture(isUndefinedPath(BackgroundPicturePath) ? std::string() : BackgroundPicturePath);
     // The record kept the output flag of the last time this scenario was current; only a restore of its archive
     // (below, with the objects) shows output again. Whatever results it shows come from that archive, which the
     // next change must clear too.

@@ -12,6 +12,7 @@
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Fields.h"
+#include "foundation/FoundationState.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
@@ -220,6 +221,9 @@ void CScenario::RecordSettingsFromWorkingModel(const Model& model) {
     ScenarioOptControl = files.OptimizationControl;
     ScenarioCostSettings = files.CostSettings;
     ScenarioVqkControl = files.VqkControl;
+    // The picture the workspace shows, none when it could not be loaded; a batch run keeps what the file named.
+    if (const auto* picture = FoundationState().BatchMode ? nullptr : Link<ScenarioBackgroundPicture>::get())
+        BackgroundPicturePath = picture->ShownBackgroundPicture();
     recordAppliedGoalSeekRecords();
     UpdateCurrentScenarioSettings(false);
     UpdateCurrentScenarioSysProps(false);

@@ -48,6 +48,18 @@ public:
     virtual void ResetWorkspaceState() {}
 };
 
+// The workspace's background picture, which every scenario names. Fallback: no workspace shows one, and each
+// scenario keeps the picture its file named.
+class ScenarioBackgroundPicture {
+public:
+    virtual ~ScenarioBackgroundPicture() = default;
+    // Shows the picture of that file as the workspace's background, or none for the empty text; a file that cannot
+    // be read as a picture is said so, once, and no picture is shown.
+    virtual void ShowBackgroundPicture(const std::string& path) = 0;
+    // The file of the picture the workspace shows; empty when it shows none.
+    virtual std::string ShownBackgroundPicture() const = 0;
+};
+
 // The design tools' results on the working model: the optimizer's pipe sizes and goal seek's final values.
 // Fallback: there are none, and nothing is applied.
 class ScenarioDesignResults {

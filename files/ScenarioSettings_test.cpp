@@ -2,8 +2,11 @@
 
 #include "foundation/AppGlobals.h"
 
+#include <iterator>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "files/CScenario.h"
 #include "files/FilesState.h"
@@ -19,6 +22,7 @@
 #include "model/pipes/Preferences.h"
 #include "testsupport/ModelOfItsOwn.h"
 #include "fluids/FluidsState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -190,6 +194,57 @@ TEST_F(SettingsBlocks, ABackgroundPictureIsNotInherited) {
     base().BackgroundPicturePath = "base.png";
     base().UpdateCurrentScenarioSettings(false);
     EXPECT_EQ(child().BackgroundPicturePath, "");
+}
+
+// Records the pictures the workspace is asked to show and answers with the one it shows.
+class FakeBackgroundPicture : public ScenarioBackgroundPicture {
+public:
+    void ShowBackgroundPicture(const std::string& path) override { asked.push_back(path); }
+    std::string ShownBackgroundPicture() const override { return shown; }
+    std::vector<std::string> asked;
+    std::string shown;
+};
+
+TEST_F(SettingsBlocks, LoadingAScenarioShowsTheBackgroundPictureItNames) {
+    FakeBackgroundPicture picture;
+    Link<ScenarioBackgroundPicture>::Scoped link(&picture);
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\pictures\\plant.bmp", "C:\\pictures\\plant.bmp"}, {"None", ""}, {"(None)", ""}, {"NA", ""}, {"", ""}};
+    for (const auto& [named, shown] : cases) {
+        base().BackgroundPicturePath = named;
+        base().UpdateCurrentScenarioSettings(false);  // the scenario's lines, which the load reads
+        EXPECT_EQ(base().LoadScenario(model, false), "");
+        ASSERT_FALSE(picture.asked.empty()) << named;
+        EXPECT_EQ(picture.asked.back(), shown) << named;
+    }
+    EXPECT_EQ(picture.asked.size(), std::size(cases)) << "one request a load";
+    // A batch run's loads leave the workspace alone.
+    FoundationState().BatchMode = true;
+    base().BackgroundPicturePath = "plant.bmp";
+    base().UpdateCurrentScenarioSettings(false);
+    base().LoadScenario(model, false);
+    FoundationState().BatchMode = false;
+    EXPECT_EQ(picture.asked.size(), std::size(cases));
+}
+
+// Saving records the picture the workspace shows: none when the one named could not be loaded or was unloaded.
+TEST_F(SettingsBlocks, RecordingTheScenarioTakesTheWorkspacesBackgroundPicture) {
+    FakeBackgroundPicture picture;
+    Link<ScenarioBackgroundPicture>::Scoped link(&picture);
+    base().BackgroundPicturePath = "old.bmp";
+    picture.shown = "/pictures/plant.png";
+    base().RecordSettingsFromWorkingModel(model);
+    EXPECT_EQ(base().BackgroundPicturePath, "/pictures/plant.png");
+    ASSERT_NE(base().SettingsLines.find("BackgroundPicturePath"), nullptr);
+    EXPECT_EQ(*base().SettingsLines.find("BackgroundPicturePath"), "/pictures/plant.png");
+    picture.shown.clear();
+    base().RecordSettingsFromWorkingModel(model);
+    EXPECT_EQ(base().BackgroundPicturePath, "");
+    FoundationState().BatchMode = true;
+    base().BackgroundPicturePath = "kept.bmp";
+    base().RecordSettingsFromWorkingModel(model);
+    FoundationState().BatchMode = false;
+    EXPECT_EQ(base().BackgroundPicturePath, "kept.bmp");
 }
 
 TEST_F(SettingsBlocks, SectionsWriteNothingWhenEmptyAndReadBackInCapitals) {

@@ -34,6 +34,9 @@ struct FoundationProgramModuleState {
     // The file of the model whose batch step runs (COMMON::BatchLogModel): the batch log's lines name it. Null
     // outside a step, where a line names no model.
     const ModelDocument* BatchLogModel = nullptr;
+    // Cleared where a batch's messages are for its answerer only (a harness that loads models by the million):
+    // then no line goes to "BATCH.LOG".
+    bool BatchLogToFile = true;
 };
 // Inline: the run reads these switches in its loops.
 inline FoundationProgramModuleState& FoundationState() {

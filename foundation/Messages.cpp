@@ -48,7 +48,7 @@ void ShowMessage(const std::string& text, int16_t style, int32_t helpContext) {
         // log that cannot be written loses nothing.
         const ModelDocument* model = FoundationState().BatchLogModel;
         const std::string line = model ? model->ModelFilePath + ": " + text : text;
-        const std::string problem = appendToBatchLog(line);
+        const std::string problem = FoundationState().BatchLogToFile ? appendToBatchLog(line) : std::string();
         platform::answerer().logged(line);
         if (!problem.empty()) platform::answerer().logged("BATCH.LOG could not be written: " + problem);
         return;

@@ -34,7 +34,8 @@ private:
 };
 
 // In a batch run appends "<model path>: <text>" to "BATCH.LOG" in the current folder (just the text when no batch
-// step names its model) and returns at once; otherwise shows a message box with the program title, with a Help
+// step names its model; not when FoundationState().BatchLogToFile is cleared), hands it to the answerer's log and
+// returns at once; otherwise shows a message box with the program title, with a Help
 // button when helpContext is not -1.
 void ShowMessage(const std::string& text, int16_t style = 0, int32_t helpContext = -1);
 

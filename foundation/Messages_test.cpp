@@ -79,6 +79,19 @@ TEST_F(MessagesTest, BatchRunAppendsEachMessageToTheLogAndShowsNothing) {
     EXPECT_TRUE(answers->messages.empty());
 }
 
+// A harness loading models by the million keeps its messages in memory: none reaches a file.
+TEST_F(MessagesTest, WithoutTheLogFileABatchMessageGoesOnlyToTheAnswerer) {
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer guard(answers);
+    FoundationState().BatchMode = true;
+    FoundationState().BatchLogToFile = false;
+    COMMON::ShowMessage("Pipe 3 has no length.", platform::vbExclamation);
+    FoundationState().BatchLogToFile = true;
+    EXPECT_FALSE(fs::exists(folder_ / "BATCH.LOG"));
+    EXPECT_THAT(answers->loggedTexts, ::testing::ElementsAre("Pipe 3 has no length."));
+    EXPECT_TRUE(answers->messages.empty());
+}
+
 // The line names the model of the innermost step, its path as it is when the line is written, and no model's path
 // outside a step.
 TEST_F(MessagesTest, BatchLogLinesNameTheModelOfTheStepInProgress) {

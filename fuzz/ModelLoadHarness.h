@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Startup.h"
 #include "files/CScenarioManager.h"
@@ -27,6 +29,24 @@
 
 namespace fuzzing {
 
+// Options that keep a whole-model harness at some 250 inputs a second rather than 70, each one left to the command
+// line to set otherwise. The entropic schedule's bookkeeping over the 50,000 and more features a model load reaches
+// took half the time; the allocation stacks the address checker records for every block took a third of the rest
+// (a report of a freed block then shows two frames of where it was made and freed: run the input again with
+// ASAN_OPTIONS=malloc_context_size=30 for the whole stacks).
+inline void useFastModelLoadOptions(int* argc, char*** argv) {
+    static std::vector<char*> arguments;
+    static char entropic[] = "-entropic=0";
+    bool given = false;
+    for (int i = 0; i < *argc; ++i) given = given || std::strncmp((*argv)[i], "-entropic=", 10) == 0;
+    if (given) return;
+    arguments.assign(*argv, *argv + *argc);
+    arguments.push_back(entropic);
+    arguments.push_back(nullptr);
+    *argc += 1;
+    *argv = arguments.data();
+}
+
 inline void releaseModel(const Model& model) {
     COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
     model.PipeList().Pipes.resize(1);
@@ -45,6 +65,8 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     for (int i = 0; i < 8; ++i) answers->answerMessage(platform::vbYes);
     platform::ScopedAnswerer guard(answers);
     FoundationState().BatchMode = true;
+    // Its messages stay with the answerer: a harness leaves no file behind.
+    FoundationState().BatchLogToFile = false;
     // The model in use: the reader, the scenario load and the writer below work on it.
     const Model model = OpenModel();
     releaseModel(model);
@@ -72,6 +94,7 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     model.Files().ScenarioManager.reset();
     model.FoundationPiece().RawDataManager.reset();
     FoundationState().BatchMode = false;
+    FoundationState().BatchLogToFile = true;
 }
 
 }  // namespace fuzzing

@@ -8,6 +8,13 @@
 
 #include "ModelLoadHarness.h"
 
+extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzing::useFastModelLoadOptions(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::loadModelAsBatchDoes(std::string(reinterpret_cast<const char*>(data), size), (size % 2) == 0);
     return 0;

@@ -47,6 +47,13 @@ std::string withSection(const std::string& heading, const std::string& body) {
 
 }  // namespace
 
+extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzing::useFastModelLoadOptions(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || baseModel().empty()) return 0;
     const std::string heading = kSections[data[0] % std::size(kSections)];

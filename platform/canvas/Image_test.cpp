@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "testsupport/TempFolder.h"
@@ -180,6 +182,9 @@ TEST(LoadPicture, DamagedAndForeignFilesAreRefusedWithAReason) {
         const char* reason;
     } cases[] = {
         {"image_truncated.bmp", {'B', 'M', 0, 0}, "unsupported bitmap header"},
+        // 54 bytes whose colour count would have the library set aside 4.3 GB for the colour table.
+        {"image_colours.bmp", [] { auto b = bitmap(7, 3, 1, 0, {}, {}); put32(b, 46, 0xFFFFFFC5u); return b; }(), "colour count"},
+        {"image_colours_past_end.bmp", [] { auto b = bitmap(2, 1, 8, 0, {0, 0}, {0, 0, 0, 0}); put32(b, 46, 200); return b; }(), "colour count"},
         // Its header claims 1.6 GB, which the library would set aside before reading on.
         {"image_header_size.bmp", {'B', 'M', 'G', 'I', 'F', '8', '9', 'a', 0x82, 0, 0, 0x18, 0x12, 0x14, 'F', '8', '9', 'a', 0, 0},
          "unsupported bitmap header"},
@@ -227,6 +232,54 @@ TEST(LoadPicture, FixturesCutShortAreRefusedAsTruncated) {
     const PictureLoad p = LoadPicture(writeBytes("cut_rows.bmp", {rows.begin(), rows.end() - 12}));
     EXPECT_FALSE(p.image);
     EXPECT_NE(p.error.find("truncated"), std::string::npos) << p.error;
+}
+
+std::vector<unsigned char> fixtureBytes(const char* name) {
+    std::ifstream in(std::string(STRAVO_TESTDATA_DIR) + "/canvas/" + name, std::ios::binary);
+    return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+}
+
+// Whatever follows a picture's end-of-image marker is not the picture's: it is read as if those bytes were not there,
+// scan markers among them included.
+TEST(LoadPicture, JpegFollowedByOtherBytesIsReadWhole) {
+    for (const char* name : {"grey.jpg", "colour_420_restart.jpg", "colour_progressive.jpg"}) {
+        const std::vector<unsigned char> sound = fixtureBytes(name);
+        const PictureLoad expected = LoadPicture(writeBytes(std::string("sound_") + name, sound));
+        ASSERT_TRUE(expected.image) << name << ": " << expected.error;
+        const std::vector<std::vector<unsigned char>> trailers = {
+            {0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0, 0x12},  // the head of another scan, never ended
+            {sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(sound.size() / 2)},  // half of another picture
+            {0, 0, 0, 0, 'e', 'x', 't', 'r', 'a'},
+        };
+        for (const auto& trailer : trailers) {
+            std::vector<unsigned char> bytes = sound;
+            bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+            const PictureLoad p = LoadPicture(writeBytes(std::string("trailer_") + name, bytes));
+            ASSERT_TRUE(p.image) << name << " + " << trailer.size() << " bytes: " << p.error;
+            ASSERT_EQ(p.image->width(), expected.image->width());
+            ASSERT_EQ(p.image->height(), expected.image->height());
+            EXPECT_EQ(p.image->pixel(p.image->width() - 1, p.image->height() - 1),
+                      expected.image->pixel(expected.image->width() - 1, expected.image->height() - 1))
+                << name;
+        }
+    }
+}
+
+// A frame claiming millions of pixels over a few hundred bytes would be filled with grey for all the rows its data
+// never reached, after the memory for them was taken.
+TEST(LoadPicture, JpegFrameFarLargerThanItsDataIsRefused) {
+    std::vector<unsigned char> bytes = fixtureBytes("grey.jpg");
+    const unsigned char frameMarker[] = {0xFF, 0xC0};
+    const auto frame = std::search(bytes.begin(), bytes.end(), std::begin(frameMarker), std::end(frameMarker));
+    ASSERT_NE(frame, bytes.end());
+    const std::size_t at = static_cast<std::size_t>(frame - bytes.begin());
+    for (const std::size_t side : {8000u, 700u}) {
+        bytes[at + 5] = bytes[at + 7] = static_cast<unsigned char>(side >> 8);
+        bytes[at + 6] = bytes[at + 8] = static_cast<unsigned char>(side & 0xFF);
+        const PictureLoad p = LoadPicture(writeBytes("image_frame.jpg", bytes));
+        EXPECT_FALSE(p.image) << side;
+        EXPECT_NE(p.error.find("far larger than its 216 bytes"), std::string::npos) << side << ": " << p.error;
+    }
 }
 
 TEST(Image, PixelCountMustMatchTheSize) {

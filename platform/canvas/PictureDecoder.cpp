@@ -77,16 +77,60 @@ void onAreaFilled(GdkPixbufLoader*, int, int y, int, int height, gpointer data) 
         rows[static_cast<std::size_t>(row)] = true;
 }
 
-// A JPEG file ends its last scan with the end-of-image marker; the library fills the rows of one cut short with
-// grey. Inside a scan a 0xFF byte is always followed by 0 or a restart marker, so the first end
-// marker after the last start of a scan is the picture's end.
-bool endsItsLastScan(const std::vector<unsigned char>& file) {
-    std::size_t lastScan = 0;
-    for (std::size_t i = 0; i + 1 < file.size(); ++i)
-        if (file[i] == 0xFF && file[i + 1] == 0xDA) lastScan = i;
-    for (std::size_t i = lastScan; lastScan > 0 && i + 1 < file.size(); ++i)
-        if (file[i] == 0xFF && file[i + 1] == 0xD9) return true;
-    return false;
+// What the walk over a JPEG file's segments found: the library fills the rows of a file cut short with grey, and
+// sets aside the pixels its frame claims whatever the data behind it.
+struct JpegLayout {
+    bool whole = false;  // the scans were followed by the end-of-image marker, every segment inside the file
+    std::int64_t framePixels = 0;
+    int width = 0, height = 0;
+};
+
+bool isFrameMarker(unsigned char marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Walks the segments by their lengths from the start-of-image marker to the first end-of-image marker after a scan;
+// whatever follows that marker is not the picture's. Inside a scan's coded data a 0xFF byte is followed by 0 (a
+// coded 0xFF) or a restart marker, so the next other marker ends the scan.
+JpegLayout walkJpeg(const std::vector<unsigned char>& file) {
+    JpegLayout layout;
+    const std::size_t n = file.size();
+    auto length = [&](std::size_t at) -> std::size_t { return at + 1 < n ? (std::size_t{file[at]} << 8) | file[at + 1] : 0; };
+    bool scanned = false;
+    std::size_t i = 2;
+    while (i < n) {
+        if (file[i] != 0xFF) return layout;
+        while (i < n && file[i] == 0xFF) ++i;  // fill bytes before a marker
+        if (i >= n) return layout;
+        const unsigned char marker = file[i++];
+        if (marker == 0xD9) {
+            layout.whole = scanned;
+            return layout;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // markers without a segment
+        const std::size_t size = length(i);
+        if (size < 2 || i + size > n) return layout;
+        if (isFrameMarker(marker) && size >= 7) {
+            layout.height = (file[i + 3] << 8) | file[i + 4];
+            layout.width = (file[i + 5] << 8) | file[i + 6];
+            layout.framePixels = static_cast<std::int64_t>(layout.width) * layout.height;
+        }
+        i += size;
+        if (marker != 0xDA) continue;
+        scanned = true;
+        while (i + 1 < n && !(file[i] == 0xFF && file[i + 1] != 0 && (file[i + 1] < 0xD0 || file[i + 1] > 0xD7))) ++i;
+        if (i + 1 >= n) return layout;
+    }
+    return layout;
+}
+
+// No coding of a block of 8 x 8 pixels takes less than a bit (a difference of its mean and the end of its block), so
+// a frame of more than 512 pixels for each byte of the file cannot hold its picture; the bound keeps four times that
+// margin for pictures of one flat colour.
+constexpr std::int64_t kJpegPixelsPerByte = 2048;
+
+bool jpegFrameFitsItsData(const JpegLayout& layout, std::size_t fileSize) {
+    return layout.framePixels <= kJpegPixelsPerByte * static_cast<std::int64_t>(fileSize);
 }
 
 std::uint32_t premultiplied(const guchar* p, bool alpha) {
@@ -95,21 +139,35 @@ std::uint32_t premultiplied(const guchar* p, bool alpha) {
     return (a << 24) | (scaled(p[0]) << 16) | (scaled(p[1]) << 8) | scaled(p[2]);
 }
 
-// The library's bitmap decoder sets aside as much memory as the file's header says the header takes before it reads
-// a pixel (gigabytes for a few bytes of nonsense): a header of a size no bitmap has, or longer than the file, is
-// refused first. The sizes are those of the bitmap headers Windows and OS/2 wrote.
-bool plausibleBitmapHeader(const std::vector<unsigned char>& file) {
-    if (file.size() < 18) return false;
-    const std::uint32_t size = file[14] | (file[15] << 8) | (file[16] << 16) | (static_cast<std::uint32_t>(file[17]) << 24);
+std::uint32_t little32(const std::vector<unsigned char>& file, std::size_t at) {
+    return file[at] | (file[at + 1] << 8) | (file[at + 2] << 16) | (static_cast<std::uint32_t>(file[at + 3]) << 24);
+}
+
+// The library's bitmap decoder sets aside as much memory as the file's header says the header and the colour table
+// take before it reads a pixel (gigabytes for a few bytes of nonsense): a header of a size no bitmap has, a colour
+// table of more colours than the depth can name, or either longer than the file, is refused first. The sizes are
+// those of the bitmap headers Windows and OS/2 wrote; the 12- and 16-byte ones have no colour count.
+const char* bitmapHeaderFault(const std::vector<unsigned char>& file) {
+    if (file.size() < 18) return "unsupported bitmap header";
+    const std::uint32_t size = little32(file, 14);
     constexpr std::uint32_t kSizes[] = {12, 16, 40, 52, 56, 64, 108, 124};
-    return std::find(std::begin(kSizes), std::end(kSizes), size) != std::end(kSizes) && 14 + std::size_t{size} <= file.size();
+    if (std::find(std::begin(kSizes), std::end(kSizes), size) == std::end(kSizes) || 14 + std::size_t{size} > file.size())
+        return "unsupported bitmap header";
+    if (size < 40) return nullptr;
+    const unsigned bits = file[28] | (file[29] << 8);
+    const std::uint32_t colours = little32(file, 46);
+    // Above 8 bits a colour table is only a hint for screens of fewer colours; no writer made one of more than 256.
+    const std::uint64_t most = bits >= 1 && bits <= 8 ? std::uint64_t{1} << bits : 256;
+    if (colours > most || 14 + std::uint64_t{size} + 4 * std::uint64_t{colours} > file.size())
+        return "the bitmap's colour count is out of range";
+    return nullptr;
 }
 
 // Whether the file held the whole picture: the library fills what a file cut short leaves out without a word.
-bool isWhole(PictureFormat format, const std::vector<unsigned char>& file, const Size& size) {
+bool isWhole(PictureFormat format, const JpegLayout& jpeg, const Size& size) {
     switch (format) {
     case PictureFormat::Bitmap: return std::find(size.rowsFilled.begin(), size.rowsFilled.end(), false) == size.rowsFilled.end();
-    case PictureFormat::Jpeg: return endsItsLastScan(file);
+    case PictureFormat::Jpeg: return jpeg.whole;
     case PictureFormat::Gif: return true;  // the library refuses a GIF whose first image is cut short
     }
     return true;
@@ -119,7 +177,13 @@ bool isWhole(PictureFormat format, const std::vector<unsigned char>& file, const
 
 PictureLoad decodePicture(const std::string& path, const std::vector<unsigned char>& file, PictureFormat format) {
     const Format named = formatOf(format);
-    if (format == PictureFormat::Bitmap && !plausibleBitmapHeader(file)) return failure(path, "unsupported bitmap header");
+    if (format == PictureFormat::Bitmap)
+        if (const char* fault = bitmapHeaderFault(file)) return failure(path, fault);
+    const JpegLayout jpeg = format == PictureFormat::Jpeg ? walkJpeg(file) : JpegLayout{};
+    if (format == PictureFormat::Jpeg && !jpegFrameFitsItsData(jpeg, file.size()))
+        return failure(path, "the JPEG file is damaged: its frame of " + std::to_string(jpeg.width) + " x " +
+                                 std::to_string(jpeg.height) + " pixels is far larger than its " +
+                                 std::to_string(file.size()) + " bytes could hold");
     GError* openError = nullptr;
     Loader loader(gdk_pixbuf_loader_new_with_type(named.library, &openError));
     if (!loader) {
@@ -142,7 +206,7 @@ PictureLoad decodePicture(const std::string& path, const std::vector<unsigned ch
     GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
     if (!written || !closed || !pixbuf)
         return failure(path, std::string("the ") + named.shown + " is damaged or truncated" + libraryWords(error.get()));
-    if (!isWhole(format, file, size)) return failure(path, std::string("the ") + named.shown + " is truncated: rows are missing");
+    if (!isWhole(format, jpeg, size)) return failure(path, std::string("the ") + named.shown + " is truncated: rows are missing");
 
     const int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
     const int channels = gdk_pixbuf_get_n_channels(pixbuf);

@@ -13,8 +13,9 @@ namespace platform::canvas {
 enum class PictureFormat { Bitmap, Gif, Jpeg };
 
 // Decodes a file of that format: a picture, or the reason it is refused (damaged or truncated, or larger than
-// 32768 pixels a side or 64 million pixels, which are refused before any pixel is held). `path` names the file in
-// messages only.
+// 32768 pixels a side or 64 million pixels, or a JPEG frame far larger than its file could hold, which are refused
+// before any pixel is held). Bytes after a JPEG's end-of-image marker are not the picture's. `path` names the file
+// in messages only.
 PictureLoad decodePicture(const std::string& path, const std::vector<unsigned char>& file, PictureFormat format);
 
 }  // namespace platform::canvas

@@ -3,6 +3,7 @@
 #include "platform/desktop/HelpWindow.h"
 
 #include <wx/html/htmlwin.h>
+#include <wx/log.h>
 #include <wx/wx.h>
 
 #include "platform/Prompt.h"
@@ -71,7 +72,12 @@ bool showHelpPage(const platform::system::HelpPage& page) {
         frame->CentreOnScreen();
     }
     frame->SetTitle(wxString::FromUTF8(page.title));
-    frame->html->SetPage(wxString::FromUTF8(page.html));
+    {
+        // The help's reader names each picture of its own folder it cannot show; one of another address that the
+        // toolkit cannot read stands as its empty frame, not as a box of the toolkit's that names no file.
+        const wxLogNull quiet;
+        frame->html->SetPage(wxString::FromUTF8(page.html));
+    }
     frame->Show();
     frame->Raise();
     frame->html->SetFocus();

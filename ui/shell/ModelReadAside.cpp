@@ -25,6 +25,7 @@ class OpenModelsOwnersAside {
     Link<DIALOG::ModelGraphSections>::Scoped graphs_{nullptr};
     Link<DIALOG::ModelOptimizationSections>::Scoped optimization_{nullptr};
     Link<ScenarioWorkspaceLink>::Scoped scenarioWorkspace_{nullptr};
+    Link<ScenarioBackgroundPicture>::Scoped picture_{nullptr};
     Link<ScenarioResultsClearing>::Scoped results_{nullptr};
     Link<ScenarioGoalSeekRecords>::Scoped goalSeek_{nullptr};
     Link<ScenarioDesignResults>::Scoped design_{nullptr};

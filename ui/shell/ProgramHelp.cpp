@@ -9,9 +9,11 @@
 #include <fstream>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "foundation/Version.h"
 #include "platform/LineReading.h"
+#include "platform/canvas/Image.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
@@ -193,7 +195,8 @@ std::string fileAddress(const std::string& path) {
 }
 
 // A picture's address relative to the README becomes its file's address in the help folder; an address with a
-// scheme or an absolute one is left as it is.
+// scheme or an absolute one is left as it is. A file there that is no picture the window can show stands as the
+// reason, naming the file, where the toolkit would say only that some picture's format is unknown.
 std::string withPictureFiles(const std::string& html, const std::string& folder) {
     std::string out;
     size_t at = 0;
@@ -202,14 +205,80 @@ std::string withPictureFiles(const std::string& html, const std::string& folder)
         const size_t end = html.find('"', start);
         if (end == std::string::npos) break;
         const std::string source = decodedReferences(html.substr(start, end - start));
-        out += html.substr(at, start - at);
         const bool relative = !source.empty() && source[0] != '/' && source.find(':') == std::string::npos;
-        out += relative ? escapedHtml(fileAddress((fs::path(folder) / source).lexically_normal().string()))
-                        : html.substr(start, end - start);
+        const std::string file = relative ? (fs::path(folder) / source).lexically_normal().string() : std::string();
+        if (!file.empty() && platform::system::isRegularFile(file)) {
+            const size_t tagEnd = html.find('>', end);
+            const platform::canvas::PictureLoad picture = platform::canvas::LoadPicture(file);
+            if (!picture.image && tagEnd != std::string::npos) {
+                out += html.substr(at, img - at) + "<i>[" + escapedHtml(picture.error) + "]</i>";
+                at = tagEnd + 1;
+                continue;
+            }
+        }
+        out += html.substr(at, start - at);
+        out += relative ? escapedHtml(fileAddress(file)) : html.substr(start, end - start);
         at = end;
     }
     return out + html.substr(at);
 }
+
+// Lists and quotations deeper than this are laid out as lines of the deepest one kept: past ten levels the help
+// window's layout of a list takes twice as long for every level more (900 lines took 0.07 s in ten levels, 2 s in
+// sixteen, minutes in twenty-four), and no text is read better at that depth.
+constexpr int kDeepestNesting = 8;
+
+// The name of the tag at `at` (a '<'), in lower case, and whether it closes; empty for anything else.
+std::string tagNameAt(const std::string& html, size_t at, bool& closing) {
+    size_t i = at + 1;
+    closing = i < html.size() && html[i] == '/';
+    if (closing) ++i;
+    std::string name;
+    while (i < html.size() && std::isalpha(static_cast<unsigned char>(html[i])))
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(html[i++])));
+    return name;
+}
+
+// The page with every list and quotation past kDeepestNesting taken out, its items kept as lines of their own.
+std::string withNestingFlattened(const std::string& html) {
+    std::string out;
+    out.reserve(html.size());
+    // For each open list or quotation, whether its tags were kept.
+    std::vector<bool> open;
+    int kept = 0;
+    size_t at = 0;
+    for (size_t tag = html.find('<'); tag != std::string::npos; tag = html.find('<', at)) {
+        const size_t end = html.find('>', tag);
+        if (end == std::string::npos) break;
+        out.append(html, at, tag - at);
+        at = end + 1;
+        bool closing = false;
+        const std::string name = tagNameAt(html, tag, closing);
+        const bool container = name == "ul" || name == "ol" || name == "blockquote";
+        bool keep = true;
+        if (container && !closing) {
+            keep = kept < kDeepestNesting;
+            open.push_back(keep);
+            kept += keep;
+        } else if (container) {
+            if (!open.empty()) {
+                keep = open.back();
+                kept -= keep;
+                open.pop_back();
+            }
+        } else if (name == "li" && !open.empty() && !open.back()) {
+            if (!closing) out += "<br>";
+            keep = false;
+        }
+        if (keep) out.append(html, tag, at - tag);
+    }
+    out.append(html, at, std::string::npos);
+    return out;
+}
+
+// A text longer than this is shown as its plain lines: the help window lays out a formatted list of 256 kB in some
+// 2 s, of 1 MB in 17 s; the plain lines of 9 MB in 4 s. The program's own help is 21 kB.
+constexpr size_t kLongestFormattedText = 256u << 10;
 
 }  // namespace
 
@@ -225,10 +294,17 @@ std::string HelpAnchor(const std::string& heading) {
 
 std::string HelpPageHtml(const std::string& markdown, const std::string& folder) {
     const std::string part = usersPart(markdown);
+    const std::string title = escapedHtml(Version::Texts().AppTitle + " Help");
+    const std::string head = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>\n<h1>" + title + "</h1>\n";
+    if (part.size() > kLongestFormattedText) {
+        std::string lines;
+        for (const std::string& line : HelpTextLines(part)) lines += escapedHtml(line) + '\n';
+        return head + "<pre>" + lines + "</pre></body></html>\n";
+    }
     std::string body;
     md_html(part.data(), static_cast<MD_SIZE>(part.size()), appendHtml, &body,
             MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_NOHTML, MD_HTML_FLAG_SKIP_UTF8_BOM);
-    body = withPictureFiles(body, folder);
+    body = withNestingFlattened(withPictureFiles(body, folder));
 
     // Each section heading gets its anchor, and a line of the contents list above the page.
     std::string page, contents;
@@ -252,9 +328,7 @@ std::string HelpPageHtml(const std::string& markdown, const std::string& folder)
                         "\">" + withoutTags(inner) + "</a></li>\n";
     }
     page += body.substr(at);
-    const std::string title = escapedHtml(Version::Texts().AppTitle + " Help");
-    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>\n<h1>" + title +
-           "</h1>\n<p><b>Contents</b></p>\n<ul>\n" + contents + "</ul>\n<hr>\n" + page + "</body></html>\n";
+    return head + "<p><b>Contents</b></p>\n<ul>\n" + contents + "</ul>\n<hr>\n" + page + "</body></html>\n";
 }
 
 std::vector<std::string> HelpTextLines(const std::string& markdown, const std::string& section) {

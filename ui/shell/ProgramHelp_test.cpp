@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #include "foundation/Version.h"
 #include "platform/system/HtmlHelp.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/common/InfoForm.h"
 #include "ui/shell/CommandTable.h"
+#include "testsupport/TempFolder.h"
 #include "ui/shell/ShellTestFixture.h"
 
 namespace shell_test {
@@ -231,6 +235,88 @@ TEST(ProgramHelpPage, AnAnchorIsTheHeadingsWordsInLowerCaseJoinedByHyphens) {
         {"", ""},
     };
     for (const auto& [heading, anchor] : cases) EXPECT_EQ(SHELL::ProgramHelp::HelpAnchor(heading), anchor) << heading;
+}
+
+// The deepest nesting of lists and quotations in a page.
+int deepestNesting(const std::string& html) {
+    int depth = 0, deepest = 0;
+    for (size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+        for (const char* tag : {"ul>", "ol>", "blockquote>"}) {
+            if (html.compare(at + 1, std::strlen(tag), tag) == 0) deepest = std::max(deepest, ++depth);
+            if (html.compare(at + 1, std::strlen(tag) + 1, std::string("/") + tag) == 0) --depth;
+        }
+    }
+    EXPECT_EQ(depth, 0) << "every list the page opens it closes";
+    return deepest;
+}
+
+// Thousands of nested items kept the help window from appearing for minutes, its layout growing with the depth: the
+// page keeps a few levels, every deeper item a line of its own at the deepest.
+TEST(ProgramHelpPage, DeepListsAndQuotationsAreFlattenedPastAFewDozenLevels) {
+    const std::string opening = "# Stravo\n\n## Starting the program\n\n";
+    std::string lists, quotes;
+    for (int level = 0; level < 300; ++level) {
+        lists += std::string(static_cast<size_t>(2 * level), ' ') + "- item " + std::to_string(level) + "\n";
+        quotes += std::string(static_cast<size_t>(level + 1), '>') + " quoted " + std::to_string(level) + "\n";
+    }
+    for (const std::string& text : {lists, quotes}) {
+        const std::string html = SHELL::ProgramHelp::HelpPageHtml(opening + text + "\nAfter the list.\n", "/opt/help");
+        const int deepest = deepestNesting(html);
+        EXPECT_GE(deepest, 6);
+        EXPECT_LE(deepest, 10);
+        const bool list = text == lists;
+        for (const int level : {0, 7, 8, 150, 299}) {
+            const std::string shown = (list ? "item " : "quoted ") + std::to_string(level);
+            size_t at = html.find(shown);
+            while (at != std::string::npos && std::isdigit(static_cast<unsigned char>(html[at + shown.size()])))
+                at = html.find(shown, at + 1);
+            ASSERT_NE(at, std::string::npos) << shown;
+            if (list && level > 10) {
+                EXPECT_EQ(html.rfind("<br>", at) + 4, at) << shown << " stands on a line of its own";
+            }
+        }
+        EXPECT_NE(html.find("<p>After the list.</p>"), std::string::npos);
+    }
+    // A page of a few levels is left as it was written.
+    const std::string shallow = SHELL::ProgramHelp::HelpPageHtml(opening + "- a\n  - b\n    - c\n", "/opt/help");
+    EXPECT_EQ(deepestNesting(shallow), 3);
+    EXPECT_EQ(shallow.find("<br>"), std::string::npos);
+}
+
+// A text of megabytes is shown as its plain lines, without lists or pictures to lay out.
+TEST(ProgramHelpPage, AVeryLongTextIsShownAsItsPlainLines) {
+    std::string text = "# Stravo\n\n## Starting the program\n\n![The window](main.png)\n\n";
+    for (int i = 0; text.size() < (1u << 20); ++i)
+        text += "- a **line** of <help> number " + std::to_string(i) + "\n  - and its nested line\n";
+    const std::string html = SHELL::ProgramHelp::HelpPageHtml(text, "/opt/help");
+    EXPECT_EQ(html.rfind("<html>", 0), 0u);
+    EXPECT_NE(html.find("<pre>"), std::string::npos);
+    for (const char* absent : {"<ul>", "<li>", "<img", "<strong>", "<help>"}) EXPECT_EQ(html.find(absent), std::string::npos) << absent;
+    EXPECT_NE(html.find("a line of &lt;help&gt; number 0\n"), std::string::npos);
+    EXPECT_NE(html.find("number 15000\n"), std::string::npos);
+    EXPECT_LT(html.size(), 2 * text.size());
+}
+
+// A picture file the window cannot show is named in the page with the reason, in place of the toolkit's box that
+// names no file; a sound one and one of another address are shown.
+TEST(ProgramHelpPage, APictureThatCannotBeShownIsNamedWithItsReason) {
+    const testsupport::TempFolder folder("stravo-help pictures");
+    std::ofstream(folder / "broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nnot a picture at all";
+    std::ofstream(folder / "words.png", std::ios::binary) << "just words";
+    // A bitmap of one white pixel.
+    const unsigned char bitmap[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
+                                    0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 0};
+    std::ofstream(folder / "sound.bmp", std::ios::binary).write(reinterpret_cast<const char*>(bitmap), sizeof bitmap);
+    const std::string readme = "# Stravo\n\n## Starting the program\n\n![Broken](broken.png) ![Words](words.png)\n\n"
+                               "![Sound](sound.bmp) ![Far](https://x.example/a.png) ![Missing](missing.png)\n";
+    const std::string html = SHELL::ProgramHelp::HelpPageHtml(readme, folder.path().string());
+    for (const char* name : {"broken.png", "words.png"}) {
+        const std::string file = (folder / name).string();
+        EXPECT_NE(html.find("<i>[Cannot read picture '" + file + "': "), std::string::npos) << name << "\n" << html;
+        EXPECT_EQ(html.find("alt=\"" + std::string(name[0] == 'b' ? "Broken" : "Words") + "\""), std::string::npos) << name;
+    }
+    for (const char* shown : {"sound.bmp\" alt=\"Sound\"", "<img src=\"https://x.example/a.png\"", "missing.png\" alt=\"Missing\""})
+        EXPECT_NE(html.find(shown), std::string::npos) << shown << "\n" << html;
 }
 
 // PATH set to a folder of the test's own for as long as the object lives.

@@ -411,6 +411,15 @@ void ScenarioSurroundings::SetShownAnnotSameAsScenario(const std::string& newPat
     WORKMOD::WorkspaceState().AnnotateMgr.SetShownAnnotSameAsScenario(parentPath, newPath);
 }
 
+void ScenarioWorkspacePicture::ShowBackgroundPicture(const std::string& path) {
+    if (WorkspaceForm* workspace = WorkspaceWindow()) workspace->BackgroundPicturePath(path);
+}
+
+std::string ScenarioWorkspacePicture::ShownBackgroundPicture() const {
+    const WorkspaceForm* workspace = WorkspaceWindow();
+    return workspace != nullptr && workspace->BackgroundPictureExists() ? workspace->BackgroundPicturePath() : std::string();
+}
+
 void ScenarioResultsClearingShell::ClearResultsAfterFailedRestore() {
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(OpenModel(), -1, -1, 0, cancelled, 0);

@@ -167,6 +167,13 @@ public:
     void SetShownAnnotSameAsScenario(const std::string& newPath, const std::string& parentPath) override;
 };
 
+// The background picture of the scenario loaded, on the Workspace window; none while there is no such window.
+class ScenarioWorkspacePicture : public ScenarioBackgroundPicture {
+public:
+    void ShowBackgroundPicture(const std::string& path) override;
+    std::string ShownBackgroundPicture() const override;
+};
+
 // Batch runs open each model as the start-up opens one; a model is ready by the main window's rule over the
 // check list the model stored, with the system properties and the objects checked afresh.
 class BatchShell : public SOLVMOD::OpenModelBatchShell {
