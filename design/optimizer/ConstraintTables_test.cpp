@@ -148,7 +148,9 @@ TEST_F(ConstraintTables, NoListedObjectOrNoUsedSetLeavesAnEmptyTable) {
 }
 
 TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSymbol) {
-    // A valve (type 8) that takes general junction constraints, unsolved: its cell has no value.
+    // A valve (type 8) that takes general junction constraints, unsolved: its cell has no value. The document's run
+    // is started anew, since an earlier test's may hold results for a junction 4.
+    StartDocumentRun();
     CJctCommon& valve = add(8, 4);
     auto* names = dynamic_cast<JctConstraintNames*>(valve.SpecificJunctionType());
     ASSERT_NE(names, nullptr);
