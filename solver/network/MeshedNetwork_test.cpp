@@ -758,6 +758,50 @@ TEST_F(DrawnMesh, WholePressureStepsWhereTheyHalveTheImbalanceEndWhereSharedStep
     EXPECT_EQ(steps[1], steps[0]);
 }
 
+// A pressure loop after the first outer iteration of a mesh stops once its step has fallen to half its first,
+// where it went on to the pressure tolerance. The mesh with interior supplies, and the same mesh fed through a leg
+// that chokes, end where converged loops take them, within the tolerances (1e-6), in fewer pressure steps and no
+// more than two more outer iterations; under a fixed relaxation every loop converges as before.
+TEST_F(DrawnMesh, PressureLoopsLeftShortOfTheToleranceEndWhereConvergedLoopsEnd) {
+    for (const bool choking : {false, true}) {
+        SCOPED_TRACE(choking);
+        Answer converged;
+        int32_t convergedSteps = 0, convergedOuter = 0;
+        for (const bool inexact : {false, true}) {
+            SCOPED_TRACE(inexact ? "loops left short" : "loops converged");
+            nextModel();
+            SetUp();
+            junctions_.clear(), pipes_.clear();
+            beforeInitialize = [&] { solveData().InexactPressureLoopsWithLoops = inexact; };
+            draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+            if (choking) feedThroughAChokingLeg();
+            ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+            expectBalanceAtEveryJunction();
+            if (!inexact) {
+                converged = answer();
+                convergedSteps = solveData().TotalPressureIterations;
+                convergedOuter = solveData().TotalIterations;
+                continue;
+            }
+            EXPECT_LT(solveData().TotalPressureIterations, convergedSteps);
+            EXPECT_LE(solveData().TotalIterations, convergedOuter + 2);
+            expectSameAnswer(answer(), converged);
+        }
+    }
+    int32_t steps[2] = {0, 0};
+    for (const bool inexact : {false, true}) {
+        nextModel();
+        SetUp();
+        junctions_.clear(), pipes_.clear();
+        settings_.RelaxationType = 1;
+        beforeInitialize = [&] { solveData().InexactPressureLoopsWithLoops = inexact; };
+        draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+        steps[inexact] = solveData().TotalPressureIterations;
+    }
+    EXPECT_EQ(steps[1], steps[0]);
+}
+
 // Part of a march's state is single precision, so the marches fix the flow of a leg of next to no loss between
 // legs of large ones only to a part of itself above the flow tolerance (1e-6): from pass to pass it moves by about
 // that much, and a run that waited for it to stop would end wherever the last digits of the marches allowed (two
