@@ -334,6 +334,24 @@ protected:
     static constexpr double kMeter = 1.0 / 0.3048;  // ft
     static constexpr double kSupply = 4.0 * 14.5038 + 14.696;  // 4 barG, psia
 
+    // The three-supply mesh solved under a fixed relaxation with a comparison switch off and on: the pressure
+    // steps do not change, since the switch acts under automatic relaxation only.
+    void expectSameStepsUnderFixedRelaxation(const std::function<void(bool)>& setSwitch) {
+        int32_t steps[2] = {0, 0};
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(on);
+            nextModel();
+            SetUp();
+            junctions_.clear(), pipes_.clear();
+            settings_.RelaxationType = 1;
+            beforeInitialize = [&] { setSwitch(on); };
+            draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+            ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+            steps[on] = solveData().TotalPressureIterations;
+        }
+        EXPECT_EQ(steps[1], steps[0]);
+    }
+
     void draw(int side, const std::vector<std::pair<int, double>>& supplies, uint32_t seed,
               double deliveryScale = 1.0) {
         roughnessFeet = 1e-4 * kMeter;
@@ -744,18 +762,40 @@ TEST_F(DrawnMesh, WholePressureStepsWhereTheyHalveTheImbalanceEndWhereSharedStep
             expectSameAnswer(answer(), shared);
         }
     }
-    int32_t steps[2] = {0, 0};
-    for (const bool whole : {false, true}) {
-        nextModel();
-        SetUp();
-        junctions_.clear(), pipes_.clear();
-        settings_.RelaxationType = 1;
-        beforeInitialize = [&] { solveData().WholePressureStepsWhereTheyHelp = whole; };
-        draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
-        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
-        steps[whole] = solveData().TotalPressureIterations;
+    expectSameStepsUnderFixedRelaxation([&](bool whole) { solveData().WholePressureStepsWhereTheyHelp = whole; });
+}
+
+// A pressure loop after the first outer iteration of a mesh stops once its step has fallen to half its first,
+// where it went on to the pressure tolerance. The mesh with interior supplies, and the same mesh fed through a leg
+// that chokes, end where converged loops take them, within the tolerances (1e-6), in fewer pressure steps and no
+// more than two more outer iterations; under a fixed relaxation every loop converges as before.
+TEST_F(DrawnMesh, PressureLoopsLeftShortOfTheToleranceEndWhereConvergedLoopsEnd) {
+    for (const bool choking : {false, true}) {
+        SCOPED_TRACE(choking);
+        Answer converged;
+        int32_t convergedSteps = 0, convergedOuter = 0;
+        for (const bool inexact : {false, true}) {
+            SCOPED_TRACE(inexact ? "loops left short" : "loops converged");
+            nextModel();
+            SetUp();
+            junctions_.clear(), pipes_.clear();
+            beforeInitialize = [&] { solveData().InexactPressureLoopsWithLoops = inexact; };
+            draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+            if (choking) feedThroughAChokingLeg();
+            ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+            expectBalanceAtEveryJunction();
+            if (!inexact) {
+                converged = answer();
+                convergedSteps = solveData().TotalPressureIterations;
+                convergedOuter = solveData().TotalIterations;
+                continue;
+            }
+            EXPECT_LT(solveData().TotalPressureIterations, convergedSteps);
+            EXPECT_LE(solveData().TotalIterations, convergedOuter + 2);
+            expectSameAnswer(answer(), converged);
+        }
     }
-    EXPECT_EQ(steps[1], steps[0]);
+    expectSameStepsUnderFixedRelaxation([&](bool inexact) { solveData().InexactPressureLoopsWithLoops = inexact; });
 }
 
 // Part of a march's state is single precision, so the marches fix the flow of a leg of next to no loss between

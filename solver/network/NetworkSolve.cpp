@@ -292,6 +292,9 @@ bool solvePressures(SolveContext& c, OuterIterations& o, int32_t& k) {
     // The legs' laws stand through the loop, so a step may solve with an earlier step's LU (quasi-Newton).
     const FactorizationReuse reuse(d);
     double imbalance = 1e300;
+    const bool inexact = d.InexactPressureLoopsWithLoops && !o.withoutLoops && o.iter > 1 && !d.RelaxFixed &&
+                         d.Settings.RelaxationType == 0;
+    double firstStep = 0.0;
     while (!o.pressureOk && k <= d.SolverMaxIterations) {
         ++k;
         std::string message;
@@ -328,6 +331,16 @@ bool solvePressures(SolveContext& c, OuterIterations& o, int32_t& k) {
         // it now takes 4 in 4. A mesh keeps converging each loop: there, pressures ended short of Newton's leave
         // its lines of next to no flow failing the flow test pass after pass.
         if (o.oneStepPerMarch && !o.pressureOk) break;
+        // In a mesh the pressure tolerance inside a loop is far below what laws about to be marched again need:
+        // on a lattice fed inside the mesh each loop took 3 to 10 steps to close in on pressures the next march
+        // moved again, 45 steps in 15 outer iterations. Once the outer iterations run, a loop stops when its
+        // step has fallen to half its first (the rest is left to the next march's loop). A loop cut short has
+        // not passed the pressure test, so the outer iterations end only where a loop does, at the same
+        // tolerances: on that lattice 30 steps in the same 15 outer iterations, the pressures within 2e-7.
+        if (inexact && !o.pressureOk) {
+            if (k == 1) firstStep = d.LastPressureStepRelChange;
+            else if (d.LastPressureStepRelChange < 0.5 * firstStep) break;
+        }
     }
     if (c.s.Exhaustive) CheckExhaustivePressureChange(run, o.pressureOk, true);
     d.TotalPressureIterations += k;

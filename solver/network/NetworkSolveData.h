@@ -178,6 +178,11 @@ struct NetworkSolveCarried {
     // In a network without loops each march of the legs is followed by one pressure step; false converges every
     // pressure loop, as before, for comparison.
     bool OneStepPerMarchWithoutLoops = true;
+    // In a network with loops a pressure loop after the first outer iteration stops once a step moves the
+    // pressures by less than half of what its first step moved them; false converges every loop to the pressure
+    // tolerance, as before, for comparison.
+    bool InexactPressureLoopsWithLoops = true;
+    double LastPressureStepRelChange = 0.0;  // the largest relative junction pressure change of the last step
     // A start the user gave at one pressure to every junction of an equation is replaced by the starting estimate
     // as a start without pressures is (see EstimateStartingState); false keeps it, as before, for comparison.
     bool EstimateOverAStartAtOnePressure = true;

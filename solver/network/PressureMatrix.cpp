@@ -586,6 +586,7 @@ void UpdateJunctionPressures(const NetworkRun& run, const std::vector<double>& x
         if (std::fabs(delta / P) > maxRel) maxRel = std::fabs(delta / P), relJct = run.net.Jct(J).Number;
     }
     converged = PassesByToleranceType(d.Settings.PresTolType, absFailed, relFailed);
+    d.LastPressureStepRelChange = maxRel;
     if (!show) return;
     const IterationValues counts =
         IterationCounts(d.TotalPressureIterations + k, d.TotalEnergyIterations, d.TotalIterations + iter,
