@@ -133,6 +133,26 @@ protected:
         pipe(2, 2, 3, 200.0);
     }
 
+    // Tank J1 (10 bar, 300 K) -1 m-> the restriction J2 that `restriction` adds -1 m-> J3 held at 1.5 bar, in
+    // pipes of 0.2 m.
+    void restrictedLine(const std::function<void()>& restriction) {
+        clearModel();
+        const double D = 0.2 * kFeetPerMeter;
+        CJctTank& tank = airTank(1, static_cast<float>(10.0 * kBarPsia));
+        tank.Temperature = 300.0f;
+        tank.TemperatureUnits = "deg. K";
+        restriction();
+        CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, 3));
+        sink.Pressure = static_cast<float>(1.5 * kBarPsia);
+        sink.PressureUnits = "psia";
+        sink.Stagnation = 1;
+        sink.Temperature = 300.0f;
+        sink.TemperatureUnits = "deg. K";
+        sink.Fluidname = "Air Test";
+        frictionPipe(1, 1, 2, D, kFeetPerMeter, 0.015f);
+        frictionPipe(2, 2, 3, D, kFeetPerMeter, 0.015f);
+    }
+
     std::unique_ptr<RunState> run_;
 };
 
@@ -345,20 +365,7 @@ TEST_F(SmallNetworks, AChokedRestrictionConvergesAtEveryFlowTolerance) {
     for (const Case& c : cases) {
         for (const float tolerance : {1e-6f, 1e-7f, 1e-8f}) {
             SCOPED_TRACE(::testing::Message() << c.what << " at a flow tolerance of " << tolerance);
-            clearModel();
-            CJctTank& tank = airTank(1, static_cast<float>(10.0 * kBarPsia));
-            tank.Temperature = 300.0f;
-            tank.TemperatureUnits = "deg. K";
-            c.restriction();
-            CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, 3));
-            sink.Pressure = static_cast<float>(1.5 * kBarPsia);
-            sink.PressureUnits = "psia";
-            sink.Stagnation = 1;
-            sink.Temperature = 300.0f;
-            sink.TemperatureUnits = "deg. K";
-            sink.Fluidname = "Air Test";
-            frictionPipe(1, 1, 2, D, kFeetPerMeter, 0.015f);
-            frictionPipe(2, 2, 3, D, kFeetPerMeter, 0.015f);
+            restrictedLine(c.restriction);
             const RunOutcome outcome = solve(tolerance);
             ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
             const SolverPipe& in = run().flow().pipe(1);
@@ -379,25 +386,13 @@ TEST_F(SmallNetworks, AChokedRestrictionConvergesAtEveryFlowTolerance) {
 TEST_F(SmallNetworks, AnAnswerRestingOnAMissedLocalIterationIsNotCalledConverged) {
     for (const float allowance : {1.0f, 50.0f}) {
         SCOPED_TRACE(::testing::Message() << "a local iteration allowed " << allowance << " times its tolerance");
-        clearModel();
-        const double D = 0.2 * kFeetPerMeter;
-        CJctTank& tank = airTank(1, static_cast<float>(10.0 * kBarPsia));
-        tank.Temperature = 300.0f;
-        tank.TemperatureUnits = "deg. K";
-        CJctValve& v = as<CJctValve>(add(8, 2));
-        v.ValveSource = ValveLossSource::UserSpecified;
-        v.LossType = ValveLossModel::Cv;
-        v.LossValueUser(100.0f);
-        v.XTUser(0.5f);
-        CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, 3));
-        sink.Pressure = static_cast<float>(1.5 * kBarPsia);
-        sink.PressureUnits = "psia";
-        sink.Stagnation = 1;
-        sink.Temperature = 300.0f;
-        sink.TemperatureUnits = "deg. K";
-        sink.Fluidname = "Air Test";
-        frictionPipe(1, 1, 2, D, kFeetPerMeter, 0.015f);
-        frictionPipe(2, 2, 3, D, kFeetPerMeter, 0.015f);
+        restrictedLine([&] {
+            CJctValve& v = as<CJctValve>(add(8, 2));
+            v.ValveSource = ValveLossSource::UserSpecified;
+            v.LossType = ValveLossModel::Cv;
+            v.LossValueUser(100.0f);
+            v.XTUser(0.5f);
+        });
         for (const auto& jct : model.JunctionList().Junctions)
             if (jct) jct->Name("Part " + std::to_string(jct->Number()));
         model.Files().SolutionControl.LocalIterationTolerance = allowance;
