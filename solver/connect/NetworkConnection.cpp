@@ -338,6 +338,7 @@ NetworkSolveSettings NetworkSettingsFrom(const SolutionControlRecord& control, c
     s.EnergyBalance = control.EnergyBalance;
     s.ConcentrationBalance = control.ConcentrationBalance;
     s.MaxLocalIterationRetries = control.MaxLocalIterationRetries;
+    if (control.LocalIterationTolerance > 0.0f) s.LocalIterationTolerance = control.LocalIterationTolerance;
     s.AutoDetect = control.AutoDetect;
     s.AutoRelax = control.AutoRelax;
     s.SolverNonProgress = control.SolverNonProgress;

@@ -69,8 +69,9 @@ double iecChokedFlow(double Cv, double xT, double p1, double rho1) {
 
 class SmallNetworks : public AirModelTest {
 protected:
-    RunOutcome solve(float flowTolerance = 1e-6f, int32_t limit = 3000) {
+    RunOutcome solve(float flowTolerance = 1e-6f, int32_t limit = 3000, int32_t localLimit = 500) {
         model.Files().SolutionControl.MaximumIterations = limit;
+        model.Files().SolutionControl.MaximumLocalIterations = localLimit;
         model.Files().SolutionControl.FlowRelTol = flowTolerance;
         run_ = std::make_unique<RunState>();
         NetworkSpecialStates checks{run_->driver()};
@@ -99,6 +100,7 @@ protected:
     void expectWithin(int32_t bound) {
         EXPECT_LE(run().solve().TotalIterations, bound) << "outer iterations";
         EXPECT_GT(run().solve().TotalIterations, 0);
+        EXPECT_EQ(run().driver().UnmetLocalIteration, "") << "an answer resting on a missed local iteration";
     }
     CJctTank& tankAt(int16_t number, float psia) { return airTank(number, psia); }
     CPipe& pipe(int16_t number, int16_t from, int16_t to, double L) {
@@ -129,6 +131,26 @@ protected:
         tankAt(3, 110.0f);
         pipe(1, 1, 2, 200.0);
         pipe(2, 2, 3, 200.0);
+    }
+
+    // Tank J1 (10 bar, 300 K) -1 m-> the restriction J2 that `restriction` adds -1 m-> J3 held at 1.5 bar, in
+    // pipes of 0.2 m.
+    void restrictedLine(const std::function<void()>& restriction) {
+        clearModel();
+        const double D = 0.2 * kFeetPerMeter;
+        CJctTank& tank = airTank(1, static_cast<float>(10.0 * kBarPsia));
+        tank.Temperature = 300.0f;
+        tank.TemperatureUnits = "deg. K";
+        restriction();
+        CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, 3));
+        sink.Pressure = static_cast<float>(1.5 * kBarPsia);
+        sink.PressureUnits = "psia";
+        sink.Stagnation = 1;
+        sink.Temperature = 300.0f;
+        sink.TemperatureUnits = "deg. K";
+        sink.Fluidname = "Air Test";
+        frictionPipe(1, 1, 2, D, kFeetPerMeter, 0.015f);
+        frictionPipe(2, 2, 3, D, kFeetPerMeter, 0.015f);
     }
 
     std::unique_ptr<RunState> run_;
@@ -343,20 +365,7 @@ TEST_F(SmallNetworks, AChokedRestrictionConvergesAtEveryFlowTolerance) {
     for (const Case& c : cases) {
         for (const float tolerance : {1e-6f, 1e-7f, 1e-8f}) {
             SCOPED_TRACE(::testing::Message() << c.what << " at a flow tolerance of " << tolerance);
-            clearModel();
-            CJctTank& tank = airTank(1, static_cast<float>(10.0 * kBarPsia));
-            tank.Temperature = 300.0f;
-            tank.TemperatureUnits = "deg. K";
-            c.restriction();
-            CJctPressureKnown& sink = as<CJctPressureKnown>(add(4, 3));
-            sink.Pressure = static_cast<float>(1.5 * kBarPsia);
-            sink.PressureUnits = "psia";
-            sink.Stagnation = 1;
-            sink.Temperature = 300.0f;
-            sink.TemperatureUnits = "deg. K";
-            sink.Fluidname = "Air Test";
-            frictionPipe(1, 1, 2, D, kFeetPerMeter, 0.015f);
-            frictionPipe(2, 2, 3, D, kFeetPerMeter, 0.015f);
+            restrictedLine(c.restriction);
             const RunOutcome outcome = solve(tolerance);
             ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
             const SolverPipe& in = run().flow().pipe(1);
@@ -366,6 +375,46 @@ TEST_F(SmallNetworks, AChokedRestrictionConvergesAtEveryFlowTolerance) {
             EXPECT_NEAR(flow(1), expected, 0.01 * expected);
             EXPECT_LT(run().solve().TotalIterations, 100) << "outer iterations";
         }
+    }
+}
+
+// Tank J1 (10 bar) -1 m-> a Cv valve J2 -1 m-> J3 (1.5 bar), the valve choked, its choke's flow search allowed 20
+// passes, which leave its last change about twice its tolerance of 1e-6. Where the run allows a local iteration no
+// more than its own tolerance, the answer rests on a search that missed: the run keeps its answer but, with the
+// retries spent, names the junction whose search missed and is no converged run. Allowed 50 times its tolerance
+// (the default), the same answer converges.
+TEST_F(SmallNetworks, AnAnswerRestingOnAMissedLocalIterationIsNotCalledConverged) {
+    for (const float allowance : {1.0f, 50.0f}) {
+        SCOPED_TRACE(::testing::Message() << "a local iteration allowed " << allowance << " times its tolerance");
+        restrictedLine([&] {
+            CJctValve& v = as<CJctValve>(add(8, 2));
+            v.ValveSource = ValveLossSource::UserSpecified;
+            v.LossType = ValveLossModel::Cv;
+            v.LossValueUser(100.0f);
+            v.XTUser(0.5f);
+        });
+        for (const auto& jct : model.JunctionList().Junctions)
+            if (jct) jct->Name("Part " + std::to_string(jct->Number()));
+        model.Files().SolutionControl.LocalIterationTolerance = allowance;
+        const RunOutcome outcome = solve(1e-6f, 3000, 20);
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        const std::vector<std::string>& lines = run().solveParts().report->Messages;
+        ASSERT_FALSE(lines.empty());
+        const std::string& unmet = run().driver().UnmetLocalIteration;
+        if (allowance > 1.0f) {
+            EXPECT_FALSE(outcome.LocalIterationMissed);
+            EXPECT_EQ(unmet, "");
+            EXPECT_EQ(lines.back(), "Calculations converged.");
+            continue;
+        }
+        EXPECT_TRUE(outcome.LocalIterationMissed);
+        EXPECT_EQ(unmet.rfind("Junction 1 (Part 1) Flow Rate calculation exceeded maximum local iteration limit.", 0), 0u)
+            << unmet;
+        EXPECT_EQ(lines.back(), "Calculations ended without convergence: " + unmet +
+                                    " The results are those of the last iteration.");
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.find("Retry #3.") != std::string::npos; }),
+                  lines.end());
     }
 }
 

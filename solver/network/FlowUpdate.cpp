@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 namespace SOLVMOD {
 namespace {
@@ -393,6 +394,9 @@ int32_t UpdateChokeDependentLegFlows(const NetworkRun& run) {
     };
     int32_t settleBy = kMaxChangePasses;
     bool changed = true;
+    // The leg whose flow moved last, and by how much: what a pass limit reached is told by.
+    int32_t lastMoved = 0;
+    double lastChange = 0.0;
     int32_t passes = 0;
     for (; changed && passes < settleBy; ++passes) {
         changed = false;
@@ -463,9 +467,15 @@ int32_t UpdateChokeDependentLegFlows(const NetworkRun& run) {
                 }
                 if (before != 0.0 && L.FlowLeg != 0.0) {
                     const double ratio = L.FlowLeg / before;
-                    if (ratio > 1.00001 || ratio < 1.0 / 1.00001) changed = true;
+                    if (ratio > 1.00001 || ratio < 1.0 / 1.00001) {
+                        changed = true;
+                        lastMoved = Li;
+                        lastChange = std::fabs(ratio - 1.0);
+                    }
                 } else if (before != L.FlowLeg) {
                     changed = true;
+                    lastMoved = Li;
+                    lastChange = 1.0;
                 }
                 CopyLegFlowsToPipes(run.net, Li);
             } else if (L.ChokeStatus == 1) {
@@ -476,7 +486,20 @@ int32_t UpdateChokeDependentLegFlows(const NetworkRun& run) {
         if (statusChanged) settleBy = kMaxChangePasses;
         else if (settleBy == kMaxChangePasses) settleBy = std::min(kMaxChangePasses, passes + 2 + dependentLegs());
     }
-    if (changed && passes >= settleBy) RecordLocalIterationFailure(run, 0, "Choke Dependent Flow", 220, 0.0, 1.00001);
+    if (changed && passes >= settleBy) {
+        // Named by the leg that still moved: its first pipe, and its last when it has more than one.
+        std::string text = "Choke Dependent Flow";
+        int32_t object = 0;
+        if (lastMoved > 0) {
+            const CLegObject& L = run.net.Leg(lastMoved);
+            const int32_t first = std::abs(L.PipeIndex(1)), last = std::abs(L.PipeIndex(L.NumPipes()));
+            object = -first;
+            if (last != first)
+                text += " of its leg (pipes " + std::to_string(run.net.Pipe(first).Number) + " to " +
+                        std::to_string(run.net.Pipe(last).Number) + ")";
+        }
+        RecordLocalIterationFailure(run, object, text, 220, lastMoved > 0 ? lastChange : 1.0, 1e-5);
+    }
     return passes;
 }
 

@@ -115,6 +115,7 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
     double best = 1e30;
     bool converged = false;
     const int32_t limit = localLimit(run);
+    double lastChange = 0.0;  // the last pass's relative change, which a failure record reports
     for (int32_t it = 0; it < limit; ++it) {
         double Pout = 0.0;
         bool choked = false;
@@ -156,6 +157,7 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
             }
             if (run.solve.MinLegFlow > std::fabs(Q)) Q = run.solve.MinLegFlow;
         }
+        lastChange = e;
         if (e < 100 * tol) {
             CheckLocalConvergenceProgress(run, inlet, "Flow Rate", 308, e, tol, counter, best);
             if (run.flow.SolverStatus <= -5) return sign * Q;
@@ -167,7 +169,7 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
         if (Q < 0.0 && !L.BackFlowAllowedInLeg) Q = L.SmallFlow;
         if (PollPauseCancel(run)) return sign * Q;
     }
-    if (!converged) RecordLocalIterationFailure(run, inlet, "Flow Rate", 208, 0.0, tol);
+    if (!converged) RecordLocalIterationFailure(run, inlet, "Flow Rate", 208, lastChange, tol);
     const double result = (Pj(run.net, last) <= Pj(run.net, first) + L.dPAddLeg() || !L.BackFlowAllowedInLeg) ? Q : -Q;
     int32_t status = Qchoke != 0.0 ? 2 : 0;
     if (!lastChoked && haveHi && status == 2) status = 0;
@@ -203,7 +205,7 @@ void SolveLegBeyondChoke(const NetworkRun& run, double Q, int32_t legIndex, int3
     double Pchoke = 0, Plo = 0, outLo = 0, Phi = 0, outHi = 0, Pout = 0;
     bool lastChoked = false, converged = false;
     int32_t c = 0, sincePoll = 0, counter = 0;
-    double best = 1e30;
+    double best = 1e30, lastChange = 0.0;
     const int32_t limit = localLimit(run);
     for (int32_t it = 0; it < limit; ++it) {
         bool choked = false;
@@ -235,6 +237,7 @@ void SolveLegBeyondChoke(const NetworkRun& run, double Q, int32_t legIndex, int3
                 PS = 1.000001 * (target - add);
             }
             const double e = std::fabs((Pprev - PS) / PS);
+            lastChange = e;
             if (e < 100 * tol) {
                 CheckLocalConvergenceProgress(run, S, "Stagnation Pressure", 319, e, tol, counter, best);
                 if (run.flow.SolverStatus <= -5) return;
@@ -262,7 +265,7 @@ void SolveLegBeyondChoke(const NetworkRun& run, double Q, int32_t legIndex, int3
         const int32_t outletPipe = Q >= 0 ? L.PipeIndex(L.NumPipes()) : L.PipeIndex(1);
         p = c == outletPipe ? 0 : c;
     }
-    if (!converged) RecordLocalIterationFailure(run, S, "Stagnation Pressure", 219, 0.0, tol);
+    if (!converged) RecordLocalIterationFailure(run, S, "Stagnation Pressure", 219, lastChange, tol);
 }
 
 void CheckLegChoking(const NetworkRun& run, int32_t legIndex, double& flow, bool& changed, float machThreshold) {

@@ -85,9 +85,32 @@ bool machineOnItsCurveInAnOpenLeg(const SetupNetwork& net) {
     return false;
 }
 
+// The first local iteration the answer rests on that stood outside its tolerance by more than the run allows,
+// told with the object it belongs to; empty when there is none. A record without an error measured (a search
+// that ran out of passes) counts as missed.
+std::string unmetLocalIteration(const NetworkRun& run, double allowance) {
+    const double factor = std::max(allowance, 1.0);
+    for (const LocalIterationFailure& f : run.flow.LocalIterationFailures) {
+        const bool measured = f.tolerance > 0.0f && f.errorValue > 0.0f;
+        if (measured && !(std::fabs(f.errorValue) > factor * f.tolerance)) continue;
+        std::string text = f.message;
+        if (f.object > 0 && f.object <= run.net.NumJcts()) {
+            const SetupJct& jct = run.net.Jct(f.object);
+            const std::string named = "Junction " + std::to_string(jct.Number);
+            if (text.rfind(named + " ", 0) == 0 && !jct.Name.empty())
+                text = named + " (" + jct.Name + ")" + text.substr(named.size());
+        }
+        return text;
+    }
+    return {};
+}
+
 // Outer iterations an imbalance left at a junction may go without falling by a hundredth before the answer is
 // taken as settled out of balance.
 constexpr int32_t kBalanceStallPasses = 100;
+
+// Changes of state one junction may make in a solve before it counts as flipping without end.
+constexpr int32_t kMostStateChangesOfAJunction = 6;
 
 class MatrixError : public std::runtime_error {
 public:
@@ -504,13 +527,19 @@ bool settleLastLegGroups(SolveContext& c, const OuterIterations& o) {
     return true;
 }
 
-// A lumped start that has converged hands over to the solve's own method, which starts again from its answer.
-bool lumpedStartDone(SolveContext& c) {
+// A lumped start hands over to the solve's own method, which starts again from its answer; one that ran out of
+// iterations hands over its last state and says so.
+bool lumpedStartDone(SolveContext& c, const OuterIterations& o) {
     NetworkSolveData& d = c.d;
     if (d.SavedSolutionMethod < 0 || !c.run.flow.Settings.UseLumpedMethodToInitialize) return false;
     c.run.flow.Settings.Method = static_cast<int16_t>(d.SavedSolutionMethod);
     d.SavedSolutionMethod = -1;
-    if (c.ordinaryMessages) RunReport::AddMessage(c.run.report, "Model converged using Lumped Adiabatic method");
+    if (c.ordinaryMessages)
+        RunReport::AddMessage(c.run.report, o.iter > d.SolverMaxIterations
+                                                ? "Lumped Adiabatic method did not converge in " +
+                                                      formatCount(d.SolverMaxIterations) +
+                                                      " iterations; its last state starts the selected method"
+                                                : std::string("Model converged using Lumped Adiabatic method"));
     resetUniqueChokeStatus(c.run.net);
     return true;
 }
@@ -528,6 +557,48 @@ int16_t checkSpecialStates(SolveContext& c, int32_t mode, int32_t timeStep, Spec
         }
     }
     return unchanged;
+}
+
+// What a check of the special states may change at a junction.
+struct JunctionState {
+    int16_t condition = 0, solverCondition = 0, state = 0, control = 0;
+    bool operator==(const JunctionState&) const = default;
+};
+
+std::vector<JunctionState> junctionStates(const SetupNetwork& net) {
+    std::vector<JunctionState> states(static_cast<size_t>(net.NumJcts()) + 1);
+    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+        const SetupJct& jct = net.Jct(j);
+        states[static_cast<size_t>(j)] = {jct.SpecialCondition, jct.SpecialConditionSolver, jct.State, jct.ControlState};
+    }
+    return states;
+}
+
+// Each change of a valve's state costs a whole solve. A valve that keeps changing (opening and closing again
+// against the answer its own change makes) has no state to settle in: after a few changes of one junction, or
+// more restarts than its junctions could need, the solve ends naming the junction. True when it ended.
+bool valveStateUnsettled(SolveContext& c, const std::vector<JunctionState>& before, std::vector<int32_t>& changes,
+                         int32_t restarts) {
+    const SetupNetwork& net = c.run.net;
+    const std::vector<JunctionState> after = junctionStates(net);
+    int32_t worst = 0;
+    for (int32_t j = 1; j <= net.NumJcts() && j < static_cast<int32_t>(after.size()); ++j) {
+        if (after[static_cast<size_t>(j)] == before[static_cast<size_t>(j)]) continue;
+        if (++changes[static_cast<size_t>(j)] > kMostStateChangesOfAJunction && worst == 0) worst = j;
+    }
+    const bool tooManyRestarts = restarts >= kMostStateChangesOfAJunction * std::max(net.NumJcts(), 1) ||
+                                 restarts >= c.d.SolverMaxIterations;
+    if (worst == 0 && !tooManyRestarts) return false;
+    const std::string who = worst > 0 ? "junction " + std::to_string(net.Jct(worst).Number) +
+                                            (net.Jct(worst).Name.empty() ? "" : " (" + net.Jct(worst).Name + ")")
+                                      : "the valves";
+    c.reportFailure("The state of " + who + " changed " +
+                        formatCount(worst > 0 ? changes[static_cast<size_t>(worst)] : restarts) +
+                        " times without settling: each state's answer calls for the other.",
+                    "Check the valve's set point or crack pressure against the pressures around it." + c.suffix);
+    c.status = -1;
+    c.restoreTotals();
+    return true;
 }
 
 // The network set up again around the junctions whose states changed: their roles, the legs' kinds and fixed
@@ -595,6 +666,7 @@ void concludeSolve(SolveContext& c, const OuterIterations& o) {
                         "Check the pipes without friction and the machines in its loop." + c.suffix);
         c.status = -1;
     } else {
+        d.UnmetLocalIteration = unmetLocalIteration(run, c.s.LocalIterationTolerance);
         if (countJunctionsOfType(run.net, T::CompressorFan) > 0) UpdateCompressorBEP(run, 0);
         UpdatePipeWallTemperatureProfiles(run);
         SetIsothermalJunctionEnthalpies(run);
@@ -613,6 +685,7 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
     failed = 0;
     d.FailureMessage.clear();
     d.FailureCause.clear();
+    d.UnmetLocalIteration.clear();
     BindSolverPipes(run);
     // The pipes, the settings or the boundaries may have changed since the last solve.
     ForgetResistanceMarches(run.net);
@@ -622,6 +695,8 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
     UpdateDynamicMixtureFlags(run);
     if (!startFromEstimate(c)) return;
     c.saveTotals();
+    // How often each junction's state has changed in this solve.
+    std::vector<int32_t> changes(static_cast<size_t>(run.net.NumJcts()) + 1, 0);
     try {
         for (int32_t restarts = 0;; ++restarts) {
             OuterIterations o;
@@ -636,7 +711,7 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
             SetJctSolutionStatus(run);
             d.TotalIterations += o.iter;
             // A lumped start only starts the solve's own method, which then has iterations of its own.
-            if (lumpedStartDone(c)) continue;
+            if (lumpedStartDone(c, o)) continue;
             // Iterations that ran out are no answer: a change of a valve's state may not start again from them
             // and report the run converged (a check valve held against its reverse pressure closed after the
             // whole limit, and the run said it had converged).
@@ -644,9 +719,11 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                 concludeSolve(c, o);
                 return;
             }
+            const std::vector<JunctionState> before = junctionStates(run.net);
             const int16_t unchanged = checkSpecialStates(c, mode, timeStep, checks);
             if (specialStates) *specialStates = unchanged;
-            if (unchanged == 0 && restarts < d.SolverMaxIterations) {
+            if (unchanged == 0) {
+                if (valveStateUnsettled(c, before, changes, restarts)) return;
                 if (!setUpAfterStateChange(c, mode)) return;
                 continue;
             }

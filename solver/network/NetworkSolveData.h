@@ -63,6 +63,9 @@ struct NetworkSolveSettings {
     int32_t MaximumIterations = 1000;
     bool FlowBalance = true, EnergyBalance = true, ConcentrationBalance = false;
     int32_t MaxLocalIterationRetries = 3;
+    // How far past its own tolerance a local iteration's last change may stand before the answer counts as
+    // resting on it (the factor the output's warnings use).
+    double LocalIterationTolerance = 50.0;
     int32_t AutoDetect = 100;
     bool AutoRelax = true;
     int32_t SolverNonProgress = 200;
@@ -205,6 +208,9 @@ struct NetworkSolveFresh {
     std::string FailureMessage;  // the text of the last failure reported to the user
     // The same failure without its advice to the user (what went wrong, not what to change).
     std::string FailureCause;
+    // A solve that ended with every test met while a local iteration it rests on stood outside its tolerance after
+    // every retry: what missed, naming the object. The answer is kept, but no convergence is claimed for it.
+    std::string UnmetLocalIteration;
     // A goal seek trial's solve: its failure is kept above for the run's messages, never shown in a box (the trial
     // is scored and the seek goes on).
     bool TrialFailuresListed = false;

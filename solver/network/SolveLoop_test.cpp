@@ -128,6 +128,21 @@ TEST_F(SolveLoop, LumpedStartThenTheChosenMethod) {
     EXPECT_NEAR(net().Jct(out).OutputPressureStag, direct, 1e-6 * direct);
 }
 
+// A lumped start that runs out of iterations still hands over to the chosen method, and says that it did not
+// converge rather than that it did.
+TEST_F(SolveLoop, ALumpedStartAtItsLimitSaysItDidNotConverge) {
+    tank(1, 100);
+    const int16_t out = outflow(2, 3.0);
+    pipe(1, 1, out, 0.5, 5000, 0.015);
+    settings_.Segments = 10;
+    settings_.MaximumIterations = 1;
+    flow().Settings.UseLumpedMethodToInitialize = true;
+    EXPECT_EQ(solve(5), -1);
+    EXPECT_TRUE(recorded("Lumped Adiabatic method did not converge in 1 iterations; its last state starts the selected method"));
+    EXPECT_FALSE(recorded("Model converged using Lumped Adiabatic method"));
+    EXPECT_EQ(flow().Settings.Method, 5);
+}
+
 // A silent run leaves the run's counters as they were.
 TEST_F(SolveLoop, SilentRunKeepsTheCounters) {
     tank(1, 100);
@@ -188,6 +203,62 @@ TEST_F(SolveLoop, SpecialStateChangeRestartsTheSolve) {
     solveData().SpecialStatesPossible = true;
     SolveNetwork(run(), mode, failed, "");
     EXPECT_EQ(installed.calls, 0);
+}
+
+namespace {
+
+// A valve whose every check changes its state again (or, without a junction to flip, reports a change that
+// changes nothing): the solve would restart without end.
+class NeverSettles : public SpecialJunctionStates {
+public:
+    explicit NeverSettles(int16_t junction) : junction_(junction) {}
+    int16_t CheckControlAndReliefValves(const NetworkRun& run, int32_t, int32_t) override {
+        ++calls;
+        if (junction_ > 0) run.net.Jct(junction_).State = static_cast<int16_t>(1 - run.net.Jct(junction_).State);
+        return 0;
+    }
+    int calls = 0;
+
+private:
+    int16_t junction_;
+};
+
+}  // namespace
+
+TEST_F(SolveLoop, AValveStateThatNeverSettlesEndsTheSolveNamingTheValve) {
+    struct Case {
+        bool flips;
+        int calls;
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, 13, "The state of the valves changed 12 times without settling: each state's answer calls for the other."},
+        {true, 7, "The state of junction 3 (Relief) changed 7 times without settling: each state's answer calls for the other."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        tank(1, 100);
+        tank(2, 90);
+        int16_t a = 0;
+        if (c.flips) {
+            a = branch(3);
+            net().Jct(a).IsThereBoundaryFlow = true;
+            net().Jct(a).Name = "Relief";
+            pipe(1, 1, a, 0.5, 500, 0.02);
+            pipe(2, a, 2, 0.5, 500, 0.02);
+        } else {
+            pipe(1, 1, 2, 0.5, 1000, 0.02);  // two junctions: at most 12 restarts
+        }
+        NeverSettles checker(a);
+        checks = &checker;
+        ASSERT_EQ(setUpSolve(7), 0);
+        solveData().SpecialStatesPossible = true;
+        EXPECT_EQ(solveSetUp(), -1);
+        EXPECT_EQ(checker.calls, c.calls);
+        EXPECT_EQ(solveData().FailureCause, c.message);
+        checks = nullptr;
+    }
 }
 
 // Two inflows of 1 and 3 lbm/s at 100 and 200 Btu/lbm mix to 175 Btu/lbm.

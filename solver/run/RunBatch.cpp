@@ -265,7 +265,8 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     RunState& run = request.ItemRun ? request.ItemRun() : *ownRun;
                     const RunOutcome outcome = RunModel(run, itemModel, RunRequest{.Batch = true});
                     // A check that stopped the run has not solved it: the item failed even with status 0.
-                    itemFailed = !outcome.Ran || outcome.Status != 0 || outcome.EndedQuietly;
+                    // An answer resting on a local iteration that missed its tolerance is no converged run.
+                    itemFailed = !outcome.Ran || outcome.Status != 0 || outcome.EndedQuietly || outcome.LocalIterationMissed;
                     if (outcome.Cancelled) {
                         AddInfoLine("  - Cancelled");
                         failed = true;

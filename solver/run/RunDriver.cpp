@@ -299,6 +299,7 @@ bool Driver::begin() {
     } else {
         record_.SpecialStateChangeCount = 0;
         record_.SpecialStateMessages.clear();
+        record_.UnmetLocalIteration.clear();
         record_.StartTime = static_cast<float>(platform::Timer());
         waitingLeftOut_ = platform::SecondsWaitingOnPerson();
         window_.SetCancelled(false);
@@ -805,6 +806,7 @@ void Driver::leaveOutOfRunTime(float before) {
 void Driver::endOfRun() {
     record_.ElapsedTime = runSeconds();
     record_.OptimizationCalls = optimizing() || record_.GoalSeekActive ? solverCalls_ : 0;
+    record_.UnmetLocalIteration = status_ == 0 ? connection_.solve.UnmetLocalIteration : std::string();
     ShowRunResult(window_, status_, record_, connection_.report);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     // A search that ended on a design it could not make feasible still solved that design: its solution is what
@@ -1013,6 +1015,7 @@ RunOutcome RunFrame::finish() {
     outcome.Status = status;
     outcome.Cancelled = record.Cancelled;
     outcome.EndedQuietly = record.EndedQuietly;
+    outcome.LocalIterationMissed = status == 0 && !record.UnmetLocalIteration.empty();
     const bool viewOutput = window_.ViewOutputChosen();
     window_.Unload();
     if (network_) network_->RestoreSolutionMethod(connection_);

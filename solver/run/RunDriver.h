@@ -24,6 +24,7 @@ struct RunOutcome {
     int32_t Status = 0;
     bool Cancelled = false;
     bool EndedQuietly = false;   // a check stopped the run after showing its own message
+    bool LocalIterationMissed = false;  // the answer rests on a local iteration outside its tolerance
     bool OutputExists = false;
 };
 

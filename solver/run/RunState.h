@@ -39,6 +39,9 @@ struct RunDriverRecord {
     // The run was stopped by a check that showed its own message (relief valve paths, reference pressures,
     // compressor curves declined).
     bool EndedQuietly = false;
+    // A run that met every test while a local iteration its answer rests on missed its tolerance: what missed,
+    // naming the object. Its results stand, but the run is not called converged.
+    std::string UnmetLocalIteration;
     // The solver's "Keep Iteration History" setting of the run (1 keeps it; the History button is enabled then).
     int16_t KeepIterationHistory = 0;
     // The run was requested as a batch item (RunRequest).

@@ -135,6 +135,12 @@ void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record,
         line = "Discrete optimum obtained. Calculations complete.";
     }
     if (record.SpecialStateChangeCount >= 1) line = "Calculations converged. Check for control/check valve status in General Output";
+    // Every test met, but on a local iteration outside its tolerance: the results are shown, not called converged.
+    if (!record.UnmetLocalIteration.empty()) {
+        caption = "Local Iteration Not Converged";
+        line = "Calculations ended without convergence: " + record.UnmetLocalIteration +
+               " The results are those of the last iteration.";
+    }
     window.SetCaption(caption);
     AddIterationMessage(report, " ");
     AddIterationMessage(report, line);
