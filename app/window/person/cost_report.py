@@ -268,8 +268,7 @@ class CostReport(Session):
         self.connect_the_sample_database()
         self.priced_run()
         path = os.path.join(self.folder, "priced.svx")
-        self.save_as(path)
-        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        text = self.save_as(path)
         self.check(re.search(r"(?m)^Database1=.*Sample Costs \(illustrative values\)", text) is not None,
                    "the saved model keeps the sample cost database connected")
         status = self.close()

@@ -346,6 +346,48 @@ class Program:
                               f"windows: {self.windows()}")
             time.sleep(0.1)
 
+    def wait_for(self, effect, what, doing="", timeout=60, answer=None):
+        """What `effect()` gives once it is something (not None, False or empty), looked at ten times a second. A
+        message box of the program ("Corvane Stravo", with no model's name) that stands in front at a look is
+        handed to `answer` (a key pressed) first: a question that comes after the wait began, a note after a
+        save, is answered whenever it comes, not raced. A timeout says what was waited for."""
+        until = time.monotonic() + timeout
+        while True:
+            self.assert_alive(f"waiting for {what} {doing}")
+            front = self.active() if answer else None
+            if front and front.title == "Corvane Stravo":
+                self.shot("answered-" + re.sub(r"\W+", "-", what)[:30])
+                answer(front)
+                settle(0.3)
+                continue
+            found = effect()
+            if found:
+                return found
+            if time.monotonic() > until:
+                self.shot("not-" + re.sub(r"\W+", "-", what)[:40])
+                raise Timeout(f"no {what} within {timeout} s {doing}; in front: {self.active()}; "
+                              f"windows: {self.windows()}")
+            time.sleep(0.1)
+
+    def wait_file_written(self, path, before, doing="", timeout=60, holds=None, answer=None):
+        """The text of `path` once the program has written it anew since `before` (its `file_stamp` taken before
+        the key or click that writes it): the stamp differs and stands the same over two looks (a writer that
+        writes in place is read when done, not half-way, however long it takes), and the text holds `holds` when
+        one is given. `answer` answers message boxes meanwhile, as `wait_for` does."""
+        looks = {"seen": None}
+
+        def written():
+            now = file_stamp(path)
+            seen, looks["seen"] = looks["seen"], now
+            if now is None or now == before or now != seen:
+                return None
+            text = read_text(path)
+            # In a tuple: an empty file is written too.
+            return (text,) if text is not None and (holds is None or holds(text)) else None
+
+        state = "with its text as waited for" if holds else "anew"
+        return self.wait_for(written, f"{path} written {state}", doing, timeout, answer)[0]
+
     def name_in_file_dialog(self, dialog, path, doing, tries=3):
         """`path` typed into the file dialog `dialog` (in front) and Enter pressed; typed again while the dialog
         still stands in front, as a person does: on a loaded machine the name typed as the dialog comes up can be
@@ -391,6 +433,36 @@ def past_the_tip(program):
         if not now.changed_rows(previous) and time.monotonic() > quiet_until:
             break
         previous = now
+
+
+def until_seen(read, wanted, timeout=20.0):
+    """What `read()` gives once `wanted` holds of it, or the last it gave when that never comes within `timeout`:
+    a check of what the screen shows waits for the effect it looks for, and one that fails says what was shown."""
+    until = time.monotonic() + timeout
+    while True:
+        value = read()
+        if wanted(value) or time.monotonic() > until:
+            return value
+        time.sleep(0.2)
+
+
+def file_stamp(path):
+    """(modification time, size, file number) of a file, None when there is none: what changes when a program
+    writes it again, whether in place or by a new file put in its stead."""
+    try:
+        stat = os.stat(path)
+    except OSError:
+        return None
+    return stat.st_mtime_ns, stat.st_size, stat.st_ino
+
+
+def read_text(path):
+    """A text file's contents as the program writes them (Latin-1), None when it cannot be read."""
+    try:
+        with open(path, encoding="latin-1") as file:
+            return file.read()
+    except OSError:
+        return None
 
 
 def processor_seconds(processes):

@@ -12,6 +12,7 @@ lists, and keys typed there (a digit a unit list ignores, a letter that picks th
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -21,7 +22,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import align, caption_width, ink_runs  # noqa: E402
 from person import (MainWindow, Program, Screen, Timeout, arguments, boxes_of_colour, click,  # noqa: E402
-                    double_click, drag, keys, outcome, past_the_tip, pdf_ink, pdf_text, run, settle, still_picture,
+                    double_click, drag, file_stamp, keys, outcome, past_the_tip, pdf_ink, pdf_text, run, settle, still_picture,
                     type_text, white_boxes)
 
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
@@ -223,24 +224,49 @@ class Session:
         self.program.wait_active(r"Corvane Stravo$", doing=f"after OK in the dialog of pipe {number}")
 
     def save_as(self, path):
-        self.check(self.main.choose("File", "Save As..."), "File > Save As... is there")
-        self.name_in_the_save_dialog(path, "for File > Save As")
+        """The model saved by File > Save As... under `path`: the file's text once written; '' when the entry is
+        not there."""
+        if not self.check(self.main.choose("File", "Save As..."), "File > Save As... is there"):
+            return ""
+        return self.name_in_the_save_dialog(path, "for File > Save As")
 
-    def name_in_the_save_dialog(self, path, doing):
+    def name_in_the_save_dialog(self, path, doing, written=None):
+        """`path` named in the save dialog in front; the text of the file written (`written`, where the program
+        adds to the name) once the program has written it anew."""
+        written = written or path
+        before = file_stamp(written)
         dialog = self.program.wait_active(r"(?i)save", timeout=20, doing=doing)
         self.program.name_in_file_dialog(dialog, path, doing)
+        text = self.program.wait_file_written(written, before, f"after the save dialog {doing}")
         self.program.wait_active(r"Corvane Stravo$", timeout=20, doing="after the save dialog")
-        until = time.monotonic() + 10
-        while not os.path.exists(path) and time.monotonic() < until:
-            time.sleep(0.2)
+        return text
+
+    def saved_by_keys(self, path, title, doing, key="ctrl+s", answer="Return"):
+        """The model saved by a key (Ctrl+S): its file's text once written anew, with each message box that comes
+        meanwhile or after it (a question whether to keep the results, a note) answered by `answer`, until the
+        main window named `title` stands in front again."""
+        before = file_stamp(path)
+        keys(key)
+        text = self.program.wait_file_written(path, before, doing, answer=lambda _: keys(answer))
+        self.in_front(title, doing, answer)
+        return text
+
+    def in_front(self, title, doing, answer="Return", timeout=30):
+        """The window named `title` in front, each message box that comes before it answered by the key."""
+        pattern = re.compile(title)
+
+        def front():
+            window = self.program.active()
+            return window if window and pattern.search(window.title) else None
+        return self.program.wait_for(front, f"'{title}' in front", doing, timeout, answer=lambda _: keys(answer))
 
     def output_text_saved(self, name):
         """The Output as File > Save Output As... writes it, into the models' folder under `name`; '' when it
         writes none."""
         path = os.path.join(self.folder, name)
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(path, "for Save Output As")
-        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        if not self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there"):
+            return ""
+        return self.name_in_the_save_dialog(path, "for Save Output As")
 
     def batch(self, text, name):
         """The output text of a batch run of a model's text in a folder of its own; '' when it writes none."""
@@ -406,7 +432,6 @@ class Session:
             self.enter_pipe(number, a, b, length, diameter, "0.0018", unit)
         self.program.shot("network-entered")
         self.save_as(saved)
-        self.check(os.path.exists(saved), f"File > Save As writes {saved}")
         self.check(self.program.wait_window(r"^two_tanks.* - Corvane Stravo$", timeout=10) is not None,
                    "the title names the saved model")
         # The workspace printed to a PDF file: its page shows the network's lines and pictures.

@@ -150,8 +150,7 @@ class Sizing(Session):
             settle(1.0)
         else:
             self.check(False, "File > Save As... is there")
-        self.name_in_the_save_dialog(path, "for File > Save As")
-        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        return self.name_in_the_save_dialog(path, "for File > Save As")
 
     def optimum_shown(self, output):
         """{pipe number: size} of the output's optimized pipe table, {} without one."""

@@ -60,8 +60,7 @@ class ValveCdA(Session):
         keys("Escape")
         self.program.wait_no_window(TITLE, doing="after Escape")
         path = os.path.join(self.folder, f"valve-{what}.svx")
-        self.save_as(path)
-        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        text = self.save_as(path)
         self.check(re.search(saved, text) is not None, f"the saved model keeps the {what} typed and its unit")
 
     def session(self):

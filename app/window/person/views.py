@@ -268,8 +268,7 @@ class Views(Session):
         self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
         if not self.run_the_model():
             return
-        keys("ctrl+s")
-        self.answer_messages(r"^gas_network\.svx - ")
+        self.saved_by_keys(self.gas, r"^gas_network\.svx - ", "saving the gas network with its results")
         self.close()
 
         self.start(self.gas)
@@ -301,7 +300,7 @@ class Views(Session):
             settle(0.3)
         self.bring_forward("Output")
         self.program.shot("output-in-si")
-        text = self.output_saved_and_the_model(r"^gas_network\.svx - ")
+        text = self.output_saved_and_the_model(self.gas, r"^gas_network\.svx - ")
         if text is None:
             return
         self.check("MPa" in text, "the output shown is in SI (MPa)")
@@ -310,20 +309,21 @@ class Views(Session):
             return
         self.compare_tables(tables(text), tables(truth))
 
-    def output_saved_and_the_model(self, title):
-        """The output as File > Save Output As writes it, then the model saved and the program closed; None when
-        nothing was written."""
+    def output_saved_and_the_model(self, model, title, saved=None):
+        """The output as File > Save Output As writes it, then the model (the file `model`, its window named
+        `title`) saved, its text kept in `saved["model"]`, and the program closed; None when the entry is not
+        there."""
         shown = os.path.join(self.folder, "shown.dat")
         if os.path.exists(shown):
             os.remove(shown)  # an earlier step's, which the save dialog would ask to replace
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(shown, "for Save Output As")
-        keys("ctrl+s")
-        self.answer_messages(title)
-        self.close()
-        if not self.check(os.path.exists(shown), f"Save Output As writes {shown}"):
+        if not self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there"):
             return None
-        return open(shown, encoding="latin-1").read()
+        text = self.name_in_the_save_dialog(shown, "for Save Output As")
+        model_text = self.saved_by_keys(model, title, "saving the model after its output")
+        if saved is not None:
+            saved["model"] = model_text
+        self.close()
+        return text
 
     def batch_output(self, model, folder, what):
         """The output text a batch run of a copy of the model writes in a folder of its own; None when it writes none."""
@@ -357,7 +357,8 @@ class Views(Session):
         self.program.wait_active(TITLE, doing="after OK in Output Control")
         self.bring_forward("Output")
         self.program.shot("output-in-exponent-form")
-        text = self.output_saved_and_the_model(r"^steam_line\.svx - ")
+        saved = {}
+        text = self.output_saved_and_the_model(self.steam, r"^steam_line\.svx - ", saved)
         if text is None:
             return
         shown_tables = tables(text)
@@ -367,7 +368,7 @@ class Views(Session):
                     if NUMBER.match(value):
                         self.check("E" in value.upper(), f"{name} {row[0]} {head} is shown in the exponent form: {value}")
 
-        self.check("Use Exponential= 1" in open(self.steam, encoding="latin-1").read(),
+        self.check("Use Exponential= 1" in saved["model"],
                    "the model saved keeps the exponent form chosen")
         truth = self.batch_output(self.steam, "batch-exponent", "the output of the model saved in the exponent form")
         if truth is None:
@@ -406,9 +407,7 @@ class Views(Session):
             self.check(after.get(name, ([], []))[0] == before[name][0],
                        f"OK in Output Control leaves the {name} table's columns as they were: "
                        f"{after.get(name, ([], []))[0]}, before {before[name][0]}")
-        keys("ctrl+s")
-        self.answer_messages(r"^steam_line\.svx - ")
-        saved = open(self.steam, encoding="latin-1").read()
+        saved = self.saved_by_keys(self.steam, r"^steam_line\.svx - ", "saving the columns chosen")
         for key, name in (("Pipe Data Order", "Pipe"), ("Junction Data Order", "Jct")):
             order = re.search(rf"^{key}= *(.*?)\s*$", saved, re.MULTILINE)
             ids = [field for field in (order.group(1).split(",") if order else []) if field.strip()]
@@ -430,9 +429,8 @@ class Views(Session):
                                           f"({sorted(removed)})")
         self.check(removed.get("Jct", ([], []))[0] == before["Jct"][0],
                    "the junction table keeps its columns when the pipe columns are removed")
-        keys("ctrl+s")
-        self.answer_messages(r"^steam_line\.svx - ")
-        self.check(re.search(r"^Pipe Data Order= 0\s*$", open(self.steam, encoding="latin-1").read(), re.MULTILINE),
+        saved = self.saved_by_keys(self.steam, r"^steam_line\.svx - ", "saving the pipe columns removed")
+        self.check(re.search(r"^Pipe Data Order= 0\s*$", saved, re.MULTILINE),
                    "the model saved keeps the pipe table without columns (Pipe Data Order= 0)")
         self.open_output_control("to see the pipe columns removed")
         self.program.shot("output-control-opened-again")
@@ -491,11 +489,9 @@ class Views(Session):
         self.bring_forward("Output")
         self.program.shot(name.replace(".dat", ""))
         path = os.path.join(self.folder, name)
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(path, "for Save Output As")
-        if not self.check(os.path.exists(path), f"Save Output As writes {path}"):
+        if not self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there"):
             return {}
-        return tables(open(path, encoding="latin-1").read())
+        return tables(self.name_in_the_save_dialog(path, "for Save Output As"))
 
     def compare_tables(self, shown, batch):
         for name in ("Pipe", "Jct"):
