@@ -19,14 +19,13 @@ import os
 import re
 import shutil
 import sys
-import time
 
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import caption_width, ink_runs, luminance  # noqa: E402
-from person import (Screen, Timeout, arguments_with_steps, click, double_click, keys, outcome, settle,  # noqa: E402
-                    still_picture, white_boxes)
+from person import (Screen, Timeout, arguments_with_steps, click, double_click, file_stamp, keys,  # noqa: E402
+                    outcome, read_text, settle, still_picture, white_boxes)
 from session import LIST_MARK, Session  # noqa: E402
 
 TITLE = r" - Corvane Stravo$"
@@ -120,14 +119,11 @@ class Commands(Session):
         self.program.wait_active(TITLE, doing="with the gas network open")
 
     def saved(self):
-        """The model saved by File > Save, as its file holds it."""
-        before = os.path.getmtime(self.path)
-        self.check(self.main.choose("File", "Save"), "File > Save is there")
-        until = time.monotonic() + 15
-        while os.path.getmtime(self.path) == before and time.monotonic() < until:
-            time.sleep(0.2)
-        settle(0.5)
-        return open(self.path, encoding="latin-1").read()
+        """The model saved by File > Save, as its file holds it once written anew."""
+        before = file_stamp(self.path)
+        if not self.check(self.main.choose("File", "Save"), "File > Save is there"):
+            return read_text(self.path) or ""
+        return self.program.wait_file_written(self.path, before, "after File > Save")
 
     def end(self):
         status = self.close()

@@ -21,8 +21,8 @@ import time
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import (Screen, Timeout, click, keys, luminance, settle, still_picture, type_text,  # noqa: E402
-                    until_seen)
+from person import (Timeout, click, keys, luminance, settle, still_picture, type_text,  # noqa: E402
+                    until_seen, whole_pdf)
 from views import PRIMARY_WINDOWS, TITLE, Views, run_steps  # noqa: E402
 
 # The Workspace's tab, from the main window's corner.
@@ -158,11 +158,12 @@ class FileHabits(Views):
         self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
         # The page set-up of the document comes next: its default answer.
         self.name_by_a_file_entry("d", "Create Adobe PDF", "x", then=["Page Setup"])
-        until = time.monotonic() + 30
-        while not os.path.exists(os.path.join(self.folder, "x.pdf")) and time.monotonic() < until:
-            settle(0.3)
-        self.check(os.path.exists(os.path.join(self.folder, "x.pdf")),
-                   f"Create Adobe PDF x writes x.pdf (the folder holds {sorted(os.listdir(self.folder))})")
+        try:
+            self.program.wait_file_written(os.path.join(self.folder, "x.pdf"), None, "after Create Adobe PDF x",
+                                           holds=whole_pdf)
+        except Timeout as error:
+            self.check(False, f"Create Adobe PDF x writes x.pdf (the folder holds {sorted(os.listdir(self.folder))}): "
+                              f"{error}")
 
         # The picture's options come next: their default answers.
         self.name_by_a_file_entry("c", "Export As Picture", "pic", then=["Export Graphic"])

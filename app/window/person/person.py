@@ -243,6 +243,17 @@ class Program:
             sys.stderr.write("stravo: " + line)
             sys.stderr.flush()
 
+    def tip_comes(self):
+        """Whether the program's settings in its home keep the Tip of the Day at the start (their default)."""
+        for top, _, names in os.walk(self.home):
+            for name in names:
+                path = os.path.join(top, name)
+                text = read_text(path) if os.path.isfile(path) and os.path.getsize(path) < 1 << 20 else None
+                found = re.search(r"^TipAtStartUp= *(-?\d+)", text or "", re.MULTILINE)
+                if found:
+                    return int(found.group(1)) != 0
+        return True
+
     def alive(self):
         return self.process is not None and self.process.poll() is None
 
@@ -410,29 +421,24 @@ class Program:
         return path
 
 
-# A program started with a home of its own ends its start-up with the Tip of the Day, which may come a moment after
-# the main window stands, later still on a loaded machine.
-TIP_WAIT = 3.0  # how long after the start the Tip of the Day may still come
-
-
-def past_the_tip(program):
-    """The start-up waited out: the Tip of the Day closed with its OK whenever it comes, until the picture stands
-    still and TIP_WAIT has passed since the start or the tip."""
-    program.wait_active(r"Corvane Stravo$|^Tip of the Day$", doing="at the start")
-    previous, quiet_until = Screen.take(), time.monotonic() + TIP_WAIT
-    for _ in range(60):
-        settle(0.3)
-        if any(w.title == "Tip of the Day" for w in program.windows()):
-            program.wait_active(r"^Tip of the Day$", doing="for the Tip of the Day")
-            settle(0.3)
-            keys("Return")
-            program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
-            previous, quiet_until = Screen.take(), 0
-            continue
-        now = Screen.take()
-        if not now.changed_rows(previous) and time.monotonic() > quiet_until:
+def past_the_tip(program, timeout=120):
+    """The start-up waited out. A program whose settings keep the Tip of the Day on (a home of its own starts so)
+    ends its start-up with it, however late it comes (seconds after the main window stands on a loaded machine):
+    it is waited for, closed with its OK (Enter again while it stays in front, as a key pressed while it is still
+    being drawn can be lost), and the main window is in front again. With the tip turned off, the main window in
+    front ends the start-up."""
+    if not program.tip_comes():
+        program.wait_active(r"Corvane Stravo$", timeout=timeout, doing="at the start (the Tip of the Day turned off)")
+        return
+    program.wait_window(r"^Tip of the Day$", timeout=timeout, doing="at the end of the start-up")
+    for _ in range(3):
+        tip = program.wait_active(r"^Tip of the Day$", doing="for the Tip of the Day in front")
+        keys("Return")
+        if not program.wait_not_active(tip, 5.0):
             break
-        previous = now
+    program.wait_no_window(r"^Tip of the Day$", doing="after Enter in the Tip of the Day")
+    program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
+    still_picture(longest=5.0)
 
 
 def until_seen(read, wanted, timeout=20.0):
@@ -520,6 +526,11 @@ def keys(*names):
 def type_text(text):
     run("xdotool", "type", "--delay", "30", text)
     settle()
+
+
+def whole_pdf(text):
+    """Whether a PDF file's text (as read) is whole: a PDF ends with its end-of-file mark, written last."""
+    return text.rstrip().endswith("%%EOF")
 
 
 def pdf_text(path):

@@ -22,8 +22,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import align, caption_width, ink_runs  # noqa: E402
 from person import (MainWindow, Program, Screen, Timeout, arguments, boxes_of_colour, click,  # noqa: E402
-                    double_click, drag, file_stamp, keys, outcome, past_the_tip, pdf_ink, pdf_text, run, settle, still_picture,
-                    type_text, white_boxes)
+                    double_click, drag, file_stamp, keys, outcome, past_the_tip, pdf_ink, pdf_text, read_text, run,
+                    settle, still_picture, type_text, white_boxes, whole_pdf)
 
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
@@ -316,13 +316,11 @@ class Session:
         click(x + 31, y + 18)  # Print, which offers its choice of pages
         settle(0.5)
         click(x + 111, y + 34)  # Print All Pages
+        before = file_stamp(pdf)
         dialog = self.program.wait_active(r"PDF", timeout=20, doing="for the PDF file's name")
         self.program.name_in_file_dialog(dialog, pdf, f"for the print of the {what}")
-        until = time.monotonic() + 20
-        while not os.path.exists(pdf) and time.monotonic() < until:
-            time.sleep(0.2)
-        self.check(os.path.exists(pdf), f"the print of the {what} writes {pdf}")
-        text = pdf_text(pdf) if os.path.exists(pdf) else ""
+        self.program.wait_file_written(pdf, before, f"for the print of the {what}", holds=whole_pdf)
+        text = pdf_text(pdf)
         click(x + 300, y + 18)  # Close
         self.program.wait_no_window(r"Print Preview$", doing="after Close in the print preview")
         settle(0.5)
@@ -437,14 +435,14 @@ class Session:
         # The workspace printed to a PDF file: its page shows the network's lines and pictures.
         workspace_pdf = os.path.join(self.folder, "workspace.pdf")
         self.print_to_pdf(workspace_pdf, "workspace")
-        self.check(os.path.exists(workspace_pdf) and pdf_ink(workspace_pdf) > 0.001, "the workspace's PDF shows the network")
+        self.check(pdf_ink(workspace_pdf) > 0.001, "the workspace's PDF shows the network")
         if self.run_the_model():
             self.graph_the_pressure_profile()
             self.windows_by_the_window_menu()
             self.check(self.main.choose("Window", "Output"), "Window > Output is there")
             text = self.print_to_pdf(os.path.join(self.folder, "output.pdf"), "output")
             self.check("Pipe Output Table" in text, "the output's PDF holds the pipe output table")
-        model = open(saved, encoding="latin-1").read() if os.path.exists(saved) else ""
+        model = read_text(saved) or ""
         # What was typed, as the file keeps it: the three pipes' lengths and the tanks' pressures.
         for typed in ("1500", "1000", "2500", "10.16", "100", "50"):
             self.check(typed in model, f"the saved model holds the typed {typed}")
