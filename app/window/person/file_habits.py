@@ -111,7 +111,7 @@ class FileHabits(Views):
             keys("Return")
             self.check(self.answer_messages(r"^gas_network\.svx - "),
                        f"after opening {what} the gas network is still the open model")
-            self.same_pictures(self.picture("after-" + os.path.basename(path)), before,
+            self.same_pictures(self.picture("after-" + os.path.basename(path), until=lambda p: p == before), before,
                                f"after opening {what} the gas network is drawn as before")
         self.ends_without_a_question("after the failed opens of an unchanged model")
 

@@ -452,6 +452,28 @@ def until_seen(read, wanted, timeout=20.0):
         time.sleep(0.2)
 
 
+def click_until_shown(x, y, within, least=(1, 1), timeout=10.0):
+    """A click, then the screen once what it shows inside `within` changed over at least `least` pixels (width,
+    height: a list dropped, not a button lit under the pointer) and stands still: what a person waits for before
+    the next click. None when nothing so large changed there."""
+    before = Screen.take()
+    click(x, y)
+
+    def large(box):
+        return box is not None and box[2] >= least[0] and box[3] >= least[1]
+    changed = until_seen(lambda: Screen.take().changed_box(before, within=within), large, timeout)
+    return still_picture(longest=4.0) if large(changed) else None
+
+
+def keys_when_shown(*names, timeout=10.0):
+    """Keys pressed one after another, each once the screen shows what the one before did (a menu dropped by its
+    access key, a submenu opened): a key pressed before a menu stands goes to the window below it."""
+    for name in names:
+        before = Screen.take()
+        keys(name)
+        until_seen(lambda: Screen.take().changed_box(before), lambda box: box is not None, timeout)
+
+
 def file_stamp(path):
     """(modification time, size, file number) of a file, None when there is none: what changes when a program
     writes it again, whether in place or by a new file put in its stead."""
