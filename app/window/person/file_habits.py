@@ -236,6 +236,8 @@ class FileHabits(Views):
         x, y, width, height = dialog.geometry()
 
         def lines_shown():
+            # The chooser fills the list from threads of the program's own: it has once the program is quiet.
+            self.program.wait_quiet()
             screen = still_picture(longest=4.0)
             lines, inside = 0, False
             for row in range(y + 60, y + height - 120):

@@ -307,24 +307,13 @@ class Program:
     def wait_window(self, title, timeout=30, doing=""):
         """The program's visible window whose title matches `title` (a regular expression), once it stands."""
         pattern = re.compile(title)
-        until = time.monotonic() + timeout
-        while True:
-            self.assert_alive(f"waiting for a window '{title}' {doing}")
-            for window in self.windows():
-                if pattern.search(window.title):
-                    return window
-            if time.monotonic() > until:
-                self.shot("missing-" + re.sub(r"\W+", "-", title)[:40])
-                raise Timeout(f"no window '{title}' within {timeout} s {doing}; windows: {self.windows()}")
-            time.sleep(0.1)
+        return self.wait_for(lambda: next((w for w in self.windows() if pattern.search(w.title)), None),
+                             f"window '{title}'", doing, timeout)
 
     def wait_no_window(self, title, timeout=20, doing=""):
         pattern = re.compile(title)
-        until = time.monotonic() + timeout
-        while any(pattern.search(w.title) for w in self.windows()):
-            if time.monotonic() > until:
-                raise Timeout(f"the window '{title}' stays {doing}; windows: {self.windows()}")
-            time.sleep(0.1)
+        self.wait_for(lambda: not any(pattern.search(w.title) for w in self.windows()),
+                      f"end of the window '{title}'", doing, timeout, ends_with_the_program=True)
 
     def active(self):
         wid = run("xdotool", "getactivewindow", check=False).strip()
@@ -345,26 +334,22 @@ class Program:
     def wait_active(self, title, timeout=20, doing=""):
         """The window in front (the window manager's active one) once its title matches."""
         pattern = re.compile(title)
-        until = time.monotonic() + timeout
-        while True:
-            self.assert_alive(f"waiting for '{title}' in front {doing}")
-            window = self.active()
-            if window and pattern.search(window.title):
-                return window
-            if time.monotonic() > until:
-                self.shot("not-in-front-" + re.sub(r"\W+", "-", title)[:40])
-                raise Timeout(f"'{title}' not in front within {timeout} s {doing}; in front: {window}; "
-                              f"windows: {self.windows()}")
-            time.sleep(0.1)
 
-    def wait_for(self, effect, what, doing="", timeout=60, answer=None):
+        def front():
+            window = self.active()
+            return window if window and pattern.search(window.title) else None
+        return self.wait_for(front, f"'{title}' in front", doing, timeout)
+
+    def wait_for(self, effect, what, doing="", timeout=60, answer=None, ends_with_the_program=False):
         """What `effect()` gives once it is something (not None, False or empty), looked at ten times a second. A
         message box of the program ("Corvane Stravo", with no model's name) that stands in front at a look is
         handed to `answer` (a key pressed) first: a question that comes after the wait began, a note after a
-        save, is answered whenever it comes, not raced. A timeout says what was waited for."""
+        save, is answered whenever it comes, not raced. A timeout says what was waited for. The program's end fails
+        the wait unless the effect `ends_with_the_program` (a window gone)."""
         until = time.monotonic() + timeout
         while True:
-            self.assert_alive(f"waiting for {what} {doing}")
+            if not ends_with_the_program:
+                self.assert_alive(f"waiting for {what} {doing}")
             front = self.active() if answer else None
             if front and front.title == "Corvane Stravo":
                 self.shot("answered-" + re.sub(r"\W+", "-", what)[:30])
@@ -376,7 +361,7 @@ class Program:
                 return found
             if time.monotonic() > until:
                 self.shot("not-" + re.sub(r"\W+", "-", what)[:40])
-                raise Timeout(f"no {what} within {timeout} s {doing}; in front: {self.active()}; "
+                raise Timeout(f"gave up waiting for {what} after {timeout} s {doing}; in front: {self.active()}; "
                               f"windows: {self.windows()}")
             time.sleep(0.1)
 
