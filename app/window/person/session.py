@@ -348,10 +348,13 @@ class Session:
         if not self.check(run.title == "Converged", f"the run converges ({run.title} stands instead)"):
             return False
         self.program.wait_active(r"^Converged$", doing="for the converged run's window in front")
+        # Enter once the window has done with its showing (its default button given the focus): a key pressed
+        # before goes nowhere.
+        self.program.wait_quiet()
         before = Screen.take()
         keys("Return")
         try:
-            self.program.wait_no_window(r"^Converged$", timeout=10, doing="after Enter in the converged run's window")
+            self.program.wait_no_window(r"^Converged$", timeout=60, doing="after Enter in the converged run's window")
         except Timeout:
             self.program.shot("enter-after-converged")
             self.check(False, f"Enter in the converged run's window shows the output (in front: {self.program.active()})")
