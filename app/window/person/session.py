@@ -385,7 +385,9 @@ class Session:
             keys("Escape")
             return
         click(profile[0][0] + profile[0][1] // 2, y + 25)
-        # The page's lists, left to right: the pipes, the graph parameters, the saved graph sets.
+        # The page's lists, left to right: the pipes, the graph parameters, the saved graph sets; read once the
+        # program has laid the page out and drawn it (a page half drawn shows boxes of the page before).
+        self.program.wait_quiet()
         lists = until_seen(lambda: white_boxes(still_picture(longest=4.0), (x, y + 40, width, height - 40), 100, 60),
                            lambda found: len(found) >= 2)
         if not self.check(len(lists) >= 2, f"the pipes' and the parameters' lists (found {lists})"):
