@@ -61,8 +61,13 @@ for pass in $(seq 1 "$longest"); do
     [ "$green" -ge "$passes" ] && { echo "$passes passes in a row without a failure."; exit 0; }
   else
     green=0
-    # What failed is kept apart from the next pass's logs, with its pictures.
-    [ -d "$build/screenshots" ] && cp -r "$build/screenshots" "$logs/screenshots"
+    # What failed is kept apart from the next pass's logs, with the pictures of where a session stopped and of what
+    # a wait gave up on (the next pass writes over the rest).
+    if [ -d "$build/screenshots" ]; then
+      mkdir -p "$logs/screenshots"
+      (cd "$build/screenshots" && find . \( -name '*where-it-stopped*' -o -name '*-not-*' -o -name '*missing-*' \) \
+         -exec cp --parents {} "$logs/screenshots" \;)
+    fi
   fi
 done
 echo "No $passes passes in a row without a failure within $longest passes." >&2
