@@ -59,16 +59,28 @@ count=$(wc -l <"$queue/list")
 echo "$count window tests on $lanes displays side by side."
 pids=()
 for lane in $(seq 1 "$lanes"); do
-  before=$(ls "$queue" | grep -c '^ready\.' || true)
-  GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 STRAVO_SCREENSHOT_DIR="$build/screenshots" \
-    xvfb-run -a -s "-screen 0 1600x1000x24" bash scripts/with_window_manager.sh \
-    bash scripts/window_tests.sh --lane "$queue" "$build" >"$logs/window-tests-$lane.log" 2>&1 &
-  pids+=($!)
-  # xvfb-run takes the first display number whose lock is free: the next lane starts once this one has its own.
-  for _ in $(seq 1 300); do
-    [ "$(ls "$queue" | grep -c '^ready\.' || true)" -gt "$before" ] && break
-    kill -0 "${pids[-1]}" 2>/dev/null || break
-    sleep 0.1
+  # A display another program started on the same number at the same moment (xvfb-run on a shared machine) can be
+  # lost before the lane takes a test: the lane is started again on another one, its first log kept beside.
+  for attempt in 1 2 3; do
+    before=$(ls "$queue" | grep -c '^ready\.' || true)
+    GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 STRAVO_SCREENSHOT_DIR="$build/screenshots" \
+      xvfb-run -a -s "-screen 0 1600x1000x24" bash scripts/with_window_manager.sh \
+      bash scripts/window_tests.sh --lane "$queue" "$build" >"$logs/window-tests-$lane.log" 2>&1 &
+    pid=$!
+    # xvfb-run takes the first display number whose lock is free: the next lane starts once this one has its own.
+    ready=0
+    for _ in $(seq 1 300); do
+      [ "$(ls "$queue" | grep -c '^ready\.' || true)" -gt "$before" ] && { ready=1; break; }
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ "$ready" -eq 1 ] || kill -0 "$pid" 2>/dev/null; then
+      pids+=("$pid")
+      break
+    fi
+    wait "$pid"
+    mv "$logs/window-tests-$lane.log" "$logs/window-tests-$lane.unstarted-$attempt.log"
+    echo "Display $lane did not start (attempt $attempt): $(tail -1 "$logs/window-tests-$lane.unstarted-$attempt.log")" >&2
   done
 done
 status=0
@@ -77,7 +89,7 @@ for pid in "${pids[@]}"; do
 done
 for lane in $(seq 1 "$lanes"); do
   echo "--- window tests, display $lane of $lanes"
-  cat "$logs/window-tests-$lane.log"
+  cat "$logs/window-tests-$lane.log" 2>/dev/null || echo "(the display never started)"
 done
 left=$(cat "$queue/list")
 if [ -n "$left" ]; then

@@ -4,6 +4,8 @@
 // every button within the window and greys what cannot act.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cctype>
 #include <map>
 #include <set>
@@ -308,9 +310,13 @@ TEST_F(MainMenus, EscapeClosesSystemPropertiesAsItsCancelButtonDoes) {
         shown = true;
         platform::desktop::settleFor(100);
         testing::pressKeys("Escape");
-        // Should the key be lost, the dialog is closed by its button so that the test ends.
-        testing::whenReady([] { return true; }, [] {
-            platform::desktop::settleFor(300);
+        // The dialog gone is waited for; should the key be lost, the dialog is closed by its button after a limit
+        // far beyond any machine's answer, so that the test ends.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        testing::whenReady([giveUp] {
+            return !dynamic_cast<SystemPropertiesForm*>(platform::ui::activeForm()) ||
+                   std::chrono::steady_clock::now() > giveUp;
+        }, [] {
             if (auto* form = dynamic_cast<SystemPropertiesForm*>(platform::ui::activeForm())) {
                 ADD_FAILURE() << "Escape left System Properties open";
                 form->BTN_Cancel.user().click();

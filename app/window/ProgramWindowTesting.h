@@ -9,18 +9,21 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NativeInput.h"
 
 namespace StartUp {
 
-// The tip of the day a new user gets at the start is closed by its close box once it stands.
+// The tip of the day a new user gets at the start is closed by its close box once it stands, however late it comes:
+// looked for from a timer of whichever loop runs, not at the first idle moment, which a loaded machine may give the
+// start-up before the tip stands. A start-up without a tip leaves the look for the next one.
 inline void closeTheTipOfTheDayWhenItShows() {
-    platform::desktop::whenIdle([] {
-        if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
-            platform::ui::NativeInput::closeBox(*waiting);
+    platform::desktop::testing::whenReady([] {
+        platform::ui::Form* waiting = platform::ui::activeForm();
+        return waiting && waiting->isModal() && waiting->name() == "TipForm";
+    }, [] {
+        if (platform::ui::Form* tip = platform::ui::activeForm()) platform::ui::NativeInput::closeBox(*tip);
     });
 }
 

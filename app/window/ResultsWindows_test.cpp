@@ -261,13 +261,9 @@ TEST_F(ResultsWindows, AQuickGraphOfAnInternalResultsColumnOpensFromTheGridsMenu
         testing::clickAt(close.centerX(), close.centerY());
     });
     // The pop-up menu of the grid opens at the pointer and holds the keyboard: its one entry here is the quick graph.
-    std::thread keys([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-        EXPECT_EQ(std::system("xdotool key --delay 100 Down Return"), 0);
-    });
+    testing::whenPopupMenuShows([] { EXPECT_EQ(std::system("xdotool key --delay 100 Down Return"), 0); });
     testing::rightClickAt(grid.x + cell.x + cell.width / 2, grid.y + cell.y + cell.height / 2);
     testing::settleScreen();
-    keys.join();
     ASSERT_NE(shown, nullptr) << "no quick graph; selection rows " << window.CurrentGraphSelection().FirstRow << " to "
                               << window.CurrentGraphSelection().LastRow << " y column " << window.CurrentGraphSelection().YColumn
                               << " current " << internal.currentRow() << "," << internal.currentCol() << " tool shown "

@@ -31,8 +31,6 @@ namespace fs = std::filesystem;
 namespace screen = platform::desktop::testing;
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-
 IterateForm* iterationWindow() { return dynamic_cast<IterateForm*>(Link<SOLVMOD::IterationWindow>::get()); }
 
 bool iterationWindowOnScreen() {
@@ -70,11 +68,22 @@ protected:
         return OpenProgramWindow(OpenModel(), {model.string()});
     }
     static constexpr const char* kSegments = "1500";
+    // Turns of the window's loop (a timer's, twenty a second) the paused run is watched for.
+    static constexpr int kTurnsPaused = 20;
     ProgramTestFolders folder_{"stravo-run-window"};
     std::ostringstream err;
 };
 
 enum class Step { Cancel, PauseThenResume };
+
+// The run's count of iterations as its window shows it; -1 before the first is shown.
+int iterationsShown(IterateForm& form) {
+    const std::string shown = form.TXT_Flow_Iter.text();
+    return shown.empty() ? -1 : std::stoi(shown);
+}
+
+// A run over: its window offers the output.
+bool runOver(IterateForm& form) { return form.BTN_ViewOutput.enabled(); }
 
 TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
     struct Case {
@@ -82,9 +91,9 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
         Step step;
     };
     const Case cases[] = {{"cancel", Step::Cancel}, {"pause, resume and finish", Step::PauseThenResume}};
-    // How long the cancelled run went on after Yes, and how long the same run takes to its end (its pause taken
-    // out): held against each other, not against a clock, since the machine's speed and load set both.
-    double secondsAfterCancel = -1.0, secondsOfAWholeRun = -1.0;
+    // How many iterations the cancelled run showed at its end, and how many the same run takes to its end: counts,
+    // not seconds, so that neither the machine's speed nor its load decides.
+    int iterationsOfTheCancelledRun = -1, iterationsOfAWholeRun = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(openSlowModel());
@@ -94,7 +103,7 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
 
         // Every turn the loop has during the run is noted: the longest time without one is how long the window was
         // frozen.
-        Clock::time_point lastTurn = Clock::now(), runStarted{};
+        Clock::time_point lastTurn = Clock::now();
         double longestFreeze = 0.0;
         bool running = false;
         auto noteTurn = [&] {
@@ -103,23 +112,37 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
             lastTurn = now;
         };
 
-        Clock::time_point yesPressed{};
         std::string asked;
+        bool yesPressed = false, overBeforeTheStep = false, overBeforeYes = false;
+        int iterationsAtTheStep = -1, iterationsAtYes = -1;
         std::string iterationsWhenPaused, iterationsAfterPause;
         bool pausedSeen = false, finished = false;
-        Clock::time_point pausedAt{}, resumedAt{};
+        int turnsPaused = 0;
+        // The step is taken once the window shows the first iteration done, with the run far from its end by
+        // construction (a run of many iterations, each of many steps along each pipe); a run that ended first is
+        // told, not waited on, and its window closed by View Output.
         screen::whenReady([&] {
             noteTurn();
-            if (!running && iterationWindowOnScreen()) running = true, runStarted = Clock::now();
-            return running && secondsSince(runStarted) > 1.0;
+            IterateForm* form = iterationWindow();
+            if (!running && iterationWindowOnScreen()) running = true;
+            return running && form && (iterationsShown(*form) >= 1 || runOver(*form));
         }, [&] {
             IterateForm* form = iterationWindow();
+            iterationsAtTheStep = iterationsShown(*form);
+            if (runOver(*form)) {
+                overBeforeTheStep = true;
+                running = false;
+                clickButton(form->BTN_ViewOutput);
+                return;
+            }
             screen::keepForReview(screen::screenPictureOf(*form), std::string("iteration-window-running-") +
                                                                        (c.step == Step::Cancel ? "cancel" : "pause"));
             if (c.step == Step::Cancel) {
-                screen::whenMessageBoxShows([&](const std::string& text) {
+                screen::whenMessageBoxShows([&, form](const std::string& text) {
                     asked = text;
-                    yesPressed = Clock::now();
+                    overBeforeYes = runOver(*form);
+                    iterationsAtYes = iterationsShown(*form);
+                    yesPressed = true;
                     screen::pressMessageBoxButton("Yes");
                 });
                 clickButton(form->BTN_Cancel);
@@ -127,63 +150,70 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
             }
             clickButton(form->BTN_Pause);
             lastTurn = Clock::now();
-            // Paused: the counts stand still for a while, then Continue goes on to the end.
+            // Paused: the counts stand still over many turns of the window's loop, then Continue goes on to the end.
             screen::whenReady([&, form] {
                 noteTurn();
-                if (!form->Paused()) return false;
+                if (!form->Paused()) return runOver(*form);
                 if (!pausedSeen) {
                     pausedSeen = true;
-                    pausedAt = Clock::now();
                     iterationsWhenPaused = form->TXT_Pressure_Iter.text() + "/" + form->TXT_Flow_Iter.text();
                     screen::keepForReview(screen::screenPictureOf(*form), "iteration-window-paused");
                     lastTurn = Clock::now();
                 }
-                return secondsSince(pausedAt) > 1.0;
+                return ++turnsPaused > kTurnsPaused;
             }, [&, form] {
+                if (!pausedSeen) {
+                    // The run ended before the pause took: nothing to resume.
+                    running = false;
+                    clickButton(form->BTN_ViewOutput);
+                    return;
+                }
                 iterationsAfterPause = form->TXT_Pressure_Iter.text() + "/" + form->TXT_Flow_Iter.text();
                 EXPECT_EQ(form->caption(), "Paused");
                 clickButton(form->BTN_Pause);
-                resumedAt = lastTurn = Clock::now();
+                lastTurn = Clock::now();
                 screen::whenReady([&, form] {
                     noteTurn();
-                    return form->BTN_ViewOutput.enabled();
+                    return runOver(*form);
                 }, [&, form] {
                     finished = true;
                     running = false;
+                    iterationsOfAWholeRun = iterationsShown(*form);
                     screen::keepForReview(screen::screenPictureOf(*form), "iteration-window-finished");
                     clickButton(form->BTN_ViewOutput);
                 });
             });
         });
 
-        const Clock::time_point commandStarted = Clock::now();
         main->MNU_AnalysisRun();
         running = false;
-        const double runSeconds = secondsSince(commandStarted);
 
         IterateForm* form = iterationWindow();
+        ASSERT_NE(form, nullptr);
+        ASSERT_FALSE(overBeforeTheStep) << "the run was over (" << iterationsAtTheStep
+                                        << " iterations) before its first iteration was shown";
         if (c.step == Step::Cancel) {
             EXPECT_EQ(asked, "Are you sure you want to cancel?");
-            ASSERT_NE(yesPressed, Clock::time_point{}) << "the cancel question never came";
-            secondsAfterCancel = secondsSince(yesPressed);
-            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(yesPressed) << "the cancel question never came";
+            EXPECT_FALSE(overBeforeYes) << "the run ended while the question was asked";
             EXPECT_TRUE(form->Cancelled());
+            iterationsOfTheCancelledRun = iterationsShown(*form);
+            EXPECT_GE(iterationsOfTheCancelledRun, iterationsAtYes);
         } else {
-            EXPECT_TRUE(pausedSeen);
+            EXPECT_TRUE(pausedSeen) << "the run was over before the pause took";
             EXPECT_TRUE(finished);
             EXPECT_FALSE(iterationsWhenPaused.empty());
             EXPECT_EQ(iterationsAfterPause, iterationsWhenPaused) << "the paused run went on iterating";
-            ASSERT_NE(form, nullptr);
             EXPECT_TRUE(form->ViewOutputChosen());
-            secondsOfAWholeRun = runSeconds - std::chrono::duration<double>(resumedAt - pausedAt).count();
+            // The run went on after the pause: the step was taken well before its end.
+            EXPECT_GT(iterationsOfAWholeRun, iterationsAtTheStep);
         }
-        EXPECT_GT(runSeconds, 1.0) << "the run was over before the person could act";
         // A second at most in this build (no optimization, address checks), which runs the solve several times
         // slower than the program as shipped.
         EXPECT_LT(longestFreeze, 1.0) << "the window did not answer for that long";
         // The window stays usable: the iteration window is gone, the main window is in front and takes input.
         screen::settleScreen();
-        EXPECT_FALSE(form && form->isLoaded() && form->visible());
+        EXPECT_FALSE(form->isLoaded() && form->visible());
         // In front: the main window after a Cancel, the Output window it holds after View Output.
         platform::ui::Form* front = platform::ui::activeForm();
         ASSERT_NE(front, nullptr);
@@ -194,11 +224,13 @@ TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
                                                                   (c.step == Step::Cancel ? "cancel" : "pause"));
         EndProgramWindow(OpenModel(), err);
     }
-    // A run that went on after Cancel would end about when a whole run does: a fifth of one is far from both.
-    ASSERT_GT(secondsAfterCancel, 0.0);
-    ASSERT_GT(secondsOfAWholeRun, 0.0);
-    EXPECT_LT(secondsAfterCancel, secondsOfAWholeRun / 5)
-        << "the run went on after Cancel: " << secondsAfterCancel << " s of a whole run's " << secondsOfAWholeRun;
+    // A run that went on after Cancel would show about a whole run's iterations at its end; one that stopped, no
+    // more than the few it had done when Yes was pressed early in the run.
+    ASSERT_GT(iterationsOfTheCancelledRun, 0);
+    ASSERT_GT(iterationsOfAWholeRun, 0);
+    EXPECT_LT(iterationsOfTheCancelledRun, iterationsOfAWholeRun)
+        << "the run went on after Cancel: " << iterationsOfTheCancelledRun << " iterations of a whole run's "
+        << iterationsOfAWholeRun;
 }
 
 }  // namespace

@@ -253,12 +253,9 @@ TEST(CommonDialogs, APopupMenuGivesTheEntryThePersonChoseAndNothingWhenClosed) {
         person.MouseMove(window.centerX(), window.centerY());
         testing::settleScreen();
         // The open menu holds the keyboard: the display server's keys reach it wherever the focus was.
-        auto* timer = new wxTimer;
-        timer->Bind(wxEVT_TIMER, [timer, keys = c.keys](wxTimerEvent&) {
-            wxTheApp->CallAfter([timer] { delete timer; });
+        testing::whenPopupMenuShows([keys = c.keys] {
             EXPECT_EQ(std::system(("xdotool key --delay 80 " + keys).c_str()), 0);
         });
-        timer->StartOnce(600);
         EXPECT_EQ(form.Bar.PopupMenu("Popup", 0, 0), c.chosen) << c.name;
         EXPECT_EQ(form.clicked, c.chosen ? std::vector<int>{c.chosen} : std::vector<int>{}) << c.name;
         form.Unload();

@@ -19,14 +19,14 @@ import os
 import re
 import shutil
 import sys
-import time
 
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import caption_width, ink_runs, luminance  # noqa: E402
-from person import (Screen, Timeout, arguments_with_steps, click, double_click, keys, outcome, settle,  # noqa: E402
-                    still_picture, white_boxes)
+from person import (Screen, Timeout, arguments_with_steps, click, double_click, file_stamp, keys,  # noqa: E402
+                    keys_when_shown,
+                    outcome, read_text, settle, still_picture, until_seen, white_boxes)
 from session import LIST_MARK, Session  # noqa: E402
 
 TITLE = r" - Corvane Stravo$"
@@ -120,14 +120,11 @@ class Commands(Session):
         self.program.wait_active(TITLE, doing="with the gas network open")
 
     def saved(self):
-        """The model saved by File > Save, as its file holds it."""
-        before = os.path.getmtime(self.path)
-        self.check(self.main.choose("File", "Save"), "File > Save is there")
-        until = time.monotonic() + 15
-        while os.path.getmtime(self.path) == before and time.monotonic() < until:
-            time.sleep(0.2)
-        settle(0.5)
-        return open(self.path, encoding="latin-1").read()
+        """The model saved by File > Save, as its file holds it once written anew."""
+        before = file_stamp(self.path)
+        if not self.check(self.main.choose("File", "Save"), "File > Save is there"):
+            return read_text(self.path) or ""
+        return self.program.wait_file_written(self.path, before, "after File > Save")
 
     def end(self):
         status = self.close()
@@ -139,12 +136,11 @@ class Commands(Session):
         return x + left, y + top, width - left - right, height - top - bottom
 
     def view_menu(self, *letters):
-        """View and its entries by their access keys, as a person steps through a submenu."""
-        keys("alt+v")
-        for letter in letters:
-            settle(0.4)
-            keys(letter)
-        settle(1.0)
+        """View and its entries by their access keys, as a person steps through a submenu: each key once the menu
+        the one before opened is shown (a key pressed before it stands goes to the window below), the last once
+        the command it chose has been done and drawn."""
+        keys_when_shown("alt+v", *letters)
+        self.program.wait_quiet()
 
     # -- the steps --------------------------------------------------------------------------------------------------
     def bookmarks_scroll_and_move_nothing(self):
@@ -155,9 +151,9 @@ class Commands(Session):
         shown = {}
         for junction in (3, 4):
             click(*places[junction])
-            settle(0.3)
             x, y = places[junction]
-            shown[junction] = red_middle(Screen.take(), (x - 30, y - 30, 60, 60))
+            shown[junction] = until_seen(lambda: red_middle(Screen.take(), (x - 30, y - 30, 60, 60)),
+                                         lambda middle: middle is not None, 10)
             self.check(shown[junction] is not None, f"junction {junction} is selected by a click at {places[junction]}")
             self.view_menu("b", "s")  # View > Bookmarks > Set Bookmark
         self.click_an_empty_spot()
@@ -166,7 +162,9 @@ class Commands(Session):
         drawing = self.drawing()
         for junction in (3, 4):
             self.view_menu("b", "n")  # View > Bookmarks > Next Bookmark
-            now = still_picture()
+            # The view scrolled to the junction, which stands marked elsewhere than where it was clicked.
+            now = until_seen(still_picture, lambda screen: red_middle(screen, drawing) not in (None, shown[junction]),
+                             10)
             self.program.shot(f"next-bookmark-{junction}")
             found = red_middle(now, drawing)
             if not self.check(found is not None and shown[junction] is not None,
@@ -207,9 +205,9 @@ class Commands(Session):
         self.program.shot("show-status-bar-unticked")
         self.ok(window)
         self.program.wait_no_window(r"^General Preferences$", doing="after OK")
-        settle(1.0)
+        left = until_seen(status_words, lambda found: found == [])
         self.program.shot("status-bar-hidden")
-        self.check(status_words() == [], f"the status bar is gone after OK (its words still read: {status_words()})")
+        self.check(left == [], f"the status bar is gone after OK (its words still read: {left})")
         self.end()
         # The settings file stands in the home's hidden data folder.
         settings = [open(os.path.join(folder, name), encoding="latin-1").read()
@@ -222,11 +220,11 @@ class Commands(Session):
         self.open_the_model()
         self.check(self.main.choose("Analysis", "Output Control..."), "Analysis > Output Control... is there")
         window = self.dialog(r"^Output Control$", "for the general output")
-        keys("alt+g")  # the General tab
-        settle(0.8)
-        x, y, width, height = window.geometry()
+        # The General tab, read once it has replaced the page before (whose tick boxes would read as rows too).
+        keys_when_shown("alt+g")
+        self.program.wait_quiet()
+        rows = until_seen(lambda: self.general_rows(window), lambda found: len(found) >= 7)
         self.program.shot("general-tab")
-        rows = self.general_rows(window)
         if self.check(len(rows) >= 7, f"the general output's rows are read ({len(rows)})"):
             # The sixth row, "Detailed Valve Information": its tick box at the row's left.
             click(*rows[5])
@@ -249,7 +247,7 @@ class Commands(Session):
         them: the ticked ones are the theme's mark colour, one a row in the grid's first column, and the rows below
         the last ticked one follow at the same pitch."""
         x, y, width, height = window.geometry()
-        screen = Screen.take()
+        screen = still_picture()
         marked = [(xx, yy) for yy in range(y + 100, y + height - 100) for xx in range(x + 10, x + width // 3)
                   if screen.pixel(xx, yy) == LIST_MARK]
         if not marked:
@@ -339,13 +337,16 @@ class Commands(Session):
                    "View > Generate Disconnected Scenario... is there")
         window = self.dialog(r"^Create Disconnected Scenario$", "for its name")
         x, y, width, height = window.geometry()
-        screen = still_picture()
-        self.program.shot("disconnected-scenario")
-        # The name stands selected in its box: the theme's mark behind it spans the part of the name shown.
-        marked = [xx for xx in range(x, x + width) for yy in range(y + 10, y + height // 2, 2)
-                  if screen.pixel(xx, yy) == LIST_MARK]
-        span = marked[-1] - marked[0] + 1 if marked else 0
         whole = caption_width("Disconnected Scenario", FORM_POINTS)
+
+        def marked_span():
+            # The name stands selected in its box: the theme's mark behind it spans the part of the name shown.
+            screen = still_picture()
+            marked = [xx for xx in range(x, x + width) for yy in range(y + 10, y + height // 2, 2)
+                      if screen.pixel(xx, yy) == LIST_MARK]
+            return marked[-1] - marked[0] + 1 if marked else 0
+        span = until_seen(marked_span, lambda found: found >= whole)
+        self.program.shot("disconnected-scenario")
         self.check(span >= whole, f"the name box shows the whole \"Disconnected Scenario\" (its mark spans {span} "
                                   f"pixels, the name {whole})")
         keys("Escape")
@@ -354,9 +355,11 @@ class Commands(Session):
         self.check(self.main.choose("Help", "Keyboard Shortcuts..."), "Help > Keyboard Shortcuts... is there")
         window = self.dialog(r"^Keyboard Shortcuts$", "for its frame")
         x, y, width, height = window.geometry()
-        screen = still_picture()
+        def with_lists():
+            shown = still_picture()
+            return shown, white_boxes(shown, (x, y, width, height), 200, 100)
+        screen, lists = until_seen(with_lists, lambda found: found[1])
         self.program.shot("keyboard-shortcuts")
-        lists = white_boxes(screen, (x, y, width, height), 200, 100)
         if self.check(lists, "the Keyboard Shortcuts window shows its list"):
             top = lists[0][1]
             background = screen.pixel(x + 3, y + 3)
@@ -387,19 +390,18 @@ class Commands(Session):
         self.program.wait_quiet()
         captions = ("Show All Parameters", "Show Parameters Selected by User", "Collapse All Categories")
         circle = 21
-        for attempt in range(5):
+
+        def views_named():
             x, y, width, height = window.geometry()
             screen = still_picture(longest=4.0)
             # A caption's words stand a blank apart, its button's circle a little further before it. Every band of
             # rows is read: where the window stands decides which bands hold a caption clear of the frame's lines.
             widths = [w for yy in range(y + 40, y + height - 30)
                       for _, w in ink_runs(screen, yy, yy + 12, x + 4, x + width - 4, gap=6)]
-            named = {caption: any(abs(w - caption_width(caption, FORM_POINTS)) <= 3 or
-                                  abs(w - caption_width(caption, FORM_POINTS) - circle) <= 4 for w in widths)
-                     for caption in captions}
-            if all(named.values()):
-                break
-            settle(1.0)
+            return {caption: any(abs(w - caption_width(caption, FORM_POINTS)) <= 3 or
+                                 abs(w - caption_width(caption, FORM_POINTS) - circle) <= 4 for w in widths)
+                    for caption in captions}
+        named = until_seen(views_named, lambda found: all(found.values()))
         self.program.shot("global-pipe-edit")
         for caption in captions:
             self.check(named[caption], f"Global Pipe Edit names the view \"{caption}\"")

@@ -48,8 +48,7 @@ class CostPeriod(Session):
         self.program.wait_no_window(TITLE, doing="after OK")
 
         path = os.path.join(self.folder, "priced.svx")
-        self.save_as(path)
-        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        text = self.save_as(path)
         life = re.search(r"(?im)^\s*System ?Life\s*=\s*([^\r\n]*)", text)
         self.check(life is not None and re.fullmatch(r"90,\s*days", life.group(1).strip()) is not None,
                    f"the saved model keeps the life typed and its unit, 90 days ({life.group(1) if life else 'none'})")

@@ -22,7 +22,7 @@ import time
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import arguments, click, keys, outcome, settle  # noqa: E402
+from person import arguments, click, click_until_shown, keys, outcome, settle  # noqa: E402
 from session import Session  # noqa: E402
 from views import columns  # noqa: E402
 
@@ -174,13 +174,14 @@ class CostReport(Session):
     def connect_the_sample_database(self):
         self.check(self.main.choose("Database", "Database Manager..."), "Database > Database Manager... is there")
         window = self.answer_information(MANAGER, "on opening the Database Manager")
-        x, y, _, _ = window.geometry()
-        click(x + 63, y + 249)  # Expand All under the available databases
-        settle(0.5)
-        click(x + 164, y + 116)  # the sample cost database, under the program's engineering database
-        settle(0.5)
+        x, y, width, _ = window.geometry()
+        # Each click in the tree of available databases, above its buttons, once the one before has shown there:
+        # the tree expanded, then the database marked. Close comes after Add to Connections in the window's order.
+        tree = (x, y + 30, width, 200)
+        self.check(click_until_shown(x + 63, y + 249, tree, least=(20, 12)), "Expand All opens the tree")
+        self.check(click_until_shown(x + 164, y + 116, tree, least=(20, 8)), "a click marks the sample cost database")
         click(x + 100, y + 281)  # Add to Connections
-        settle(1.0)
+        self.program.wait_quiet()
         self.program.shot("database-connected")
         self.press_button_of(window, 129)  # Close
         self.program.wait_no_window(MANAGER, doing="after Close in the Database Manager")
@@ -268,8 +269,7 @@ class CostReport(Session):
         self.connect_the_sample_database()
         self.priced_run()
         path = os.path.join(self.folder, "priced.svx")
-        self.save_as(path)
-        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        text = self.save_as(path)
         self.check(re.search(r"(?m)^Database1=.*Sample Costs \(illustrative values\)", text) is not None,
                    "the saved model keeps the sample cost database connected")
         status = self.close()

@@ -21,7 +21,8 @@ import time
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import Screen, Timeout, click, keys, luminance, settle, still_picture, type_text  # noqa: E402
+from person import (Timeout, click, keys, luminance, settle, still_picture, type_text,  # noqa: E402
+                    until_seen, whole_pdf)
 from views import PRIMARY_WINDOWS, TITLE, Views, run_steps  # noqa: E402
 
 # The Workspace's tab, from the main window's corner.
@@ -110,7 +111,7 @@ class FileHabits(Views):
             keys("Return")
             self.check(self.answer_messages(r"^gas_network\.svx - "),
                        f"after opening {what} the gas network is still the open model")
-            self.same_pictures(self.picture("after-" + os.path.basename(path)), before,
+            self.same_pictures(self.picture("after-" + os.path.basename(path), until=lambda p: p == before), before,
                                f"after opening {what} the gas network is drawn as before")
         self.ends_without_a_question("after the failed opens of an unchanged model")
 
@@ -145,20 +146,24 @@ class FileHabits(Views):
     def plain_names_get_the_filters_extension(self):
         self.start()
         self.check(self.main.choose("File", "Save As..."), "File > Save As... is there")
-        self.name_in_the_save_dialog(os.path.join(self.folder, "three_pipe"), "for File > Save As")
-        self.check(os.path.exists(os.path.join(self.folder, "three_pipe.svx")),
-                   f"Save As three_pipe writes three_pipe.svx (the folder holds {sorted(os.listdir(self.folder))})")
+        try:
+            self.name_in_the_save_dialog(os.path.join(self.folder, "three_pipe"), "for File > Save As",
+                                         written=os.path.join(self.folder, "three_pipe.svx"))
+        except Timeout as error:
+            self.check(False, f"Save As three_pipe writes three_pipe.svx (the folder holds "
+                              f"{sorted(os.listdir(self.folder))}): {error}")
         self.close()
 
         self.start(self.gas)
         self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
         # The page set-up of the document comes next: its default answer.
         self.name_by_a_file_entry("d", "Create Adobe PDF", "x", then=["Page Setup"])
-        until = time.monotonic() + 30
-        while not os.path.exists(os.path.join(self.folder, "x.pdf")) and time.monotonic() < until:
-            settle(0.3)
-        self.check(os.path.exists(os.path.join(self.folder, "x.pdf")),
-                   f"Create Adobe PDF x writes x.pdf (the folder holds {sorted(os.listdir(self.folder))})")
+        try:
+            self.program.wait_file_written(os.path.join(self.folder, "x.pdf"), None, "after Create Adobe PDF x",
+                                           holds=whole_pdf)
+        except Timeout as error:
+            self.check(False, f"Create Adobe PDF x writes x.pdf (the folder holds {sorted(os.listdir(self.folder))}): "
+                              f"{error}")
 
         # The picture's options come next: their default answers.
         self.name_by_a_file_entry("c", "Export As Picture", "pic", then=["Export Graphic"])
@@ -200,14 +205,13 @@ class FileHabits(Views):
         self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
         if not self.run_the_model():
             return
-        keys("ctrl+s")
-        self.answer_messages(r"^steam_line\.svx - ")
+        self.saved_by_keys(self.steam, r"^steam_line\.svx - ", "saving the steam line with its results")
         self.close()
         self.start(self.steam)
         self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line and its results")
-        settle(1.0)
+        front = until_seen(lambda: self.main.front_window(PRIMARY_WINDOWS), lambda name: name == "Output")
         self.program.shot("opened-with-results")
-        self.check(self.main.front_window(PRIMARY_WINDOWS) == "Output", "the model opens with the Output in front")
+        self.check(front == "Output", f"the model opens with the Output in front (in front: {front})")
         keys("alt+f")  # File > Save Output As..., by the access keys
         settle(0.8)
         self.program.shot("file-menu-with-the-output-in-front")
@@ -225,18 +229,25 @@ class FileHabits(Views):
         self.program.wait_active(TITLE, doing="after File > Save Output As...")
         self.close()
 
-    def listed_lines(self, dialog, doing):
-        """The lines of text in the open dialog's list of files (its head counted), read from the picture."""
-        settle(1.0)
-        self.program.shot(doing)
+    def listed_lines(self, dialog, doing, wanted=None):
+        """The lines of text in the open dialog's list of files (its head counted), read from the picture once the
+        list shows `wanted` of them (a folder's list is filled a while after the folder is chosen), or as it
+        stands once it stands still when none is named or that never comes."""
         x, y, width, height = dialog.geometry()
-        screen = Screen.take()
-        lines, inside = 0, False
-        for row in range(y + 60, y + height - 120):
-            inked = any(luminance(screen.pixel(column, row)) < 140 for column in range(x + 170, x + width // 2, 2))
-            if inked and not inside:
-                lines += 1
-            inside = inked
+
+        def lines_shown():
+            # The chooser fills the list from threads of the program's own: it has once the program is quiet.
+            self.program.wait_quiet()
+            screen = still_picture(longest=4.0)
+            lines, inside = 0, False
+            for row in range(y + 60, y + height - 120):
+                inked = any(luminance(screen.pixel(column, row)) < 140 for column in range(x + 170, x + width // 2, 2))
+                if inked and not inside:
+                    lines += 1
+                inside = inked
+            return lines
+        lines = until_seen(lines_shown, lambda n: wanted is None or n == wanted)
+        self.program.shot(doing)
         return lines
 
     def go_to_folder(self, folder):
@@ -263,13 +274,13 @@ class FileHabits(Views):
         self.go_to_folder(empty)
         head = self.listed_lines(dialog, "an-empty-folder")
         self.go_to_folder(models)
-        model_files = self.listed_lines(dialog, "model-files") - head
+        model_files = self.listed_lines(dialog, "model-files", head + 2) - head
         self.check(model_files == 2, f"Model Files (*.svx) lists UPPER.SVX and lower.svx ({model_files} files listed)")
         x, y, width, height = dialog.geometry()
         click(x + width - 90, y + height - 58)  # the list of filters, at the bottom right above the buttons
         settle(0.8)
         keys("Down", "Return")
-        every_file = self.listed_lines(dialog, "all-files") - head
+        every_file = self.listed_lines(dialog, "all-files", head + 4) - head
         self.check(every_file == 4, f"All Files (*.*) lists the four files, one without a dot ({every_file} listed)")
         keys("Escape")
         self.program.wait_active(TITLE, doing="after the open dialog")

@@ -218,10 +218,9 @@ class GoalSeek(Session):
                    f"the junction table shows J5 at the goal's {GOAL_BAR} bar ({pressure})")
 
         path = os.path.join(self.folder, "goal_seek_on.svx")
-        self.save_as(path)
+        text = self.save_as(path)
         status = self.close()
         self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
-        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
         access = re.search(r"(?im)^\s*VQK Access\s*=\s*(\S+)", text)
         self.check(access is not None and access.group(1) == "1",
                    f"the saved model keeps goal seeking in use (VQK Access {access.group(1) if access else 'none'})")

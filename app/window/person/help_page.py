@@ -15,7 +15,7 @@ import sys
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import Screen, arguments, keys, luminance, outcome, settle  # noqa: E402
+from person import Screen, arguments, keys, luminance, outcome, settle, still_picture, until_seen  # noqa: E402
 from session import Session  # noqa: E402
 
 TITLE = r"^Corvane Stravo Help$"
@@ -54,23 +54,27 @@ class HelpPage(Session):
         self.start()
         keys("F1")
         window = self.dialog(TITLE, "for the help after F1")
-        settle(1.0)
-        self.program.shot("help-top")
         x, y, width, height = window.geometry()
-        lines = [h for _, h in ink_lines(Screen.take(), (x + 10, y + 5, min(width - 40, 600), min(height - 10, 400)))
-                 if h >= 5]
+        # The page is drawn a while after its window stands.
+        lines = until_seen(lambda: [h for _, h in ink_lines(still_picture(), (x + 10, y + 5, min(width - 40, 600),
+                                                                              min(height - 10, 400))) if h >= 5],
+                           lambda found: len(found) >= 8)
+        self.program.shot("help-top")
         self.check(len(lines) >= 8, f"the help's top shows its title and a list of sections ({len(lines)} lines)")
         if lines:
             body = sorted(lines)[len(lines) // 2]
             self.check(max(lines) >= 1.5 * body,
                        f"the title stands in larger type than the text (heights {lines}, the text's {body})")
         pictured = 0
+        page_box = (x + 5, y + 5, width - 30, height - 10)
         for page in range(20):
-            pictured = picture_rows(Screen.take(), (x + 5, y + 5, width - 30, height - 10))
+            shown = still_picture()
+            pictured = picture_rows(shown, page_box)
             if pictured >= 150:
                 break
+            # The next page read once it is drawn: a page passed over unseen could be the one with the picture.
             keys("Next")
-            settle(0.4)
+            until_seen(lambda: Screen.take().changed_box(shown, within=page_box), lambda box: box is not None, 10)
         self.program.shot("help-picture")
         self.check(pictured >= 150, f"a picture of a dialog is shown further down ({pictured} rows of it)")
         keys("Escape")
@@ -89,7 +93,8 @@ class HelpPage(Session):
             settle(0.5)
         self.check(self.main.choose("Help", "Contents and Index..."), "Help > Contents and Index... is there")
         self.dialog(r"^Corvane Stravo Help", "for the help after the Window menu brought the Workspace forward")
-        settle(1.0)
+        # Whatever the program still had to do of the commands before is done once it has gone quiet.
+        self.program.wait_quiet()
         front = self.program.active()
         self.check(front is not None and front.title.startswith("Corvane Stravo Help"),
                    f"the help is still in front a moment after it opened (in front: {front})")

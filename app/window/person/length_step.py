@@ -50,8 +50,7 @@ class LengthStep(Session):
         self.program.wait_no_window(TITLE, doing="after OK")
 
         path = os.path.join(self.folder, "marched.svx")
-        self.save_as(path)
-        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        text = self.save_as(path)
         step = re.search(r"(?im)^\s*Segments\s*=\s*([^\r\n]*)", text)
         unit = re.search(r"(?im)^\s*Segment ?Units\s*=\s*([^\r\n]*)", text)
         self.check(step is not None and step.group(1).strip() == "1.5",

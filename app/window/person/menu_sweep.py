@@ -393,7 +393,7 @@ class Sweep:
                 return not place.greyed
         return None
 
-    def results_stand_soon(self, timeout=10):
+    def results_stand_soon(self, timeout=60):
         """results_stand, read again while it is not yet true: on a busy machine the menus can be read before the
         program has finished with the run's end."""
         until = time.monotonic() + timeout

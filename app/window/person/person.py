@@ -243,6 +243,17 @@ class Program:
             sys.stderr.write("stravo: " + line)
             sys.stderr.flush()
 
+    def tip_comes(self):
+        """Whether the program's settings in its home keep the Tip of the Day at the start (their default)."""
+        for top, _, names in os.walk(self.home):
+            for name in names:
+                path = os.path.join(top, name)
+                text = read_text(path) if os.path.isfile(path) and os.path.getsize(path) < 1 << 20 else None
+                found = re.search(r"^TipAtStartUp= *(-?\d+)", text or "", re.MULTILINE)
+                if found:
+                    return int(found.group(1)) != 0
+        return True
+
     def alive(self):
         return self.process is not None and self.process.poll() is None
 
@@ -296,24 +307,13 @@ class Program:
     def wait_window(self, title, timeout=30, doing=""):
         """The program's visible window whose title matches `title` (a regular expression), once it stands."""
         pattern = re.compile(title)
-        until = time.monotonic() + timeout
-        while True:
-            self.assert_alive(f"waiting for a window '{title}' {doing}")
-            for window in self.windows():
-                if pattern.search(window.title):
-                    return window
-            if time.monotonic() > until:
-                self.shot("missing-" + re.sub(r"\W+", "-", title)[:40])
-                raise Timeout(f"no window '{title}' within {timeout} s {doing}; windows: {self.windows()}")
-            time.sleep(0.1)
+        return self.wait_for(lambda: next((w for w in self.windows() if pattern.search(w.title)), None),
+                             f"window '{title}'", doing, timeout)
 
     def wait_no_window(self, title, timeout=20, doing=""):
         pattern = re.compile(title)
-        until = time.monotonic() + timeout
-        while any(pattern.search(w.title) for w in self.windows()):
-            if time.monotonic() > until:
-                raise Timeout(f"the window '{title}' stays {doing}; windows: {self.windows()}")
-            time.sleep(0.1)
+        self.wait_for(lambda: not any(pattern.search(w.title) for w in self.windows()),
+                      f"end of the window '{title}'", doing, timeout, ends_with_the_program=True)
 
     def active(self):
         wid = run("xdotool", "getactivewindow", check=False).strip()
@@ -334,17 +334,55 @@ class Program:
     def wait_active(self, title, timeout=20, doing=""):
         """The window in front (the window manager's active one) once its title matches."""
         pattern = re.compile(title)
+
+        def front():
+            window = self.active()
+            return window if window and pattern.search(window.title) else None
+        return self.wait_for(front, f"'{title}' in front", doing, timeout)
+
+    def wait_for(self, effect, what, doing="", timeout=60, answer=None, ends_with_the_program=False):
+        """What `effect()` gives once it is something (not None, False or empty), looked at ten times a second. A
+        message box of the program ("Corvane Stravo", with no model's name) that stands in front at a look is
+        handed to `answer` (a key pressed) first: a question that comes after the wait began, a note after a
+        save, is answered whenever it comes, not raced. A timeout says what was waited for. The program's end fails
+        the wait unless the effect `ends_with_the_program` (a window gone)."""
         until = time.monotonic() + timeout
         while True:
-            self.assert_alive(f"waiting for '{title}' in front {doing}")
-            window = self.active()
-            if window and pattern.search(window.title):
-                return window
+            if not ends_with_the_program:
+                self.assert_alive(f"waiting for {what} {doing}")
+            front = self.active() if answer else None
+            if front and front.title == "Corvane Stravo":
+                self.shot("answered-" + re.sub(r"\W+", "-", what)[:30])
+                answer(front)
+                settle(0.3)
+                continue
+            found = effect()
+            if found:
+                return found
             if time.monotonic() > until:
-                self.shot("not-in-front-" + re.sub(r"\W+", "-", title)[:40])
-                raise Timeout(f"'{title}' not in front within {timeout} s {doing}; in front: {window}; "
+                self.shot("not-" + re.sub(r"\W+", "-", what)[:40])
+                raise Timeout(f"gave up waiting for {what} after {timeout} s {doing}; in front: {self.active()}; "
                               f"windows: {self.windows()}")
             time.sleep(0.1)
+
+    def wait_file_written(self, path, before, doing="", timeout=60, holds=None, answer=None):
+        """The text of `path` once the program has written it anew since `before` (its `file_stamp` taken before
+        the key or click that writes it): the stamp differs and stands the same over two looks (a writer that
+        writes in place is read when done, not half-way, however long it takes), and the text holds `holds` when
+        one is given. `answer` answers message boxes meanwhile, as `wait_for` does."""
+        looks = {"seen": None}
+
+        def written():
+            now = file_stamp(path)
+            seen, looks["seen"] = looks["seen"], now
+            if now is None or now == before or now != seen:
+                return None
+            text = read_text(path)
+            # In a tuple: an empty file is written too.
+            return (text,) if text is not None and (holds is None or holds(text)) else None
+
+        state = "with its text as waited for" if holds else "anew"
+        return self.wait_for(written, f"{path} written {state}", doing, timeout, answer)[0]
 
     def name_in_file_dialog(self, dialog, path, doing, tries=3):
         """`path` typed into the file dialog `dialog` (in front) and Enter pressed; typed again while the dialog
@@ -368,29 +406,76 @@ class Program:
         return path
 
 
-# A program started with a home of its own ends its start-up with the Tip of the Day, which may come a moment after
-# the main window stands, later still on a loaded machine.
-TIP_WAIT = 3.0  # how long after the start the Tip of the Day may still come
-
-
-def past_the_tip(program):
-    """The start-up waited out: the Tip of the Day closed with its OK whenever it comes, until the picture stands
-    still and TIP_WAIT has passed since the start or the tip."""
-    program.wait_active(r"Corvane Stravo$|^Tip of the Day$", doing="at the start")
-    previous, quiet_until = Screen.take(), time.monotonic() + TIP_WAIT
-    for _ in range(60):
-        settle(0.3)
-        if any(w.title == "Tip of the Day" for w in program.windows()):
-            program.wait_active(r"^Tip of the Day$", doing="for the Tip of the Day")
-            settle(0.3)
-            keys("Return")
-            program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
-            previous, quiet_until = Screen.take(), 0
-            continue
-        now = Screen.take()
-        if not now.changed_rows(previous) and time.monotonic() > quiet_until:
+def past_the_tip(program, timeout=120):
+    """The start-up waited out. A program whose settings keep the Tip of the Day on (a home of its own starts so)
+    ends its start-up with it, however late it comes (seconds after the main window stands on a loaded machine):
+    it is waited for, closed with its OK (Enter again while it stays in front, as a key pressed while it is still
+    being drawn can be lost), and the main window is in front again. With the tip turned off, the main window in
+    front ends the start-up."""
+    if not program.tip_comes():
+        program.wait_active(r"Corvane Stravo$", timeout=timeout, doing="at the start (the Tip of the Day turned off)")
+        return
+    program.wait_window(r"^Tip of the Day$", timeout=timeout, doing="at the end of the start-up")
+    for _ in range(3):
+        tip = program.wait_active(r"^Tip of the Day$", doing="for the Tip of the Day in front")
+        keys("Return")
+        if not program.wait_not_active(tip, 5.0):
             break
-        previous = now
+    program.wait_no_window(r"^Tip of the Day$", doing="after Enter in the Tip of the Day")
+    program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
+    still_picture(longest=5.0)
+
+
+def until_seen(read, wanted, timeout=20.0):
+    """What `read()` gives once `wanted` holds of it, or the last it gave when that never comes within `timeout`:
+    a check of what the screen shows waits for the effect it looks for, and one that fails says what was shown."""
+    until = time.monotonic() + timeout
+    while True:
+        value = read()
+        if wanted(value) or time.monotonic() > until:
+            return value
+        time.sleep(0.2)
+
+
+def click_until_shown(x, y, within, least=(1, 1), timeout=10.0):
+    """A click, then the screen once what it shows inside `within` changed over at least `least` pixels (width,
+    height: a list dropped, not a button lit under the pointer) and stands still: what a person waits for before
+    the next click. None when nothing so large changed there."""
+    before = Screen.take()
+    click(x, y)
+
+    def large(box):
+        return box is not None and box[2] >= least[0] and box[3] >= least[1]
+    changed = until_seen(lambda: Screen.take().changed_box(before, within=within), large, timeout)
+    return still_picture(longest=4.0) if large(changed) else None
+
+
+def keys_when_shown(*names, timeout=10.0):
+    """Keys pressed one after another, each once the screen shows what the one before did (a menu dropped by its
+    access key, a submenu opened): a key pressed before a menu stands goes to the window below it."""
+    for name in names:
+        before = Screen.take()
+        keys(name)
+        until_seen(lambda: Screen.take().changed_box(before), lambda box: box is not None, timeout)
+
+
+def file_stamp(path):
+    """(modification time, size, file number) of a file, None when there is none: what changes when a program
+    writes it again, whether in place or by a new file put in its stead."""
+    try:
+        stat = os.stat(path)
+    except OSError:
+        return None
+    return stat.st_mtime_ns, stat.st_size, stat.st_ino
+
+
+def read_text(path):
+    """A text file's contents as the program writes them (Latin-1), None when it cannot be read."""
+    try:
+        with open(path, encoding="latin-1") as file:
+            return file.read()
+    except OSError:
+        return None
 
 
 def processor_seconds(processes):
@@ -448,6 +533,11 @@ def keys(*names):
 def type_text(text):
     run("xdotool", "type", "--delay", "30", text)
     settle()
+
+
+def whole_pdf(text):
+    """Whether a PDF file's text (as read) is whole: a PDF ends with its end-of-file mark, written last."""
+    return text.rstrip().endswith("%%EOF")
 
 
 def pdf_text(path):

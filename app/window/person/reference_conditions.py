@@ -12,12 +12,11 @@ import os
 import re
 import shutil
 import sys
-import time
 
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import arguments, keys, outcome, settle, type_text  # noqa: E402
+from person import arguments, file_stamp, keys, outcome, settle, type_text  # noqa: E402
 from session import Session  # noqa: E402
 
 TITLE = r"^System Properties$"
@@ -64,12 +63,9 @@ class ReferenceConditions(Session):
         self.program.wait_no_window(TITLE, doing="after OK")
         self.program.wait_active(r" - Corvane Stravo$", doing="after System Properties")
 
-        before = os.path.getmtime(path)
+        before = file_stamp(path)
         self.check(self.main.choose("File", "Save"), "File > Save is there")
-        until = time.monotonic() + 15
-        while os.path.getmtime(path) == before and time.monotonic() < until:
-            time.sleep(0.2)
-        settle(0.5)
+        self.program.wait_file_written(path, before, "after File > Save")
         kept = self.saved_line(path, "Atmospheric Pressure")
         self.check(kept == "1.2,bar", f"the model keeps the atmospheric pressure as typed, 1.2 bar (kept {kept})")
 

@@ -18,7 +18,8 @@ import tempfile
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import Program, Screen, arguments, click, keys, not_twice, settle, verdict  # noqa: E402
+from person import (Program, Screen, arguments, click, keys, keys_when_shown, not_twice, still_picture,  # noqa: E402
+                    verdict)
 
 SCREENS = {1: "1600x1000x24", 2: "3200x2000x24"}
 # The Tip of the Day's OK, at scale 1, from the top right corner of the window's inside (pixels).
@@ -44,7 +45,9 @@ def one_scale(stravo, scale, shots, report):
         main = program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
         tip = program.wait_window(r"^Tip of the Day$", timeout=60, doing="at the start")
         program.wait_active(r"^Tip of the Day$", doing="for the Tip of the Day")
-        settle(1.0)
+        # Its OK takes a click once the program has laid it out and drawn it.
+        program.wait_quiet()
+        still_picture(longest=4.0)
         program.shot("tip-of-the-day")
         x, y, width, height = tip.geometry()
         found["tip"] = [width, height]
@@ -58,7 +61,8 @@ def one_scale(stravo, scale, shots, report):
             keys("Return")
             program.wait_no_window(r"^Tip of the Day$", doing="after Return")
         program.wait_active(r"Corvane Stravo$", doing="after the Tip of the Day")
-        settle(1.0)
+        program.wait_quiet()
+        still_picture(longest=4.0)
         program.shot("main-window")
         mx, my, mwidth, mheight = main.geometry()
         # The status bar's text in its middle: the scenario's name, between the check marks at the left and the
@@ -67,11 +71,10 @@ def one_scale(stravo, scale, shots, report):
                                      my + mheight - STATUS_BAR * scale, my + mheight - 2)
         found["main"] = [mwidth, mheight]
 
-        keys("alt+a")
-        settle(0.5)
+        keys_when_shown("alt+a")
         keys("s")  # Solution Control...
         dialog = program.wait_active(r"^Solution Control$", doing="after Analysis > Solution Control...")
-        settle(1.0)
+        program.wait_quiet()
         program.shot("solution-control")
         found["solution_control"] = list(dialog.geometry()[2:])
         keys("Escape")

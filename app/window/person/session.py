@@ -12,6 +12,7 @@ lists, and keys typed there (a digit a unit list ignores, a letter that picks th
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -21,8 +22,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from menus import align, caption_width, ink_runs  # noqa: E402
 from person import (MainWindow, Program, Screen, Timeout, arguments, boxes_of_colour, click,  # noqa: E402
-                    double_click, drag, keys, outcome, past_the_tip, pdf_ink, pdf_text, run, settle, still_picture,
-                    type_text, white_boxes)
+                    click_until_shown, double_click, drag, file_stamp, keys, outcome, past_the_tip, pdf_ink, pdf_text,
+                    read_text, run, settle, still_picture, type_text, until_seen, white_boxes, whole_pdf)
 
 REQUIRED = (0, 255, 255)  # the colour a dialog gives a box that must be filled
 LIST_MARK = (53, 132, 228)  # the theme's mark of a list's chosen line
@@ -127,13 +128,11 @@ class Session:
         window = self.dialog("^System Properties$", "for the fluid")
         x, y, width, height = window.geometry()
         # The chemical library's list, its first fluid (methane), Add to Model, OK.
-        click(x + 177, y + 91)
-        settle(0.5)
+        self.check(click_until_shown(x + 177, y + 91, (x, y, width, height)), "the chemical library's list shows")
         window = self.dialog("^System Properties$", "with the chemical library's list")
         x, y, width, height = window.geometry()
         click(x + 58, y + 142)
-        click(x + 81, y + 293)
-        settle(0.5)
+        self.check(click_until_shown(x + 81, y + 293, (x, y, width, height)), "the dialog answers Add to Model")
         self.program.shot("fluid-chosen")
         self.ok(window)
         # With junctions on the workspace the dialog asks whether they all take the new fluid: No, each tank's
@@ -157,11 +156,10 @@ class Session:
         for junction, tool in ((1, "Tank"), (2, "Tank"), (3, "Branch")):
             before = Screen.take()
             drag(*tools[tool], *self.places[junction])
-            settle(0.3)
-            after = Screen.take()
             px, py = self.places[junction]
-            self.check(after.changed_box(before, within=(px - 15, py - 15, 30, 30)) is not None,
-                       f"a {tool} dropped at {self.places[junction]} shows there")
+            shown = until_seen(lambda: Screen.take().changed_box(before, within=(px - 15, py - 15, 30, 30)),
+                               lambda box: box is not None)
+            self.check(shown is not None, f"a {tool} dropped at {self.places[junction]} shows there")
         self.program.shot("junctions-dropped")
         for a, b in ((1, 3), (3, 2), (1, 2)):
             click(*tools["Pipe tool"])
@@ -190,8 +188,9 @@ class Session:
         type_text("7")
         # The fluid from the tank's list of the model's fluids: its arrow, then its first entry.
         fluid = boxes[2]
-        click(fluid[0] + fluid[2] + 15, fluid[1] + fluid[3] // 2)
-        settle(0.5)
+        self.check(click_until_shown(fluid[0] + fluid[2] + 15, fluid[1] + fluid[3] // 2,
+                                     (fluid[0], fluid[1] + fluid[3], fluid[2] + 30, 60), least=(20, 12)),
+                   f"the list of fluids drops below the box of tank {junction}")
         click(fluid[0] + 30, fluid[1] + 34)
         self.program.shot(f"tank-{junction}")
         self.program.assert_alive(f"typing into the dialog of tank {junction}")
@@ -223,24 +222,54 @@ class Session:
         self.program.wait_active(r"Corvane Stravo$", doing=f"after OK in the dialog of pipe {number}")
 
     def save_as(self, path):
-        self.check(self.main.choose("File", "Save As..."), "File > Save As... is there")
-        self.name_in_the_save_dialog(path, "for File > Save As")
+        """The model saved by File > Save As... under `path`: the file's text once written; '' when the entry is
+        not there."""
+        if not self.check(self.main.choose("File", "Save As..."), "File > Save As... is there"):
+            return ""
+        return self.name_in_the_save_dialog(path, "for File > Save As")
 
-    def name_in_the_save_dialog(self, path, doing):
+    def name_in_the_save_dialog(self, path, doing, written=None):
+        """`path` named in the save dialog in front; the text of the file written (`written`, where the program
+        adds to the name) once the program has written it anew."""
+        written = written or path
+        before = file_stamp(written)
         dialog = self.program.wait_active(r"(?i)save", timeout=20, doing=doing)
         self.program.name_in_file_dialog(dialog, path, doing)
+        text = self.program.wait_file_written(written, before, f"after the save dialog {doing}")
         self.program.wait_active(r"Corvane Stravo$", timeout=20, doing="after the save dialog")
-        until = time.monotonic() + 10
-        while not os.path.exists(path) and time.monotonic() < until:
-            time.sleep(0.2)
+        return text
+
+    def saved_by_keys(self, path, title, doing, key="ctrl+s", answer="Return"):
+        """The model saved by a key (Ctrl+S): its file's text once written anew, with each message box that comes
+        meanwhile or after it (a question whether to keep the results, a note) answered by `answer`, until the
+        main window named `title` stands in front again."""
+        before = file_stamp(path)
+        keys(key)
+        text = self.program.wait_file_written(path, before, doing, answer=lambda _: keys(answer))
+        self.in_front(title, doing, answer)
+        return text
+
+    def in_front(self, title, doing, answer="Return", timeout=30):
+        """The window named `title` in front with the program gone quiet (nothing more is coming of what the
+        step asked), each message box that comes before it answered by the key."""
+        pattern = re.compile(title)
+
+        def front():
+            window = self.program.active()
+            if not window or not pattern.search(window.title):
+                return None
+            self.program.wait_quiet()
+            now = self.program.active()
+            return window if now and now.id == window.id else None
+        return self.program.wait_for(front, f"'{title}' in front", doing, timeout, answer=lambda _: keys(answer))
 
     def output_text_saved(self, name):
         """The Output as File > Save Output As... writes it, into the models' folder under `name`; '' when it
         writes none."""
         path = os.path.join(self.folder, name)
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(path, "for Save Output As")
-        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        if not self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there"):
+            return ""
+        return self.name_in_the_save_dialog(path, "for Save Output As")
 
     def batch(self, text, name):
         """The output text of a batch run of a model's text in a folder of its own; '' when it writes none."""
@@ -271,9 +300,9 @@ class Session:
         for name in ("Model Data", "Output", "Graph Results", "Visual Report", "Workspace"):
             before = Screen.take()
             self.check(self.main.choose("Window", name), f"Window > {name} is there")
-            settle(1.0)
+            changed = until_seen(lambda: Screen.take().changed_rows(before), bool)
             self.program.shot("window-" + name.replace(" ", "-"))
-            self.check(Screen.take().changed_rows(before), f"Window > {name} changes what the main window shows")
+            self.check(changed, f"Window > {name} changes what the main window shows")
 
     def print_to_pdf(self, pdf, what):
         """File > Print Preview/Special..., its Print Preview..., Send To PDF File, Print, Print All Pages, and the
@@ -283,28 +312,31 @@ class Session:
         x, y, _, _ = special.geometry()
         click(x + 401, y + 97)  # Print Preview..., at the top right beside Print
         preview = self.program.wait_window(r"Print Preview$", timeout=30, doing=f"for the print preview of the {what}")
-        settle(1.0)
+        # Its buttons take clicks once it is drawn.
+        still_picture(longest=5.0)
         self.program.shot(f"print-preview-{what}")
         x, y, _, _ = preview.geometry()
         click(x + 1164, y + 24)  # Send To: PDF File, its round button
-        click(x + 31, y + 18)  # Print, which offers its choice of pages
-        settle(0.5)
+        # Print, which offers its choice of pages below it.
+        self.check(click_until_shown(x + 31, y + 18, (x, y + 26, 300, 40), least=(40, 12)),
+                   "Print offers its choice of pages")
         click(x + 111, y + 34)  # Print All Pages
+        before = file_stamp(pdf)
         dialog = self.program.wait_active(r"PDF", timeout=20, doing="for the PDF file's name")
         self.program.name_in_file_dialog(dialog, pdf, f"for the print of the {what}")
-        until = time.monotonic() + 20
-        while not os.path.exists(pdf) and time.monotonic() < until:
-            time.sleep(0.2)
-        self.check(os.path.exists(pdf), f"the print of the {what} writes {pdf}")
-        text = pdf_text(pdf) if os.path.exists(pdf) else ""
+        self.program.wait_file_written(pdf, before, f"for the print of the {what}", holds=whole_pdf)
+        text = pdf_text(pdf)
         click(x + 300, y + 18)  # Close
         self.program.wait_no_window(r"Print Preview$", doing="after Close in the print preview")
-        settle(0.5)
-        # The dialog may stand again after its preview: Cancel.
-        for window in self.program.windows():
-            if window.title == "Print Preview/Special":
-                self.press_button_of(window, 130, 21)
-        self.program.wait_active(r"Corvane Stravo$", doing="after Print Preview/Special")
+        # The dialog may stand again after its preview, whenever it comes back: Cancel.
+        def main_in_front():
+            front = self.program.active()
+            if front and front.title == "Print Preview/Special":
+                self.press_button_of(front, 130, 21)
+                self.program.wait_not_active(front, 5.0)
+                return None
+            return front if front and front.title.endswith("Corvane Stravo") else None
+        self.program.wait_for(main_in_front, "the main window in front", "after Print Preview/Special", timeout=30)
         return text
 
     def run_the_model(self):
@@ -316,17 +348,20 @@ class Session:
         if not self.check(run.title == "Converged", f"the run converges ({run.title} stands instead)"):
             return False
         self.program.wait_active(r"^Converged$", doing="for the converged run's window in front")
+        # Enter once the window has done with its showing (its default button given the focus): a key pressed
+        # before goes nowhere.
+        self.program.wait_quiet()
         before = Screen.take()
         keys("Return")
         try:
-            self.program.wait_no_window(r"^Converged$", timeout=10, doing="after Enter in the converged run's window")
+            self.program.wait_no_window(r"^Converged$", timeout=60, doing="after Enter in the converged run's window")
         except Timeout:
             self.program.shot("enter-after-converged")
             self.check(False, f"Enter in the converged run's window shows the output (in front: {self.program.active()})")
             return False
-        settle(1.0)
+        shown = until_seen(lambda: Screen.take().changed_rows(before), bool)
         self.program.shot("output")
-        self.check(Screen.take().changed_rows(before), "View Output... shows the output")
+        self.check(shown, "View Output... shows the output")
         return True
 
     def graph_the_pressure_profile(self):
@@ -350,37 +385,41 @@ class Session:
             keys("Escape")
             return
         click(profile[0][0] + profile[0][1] // 2, y + 25)
-        settle(0.5)
-        # The page's lists, left to right: the pipes, the graph parameters, the saved graph sets.
-        lists = white_boxes(Screen.take(), (x, y + 40, width, height - 40), 100, 60)
+        # The page's lists, left to right: the pipes, the graph parameters, the saved graph sets; read once the
+        # program has laid the page out and drawn it (a page half drawn shows boxes of the page before).
+        self.program.wait_quiet()
+        lists = until_seen(lambda: white_boxes(still_picture(longest=4.0), (x, y + 40, width, height - 40), 100, 60),
+                           lambda found: len(found) >= 2)
         if not self.check(len(lists) >= 2, f"the pipes' and the parameters' lists (found {lists})"):
             keys("Escape")
             return
         pipes, parameters = lists[0], lists[1]
         click(pipes[0] + 30, pipes[1] + 10)  # pipe 1, the list's first line
-        mark = marked_line(Screen.take(), pipes)
+        mark = until_seen(lambda: marked_line(Screen.take(), pipes), lambda found: found is not None, 10)
         line = mark[1] - mark[0] if mark else 19
         run("xdotool", "keydown", "ctrl")
         click(pipes[0] + 30, pipes[1] + 10 + line)  # and pipe 2 with it
         run("xdotool", "keyup", "ctrl")
         click(parameters[0] + 30, parameters[1] + 10)  # the first graph parameter
         keys(*["Down"] * 12)
-        settle(0.3)
         # The line chosen is the one the list marks, and its caption is as wide as "Pressure Static".
-        screen = Screen.take()
-        # The white box ends where the marked line stands at the list's foot.
-        mark = marked_line(screen, (parameters[0], parameters[1], parameters[2], parameters[3] + 40))
-        caption = ink_runs(screen, mark[0], mark[1], parameters[0] + 2, parameters[0] + parameters[2] - 8, gap=8,
-                           light=True) if mark else []
+        wanted = caption_width("Pressure Static", FORM_POINTS)
+
+        def marked_caption():
+            screen = Screen.take()
+            # The white box ends where the marked line stands at the list's foot.
+            mark = marked_line(screen, (parameters[0], parameters[1], parameters[2], parameters[3] + 40))
+            return ink_runs(screen, mark[0], mark[1], parameters[0] + 2, parameters[0] + parameters[2] - 8, gap=8,
+                            light=True) if mark else []
+        caption = until_seen(marked_caption, lambda runs: runs and abs(runs[0][1] - wanted) <= 3, 10)
         self.program.shot("graph-data-chosen")
-        self.check(caption and abs(caption[0][1] - caption_width("Pressure Static", FORM_POINTS)) <= 3,
+        self.check(caption and abs(caption[0][1] - wanted) <= 3,
                    f"Pressure Static is the graph parameter chosen (the marked line's caption: {caption})")
         before = self.curve_ink()
         self.press_button_of(window, 211, 21)  # Show
         self.program.wait_active(r"Corvane Stravo$", doing="after Show in Select Graph Data")
-        settle(1.0)
+        after = until_seen(self.curve_ink, lambda ink: ink > 100 and ink > 4 * before)
         self.program.shot("pressure-profile")
-        after = self.curve_ink()
         self.check(after > 100 and after > 4 * before,
                    f"Graph Results shows the profile's curve ({after} pixels of its ink; {before} before)")
 
@@ -406,20 +445,19 @@ class Session:
             self.enter_pipe(number, a, b, length, diameter, "0.0018", unit)
         self.program.shot("network-entered")
         self.save_as(saved)
-        self.check(os.path.exists(saved), f"File > Save As writes {saved}")
         self.check(self.program.wait_window(r"^two_tanks.* - Corvane Stravo$", timeout=10) is not None,
                    "the title names the saved model")
         # The workspace printed to a PDF file: its page shows the network's lines and pictures.
         workspace_pdf = os.path.join(self.folder, "workspace.pdf")
         self.print_to_pdf(workspace_pdf, "workspace")
-        self.check(os.path.exists(workspace_pdf) and pdf_ink(workspace_pdf) > 0.001, "the workspace's PDF shows the network")
+        self.check(pdf_ink(workspace_pdf) > 0.001, "the workspace's PDF shows the network")
         if self.run_the_model():
             self.graph_the_pressure_profile()
             self.windows_by_the_window_menu()
             self.check(self.main.choose("Window", "Output"), "Window > Output is there")
             text = self.print_to_pdf(os.path.join(self.folder, "output.pdf"), "output")
             self.check("Pipe Output Table" in text, "the output's PDF holds the pipe output table")
-        model = open(saved, encoding="latin-1").read() if os.path.exists(saved) else ""
+        model = read_text(saved) or ""
         # What was typed, as the file keeps it: the three pipes' lengths and the tanks' pressures.
         for typed in ("1500", "1000", "2500", "10.16", "100", "50"):
             self.check(typed in model, f"the saved model holds the typed {typed}")
@@ -450,9 +488,11 @@ class Session:
         self.program.shot("locked")
         run("xdotool", "mousemove", str(x), str(y), "mousedown", "1", "mousemove", str(x + 60), str(y + 40),
             "mousemove", str(x + 120), str(y + 80), "mouseup", "1")
-        time.sleep(1)
+        # What the flick did, if anything, is done once the program has gone quiet, and drawn once the picture
+        # stands still.
+        self.program.wait_quiet()
+        screen = still_picture(longest=5.0)
         self.program.shot("locked-flicked")
-        screen = Screen.take()
         ink = [screen.pixel(x + dx, y + dy) for dx in range(-4, 5) for dy in range(-4, 5)]
         self.check(any(min(colour) < 160 for colour in ink), f"the locked junction {junction} still stands at {(x, y)}")
         moved = [screen.pixel(x + 120 + dx, y + 80 + dy) for dx in range(-4, 5) for dy in range(-4, 5)]

@@ -245,8 +245,7 @@ class Sizing(Session):
             settle(1.0)
         else:
             self.check(False, "File > Save As... is there")
-        self.name_in_the_save_dialog(path, "for File > Save As")
-        return open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        return self.name_in_the_save_dialog(path, "for File > Save As")
 
     def optimum_shown(self, output):
         """{pipe number: size} of the output's optimized pipe table, {} without one."""
@@ -276,17 +275,8 @@ class Sizing(Session):
         except AssertionError:
             self.ok(window)
             self.program.wait_no_window(OPTIONS, doing="after OK in the transfer options")
-        # Changing the sizes may ask whether the results go: they may.
-        until = time.monotonic() + 10
-        while time.monotonic() < until:
-            front = self.program.active()
-            if front and front.title == "Corvane Stravo":
-                self.program.shot("question-after-transfer")
-                keys("Return")
-            elif front and re.search(MAIN, front.title):
-                break
-            settle(0.3)
-        self.program.wait_active(MAIN, doing="after the transfer")
+        # Changing the sizes may ask whether the results go, whenever the question comes: they may.
+        self.in_front(MAIN, "after the transfer")
 
     def session(self):
         self.check(sizes_in(self.text) == {1: "2 inch", 2: "4 inch", 3: "6 inch"}, "the model's pipes start at 2, 4, 6 inch")

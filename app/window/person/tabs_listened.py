@@ -11,12 +11,11 @@ no toolkit complaint.
 import os
 import re
 import sys
-import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Listener  # noqa: E402
-from person import Program, arguments, keys, outcome, settle  # noqa: E402
+from person import Program, arguments, keys, keys_when_shown, outcome, past_the_tip  # noqa: E402
 
 # The dialogs, each as a person opens it: the menu's access key, the entry's, and the dialog's title.
 DIALOGS = [
@@ -52,20 +51,20 @@ class Session:
         self.program = listened
         try:
             self.program.start(os.path.abspath(self.args.model))
-            main = self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
-            self.close_others(main)
+            self.program.wait_window(r"Corvane Stravo$", timeout=90, doing="at the start")
+            past_the_tip(self.program)
             for menu, entry, title in DIALOGS:
                 self.program.wait_active(r"Corvane Stravo$", doing="before " + title)
-                keys(menu)
-                settle(0.4)
+                keys_when_shown(menu)
                 keys(entry)
                 self.program.wait_active(title, timeout=30, doing=f"after {menu} {entry}")
-                settle(1.0)
+                # The client asks about each part of the new window: the dialog is closed once both are done.
+                self.program.wait_quiet(others=[self.listener.client.pid])
                 self.program.shot(re.sub(r"\W+", "-", title).strip("-").lower())
                 keys("Escape")
                 self.program.wait_no_window(title, doing="after Escape")
-                # The client reads what it was told of a moment after.
-                settle(1.5)
+                # The client reads what it was told of after the window went.
+                self.program.wait_quiet(others=[self.listener.client.pid])
             self.program.assert_alive("after the dialogs")
         finally:
             self.program.kill()
@@ -75,14 +74,6 @@ class Session:
             failure = f"{len(complaints)} toolkit complaints on standard error, the first: {complaints[0]}"
             self.failures.append(failure)
             print("FAILED: " + failure, file=sys.stderr)
-
-    def close_others(self, main, timeout=4):
-        until = time.monotonic() + timeout
-        while time.monotonic() < until:
-            front = self.program.active()
-            if front and front.id != main.id:
-                keys("Escape")
-            settle(0.3)
 
 
 def main():

@@ -12,12 +12,11 @@ import os
 import re
 import shutil
 import sys
-import time
 
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import Screen, arguments, click, double_click, keys, outcome, run, settle, type_text  # noqa: E402
+from person import Screen, arguments, click, double_click, file_stamp, keys, outcome, run, settle, type_text  # noqa: E402
 from session import REQUIRED, Session  # noqa: E402
 
 MAIN = r"^gas_network\.svx - "
@@ -61,15 +60,9 @@ def centre(box):
 class TextBoxes(Session):
     def saved_model(self, doing):
         """Ctrl+S on the workspace, and the model file's text once it is written."""
-        before = os.path.getmtime(self.path)
+        before = file_stamp(self.path)
         keys("ctrl+s")
-        until = time.monotonic() + 20
-        while os.path.getmtime(self.path) == before and time.monotonic() < until:
-            self.program.assert_alive(doing)
-            time.sleep(0.2)
-        settle(0.5)
-        self.check(os.path.getmtime(self.path) != before, f"Ctrl+S saves the model {doing}")
-        return open(self.path, encoding="latin-1").read()
+        return self.program.wait_file_written(self.path, before, f"after Ctrl+S {doing}")
 
     def record(self, text, section, number):
         """The fields of the numbered pipe's or junction's line of the base scenario."""

@@ -15,7 +15,8 @@ import sys
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import Screen, arguments, click, double_click, drag, keys, outcome, settle, type_text  # noqa: E402
+from person import (Screen, arguments, click, double_click, drag, keys, outcome, settle, type_text,  # noqa: E402
+                    until_seen)
 from session import Session  # noqa: E402
 
 TITLE = r"^Valve Specifications$"
@@ -60,8 +61,7 @@ class ValveCdA(Session):
         keys("Escape")
         self.program.wait_no_window(TITLE, doing="after Escape")
         path = os.path.join(self.folder, f"valve-{what}.svx")
-        self.save_as(path)
-        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
+        text = self.save_as(path)
         self.check(re.search(saved, text) is not None, f"the saved model keeps the {what} typed and its unit")
 
     def session(self):
@@ -73,10 +73,10 @@ class ValveCdA(Session):
         self.place = self.workspace_point(400, 400)
         before = Screen.take()
         drag(tank_x, int(tank_y + 3 * side), *self.place)
-        settle(0.3)
         px, py = self.place
-        self.check(Screen.take().changed_box(before, within=(px - 15, py - 15, 30, 30)) is not None,
-                   f"a valve dropped at {self.place} shows there")
+        shown = until_seen(lambda: Screen.take().changed_box(before, within=(px - 15, py - 15, 30, 30)),
+                           lambda box: box is not None)
+        self.check(shown is not None, f"a valve dropped at {self.place} shows there")
         window = self.open_valve()
         self.program.shot("opened")
         self.box(window, K_BOX)

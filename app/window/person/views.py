@@ -28,8 +28,8 @@ import time
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import (Screen, arguments_with_steps, click, double_click, keys, outcome, settle,  # noqa: E402
-                    still_picture, type_text)
+from person import (Screen, Timeout, arguments_with_steps, click, double_click, keys, outcome, settle,  # noqa: E402
+                    still_picture, type_text, until_seen)
 from session import LIST_MARK, Session  # noqa: E402
 
 TITLE = r" - Corvane Stravo$"
@@ -62,18 +62,23 @@ class Views(Session):
             shutil.copy(os.path.join(self.args.examples, name), os.path.join(self.folder, name))
 
     # -- what the window shows ------------------------------------------------------------------------------------
-    def picture(self, name):
-        """(the main window's inside above its status bar, the status bar) once the screen stands still, with a
-        screenshot kept for a person to look at. The workspace's scroll bars are left out: the extent the workspace
-        scrolls over is kept from the model before (to be mended)."""
-        settle(0.5)
-        screen = still_picture(longest=4.0)
+    def picture(self, name, until=None):
+        """(the main window's inside above its status bar, the status bar) once the program has gone quiet and the
+        screen stands still, with a screenshot kept for a person to look at; with `until`, once the picture holds
+        it (a window shown by the step before is drawn a while after it), or the last one taken when it never does.
+        The workspace's scroll bars are left out: the extent the workspace scrolls over is kept from the model
+        before (to be mended)."""
+        def take():
+            self.program.wait_quiet()
+            screen = still_picture(longest=4.0)
+            x, y, width, height = self.main.window.geometry()
+            foot = y + height - STATUS_BAR
+            inside = [screen.row(row)[x * 3:(x + width - SCROLL_BARS) * 3] for row in range(y, foot - SCROLL_BARS)]
+            status = [screen.row(row)[x * 3:(x + width) * 3] for row in range(foot, y + height)]
+            return inside, status
+        shown = until_seen(take, until) if until else take()
         self.program.shot(name)
-        x, y, width, height = self.main.window.geometry()
-        foot = y + height - STATUS_BAR
-        inside = [screen.row(row)[x * 3:(x + width - SCROLL_BARS) * 3] for row in range(y, foot - SCROLL_BARS)]
-        status = [screen.row(row)[x * 3:(x + width) * 3] for row in range(foot, y + height)]
-        return inside, status
+        return shown
 
     def same(self, a, b, what):
         differing = [i for i, (ra, rb) in enumerate(zip(a, b)) if ra != rb]
@@ -93,19 +98,14 @@ class Views(Session):
             self.program.wait_active(TITLE, doing=f"after opening {os.path.basename(path)}")
 
     def answer_messages(self, until_title, key="Return", timeout=30):
-        """Each message box in front is answered with the key until the main window named so is in front."""
-        pattern = re.compile(until_title)
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            self.program.assert_alive("answering the messages")
-            front = self.program.active()
-            if front and pattern.search(front.title):
-                return True
-            if front and front.title == "Corvane Stravo":
-                self.program.shot("message")
-                keys(key)
-            settle(0.3)
-        return False
+        """Each message box in front is answered with the key until the main window named so is in front with the
+        program gone quiet (a box that comes a moment after the last one is answered too); False when that never
+        comes within `timeout`."""
+        try:
+            self.in_front(until_title, "answering the messages", key, timeout)
+            return True
+        except Timeout:
+            return False
 
     def bring_forward(self, name):
         """Window > the primary window, once its tab is marked as the one in front."""
@@ -151,20 +151,20 @@ class Views(Session):
         gas = self.picture("gas-from-the-command-line")
         self.check(gas[1] != steam[1], "the two models' status bars differ (their counts)")
         self.open_by_the_file_menu(self.steam, r"^steam_line\.svx - ")
-        self.same_pictures(self.picture("steam-by-file-open"), steam,
+        self.same_pictures(self.picture("steam-by-file-open", until=lambda p: p == steam), steam,
                            "the steam line opened by File > Open over the gas network is shown as from the command line")
         self.close()
 
         self.start()
         self.picture("untitled")
         self.open_by_the_file_menu(self.gas, r"^gas_network\.svx - ")
-        self.same_pictures(self.picture("gas-by-file-open"), gas,
+        self.same_pictures(self.picture("gas-by-file-open", until=lambda p: p == gas), gas,
                            "the gas network opened by File > Open from Untitled is shown as from the command line")
         self.open_by_the_file_menu(self.broken, None)
         self.program.wait_active(r"^Corvane Stravo$", timeout=30, doing="for the box that says the file is no model")
         keys("Return")
         self.check(self.answer_messages(r"^gas_network\.svx - "), "an open that fails leaves the gas network open")
-        self.same_pictures(self.picture("after-a-failed-open"), gas,
+        self.same_pictures(self.picture("after-a-failed-open", until=lambda p: p == gas), gas,
                            "after an open that fails the window shows the gas network as before")
 
     def a_scenario_without_results_shows_none(self):
@@ -190,19 +190,22 @@ class Views(Session):
         self.change_the_supply_pressure("25")
         if not self.run_the_model():
             return
-        child = self.picture("child-output")
+        child = self.picture("child-output", until=lambda p: p[0][PAGE_TOP:] != empty[0][PAGE_TOP:] and
+                             p[1] != empty[1])
         self.check(child[0][PAGE_TOP:] != empty[0][PAGE_TOP:], "the child's run shows its output")
         self.check(child[1] != empty[1], "the status bar names the child scenario")
         self.load_scenario(0, "base")
         self.bring_forward("Output")
-        base = self.picture("base-output")
+        base = self.picture("base-output", until=lambda p: p[0][PAGE_TOP:] == empty[0][PAGE_TOP:] and
+                            p[1] == empty[1])
         # The tool bar may differ: the model has a child scenario now.
         self.same(base[0][PAGE_TOP:], empty[0][PAGE_TOP:],
                   "the base scenario, which has no results, shows no output of the child")
         self.same(base[1], empty[1], "the status bar names the base scenario loaded again")
         self.load_scenario(1, "child")
         self.bring_forward("Output")
-        again = self.picture("child-output-again")
+        again = self.picture("child-output-again", until=lambda p: p[0][PAGE_TOP:] != empty[0][PAGE_TOP:] and
+                             p[1] == child[1])
         self.check(again[0][PAGE_TOP:] != empty[0][PAGE_TOP:], "the child loaded again shows its output")
         self.same(again[1], child[1], "the status bar names the child loaded again")
         self.close()
@@ -231,11 +234,11 @@ class Views(Session):
         if not self.run_the_model():
             return
         self.bring_forward("Output")
-        output = self.picture("output-of-the-run")
+        output = self.picture("output-of-the-run", until=lambda p: p[0][PAGE_TOP:] != no_output[0][PAGE_TOP:])
         self.check(output[0][PAGE_TOP:] != no_output[0][PAGE_TOP:], "the run's output is shown")
         self.graph_the_pressure_profile()
         self.bring_forward("Graph Results")
-        graph = self.picture("graph-of-the-run")
+        graph = self.picture("graph-of-the-run", until=lambda p: p[0][PAGE_TOP:] != no_graph[0][PAGE_TOP:])
         self.check(graph[0][PAGE_TOP:] != no_graph[0][PAGE_TOP:], "the run's pressure profile is graphed")
 
         self.bring_forward("Workspace")
@@ -249,10 +252,12 @@ class Views(Session):
         keys("Return")  # OK
         self.answer_messages(TITLE)
         self.bring_forward("Output")
-        self.same(self.picture("output-after-the-change")[0][PAGE_TOP:], no_output[0][PAGE_TOP:],
+        shown = self.picture("output-after-the-change", until=lambda p: p[0][PAGE_TOP:] == no_output[0][PAGE_TOP:])
+        self.same(shown[0][PAGE_TOP:], no_output[0][PAGE_TOP:],
                   "the Output window shows nothing of the results the change cleared")
         self.bring_forward("Graph Results")
-        self.same(self.picture("graph-after-the-change")[0][PAGE_TOP:], no_graph[0][PAGE_TOP:],
+        shown = self.picture("graph-after-the-change", until=lambda p: p[0][PAGE_TOP:] == no_graph[0][PAGE_TOP:])
+        self.same(shown[0][PAGE_TOP:], no_graph[0][PAGE_TOP:],
                   "Graph Results shows nothing of the curve of the results the change cleared")
         self.close()
 
@@ -268,8 +273,7 @@ class Views(Session):
         self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
         if not self.run_the_model():
             return
-        keys("ctrl+s")
-        self.answer_messages(r"^gas_network\.svx - ")
+        self.saved_by_keys(self.gas, r"^gas_network\.svx - ", "saving the gas network with its results")
         self.close()
 
         self.start(self.gas)
@@ -284,24 +288,28 @@ class Views(Session):
         self.program.shot("si-chosen")
         keys("alt+o")
         # The questions: the preferred units for the output (Yes), the families to apply (all, OK), the current
-        # output updated (Yes); a note of the units added to the list, OK.
-        end = time.monotonic() + 40
-        while time.monotonic() < end:
+        # output updated (Yes); a note of the units added to the list, OK. Done once the main window is in front
+        # with the program gone quiet: no question is still to come.
+        def answered():
             front = self.program.active()
-            if front and front.title.endswith(" - Corvane Stravo"):
-                break
             if front and front.title == "Use Preferred Units":
                 keys("alt+a", "alt+o")
+                self.program.wait_not_active(front, 5.0)
             elif front and front.title == "Corvane Stravo":
                 # A question is answered Yes; a note, whose one button is OK, stays after Alt+Y and takes Enter.
                 self.program.shot("units-question")
                 keys("alt+y")
                 if self.program.wait_not_active(front, 1.0):
                     keys("Return")
-            settle(0.3)
+            elif front and front.title.endswith(" - Corvane Stravo"):
+                self.program.wait_quiet()
+                return self.program.active() and self.program.active().id == front.id
+            return False
+        self.program.wait_for(answered, "the main window in front after the questions of the SI units",
+                              timeout=60)
         self.bring_forward("Output")
         self.program.shot("output-in-si")
-        text = self.output_saved_and_the_model(r"^gas_network\.svx - ")
+        text = self.output_saved_and_the_model(self.gas, r"^gas_network\.svx - ")
         if text is None:
             return
         self.check("MPa" in text, "the output shown is in SI (MPa)")
@@ -310,20 +318,21 @@ class Views(Session):
             return
         self.compare_tables(tables(text), tables(truth))
 
-    def output_saved_and_the_model(self, title):
-        """The output as File > Save Output As writes it, then the model saved and the program closed; None when
-        nothing was written."""
+    def output_saved_and_the_model(self, model, title, saved=None):
+        """The output as File > Save Output As writes it, then the model (the file `model`, its window named
+        `title`) saved, its text kept in `saved["model"]`, and the program closed; None when the entry is not
+        there."""
         shown = os.path.join(self.folder, "shown.dat")
         if os.path.exists(shown):
             os.remove(shown)  # an earlier step's, which the save dialog would ask to replace
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(shown, "for Save Output As")
-        keys("ctrl+s")
-        self.answer_messages(title)
-        self.close()
-        if not self.check(os.path.exists(shown), f"Save Output As writes {shown}"):
+        if not self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there"):
             return None
-        return open(shown, encoding="latin-1").read()
+        text = self.name_in_the_save_dialog(shown, "for Save Output As")
+        model_text = self.saved_by_keys(model, title, "saving the model after its output")
+        if saved is not None:
+            saved["model"] = model_text
+        self.close()
+        return text
 
     def batch_output(self, model, folder, what):
         """The output text a batch run of a copy of the model writes in a folder of its own; None when it writes none."""
@@ -357,7 +366,8 @@ class Views(Session):
         self.program.wait_active(TITLE, doing="after OK in Output Control")
         self.bring_forward("Output")
         self.program.shot("output-in-exponent-form")
-        text = self.output_saved_and_the_model(r"^steam_line\.svx - ")
+        saved = {}
+        text = self.output_saved_and_the_model(self.steam, r"^steam_line\.svx - ", saved)
         if text is None:
             return
         shown_tables = tables(text)
@@ -367,7 +377,7 @@ class Views(Session):
                     if NUMBER.match(value):
                         self.check("E" in value.upper(), f"{name} {row[0]} {head} is shown in the exponent form: {value}")
 
-        self.check("Use Exponential= 1" in open(self.steam, encoding="latin-1").read(),
+        self.check("Use Exponential= 1" in saved["model"],
                    "the model saved keeps the exponent form chosen")
         truth = self.batch_output(self.steam, "batch-exponent", "the output of the model saved in the exponent form")
         if truth is None:
@@ -406,9 +416,7 @@ class Views(Session):
             self.check(after.get(name, ([], []))[0] == before[name][0],
                        f"OK in Output Control leaves the {name} table's columns as they were: "
                        f"{after.get(name, ([], []))[0]}, before {before[name][0]}")
-        keys("ctrl+s")
-        self.answer_messages(r"^steam_line\.svx - ")
-        saved = open(self.steam, encoding="latin-1").read()
+        saved = self.saved_by_keys(self.steam, r"^steam_line\.svx - ", "saving the columns chosen")
         for key, name in (("Pipe Data Order", "Pipe"), ("Junction Data Order", "Jct")):
             order = re.search(rf"^{key}= *(.*?)\s*$", saved, re.MULTILINE)
             ids = [field for field in (order.group(1).split(",") if order else []) if field.strip()]
@@ -430,9 +438,8 @@ class Views(Session):
                                           f"({sorted(removed)})")
         self.check(removed.get("Jct", ([], []))[0] == before["Jct"][0],
                    "the junction table keeps its columns when the pipe columns are removed")
-        keys("ctrl+s")
-        self.answer_messages(r"^steam_line\.svx - ")
-        self.check(re.search(r"^Pipe Data Order= 0\s*$", open(self.steam, encoding="latin-1").read(), re.MULTILINE),
+        saved = self.saved_by_keys(self.steam, r"^steam_line\.svx - ", "saving the pipe columns removed")
+        self.check(re.search(r"^Pipe Data Order= 0\s*$", saved, re.MULTILINE),
                    "the model saved keeps the pipe table without columns (Pipe Data Order= 0)")
         self.open_output_control("to see the pipe columns removed")
         self.program.shot("output-control-opened-again")
@@ -491,11 +498,9 @@ class Views(Session):
         self.bring_forward("Output")
         self.program.shot(name.replace(".dat", ""))
         path = os.path.join(self.folder, name)
-        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
-        self.name_in_the_save_dialog(path, "for Save Output As")
-        if not self.check(os.path.exists(path), f"Save Output As writes {path}"):
+        if not self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there"):
             return {}
-        return tables(open(path, encoding="latin-1").read())
+        return tables(self.name_in_the_save_dialog(path, "for Save Output As"))
 
     def compare_tables(self, shown, batch):
         for name in ("Pipe", "Jct"):

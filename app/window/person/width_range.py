@@ -11,12 +11,11 @@ by its Save Preferences..., keeps the unit chosen and the diameters in feet (5.0
 import os
 import re
 import sys
-import time
 
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import arguments, click, keys, outcome, settle, type_text  # noqa: E402
+from person import arguments, click, file_stamp, keys, outcome, settle, type_text  # noqa: E402
 from session import Session  # noqa: E402
 
 TITLE = r"^Workspace Preferences$"
@@ -37,15 +36,13 @@ class WidthRange(Session):
     def saved_limits(self, window):
         """The diameters and their unit as Save Preferences... writes them from the window."""
         path = os.path.join(self.folder, "preferences.dat")
+        before = file_stamp(path)
         x, y, _, _ = window.geometry()
         click(x + 504, y + 533)  # Save Preferences...
         dialog = self.program.wait_active(r"(?i)save", timeout=20, doing="for Save Preferences")
         self.program.name_in_file_dialog(dialog, path, "for Save Preferences")
+        text = self.program.wait_file_written(path, before, "after the save dialog of Save Preferences")
         self.program.wait_active(TITLE, timeout=20, doing="after the save dialog")
-        until = time.monotonic() + 10
-        while not os.path.exists(path) and time.monotonic() < until:
-            time.sleep(0.2)
-        text = open(path, encoding="latin-1").read() if os.path.exists(path) else ""
         limits = re.search(r"Thickness Parameters=([^\r\n]*)", text)
         unit = re.search(r"Thick Units=([^\r\n]*)", text)
         if not limits or not unit:

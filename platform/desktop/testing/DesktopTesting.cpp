@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 
 #include <wx/clntdata.h>
+#include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/mdi.h>
 #include <wx/timer.h>
@@ -452,6 +453,32 @@ void whenReady(std::function<bool()> ready, std::function<void()> step) {
         run();
     });
     timer->Start(50);
+}
+
+namespace {
+
+// Notes the toolkit's word that a pop-up menu was put on the screen (it holds the keyboard by then). It stays in
+// the list of filters until the step that waited for it takes it out: a filter cannot leave the list while the
+// list is being gone through.
+class PopupMenuShown final : public wxEventFilter {
+public:
+    PopupMenuShown() { wxEvtHandler::AddFilter(this); }
+    ~PopupMenuShown() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_MENU_OPEN && static_cast<wxMenuEvent&>(event).IsPopup()) shown = true;
+        return Event_Skip;
+    }
+    bool shown = false;
+};
+
+}  // namespace
+
+void whenPopupMenuShows(std::function<void()> step) {
+    auto* watch = new PopupMenuShown;
+    whenReady([watch] { return watch->shown; }, [watch, step] {
+        delete watch;
+        step();
+    });
 }
 
 void chooseMenuEntry(const ui::Form& form, int toolId) {

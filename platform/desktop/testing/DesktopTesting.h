@@ -96,6 +96,9 @@ void whenMessageBoxShows(std::function<void(const std::string& text)> step);
 bool pressMessageBoxButton(const std::string& caption);
 // Runs `step` once `ready` holds (a modal form stands, with its own loop running), from a timer of that loop.
 void whenReady(std::function<bool()> ready, std::function<void()> step);
+// Runs `step` once the next pop-up menu stands on the screen, holding the keyboard, from a timer of the loop the
+// menu runs: keys sent from `step` reach the menu, however late it comes.
+void whenPopupMenuShows(std::function<void()> step);
 // Chooses the entry of a command bar's tool in the menus of the form's window, as the toolkit reports a person's
 // choice.
 void chooseMenuEntry(const ui::Form& form, int toolId);
