@@ -305,7 +305,7 @@ const std::vector<EntryRange>& geneticRanges() {
     static const std::vector<EntryRange> table = {
         {1, count(0, kMostPopulation)},
         {2, count(0, kMostPopulation)},
-        {3, count(1, kMostGenerations)},
+        {3, {Kind::Long, 0, RangeEnd::Open, kMostGenerations, RangeEnd::Closed}},
         {4, above(Kind::Long, 0)},
         {5, count(0, kMostGenerations)},
         {6, whole(1, 6)},

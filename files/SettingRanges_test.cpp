@@ -228,7 +228,8 @@ TEST(SettingRanges, TheOptimizationControlIsCheckedByTheRangesOfItsEntries) {
          "from 1 to 6."},
         {5, 5, true, 3, 100000, ""},  // the count the stop on unimproved generations stores
         {5, 5, true, 3, 0,
-         "Optimization control: Number of Generations 0 is out of range: it must be a whole number from 1 to 100000."},
+         "Optimization control: Number of Generations 0 is out of range: it must be a whole number greater than 0 and at "
+         "most 100000."},
         {5, 5, true, 2, 1e9,
          "Optimization control: Initial Population Size 1000000000 is out of range: it must be a whole number from 0 to "
          "10000."},
