@@ -405,6 +405,12 @@ std::vector<std::string> GoalSeekControlProblems(const OptimizationControlRecord
     return problems;
 }
 
+const SettingRange& OutputControlRange(const std::string& key) {
+    for (const Field<OR>& field : outputFields())
+        if (key == field.key) return field.range;
+    throw std::out_of_range("no range for the output control key " + key);
+}
+
 std::vector<std::string> OutputControlProblems(const OutputControlRecord& record) {
     return problemsOf(record, outputFields(), "Output control");
 }

@@ -59,5 +59,8 @@ const SettingRange* GoalSeekEntryRange(int16_t entry);
 std::vector<std::string> OptimizationControlProblems(const OptimizationControlRecord& record);
 // "Goal seek control: ..."; the record of goal seek and control, for a model that uses it.
 std::vector<std::string> GoalSeekControlProblems(const OptimizationControlRecord& record);
+// The range of the output control field stored under `key` ("Digits"), which its dialog offers as its list; throws
+// std::out_of_range for a key that has none.
+const SettingRange& OutputControlRange(const std::string& key);
 // "Output control: Digits 40 is out of range: it must be a whole number from 1 to 8."
 std::vector<std::string> OutputControlProblems(const OutputControlRecord& record);
