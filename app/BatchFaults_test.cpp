@@ -205,6 +205,44 @@ TEST_F(BatchFaults, EachFaultEndsWithItsReasonAndChangesNoUserFile) {
          },
          "", 1, {"Solution control: Maximum Iterations \"1e308\" is not a number this field can hold"}, true,
          [](const Outcome& o) { EXPECT_THAT(o.out, Not(HasSubstr("in 0 iterations"))); }},
+        // The other settings blocks are held to the ranges of their dialogs the same way.
+        {"an optimization of 1e308 iterations",
+         [&] {
+             folder_.write("work/steam.svx",
+                           replaced(steamLine(), "[OPTIMIZATION CONTROL]\r\nOptimizationLevel= 0",
+                                    "[OPTIMIZATION CONTROL]\r\nOptimizationLevel= 4\r\nMethod= 1\r\nNumGradientInfo= 1\r\n"
+                                    "GradientInfo= 1e308"));
+             return std::string("steam.svx");
+         },
+         "", 1,
+         {"Optimization control: Maximum Iterations 1E+308 is out of range: it must be a whole number from 0 to 10000."},
+         true, [](const Outcome& o) { EXPECT_THAT(o.out, Not(HasSubstr("Calculations converged."))); }},
+        {"a goal seek of more iterations than a run affords",
+         [&] {
+             folder_.write("work/steam.svx",
+                           replaced(replaced(steamLine(), "VQK Access= 2", "VQK Access= 1"), "GradientInfo= 100, 3,",
+                                    "GradientInfo= 20000, 3,"));
+             return std::string("steam.svx");
+         },
+         "", 1, {"Goal seek control: Maximum Iterations 20000 is out of range: it must be a whole number from 0 to 10000."},
+         true, [](const Outcome& o) { EXPECT_THAT(o.out, Not(HasSubstr("Calculations converged."))); }},
+        {"output of 40 digits",
+         [&] {
+             folder_.write("work/steam.svx", replaced(steamLine(), "Digits= 4\r\n", "Digits= 40\r\n"));
+             return std::string("steam.svx");
+         },
+         "", 1, {"Output control: Digits 40 is out of range: it must be a whole number from 1 to 8."}, true,
+         [](const Outcome& o) { EXPECT_THAT(o.out, Not(HasSubstr("Calculations converged."))); }},
+        {"an isothermal temperature below absolute zero",
+         [&] {
+             folder_.write("work/steam.svx",
+                           replaced(replaced(steamLine(), "Method= 5", "Method= 7"),
+                                    "IsothermalTemp= 0\r\nIsothermalTempUnits= None",
+                                    "IsothermalTemp= -500\r\nIsothermalTempUnits= deg. F"));
+             return std::string("steam.svx");
+         },
+         "", 1, {"Solution control: IsothermalTemp -500 deg. F is at or below absolute zero."}, true,
+         [](const Outcome& o) { EXPECT_THAT(o.out, Not(HasSubstr("Calculations converged."))); }},
         {"an extended-time control whose pass limit no long holds",
          [&] {
              folder_.write("appdata/Corvane/Corvane Stravo/4.0/Stravo4.ini",

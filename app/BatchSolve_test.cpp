@@ -634,7 +634,9 @@ TEST_F(BatchSolve, SaveOutputWritesTheOutputWindowsTextToTheChosenFileAndThenToT
     DIALOG::SaveOutputToLastFile(OpenModel());  // no dialog the second time
     EXPECT_TRUE(fs::exists(chosen));
     DIALOG::FileDialogsState().OutputFilePath = (folder_ / "no such folder" / "saved.dat").string();
-    script.expectMessage("could not be written completely");
+    // The system's reason, as the batch gives it.
+    script.expectMessage("Output could not be written to file " + (folder_ / "no such folder" / "saved.dat").string() +
+                         ": ");
     DIALOG::SaveOutputToLastFile(OpenModel());
     EXPECT_TRUE(script.done());
     DIALOG::FileDialogsState().OutputFilePath.clear();

@@ -144,4 +144,6 @@ bool OutputWindowText::SaveWindowTextToFile(const std::string& path, PrimaryWind
     return shell.SaveOutputText(shell.Window().model(), path);
 }
 
+std::string OutputWindowText::WindowTextProblem() { return ModelRunShell::Instance().OutputTextProblem(); }
+
 }  // namespace StartUp

@@ -42,6 +42,7 @@ public:
     // The Output window printed without a dialog.
     bool PrintOutput() override;
     bool SaveOutputText(const Model& model, const std::string& path) override;
+    std::string OutputTextProblem() override { return files_.OutputTextProblem(); }
     bool SaveOutputPdf(const std::string& path) override;
     std::string ScenarioOutputFileName(const Model& model) override;
     void SetScenarioOutputFileName(const Model& model, const std::string& name) override;
@@ -82,6 +83,7 @@ public:
     PrimaryWindow ActiveWindow() override { return PrimaryWindow::Output; }
     // False for a window the program does not have.
     bool SaveWindowTextToFile(const std::string& path, PrimaryWindow window) override;
+    std::string WindowTextProblem() override;
 };
 
 }  // namespace StartUp

@@ -293,13 +293,19 @@ void CScenario::ApplyScenarioOptControl(int16_t scenarioIndex, OptimizationContr
     errorText.clear();
     KeyLineReader reader(linesOwner(scenarioIndex).OptControlLines);
     std::string value;
-    if (reader.find("OptimizationLevel", value)) record.Level = CommonNumbers::ParseInteger(value);
+    // The texts are kept so that a value out of its range is named as the file wrote it.
+    auto found = [&](const char* key) {
+        if (!reader.find(key, value)) return false;
+        record.ReadTexts.Texts[key] = value;
+        return true;
+    };
+    if (found("OptimizationLevel")) record.Level = CommonNumbers::ParseInteger(value);
     if (record.Level <= 0) return;
-    if (reader.find("GeneralStrategy", value)) record.GeneralStrategy = CommonNumbers::ParseInteger(value);
-    if (reader.find("Method", value)) record.Method = CommonNumbers::ParseInteger(value);
+    if (found("GeneralStrategy")) record.GeneralStrategy = CommonNumbers::ParseInteger(value);
+    if (found("Method")) record.Method = CommonNumbers::ParseInteger(value);
     if (record.Method >= 5 && record.Method <= 9) record.GeneralStrategy = 1;
-    if (reader.find("MinMaxFlag", value)) record.MinMaxFlag = CommonNumbers::ParseInteger(value);
-    if (reader.find("ObjectiveCategory", value)) record.ObjectiveCategory = CommonNumbers::ParseInteger(value);
+    if (found("MinMaxFlag")) record.MinMaxFlag = CommonNumbers::ParseInteger(value);
+    if (found("ObjectiveCategory")) record.ObjectiveCategory = CommonNumbers::ParseInteger(value);
     if (reader.find("NumberOfObjectiveCostTypes", value))
         record.NumObjectiveCostTypes = std::clamp<int16_t>(CommonNumbers::ParseInteger(value), 0, 10);
     if (reader.find("ObjectiveCostTypes", value) &&

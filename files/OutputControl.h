@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "files/ReadKeyTexts.h"
+
 // One order list: a count and the parameter ids 1..count of one catalogue, in column order.
 struct OutputOrderList {
     int16_t Count = 0;
@@ -53,6 +55,7 @@ struct OutputControlRecord {
     int16_t TimeFormatIndex = 0;  // 1..3 when TimeFormat names a clock form, else 0
     int16_t OutputExists = 0;
     int16_t MultiScenOutput = 0;
+    ReadKeyTexts ReadTexts;
 
     bool operator==(const OutputControlRecord&) const = default;
 };

@@ -392,8 +392,13 @@ void ReadOutputControlSection(FilesModelModuleState& files, OutputDefaultsFlag d
     KeyLineReader reader;
     std::string value;
     for (const OutputTable& t : kTablesBeforeCost) readTable(reader, files, t, record, defaultsFlag);
-    for (const SwitchKey& s : kCostSwitches)
-        if (reader.find(s.key, value)) record.*(s.field) = CommonNumbers::ParseInteger(value);
+    // The texts are kept so that a value out of its range is named as the file wrote it.
+    auto readSwitch = [&](const SwitchKey& s) {
+        if (!reader.find(s.key, value)) return;
+        record.ReadTexts.Texts[s.key] = value;
+        record.*(s.field) = CommonNumbers::ParseInteger(value);
+    };
+    for (const SwitchKey& s : kCostSwitches) readSwitch(s);
     readTable(reader, files, kHeatTransferTable, record, defaultsFlag);
     if (reader.find("General Section Options", value)) {
         // Older versions wrote shorter lists: switches beyond the list keep their values.
@@ -411,8 +416,7 @@ void ReadOutputControlSection(FilesModelModuleState& files, OutputDefaultsFlag d
         keep(13, read > 12);
         keep(14, read > 13);
     }
-    for (const SwitchKey& s : kFormatSwitches)
-        if (reader.find(s.key, value)) record.*(s.field) = CommonNumbers::ParseInteger(value);
+    for (const SwitchKey& s : kFormatSwitches) readSwitch(s);
     if (reader.find("Analysis Title", value)) record.AnalysisTitle = value;
     if (reader.find("Analysis Reference", value)) record.AnalysisReference = decodeLineBreaks(value);
     if (reader.find("TimeFormat", value)) record.TimeFormat = value;

@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <stdexcept>
+
+#include "units/UnitsPressureTemperature.h"
 
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -102,7 +105,7 @@ const std::vector<Field<SC>>& fields() {
         {"Keep Iteration History", whole(0, 1), [](const SC& r) -> double { return r.KeepIterationHistory; }},
         {"Matrix Method", whole(0, 2), [](const SC& r) -> double { return r.MatrixMethod; }},
         {"GS Relax", anyOf(Kind::Single), [](const SC& r) -> double { return r.GSRelax; }},
-        {"AutoDetect", {Kind::Long, 10, RangeEnd::Open, 0, RangeEnd::None, true},
+        {"AutoDetect", {Kind::Long, 10, RangeEnd::Open, 0, RangeEnd::None, 0.0},
          [](const SC& r) -> double { return r.AutoDetect; }},
         {"AutoRelax", anyOf(Kind::Integer), [](const SC& r) -> double { return r.AutoRelax ? -1 : 0; }},
         {"SolverNonProgress", above(Kind::Long, 0), [](const SC& r) -> double { return r.SolverNonProgress; }},
@@ -125,7 +128,7 @@ const std::vector<Field<TC>>& transientFields() {
         {"TimeStep", anyOf(Kind::Single), [](const TC& r) -> double { return r.TimeStep; }, always<TC>, false, true,
          nullptr, "Time Step"},
         // 0 is taken as every step, as the run and the results file read it.
-        {"Frequency", {Kind::Long, 1, RangeEnd::Closed, 0, RangeEnd::None, true},
+        {"Frequency", {Kind::Long, 1, RangeEnd::Closed, 0, RangeEnd::None, 0.0},
          [](const TC& r) -> double { return r.Frequency; }},
         {"TotalSteps", {Kind::Long, -1, RangeEnd::Closed, 0, RangeEnd::None}, [](const TC& r) -> double { return r.TotalSteps; }},
         {"DifferenceMethod", anyOf(Kind::Integer), [](const TC& r) -> double { return r.DifferenceMethod; }},
@@ -151,7 +154,7 @@ double readAs(Kind kind, const std::string& text) {
 }  // namespace
 
 bool SettingRange::Contains(double value) const {
-    if (ZeroTaken && value == 0.0) return true;
+    if (AlsoTaken && value == *AlsoTaken) return true;
     if (!std::isfinite(value)) return false;
     const double largest = READMOD::LargestNumberOf(Kind);
     const bool lowOk = LowEnd == RangeEnd::None ? value >= -largest : LowEnd == RangeEnd::Open ? value > Low : value >= Low;
@@ -169,7 +172,14 @@ std::string SettingRange::Text() const {
     if (lowIn && highIn) text += "from " + numberText(low) + " to " + numberText(high);
     else text += (lowIn ? "at least " : "greater than ") + numberText(low) + (highIn ? " and at most " : " and below ") +
                  numberText(high);
-    return ZeroTaken ? "0, or " + text : text;
+    return AlsoTaken ? numberText(*AlsoTaken) + ", or " + text : text;
+}
+
+SettingRange::BoxBounds SettingRange::Bounds() const {
+    auto mode = [](RangeEnd end) { return end == RangeEnd::Open ? 1 : end == RangeEnd::Closed ? 0 : 2; };
+    // A side without a bound of its own still holds no more than the kind does.
+    const double largest = READMOD::LargestNumberOf(Kind);
+    return {Low, mode(LowEnd), HighEnd == RangeEnd::None ? largest : High, HighEnd == RangeEnd::None ? 0 : mode(HighEnd)};
 }
 
 const SettingRange& SolutionControlRange(const std::string& key) {
@@ -212,9 +222,195 @@ std::vector<std::string> problemsOf(const Record& record, const std::vector<Fiel
 }  // namespace
 
 std::vector<std::string> SolutionControlProblems(const SolutionControlRecord& record) {
-    return problemsOf(record, fields(), "Solution control");
+    std::vector<std::string> problems = problemsOf(record, fields(), "Solution control");
+    // A temperature or pressure is judged in its own unit: at or below absolute zero no state of the fluid is there.
+    auto absolute = [&](const char* key, float v, const std::string& units, bool temperature) {
+        const double kelvinOrPsia = temperature ? Units::ConvertTemperature(v, units, "deg. R")
+                                                : Units::ConvertPressure(v, units, "psia");
+        if (kelvinOrPsia > 0.0) return;
+        problems.push_back(std::string("Solution control: ") + key + " " + CommonNumbers::textOfSingle(v) + " " +
+                           TextBasics::trimmed(units) + " is at or below absolute zero.");
+    };
+    if (record.Method == 7 && !record.UsePipeIsothermal && CommonStrings::IsStringDefined(record.IsothermalTempUnits) &&
+        std::isfinite(record.IsothermalTemp))
+        absolute("IsothermalTemp", record.IsothermalTemp, record.IsothermalTempUnits, true);
+    // A limit at the marker value is not given; one beyond a single's range is refused above.
+    auto given = [](float limit) { return limit > -1e4f && std::isfinite(limit); };
+    const struct {
+        const char* key;
+        float value;
+        const std::string& units;
+        bool temperature;
+    } limits[] = {{"TempLimitUpper", record.TempLimitUpper, record.TempLimitUnits, true},
+                  {"TempLimitLower", record.TempLimitLower, record.TempLimitUnits, true},
+                  {"PresLimitUpper", record.PresLimitUpper, record.PresLimitUnits, false},
+                  {"PresLimitLower", record.PresLimitLower, record.PresLimitUnits, false}};
+    for (const auto& limit : limits)
+        if (given(limit.value) && CommonStrings::IsStringDefined(limit.units))
+            absolute(limit.key, limit.value, limit.units, limit.temperature);
+    for (const auto& [upper, lower, name] : {std::tuple{0, 1, "temperature"}, std::tuple{2, 3, "pressure"}}) {
+        const auto &high = limits[upper], &low = limits[lower];
+        if (given(high.value) && given(low.value) && CommonStrings::IsStringDefined(high.units) && low.value >= high.value)
+            problems.push_back(std::string("Solution control: ") + low.key + " " + CommonNumbers::textOfSingle(low.value) +
+                               " is not below " + high.key + " " + CommonNumbers::textOfSingle(high.value) +
+                               ": the minimum " + name + " limit must be below the maximum.");
+    }
+    return problems;
 }
 
 std::vector<std::string> TransientControlProblems(const TransientControlRecord& record) {
     return problemsOf(record, transientFields(), "Extended-time control");
+}
+
+namespace {
+
+// Iterations and generations of an optimization: each solves the network once for every design variable, so a
+// count beyond these would keep a run going for days on any model worth optimizing.
+constexpr double kMostOptimizerIterations = 10000;
+constexpr double kMostGenerations = 100000;  // the stop on unimproved generations stores this count itself
+constexpr double kMostPopulation = 10000;
+
+SettingRange count(double low, double high) { return {Kind::Long, low, RangeEnd::Closed, high, RangeEnd::Closed}; }
+SettingRange notBelowZero() { return {Kind::Double, 0.0, RangeEnd::Closed, 0.0, RangeEnd::None}; }
+
+struct EntryRange {
+    int16_t entry;
+    SettingRange range;
+};
+
+const std::vector<EntryRange>& gradientRanges() {
+    static const std::vector<EntryRange> table = {
+        {1, count(0, kMostOptimizerIterations)},
+        {2, count(0, kMostOptimizerIterations)},
+        {3, count(0, kMostOptimizerIterations)},
+        {4, count(0, kMostOptimizerIterations)},
+        {7, notBelowZero()},
+        {8, notBelowZero()},
+        {9, notBelowZero()},
+        {10, notBelowZero()},
+        {11, notBelowZero()},
+        {12, notBelowZero()},
+        {13, above(Kind::Long, 0)},
+        {14, whole(1, 6)},
+        {15, {Kind::Double, 0, RangeEnd::Open, 1, RangeEnd::Closed}},
+        {16, {Kind::Double, 0, RangeEnd::Open, 1, RangeEnd::Closed}},
+        {18, whole(0, 7)},
+        {19, whole(0, 3)},
+        {20, whole(-1, 0)},
+    };
+    return table;
+}
+
+const std::vector<EntryRange>& geneticRanges() {
+    static const std::vector<EntryRange> table = {
+        {1, count(0, kMostPopulation)},
+        {2, count(0, kMostPopulation)},
+        {3, {Kind::Long, 0, RangeEnd::Open, kMostGenerations, RangeEnd::Closed}},
+        {4, above(Kind::Long, 0)},
+        {5, count(0, kMostGenerations)},
+        {6, whole(1, 6)},
+        {7, notBelowZero()},
+        {9, notBelowZero()},
+        {10, notBelowZero()},
+        {11, notBelowZero()},
+    };
+    return table;
+}
+
+// The goal seek tab takes the iteration and convergence entries as the optimization dialog does; its scaled values
+// are above 0 or -1, no scaling.
+const std::vector<EntryRange>& goalSeekRanges() {
+    static const std::vector<EntryRange> table = [] {
+        std::vector<EntryRange> t;
+        for (const EntryRange& e : gradientRanges())
+            if ((e.entry >= 1 && e.entry <= 4) || (e.entry >= 7 && e.entry <= 10) || e.entry >= 18) t.push_back(e);
+        const SettingRange scaled{Kind::Double, 0, RangeEnd::Open, 0, RangeEnd::None, -1.0};
+        t.push_back({17, scaled});
+        t.push_back({21, scaled});
+        t.push_back({24, whole(0, 2)});
+        return t;
+    }();
+    return table;
+}
+
+const SettingRange* find(const std::vector<EntryRange>& table, int16_t entry) {
+    for (const EntryRange& e : table)
+        if (e.entry == entry) return &e.range;
+    return nullptr;
+}
+
+void checkList(const std::vector<OptimizerParameter>& list, const std::vector<EntryRange>& table, const std::string& block,
+               std::vector<std::string>& problems) {
+    for (const EntryRange& e : table) {
+        if (static_cast<size_t>(e.entry) >= list.size()) continue;
+        const OptimizerParameter& p = list[static_cast<size_t>(e.entry)];
+        if (e.range.Contains(p.Value)) continue;
+        const std::string name = p.Name.empty() ? "entry " + std::to_string(e.entry) : p.Name;
+        problems.push_back(block + ": " + name + " " + CommonNumbers::fileTextOfNumber(p.Value) +
+                           " is out of range: it must be " + e.range.Text() + ".");
+    }
+}
+
+using OC = OptimizationControlRecord;
+
+bool optimizing(const OC& r) { return r.Level >= 4 && r.Level <= 5; }
+
+const std::vector<Field<OC>>& optimizationFields() {
+    static const std::vector<Field<OC>> table = {
+        {"OptimizationLevel", whole(0, 5), [](const OC& r) -> double { return r.Level; }},
+        {"GeneralStrategy", whole(0, 1), [](const OC& r) -> double { return r.GeneralStrategy; }, optimizing},
+        {"Method", whole(1, 9), [](const OC& r) -> double { return r.Method; }, optimizing},
+        {"MinMaxFlag", whole(0, 1), [](const OC& r) -> double { return r.MinMaxFlag; }, optimizing},
+        {"ObjectiveCategory", whole(10, 12), [](const OC& r) -> double { return r.ObjectiveCategory; },
+         [](const OC& r) { return r.Level >= 2; }},
+    };
+    return table;
+}
+
+using OR = OutputControlRecord;
+
+// The output tables' number formats and the cost report's; the switches are on for any value but 0.
+const std::vector<Field<OR>>& outputFields() {
+    static const std::vector<Field<OR>> table = {
+        {"Unit Style", whole(0, 12), [](const OR& r) -> double { return r.UnitStyle; }},
+        {"SubtotalNumDecimal", whole(0, 9), [](const OR& r) -> double { return r.SubtotalNumDecimal; }},
+        {"ItemsNumDecimal", whole(0, 9), [](const OR& r) -> double { return r.ItemsNumDecimal; }},
+        {"Digits", whole(1, 8), [](const OR& r) -> double { return r.Digits; }},
+        {"Column Alignment", whole(0, 3), [](const OR& r) -> double { return r.ColumnAlignment; }},
+        {"Magnitude Limit", whole(4, 11), [](const OR& r) -> double { return r.MagnitudeLimit; }},
+    };
+    return table;
+}
+
+}  // namespace
+
+const SettingRange* OptimizerEntryRange(bool genetic, int16_t entry) {
+    return find(genetic ? geneticRanges() : gradientRanges(), entry);
+}
+
+const SettingRange* GoalSeekEntryRange(int16_t entry) { return find(goalSeekRanges(), entry); }
+
+std::vector<std::string> OptimizationControlProblems(const OptimizationControlRecord& record) {
+    const std::string block = "Optimization control";
+    std::vector<std::string> problems = problemsOf(record, optimizationFields(), block);
+    if (!optimizing(record)) return problems;
+    checkList(record.GradientInfo, gradientRanges(), block, problems);
+    if (record.Method >= 5 && record.Method <= 9) checkList(record.GeneticInfo, geneticRanges(), block, problems);
+    return problems;
+}
+
+std::vector<std::string> GoalSeekControlProblems(const OptimizationControlRecord& record) {
+    std::vector<std::string> problems;
+    checkList(record.GradientInfo, goalSeekRanges(), "Goal seek control", problems);
+    return problems;
+}
+
+const SettingRange& OutputControlRange(const std::string& key) {
+    for (const Field<OR>& field : outputFields())
+        if (key == field.key) return field.range;
+    throw std::out_of_range("no range for the output control key " + key);
+}
+
+std::vector<std::string> OutputControlProblems(const OutputControlRecord& record) {
+    return problemsOf(record, outputFields(), "Output control");
 }

@@ -9,6 +9,7 @@
 
 #include "files/PreferenceValues.h"
 #include "files/ScenarioKeyLines.h"
+#include "foundation/NumberText.h"
 
 namespace {
 
@@ -180,6 +181,173 @@ TEST(SettingRanges, TheExtendedTimeControlIsCheckedByItsOwnRanges) {
         KeyLineReader loaded(section);
         IOFILES::ReadTransientControlPreferenceValues(record, error);
         EXPECT_EQ(joined(TransientControlProblems(record)), c.said.empty() ? "" : c.said + "\n");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+OptimizationControlRecord optimizationDefaults(bool goalSeek) {
+    OptimizationControlRecord record;
+    ScenarioRecordDefaults::SetOptimizationDefaults(record, goalSeek);
+    return record;
+}
+
+// The optimizer's lists are checked for an optimization by the ranges its dialogs give each entry, the counts bounded
+// by what a run can afford; the genetic list only for a genetic method, nothing of the lists without an optimization.
+TEST(SettingRanges, TheOptimizationControlIsCheckedByTheRangesOfItsEntries) {
+    const struct {
+        int16_t level, method;
+        bool genetic;
+        int16_t entry;
+        double value;
+        std::string said;  // empty: accepted
+    } cases[] = {
+        {4, 1, false, 1, 100, ""},
+        {4, 1, false, 1, 1e6,
+         "Optimization control: Maximum Iterations 1000000 is out of range: it must be a whole number from 0 to 10000."},
+        {4, 1, false, 1, -1,
+         "Optimization control: Maximum Iterations -1 is out of range: it must be a whole number from 0 to 10000."},
+        {0, 1, false, 1, 1e6, ""},  // no optimization: the lists steer nothing
+        {2, 1, false, 1, 1e6, ""},
+        {5, 1, false, 3, 1e308,
+         "Optimization control: Maximum Sub-Problem Iterations 1E+308 is out of range: it must be a whole number from 0 "
+         "to 10000."},
+        {4, 1, false, 15, 1.5,
+         "Optimization control: Additional Constraint Scale Factor 1.5 is out of range: it must be a number greater than "
+         "0 and at most 1."},
+        {4, 1, false, 15, 1, ""},
+        {4, 1, false, 7, -0.1,
+         "Optimization control: Absolute Objective Convergence -0.1 is out of range: it must be a number from 0 to "
+         "1.79769e+308."},
+        {4, 1, false, 5, -1e30, ""},  // the active constraint tolerance is taken as it is
+        {4, 1, false, 22, -1, ""},   // a move limit switched off
+        {4, 1, false, 14, 7,
+         "Optimization control: Discretes Around Penalty Method Continuous 7 is out of range: it must be a whole number "
+         "from 1 to 6."},
+        {5, 5, true, 3, 100000, ""},  // the count the stop on unimproved generations stores
+        {5, 5, true, 3, 0,
+         "Optimization control: Number of Generations 0 is out of range: it must be a whole number greater than 0 and at "
+         "most 100000."},
+        {5, 5, true, 2, 1e9,
+         "Optimization control: Initial Population Size 1000000000 is out of range: it must be a whole number from 0 to "
+         "10000."},
+        {4, 1, true, 3, 0, ""},  // a gradient method leaves the genetic list alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " entry " + std::to_string(c.entry));
+        OptimizationControlRecord record = optimizationDefaults(false);
+        record.Level = c.level, record.Method = c.method;
+        (c.genetic ? record.GeneticInfo : record.GradientInfo)[static_cast<size_t>(c.entry)].Value = c.value;
+        EXPECT_EQ(joined(OptimizationControlProblems(record)), c.said.empty() ? "" : c.said + "\n");
+    }
+}
+
+// The level, method and objective are named as the file wrote them; a level no run knows is refused on its own.
+TEST(SettingRanges, TheOptimizationFieldsAreNamedAsWritten) {
+    OptimizationControlRecord record = optimizationDefaults(false);
+    EXPECT_TRUE(OptimizationControlProblems(record).empty());
+    record.Level = 4;
+    record.ReadTexts.Texts["Method"] = "1e308";
+    record.Method = CommonNumbers::ParseInteger("1e308");
+    EXPECT_EQ(joined(OptimizationControlProblems(record)),
+              "Optimization control: Method \"1e308\" is not a number this field can hold: it must be a whole number from "
+              "1 to 9.\n");
+    record = optimizationDefaults(false);
+    record.Level = 7;
+    EXPECT_EQ(joined(OptimizationControlProblems(record)),
+              "Optimization control: OptimizationLevel 7 is out of range: it must be a whole number from 0 to 5.\n");
+    EXPECT_EQ(OptimizerEntryRange(false, 17), nullptr);  // the scaled objective is taken as it is
+    ASSERT_NE(OptimizerEntryRange(false, 1), nullptr);
+    EXPECT_FALSE(OptimizerEntryRange(false, 1)->Contains(10001));
+}
+
+// The goal seek tab's own ranges: its scaled values are above 0 or -1 (no scaling), its weighting one of three.
+TEST(SettingRanges, TheGoalSeekControlTakesMinusOneForNoScaling) {
+    EXPECT_TRUE(GoalSeekControlProblems(optimizationDefaults(true)).empty());
+    const struct {
+        int16_t entry;
+        double value;
+        std::string said;
+    } cases[] = {
+        {17, -1, ""},
+        {17, 5, ""},
+        {17, 0,
+         "Goal seek control: Desired Objective Scaled Value 0 is out of range: it must be -1, or a number greater than 0 "
+         "and at most 1.79769e+308."},
+        {21, -2,
+         "Goal seek control: Desired Design Variable Scaled Values -2 is out of range: it must be -1, or a number greater "
+         "than 0 and at most 1.79769e+308."},
+        {24, 3, "Goal seek control: Weighting Factors for Goals 3 is out of range: it must be a whole number from 0 to 2."},
+        {1, 20000,
+         "Goal seek control: Maximum Iterations 20000 is out of range: it must be a whole number from 0 to 10000."},
+        {15, 5, ""},  // not on the goal seek tab: the goal seek run leaves it at its default
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("entry " + std::to_string(c.entry));
+        OptimizationControlRecord record = optimizationDefaults(true);
+        record.GradientInfo[static_cast<size_t>(c.entry)].Value = c.value;
+        EXPECT_EQ(joined(GoalSeekControlProblems(record)), c.said.empty() ? "" : c.said + "\n");
+    }
+}
+
+// The output tables' digits and magnitude limit and the cost report's decimals are held to the lists their dialog
+// offers; a text that is no number is told from a number out of range.
+TEST(SettingRanges, TheOutputControlIsHeldToTheListsItsDialogOffers) {
+    EXPECT_TRUE(OutputControlProblems(OutputControlRecord{}).empty());
+    const struct {
+        const char* key;
+        const char* text;
+        int16_t OutputControlRecord::*field;
+        std::string said;
+    } cases[] = {
+        {"Digits", "8", &OutputControlRecord::Digits, ""},
+        {"Digits", "0", &OutputControlRecord::Digits,
+         "Output control: Digits 0 is out of range: it must be a whole number from 1 to 8."},
+        {"Digits", "1e308", &OutputControlRecord::Digits,
+         "Output control: Digits \"1e308\" is not a number this field can hold: it must be a whole number from 1 to 8."},
+        {"Magnitude Limit", "3", &OutputControlRecord::MagnitudeLimit,
+         "Output control: Magnitude Limit 3 is out of range: it must be a whole number from 4 to 11."},
+        {"Column Alignment", "-1", &OutputControlRecord::ColumnAlignment,
+         "Output control: Column Alignment -1 is out of range: it must be a whole number from 0 to 3."},
+        {"ItemsNumDecimal", "10", &OutputControlRecord::ItemsNumDecimal,
+         "Output control: ItemsNumDecimal 10 is out of range: it must be a whole number from 0 to 9."},
+        {"Unit Style", "12", &OutputControlRecord::UnitStyle, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "= " + c.text);
+        OutputControlRecord record;
+        record.ReadTexts.Texts[c.key] = c.text;
+        record.*(c.field) = CommonNumbers::ParseInteger(c.text);
+        EXPECT_EQ(joined(OutputControlProblems(record)), c.said.empty() ? "" : c.said + "\n");
+    }
+}
+
+// A temperature or pressure at or below absolute zero is refused in the unit it was written in; a limit at the marker
+// is not given, and a minimum limit must be below its maximum.
+TEST(SettingRanges, TemperaturesAndPressuresAtOrBelowAbsoluteZeroAreRefused) {
+    const struct {
+        std::vector<std::pair<std::string, std::string>> lines;
+        std::string said;
+    } cases[] = {
+        {{{"Method", "7"}, {"IsothermalTemp", "-400"}, {"IsothermalTempUnits", "deg. F"}}, ""},  // 59.67 deg. R
+        {{{"Method", "7"}, {"IsothermalTemp", "-459.67"}, {"IsothermalTempUnits", "deg. F"}},
+         "Solution control: IsothermalTemp -459.67 deg. F is at or below absolute zero."},
+        {{{"Method", "7"}, {"IsothermalTemp", "-300"}, {"IsothermalTempUnits", "deg. C"}},
+         "Solution control: IsothermalTemp -300 deg. C is at or below absolute zero."},
+        {{{"Method", "5"}, {"IsothermalTemp", "-300"}, {"IsothermalTempUnits", "deg. C"}}, ""},  // not isothermal
+        {{{"TempLimitLower", "-500,deg. F"}}, "Solution control: TempLimitLower -500 deg. F is at or below absolute zero."},
+        {{{"TempLimitLower", "-10000,deg. F"}}, ""},  // the marker: no limit
+        {{{"PresLimitLower", "0,psia"}}, "Solution control: PresLimitLower 0 psia is at or below absolute zero."},
+        {{{"PresLimitUpper", "500,psia"}, {"PresLimitLower", "10,psia"}}, ""},
+        {{{"TempLimitUpper", "100,deg. F"}, {"TempLimitLower", "200,deg. F"}},
+         "Solution control: TempLimitLower 200 is not below TempLimitUpper 100: the minimum temperature limit must be "
+         "below the maximum."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.front().first + "= " + c.lines.front().second);
+        EXPECT_EQ(joined(SolutionControlProblems(readWith(c.lines))), c.said.empty() ? "" : c.said + "\n");
     }
 }
 

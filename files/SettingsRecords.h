@@ -9,16 +9,9 @@
 #include <vector>
 
 #include "files/DatabaseObject.h"
+#include "files/ReadKeyTexts.h"
 
 struct WorkspacePreferences;
-
-// The texts a record's keys were read from, by key as the reader names it: a value that did not read, or read out
-// of its range, is named as the file holds it. They are no part of the settings: two records that hold the same
-// settings are equal whatever they were read from.
-struct ReadKeyTexts {
-    std::map<std::string, std::string> Texts;
-    bool operator==(const ReadKeyTexts&) const { return true; }
-};
 
 // Settings that steer the solution of the current scenario. Fields the defaults leave alone hold 0.
 struct SolutionControlRecord {
@@ -174,6 +167,7 @@ struct OptimizationControlRecord {
     int16_t Perturbation = 0;
     std::vector<OptimizerParameter> GradientInfo;  // 1..count; element 0 unused
     std::vector<OptimizerParameter> GeneticInfo;
+    ReadKeyTexts ReadTexts;
 
     int16_t NumGradientInfo() const { return GradientInfo.empty() ? 0 : static_cast<int16_t>(GradientInfo.size() - 1); }
     int16_t NumGeneticInfo() const { return GeneticInfo.empty() ? 0 : static_cast<int16_t>(GeneticInfo.size() - 1); }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Runs `stravo --batch` on a model with each numeric key of its [SETTINGS] block's solution control set in turn to
--1, 0, 1e308 and -1e308, and prints one line per run: the key, the value, the exit status, the seconds, and the fields
+"""Runs `stravo --batch` on a model with each numeric key of its [SETTINGS] block's solution control and of its
+[OUTPUT PREFERENCES] block set in turn to -1, 0, 1e308 and -1e308, and prints one line per run: the key, the value, the exit status, the seconds, and the fields
 named as refused on standard error.
 
 A run passes when it completes (status 0) or is refused with a field named, before the solve, within a second
@@ -23,20 +23,23 @@ VALUES = ["-1", "0", "1e308", "-1e308"]
 # The keys of the block that are not numbers of the solution control: the scenario's own items, texts and flags
 # written as True/False.
 NOT_SWEPT = {"CHECKLISTFLAGS", "ANALYSISTYPE", "VQK ACCESS", "HPAGES", "VPAGES", "HSCVALUE", "VSCVALUE", "ZOOM",
-             "BACKGROUNDPICTUREPATH", "OUTPUTFILE", "SEGMENT UNITS", "ISOTHERMALTEMPUNITS"}
+             "BACKGROUNDPICTUREPATH", "OUTPUTFILE", "SEGMENT UNITS", "ISOTHERMALTEMPUNITS",
+             "ANALYSIS TITLE", "ANALYSIS REFERENCE", "TIMEFORMAT"}
+BLOCKS = ["[SETTINGS]", "[OUTPUT PREFERENCES]"]
 
 
-def settings_keys(text):
-    block = text.split("[SETTINGS]", 1)[1].split("\n\n", 1)[0]
+def block_keys(text, heading):
+    """The swept keys of one block, each with its block's heading; an empty value is a list or text left unset."""
+    block = text.split(heading, 1)[1].split("\n\n", 1)[0]
     keys = []
     for line in block.splitlines():
         if "=" not in line:
             continue
         key, value = line.split("=", 1)
         value = value.strip()
-        if key.upper() in NOT_SWEPT or value in ("True", "False") or "," in value:
+        if key.upper() in NOT_SWEPT or value in ("True", "False", "") or "," in value:
             continue
-        keys.append(key)
+        keys.append((heading, key))
     return keys
 
 
@@ -50,7 +53,8 @@ def main():
     program = os.path.abspath(args.program)
     with open(args.model, newline="") as f:
         original = f.read()
-    keys = settings_keys(original.replace("\r\n", "\n"))
+    text = original.replace("\r\n", "\n")
+    keys = [k for heading in BLOCKS if heading in text for k in block_keys(text, heading)]
     faults = []
     runs = 0
     with tempfile.TemporaryDirectory(prefix="stravo-sweep-") as folder:
@@ -58,12 +62,12 @@ def main():
                    XDG_DATA_HOME=os.path.join(folder, "data"), TMPDIR=folder)
         env.pop("DISPLAY", None)
         env.pop("WAYLAND_DISPLAY", None)
-        for key in keys:
+        for heading, key in keys:
             for value in VALUES:
                 work = os.path.join(folder, "work")
                 shutil.rmtree(work, ignore_errors=True)
                 os.makedirs(work)
-                pattern = re.compile(r"(\[SETTINGS\][\s\S]*?^" + re.escape(key) + r"=)[^\r\n]*", re.M)
+                pattern = re.compile(r"(" + re.escape(heading) + r"[\s\S]*?^" + re.escape(key) + r"=)[^\r\n]*", re.M)
                 changed = pattern.sub(lambda m: m.group(1) + " " + value, original, count=1)
                 with open(os.path.join(work, "m.svx"), "w", newline="") as f:
                     f.write(changed)
@@ -78,7 +82,7 @@ def main():
                 runs += 1
                 # The field refused: the key itself, or the one the value brings into force (a tolerance test made
                 # absolute refuses an absolute tolerance of 0).
-                refused = sorted(set(re.findall(r"Solution control: (.+?) (?:-?[0-9]|\")", err)))
+                refused = sorted(set(re.findall(r"(?:Solution|Output) control: (.+?) (?:-?[0-9]|\")", err)))
                 print(f"{key:30} {value:8} status {status}  {seconds:6.2f} s  {', '.join(refused)}")
                 if status == 0:
                     continue

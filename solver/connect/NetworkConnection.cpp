@@ -481,6 +481,13 @@ std::vector<std::string> ModelNetworkSolver::SettingsProblems(const Model& model
     // The extended-time control steers an extended-time run only.
     if (model.Files().AnalysisType == 0)
         for (std::string& line : TransientControlProblems(model.Files().TransientControl)) problems.push_back(std::move(line));
+    auto add = [&problems](std::vector<std::string> lines) {
+        for (std::string& line : lines) problems.push_back(std::move(line));
+    };
+    add(OptimizationControlProblems(model.Files().OptimizationControl));
+    // Goal seek and control steers a run only in a model that uses it.
+    if (model.Files().VqkAccess == 1) add(GoalSeekControlProblems(model.Files().VqkControl));
+    add(OutputControlProblems(model.Files().OutputControl));
     return problems;
 }
 

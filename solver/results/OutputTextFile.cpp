@@ -187,13 +187,14 @@ std::vector<std::string> ModelDataTextFileLines(OutputSectionTexts& modelData, b
     return lines;
 }
 
-bool WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines) {
+bool WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines, std::string* reason) {
     // Whole or not at all: a failed write (a full disk) leaves the file that was there, or none, never an empty
     // or cut one; a link at an output's name is refused.
     const platform::RewriteResult written = platform::rewriteFile(path, [&](std::ostream& out) {
         writeLines(out, lines);
         return static_cast<bool>(out);
     }, platform::LinkAtPath::Refuse);
+    if (reason != nullptr) *reason = written.ok ? std::string() : written.reason;
     return written.ok;
 }
 

@@ -72,7 +72,8 @@ std::vector<std::string> ModelDataTextFileLines(OutputSectionTexts& modelData, b
 
 // Writes the lines to path (replaced); false when the file cannot be created or a write fails, in which case the
 // file keeps what was written.
-bool WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines);
+// When it fails, `reason` (when given) receives the system's words for why, as WriteOutputTextFile gives them.
+bool WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines, std::string* reason = nullptr);
 // The same file as WriteTextFileLines(path, OutputTextFileLines(parts)), each section written as it is made:
 // the lines of a large output are never all held at once. When it fails, `reason` (when given) receives the
 // system's words for why ("Read-only file system"), or is emptied when the system gave none.

@@ -129,9 +129,13 @@ CommonDialog& CommonDialogControl() {
 namespace {
 void saveWindowText(WindowTextFiles& windows, const std::string& path, PrimaryWindow window) {
     HourglassPointer hourglass;
-    if (!windows.SaveWindowTextToFile(path, window))
-        platform::MsgBox("The file '" + path + "' could not be written completely.", platform::vbExclamation,
-                         Version::Texts().AppTitle);
+    if (windows.SaveWindowTextToFile(path, window)) return;
+    // The batch names the system's reason the same way.
+    const std::string reason = windows.WindowTextProblem();
+    platform::MsgBox(reason.empty() || window != PrimaryWindow::Output
+                         ? "The file '" + path + "' could not be written completely."
+                         : "Output could not be written to file " + path + ": " + reason,
+                     platform::vbExclamation, Version::Texts().AppTitle);
 }
 }  // namespace
 

@@ -81,6 +81,8 @@ public:
     virtual PrimaryWindow ActiveWindow() = 0;
     // The window's print sections as a text file; false when it could not be written.
     virtual bool SaveWindowTextToFile(const std::string& path, PrimaryWindow window) = 0;
+    // Why the last SaveWindowTextToFile failed, in the system's words; empty when no reason is known.
+    virtual std::string WindowTextProblem() { return {}; }
 };
 
 namespace DIALOG {

@@ -1,6 +1,7 @@
 #include "ui/output/OutputControlForm.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "files/SettingRanges.h"
 #include "ui/output/InternalPipeResults.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputParameters.h"
 #include "files/Model.h"
+#include "files/SettingRanges.h"
 #include "files/OutputTimeSteps.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/controls/CommonControls.h"
@@ -573,18 +575,20 @@ void OutputPreferenceForm::showTab(int tab, int previous) {
 }
 
 void OutputPreferenceForm::fillFormatCombos() {
-    CMB_Digits.Clear();
-    for (int d = 1; d <= 8; ++d) CMB_Digits.AddItem(std::to_string(d));
-    CMB_Limit.Clear();
-    for (int d = 4; d <= 11; ++d) CMB_Limit.AddItem(std::to_string(d));
+    // Each list offers the range of its field, the range a model file's value is checked by as well.
+    auto offer = [](ComboBox& combo, const char* key) {
+        const SettingRange& range = OutputControlRange(key);
+        combo.Clear();
+        for (int d = static_cast<int>(range.Low); d <= static_cast<int>(range.High); ++d) combo.AddItem(std::to_string(d));
+    };
+    offer(CMB_Digits, "Digits");
+    offer(CMB_Limit, "Magnitude Limit");
     CMB_AlignmentOptions.Clear();
     for (const char* text : {"Always Align Decimal Points On Output", "Show Only Number Of Digits (not aligned)",
                              "Align Only When Max/Min < Limit", "Use Exponential When Max/Min > Limit"})
         CMB_AlignmentOptions.AddItem(text);
-    for (ComboBox* places : {&CMB_NumDecPlaces0, &CMB_NumDecPlaces1}) {
-        places->Clear();
-        for (int d = 0; d <= 9; ++d) places->AddItem(std::to_string(d));
-    }
+    offer(CMB_NumDecPlaces0, "SubtotalNumDecimal");
+    offer(CMB_NumDecPlaces1, "ItemsNumDecimal");
     CMB_UnitStyle.Clear();
     const std::pair<const char*, int> styles[] = {{"Whole Units", 0}, {"Hundreds", 2}, {"Thousands", 3},
                                                   {"Millions", 6},    {"Billions (10^9)", 9}, {"Trillions (10^12)", 12}};

@@ -4,6 +4,7 @@
 
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "files/SettingRanges.h"
 #include "units/controls/UnitLists.h"
 
 #include <algorithm>
@@ -156,6 +157,33 @@ TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
     for (int row = 0; row < 15; ++row) EXPECT_EQ(form.GeneralOptionChecked(row), row < 12) << row;
     // An empty title takes the default title.
     EXPECT_EQ(form.TXT_Title.text(), "Stravo Model");
+}
+
+// The format lists offer the values a model file's fields are held to, no more: a value out of its range that a file
+// brought in (refused before any run) is not shown as if it were one of them.
+TEST_F(OutputControlFormTest, TheFormatListsOfferTheRangesTheFileIsHeldTo) {
+    model.Files().OutputControl.Digits = 40;
+    OutputPreferenceForm form(OpenModel());
+    form.Show();
+    const struct {
+        platform::ui::ComboBox& combo;
+        const char* key;
+    } lists[] = {{form.CMB_Digits, "Digits"},
+                 {form.CMB_Limit, "Magnitude Limit"},
+                 {form.CMB_NumDecPlaces0, "SubtotalNumDecimal"},
+                 {form.CMB_NumDecPlaces1, "ItemsNumDecimal"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.key);
+        const SettingRange& range = OutputControlRange(l.key);
+        ASSERT_EQ(l.combo.listCount(), static_cast<int>(range.High - range.Low) + 1);
+        EXPECT_TRUE(range.Contains(std::stod(l.combo.list(0))));
+        EXPECT_TRUE(range.Contains(std::stod(l.combo.list(l.combo.listCount() - 1))));
+        EXPECT_FALSE(range.Contains(std::stod(l.combo.list(0)) - 1));
+        EXPECT_FALSE(range.Contains(std::stod(l.combo.list(l.combo.listCount() - 1)) + 1));
+    }
+    EXPECT_EQ(form.CMB_Digits.list(7), "8");
+    EXPECT_NE(form.CMB_Digits.text(), "40");
+    form.BTN_Cancel.user().click();
 }
 
 TEST_F(OutputControlFormTest, CostReportDefaultsFollowTheObjectiveCategory) {

@@ -27,7 +27,7 @@ bool OutputWindowFiles::ExportOutputToFile(const Model& model, const std::string
 
 bool OutputWindowFiles::SaveOutputText(const Model& model, const std::string& path) {
     OutputWindowSections sections(form_, format_, model.Files().OutputControl.AnalysisReference);
-    return DIALOG::SaveWindowTextToFile(path, outputWindows(sections, format_, modelData_));
+    return DIALOG::SaveWindowTextToFile(path, outputWindows(sections, format_, modelData_), &textProblem_);
 }
 
 bool OutputWindowFiles::SaveOutputPdf(const Model& model, const std::string& path) {

@@ -17,10 +17,13 @@ public:
     // cannot be written.
     bool ExportOutputToFile(const Model& model, const std::string& path, bool skipJunctionLoss = false);
     bool SaveOutputText(const Model& model, const std::string& path);
+    // Why the last SaveOutputText failed, in the system's words ("Read-only file system"); empty when it did not.
+    const std::string& OutputTextProblem() const { return textProblem_; }
     bool SaveOutputPdf(const Model& model, const std::string& path);
 
 private:
     OutputForm& form_;
     OutputPrintFormat& format_;
     PrintSectionWindow* modelData_;
+    std::string textProblem_;
 };

@@ -97,6 +97,7 @@ TEST_F(OutputWindowFilesTest, SavesThatRunOutOfSpaceFail) {
     {
         const FileSizeLimit full(40);
         EXPECT_FALSE(files.SaveOutputText(OpenModel(), text.string()));
+        EXPECT_EQ(files.OutputTextProblem(), "File too large");
         EXPECT_FALSE(files.ExportOutputToFile(OpenModel(), exported.string()));
     }
     // Whole or not at all: the earlier output stays as it was, and no cut file is left where there was none.
@@ -105,6 +106,7 @@ TEST_F(OutputWindowFilesTest, SavesThatRunOutOfSpaceFail) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
     EXPECT_TRUE(files.SaveOutputText(OpenModel(), text.string()));
+    EXPECT_EQ(files.OutputTextProblem(), "");
     EXPECT_TRUE(files.ExportOutputToFile(OpenModel(), exported.string()));
 }
 

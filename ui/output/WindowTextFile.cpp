@@ -30,8 +30,8 @@ std::vector<std::string> WindowTextLines(const ExportWindows& windows) {
     return SOLVMOD::OutputTextFileLines(parts);
 }
 
-bool SaveWindowTextToFile(const std::string& path, const ExportWindows& windows) {
-    return SOLVMOD::WriteTextFileLines(path, WindowTextLines(windows));
+bool SaveWindowTextToFile(const std::string& path, const ExportWindows& windows, std::string* reason) {
+    return SOLVMOD::WriteTextFileLines(path, WindowTextLines(windows), reason);
 }
 
 void WriteListAsText(std::vector<std::string>& lines, const platform::ui::ListBox& list) {

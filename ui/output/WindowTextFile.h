@@ -12,8 +12,8 @@ namespace DIALOG {
 // The lines the window text file holds for the active window of `windows` (2 Model Data, 3 Output).
 std::vector<std::string> WindowTextLines(const ExportWindows& windows);
 // Writes those lines to `path` (replaced); false when the file cannot be created or a write fails, in
-// which case the file keeps what was written.
-bool SaveWindowTextToFile(const std::string& path, const ExportWindows& windows);
+// which case the file keeps what was written and `reason` (when given) receives the system's words for why.
+bool SaveWindowTextToFile(const std::string& path, const ExportWindows& windows, std::string* reason = nullptr);
 // Every item of the list in order, one per line, then one empty line.
 void WriteListAsText(std::vector<std::string>& lines, const platform::ui::ListBox& list);
 // The grid as right-aligned columns, the first column repeated in front of blocks of at most five.

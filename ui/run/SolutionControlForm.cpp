@@ -674,11 +674,8 @@ bool SolutionControlForm::entriesPass() {
     bool failed = false;
     // Each box by the range of the field it fills, the range a model file's value is checked by as well.
     auto inRange = [&failed](TextBox& box, const char* name, const char* key) {
-        const SettingRange& range = SolutionControlRange(key);
-        const int lowMode = range.LowEnd == RangeEnd::Open ? 1 : range.LowEnd == RangeEnd::Closed ? 0 : 2;
-        const double high = range.HighEnd == RangeEnd::None ? READMOD::LargestNumberOf(range.Kind) : range.High;
-        const int highMode = range.HighEnd == RangeEnd::Open ? 1 : 0;
-        failed |= CommonControls::ValidateNumericTextRange(box, name, range.Low, lowMode, high, highMode);
+        const SettingRange::BoxBounds b = SolutionControlRange(key).Bounds();
+        failed |= CommonControls::ValidateNumericTextRange(box, name, b.Low, b.LowMode, b.High, b.HighMode);
     };
     auto inform = [&failed](const char* message) {
         platform::MsgBox(message, platform::vbInformation, Version::Texts().AppTitle);

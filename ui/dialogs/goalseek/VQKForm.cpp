@@ -1,6 +1,8 @@
 // The Goal Seek and Control Manager.
 #include "ui/dialogs/goalseek/VQKForm.h"
 
+#include "files/SettingRanges.h"
+
 #include "design/goalseek/CvqkManager.h"
 #include "design/goalseek/GoalSeekParameters.h"
 #include "design/goalseek/GoalSeekSolver.h"
@@ -1134,21 +1136,25 @@ void VQKForm::ShowDescription(int16_t entry) {
     LBL_Description.setCaption("Description: " + help);
 }
 
+// Each box by the range of its entry, the range a model file's value is checked by as well.
 bool VQKForm::SettingsPass() {
-    auto name = [this](int16_t entry) {
-        const auto& list = model_.Files().GoalSeekControl().GradientInfo;
-        return static_cast<size_t>(entry) < list.size() ? list[static_cast<size_t>(entry)].Name : std::string();
-    };
-    const std::pair<TextBox*, int16_t> nonNegative[] = {
+    const auto& list = model_.Files().GoalSeekControl().GradientInfo;
+    const std::pair<TextBox*, int16_t> boxes[] = {
         {&TXT_MaxIterations, 1}, {&TXT_ConsecutiveIterations, 2}, {&TXT_MaxSubIterations, 3},
         {&TXT_ConsecutiveSubIterations, 4}, {&TXT_AbsoluteObjConvergence, 7}, {&TXT_RelativeObjConvergence, 8},
-        {&TXT_RelativeFiniteDifference, 9}, {&TXT_AbsoluteFiniteDifference, 10}};
-    for (const auto& [box, entry] : nonNegative)
-        if (CommonControls::ValidateNumericTextRange(*box, name(entry), 0, 0, 0, 2)) return false;
-    // -1 switches the scaling off.
-    for (const auto& [box, entry] : {std::pair<TextBox*, int16_t>{&TXT_ObjScaledValue, 17}, {&TXT_DVScaledValue, 21}})
-        if (TextBasics::trimmed(box->text()) != "-1" && CommonControls::ValidateNumericTextRange(*box, name(entry), 0, 1, 0, 2))
-            return false;
+        {&TXT_RelativeFiniteDifference, 9}, {&TXT_AbsoluteFiniteDifference, 10}, {&TXT_ObjScaledValue, 17},
+        {&TXT_DVScaledValue, 21}};
+    for (const auto& [box, entry] : boxes) {
+        const SettingRange& range = *GoalSeekEntryRange(entry);
+        // -1 switches a scaling off.
+        if (range.AlsoTaken && CommonNumbers::ParseDouble(TextBasics::trimmed(box->text())) == *range.AlsoTaken &&
+            CommonNumbers::isNumericText(TextBasics::trimmed(box->text())))
+            continue;
+        const std::string name =
+            static_cast<size_t>(entry) < list.size() ? list[static_cast<size_t>(entry)].Name : std::string();
+        const SettingRange::BoxBounds b = range.Bounds();
+        if (CommonControls::ValidateNumericTextRange(*box, name, b.Low, b.LowMode, b.High, b.HighMode)) return false;
+    }
     return true;
 }
 

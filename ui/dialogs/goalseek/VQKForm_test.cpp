@@ -424,11 +424,18 @@ TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
         f.BTN_OK.user().click();
         EXPECT_TRUE(f.isLoaded());
         f.TXT_ObjScaledValue.user().type("-1");
+        // Held to the count a model file's value is held to, which a run can afford.
+        f.TXT_MaxIterations.user().type("20000");
+        script.expectMessage("A Maximum Iterations greater than 10000 is not allowed.");
+        f.BTN_OK.user().click();
+        EXPECT_TRUE(f.isLoaded());
+        f.TXT_MaxIterations.user().type("10000");
         f.OPT_GoalWeighting[2].user().click();
         EXPECT_FALSE(f.GRD_Goals.colHidden(V::GWeighting));
         f.BTN_OK.user().click();
     });
     EXPECT_DOUBLE_EQ(model.Files().GoalSeekControl().GradientInfo[17].Value, -1);
+    EXPECT_DOUBLE_EQ(model.Files().GoalSeekControl().GradientInfo[1].Value, 10000);
     EXPECT_DOUBLE_EQ(model.Files().GoalSeekControl().GradientInfo[20].Value, -1);
     EXPECT_DOUBLE_EQ(model.Files().GoalSeekControl().GradientInfo[19].Value, 1);
     EXPECT_DOUBLE_EQ(model.Files().GoalSeekControl().GradientInfo[24].Value, 2);

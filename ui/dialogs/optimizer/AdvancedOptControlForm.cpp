@@ -1,6 +1,8 @@
 // The Advanced Optimization Control dialog.
 #include "ui/dialogs/optimizer/AdvancedOptControlForm.h"
 
+#include "files/SettingRanges.h"
+
 #include "design/optimizer/OptimizationTables.h"
 #include "files/OptimizationParameters.h"
 #include "files/SettingsRecords.h"
@@ -410,40 +412,36 @@ std::string AdvancedOptControlForm::EntryName(bool genetic, int16_t entry) const
     return p ? p->Name : std::string();
 }
 
-bool AdvancedOptControlForm::CheckBoxes(const std::vector<EntryBox>& boxes, double bound, int lowerMode,
-                                        int upperMode) {
+// Each box by the range of its entry, the range a model file's value is checked by as well.
+bool AdvancedOptControlForm::CheckBoxes(const std::vector<EntryBox>& boxes) {
+    // A move limit is switched off by its check box, so a ticked one must be above 0.
+    static const SettingRange moveLimit{READMOD::NumberKind::Single, 0.0, RangeEnd::Open, 0.0, RangeEnd::None};
     bool failed = false;
-    for (const EntryBox& b : boxes)
-        failed |= CommonControls::ValidateNumericTextRange(*b.box, EntryName(b.genetic, b.entry), bound, lowerMode, 1,
-                                                           upperMode);
+    for (const EntryBox& b : boxes) {
+        const SettingRange* range = OptimizerEntryRange(b.genetic, b.entry);
+        const SettingRange::BoxBounds bounds = (range != nullptr ? *range : moveLimit).Bounds();
+        failed |= CommonControls::ValidateNumericTextRange(*b.box, EntryName(b.genetic, b.entry), bounds.Low,
+                                                           bounds.LowMode, bounds.High, bounds.HighMode);
+    }
     return failed;
 }
 
 bool AdvancedOptControlForm::RangeChecksPass() {
-    constexpr int kOff = 2;
-    if (genetic_) {
-        bool failed = CheckBoxes({{&TXT_GAPopulation, true, 2}, {&TXT_GACrossoverRate, true, 7},
-                                  {&TXT_GAMutationRate, true, 9}, {&TXT_GAPenaltyFactor, true, 10},
-                                  {&TXT_GABonusFactor, true, 11}, {&TXT_GenerationsConsecutive, true, 5},
-                                  {&TXT_GAPopulationMultiplier, true, 1}},
-                                 0, 0, kOff);
-        failed |= CheckBoxes({{&TXT_Generations, true, 3}, {&TXT_GARandomNumberSeed, true, 4}}, 0, 1, kOff);
-        if (failed) return false;
-    }
-    if (gradient_) {
-        bool failed = CheckBoxes({{&TXT_MaxIterations, false, 1}, {&TXT_ConsecutiveIterations, false, 2},
-                                  {&TXT_MaxSubIterations, false, 3}, {&TXT_ConsecutiveSubIterations, false, 4},
-                                  {&TXT_AbsoluteObjConvergence, false, 7}, {&TXT_RelativeObjConvergence, false, 8},
-                                  {&TXT_RelativeFiniteDifference, false, 9}, {&TXT_AbsoluteFiniteDifference, false, 10}},
-                                 0, 0, kOff);
-        failed |= CheckBoxes({{&TXT_ConstraintScaleFactor, false, 15}, {&TXT_ConstraintTolScaleFactor, false, 16}}, 0,
-                             1, 0);
-        failed |= CheckBoxes({{&TXT_MaximumDVIncrease, false, 22}, {&TXT_MaximumDVDecrease, false, 23}}, 0, 1, kOff);
-        if (failed) return false;
-    }
-    if (discrete_ && CheckBoxes({{&TXT_MaxBranchAndBoundDesignVars, false, 13}}, 0, 1, kOff)) return false;
-    if (penalty_ && CheckBoxes({{&TXT_InitialPenaltyMultiplier, false, 11}, {&TXT_PenaltyParameterMultiplier, false, 12}},
-                               0, 0, kOff))
+    if (genetic_ && CheckBoxes({{&TXT_GAPopulation, true, 2}, {&TXT_GACrossoverRate, true, 7},
+                                {&TXT_GAMutationRate, true, 9}, {&TXT_GAPenaltyFactor, true, 10},
+                                {&TXT_GABonusFactor, true, 11}, {&TXT_GenerationsConsecutive, true, 5},
+                                {&TXT_GAPopulationMultiplier, true, 1}, {&TXT_Generations, true, 3},
+                                {&TXT_GARandomNumberSeed, true, 4}}))
+        return false;
+    if (gradient_ && CheckBoxes({{&TXT_MaxIterations, false, 1}, {&TXT_ConsecutiveIterations, false, 2},
+                                 {&TXT_MaxSubIterations, false, 3}, {&TXT_ConsecutiveSubIterations, false, 4},
+                                 {&TXT_AbsoluteObjConvergence, false, 7}, {&TXT_RelativeObjConvergence, false, 8},
+                                 {&TXT_RelativeFiniteDifference, false, 9}, {&TXT_AbsoluteFiniteDifference, false, 10},
+                                 {&TXT_ConstraintScaleFactor, false, 15}, {&TXT_ConstraintTolScaleFactor, false, 16},
+                                 {&TXT_MaximumDVIncrease, false, 22}, {&TXT_MaximumDVDecrease, false, 23}}))
+        return false;
+    if (discrete_ && CheckBoxes({{&TXT_MaxBranchAndBoundDesignVars, false, 13}})) return false;
+    if (penalty_ && CheckBoxes({{&TXT_InitialPenaltyMultiplier, false, 11}, {&TXT_PenaltyParameterMultiplier, false, 12}}))
         return false;
     return true;
 }

@@ -113,7 +113,7 @@ private:
     void ApplyMethodGroups();
     void StoreForm();
     bool RangeChecksPass();
-    bool CheckBoxes(const std::vector<EntryBox>& boxes, double bound, int lowerMode, int upperMode);
+    bool CheckBoxes(const std::vector<EntryBox>& boxes);
     std::string EntryName(bool genetic, int16_t entry) const;
     void ShowDescription(bool genetic, int16_t entry);
     void TAB_Specs_Click();

@@ -142,6 +142,9 @@ TEST_F(AdvancedOptControlTest, RangeChecksRefuseOkWithTheEntrysName) {
         {&AdvancedOptControlForm::TXT_ConstraintTolScaleFactor, "0",
          "A Additional Constraint Tolerance Scale Factor less than or equal to 0 is not allowed."},
         {&AdvancedOptControlForm::TXT_MaxIterations, "-1", "A Maximum Iterations less than 0 is not allowed."},
+        // Held to the count a model file's value is held to, which a run can afford.
+        {&AdvancedOptControlForm::TXT_MaxIterations, "20000", "A Maximum Iterations greater than 10000 is not allowed."},
+        {&AdvancedOptControlForm::TXT_MaxIterations, "10000", ""},
         {&AdvancedOptControlForm::TXT_MaxBranchAndBoundDesignVars, "0",
          "A Maximum Design Variables for Branch and Bound less than or equal to 0 is not allowed."},
         {&AdvancedOptControlForm::TXT_PenaltyParameterMultiplier, "x", "Improper entry for Penalty Parameter Multiplier."},
