@@ -31,6 +31,7 @@
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/common/GridTyping.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/controls/UnitLists.h"
 #include "workspace/WorkspaceState.h"
@@ -57,7 +58,7 @@ const char* const kMaxMin = "Group Max/Min";
 const char* const kSum = "Group Sum";
 
 // List cells carry cell data 1.
-constexpr int32_t kListCell = 1;
+constexpr int32_t kListCell = GridTyping::kListCell;
 
 class NoSurroundings : public GoalSeekManagerSurroundings {
 public:
@@ -258,8 +259,8 @@ VQKForm::VQKForm(Model model) : Form("VQKForm", "Goal Seek and Control Manager")
     GRD_Goals.on(Event::AfterEdit, [this](EventArgs& e) { Goals_AfterEdit(e); });
     GRD_Variables.on(Event::DblClick, [this](EventArgs& e) { Grid_DblClick(false, e); });
     GRD_Goals.on(Event::DblClick, [this](EventArgs& e) { Grid_DblClick(true, e); });
-    GRD_Variables.on(Event::KeyPress, [this](EventArgs& e) { Grid_KeyPress(GRD_Variables, e); });
-    GRD_Goals.on(Event::KeyPress, [this](EventArgs& e) { Grid_KeyPress(GRD_Goals, e); });
+    GridTyping::EditAsTyped(GRD_Variables);
+    GridTyping::EditAsTyped(GRD_Goals);
     GRD_Variables.on(Event::MouseDown, [this](EventArgs& e) { Grid_MouseDown(false, e); });
     GRD_Goals.on(Event::MouseDown, [this](EventArgs& e) { Grid_MouseDown(true, e); });
     BTN_NewVariable.on(Event::Click, [this](EventArgs&) { AddVariableRow(); });
@@ -1185,19 +1186,6 @@ void VQKForm::Grid_DblClick(bool goals, EventArgs& e) {
         return;
     }
     if (e.row >= g.fixedRows() && !g.isEditing() && g.cellCheck(e.row, e.col) == flexNoCheckbox) g.EditCell();
-}
-
-// A character typed on a cell starts its editing, the character replacing the text, as in a spreadsheet; a cell
-// that chooses from a list opens its list.
-void VQKForm::Grid_KeyPress(Grid& g, EventArgs& e) {
-    const int key = e.keyAscii;
-    if (g.isEditing() || key < 32 || key >= 127) return;
-    const int r = g.currentRow(), c = g.currentCol();
-    if (r < g.fixedRows() || c < g.fixedCols() || g.cellCheck(r, c) != flexNoCheckbox) return;
-    if (!g.EditCell()) return;
-    if (g.cellData(r, c) == kListCell) return;
-    g.setEditText(std::string(1, static_cast<char>(key)));
-    e.keyAscii = 0;
 }
 
 void VQKForm::OpenRowObject(bool goals, int row) {
