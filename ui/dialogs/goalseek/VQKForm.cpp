@@ -29,6 +29,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
 #include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/GridTyping.h"
@@ -344,6 +345,7 @@ void VQKForm::Form_Load() {
     }
     for (Grid* g : {&GRD_Variables, &GRD_Goals})
         if (g->rows() > 1) g->select(1, 1);
+    fitGridsToPages();
     loading_ = false;
 }
 
@@ -422,6 +424,18 @@ std::string VQKForm::FirstPipe() const {
 
 void VQKForm::Renumber(Grid& grid) {
     for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
+}
+
+// Each grid shows all its columns and stands as tall as its page allows beside the tallest page (Numerical Control):
+// a grid of the layout's usual size cut its last columns and left half its page empty.
+void VQKForm::fitGridsToPages() {
+    constexpr int kScrollBarRoom = 360, kGridHeight = 4200;
+    for (Grid* g : {&GRD_Variables, &GRD_Goals}) {
+        int width = kScrollBarRoom;
+        for (int c = 0; c < g->cols(); ++c)
+            if (!g->colHidden(c)) width += g->colWidth(c);
+        platform::ui::askSize(*g, width, kGridHeight);
+    }
 }
 
 void VQKForm::SizeColumns(Grid& grid) {

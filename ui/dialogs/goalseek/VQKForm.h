@@ -157,6 +157,7 @@ private:
     void SelectRows(platform::ui::Grid& grid, int mode);
     void ShowRows(platform::ui::Grid& grid, bool appliedOnly);
     void Renumber(platform::ui::Grid& grid);
+    void fitGridsToPages();
     void SizeColumns(platform::ui::Grid& grid);
     void UpdateInfoLabels();
     void UpdateGoalColumns();
