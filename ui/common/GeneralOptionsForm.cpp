@@ -137,11 +137,13 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
         w = std::max(w, CHK_RememberSelection.width());
     }
 
-    // The title bar shows the whole title (in a face up to a tenth wider than the window's) beside the window's icon
-    // and its three buttons, each about as wide as the bar is tall, and a margin: a window only as wide as its
-    // options cut a long title in the middle.
+    // The title bar shows the whole title (in the bold of the window's face, up to a tenth wider) beside the window's
+    // icon and its three buttons, each about as wide as the bar is tall, with margins on both sides: a window only as
+    // wide as its options cut a long title in the middle (Goal Seek & Control Parameter Adjustment).
+    platform::ui::Font titleFont = font();
+    titleFont.bold = true;
     const int titleRoom =
-        screen().textWidth(caption(), font()) * 11 / 10 + 5 * screen().metrics().captionHeightPixels * px;
+        screen().textWidth(caption(), titleFont) * 11 / 10 + 6 * screen().metrics().captionHeightPixels * px;
     w = std::max(w, titleRoom - 2 * OPT_GeneralOptions[0].left());
 
     // The explanation wraps at its new width and takes the height of its lines.

@@ -130,8 +130,9 @@ TEST(GeneralOptionsForm, HiddenLabelAndSeparatorTakeNoRoomAndALongCaptionWidensT
     EXPECT_TRUE(form.topMost());
 }
 
-// A title of 41 characters at half an em (82.5 twips) each, 3383, a tenth wider in the title bar's face (3721),
-// beside the icon and three buttons (5 x 23 pixels, 1725): the window is 5446 wide, its options that less the margins.
+// A title of 41 characters at half an em (82.5 twips) each, 3383, a tenth wider in bold (3721) and again in the
+// title bar's face (4093), beside the icon and three buttons with their margins (6 x 23 pixels, 2070): the window is
+// 6163 wide, its options that less the margins.
 TEST(GeneralOptionsForm, ALongTitleWidensTheWindowSoThatTheTitleBarShowsItWhole) {
     ScopedScreen screenMetrics(ScreenMetrics{});
     GeneralOptionsForm form;
@@ -139,8 +140,8 @@ TEST(GeneralOptionsForm, ALongTitleWidensTheWindowSoThatTheTitleBarShowsItWhole)
     EXPECT_EQ(form.width(), 4870);
     form.setCaption("Set Pipe and Junction Locations To Parent");
     form.ArrangeForm(false);
-    EXPECT_EQ(form.width(), 5446);
-    EXPECT_EQ(form.OPT_GeneralOptions[0].width(), 5446 - 480);
+    EXPECT_EQ(form.width(), 6163);
+    EXPECT_EQ(form.OPT_GeneralOptions[0].width(), 6163 - 480);
 }
 
 TEST(GeneralOptionsForm, OkTakesTheSelectedOptionAndTheRememberBox) {

@@ -3,7 +3,10 @@
 
 #include "foundation/controls/CommonControls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TextBox.h"
+
+#include <sstream>
 
 namespace LabelLines {
 
@@ -22,6 +25,26 @@ int CountLines(const platform::ui::Form& form, const platform::ui::Label& label)
         start = end + (caption.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
+}
+
+std::vector<std::string> BreakAtWidth(const std::string& text, const std::string& indent, int width,
+                                      const platform::ui::Font& font) {
+    std::vector<std::string> out;
+    std::istringstream words(text);
+    std::string word, line;
+    const size_t lead = text.find_first_not_of(' ');
+    const std::string opening = lead == std::string::npos ? std::string() : text.substr(0, lead);
+    while (words >> word) {
+        const std::string longer = line.empty() ? opening + word : line + " " + word;
+        if (!line.empty() && platform::ui::screen().textWidth(longer, font) > width) {
+            out.push_back(line);
+            line = indent + word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) out.push_back(line);
+    return out;
 }
 
 }  // namespace LabelLines

@@ -7,6 +7,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/common/InfoForm.h"
+#include "ui/common/LabelLines.h"
 #include "ui/common/SearchResultsForm.h"
 
 #include <algorithm>
@@ -20,6 +21,19 @@ constexpr int32_t kStartupScenarioHelp = 567;
 // The scenario path is shortened to this many characters in the question.
 constexpr int32_t kShownPathLength = 100;
 
+// The listing's lines broken at the list's width, after the leading empty entry the array form skips: a line the
+// list cannot show whole (a refused variable's reason, a long path) goes on indented below rather than cut off.
+std::vector<std::string> fittedLines(const SOLVMOD::InfoListing& listing, InfoForm& form) {
+    std::vector<std::string> lines{std::string()};
+    for (const std::string& line : listing.Lines) {
+        const std::vector<std::string> broken =
+            LabelLines::BreakAtWidth(line, "    ", InfoForm::ListTextWidth(), form.LST_Info.font());
+        if (broken.empty()) lines.push_back(line);
+        else lines.insert(lines.end(), broken.begin(), broken.end());
+    }
+    return lines;
+}
+
 }  // namespace
 
 bool InfoListingWindow::Show(const SOLVMOD::InfoListing& listing) {
@@ -29,9 +43,8 @@ bool InfoListingWindow::Show(const SOLVMOD::InfoListing& listing) {
     form->LBL_Header.setCaption(listing.Header);
     form->HelpTopic = listing.HelpTopic;
     if (!listing.Question.empty()) form->LBL_Question.setCaption(listing.Question);
-    std::vector<std::string> lines{std::string()};
-    lines.insert(lines.end(), listing.Lines.begin(), listing.Lines.end());
-    const int count = static_cast<int>(listing.Lines.size());
+    const std::vector<std::string> lines = fittedLines(listing, *form);
+    const int count = static_cast<int>(lines.size()) - 1;
     bool ok = true;
     if (listing.OkCancel) {
         form->ShowOKCancelWithArray(lines, count, true);
@@ -50,9 +63,8 @@ SOLVMOD::InfoAnswer InfoListingWindow::Ask(const SOLVMOD::InfoListing& listing) 
     form->LBL_Header.setCaption(listing.Header);
     form->LBL_Question.setCaption(listing.Question);
     form->HelpTopic = listing.HelpTopic;
-    std::vector<std::string> lines{std::string()};
-    lines.insert(lines.end(), listing.Lines.begin(), listing.Lines.end());
-    form->ShowYesNoCancelWithArray(lines, static_cast<int>(listing.Lines.size()), true);
+    const std::vector<std::string> lines = fittedLines(listing, *form);
+    form->ShowYesNoCancelWithArray(lines, static_cast<int>(lines.size()) - 1, true);
     SOLVMOD::InfoAnswer answer = SOLVMOD::InfoAnswer::Cancel;
     if (!form->Cancelled && form->ResponseYesorNo == platform::vbYes) answer = SOLVMOD::InfoAnswer::Yes;
     else if (!form->Cancelled && form->ResponseYesorNo == platform::vbNo) answer = SOLVMOD::InfoAnswer::No;

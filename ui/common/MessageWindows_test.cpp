@@ -50,6 +50,33 @@ TEST(MessageWindows, InfoListingShowsCaptionHeaderLinesAndAnswersOkOrCancel) {
     EXPECT_TRUE(window.Show(listing));
 }
 
+// A line wider than the list is broken at words into lines that each fit, the later ones indented, and together
+// they give every word of it in order; a short line stays as it is.
+TEST(MessageWindows, InfoListingBreaksALineTooWideForItsListAtWords) {
+    const std::string refusal =
+        "Compressor/Pump junction 2 has an input that goal seek cannot vary in this version. Cannot use as a VQK "
+        "variable. Choose another input of the junction or another junction for the variable of this goal.";
+    SOLVMOD::InfoListing listing{"Goal Seek and Control Inconsistencies", "", {"short", refusal}, false, 0};
+    TestScript script;
+    std::vector<std::string> shown;
+    script.onModal<InfoForm>([&](InfoForm& form) {
+        shown = listed(form.LST_Info);
+        for (const std::string& line : shown)
+            EXPECT_LE(screen().textWidth(line, form.LST_Info.font()), InfoForm::ListTextWidth()) << line;
+        form.BTN_Close.user().click();
+    });
+    MessageWindows::InfoListingWindow window;
+    window.Show(listing);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "short");
+    std::string joined = shown[1];
+    for (size_t i = 2; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].rfind("    ", 0), 0u) << shown[i];
+        joined += " " + shown[i].substr(4);
+    }
+    EXPECT_EQ(joined, refusal);
+}
+
 TEST(MessageWindows, SearchResultsGiveTheChosenItemDataZeroWithoutAChoiceOrNothingWhenCancelled) {
     const std::vector<FLUID::SearchResult> results{{"Methane", 11}, {"Ethane", 12}};
     struct Case {

@@ -321,13 +321,35 @@ void IterateForm::ShowProgress(int percent, const std::string& label) {
 // Between runs (a held model's steps report through the window without showing it) no run's time goes on.
 float IterateForm::RunSeconds() { return run_ != nullptr ? COMMON::SecondsSince(record().StartTime) : 0.0f; }
 
+bool IterateForm::refreshDue(float seconds) const {
+    return !refreshed_ || seconds < lastRefreshSeconds_ || seconds >= lastRefreshSeconds_ + kRefreshSeconds;
+}
+
 void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
+    if (!refreshDue(values.RunSeconds)) {
+        heldValues_ = values;
+        valuesHeld_ = true;
+        return;
+    }
+    showIterationValuesNow(values);
+}
+
+void IterateForm::FlushIterationValues() {
+    if (valuesHeld_) showIterationValuesNow(heldValues_);
+    else if (timeHeld_) showTime(heldTime_);
+    timeHeld_ = false;
+}
+
+void IterateForm::showIterationValuesNow(const SOLVMOD::IterationValues& values) {
+    valuesHeld_ = timeHeld_ = false;
+    refreshed_ = true;
+    lastRefreshSeconds_ = values.RunSeconds;
     auto show = [](TextBox& rel, TextBox& abs, TextBox& count, const SOLVMOD::LargestChanges& changes, int32_t n) {
         rel.setText(platform::formatWithMask(changes.Rel, "0.000E+00"));
         abs.setText(platform::formatWithMask(changes.Abs, "0.000E+00"));
         count.setText(std::to_string(n));
     };
-    ShowRunTime(values.RunSeconds);
+    showTime(values.RunSeconds);
     // A balance the run does not solve has no row: its boxes would stay empty.
     bool rowsChanged = false;
     for (const auto& [frame, solved] : {std::pair<Frame*, bool>{&FRM_FlowIter, values.FlowBalance},
@@ -350,6 +372,18 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
 }
 
 void IterateForm::ShowRunTime(float seconds) {
+    if (!refreshDue(seconds)) {
+        heldTime_ = seconds;
+        timeHeld_ = !valuesHeld_;
+        if (valuesHeld_) heldValues_.RunSeconds = seconds;
+        return;
+    }
+    refreshed_ = true;
+    lastRefreshSeconds_ = seconds;
+    showTime(seconds);
+}
+
+void IterateForm::showTime(float seconds) {
     TXT_Time.setText(COMMON::FormatElapsedTime(seconds));
     // The clock form shows only the fields the run has reached: its unit says which they are.
     const char* unit = seconds < 60.0f ? "seconds" : seconds < 3600.0f ? "min:s" : seconds < 86400.0f ? "h:min:s" : "d:h:min:s";
@@ -381,6 +415,7 @@ void IterateForm::Load(SOLVMOD::RunState& run) {
     Form::Load();
     cancelled_ = paused_ = Minimized = false;
     activated_ = false;
+    valuesHeld_ = timeHeld_ = refreshed_ = false;
     viewOutputChosen_ = false;
     UseTimer = false;
     LST_Message.Clear();
@@ -410,6 +445,7 @@ Model IterateForm::runModel() const {
 
 void IterateForm::runSolver(SOLVMOD::RunMode mode) {
     SOLVMOD::RunSolver(run(), static_cast<int32_t>(mode), *errorFlag_, *text_);
+    FlushIterationValues();
     focusViewOutput();
 }
 
@@ -445,6 +481,8 @@ void IterateForm::AddReferencePressureRow(const std::string& object, const std::
 void IterateForm::BTN_Pause_Click() {
     const SOLVMOD::RunSettings settings = runSettings(runModel());
     if (BTN_Pause.caption() == "&Pause") {
+        // A paused run shows where it stands.
+        FlushIterationValues();
         BTN_Pause.setCaption("C&ontinue");
         BTN_SolutionControl.setEnabled(true);
         if (runModel().Files().AnalysisType == 0) BTN_TransientControl.setEnabled(settings.TankIteration);

@@ -172,9 +172,14 @@ public:
     }
     void SetOptimizationMethodLabel(const std::string& label) override { LBL_OptMethod.setCaption(label); }
 
-    // The solve's progress: counts and largest changes in the boxes of the balances solved, and the run time.
+    // The solve's progress: counts and largest changes in the boxes of the balances solved, and the run time. The
+    // boxes are rewritten at most every kRefreshSeconds of run time: a box's rewrite costs the toolkit far more than a
+    // pass of a small network, and a goal seek of many short solves spent most of its time on them. Figures held
+    // back are shown once the run stops (FlushIterationValues).
+    static constexpr float kRefreshSeconds = 0.2f;
     float RunSeconds() override;
     void ShowIterationValues(const SOLVMOD::IterationValues& values) override;
+    void FlushIterationValues();
     // A run's time as the window shows it, with its unit.
     void ShowRunTime(float seconds) override;
     void ShowLoweredFlowTolerance(double relativeTolerance) override;
@@ -205,7 +210,17 @@ private:
     std::string runningCaption() const;
     void disableResultButtons();
     void restoreOpeningState();
+    void showIterationValuesNow(const SOLVMOD::IterationValues& values);
+    // The run time in its box, and its unit beside it.
+    void showTime(float seconds);
+    // Whether a refresh at the run time is due: the first of the run, one after the interval, or a time that went
+    // back (a new run).
+    bool refreshDue(float seconds) const;
 
+    // The figures last handed to the window, whether they are still held back, and the run time of the last refresh.
+    SOLVMOD::IterationValues heldValues_;
+    bool valuesHeld_ = false, timeHeld_ = false, refreshed_ = false;
+    float heldTime_ = 0.0f, lastRefreshSeconds_ = 0.0f;
     bool cancelled_ = false;
     bool paused_ = false;
     bool activated_ = false;

@@ -623,6 +623,7 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
         SOLVMOD::IterationDisplayState& display = run().solveParts().display;
         SOLVMOD::ShowIterationValues(display, ChangeKind::Pressure,
                                      SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false), 1.25e-4, 0.5);
+        wall->advance(0.25);  // the boxes are rewritten once the refresh interval passed
         SOLVMOD::ShowIterationValues(display, ChangeKind::Flow, SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false),
                                      2.5e-3, 0.0625);
         EXPECT_EQ(form.TXT_Pressure_Iter.text(), "12");
@@ -636,13 +637,13 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
                                    &form.TXT_Concentration_Iter, &form.TXT_Concentration_Out_Abs})
             EXPECT_EQ(box->text(), "") << box->name();
         const std::string atRefresh = form.TXT_Time.text();
-        EXPECT_EQ(atRefresh, "2.00");
+        EXPECT_EQ(atRefresh, "2.25");
         wall->advance(4.0);  // 4 s after the last shown: not yet
         SOLVMOD::ShowRunTimeThrottled(display);
         EXPECT_EQ(form.TXT_Time.text(), atRefresh);
         wall->advance(1.5);  // 5.5 s after it
         SOLVMOD::ShowRunTimeThrottled(display);
-        EXPECT_EQ(form.TXT_Time.text(), "7.50");
+        EXPECT_EQ(form.TXT_Time.text(), "7.75");
         EXPECT_NE(form.TXT_Time.text(), atRefresh);
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
@@ -652,12 +653,49 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
     EXPECT_EQ(form.TXT_Pressure_Iter.text(), "12");
 }
 
+// Refreshes closer together than the interval rewrite the boxes once: the later figures wait until the interval has
+// passed since the last rewrite, and the last of them are in the boxes when the run stops.
+TEST_F(IterateFormTest, RefreshesWithinTheIntervalAreHeldUntilItPassesOrTheRunStops) {
+    auto wall = std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 3, 2, 9});
+    platform::ScopedClock scopedClock(wall);
+    net.during = [&] {
+        SOLVMOD::IterationDisplayState& display = run().solveParts().display;
+        const auto pass = [&](int32_t k) {
+            SOLVMOD::ShowIterationValues(display, SOLVMOD::ChangeKind::Pressure,
+                                         SOLVMOD::IterationCounts(k, 0, k, 0, true, false, false), 1e-3, 0.5);
+        };
+        wall->advance(1.0);
+        pass(1);
+        EXPECT_EQ(form.TXT_Pressure_Iter.text(), "1") << "the run's first refresh is shown at once";
+        pass(2);
+        EXPECT_EQ(form.TXT_Pressure_Iter.text(), "1");
+        wall->advance(0.1);
+        pass(3);
+        EXPECT_EQ(form.TXT_Pressure_Iter.text(), "1");
+        wall->advance(0.15);  // 0.25 s after the last rewrite
+        pass(4);
+        EXPECT_EQ(form.TXT_Pressure_Iter.text(), "4");
+        EXPECT_EQ(form.TXT_Time.text(), "1.25");
+        pass(5);
+        wall->advance(0.05);
+        SOLVMOD::ShowRunTime(display);
+        EXPECT_EQ(form.TXT_Pressure_Iter.text(), "4");
+    };
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    EXPECT_EQ(runModel().Status, 0);
+    EXPECT_EQ(form.TXT_Pressure_Iter.text(), "5");
+    EXPECT_EQ(form.TXT_Time.text(), "1.30");
+}
+
 TEST_F(IterateFormTest, EnergyAndConcentrationPassesFillTheirOwnBoxes) {
+    auto wall = std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 3, 2, 9});
+    platform::ScopedClock scopedClock(wall);
     net.during = [&] {
         using SOLVMOD::ChangeKind;
         SOLVMOD::IterationDisplayState& display = run().solveParts().display;
         SOLVMOD::ShowIterationValues(display, ChangeKind::Enthalpy,
                                      SOLVMOD::IterationCounts(40, 2, 5, 1, false, true, true), 3e-5, 1.5);
+        wall->advance(0.25);
         SOLVMOD::ShowIterationValues(display, ChangeKind::Concentration,
                                      SOLVMOD::IterationCounts(40, 2, 5, 1, false, true, true), 7e-6, 2e-4);
         EXPECT_EQ(form.TXT_Temperature_Iter.text(), "2");
@@ -767,6 +805,7 @@ TEST_F(IterateFormSummary, ABalanceTheRunDoesNotSolveHasNoRow) {
     EXPECT_FALSE(form.FRM_ConcIter.visible());
     values.EnergyBalance = false;
     values.ConcentrationBalance = true;
+    values.RunSeconds = IterateForm::kRefreshSeconds;
     form.ShowIterationValues(values);
     EXPECT_FALSE(form.FRM_TemperatureIter.visible());
     EXPECT_TRUE(form.FRM_ConcIter.visible());

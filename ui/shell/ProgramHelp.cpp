@@ -20,6 +20,7 @@
 #include "platform/system/Shell.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/InfoForm.h"
+#include "ui/common/LabelLines.h"
 
 namespace SHELL::ProgramHelp {
 
@@ -392,32 +393,16 @@ bool isListItem(const std::string& line) {
     return digits > 0 && digits != std::string::npos && line.compare(digits, 2, ". ") == 0;
 }
 
-// The words of a paragraph in lines no wider than the width; the lines after the first start with the indent.
-void breakParagraph(std::vector<std::string>& out, const std::string& paragraph, const std::string& indent, int width,
-                    const platform::ui::Font& font) {
-    std::istringstream words(paragraph);
-    std::string word, line;
-    const size_t lead = paragraph.find_first_not_of(' ');
-    const std::string opening = lead == std::string::npos ? std::string() : paragraph.substr(0, lead);
-    while (words >> word) {
-        const std::string longer = line.empty() ? opening + word : line + " " + word;
-        if (!line.empty() && platform::ui::screen().textWidth(longer, font) > width) {
-            out.push_back(line);
-            line = indent + word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.empty()) out.push_back(line);
-}
-
 }  // namespace
 
 std::vector<std::string> FittedHelpLines(const std::vector<std::string>& lines, int width, const platform::ui::Font& font) {
     std::vector<std::string> out;
     std::string paragraph, indent;
     const auto flush = [&] {
-        if (!paragraph.empty()) breakParagraph(out, paragraph, indent, width, font);
+        if (!paragraph.empty()) {
+            const std::vector<std::string> broken = LabelLines::BreakAtWidth(paragraph, indent, width, font);
+            out.insert(out.end(), broken.begin(), broken.end());
+        }
         paragraph.clear();
         indent.clear();
     };

@@ -31,8 +31,10 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
 #include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/common/GridTyping.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/controls/UnitLists.h"
 #include "workspace/WorkspaceState.h"
@@ -59,7 +61,7 @@ const char* const kMaxMin = "Group Max/Min";
 const char* const kSum = "Group Sum";
 
 // List cells carry cell data 1.
-constexpr int32_t kListCell = 1;
+constexpr int32_t kListCell = GridTyping::kListCell;
 
 class NoSurroundings : public GoalSeekManagerSurroundings {
 public:
@@ -260,8 +262,8 @@ VQKForm::VQKForm(Model model) : Form("VQKForm", "Goal Seek and Control Manager")
     GRD_Goals.on(Event::AfterEdit, [this](EventArgs& e) { Goals_AfterEdit(e); });
     GRD_Variables.on(Event::DblClick, [this](EventArgs& e) { Grid_DblClick(false, e); });
     GRD_Goals.on(Event::DblClick, [this](EventArgs& e) { Grid_DblClick(true, e); });
-    GRD_Variables.on(Event::KeyPress, [this](EventArgs& e) { Grid_KeyPress(GRD_Variables, e); });
-    GRD_Goals.on(Event::KeyPress, [this](EventArgs& e) { Grid_KeyPress(GRD_Goals, e); });
+    GridTyping::EditAsTyped(GRD_Variables);
+    GridTyping::EditAsTyped(GRD_Goals);
     GRD_Variables.on(Event::MouseDown, [this](EventArgs& e) { Grid_MouseDown(false, e); });
     GRD_Goals.on(Event::MouseDown, [this](EventArgs& e) { Grid_MouseDown(true, e); });
     BTN_NewVariable.on(Event::Click, [this](EventArgs&) { AddVariableRow(); });
@@ -345,6 +347,7 @@ void VQKForm::Form_Load() {
     }
     for (Grid* g : {&GRD_Variables, &GRD_Goals})
         if (g->rows() > 1) g->select(1, 1);
+    fitGridsToPages();
     loading_ = false;
 }
 
@@ -423,6 +426,18 @@ std::string VQKForm::FirstPipe() const {
 
 void VQKForm::Renumber(Grid& grid) {
     for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
+}
+
+// Each grid shows all its columns and stands as tall as its page allows beside the tallest page (Numerical Control):
+// a grid of the layout's usual size cut its last columns and left half its page empty.
+void VQKForm::fitGridsToPages() {
+    constexpr int kScrollBarRoom = 360, kGridHeight = 4200;
+    for (Grid* g : {&GRD_Variables, &GRD_Goals}) {
+        int width = kScrollBarRoom;
+        for (int c = 0; c < g->cols(); ++c)
+            if (!g->colHidden(c)) width += g->colWidth(c);
+        platform::ui::askSize(*g, width, kGridHeight);
+    }
 }
 
 void VQKForm::SizeColumns(Grid& grid) {
@@ -1191,19 +1206,6 @@ void VQKForm::Grid_DblClick(bool goals, EventArgs& e) {
         return;
     }
     if (e.row >= g.fixedRows() && !g.isEditing() && g.cellCheck(e.row, e.col) == flexNoCheckbox) g.EditCell();
-}
-
-// A character typed on a cell starts its editing, the character replacing the text, as in a spreadsheet; a cell
-// that chooses from a list opens its list.
-void VQKForm::Grid_KeyPress(Grid& g, EventArgs& e) {
-    const int key = e.keyAscii;
-    if (g.isEditing() || key < 32 || key >= 127) return;
-    const int r = g.currentRow(), c = g.currentCol();
-    if (r < g.fixedRows() || c < g.fixedCols() || g.cellCheck(r, c) != flexNoCheckbox) return;
-    if (!g.EditCell()) return;
-    if (g.cellData(r, c) == kListCell) return;
-    g.setEditText(std::string(1, static_cast<char>(key)));
-    e.keyAscii = 0;
 }
 
 void VQKForm::OpenRowObject(bool goals, int row) {

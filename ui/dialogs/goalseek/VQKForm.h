@@ -157,6 +157,7 @@ private:
     void SelectRows(platform::ui::Grid& grid, int mode);
     void ShowRows(platform::ui::Grid& grid, bool appliedOnly);
     void Renumber(platform::ui::Grid& grid);
+    void fitGridsToPages();
     void SizeColumns(platform::ui::Grid& grid);
     void UpdateInfoLabels();
     void UpdateGoalColumns();
@@ -184,7 +185,6 @@ private:
     bool RowObject(bool goals, int row, bool& isPipe, int16_t& index) const;
     void OpenRowObject(bool goals, int row);
     void Grid_DblClick(bool goals, platform::ui::EventArgs& e);
-    void Grid_KeyPress(platform::ui::Grid& grid, platform::ui::EventArgs& e);
     // The right button on a data row's number shows its object's data pop-up.
     void Grid_MouseDown(bool goals, platform::ui::EventArgs& e);
 

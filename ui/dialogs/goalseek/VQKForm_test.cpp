@@ -503,6 +503,25 @@ TEST_F(GoalSeekManagerTest, DoubleClickOnTheRowNumberOpensTheRowsObjectAndOnACel
     EXPECT_EQ(around.opened, (std::vector<std::pair<bool, int16_t>>{{false, 2}, {true, 2}}));
 }
 
+// Each grid is wide enough for every column it shows, and taller than a grid of the layout's usual size, which cut
+// the bounds' columns and left most of its page empty.
+TEST_F(GoalSeekManagerTest, EachGridShowsAllItsColumnsAndFillsItsPage) {
+    variable(1, 6, 0);
+    goal(1, "2", 5);
+    open([](VQKForm& f) {
+        for (const Grid* g : {&f.GRD_Variables, &f.GRD_Goals}) {
+            SCOPED_TRACE(g->name());
+            int columns = 0;
+            for (int c = 0; c < g->cols(); ++c)
+                if (!g->colHidden(c)) columns += g->colWidth(c);
+            EXPECT_GE(g->width(), columns);
+            EXPECT_GE(g->height(), 4000);
+            EXPECT_LE(g->top() + g->height(), f.FRM_TabFolder[0].height());
+        }
+        f.BTN_Cancel.user().click();
+    });
+}
+
 TEST_F(GoalSeekManagerTest, SameAsParentIsOffInTheBaseScenario) {
     open([](VQKForm& f) {
         EXPECT_FALSE(f.BTN_SameAsParent.enabled());

@@ -18,6 +18,7 @@
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/common/GridTyping.h"
 #include "ui/common/InfoForm.h"
 #include "ui/common/ModelChange.h"
 #include "units/ParameterUnitPreferences.h"
@@ -91,6 +92,7 @@ ConstraintSetsDialog::ConstraintSetsDialog(Model model, std::string name, std::s
     GRD_ConstraintParams.on(Event::StartEdit, [this](EventArgs& e) { GRD_StartEdit(e); });
     GRD_ConstraintParams.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_ValidateEdit(e); });
     GRD_ConstraintParams.on(Event::AfterEdit, [this](EventArgs& e) { GRD_AfterEdit(e); });
+    GridTyping::EditAsTyped(GRD_ConstraintParams);
     BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
     on(Event::KeyDown, [this](EventArgs& e) {
         if (e.keyCode == vbKeyF1) BTN_Help_Click();

@@ -397,6 +397,28 @@ TEST_F(JunctionDialogs, TheCloseBoxActsAsCancel) {
     EXPECT_EQ(shell.asked, 0);
 }
 
+// The constraint grid edits as a sheet does: a character typed on the chosen value cell starts its editing, Enter
+// commits it and leaves the dialog open, and one click on the units cell opens its list.
+TEST_F(JunctionDialogs, TheConstraintGridTakesTypingAndOpensItsUnitsOnOneClick) {
+    addSet(OptimizationState().ControlValveConstraintMgr, "A", 1, 50, "Percent");
+    auto form = open<ControlValveOptimizationForm>();
+    choose(*form, "A");
+    Grid& g = form->GRD_ConstraintParams;
+    g.user().click(1, 2);
+    g.userCharacter('9');
+    ASSERT_TRUE(g.isEditing()) << "no F2 is needed";
+    EXPECT_EQ(g.editText(), "9");
+    g.user().editorKey(vbKeyReturn);
+    EXPECT_EQ(g.textMatrix(1, 2), "9");
+    g.user().key(vbKeyReturn);
+    EXPECT_TRUE(form->isLoaded()) << "Enter in the grid does not close the dialog";
+    g.user().click(1, 3);
+    EXPECT_TRUE(g.isEditing());
+    EXPECT_TRUE(g.droppedDown());
+    g.user().editorKey(vbKeyEscape);
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(JunctionDialogs, EachDialogWordsItsOwnCategory) {
     const struct {
         std::function<std::unique_ptr<ConstraintSetsDialog>()> make;
