@@ -865,12 +865,31 @@ class MainWindow:
                 return entries
         return []
 
+    # The File menu's recent files: hidden in the layout, shown once a model has been opened or saved under a name.
+    RECENT_FILE_TOOLS = ("1021", "1022", "1023", "1024")
+
+    def captions_to_align(self, title):
+        """The captions a shown menu's entries are paired with: its shown entries of the layout and, in their place,
+        the recent files, which the program shows as soon as it has opened or saved a model, captioned with the
+        file's name (their widths are not known here; the pairing skips those it does not need)."""
+        for menu, entries in self.menu_bar:
+            if self.menus_module.plain(menu.caption) != title:
+                continue
+            shown = {e.id for e in entries}
+            captions = []
+            for tool_id in self.bands.get(menu.sub_band, {}).get("Tools", "").split(","):
+                tool = self.tools.get(tool_id)
+                if tool and (tool_id in shown or tool_id in self.RECENT_FILE_TOOLS):
+                    captions.append(tool["Caption"])
+            return captions
+        return []
+
     def choose(self, title, entry):
         """Menu `title`, entry `entry` (captions as shown, without access key marks), by the mouse. False when the
         entry is not there or greyed (the menu is closed again). A window still drawing what the last command showed
         (an output being laid out on a loaded machine) can keep the menu from being read, or an entry from being
         offered yet: a person looks again once the window stands still, and so does this."""
-        names = [e.caption for e in self.entries_of(title)]
+        names = self.captions_to_align(title)
         seen = None
         for attempt in range(2):
             if attempt:
