@@ -16,6 +16,7 @@
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/SettingsFile.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/WindowInFront.h"
 #include "platform/ui/TestScript.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/RunReport.h"
@@ -249,6 +250,9 @@ protected:
     ModelDataInFront shell_;
     Link<ModelDataWindowShell>::Scoped shellLink_{&shell_};
     InputForm window_{OpenModel()};
+    // The window the dialog closes back to is the one the shell reports in front, not the Model Data window an
+    // earlier test left shown.
+    testsupport::WindowInFront inFront_;
     platform::ui::TestScript script_;
     SolutionControlRecord savedControl_;
     OutputControlRecord savedOutput_;
