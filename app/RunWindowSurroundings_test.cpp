@@ -1,6 +1,7 @@
 #include "app/RunWindowSurroundings.h"
 #include "app/Startup.h"
 #include "document/DocumentRun.h"
+#include "document/DocumentViews.h"
 #include "document/ModelPieces.h"
 #include "solver/run/RunState.h"
 
@@ -16,6 +17,7 @@
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/SettingsFile.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/WindowInFront.h"
 #include "platform/ui/TestScript.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/RunReport.h"
@@ -249,6 +251,9 @@ protected:
     ModelDataInFront shell_;
     Link<ModelDataWindowShell>::Scoped shellLink_{&shell_};
     InputForm window_{OpenModel()};
+    // The window the dialog closes back to is the one the shell reports in front, not the Model Data window an
+    // earlier test left shown.
+    testsupport::WindowInFront inFront_;
     platform::ui::TestScript script_;
     SolutionControlRecord savedControl_;
     OutputControlRecord savedOutput_;
@@ -324,6 +329,11 @@ TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessC
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     StartUp::SolutionControlScenario& surroundings = StartUp::SolutionControlScenario::Instance();
     platform::ui::TestScript script;
+    // The Output window hears of the clearing as one of the document's views, as the program connects it at
+    // start-up, whether or not an earlier test of this program started it.
+    DocumentViews views;
+    DocumentViews::Shown outputShown(StartUp::ModelRunShell::Instance(), views);
+    Link<DocumentAnnouncer>::Scoped announcer{&views};
 
     // The window is the program's one; a run of an earlier test may have filled it.
     window.LST_GeneralOutput.Clear();

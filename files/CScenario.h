@@ -365,6 +365,10 @@ private:
         OwningManager& operator=(const OwningManager&) { return *this; }
     } owner_;
     bool disconnected_ = false;
+    // Set while the program connects this scenario's databases: connecting may show a window whose closing brings
+    // another to the front, which records the scenario from the working model before the connection knows what
+    // it could not connect; the scenario's own list is not recorded from the program's then.
+    bool connectingDatabases_ = false;
     std::string outputFileName_;
     std::string transientFileName_, transientFileFullPath_;
     std::string kbaseFileName_, kbaseFileFullPath_;

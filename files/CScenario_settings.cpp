@@ -620,6 +620,7 @@ std::vector<CDatabaseObject> CScenario::ProgramDBConnects() const {
 }
 
 void CScenario::UpdateCurrentScenarioDBConnections(bool forceFullBuild) {
+    if (connectingDatabases_) return;
     ScenarioDBConnects = ProgramDBConnects();
     ScenarioKeyLines lines;
     if (isFullBuild(forceFullBuild)) {
@@ -762,7 +763,15 @@ void CScenario::ConnectScenarioDatabases(int16_t mode) {
     addCategory([](int16_t c) { return c >= DatabaseCategory::Cost && c <= DatabaseCategory::KnowledgeBaseCost; });
     addCategory([](int16_t c) { return c == DatabaseCategory::EnergyCost; });
     addCategory([](int16_t c) { return c < DatabaseCategory::Engineering || c > DatabaseCategory::EnergyCost; });
-    const std::string message = program->ConnectDatabases(manager(), section);
+    connectingDatabases_ = true;
+    std::string message;
+    try {
+        message = program->ConnectDatabases(manager(), section);
+    } catch (...) {
+        connectingDatabases_ = false;
+        throw;
+    }
+    connectingDatabases_ = false;
     const std::vector<CDatabaseObject> connected = connectionsOf(program->ModelConnectionTexts());
     UnconnectedDBConnects.clear();
     for (const auto& connection : ScenarioDBConnects)

@@ -1033,6 +1033,41 @@ TEST_F(SettingsBlocks, ConnectionsTheProgramCouldNotConnectStayInTheScenario) {
     EXPECT_EQ(base().DBConnectLines.Values[5], "1,2,1,Fittings,1,4,None,FITTINGS.DAT,None");
 }
 
+// Connecting shows the list of what was added or is missing; closing it brings the window behind to the front,
+// and that window's refresh records the scenario from the working model while the connection is still going on.
+class RefreshingProgramDatabases : public FindingProgramDatabases {
+public:
+    std::string ConnectDatabases(const CScenarioManager* scenarios, const ScenarioKeyLines& section) override {
+        const std::string answer = FindingProgramDatabases::ConnectDatabases(scenarios, section);
+        if (recording && model) recording->RecordSettingsFromWorkingModel(*model);
+        return answer;
+    }
+    CScenario* recording = nullptr;
+    const Model* model = nullptr;
+};
+
+TEST_F(SettingsBlocks, AWindowRefreshedWhileTheDatabasesConnectKeepsTheMissingOne) {
+    RefreshingProgramDatabases program;
+    Link<ModelDatabaseConnections>::Scoped link(&program);
+    program.recording = &base();
+    program.model = &model;
+    base().DBConnectLines = lines({{"Number of Databases", "2"},
+                                   {"Database1", "1,2,1,Absent Vendor,1,4,None,ABSENT.DAT,None"},
+                                   {"Database2", "1,2,1,Valves,1,4,None,VALVES.DAT,None"}});
+    const ScenarioKeyLines asRead = base().DBConnectLines;
+    base().BuildScenarioUDTs(true);
+    base().ConnectScenarioDatabases(0);
+    ASSERT_EQ(program.connected.Count, 3);
+    ASSERT_EQ(base().UnconnectedDBConnects.size(), 1u);
+    EXPECT_EQ(base().UnconnectedDBConnects[0].Description, "Absent Vendor");
+    EXPECT_EQ(base().ScenarioDBConnects.size(), 2u);
+    // What a save records afterwards keeps the missing connection in its place.
+    program.recording = nullptr;
+    base().RecordSettingsFromWorkingModel(model);
+    EXPECT_EQ(base().DBConnectLines.Values, asRead.Values);
+    EXPECT_EQ(base().DBConnectLines.Keys, asRead.Keys);
+}
+
 // The goal seek records a scenario switches on travel by ID: recorded from the working model, given back when
 // the scenario loads (an ID no record has any more is passed over by the records themselves).
 class RecordedGoalSeek : public ScenarioGoalSeekRecords {

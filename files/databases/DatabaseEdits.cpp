@@ -245,7 +245,7 @@ void DeleteCustomJunctionComponent(int16_t database, const std::string& name, in
     if (heading.empty()) return;
     if (!RewriteDatabaseSection(databaseFile(database), namedEdit(SectionEditKind::Delete, heading, name)).ok()) return;
     ErrFlag = 0;
-    if (removeFromLibrary) removeSwappingLast(JunctionsProgramState().CustomJcts, static_cast<size_t>(FindCustomJunctionByName(name)));
+    if (removeFromLibrary) removeSwappingLast(JunctionsProgramState().CustomJcts, static_cast<size_t>(FindCustomJunctionByNameAndType(name, jctType)));
 }
 
 void RenameDatabaseItem(int16_t database, const std::string& oldName, const std::string& newName, int16_t jctType,
@@ -256,7 +256,7 @@ void RenameDatabaseItem(int16_t database, const std::string& oldName, const std:
     SectionEdit edit = namedEdit(SectionEditKind::Rename, heading, oldName);
     edit.NewName = newName;
     if (!RewriteDatabaseSection(databaseFile(database), edit).ok()) return;
-    if (const int16_t i = FindCustomJunctionByName(oldName); i > 0)
+    if (const int16_t i = FindCustomJunctionByNameAndType(oldName, jctType); i > 0)
         JunctionsProgramState().CustomJcts[static_cast<size_t>(i)]->CustomName = TextBasics::trimmed(newName);
     ErrFlag = 0;
 }

@@ -72,13 +72,6 @@ protected:
             component->DBSourceNum = 2;
             JunctionsProgramState().CustomJcts.push_back(component);
         }
-        // The components' name index is the program's and is built again only when the library's size or storage
-        // changes: one look-up with the library a component short builds it anew for these three, whatever list of
-        // the same size an earlier test left in the same storage.
-        const std::shared_ptr<CCustomJct> last = JunctionsProgramState().CustomJcts.back();
-        JunctionsProgramState().CustomJcts.pop_back();
-        CUSTOM::FindCustomJunctionByName("Gate A");
-        JunctionsProgramState().CustomJcts.push_back(last);
     }
     ~DatabaseEdits() override {
         DatabasesState().UserFluids.assign(1, nullptr);
@@ -237,6 +230,25 @@ TEST_F(DatabaseEdits, FittingAddedDirectlyAfterTheThirdAndRemovedById) {
     EXPECT_EQ(err, -1);
     EXPECT_TRUE(answers->lastMessage().starts_with("Error adding fitting loss to database:"));
     EXPECT_EQ(userFile(), before);
+}
+
+// The library holds the tank's "Gate A" before the valve's: an edit of the valve section renames and removes the
+// valve's entry, never the tank's of the same name.
+TEST_F(DatabaseEdits, ComponentEditsReachTheirTypesEntryWhereAnotherTypesStandsFirst) {
+    auto& library = JunctionsProgramState().CustomJcts;
+    std::swap(library[1], library[3]);
+    ASSERT_EQ(componentNames(), "Gate A/2;Gate B/8;Gate A/8;");
+    int16_t err = 5;
+    CUSTOM::RenameDatabaseItem(2, "GATE A", "Globe A", 8, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(componentNames(), "Gate A/2;Gate B/8;Globe A/8;");
+    CUSTOM::RenameDatabaseItem(2, "Globe A", "Gate A", 8, err);
+    EXPECT_EQ(err, 0);
+    CUSTOM::DeleteCustomJunctionComponent(2, "gate a", 8, err, true);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(componentNames(), "Gate A/2;Gate B/8;");
+    EXPECT_NE(userFile().find("[Valve List]\nNumber= 1\nGate B,"), std::string::npos) << userFile();
+    EXPECT_NE(userFile().find("[Tank List]\nNumber= 1\nGate A,"), std::string::npos) << userFile();
 }
 
 TEST_F(DatabaseEdits, ComponentsRenamedAndDeletedWithinTheirTypeOnly) {

@@ -1,7 +1,8 @@
 // The component-name look-ups of older valve records.
 #include "model/junctions/JunctionCustomLossItem.h"
 
-#include "foundation/NameIndex.h"
+#include <algorithm>
+
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -19,16 +20,21 @@ constexpr int16_t kValveListName = 4;
 
 namespace CUSTOM {
 
-int16_t FindCustomJunctionByName(const std::string& name) {
-    // "NA" is what older records wrote for no component; such a name is never looked for.
+int16_t FindCustomJunctionByName(const std::string& name) { return FindCustomJunctionByNameAndType(name, 0); }
+
+int16_t FindCustomJunctionByNameAndType(const std::string& name, int16_t jctType) {
+    // "NA" is what older records wrote for no component; such a name is never looked for. The library is a
+    // plain list that is rebuilt and edited in place, and holds tens of entries: a scan is always right, where a
+    // kept index cannot tell a list rebuilt in the same storage with the same size from the one it was built on.
     const std::string sought = TextBasics::upperCased(name);
     if (sought.empty() || sought == "NA") return 0;
-    static NameIndex index;
-    static const std::string none;
-    const int32_t count = JunctionsProgramState().CustomJcts.empty() ? 0 : static_cast<int32_t>(std::min<size_t>(JunctionsProgramState().CustomJcts.size() - 1, 32767));
-    return static_cast<int16_t>(index.Find(sought, count, JunctionsProgramState().CustomJcts.data(), [](int32_t i) -> const std::string& {
-        return JunctionsProgramState().CustomJcts[static_cast<size_t>(i)] ? JunctionsProgramState().CustomJcts[static_cast<size_t>(i)]->CustomName : none;
-    }));
+    const auto& library = JunctionsProgramState().CustomJcts;
+    const size_t count = std::min<size_t>(library.size(), 32768);
+    for (size_t i = 1; i < count; ++i)
+        if (library[i] && (jctType == 0 || library[i]->JctType == jctType) &&
+            TextBasics::equalsIgnoringCase(library[i]->CustomName, sought))
+            return static_cast<int16_t>(i);
+    return 0;
 }
 
 }  // namespace CUSTOM

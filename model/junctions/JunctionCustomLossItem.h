@@ -11,6 +11,10 @@ namespace CUSTOM {
 // 0 when there is none.
 int16_t FindCustomJunctionByName(const std::string& name);
 
+// The same among the entries of one junction type (0: any type): an edit of one type's section of a database
+// file reaches only that type's entry, whatever entry of another type carries the same name.
+int16_t FindCustomJunctionByNameAndType(const std::string& name, int16_t jctType);
+
 }  // namespace CUSTOM
 
 namespace Junction {

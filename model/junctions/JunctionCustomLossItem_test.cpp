@@ -76,6 +76,33 @@ TEST_F(CustomLossItemTest, LibraryEntriesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName("Plant Gate 2"), 0);
 }
 
+// The library is rebuilt in the same storage with the same size (as reading the databases again does): the look-up
+// answers from the list as it now stands, the first entry of the name, and by type when one is asked for.
+TEST_F(CustomLossItemTest, ALibraryRebuiltInPlaceIsReadAsItNowStands) {
+    auto& library = JunctionsProgramState().CustomJcts;
+    auto entry = [](int16_t type, const char* name) {
+        auto component = std::make_shared<CCustomJct>();
+        component->JctType = type;
+        component->CustomName = name;
+        return component;
+    };
+    library.push_back(entry(2, "Tank Gate"));
+    const auto* storage = library.data();
+    EXPECT_EQ(CUSTOM::FindCustomJunctionByName("Tank Gate"), 2);
+    library[1] = entry(2, "Tank Gate");
+    library[2] = entry(8, "Tank Gate");
+    ASSERT_EQ(library.data(), storage);
+    EXPECT_EQ(CUSTOM::FindCustomJunctionByName("tank gate"), 1);
+    EXPECT_EQ(CUSTOM::FindCustomJunctionByName("Plant Gate"), 0);
+    struct Case {
+        int16_t type;
+        int16_t position;
+    };
+    for (const Case c : {Case{2, 1}, Case{8, 2}, Case{0, 1}, Case{9, 0}})
+        EXPECT_EQ(CUSTOM::FindCustomJunctionByNameAndType("TANK gate", c.type), c.position) << c.type;
+    EXPECT_EQ(CUSTOM::FindCustomJunctionByNameAndType("NA", 0), 0);
+}
+
 // The empty text and "NA" name no component and are never looked for; "None" is an ordinary name.
 TEST_F(CustomLossItemTest, UndefinedNamesAreNotLookedFor) {
     for (const char* name : {"NA", "na", "None"}) {
