@@ -97,7 +97,13 @@ std::string ProgramFilesProblem() {
     }
     std::string names = missing.front();
     for (size_t i = 1; i < missing.size(); ++i) names += " and " + missing[i];
-    return "The program's files are missing: " + names + " not found in " + folder + "." + install;
+    // Every place looked in is named: a program copied alone would otherwise send the person to its own folder
+    // only, though an installed program's files stand in the data folder beside its bin/.
+    std::vector<std::string> places = platform::system::programFolderPlaces();
+    if (std::find(places.begin(), places.end(), folder) == places.end()) places.insert(places.begin(), folder);
+    std::string where = places.front();
+    for (size_t i = 1; i < places.size(); ++i) where += (i + 1 == places.size() ? " nor in " : ", ") + places[i];
+    return "The program's files are missing: " + names + " not found in " + where + "." + install;
 }
 
 void CloseMainWindow(const Model& model) {

@@ -71,11 +71,13 @@ def man_page(help_text, version):
             out.append(roff(line.strip()))
     if laid_out:
         out.append(".fi")
+    # The program keeps its own files in a folder named by its maker, its title and its major and minor version.
+    own = "Corvane/Corvane Stravo/" + ".".join(version.split(".")[:2])
     out += [".SH FILES", ".TP", "\\fIPREFIX/share/stravo\\fR",
             "the engineering database, the tool bar layout, the tips, the help and the example models",
-            ".TP", "\\fI$XDG_CONFIG_HOME/Corvane/Stravo\\fR",
+            ".TP", f"\\fI$XDG_CONFIG_HOME/{own}/Stravo4.ini\\fR",
             "the settings file with the recent files (by default under \\fI~/.config\\fR)",
-            ".TP", "\\fI$XDG_DATA_HOME/Corvane/Stravo\\fR",
+            ".TP", f"\\fI$XDG_DATA_HOME/{own}\\fR",
             "the user's database and tool bar (by default under \\fI~/.local/share\\fR)"]
     return "\n".join(out) + "\n"
 

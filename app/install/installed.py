@@ -57,7 +57,8 @@ def install(build, prefix):
     check(done.returncode == 0, f"cmake --install exits 0 ({done.returncode})")
     for path in ("bin/stravo", "share/stravo/Stravo4.tb", "share/stravo/Stravo4.dat", "share/stravo/TIPOFDAY_S4.TXT",
                  "share/stravo/DATABASE.LIB", "share/stravo/ChemLib Data/CP0.DTR", "share/stravo/help/README.md",
-                 "share/stravo/examples/gas_network.svx", "share/applications/stravo.desktop",
+                 "share/stravo/examples/gas_network.svx", "share/stravo/examples/examples.lst",
+                 "share/applications/stravo.desktop",
                  "share/icons/hicolor/scalable/apps/stravo.svg", "share/mime/packages/stravo.xml",
                  "share/man/man1/stravo.1"):
         check(os.path.isfile(os.path.join(prefix, path)), f"{path} is installed")
@@ -149,6 +150,9 @@ def desktop(prefix):
     for option in options:
         check("\\fB" + option.replace("-", "\\-") + "\\fR" in page, f"the manual page names {option}")
     check(".SH SYNOPSIS" in page and ".SH DESCRIPTION" in page, "the manual page has a synopsis and a description")
+    check("$XDG_CONFIG_HOME/Corvane/Corvane Stravo/4.0/Stravo4.ini" in page,
+          "the manual page names the settings file where the program keeps it")
+    check("steady or over extended time" not in page, "the manual page offers no extended-time run the window lacks")
     shutil.rmtree(home, ignore_errors=True)
 
 
@@ -163,8 +167,10 @@ def alone(prefix):
     lonely = run([os.path.join(copied, "stravo"), "--headless"], home, environment(home))
     os.remove(os.path.join(copied, "stravo"))
     check(lonely.returncode == 1, f"the program copied alone ends with status 1 ({lonely.returncode})")
-    check("Stravo4.tb" in lonely.stderr and "Stravo4.dat" in lonely.stderr and copied in lonely.stderr,
-          f"it says which of its files are missing and where it looked: {lonely.stderr[-400:]}")
+    installed_place = os.path.normpath(os.path.join(copied, "..", "share", "stravo"))
+    check("Stravo4.tb" in lonely.stderr and "Stravo4.dat" in lonely.stderr and copied in lonely.stderr
+          and installed_place in lonely.stderr,
+          f"it says which of its files are missing and every place it looked: {lonely.stderr[-400:]}")
     check("Model:" not in lonely.stdout, "it starts no program without its files")
     shutil.rmtree(home, ignore_errors=True)
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace platform::system {
 
@@ -47,12 +48,28 @@ std::string programFilesFolder(const std::string& executableFolder, const std::s
     return withoutTrailingSeparator(executableFolder);
 }
 
+std::vector<std::string> programFilesPlaces(const std::string& executableFolder, const std::string& installedFilesFromProgram) {
+    std::vector<std::string> places;
+    if (!installedFilesFromProgram.empty())
+        places.push_back(withoutTrailingSeparator((fs::path(executableFolder) / installedFilesFromProgram).lexically_normal().string()));
+    places.push_back(withoutTrailingSeparator(executableFolder));
+    return places;
+}
+
 std::string programFolder() {
     if (programFolderOverride()) return *programFolderOverride();
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error || exe.empty()) return currentFolder();
     return programFilesFolder(exe.parent_path().string(), STRAVO_INSTALLED_FILES_FROM_PROGRAM);
+}
+
+std::vector<std::string> programFolderPlaces() {
+    if (programFolderOverride()) return {*programFolderOverride()};
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (error || exe.empty()) return {currentFolder()};
+    return programFilesPlaces(exe.parent_path().string(), STRAVO_INSTALLED_FILES_FROM_PROGRAM);
 }
 
 void setProgramFolder(const std::string& folder) { programFolderOverride() = withoutTrailingSeparator(folder); }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::system {
 
@@ -23,6 +24,11 @@ std::string programFolder();
 // Where an executable in `executableFolder` finds its files: `executableFolder`/`installedFilesFromProgram` when
 // that folder exists (an installed program: bin/../share/stravo), else `executableFolder` itself.
 std::string programFilesFolder(const std::string& executableFolder, const std::string& installedFilesFromProgram);
+// Every folder, in the order looked in, where such an executable may find its files: the installed files' folder
+// (whether or not it exists) and the executable's own; what a program that found none of its files names.
+std::vector<std::string> programFilesPlaces(const std::string& executableFolder, const std::string& installedFilesFromProgram);
+// The places for this program: the folder a test set alone, else those of its executable.
+std::vector<std::string> programFolderPlaces();
 void setProgramFolder(const std::string& folder);
 // Forgets a folder set by hand.
 void resetProgramFolder();

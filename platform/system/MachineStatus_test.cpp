@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,6 +129,15 @@ TEST(Folders, AnInstalledProgramsFilesStandInTheDataFolderBesideItsBinFolder) {
     const std::string build = (folder.path() / "build" / "app").string();
     EXPECT_EQ(programFilesFolder(build, "../share/stravo"), build);
     EXPECT_EQ(programFilesFolder(bin, ""), bin);
+}
+
+// A program that finds none of its files names every place it looked: the installed files' folder, which a program
+// copied alone lacks, and its own folder.
+TEST(Folders, TheProgramsFilesAreLookedForInTheInstalledFolderAndBesideTheProgram) {
+    const std::string copied = "/home/person/copied";
+    EXPECT_EQ(programFilesPlaces(copied, "../share/stravo"), (std::vector<std::string>{"/home/person/share/stravo", copied}));
+    EXPECT_EQ(programFilesPlaces(copied + "/", "../share/stravo/"), (std::vector<std::string>{"/home/person/share/stravo", copied}));
+    EXPECT_EQ(programFilesPlaces(copied, ""), std::vector<std::string>{copied});
 }
 
 }  // namespace

@@ -808,6 +808,9 @@ void Driver::endOfRun() {
     record_.OptimizationCalls = optimizing() || record_.GoalSeekActive ? solverCalls_ : 0;
     record_.UnmetLocalIteration = status_ == 0 ? connection_.solve.UnmetLocalIteration : std::string();
     ShowRunResult(window_, status_, record_, connection_.report);
+    // An extended-time control without a stop time after its start (or without a time step) gives no steps: the run
+    // solves the start time alone, which reads as a finished extended-time run unless the person is told.
+    if (status_ == 0 && transient_ && stepLimit_ == 0) AddIterationMessage(connection_.report, kStartTimeOnly);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     // A search that ended on a design it could not make feasible still solved that design: its solution is what
     // the person reads, under the output's warning, to see which constraints it violates.

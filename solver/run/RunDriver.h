@@ -37,6 +37,11 @@ inline constexpr const char* kOptimizationUnavailable =
     "This model asks for an optimization, which this version of the program cannot do. The run was stopped "
     "without a solution: turn optimization off to solve the model as it stands.";
 
+// What an extended-time run whose control gives no time steps says after it converged.
+inline constexpr const char* kStartTimeOnly =
+    "Only the start time was solved: the Transient Control gives no time steps (it needs a time step and a stop time "
+    "after its start time), so no extended-time steps were run.";
+
 // What starts a run: the Run command, or the batch driver for one of its items.
 struct RunRequest {
     // A batch item's run waits for no one: its iteration window closes itself, a failure closes it too, and it

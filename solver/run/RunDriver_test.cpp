@@ -200,6 +200,20 @@ TEST_F(RunDriverTest, ExtendedTimeSolvesEveryStepAndWritesAtTheOutputFrequency) 
     EXPECT_EQ(window.ProgressLabel, "100%");
 }
 
+// A control that gives no steps (no stop time after the start) solves the start time alone and says so, where a
+// control with steps says nothing of it.
+TEST_F(RunDriverTest, ExtendedTimeWithoutStepsSaysOnlyTheStartTimeWasSolved) {
+    for (const int32_t steps : {0, 2}) {
+        SCOPED_TRACE(steps);
+        extendedTime(steps, 1);
+        EXPECT_EQ(run().Status, 0);
+        EXPECT_EQ(net.solveModes.size(), static_cast<size_t>(steps) + 1u);
+        net.solveModes.clear();
+        if (steps == 0) EXPECT_EQ(recordedMessages().back(), kStartTimeOnly);
+        else EXPECT_THAT(recordedMessages(), Not(Contains(std::string(kStartTimeOnly))));
+    }
+}
+
 // A full disk: results that did not reach the results file fail the run, which deletes the file and says why.
 TEST_F(RunDriverTest, AResultsFileThatCannotBeWrittenFailsTheRun) {
     const struct {

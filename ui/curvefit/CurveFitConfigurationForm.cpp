@@ -531,10 +531,15 @@ void CurveFitConfigurationForm::SetConfigurationStatus(int16_t status) {
     if (!shown) return;
     switch (status) {
         case 0:
-            LBL_ConfigurationStatus.setCaption(
-                NumConfigs > 0 ? "No configuration selected. Select an existing configuration or click the Create "
-                                 "button to create a new one."
-                               : "Click the Create button to define the first configuration.");
+            // The windows of one curve (a material's, an insulation's, a heat rate, a relief valve's Cv) have no
+            // configuration list and no Create button: their hint must not send the person looking for one.
+            if (!BTN_Create.visible())
+                LBL_ConfigurationStatus.setCaption("No changes made yet. Enter the data or the constants to define the curve.");
+            else
+                LBL_ConfigurationStatus.setCaption(
+                    NumConfigs > 0 ? "No configuration selected. Select an existing configuration or click the Create "
+                                     "button to create a new one."
+                                   : "Click the Create button to define the first configuration.");
             LBL_ConfigurationStatus.setBackColor(kGreen);
             LBL_ConfigurationStatus.setForeColor(vbBlack);
             break;

@@ -77,6 +77,26 @@ TEST(CurveFitPropertyModes, NewMaterialStartsEmptyAndStoredOneLoads) {
     EXPECT_FALSE(second.Cancelled);
 }
 
+// The windows of one curve have no Create button; their first hint names none.
+TEST(CurveFitPropertyModes, TheFirstHintNamesNoCreateButtonTheWindowLacks) {
+    PipesState().Insulations.assign(1, CInsulation());
+    PipesState().NumInsulations = 0;
+    TestScript script;
+    MaterialDialog owner;
+    auto check = [](CurveFitConfigurationForm& f) {
+        EXPECT_FALSE(f.BTN_Create.visible());
+        EXPECT_TRUE(f.LBL_ConfigurationStatus.visible());
+        EXPECT_EQ(f.LBL_ConfigurationStatus.caption(), "No changes made yet. Enter the data or the constants to define the curve.");
+        f.BTN_Cancel.user().click();
+    };
+    CurveFitConfigurationForm material(testsupport::UnitFamiliesOfItsOwn());
+    script.onModal<CurveFitConfigurationForm>(check);
+    material.ShowPipeMaterialData(owner, CThermalProperties(5), 0);
+    CurveFitConfigurationForm insulation(testsupport::UnitFamiliesOfItsOwn());
+    script.onModal<CurveFitConfigurationForm>(check);
+    insulation.ShowInsulationPropertyData(owner, CInsulation(), 0);
+}
+
 TEST(CurveFitPropertyModes, DensityButtonFillsTheDensityOfACylindricalMaterialOnly) {
     TestScript script;
     MaterialDialog owner;
