@@ -123,15 +123,21 @@ protected:
         valve.LossType = ControlValveLoss::NoLoss;
         return valve;
     }
-    // Tank J1 (100 psia) -200 ft-> check valve J2 (K = 1) -200 ft-> tank J3 (110 psia).
-    void checkValveAgainstReversePressure() {
-        tankAt(1, 100.0f);
-        CJctCheckValve& valve = as<CJctCheckValve>(add(10, 2));
+    // A check valve of K = 1 as junction `number`, open from its first pipe.
+    CJctCheckValve& checkValve(int16_t number) {
+        CJctCheckValve& valve = as<CJctCheckValve>(add(10, number));
         valve.LossType = 1;
         valve.LossValueUser(1.0f);
-        tankAt(3, 110.0f);
-        pipe(1, 1, 2, 200.0);
-        pipe(2, 2, 3, 200.0);
+        return valve;
+    }
+    // Tank J1 (100 psia) -`first` ft-> check valve J2 -`second` ft-> tank J3 (`against` psia).
+    void checkValveAgainstReversePressure(float against = 110.0f, double first = 200.0, double second = 200.0) {
+        clearModel();
+        tankAt(1, 100.0f);
+        checkValve(2);
+        tankAt(3, against);
+        pipe(1, 1, 2, first);
+        pipe(2, 2, 3, second);
     }
 
     // Tank J1 (10 bar, 300 K) -1 m-> the restriction J2 that `restriction` adds -1 m-> J3 held at 1.5 bar, in
@@ -243,14 +249,26 @@ TEST_F(SmallNetworks, AFanRunsWhereItsCurveMeetsTheLossOfItsLine) {
     expectWithin(60);
 }
 
-// The pressure of the second tank stands against the check valve, which closes; nothing flows.
+// The pressure of the second tank stands against the check valve, which closes; nothing flows. At three times
+// the first tank's pressure the open valve's first solve carries a reverse flow well on its way to sonic, with the
+// valve in the line's middle or at either of its ends: the valve still closes in few iterations.
 TEST_F(SmallNetworks, ACheckValveAgainstReversePressureClosesInFewIterations) {
-    checkValveAgainstReversePressure();
-    const RunOutcome outcome = solve();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
-    EXPECT_NEAR(flow(1), 0.0, 1e-6);
-    EXPECT_NEAR(flow(2), 0.0, 1e-6);
-    expectWithin(100);
+    struct Case {
+        float against;
+        double first, second;
+    };
+    const Case cases[] = {{110.0f, 200.0, 200.0}, {300.0f, 100.0, 100.0}, {300.0f, kShort, 200.0 - kShort},
+                          {300.0f, 200.0 - kShort, kShort}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.against << " psia against a valve " << c.first
+                                          << " ft from the 100 psia tank");
+        checkValveAgainstReversePressure(c.against, c.first, c.second);
+        const RunOutcome outcome = solve();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        EXPECT_NEAR(flow(1), 0.0, 1e-6);
+        EXPECT_NEAR(flow(2), 0.0, 1e-6);
+        expectWithin(100);
+    }
 }
 
 // The same valve under a limit the first solve (the valve still open, flowing back) runs into: closing the valve
@@ -260,28 +278,6 @@ TEST_F(SmallNetworks, ARunThatReachedItsIterationLimitIsNeverReportedConverged) 
     const RunOutcome outcome = solve(1e-6f, 4);
     EXPECT_EQ(outcome.Status, -1);
     EXPECT_EQ(run().solve().FailureMessage, "Did not converge on Flow solution in 4 iterations.");
-}
-
-// A check valve between tanks of 100 and 300 psia, 200 ft of pipe between them, the valve in the line's middle or
-// at either of its ends: the higher pressure stands against it, and it closes in few iterations wherever it sits.
-TEST_F(SmallNetworks, ACheckValveFarBelowItsReversePressureClosesWhereverItSits) {
-    const double splits[][2] = {{100.0, 100.0}, {kShort, 200.0 - kShort}, {200.0 - kShort, kShort}};
-    for (const auto& split : splits) {
-        SCOPED_TRACE(::testing::Message() << "the valve " << split[0] << " ft from the 100 psia tank");
-        clearModel();
-        tankAt(1, 100.0f);
-        CJctCheckValve& valve = as<CJctCheckValve>(add(10, 2));
-        valve.LossType = 1;
-        valve.LossValueUser(1.0f);
-        tankAt(3, 300.0f);
-        pipe(1, 1, 2, split[0]);
-        pipe(2, 2, 3, split[1]);
-        const RunOutcome outcome = solve();
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
-        EXPECT_NEAR(flow(1), 0.0, 1e-6);
-        EXPECT_NEAR(flow(2), 0.0, 1e-6);
-        expectWithin(100);
-    }
 }
 
 // Tanks J1 (100 psia), J2 (50 psia) and J3 (300 psia) joined at J4 by 5,000 ft pipes, the line to J3 a plain pipe
@@ -312,9 +308,7 @@ TEST_F(SmallNetworks, ThreeTanksAtABranchBalanceItsFlows) {
         pipe(1, 1, 4, kLong);
         pipe(2, 4, 2, kLong);
         if (withValve) {
-            CJctCheckValve& valve = as<CJctCheckValve>(add(10, 5));
-            valve.LossType = 1;
-            valve.LossValueUser(1.0f);
+            checkValve(5);
             const bool atTank = line == Line::ValveAtTheTank;
             pipe(3, 4, 5, atTank ? kLong : kShort);
             pipe(4, 5, 3, atTank ? kShort : kLong);
