@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SOLVMOD {
@@ -122,15 +123,21 @@ protected:
         valve.LossType = ControlValveLoss::NoLoss;
         return valve;
     }
-    // Tank J1 (100 psia) -200 ft-> check valve J2 (K = 1) -200 ft-> tank J3 (110 psia).
-    void checkValveAgainstReversePressure() {
-        tankAt(1, 100.0f);
-        CJctCheckValve& valve = as<CJctCheckValve>(add(10, 2));
+    // A check valve of K = 1 as junction `number`, open from its first pipe.
+    CJctCheckValve& checkValve(int16_t number) {
+        CJctCheckValve& valve = as<CJctCheckValve>(add(10, number));
         valve.LossType = 1;
         valve.LossValueUser(1.0f);
-        tankAt(3, 110.0f);
-        pipe(1, 1, 2, 200.0);
-        pipe(2, 2, 3, 200.0);
+        return valve;
+    }
+    // Tank J1 (100 psia) -`first` ft-> check valve J2 -`second` ft-> tank J3 (`against` psia).
+    void checkValveAgainstReversePressure(float against = 110.0f, double first = 200.0, double second = 200.0) {
+        clearModel();
+        tankAt(1, 100.0f);
+        checkValve(2);
+        tankAt(3, against);
+        pipe(1, 1, 2, first);
+        pipe(2, 2, 3, second);
     }
 
     // Tank J1 (10 bar, 300 K) -1 m-> the restriction J2 that `restriction` adds -1 m-> J3 held at 1.5 bar, in
@@ -242,14 +249,26 @@ TEST_F(SmallNetworks, AFanRunsWhereItsCurveMeetsTheLossOfItsLine) {
     expectWithin(60);
 }
 
-// The pressure of the second tank stands against the check valve, which closes; nothing flows.
+// The pressure of the second tank stands against the check valve, which closes; nothing flows. At three times
+// the first tank's pressure the open valve's first solve carries a reverse flow well on its way to sonic, with the
+// valve in the line's middle or at either of its ends: the valve still closes in few iterations.
 TEST_F(SmallNetworks, ACheckValveAgainstReversePressureClosesInFewIterations) {
-    checkValveAgainstReversePressure();
-    const RunOutcome outcome = solve();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
-    EXPECT_NEAR(flow(1), 0.0, 1e-6);
-    EXPECT_NEAR(flow(2), 0.0, 1e-6);
-    expectWithin(100);
+    struct Case {
+        float against;
+        double first, second;
+    };
+    const Case cases[] = {{110.0f, 200.0, 200.0}, {300.0f, 100.0, 100.0}, {300.0f, kShort, 200.0 - kShort},
+                          {300.0f, 200.0 - kShort, kShort}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.against << " psia against a valve " << c.first
+                                          << " ft from the 100 psia tank");
+        checkValveAgainstReversePressure(c.against, c.first, c.second);
+        const RunOutcome outcome = solve();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        EXPECT_NEAR(flow(1), 0.0, 1e-6);
+        EXPECT_NEAR(flow(2), 0.0, 1e-6);
+        expectWithin(100);
+    }
 }
 
 // The same valve under a limit the first solve (the valve still open, flowing back) runs into: closing the valve
@@ -259,6 +278,71 @@ TEST_F(SmallNetworks, ARunThatReachedItsIterationLimitIsNeverReportedConverged) 
     const RunOutcome outcome = solve(1e-6f, 4);
     EXPECT_EQ(outcome.Status, -1);
     EXPECT_EQ(run().solve().FailureMessage, "Did not converge on Flow solution in 4 iterations.");
+}
+
+// Tanks J1 (100 psia), J2 (50 psia) and J3 (300 psia) joined at J4 by 5,000 ft pipes, the line to J3 a plain pipe
+// (drawn either way) or through a check valve J5 (at either end of that line) that the 300 psia closes: J4 settles
+// where what flows in meets what flows out, or, the valve shut, where the 100 psia tank feeds the 50 psia one
+// through two pipes. The pipes are marched in 20 segments, which leaves the march within a part in a thousand of
+// the isothermal relation (2 leave it a percent off on these long lines).
+TEST_F(SmallNetworks, ThreeTanksAtABranchBalanceItsFlows) {
+    constexpr double kLong = 5000.0;
+    // What a pipe passes from `up` to `down` psia (negative where it flows the other way).
+    const auto passes = [](double up, double down, double L) {
+        if (up < down) return -bisectFlow([&](double w) { return after(down, w, L) - up; }, 20.0);
+        return bisectFlow([&](double w) { return after(up, w, L) - down; }, 20.0);
+    };
+    enum class Line { FromTheTank, TowardTheTank, ValveAtTheTank, ValveAtTheBranch };
+    const std::pair<Line, const char*> lines[] = {{Line::FromTheTank, "a plain pipe drawn from the tank"},
+                                                  {Line::TowardTheTank, "a plain pipe drawn toward the tank"},
+                                                  {Line::ValveAtTheTank, "a check valve at the tank"},
+                                                  {Line::ValveAtTheBranch, "a check valve at the branch"}};
+    for (const auto& [line, what] : lines) {
+        SCOPED_TRACE(what);
+        const bool withValve = line == Line::ValveAtTheTank || line == Line::ValveAtTheBranch;
+        clearModel();
+        tankAt(1, 100.0f);
+        tankAt(2, 50.0f);
+        tankAt(3, 300.0f);
+        add(1, 4);
+        pipe(1, 1, 4, kLong);
+        pipe(2, 4, 2, kLong);
+        if (withValve) {
+            checkValve(5);
+            const bool atTank = line == Line::ValveAtTheTank;
+            pipe(3, 4, 5, atTank ? kLong : kShort);
+            pipe(4, 5, 3, atTank ? kShort : kLong);
+        } else if (line == Line::FromTheTank) {
+            pipe(3, 3, 4, kLong);
+        } else {
+            pipe(3, 4, 3, kLong);
+        }
+        model.Files().SolutionControl.Segments = 20.0f;
+        model.Files().SolutionControl.SegmentUnits = "None";
+        const RunOutcome outcome = solve();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        // The junction's pressure by bisection on its balance, which falls as the pressure rises.
+        double low = 50.0, high = withValve ? 100.0 : 300.0;
+        for (int i = 0; i < 100; ++i) {
+            const double P = 0.5 * (low + high);
+            const double net = passes(100.0, P, kLong) - passes(P, 50.0, kLong) + (withValve ? 0.0 : passes(300.0, P, kLong));
+            (net > 0.0 ? low : high) = P;
+        }
+        const double P = 0.5 * (low + high);
+        const double W1 = passes(100.0, P, kLong), W2 = passes(P, 50.0, kLong);
+        EXPECT_NEAR(stag(1, 2), P, 0.001 * P);
+        EXPECT_NEAR(flow(1), W1, 0.01 * std::abs(W1));
+        EXPECT_NEAR(flow(2), W2, 0.01 * std::abs(W2));
+        if (withValve) {
+            EXPECT_NEAR(flow(3), 0.0, 1e-6);
+            EXPECT_NEAR(flow(4), 0.0, 1e-6);
+        } else {
+            const double W3 = line == Line::FromTheTank ? W2 - W1 : W1 - W2;
+            EXPECT_NEAR(flow(3), W3, 0.01 * std::abs(W3));
+        }
+        expectBalanceAtEveryJunction(W2);
+        expectWithin(100);
+    }
 }
 
 // Tank J1 (100 psia) -200 ft-> J2 -200 ft-> tank J3 (90 psia), and from J2 -200 ft-> a closed valve J4 -200 ft->

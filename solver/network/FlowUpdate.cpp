@@ -175,6 +175,33 @@ void ComputeLegFlowFromPressures(const NetworkRun& run, int32_t legIndex, double
     if (!L.BackFlowAllowedInLeg && flow < 0.0) flow = L.SmallFlow;
 }
 
+namespace {
+
+// The share of the step from a leg's flow `o` to the flow `q` its end pressures (`drop` psid apart, first end
+// less last) give that the pass takes: the relaxation `c`, or less where the flow swings back past where it
+// started. A leg whose loss grows much faster than the square of its flow (a compressible line well on its way to
+// sonic) gives, from the resistance marched at one flow, a flow far past its answer on the other side; a relaxation
+// that suits the network's other legs keeps it swinging for hundreds of passes. The last two passes' secant of q
+// over o, with the last q scaled to this pass's drop as a square-law leg would scale it (so that a move of the
+// network's pressures is not read as the leg's own swing), gives the step that lands on the answer. It only ever
+// shortens the relaxed step, and only where the swing is steeper than the step: a leg that contracts anyway moves
+// as before.
+double relaxedStepShare(NetworkSolveData& d, int32_t leg, double o, double q, double drop, double c) {
+    auto& passes = d.LastLegFlowPasses;
+    if (passes.size() <= static_cast<size_t>(leg)) passes.resize(static_cast<size_t>(leg) + 1);
+    NetworkSolveFresh::LegFlowPass& last = passes[static_cast<size_t>(leg)];
+    double share = c;
+    if (last.seen && (q - o) * (last.fromPressures - last.entering) < 0.0 && o != last.entering &&
+        drop * last.drop > 0.0) {
+        const double slope = (q - last.fromPressures * std::sqrt(drop / last.drop)) / (o - last.entering);
+        if (slope < -1.0) share = std::min(c, 1.0 / (1.0 - slope));
+    }
+    last = {o, q, drop, true};
+    return share;
+}
+
+}  // namespace
+
 void FollowFlowChangeWithRelaxation(const NetworkRun& run, double maxAbs, bool chokedSeen) {
     NetworkSolveData& d = run.solve;
     const double last = d.LastFlowAbsChange;
@@ -270,7 +297,12 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
         ComputeLegFlowFromPressures(run, Li, q);
         if (L.LegType < 1) {
             if (q == 0.0 || L.ChokeStatus > 1) L.FlowLeg = q;
-            else L.FlowLeg = q + (1.0 - c) * (o - q);
+            else if (L.dPAddLegWithCurve() != 0.0) L.FlowLeg = q + (1.0 - c) * (o - q);
+            else {
+                const double drop = run.net.Jct(L.FirstJctIndex()).OutputPressureStag -
+                                    run.net.Jct(L.LastJctIndex()).OutputPressureStag;
+                L.FlowLeg = q + (1.0 - relaxedStepShare(d, Li, o, q, drop, c)) * (o - q);
+            }
         } else {
             L.FlowLeg = q;
         }

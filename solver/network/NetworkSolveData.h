@@ -203,6 +203,14 @@ struct NetworkSolveFresh {
     double BestFlowAbsChange = 1e30, BestFlowRelChange = 1e30;
     // The largest absolute flow change of the last flow pass (lbm/s), which the automatic relaxation follows.
     double LastFlowAbsChange = 1e30;
+    // Each leg's flow entering the last flow pass, the flow its pressures gave there (lbm/s) and the drop of those
+    // pressures from its first end to its last (psid), by leg index: a leg whose next flow swings back past where it
+    // started takes the step the two passes' secant gives.
+    struct LegFlowPass {
+        double entering = 0.0, fromPressures = 0.0, drop = 0.0;
+        bool seen = false;
+    };
+    std::vector<LegFlowPass> LastLegFlowPasses;
     int32_t NonProgressCount = 0;
     bool AbandonSolve = false;
     std::string FailureMessage;  // the text of the last failure reported to the user

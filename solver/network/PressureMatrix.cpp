@@ -635,6 +635,7 @@ void ResetRelaxation(const NetworkRun& run, bool showLabel) {
     NetworkSolveData& d = run.solve;
     d.BestFlowAbsChange = d.BestFlowRelChange = 1e30;
     d.LastFlowAbsChange = 1e30;
+    d.LastLegFlowPasses.clear();
     if (d.Settings.RelaxationType != 0) {
         d.RelaxFixed = true;
         d.FlowRelaxSolver = d.Settings.FlowRelaxation;
