@@ -119,11 +119,14 @@ protected:
         // control; these tests expect the output of a model that states none.
         savedOutputControl_ = model.Files().OutputControl;
         model.Files().OutputControl = OutputControlRecord{};
-        // Nor costs or an optimization that another test set: the model written holds what these records say.
+        // Nor costs, an optimization or goal-seek settings that another test set: the model written holds what
+        // these records say.
         savedCosts_ = model.Files().CostSettings;
         savedOptimization_ = model.Files().OptimizationControl;
+        savedGoalSeek_ = model.Files().GoalSeekControl();
         model.Files().CostSettings = CostSettingsRecord{};
         model.Files().OptimizationControl = OptimizationControlRecord{};
+        model.Files().GoalSeekControl() = OptimizationControlRecord{};
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.Files().ScenarioManager->ClearAllScenarios();
         model.Files().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
@@ -140,6 +143,7 @@ protected:
         model.Files().OutputControl = savedOutputControl_;
         model.Files().CostSettings = savedCosts_;
         model.Files().OptimizationControl = savedOptimization_;
+        model.Files().GoalSeekControl() = savedGoalSeek_;
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         OpenModel().Document().ModelFilePath.clear();
         OpenModel().Document().ModelFilePath.clear();
@@ -265,7 +269,7 @@ protected:
     SolutionControlRecord savedControl_;
     OutputControlRecord savedOutputControl_;
     CostSettingsRecord savedCosts_;
-    OptimizationControlRecord savedOptimization_;
+    OptimizationControlRecord savedOptimization_, savedGoalSeek_;
 };
 
 // Editors that mark UTF-8 put a byte-order mark before the first line of a list or a model file.
