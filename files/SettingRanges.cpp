@@ -36,14 +36,11 @@ bool marching(const SC& r) { return r.Method >= 2 && r.Method <= 5; }
 bool lengthMarching(const SC& r) { return r.Method >= 3 && r.Method <= 5; }
 bool countOfSegments(const SC& r) { return TextBasics::equalsIgnoringCase(TextBasics::trimmed(r.SegmentUnits), "None"); }
 template <class Record>
-bool always(const Record&) { return true; }
-
-template <class Record>
 struct Field {
     const char* key;
     SettingRange range;
     double (*value)(const Record&);
-    bool (*inForce)(const Record&) = always<Record>;
+    bool (*inForce)(const Record&) = nullptr;  // none: the field is always in force
     bool withUnits = false;     // "number,unit": the number is the text's first field
     bool textChecked = true;    // false where the reader gives every text a meaning (the method's fallback)
     // What the reader stores for the number it read, where it puts a fallback in place of some.
@@ -77,7 +74,7 @@ const std::vector<Field<SC>>& fields() {
          [](const SC& r) { return uses(r.ConsTolType, 1); }, true},
         {"ConsRelTol", above(Kind::Single, 0), [](const SC& r) -> double { return r.ConsRelTol; },
          [](const SC& r) { return uses(r.ConsTolType, 0); }},
-        {"Method", whole(2, 7), [](const SC& r) -> double { return r.Method; }, always<SC>, false, false},
+        {"Method", whole(2, 7), [](const SC& r) -> double { return r.Method; }, nullptr, false, false},
         {"Segments", {Kind::Single, 1, RangeEnd::Closed, 32767, RangeEnd::Closed},
          [](const SC& r) -> double { return r.Segments; },
          [](const SC& r) { return lengthMarching(r) && countOfSegments(r); }, false, true,
@@ -92,10 +89,10 @@ const std::vector<Field<SC>>& fields() {
         {"FlowRelaxation", positiveFraction(), [](const SC& r) -> double { return r.FlowRelaxation; }},
         {"PresRelaxation", positiveFraction(), [](const SC& r) -> double { return r.PresRelaxation; }},
         {"ResistRelaxation", positiveFraction(), [](const SC& r) -> double { return r.ResistRelaxation; }},
-        {"TempLimitUpper", anyOf(Kind::Single), [](const SC& r) -> double { return r.TempLimitUpper; }, always<SC>, true},
-        {"TempLimitLower", anyOf(Kind::Single), [](const SC& r) -> double { return r.TempLimitLower; }, always<SC>, true},
-        {"PresLimitUpper", anyOf(Kind::Single), [](const SC& r) -> double { return r.PresLimitUpper; }, always<SC>, true},
-        {"PresLimitLower", anyOf(Kind::Single), [](const SC& r) -> double { return r.PresLimitLower; }, always<SC>, true},
+        {"TempLimitUpper", anyOf(Kind::Single), [](const SC& r) -> double { return r.TempLimitUpper; }, nullptr, true},
+        {"TempLimitLower", anyOf(Kind::Single), [](const SC& r) -> double { return r.TempLimitLower; }, nullptr, true},
+        {"PresLimitUpper", anyOf(Kind::Single), [](const SC& r) -> double { return r.PresLimitUpper; }, nullptr, true},
+        {"PresLimitLower", anyOf(Kind::Single), [](const SC& r) -> double { return r.PresLimitLower; }, nullptr, true},
         {"Maximum Iterations", above(Kind::Long, 0), [](const SC& r) -> double { return r.MaximumIterations; }},
         {"Maximum Local Iterations", above(Kind::Long, 0), [](const SC& r) -> double { return r.MaximumLocalIterations; }},
         {"MaxLocalIterationRetries", whole(0, 10), [](const SC& r) -> double { return r.MaxLocalIterationRetries; }},
@@ -120,12 +117,12 @@ bool tankPasses(const TC& r) { return r.DifferenceMethod != 0; }
 // The extended-time control, which a run reads only when it is one; its keys come from the settings file.
 const std::vector<Field<TC>>& transientFields() {
     static const std::vector<Field<TC>> table = {
-        {"StartTime", anyOf(Kind::Single), [](const TC& r) -> double { return r.StartTime; }, always<TC>, false, true,
+        {"StartTime", anyOf(Kind::Single), [](const TC& r) -> double { return r.StartTime; }, nullptr, false, true,
          nullptr, "Start Time"},
-        {"StopTime", anyOf(Kind::Single), [](const TC& r) -> double { return r.StopTime; }, always<TC>, false, true,
+        {"StopTime", anyOf(Kind::Single), [](const TC& r) -> double { return r.StopTime; }, nullptr, false, true,
          nullptr, "Stop Time"},
         // A time step of 0 or less is a control not yet specified, which holds the model back before any run.
-        {"TimeStep", anyOf(Kind::Single), [](const TC& r) -> double { return r.TimeStep; }, always<TC>, false, true,
+        {"TimeStep", anyOf(Kind::Single), [](const TC& r) -> double { return r.TimeStep; }, nullptr, false, true,
          nullptr, "Time Step"},
         // 0 is taken as every step, as the run and the results file read it.
         {"Frequency", {Kind::Long, 1, RangeEnd::Closed, 0, RangeEnd::None, 0.0},
@@ -194,7 +191,7 @@ template <class Record>
 std::vector<std::string> problemsOf(const Record& record, const std::vector<Field<Record>>& table, const std::string& block) {
     std::vector<std::string> problems;
     for (const Field<Record>& field : table) {
-        if (!field.inForce(record)) continue;
+        if (field.inForce != nullptr && !field.inForce(record)) continue;
         const double value = field.value(record);
         // The text the value came from, while the record still holds what it gave.
         std::string text;
