@@ -324,10 +324,7 @@ public:
         });
         view_->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& e) {
             const int row = e.GetRow(), col = e.GetCol();
-            perform([row, col](ui::Grid& g) {
-                g.user().click(row, col);
-                g.user().rightClick();
-            });
+            perform([row, col](ui::Grid& g) { g.user().rightClickCell(row, col); });
         });
         // Keys go to the control (arrows move its current cell, F2 and F4 open its editor).
         view_->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {

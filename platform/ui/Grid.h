@@ -311,6 +311,9 @@ public:
     // Clicks a cell: it becomes current (SelChange), then MouseDown, MouseUp, Click.
     void click(int row, int col);
     void doubleClick(int row, int col);
+    // Right-clicks a cell: a click on it with the left button first, then the right one's press and release at
+    // the cell's middle, where a menu it opens stands.
+    void rightClickCell(int row, int col);
     // Selects a range with the mouse.
     void drag(int row1, int col1, int row2, int col2);
     // Types a new text into a cell and presses Enter: BeforeEdit, StartEdit, ChangeEdit per key,

@@ -16,6 +16,26 @@ EventArgs cellArgs(int row, int col) {
     return args;
 }
 
+// Where along one axis of the grid's window a cell's middle stands, in twips: the fixed cells stand first, then the
+// cells from the first one scrolled in. A cell scrolled out is taken at the edge of the fixed ones.
+float middleOf(int index, int fixed, int first, int count, int (Grid::*size)(int) const, const Grid& grid) {
+    float at = 0;
+    for (int i = 0; i < std::min(index, fixed); ++i) at += static_cast<float>((grid.*size)(i));
+    if (index >= fixed) {
+        for (int i = std::max(first, fixed); i < std::min(index, count); ++i) at += static_cast<float>((grid.*size)(i));
+        if (index < first) return at;
+    }
+    return at + static_cast<float>((grid.*size)(index)) / 2;
+}
+
+// A press on a cell as the mouse gives it: the cell, and the point under the mouse within the grid.
+EventArgs pressArgs(const Grid& grid, int row, int col) {
+    EventArgs args = cellArgs(row, col);
+    args.x = middleOf(col, grid.fixedCols(), grid.leftCol(), grid.cols(), &Grid::colWidth, grid);
+    args.y = middleOf(row, grid.fixedRows(), grid.topRow(), grid.rows(), &Grid::rowHeight, grid);
+    return args;
+}
+
 }  // namespace
 
 std::vector<std::string> Grid::listEntries(const std::string& list) {
@@ -138,7 +158,7 @@ void GridUser::click(int row, int col) {
     grid_.mouseRow_ = row;
     grid_.mouseCol_ = col;
     if (grid_.editing_ && (row != grid_.row_ || col != grid_.col_) && !grid_.finishEditing(false)) return;
-    EventArgs down = cellArgs(row, col);
+    EventArgs down = pressArgs(grid_, row, col);
     down.button = vbLeftButton;
     grid_.raise(Event::MouseDown, down);
     // A click on a fixed cell does not move the current cell.
@@ -147,6 +167,12 @@ void GridUser::click(int row, int col) {
     grid_.raise(Event::MouseUp, up);
     EventArgs clickArgs = cellArgs(row, col);
     grid_.raise(Event::Click, clickArgs);
+}
+
+void GridUser::rightClickCell(int row, int col) {
+    click(row, col);
+    const EventArgs at = pressArgs(grid_, row, col);
+    ControlUser::rightClick(at.x, at.y);
 }
 
 void GridUser::doubleClick(int row, int col) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/NumberText.h"
@@ -103,6 +104,14 @@ const CPipe* pipeAt(const Model& model, int16_t index) {
     return index >= 1 && static_cast<size_t>(index) < pipes.size() ? &pipes[static_cast<size_t>(index)] : nullptr;
 }
 
+// The column whose heading was pressed: a press on a heading leaves the current cell where it was, so the current
+// column is the one chosen only when the press (a right-click's, before the change-units tool) was on a body cell.
+int HeadingColumn(const Grid& grid) {
+    if (grid.mouseRow() >= 0 && grid.mouseRow() < grid.fixedRows() && grid.mouseCol() >= grid.fixedCols())
+        return grid.mouseCol();
+    return grid.currentCol();
+}
+
 // COutputParam as the Change Units dialog sees it.
 class ParamUnits : public OutputParamUnits {
 public:
@@ -128,7 +137,8 @@ OutputForm::~OutputForm() = default;
 int16_t OutputForm::GetOutputParameterAtColumn(const Model& model, int16_t kind, int column) const {
     const KindTable table = tableOfKind(model.Files(), kind);
     if (!table.list) return -1;
-    for (int16_t id : table.list->ids()) {
+    // A table whose list was never chosen shows the catalogue's own columns, as the run built it.
+    for (int16_t id : OUTPUT::ShownTableIds(*table.list, *table.catalogue)) {
         const COutputParam* p = table.catalogue->param(id);
         if (p && p->GridColumn == column) return id;
     }
@@ -214,8 +224,8 @@ void OutputForm::OpenUnitsDialog(const Model& model, int16_t applyTo, int16_t ob
 
 void OutputForm::DoubleClickHeaderOnly(const Model& model, Grid& grid, float slot, int16_t kind, int16_t objType, const TabStrip& tabs,
                                        int16_t summaryIndex) {
-    if (grid.rows() < 1 || slot > static_cast<float>(grid.rowHeight(0)) || grid.currentCol() <= 0) return;
-    const int column = grid.currentCol();
+    const int column = HeadingColumn(grid);
+    if (grid.rows() < 1 || slot > static_cast<float>(grid.rowHeight(0)) || column <= 0) return;
     const int16_t id = GetOutputParameterAtColumn(model, kind, column);
     if (id == -1 || !hasUnits(model, kind, id)) return;
     OpenUnitsDialog(model, 0, objType, id, static_cast<int16_t>(tabs.selectedItem()), column, summaryIndex);
@@ -234,7 +244,7 @@ void OutputForm::Grid_DblClick(Grid& grid) {
             if (index > 0) DialogLinks::workspace().OpenObjectDialog(isPipe, static_cast<int16_t>(index));
             return;
         }
-        const int column = grid.currentCol();
+        const int column = HeadingColumn(grid);
         const int16_t kind = isPipe ? int16_t{2} : int16_t{1};
         const int16_t id = GetOutputParameterAtColumn(model, kind, column);
         if (id == -1 || !hasUnits(model, kind, id)) return;

@@ -1,9 +1,12 @@
 #include "ui/output/OutputForm.h"
 
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
 #include "platform/ui/TestScript.h"
+#include "solver/output/SolvedOutputText.h"
+#include "solver/results/PipeOutputTable.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/dialogs/units/UnitChangeForm.h"
 #include "units/UnitsTestFixture.h"
@@ -281,6 +284,23 @@ TEST_F(OutputInteractionTest, HeaderDoubleClickChangesTheColumnUnits) {
     EXPECT_NE(grid.textMatrix(0, 1).find("bar"), std::string::npos);
 }
 
+TEST_F(OutputInteractionTest, AHeadingDoubleClickedChangesThatColumnWhereverTheCurrentCellStands) {
+    Grid& grid = form.GRD_PipeOutput;
+    grid.user().click(1, 3);
+    const std::string other = grid.textMatrix(1, 3);
+    int16_t opened = -1;
+    TestScript script;
+    script.onModal<UnitChangeForm>([&](UnitChangeForm& dialog) {
+        opened = dialog.ChangeColumn;
+        dialog.LST_Units.user().choose("bar");
+        dialog.BTN_OK.user().click();
+    });
+    grid.user().doubleClick(0, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_NEAR(std::strtod(grid.textMatrix(1, 1).c_str(), nullptr), 6.895, 0.001);
+    EXPECT_EQ(grid.textMatrix(1, 3), other);
+}
+
 TEST_F(OutputInteractionTest, BodyDoubleClickOpensThePipe) {
     struct Recorder : DialogLinks::Workspace {
         void OpenObjectDialog(bool isPipe, int16_t index) override { opened.emplace_back(isPipe, index); }
@@ -291,6 +311,42 @@ TEST_F(OutputInteractionTest, BodyDoubleClickOpensThePipe) {
     grid.user().click(2, 2);
     grid.user().mouseUp(platform::ui::vbLeftButton, 900, 600);
     grid.raise(Event::DblClick);
+    EXPECT_EQ(recorder.opened, (std::vector<std::pair<bool, int16_t>>{{true, 2}}));
+}
+
+// A model that never chose its pipe columns shows the default ones: a double-click finds their parameters as the
+// table numbered them, and tells a body cell from a heading by where the mouse stood.
+TEST_F(OutputInteractionTest, DoubleClicksOnATableOfTheDefaultColumnsOpenThePipeOrTheUnitsByWhereTheyFall) {
+    FilesModelModuleState& files = model.Files();
+    files.OutputControl.PipeTableParams.assign({});
+    for (COutputParam& param : files.PipeOutputParams.Params) param.GridColumn = 0;
+    OutputOrderList shown;
+    shown.assign(OUTPUT::ShownTableIds(files.OutputControl.PipeTableParams, files.PipeOutputParams));
+    const std::vector<COutputParam*> columns =
+        SOLVMOD::PipeTableColumns(SOLVMOD::OrderedOutputParams(shown, files.PipeOutputParams));
+    ASSERT_GE(columns.size(), 2u);
+    int withUnits = 0;
+    for (size_t c = 0; c < columns.size() && withUnits == 0; ++c)
+        if (columns[c]->UnitType >= 0 && columns[c]->GridColumn < form.GRD_PipeOutput.cols()) withUnits = columns[c]->GridColumn;
+    ASSERT_GT(withUnits, 0);
+
+    struct Recorder : DialogLinks::Workspace {
+        void OpenObjectDialog(bool isPipe, int16_t index) override { opened.emplace_back(isPipe, index); }
+        std::vector<std::pair<bool, int16_t>> opened;
+    } recorder;
+    Link<DialogLinks::Workspace>::Scoped link(&recorder);
+    Grid& grid = form.GRD_PipeOutput;
+    int16_t dialogFor = -1;
+    TestScript script;
+    script.onModal<UnitChangeForm>([&](UnitChangeForm& dialog) {
+        dialogFor = dialog.OutputParameter;
+        dialog.BTN_Cancel.user().click();
+    });
+    grid.user().doubleClick(0, withUnits);
+    EXPECT_EQ(dialogFor, columns[static_cast<size_t>(withUnits - 1)]->ID);
+    EXPECT_TRUE(recorder.opened.empty());
+
+    grid.user().doubleClick(2, withUnits);
     EXPECT_EQ(recorder.opened, (std::vector<std::pair<bool, int16_t>>{{true, 2}}));
 }
 

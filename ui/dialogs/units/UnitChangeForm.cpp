@@ -59,10 +59,11 @@ UnitChangeForm::UnitChangeForm(UnitChangeOutputWindow& output) : Form("UnitChang
     BTN_OK.setDefault(true);
     BTN_Cancel.setCaption("&Cancel");
     BTN_Cancel.setCancel(true);
-    // The parameter's name over the list of its units; the choice of tables, shown for junction tables only, above
-    // the buttons.
+    // The column's heading (up to three lines: its name, split, and its units) and the parameter's description over
+    // the list of its units; the choice of tables, shown for junction tables only, above the buttons.
     using namespace platform::ui;
-    declareLayout(*this, column({item(LBL_Grid), grow(item(LST_Units, 5400, 2400)), item(BTN_UsePreferred),
+    declareLayout(*this, column({item(LBL_Grid, 5400, 600), item(LBL_Description, 5400, 420),
+                                 grow(item(LST_Units, 5400, 2400)), item(BTN_UsePreferred),
                                  frame(FRA_ApplyTo, {item(OPT_ApplyTo[0]), item(OPT_ApplyTo[1])}),
                                  buttons({&BTN_OK, &BTN_Cancel})}));
     int tab = 0;

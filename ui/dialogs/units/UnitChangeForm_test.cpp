@@ -11,6 +11,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"
 #include "units/UnitsConversion.h"
@@ -147,6 +148,26 @@ protected:
     }
     float atmosphere() const { return conditions.AtmosphericPressureSolver; }
 };
+
+// The heading a column shows (three lines where headings wrap) and the description stand whole above the list.
+TEST_F(UnitChangeFormTest, TheHeadingAndDescriptionStandWholeAboveTheList) {
+    TestScript script;
+    script.onModal<UnitChangeForm>([&](UnitChangeForm& form) {
+        form.LBL_Grid.setCaption("Pressure\nStatic Inlet\n(psia)");
+        const Label* labels[] = {&form.LBL_Grid, &form.LBL_Description};
+        int below = 0;
+        for (const Label* label : labels) {
+            EXPECT_TRUE(label->visible()) << label->name();
+            EXPECT_GE(label->top(), below) << label->name();
+            EXPECT_GE(label->height(), screen().textHeight(label->caption(), label->font())) << label->name();
+            below = label->top() + label->height();
+        }
+        EXPECT_LE(below, form.LST_Units.top());
+        form.BTN_Cancel.user().click();
+    });
+    fillColumn(output.pipeGrid, 2, {"100"});
+    openOnPipeColumn(3, 2);
+}
 
 TEST_F(UnitChangeFormTest, ActivationListsTheFamilyAndSelectsTheColumnUnit) {
     TestScript script;
