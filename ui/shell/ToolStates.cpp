@@ -85,9 +85,12 @@ constexpr VisibleRow kVisibleRows[] = {
     {1202, 1204, kEvery},
     {1226, 1226, kEvery}, {1509, 1509, kEvery}, {1950, 1952, kEvery},
     {1513, 1513, kEvery, Shown::KbaseMode}, {1550, 1554, kEvery, Shown::KbaseMode},
+    // Goal seek's use or neglect is the model's, whichever window is in front: the Goal Seek & Control Manager's
+    // question sends the person to this menu, and it is the only place where goal seeking is turned off again.
+    {1309, 1309, kEvery}, {1350, 1351, kEvery},
     // No window. The time simulation and its transient control among them: no window of the program sets an
     // extended-time run up.
-    {1228, 1228, 0}, {1307, 1310, 0}, {1340, 1341, 0}, {1350, 1351, 0}, {1910, 1910, 0}, {1953, 1953, 0},
+    {1228, 1228, 0}, {1307, 1308, 0}, {1310, 1310, 0}, {1340, 1341, 0}, {1910, 1910, 0}, {1953, 1953, 0},
 };
 
 bool inWindows(unsigned windows, int16_t w) { return w >= 1 && w <= 5 && (windows & (1u << w)) != 0; }
@@ -220,9 +223,8 @@ int16_t enabledState(const ToolInputs& in, int32_t id) {
     // The primary windows are pages of the main window here: pages are not cascaded, tiled or minimized, and the
     // tool bar is not customized in a dialog.
     if (between(id, 1630, 1633) || id == 1709) return 0;
-    if (id == 1228 || between(id, 1307, 1310) || id == 1340 || id == 1341 || id == 1350 || id == 1351 || id == 1908 ||
-        id == 1953)
-        return 0;
+    if (id == 1309 || id == 1350 || id == 1351) return -1;
+    if (id == 1228 || between(id, 1307, 1310) || id == 1340 || id == 1341 || id == 1908 || id == 1953) return 0;
     return 1;
 }
 

@@ -62,7 +62,7 @@ private:
 void addToolsOfTheTables(platform::ui::CommandBar& bar) {
     const int32_t ids[] = {200,  301,  400,  410,  412,  700,  1001, 1006, 1007, 1010, 1012, 1013, 1016, 1017, 1027,
                            1102, 1103, 1104, 1105, 1107, 1109, 1218, 1130, 1151, 1152, 1171, 1177, 1207, 1219, 1220, 1230, 1250, 1251,
-                           1307, 1308, 1340, 1341, 1406, 1501, 1602, 1605, 1608, 1612, 1640, 1660, 1801, 1802, 1803,
+                           1307, 1308, 1309, 1340, 1341, 1350, 1351, 1406, 1501, 1602, 1605, 1608, 1612, 1640, 1660, 1801, 1802, 1803,
                            1804, 1805, 1215, 1004, 1005, 1025, 1000, 1950, 1110, 1202, 1203, 1204, 1610, 1630,
                            1631, 1632, 1633, 1670, 1671, 1672, 1673, 1709};
     bar.addBand("MenuFile");
@@ -193,6 +193,23 @@ TEST_F(ToolStates, TheTimeSimulationAndTransientControlStandInNoWindow) {
                 EXPECT_FALSE(enabled(id)) << id << " in window " << window << ", analysis type " << analysisType;
             }
         }
+}
+
+// The Goal Seek & Control Manager asks the person to turn goal seeking on under the Analysis menu: its Use and
+// Ignore stand there in every window, and Ignore turns it off again.
+TEST_F(ToolStates, GoalSeekingIsTurnedOnAndOffUnderTheAnalysisMenuInEveryWindow) {
+    model.PipeList().NumPipes = 1;
+    for (int16_t window = 1; window <= 5; ++window) {
+        for (int32_t id : {1309, 1350, 1351}) {
+            main->ABR_Main.setToolVisible(id, false);
+            main->ABR_Main.setToolEnabled(id, false);
+        }
+        PRIMARY::UpdateMenusForWindow(window);
+        for (int32_t id : {1309, 1350, 1351}) {
+            EXPECT_TRUE(shown(id)) << id << " in window " << window;
+            EXPECT_TRUE(enabled(id)) << id << " in window " << window;
+        }
+    }
 }
 
 TEST_F(ToolStates, CommandsOnTheSelectionAreGreyedWithoutOneAndPagesAreNeitherTiledNorMinimized) {
