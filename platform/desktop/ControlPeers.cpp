@@ -451,21 +451,29 @@ public:
         syncCommon(list_);
         fillItems(*list_, *list);
         const int count = static_cast<int>(list_->GetCount());
-        // Scrolled only when the list asks for another top entry: a person's own scrolling stays until then.
-        if (list->topIndex() != shownTopIndex_ && list->topIndex() >= 0 && list->topIndex() < count) {
-            list_->SetFirstItem(list->topIndex());
-            shownTopIndex_ = list->topIndex();
-        }
+        // Selecting an entry scrolls the toolkit's list to it (later, when it is drawn): a selection the program made
+        // leaves the list at the top entry it asks for.
+        bool selectionScrolled = false;
         if (auto* checks = dynamic_cast<wxCheckListBox*>(list_)) {
             for (int i = 0; i < count; ++i)
                 if (checks->IsChecked(i) != list->selected(i)) checks->Check(i, list->selected(i));
         } else if (list->multiSelect() != ui::vbMultiSelectNone) {
             for (int i = 0; i < count; ++i)
-                if (list_->IsSelected(i) != list->selected(i)) list_->SetSelection(i, list->selected(i));
-            return;
+                if (list_->IsSelected(i) != list->selected(i)) {
+                    list_->SetSelection(i, list->selected(i));
+                    selectionScrolled = true;
+                }
         }
-        if (list->listIndex() >= 0 && list->listIndex() < count) list_->SetSelection(list->listIndex());
-        else list_->SetSelection(wxNOT_FOUND);
+        if (list->multiSelect() == ui::vbMultiSelectNone || dynamic_cast<wxCheckListBox*>(list_)) {
+            if (list->listIndex() >= 0 && list->listIndex() < count) list_->SetSelection(list->listIndex());
+            else list_->SetSelection(wxNOT_FOUND);
+        }
+        // Scrolled only when the list asks for another top entry or the program selected entries: a person's own
+        // scrolling stays until then.
+        if ((list->topIndex() != shownTopIndex_ || selectionScrolled) && list->topIndex() >= 0 && list->topIndex() < count) {
+            list_->SetFirstItem(list->topIndex());
+            shownTopIndex_ = list->topIndex();
+        }
     }
 
 private:

@@ -720,6 +720,38 @@ TEST(Desktop, AListScrollsToTheEntryMadeItsTopOne) {
     form.Unload();
 }
 
+// A list of many choices, every one selected, as the preferred units' list opens: it stands at its first entry as the
+// list asks, not where selecting the last one scrolled it.
+class ChosenList : public ui::Form {
+public:
+    ChosenList() : Form("ChosenList", "Chosen list") {
+        Move(0, 0, 7200, 3600);
+        LST_Units.setMultiSelect(ui::vbMultiSelectExtended);
+        LST_Units.Move(300, 300, 6000, 1200);
+    }
+    ui::ListBox LST_Units{this, "LST_Units"};
+};
+
+TEST(Desktop, AListWithEveryEntrySelectedStandsAtTheTopItAsks) {
+    ChosenList form;
+    form.Show();
+    testing::settleScreen();
+    auto* list = dynamic_cast<wxListBox*>(desktopWindows()->windowOf(form)->peerOf(form.LST_Units)->widget());
+    ASSERT_TRUE(list);
+    constexpr int kEntries = 40;
+    for (int i = 0; i < kEntries; ++i) {
+        form.LST_Units.AddItem("Units " + std::to_string(i + 1));
+        form.LST_Units.setSelected(form.LST_Units.newIndex(), true);
+    }
+    form.LST_Units.setListIndex(-1);
+    form.LST_Units.setTopIndex(0);
+    testing::settleScreen();
+    ASSERT_EQ(static_cast<int>(list->GetCount()), kEntries);
+    ASSERT_LT(list->GetCountPerPage(), kEntries);
+    EXPECT_EQ(list->GetTopItem(), 0);
+    form.Unload();
+}
+
 // A dialog laid out as the program's dialogs are: a page of fields on each tab, the closing buttons below.
 class TabbedDialog : public ui::Form {
 public:
