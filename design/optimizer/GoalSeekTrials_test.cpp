@@ -625,6 +625,27 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addFlowGoal(0.3f);
          },
          flowThroughTestPipe(afterTestPipe(100.0, 0.3), 90.0) - 0.3},
+        // The same two flows given as actual volumes (ft3/s), which the run weighs where they are measured: the
+        // assigned outflow's at its pipe's end, the branch's at the junction; plain runs over the volume are the
+        // reference.
+        {"assigned volumetric flow", [&] {
+             tankToOutflow();
+             auto& flow = as<CJctFlowKnown>(variedJunction());
+             flow.FlowType = 0, flow.FlowValue = 2.0f, flow.FlowUnits = "ft3/sec";
+             addVariable(3, 2, 0, 0.2f, 10.0f);
+             addJunctionPressureGoal(3, "2", 80.0f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double Q) { as<CJctFlowKnown>(variedJunction()).FlowValue = static_cast<float>(Q); },
+         1.0, 4.0},
+        {"branch volumetric flow", [&] {
+             CJctBranch& branch = as<CJctBranch>(betweenTanks(1, 90.0f));
+             branch.BoundaryFlowType = 0, branch.BoundaryFlowValue = 0.2f, branch.BoundaryFlowUnits = "ft3/sec";
+             branch.BoundaryTempEnthFlag = 0, branch.BoundaryTemperature = 70.0f, branch.BoundaryTemperatureUnits = "deg. F";
+             addVariable(1, 2, 0, 0.02f, 10.0f);
+             addFlowGoal(0.3f);
+         },
+         kByPlainRuns, 0.0, 0.01,
+         [&](double Q) { as<CJctBranch>(variedJunction()).BoundaryFlowValue = static_cast<float>(Q); }, 0.5, 2.0},
         // Tank J1 of 100 psia -P1-> pressure reducing valve J2 -P2-> tank J3 of 50 psia: the set pressure is
         // varied until the pipes pass 0.5 lbm/s.
         {"control valve setpoint", [&] {
@@ -743,6 +764,16 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addFlowGoal(0.5f);
          },
          afterTestPipe(100.0, 0.5) - beforeTestPipe(90.0, 0.5)},
+        // The line with a flow control valve J2 set to an actual volume at its inlet, into a tank of 50 psia: the
+        // volume is varied until pipe 1 ends at 95 psia; plain runs over the set volume are the reference.
+        {"flow control valve volumetric setpoint", [&] {
+             controlValve(50.0f, ControlValveKind::FCV, 0.5f, "ft3/sec");
+             as<CJctControlValve>(variedJunction()).ControlType = 0;
+             addVariable(9, 2, 0, 0.05f, 10.0f);
+             addPipeOutletPressureGoal(95.0f);
+         },
+         kByPlainRuns, 0.0, 0.01,
+         [&](double Q) { as<CJctControlValve>(variedJunction()).ControlValue = static_cast<float>(Q); }, 1.0, 2.0},
         // The line with a compressor J2 of fixed mass flow in place of the valve, into a tank of 110 psia: its flow
         // is varied until pipe 1 ends at 95 psia, which is the flow the test pipe passes from 100 to 95 psia.
         {"fixed flow compressor flow", [&] {
@@ -956,25 +987,6 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
         std::function<void(CJctCommon&)> model;
     };
     const Case cases[] = {
-        // A volumetric flow of a branch, an assigned flow or a flow control valve, which a plain run does not
-        // hold as a volume: it imposes no flow for the branch's and the assigned flow's, and the valve's number
-        // as a mass flow.
-        {"branch volumetric flow", 1, 0,
-         [](CJctCommon& j) {
-             auto& branch = as<CJctBranch>(j);
-             branch.BoundaryFlowType = 0, branch.BoundaryFlowValue = 1.0f, branch.BoundaryFlowUnits = "ft3/sec";
-         }},
-        {"assigned volumetric flow", 3, 0,
-         [](CJctCommon& j) {
-             auto& flow = as<CJctFlowKnown>(j);
-             flow.FlowType = 0, flow.FlowValue = 1.0f, flow.FlowUnits = "ft3/sec";
-         }},
-        {"flow control valve volumetric setpoint", 9, 0,
-         [](CJctCommon& j) {
-             auto& valve = as<CJctControlValve>(j);
-             valve.ValveType = ControlValveKind::FCV, valve.ControlType = 0;
-             valve.ControlValue = 1.0f, valve.ControlUnits = "ft3/sec";
-         }},
         {"discharge head controlled compressor setpoint", 17, 4,
          [](CJctCommon& j) {
              as<CJctCompressor>(j).ControlType(CompressorControl::DischargeHead);

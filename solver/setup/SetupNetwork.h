@@ -56,6 +56,10 @@ struct SetupJct {
     double CompressorControlFlowVol = 0.0;
     // Pressure of a tank's surface or of an assigned pressure (psia), and whether its energy is balanced.
     double BoundaryPressure = 0.0;
+    // An actual volume the junction sets (ft3/s; a branch's and an assigned flow's signed as FlowJct, a flow
+    // control valve's its set flow): its mass flow FlowJct follows the density where the volume is measured, the
+    // junction's for a branch, its pipe's end for an assigned flow and the inlet pipe's end for a valve.
+    double VolumetricFlow = 0.0;
     // Solver values.
     double FlowJct = 0.0;
     double OutputPressureStag = 0.0;
