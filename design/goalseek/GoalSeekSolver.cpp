@@ -373,8 +373,8 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // its CdA for both regimes under its Cd model, the restricted area of a junction that keeps one, a spray's
 // discharge area and a sparger's holes, the heat input of a heat exchanger's model, a compressor's speed, head
 // rise or pressure rise (the solve's machine takes them directly), a fixed mass flow or volumetric flow
-// compressor's flow and the mass flow, volumetric flow, discharge or suction pressure a curve compressor is
-// controlled to.
+// compressor's flow and the mass flow, volumetric flow, discharge or suction pressure or head a curve compressor
+// is controlled to.
 // A branch's or an assigned flow's flow given as an actual volume.
 bool isActualVolumeInput(const CJctCommon& jct) {
     if (const auto* branch = dynamic_cast<const CJctBranch*>(jct.SpecificJunctionType()))
@@ -493,7 +493,6 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         }
         case kGoalSeekSolverCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
-            // A head setpoint has no pressure the plain run holds: the machine's control pressure stays 0 for it.
             return parameter == 0 ||
                    ((parameter == kHeadRiseInput || parameter == kPressureRiseInput) && machine != nullptr &&
                     isFixedRise(*machine, parameter)) ||
@@ -502,7 +501,9 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
                    (parameter == 4 && machine != nullptr && (machine->ControlType() == CompressorControl::MassFlow ||
                                                              machine->ControlType() == CompressorControl::VolumetricFlow ||
                                                              machine->ControlType() == CompressorControl::DischargePressure ||
-                                                             machine->ControlType() == CompressorControl::SuctionPressure));
+                                                             machine->ControlType() == CompressorControl::SuctionPressure ||
+                                                             machine->ControlType() == CompressorControl::DischargeHead ||
+                                                             machine->ControlType() == CompressorControl::SuctionHead));
         }
         default: return false;
     }
@@ -737,6 +738,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
                 j.CompressorControlPressure = v;
                 if (SOLVMOD::IsDischargeControlCompressorAt(net, variable.ObjectIndex)) j.OutputPressureStag = v;
             }
+            // One that holds a head (feet) on either side: the solve weighs its control pressure from it.
+            if (variable.ParameterType == 4 && curve != nullptr &&
+                (curve->ControlType() == CompressorControl::DischargeHead || curve->ControlType() == CompressorControl::SuctionHead))
+                j.CompressorControlHead = v;
             // One that holds its suction pressure the same on its inlet side.
             if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::SuctionPressure) {
                 j.CompressorControlPressure = v;

@@ -537,6 +537,20 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         machine.ControlValue = setpoint, machine.ControlUnits = units;
         addVariable(17, 2, 4, lower, upper);
     };
+    // Tank J1 -P1-> curve fan J2 (rise 10 - 0.1 Q psid, Q in lbm/min) holding a head (feet), the variable, on
+    // the side that control names -P2-> tank J3, the tanks at the pressures given.
+    auto headControlledFan = [&](int16_t control, float upstreamPsia, float downstreamPsia, float head, float lower, float upper) {
+        airTank(1, upstreamPsia);
+        CJctCompressor& fan = curveCompressor(2, 10.0f, -0.1f);
+        airTank(3, downstreamPsia);
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+        fan.ControlType(control);
+        fan.ControlValue = head, fan.ControlUnits = "feet";
+        addVariable(17, 2, 4, lower, upper);
+    };
+    // The head a plain run gives the fan J2.
+    auto fanHead = [&](double feet) { as<CJctCompressor>(variedJunction()).ControlValue = static_cast<float>(feet); };
     // That line into the pressure given with a user-specified orifice of a Cd of 0.6 over a flow area of
     // 0.004 ft2, and, when asked, a restricted area of the CdA that gives.
     auto cdOrifice = [&](float downstreamPsia, bool restrictedArea) -> CJctOrifice& {
@@ -840,6 +854,19 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addFlowGoal(0.5f);
          },
          beforeTestPipe(110.0, 0.5)},
+        // A fan between tanks of 20 and 22 psia holding a discharge head, or between two of 30 psia holding a
+        // suction head: the head is varied until the pipes pass 0.1 lbm/s, against plain runs over the head (the
+        // fan's pressure is that of the column of the head at the gas's density on the side held).
+        {"discharge head controlled compressor setpoint", [&] {
+             headControlledFan(CompressorControl::DischargeHead, 20.0f, 22.0f, 11000.0f, 9450.0f, 13000.0f);
+             addFlowGoal(0.1f);
+         },
+         kByPlainRuns, 0.0, 0.01, fanHead, 9550.0, 12500.0},
+        {"suction head controlled compressor setpoint", [&] {
+             headControlledFan(CompressorControl::SuctionHead, 30.0f, 30.0f, 14000.0f, 11000.0f, 14500.0f);
+             addFlowGoal(0.1f);
+         },
+         kByPlainRuns, 0.0, 0.01, fanHead, 12000.0, 14400.0},
         // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation, which an adiabatic pipe keeps from its inlet.
         {"assigned flow temperature", [&] {
@@ -987,11 +1014,6 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
         std::function<void(CJctCommon&)> model;
     };
     const Case cases[] = {
-        {"discharge head controlled compressor setpoint", 17, 4,
-         [](CJctCommon& j) {
-             as<CJctCompressor>(j).ControlType(CompressorControl::DischargeHead);
-             as<CJctCompressor>(j).ControlValue = 1000.0f, as<CJctCompressor>(j).ControlUnits = "feet";
-         }},
         {"heat exchanger K of a variable model", 15, 0, [](CJctCommon& j) { as<CJctHeatExch>(j).LossType = HexLoss::KVariable; }},
     };
     for (const Case& c : cases) {

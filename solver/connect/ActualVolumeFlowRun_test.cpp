@@ -1,15 +1,19 @@
-// Flows set as actual volumes on real models run by the run driver: an assigned inflow and outflow, a branch's
-// inflow and a flow control valve's set flow, each given in ft3/sec. The run must pass the mass the volume weighs
-// where it is measured, rho = P / (R T) of ideal air, found here by hand from the isothermal flow of the test pipes
-// (2 in, 200 ft, f = 0.02, air at 70 deg. F), and the volume at the solved state must be the one set.
+// Set points that weigh at the gas's density where they are measured, on real models run by the run driver.
+// Flows set as actual volumes (an assigned inflow and outflow, a branch's inflow and a flow control valve's set
+// flow, each in ft3/sec): the run must pass the mass the volume weighs there, rho = P / (R T) of ideal air, found
+// by hand from the isothermal flow of the test pipes (2 in, 200 ft, f = 0.02, air at 70 deg. F), and the volume at
+// the solved state must be the one set. A compressor's discharge or suction head: the side's pressure must be the
+// atmosphere's plus the column of that head at the side's solved density.
 #include "solver/connect/AirModelTestSupport.h"
 
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/valves/CJctControlValve.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "units/UnitsPressureTemperature.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +150,45 @@ TEST_F(ActualVolumeFlowRun, AVolumeIsHeldAtTheDensityWhereItIsMeasured) {
         const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(c.volumePipe)];
         const double rho = pipe.OutputPressureStatic(c.end) * 144.0 / (handcalc::kAirRft * pipe.OutputTemperatureStatic(c.end));
         EXPECT_NEAR(std::fabs(W) / rho, Q, 2e-3 * Q);
+    }
+}
+
+// Tank J1 -P1-> curve fan J2 (rise 10 - 0.1 Q psid at full speed, Q in lbm/min) -P2-> tank J3, its speed held
+// to a head of 10,000 ft on its discharge or 14,000 ft on its suction side: p = p_atm + rho g H / gc there, with
+// rho = p / (R T) of ideal air at the side's solved static temperature, so p = p_atm / (1 - H / (R T)) at 1 g.
+// The pipes' flows stay slow enough (below 100 ft/s) that the side's static and stagnation pressures agree within
+// 0.1 %.
+TEST_F(ActualVolumeFlowRun, ACompressorHoldsItsHeadAtTheDensityOfTheSideHeld) {
+    struct Case {
+        const char* name;
+        int16_t control;
+        float head, upstreamPsia, downstreamPsia;
+        int16_t pipe, end;  // the side held: the discharge pipe's inlet, the suction pipe's outlet
+    };
+    const Case cases[] = {
+        {"discharge head", CompressorControl::DischargeHead, 10000.0f, 20.0f, 22.0f, 2, 1},
+        {"suction head", CompressorControl::SuctionHead, 14000.0f, 30.0f, 30.0f, 1, 2},
+    };
+    const double atmosphere = Units::ConvertPressure(0.0f, "psig", "psia");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearModel();
+        airTank(1, c.upstreamPsia);
+        CJctCompressor& fan = curveCompressor(2, 10.0f, -0.1f);
+        airTank(3, c.downstreamPsia);
+        frictionPipe(1, 1, 2, kD, kL, 0.02f);
+        frictionPipe(2, 2, 3, kD, kL, 0.02f);
+        fan.ControlType(c.control);
+        fan.ControlValue = c.head, fan.ControlUnits = "feet";
+        RunState run;
+        const RunOutcome outcome = RunModel(run, model, RunRequest{});
+        ASSERT_TRUE(outcome.Ran);
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status);
+        EXPECT_GT(run.network().Pipe(1).OutputFlowPipe, 0.01);
+        const CPipe& side = model.PipeList().Pipes[static_cast<size_t>(c.pipe)];
+        const double T = side.OutputTemperatureStatic(c.end);
+        const double held = atmosphere / (1.0 - c.head / (handcalc::kAirRft * T));
+        EXPECT_NEAR(side.OutputPressureStatic(c.end), held, 0.005 * held);
     }
 }
 

@@ -81,6 +81,7 @@ void loadCompressor(const CJctCompressor& c, int16_t specialCondition, SetupJct&
     if (c.CompressorType() == 2) s.UserFlowUnits = c.DesignFlowHeadUnits();
     else if (c.ControlType() == 2) s.UserFlowUnits = c.ControlUnits;
     s.CompressorControlPressure = c.CompressorControlPressure(0.0f);
+    s.CompressorControlHead = c.ControlHeadFeet();
     if (c.IsControlDischargePressureCompressor() || c.IsControlSuctionPressureCompressor())
         s.Stagnation = c.ControlPressureStagnation != 0 ? 1 : 0;
     s.SubmergedPump = c.SubmergedPump != 0;

@@ -65,6 +65,9 @@ struct SetupJct {
     double OutputPressureStag = 0.0;
     double PrSet = 0.0;                      // set pressure of a control valve, psia
     double CompressorControlPressure = 0.0;  // control pressure of a compressor at time 0, psia
+    // The head (feet) a compressor's discharge- or suction-head control holds: its control pressure is the
+    // atmosphere's plus the column of that height at the density on the side held, weighed as the solve goes.
+    double CompressorControlHead = 0.0;
     // What the review of special states after a solve needs of control and relief valves: the failure action on
     // the outlet side, the reason of the last loss of control, the steady set points (psia, lbm/s) with the
     // solver's set pressure before the dynamic part and whether the junction has time-dependent data; a relief
