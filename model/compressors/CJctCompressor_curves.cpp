@@ -10,6 +10,7 @@
 #include "units/Units.h"
 #include "units/ReferenceDensities.h"
 #include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
 
 #include <algorithm>
 #include <cmath>
