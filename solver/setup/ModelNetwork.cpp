@@ -51,10 +51,10 @@ double pressurePsia(float value, const std::string& units) {
     return std::isfinite(psia) ? psia : 0.0;
 }
 
-// A mass flow in lbm/s; only mass flows (flow type 1) with a unit are known before the solve.
+// A mass flow in lbm/s; an actual volume's mass is known only as the solve goes, so 0 before it.
 double massFlowLbmPerSec(int16_t flowType, float value, const std::string& units,
                          const Units::ReferenceDensities& densities) {
-    if (flowType != 1 || !defined(units)) return 0.0;
+    if (JctTypeRules::IsActualVolumeFlow(flowType, units) || !defined(units)) return 0.0;
     const double flow = static_cast<double>(value) * Units::GetMassFlowFactorToLbmPerSec(units, densities);
     return std::isfinite(flow) ? flow : 0.0;
 }
