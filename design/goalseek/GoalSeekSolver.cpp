@@ -24,6 +24,7 @@
 #include "model/valves/CvLossValveType.h"
 #include "model/valves/ValveLossType.h"
 #include "model/junctions/JctType.h"
+#include "model/junctions/JctTypeHelpers.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/JunctionOutputValues.h"
@@ -324,6 +325,8 @@ constexpr int16_t kBranchType = 1, kTankType = 2, kAssignedFlowType = 3, kAssign
                   kControlValveType = 9, kCheckValveType = 10, kOrificeType = 12, kVenturiType = 13, kScreenType = 14,
                   kHeatExchangerType = 15, kSprayType = 16, kGoalSeekSolverCompressorType = 17, kGeneralComponentType = 20,
                   kReliefValveType = 21;
+// The density (lbm/ft3) an actual volume's first trial weighs at when no solution has weighed it yet.
+constexpr double kStartingDensity = 0.07;
 constexpr int16_t kMassFlowInput = 1;  // a flow type or control type that holds the value itself, in a mass flow
 constexpr int16_t kHeadRiseInput = 2, kPressureRiseInput = 5;  // a compressor's fixed rises
 constexpr int16_t kSprayAreaInput = 0, kSprayHolesInput = 3, kSprayCdAInput = 5;  // a spray's inputs
@@ -360,8 +363,9 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 }
 
 // The inputs a run can hand to the solve between trials: a boundary pressure (tank, assigned pressure), a
-// branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly),
-// an inflow's temperature, a control valve's pressure, flow or pressure drop setpoint given as a value, a valve's
+// branch's imposed flow and an assigned flow given as a mass flow (the solve takes the junction's flow directly)
+// or as an actual volume (the solve weighs it at its density as it goes), an inflow's temperature, a control
+// valve's pressure, flow or pressure drop setpoint given as a value, a flow control valve's actual volume, a valve's
 // or a check valve's Cv, given or from its open percentage, or its K given by the user, the K a check valve, an
 // orifice, a screen, a venturi, a general component, a relief valve or a heat exchanger is given and a venturi's
 // discharge coefficient (the loss data are rebuilt from the junction before every trial's solve), a standard
@@ -369,24 +373,36 @@ bool isCdAInput(int16_t type, int16_t parameter) {
 // its CdA for both regimes under its Cd model, the restricted area of a junction that keeps one, a spray's
 // discharge area and a sparger's holes, the heat input of a heat exchanger's model, a compressor's speed, head
 // rise or pressure rise (the solve's machine takes them directly), a fixed mass flow or volumetric flow
-// compressor's flow and the mass flow, volumetric flow, discharge or suction pressure a curve compressor is
-// controlled to.
+// compressor's flow and the mass flow, volumetric flow, discharge or suction pressure or head a curve compressor
+// is controlled to.
+// A branch's or an assigned flow's flow given as an actual volume.
+bool isActualVolumeInput(const CJctCommon& jct) {
+    if (const auto* branch = dynamic_cast<const CJctBranch*>(jct.SpecificJunctionType()))
+        return JctTypeRules::IsActualVolumeFlow(branch->BoundaryFlowType, branch->BoundaryFlowUnits);
+    if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct.SpecificJunctionType()))
+        return JctTypeRules::IsActualVolumeFlow(flow->FlowType, flow->FlowUnits);
+    return false;
+}
+
 bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
     switch (jct.JctType) {
         case kBranchType: {
             const auto* branch = dynamic_cast<const CJctBranch*>(jct.SpecificJunctionType());
-            return parameter == 0 && branch != nullptr && branch->BoundaryFlowType == kMassFlowInput;
+            return parameter == 0 && branch != nullptr &&
+                   (branch->BoundaryFlowType == kMassFlowInput ||
+                    JctTypeRules::IsActualVolumeFlow(branch->BoundaryFlowType, branch->BoundaryFlowUnits));
         }
         case kAssignedFlowType: {
             // An outflow leaves at the network's own temperature: only an inflow's temperature is an input.
             const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct.SpecificJunctionType());
             if (flow == nullptr) return false;
-            return (parameter == 0 && flow->FlowType == kMassFlowInput) ||
+            return (parameter == 0 && (flow->FlowType == kMassFlowInput ||
+                                       JctTypeRules::IsActualVolumeFlow(flow->FlowType, flow->FlowUnits))) ||
                    (parameter == 2 && flow->PositionCode == FlowKnownPosition::Inflow);
         }
         case kControlValveType: {
             const auto* valve = dynamic_cast<const CJctControlValve*>(jct.SpecificJunctionType());
-            return parameter == 0 && valve != nullptr && valve->ControlType == kMassFlowInput;
+            return parameter == 0 && valve != nullptr && (valve->ControlType == kMassFlowInput || valve->HoldsActualVolume());
         }
         case kTankType: return parameter == 0 || parameter == 1;
         case kAssignedPressureType: return parameter == 0 || parameter == 2;
@@ -477,7 +493,6 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
         }
         case kGoalSeekSolverCompressorType: {
             const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
-            // A head setpoint has no pressure the plain run holds: the machine's control pressure stays 0 for it.
             return parameter == 0 ||
                    ((parameter == kHeadRiseInput || parameter == kPressureRiseInput) && machine != nullptr &&
                     isFixedRise(*machine, parameter)) ||
@@ -486,7 +501,9 @@ bool solveTakesInput(const CJctCommon& jct, int16_t parameter) {
                    (parameter == 4 && machine != nullptr && (machine->ControlType() == CompressorControl::MassFlow ||
                                                              machine->ControlType() == CompressorControl::VolumetricFlow ||
                                                              machine->ControlType() == CompressorControl::DischargePressure ||
-                                                             machine->ControlType() == CompressorControl::SuctionPressure));
+                                                             machine->ControlType() == CompressorControl::SuctionPressure ||
+                                                             machine->ControlType() == CompressorControl::DischargeHead ||
+                                                             machine->ControlType() == CompressorControl::SuctionHead));
         }
         default: return false;
     }
@@ -514,6 +531,16 @@ void refreshFixedLegs(const SOLVMOD::NetworkRun& run, int32_t index) {
         net.Leg(leg).FlowLeg = SOLVMOD::GetFixedLegFlow(net, leg, SOLVMOD::PhysicsOf(run));
         SOLVMOD::CopyLegFlowsToPipes(net, leg);
     }
+}
+
+// An actual volume (ft3/s, signed as the junction's flow) handed to the solve: the trial's mass flow starts at the
+// density the last solution found for the old volume, and the solve weighs it again as it goes.
+double takeActualVolume(const SOLVMOD::NetworkRun& run, CJctCommon& jct, int32_t index, double volume) {
+    SOLVMOD::SetupJct& j = run.net.Jct(index);
+    const double rho = j.VolumetricFlow != 0.0 && j.FlowJct / j.VolumetricFlow > 0.0 ? j.FlowJct / j.VolumetricFlow : kStartingDensity;
+    j.VolumetricFlow = volume;
+    j.FlowJct = jct.FlowJct = rho * volume;
+    return j.FlowJct;
 }
 
 // A junction's imposed flow (lbm/s, positive into the network) handed to the solve.
@@ -579,6 +606,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             break;
         case kBranchType:
             // Positive into the network, as the user enters it.
+            if (j.VolumetricFlow != 0.0 || isActualVolumeInput(*jct)) {
+                j.BoundaryFlow = takeActualVolume(run, *jct, variable.ObjectIndex, v);
+                break;
+            }
             j.FlowJct = v;
             jct->FlowJct = v;
             break;
@@ -597,8 +628,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
             }
             // The user gives the size of the flow; the solve carries an outflow as a negative flow.
             const auto* flow = dynamic_cast<const CJctFlowKnown*>(jct->SpecificJunctionType());
+            const double signedValue = flow != nullptr && flow->PositionCode == FlowKnownPosition::Outflow ? -v : v;
             takeFixedFlow(run, *jct, variable.ObjectIndex,
-                          flow != nullptr && flow->PositionCode == FlowKnownPosition::Outflow ? -v : v);
+                          isActualVolumeInput(*jct) ? takeActualVolume(run, *jct, variable.ObjectIndex, signedValue)
+                                                    : signedValue);
             break;
         }
         case kControlValveType: {
@@ -609,6 +642,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
                 // before a trial leaves that row alone.
                 j.PressureControlSteady = j.PressureControlSolver = v;
                 if (index < run.losses.Jcts.size()) run.losses.Jcts[index].JctLossCoefficients[0] = value;
+            } else if (valve->HoldsActualVolume()) {
+                j.FlowControlSteady = v;
+                takeActualVolume(run, *jct, variable.ObjectIndex, v);
+                refreshFixedLegs(run, variable.ObjectIndex);
             } else if (valve->ValveType == ControlValveKind::FCV) {
                 j.FlowJct = v;
                 j.FlowControlSteady = v;
@@ -701,6 +738,10 @@ bool WriteVariableInput(const CvqkVariable& variable, double v, const SOLVMOD::N
                 j.CompressorControlPressure = v;
                 if (SOLVMOD::IsDischargeControlCompressorAt(net, variable.ObjectIndex)) j.OutputPressureStag = v;
             }
+            // One that holds a head (feet) on either side: the solve weighs its control pressure from it.
+            if (variable.ParameterType == 4 && curve != nullptr &&
+                (curve->ControlType() == CompressorControl::DischargeHead || curve->ControlType() == CompressorControl::SuctionHead))
+                j.CompressorControlHead = v;
             // One that holds its suction pressure the same on its inlet side.
             if (variable.ParameterType == 4 && curve != nullptr && curve->ControlType() == CompressorControl::SuctionPressure) {
                 j.CompressorControlPressure = v;

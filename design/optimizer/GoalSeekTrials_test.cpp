@@ -537,6 +537,20 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         machine.ControlValue = setpoint, machine.ControlUnits = units;
         addVariable(17, 2, 4, lower, upper);
     };
+    // Tank J1 -P1-> curve fan J2 (rise 10 - 0.1 Q psid, Q in lbm/min) holding a head (feet), the variable, on
+    // the side that control names -P2-> tank J3, the tanks at the pressures given.
+    auto headControlledFan = [&](int16_t control, float upstreamPsia, float downstreamPsia, float head, float lower, float upper) {
+        airTank(1, upstreamPsia);
+        CJctCompressor& fan = curveCompressor(2, 10.0f, -0.1f);
+        airTank(3, downstreamPsia);
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
+        frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
+        fan.ControlType(control);
+        fan.ControlValue = head, fan.ControlUnits = "feet";
+        addVariable(17, 2, 4, lower, upper);
+    };
+    // The head a plain run gives the fan J2.
+    auto fanHead = [&](double feet) { as<CJctCompressor>(variedJunction()).ControlValue = static_cast<float>(feet); };
     // That line into the pressure given with a user-specified orifice of a Cd of 0.6 over a flow area of
     // 0.004 ft2, and, when asked, a restricted area of the CdA that gives.
     auto cdOrifice = [&](float downstreamPsia, bool restrictedArea) -> CJctOrifice& {
@@ -625,6 +639,27 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addFlowGoal(0.3f);
          },
          flowThroughTestPipe(afterTestPipe(100.0, 0.3), 90.0) - 0.3},
+        // The same two flows given as actual volumes (ft3/s), which the run weighs where they are measured: the
+        // assigned outflow's at its pipe's end, the branch's at the junction; plain runs over the volume are the
+        // reference.
+        {"assigned volumetric flow", [&] {
+             tankToOutflow();
+             auto& flow = as<CJctFlowKnown>(variedJunction());
+             flow.FlowType = 0, flow.FlowValue = 2.0f, flow.FlowUnits = "ft3/sec";
+             addVariable(3, 2, 0, 0.2f, 10.0f);
+             addJunctionPressureGoal(3, "2", 80.0f);
+         },
+         kByPlainRuns, 0.0, 0.01, [&](double Q) { as<CJctFlowKnown>(variedJunction()).FlowValue = static_cast<float>(Q); },
+         1.0, 4.0},
+        {"branch volumetric flow", [&] {
+             CJctBranch& branch = as<CJctBranch>(betweenTanks(1, 90.0f));
+             branch.BoundaryFlowType = 0, branch.BoundaryFlowValue = 0.2f, branch.BoundaryFlowUnits = "ft3/sec";
+             branch.BoundaryTempEnthFlag = 0, branch.BoundaryTemperature = 70.0f, branch.BoundaryTemperatureUnits = "deg. F";
+             addVariable(1, 2, 0, 0.02f, 10.0f);
+             addFlowGoal(0.3f);
+         },
+         kByPlainRuns, 0.0, 0.01,
+         [&](double Q) { as<CJctBranch>(variedJunction()).BoundaryFlowValue = static_cast<float>(Q); }, 0.5, 2.0},
         // Tank J1 of 100 psia -P1-> pressure reducing valve J2 -P2-> tank J3 of 50 psia: the set pressure is
         // varied until the pipes pass 0.5 lbm/s.
         {"control valve setpoint", [&] {
@@ -743,6 +778,16 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addFlowGoal(0.5f);
          },
          afterTestPipe(100.0, 0.5) - beforeTestPipe(90.0, 0.5)},
+        // The line with a flow control valve J2 set to an actual volume at its inlet, into a tank of 50 psia: the
+        // volume is varied until pipe 1 ends at 95 psia; plain runs over the set volume are the reference.
+        {"flow control valve volumetric setpoint", [&] {
+             controlValve(50.0f, ControlValveKind::FCV, 0.5f, "ft3/sec");
+             as<CJctControlValve>(variedJunction()).ControlType = 0;
+             addVariable(9, 2, 0, 0.05f, 10.0f);
+             addPipeOutletPressureGoal(95.0f);
+         },
+         kByPlainRuns, 0.0, 0.01,
+         [&](double Q) { as<CJctControlValve>(variedJunction()).ControlValue = static_cast<float>(Q); }, 1.0, 2.0},
         // The line with a compressor J2 of fixed mass flow in place of the valve, into a tank of 110 psia: its flow
         // is varied until pipe 1 ends at 95 psia, which is the flow the test pipe passes from 100 to 95 psia.
         {"fixed flow compressor flow", [&] {
@@ -809,6 +854,19 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
              addFlowGoal(0.5f);
          },
          beforeTestPipe(110.0, 0.5)},
+        // A fan between tanks of 20 and 22 psia holding a discharge head, or between two of 30 psia holding a
+        // suction head: the head is varied until the pipes pass 0.1 lbm/s, against plain runs over the head (the
+        // fan's pressure is that of the column of the head at the gas's density on the side held).
+        {"discharge head controlled compressor setpoint", [&] {
+             headControlledFan(CompressorControl::DischargeHead, 20.0f, 22.0f, 11000.0f, 9450.0f, 13000.0f);
+             addFlowGoal(0.1f);
+         },
+         kByPlainRuns, 0.0, 0.01, fanHead, 9550.0, 12500.0},
+        {"suction head controlled compressor setpoint", [&] {
+             headControlledFan(CompressorControl::SuctionHead, 30.0f, 30.0f, 14000.0f, 11000.0f, 14500.0f);
+             addFlowGoal(0.1f);
+         },
+         kByPlainRuns, 0.0, 0.01, fanHead, 12000.0, 14400.0},
         // An assigned inflow J1 of 1 lbm/s -P1 (adiabatic)-> tank J2 of 80 psia: the inflow's temperature is varied
         // until the pipe delivers at 100 deg. F stagnation, which an adiabatic pipe keeps from its inlet.
         {"assigned flow temperature", [&] {
@@ -956,30 +1014,6 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
         std::function<void(CJctCommon&)> model;
     };
     const Case cases[] = {
-        // A volumetric flow of a branch, an assigned flow or a flow control valve, which a plain run does not
-        // hold as a volume: it imposes no flow for the branch's and the assigned flow's, and the valve's number
-        // as a mass flow.
-        {"branch volumetric flow", 1, 0,
-         [](CJctCommon& j) {
-             auto& branch = as<CJctBranch>(j);
-             branch.BoundaryFlowType = 0, branch.BoundaryFlowValue = 1.0f, branch.BoundaryFlowUnits = "ft3/sec";
-         }},
-        {"assigned volumetric flow", 3, 0,
-         [](CJctCommon& j) {
-             auto& flow = as<CJctFlowKnown>(j);
-             flow.FlowType = 0, flow.FlowValue = 1.0f, flow.FlowUnits = "ft3/sec";
-         }},
-        {"flow control valve volumetric setpoint", 9, 0,
-         [](CJctCommon& j) {
-             auto& valve = as<CJctControlValve>(j);
-             valve.ValveType = ControlValveKind::FCV, valve.ControlType = 0;
-             valve.ControlValue = 1.0f, valve.ControlUnits = "ft3/sec";
-         }},
-        {"discharge head controlled compressor setpoint", 17, 4,
-         [](CJctCommon& j) {
-             as<CJctCompressor>(j).ControlType(CompressorControl::DischargeHead);
-             as<CJctCompressor>(j).ControlValue = 1000.0f, as<CJctCompressor>(j).ControlUnits = "feet";
-         }},
         {"heat exchanger K of a variable model", 15, 0, [](CJctCommon& j) { as<CJctHeatExch>(j).LossType = HexLoss::KVariable; }},
     };
     for (const Case& c : cases) {

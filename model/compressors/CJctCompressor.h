@@ -264,6 +264,8 @@ public:
     // The same with the densities (of the run's gas) that weigh a control flow given in standard volumes.
     void UpdateDensityDependentValues(RunHandle run, const Units::ReferenceDensities& densities);
     void UpdateSolverControlPoint();
+    // The head (feet) a discharge- or suction-head control holds, 0 for any other control or without units.
+    double ControlHeadFeet() const;
     void InitializeSolverVariables(RunHandle run, bool ForceUpdate);
     // The same with the densities (of the run's gas) that weigh a fixed flow given in standard volumes.
     void InitializeSolverVariables(RunHandle run, bool ForceUpdate, const Units::ReferenceDensities& densities);

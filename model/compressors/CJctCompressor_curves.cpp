@@ -10,6 +10,7 @@
 #include "units/Units.h"
 #include "units/ReferenceDensities.h"
 #include "units/UnitsConversion.h"
+#include "units/UnitsPressureTemperature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -273,9 +274,22 @@ void CJctCompressor::UpdateDensityDependentValues(RunHandle run, const Units::Re
         // (during a run, the run's model's).
         if (rho > 0.0f) UpdateBEP(run, JctPipes().RawData(), JctPipes().FlowTolType(), CurrentConfig, 0.0f, rho);
         break;
+    case CompressorControl::DischargeHead: case CompressorControl::SuctionHead:
+        // A head is the height of a column of the gas, at its density on the side held, that the side's pressure
+        // holds above the atmosphere: p = p_atm + rho g H. Of the absolute pressure alone it would say nothing, as
+        // p / rho = Z R T of a gas is the same at any pressure. The run weighs it again at the density it solves.
+        controlPressure_ = static_cast<float>(Units::ConvertPressure(0.0f, "psig", "psia") +
+                                              getDensity(run, controlType_ == CompressorControl::DischargeHead ? 2 : 1) *
+                                                  ControlHeadFeet() / 144.0);
+        break;
     default:
         break;
     }
+}
+
+double CJctCompressor::ControlHeadFeet() const {
+    if (controlType_ != CompressorControl::DischargeHead && controlType_ != CompressorControl::SuctionHead) return 0.0;
+    return CommonStrings::IsStringDefined(ControlUnits) ? ControlValue * Units::GetLengthFactorToFeet(ControlUnits) : 0.0;
 }
 
 void CJctCompressor::UpdateSolverControlPoint() {
@@ -309,6 +323,8 @@ void CJctCompressor::InitializeSolverVariables(RunHandle run, bool ForceUpdate, 
         if (free(4)) {
             if (controlType_ == 0) ControlValueSolver = 0.0f;
             else if (controlType_ <= 2) ControlValueSolver = controlFlow_;
+            else if (controlType_ == CompressorControl::DischargeHead || controlType_ == CompressorControl::SuctionHead)
+                ControlValueSolver = static_cast<float>(ControlHeadFeet());
             else if (controlType_ <= 6) ControlValueSolver = CompressorControlPressure(0.0f);
         }
         break;
@@ -437,6 +453,9 @@ float CJctCompressor::GetSolverValueInUserUnits(int32_t solverValueType, int16_t
         case 4: case 6:
             SolverValue = static_cast<float>(controlType_ == 4 ? DischargePressureSolver : SuctionPressureSolver);
             return SolverValue * Units::GetPressureFactorFromPsi(ControlUnits);
+        case 3: case 5:
+            SolverValue = ControlValueSolver;
+            return SolverValue * Units::GetLengthFactorFromFeet(ControlUnits);
         default:
             return 0.0f;
         }
@@ -544,6 +563,7 @@ void CJctCompressor::TransferYVRAndVQKValuesToSolver(int32_t solverValueType, in
         else if (controlType_ == 2) ControlValueSolver = ValueToSet;
         else if (controlType_ == 4) DischargePressureSolver = ControlValueSolver = ValueToSet;
         else if (controlType_ == 6) SuctionPressureSolver = ControlValueSolver = ValueToSet;
+        else if (controlType_ == 3 || controlType_ == 5) ControlValueSolver = ValueToSet;
         break;
     case 5: PressureRiseSolver = ValueToSet; break;
     default: break;

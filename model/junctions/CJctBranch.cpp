@@ -91,11 +91,6 @@ void CJctBranch::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::strin
     read.integer(BoundaryFlowType);
     read.single(BoundaryFlowValue);
     read.text(BoundaryFlowUnits);
-    if (BoundaryFlowType == 0) {
-        BoundaryFlowType = 1;
-        BoundaryFlowUnits = "None";
-        BoundaryFlowValue = 0.0f;
-    }
     read.integer(BoundaryTempEnthFlag);
     read.single(BoundaryTemperature);
     read.text(BoundaryTemperatureUnits);
@@ -212,7 +207,14 @@ int32_t CJctBranch::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCo
 void CJctBranch::SetupInitialSolverData(int32_t SolverType, RunHandle run) {
     BoundaryFlowSolver = 0.0;
     SteadyFlow = 0.0f;
-    if (CommonStrings::IsStringDefined(BoundaryFlowUnits) && BoundaryFlowType == 1) {
+    // An actual volume (ft3/s) is the solver's value itself: the run weighs it at the junction's density as it
+    // solves.
+    if (JctTypeRules::IsActualVolumeFlow(BoundaryFlowType, BoundaryFlowUnits)) {
+        SteadyFlow = BoundaryFlowValue * Units::GetVolumetricFlowFactorToCubicFeetPerSec(BoundaryFlowUnits);
+        if (const CJctCommon* parent = ParentJunction();
+            parent && parent->SpecialCondition() == 1)
+            SteadyFlow = 0.0f;
+    } else if (CommonStrings::IsStringDefined(BoundaryFlowUnits)) {
         SteadyFlow = BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(BoundaryFlowUnits, Units::ReferenceDensitiesOf(run));
         if (const CJctCommon* parent = ParentJunction();
             parent && parent->SpecialCondition() == 1)
@@ -232,9 +234,10 @@ float CJctBranch::GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQK
     if ((solverValueType == 1 && TransientExists) || (solverValueType == 2 && VQKParameter == 0)) {
         SolverValue = static_cast<float>(BoundaryFlowSolver);
         ReturnUnits = BoundaryFlowUnits;
-        return BoundaryFlowType == 1
-                   ? static_cast<float>(BoundaryFlowSolver) * Units::GetMassFlowFactorFromLbmPerSec(BoundaryFlowUnits)
-                   : 0.0f;
+        if (!CommonStrings::IsStringDefined(BoundaryFlowUnits)) return 0.0f;
+        return JctTypeRules::IsActualVolumeFlow(BoundaryFlowType, BoundaryFlowUnits)
+                   ? static_cast<float>(BoundaryFlowSolver) * Units::GetVolumetricFlowFactorFromCubicFeetPerSec(BoundaryFlowUnits)
+                   : static_cast<float>(BoundaryFlowSolver) * Units::GetMassFlowFactorFromLbmPerSec(BoundaryFlowUnits);
     }
     return 0.0f;
 }

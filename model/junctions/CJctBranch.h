@@ -16,7 +16,7 @@ class CJctBranch : public CJctPipeLossType, public JctExtendedTimeBlock {
 public:
     CJctBranch();
 
-    // 1 mass flow; a stored 0 (volumetric) is read as a mass flow with no flow.
+    // 1 mass flow; 0 volumetric flow, an actual volume the run holds at the junction's density.
     int16_t BoundaryFlowType = 1;
     float BoundaryFlowValue = 0.0f;
     Units::UnitName BoundaryFlowUnits = "None";
@@ -29,7 +29,7 @@ public:
     // The boundary flow type of a new branch: the preferred one.
     void TakeParameterDefaults(const ParameterPreferences& parameters) override;
 
-    // Solver values, lbm/s (0 when the junction is closed).
+    // Solver values, lbm/s or, for an actual volume, ft3/s (0 when the junction is closed).
     float SteadyFlow = 0.0f;
     double BoundaryFlowSolver = 0.0;
     int16_t StartIndex = 0;

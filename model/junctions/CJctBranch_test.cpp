@@ -88,16 +88,16 @@ TEST_F(BranchTest, TypePartRoundTripsAndConverts) {
         EXPECT_EQ(copy.RepeatTransient(0) != 0, !customOnly);
     }
 
-    // A version-2 record with two pipes: two values per pipe; a volumetric flow type keeps no flow.
+    // A version-2 record with two pipes: two values per pipe; a volumetric flow is kept as given.
     auto old = placed(kBranch, 3, 3);
     CJctBranch& o = as<CJctBranch>(*old);
     o.NumJctTypePipes = 2;
     const std::string v2 = ",1,2,3,4,0,7,ft3/sec,0,60,deg. F,Water,None,0,NA";
     parse(o, v2, false, 2, 2.0f);
     EXPECT_EQ((std::vector<float>{o.K_In(1), o.K_Out(1), o.K_In(2), o.K_Out(2)}), (std::vector<float>{1, 2, 3, 4}));
-    EXPECT_EQ(o.BoundaryFlowType, 1);
-    EXPECT_EQ(o.BoundaryFlowValue, 0.0f);
-    EXPECT_EQ(o.BoundaryFlowUnits, "None");
+    EXPECT_EQ(o.BoundaryFlowType, 0);
+    EXPECT_EQ(o.BoundaryFlowValue, 7.0f);
+    EXPECT_EQ(o.BoundaryFlowUnits, "ft3/sec");
     EXPECT_EQ(o.BoundaryTemperature, 60.0f);
     EXPECT_EQ(o.Fluidname, "Water");
 }
@@ -154,9 +154,12 @@ TEST_F(BranchTest, HandOverInPoundsPerSecond) {
     EXPECT_EQ(b.BoundaryFlowValue, -2.0f);
     std::string units;
     float solver = 0.0f;
-    b.BoundaryFlowType = 0;
-    EXPECT_EQ(b.GetSolverValueInUserUnits(2, 0, units, solver), 0.0f);
-    EXPECT_EQ(units, "kg/sec");
+    // A volumetric flow is handed over as its volume in ft3/s, and given back in its own unit.
+    b.BoundaryFlowType = 0, b.BoundaryFlowValue = 3.0f, b.BoundaryFlowUnits = "ft3/min";
+    b.SetupInitialSolverData(1, RunHandle{});
+    EXPECT_NEAR(b.BoundaryFlowSolver, 0.05, 1e-6);
+    EXPECT_NEAR(b.GetSolverValueInUserUnits(2, 0, units, solver), 3.0f, 1e-5);
+    EXPECT_EQ(units, "ft3/min");
 }
 
 TEST_F(BranchTest, ChangeParameters) {
@@ -220,7 +223,7 @@ TEST_F(BranchTest, Consistency) {
     }
 }
 
-TEST_F(BranchTest, ScenarioBlanksALegacyVolumetricFlow) {
+TEST_F(BranchTest, ScenarioKeepsAVolumetricFlow) {
     auto jct = placed(kBranch);
     CJctBranch& b = as<CJctBranch>(*jct);
     b.NumJctTypePipes = 1;
@@ -235,7 +238,7 @@ TEST_F(BranchTest, ScenarioBlanksALegacyVolumetricFlow) {
         {.ActionType = 2, .IPos = ownPos, .ScenarioString = own, .NumScenarioPipes = 1, .ParentPos = parentPos,
          .ParentString = parent, .NumParentPipes = 1, .JctTypeDataSource = source, .ScenarioName = "S",
          .ScenarioAppNum = 7, .ScenarioDataVer = 2, .ParentAppNum = 7, .ParentDataVer = 2});
-    EXPECT_EQ(diff.rfind(",,,,0,,,", 0), 0u) << diff;  // the flow 7 cfs became the parent's 0 and None
+    EXPECT_EQ(diff.rfind(",,,,0,7,cfs,", 0), 0u) << diff;  // the scenario's own flow of 7 cfs stands
 }
 
 // A transient data set that holds only the defaults is made when first asked for; the record text is the same

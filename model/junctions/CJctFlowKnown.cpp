@@ -64,10 +64,6 @@ void CJctFlowKnown::ParseJctTypeData(CRawDataManager* /*rawData*/, const std::st
     read.integer(FlowType);
     read.single(FlowValue);
     read.text(FlowUnits);
-    if (FlowType == 0) {
-        FlowType = 1;
-        FlowUnits = "None";
-    }
     read.integer(PositionCode);
     read.single(Temperature);
     read.text(TemperatureUnits);
@@ -189,7 +185,11 @@ void CJctFlowKnown::SetupInitialSolverData(int32_t SolverType, RunHandle run) {
     }
     FlowSolver = 0.0;
     SteadyFlow = 0.0f;
-    if (CommonStrings::IsStringDefined(FlowUnits) && FlowType == 1)
+    // An actual volume (ft3/s) is the solver's value itself: the run weighs it at the density of the pipe's end
+    // as it solves.
+    if (JctTypeRules::IsActualVolumeFlow(FlowType, FlowUnits))
+        SteadyFlow = FlowValue * Units::GetVolumetricFlowFactorToCubicFeetPerSec(FlowUnits);
+    else if (CommonStrings::IsStringDefined(FlowUnits))
         SteadyFlow = FlowValue * Units::GetMassFlowFactorToLbmPerSec(FlowUnits, Units::ReferenceDensitiesOf(run));
     if (const CJctCommon* parent = ParentJunction();
         parent && parent->SpecialCondition() == 1)
@@ -206,10 +206,13 @@ float CJctFlowKnown::GetSolverValueInUserUnits(int32_t solverValueType, int16_t 
     const bool extended = solverValueType == 1 && TransientExists;
     if (extended || (solverValueType == 2 && VQKParameter == 0)) {
         ReturnUnits = FlowUnits;
-        if (FlowType != 1) return 0.0f;
+        if (!CommonStrings::IsStringDefined(FlowUnits)) return 0.0f;
         const float sign = extended && PositionCode == FlowKnownPosition::Outflow ? -1.0f : 1.0f;
         SolverValue = sign * static_cast<float>(FlowSolver);
-        return sign * static_cast<float>(FlowSolver) * Units::GetMassFlowFactorFromLbmPerSec(FlowUnits);
+        const float fromSolver = JctTypeRules::IsActualVolumeFlow(FlowType, FlowUnits)
+                                     ? Units::GetVolumetricFlowFactorFromCubicFeetPerSec(FlowUnits)
+                                     : Units::GetMassFlowFactorFromLbmPerSec(FlowUnits);
+        return sign * static_cast<float>(FlowSolver) * fromSolver;
     }
     if (solverValueType == 2 && VQKParameter == 2) {
         ReturnUnits = TemperatureUnits;

@@ -21,7 +21,7 @@ class CJctFlowKnown : public CJctType, public JctExtendedTimeBlock {
 public:
     CJctFlowKnown();
 
-    // 1 mass flow; a stored 0 (volumetric) is read as a mass flow with units "None".
+    // 1 mass flow; 0 volumetric flow, an actual volume the run holds at the density of the pipe's end.
     int16_t FlowType = 1;
     float FlowValue = 0.0f;
     Units::UnitName FlowUnits = "None";
@@ -31,7 +31,7 @@ public:
     float LossValue = 0.0f;
     InternedText Fluidname = "None";
 
-    // Solver values: lbm/s and deg. R.
+    // Solver values: lbm/s (ft3/s for an actual volume) and deg. R.
     float SteadyFlow = 0.0f;
     double FlowSolver = 0.0;
     double TemperatureSolver = 0.0;

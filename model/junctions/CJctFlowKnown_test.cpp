@@ -39,11 +39,11 @@ TEST_F(FlowKnownTest, DefaultsAndRecord) {
         EXPECT_EQ(copy.BuildJctTypeData(custom), part);
         EXPECT_EQ(copy.OptimizeFlag, custom ? 0 : 3);
     }
-    // A legacy volumetric flow becomes a mass flow whose units are not given.
+    // A volumetric flow is kept as given: the run weighs it.
     parse(f, ",0,5,m3/sec,0,60,deg. F,0,Air", true);
-    EXPECT_EQ(f.FlowType, 1);
+    EXPECT_EQ(f.FlowType, 0);
     EXPECT_EQ(f.FlowValue, 5.0f);
-    EXPECT_EQ(f.FlowUnits, "None");
+    EXPECT_EQ(f.FlowUnits, "m3/sec");
     EXPECT_EQ(f.OptimizeFlag, 3);
 }
 
@@ -110,10 +110,12 @@ TEST_F(FlowKnownTest, HandOverSignsAndClosure) {
     f.SetupInitialSolverData(1, RunHandle{});
     EXPECT_EQ(f.FlowSolver, 0.0);
     jct->SpecialCondition(0);
-    f.FlowType = 0;
+    // A volumetric flow is handed over as its volume in ft3/s, and given back in its own unit.
+    f.FlowType = 0, f.FlowValue = 2.0f, f.FlowUnits = "m3/sec";
     f.SetupInitialSolverData(1, RunHandle{});
-    EXPECT_EQ(f.FlowSolver, 0.0);
-    EXPECT_EQ(f.GetSolverValueInUserUnits(2, 0, units, solver), 0.0f);
+    EXPECT_NEAR(f.FlowSolver, 2.0 * 35.31467, 1e-3);
+    EXPECT_NEAR(f.GetSolverValueInUserUnits(2, 0, units, solver), 2.0f, 1e-5);
+    EXPECT_EQ(units, "m3/sec");
 }
 
 TEST_F(FlowKnownTest, ChangeParameters) {

@@ -164,16 +164,10 @@ void JctScenarioWalk::countedBlock(int16_t countSlot, int16_t blockSlot, int16_t
 }
 
 void JctScenarioWalk::flowFields(int16_t typeSlot) {
-    const Field type = read();
-    merge(typeSlot, type);
-    const bool volumetric = CommonNumbers::ParseInteger(type.own.empty() ? type.parent : type.own) == 0 &&
-                            !(type.own.empty() && type.parent.empty());
+    // A volumetric flow is kept as given: the run holds it at the density where it is measured.
+    merge(typeSlot, read());
     Field flow = read();
     Field units = read();
-    if (volumetric) {
-        if (!flow.own.empty()) flow.own = "0";
-        if (!units.own.empty()) units.own = "None";
-    }
     merge(static_cast<int16_t>(typeSlot + 1), flow);
     merge(static_cast<int16_t>(typeSlot + 2), units);
 }

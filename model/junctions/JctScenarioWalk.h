@@ -50,8 +50,8 @@ public:
     void list(int16_t countSlot, int16_t listSlot, bool drop = false, const std::string& writtenCount = "0",
               int16_t fieldsPerItem = 1);
     void rawDataSet(int16_t slot);
-    // A flow type, flow value and flow units in slots typeSlot..typeSlot + 2; a legacy volumetric flow type (0)
-    // carries no flow, so its own value is written as 0 and its own units as "None".
+    // A flow type, flow value and flow units in slots typeSlot..typeSlot + 2, a volumetric flow type (0) as
+    // any other.
     void flowFields(int16_t typeSlot);
     // The optimization level and cost fields and the extended-time block after them (21 fields and two raw data
     // sets), from firstSlot on, as the boundary junction types write them.

@@ -5,6 +5,7 @@
 #include "foundation/ChangeCodes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
+#include "units/Units.h"
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -13,6 +14,13 @@
 #include <string>
 
 namespace JctTypeRules {
+
+// A boundary flow or a flow setpoint of flow type 0 given in a unit of actual volume (ft3/sec, m3/hr): the run
+// holds its mass at the density where the volume is measured. A standard or normal volume (scfm) is a mass at the
+// gas's reference density, as under flow type 1.
+inline bool IsActualVolumeFlow(int16_t flowType, const std::string& units) {
+    return flowType == 0 && Units::FindBuiltInUnitFamily(units) == Units::VolumetricFlowRateUnits;
+}
 
 // Optimization level by change code: refused (4) while the level is -1; the result must be 0, 2 or 3.
 inline int32_t ChangeOptimizeLevel(int16_t& OptimizeFlag, int32_t ChangeCode, int16_t NewIntParam) {

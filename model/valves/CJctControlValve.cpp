@@ -191,8 +191,9 @@ void CJctControlValve::ParseJctTypeData(CRawDataManager* /*rawData*/, const std:
     read.integer(Stagnation);
     read.single(ControlValue);
     read.text(ControlUnits);
-    if (ControlType == 0) {
-        // The older set point (head, volume flow, head loss) is dropped.
+    // The older set points of a head and a head loss are dropped; a flow control valve's actual volume is held by
+    // the run at the density of its inlet.
+    if (ControlType == 0 && !HoldsActualVolume()) {
         ControlType = 1;
         ControlValue = 0.0f;
         ControlUnits = "None";

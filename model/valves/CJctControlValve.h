@@ -65,6 +65,7 @@ public:
 
     // --- input data ---
     int16_t ValveType = ControlValveKind::PRV;
+    // 1 the set point is a pressure, a pressure drop or a mass flow; 0 a flow control valve's volumetric flow.
     int16_t ControlType = 1;
     int16_t Stagnation = 1;
     float ControlValue = 0.0f;
@@ -86,12 +87,16 @@ public:
     int16_t LinkData = 0;
     int16_t JctLinkData() const override { return LinkData; }
 
+    // A flow control valve set to an actual volume (ft3/sec, m3/hr), which the run weighs at its inlet's density.
+    bool HoldsActualVolume() const;
+
     // --- derived and run-time data ---
     float XtSolver = 0.0f;
     float XtpSolver = 0.0f;
     float FP = 1.0f;
     float PressureControlSteady = 0.0f;
     float PressureControlSolver = 0.0f;
+    // lbm/s, or ft3/s for an actual volume.
     float FlowControlSteady = 0.0f;
     float FlowControlSolver = 0.0f;
     float FullyOpenCV = 0.0f;

@@ -6,6 +6,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtilities.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctTypeHelpers.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/valves/ValveLinks.h"
 #include "units/ReferenceDensities.h"
@@ -27,9 +28,15 @@ double computeValveLoss(RunHandle run, int16_t jctIndex, double mdot) {
 
 }  // namespace
 
+bool CJctControlValve::HoldsActualVolume() const {
+    return ValveType == ControlValveKind::FCV && JctTypeRules::IsActualVolumeFlow(ControlType, ControlUnits);
+}
+
 void CJctControlValve::SetupInitialSolverData(int32_t SolverType, RunHandle run) {
     const bool setPointGiven = CommonStrings::IsStringDefined(ControlUnits);
-    if (ControlType == 1 && setPointGiven) {
+    if (HoldsActualVolume()) {
+        FlowControlSteady = ControlValue * Units::GetVolumetricFlowFactorToCubicFeetPerSec(ControlUnits);
+    } else if (ControlType == 1 && setPointGiven) {
         if (isPressureValve(ValveType))
             PressureControlSteady = Units::ConvertPressure(ControlValue, ControlUnits, "psia");
         else if (ValveType == ControlValveKind::FCV)
@@ -193,6 +200,10 @@ float CJctControlValve::GetSolverValueInUserUnits(int32_t solverValueType, int16
         return 0.0f;
     }
     ReturnUnits = ControlUnits;
+    if (HoldsActualVolume()) {
+        SolverValue = FlowControlSolver;
+        return FlowControlSolver * Units::GetVolumetricFlowFactorFromCubicFeetPerSec(ControlUnits);
+    }
     if (ControlType != 1) return 0.0f;
     switch (ValveType) {
     case ControlValveKind::PRV:

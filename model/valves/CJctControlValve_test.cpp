@@ -37,6 +37,31 @@ TEST_F(ControlValveTest, OlderSetPointFormIsDropped) {
     EXPECT_EQ(items(valve).front(), "Control Setting = Undefined");
 }
 
+// A flow control valve's volumetric set point is kept and handed over as its volume in ft3/s, given back in its
+// own unit; one in a unit that is no volume is dropped as the older forms are.
+TEST_F(ControlValveTest, AFlowControlValvesVolumeIsKept) {
+    auto jct = placed(9);
+    CJctControlValve& valve = controlValveOf(*jct);
+    parseInto(valve, customRecord(",2,0,1,120,ft3/min,0,1,-2,0,1,2", ",-1,-1,0,1"), true, 2);
+    EXPECT_EQ(valve.ControlType, 0);
+    EXPECT_EQ(valve.ControlValue, 120.0f);
+    EXPECT_EQ(valve.ControlUnits, "ft3/min");
+    EXPECT_TRUE(valve.HoldsActualVolume());
+    valve.SetupInitialSolverData(1, RunHandle{});
+    EXPECT_NEAR(valve.FlowControlSolver, 2.0f, 1e-5);
+    std::string units;
+    float solver = 0.0f;
+    EXPECT_NEAR(valve.GetSolverValueInUserUnits(2, 0, units, solver), 120.0f, 1e-3);
+    EXPECT_EQ(units, "ft3/min");
+    EXPECT_NEAR(solver, 2.0f, 1e-5);
+
+    auto other = placed(9, 2, 2);
+    CJctControlValve& headValve = controlValveOf(*other);
+    parseInto(headValve, customRecord(",2,0,1,120,feet,0,1,-2,0,1,2", ",-1,-1,0,1"), true, 2);
+    EXPECT_EQ(headValve.ControlType, 1);
+    EXPECT_EQ(headValve.ControlUnits, "None");
+}
+
 TEST_F(ControlValveTest, OlderClosedTypeBecomesFailureActions) {
     struct Case {
         int16_t valveType;

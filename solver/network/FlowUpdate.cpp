@@ -275,7 +275,9 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
     const int32_t n = run.net.NumLegs();
     std::vector<double> old(static_cast<size_t>(n) + 1);
     for (int32_t L = 1; L <= n; ++L) old[static_cast<size_t>(L)] = run.net.Leg(L).FlowLeg;
-    if (UpdateVolumetricCompressorLegFlows(run.net, PhysicsOf(run))) {
+    UpdateCompressorControlHeads(run);
+    const bool volumesWeighed = UpdateVolumetricBoundaryFlows(run);
+    if (UpdateVolumetricCompressorLegFlows(run.net, PhysicsOf(run)) || volumesWeighed) {
         ResetSumLegTypes(run.net);
         SetLegTypes(run.net);
         AssignLegFlowGroups(run.net);

@@ -493,7 +493,9 @@ bool settleLastLegGroups(SolveContext& c, const OuterIterations& o) {
     while (!(eOk && cOk) && ePasses <= d.SolverMaxIterations && cPasses <= d.SolverMaxIterations) {
         c.cutFailures(saved);
         d.TotalIterations += 1;
-        if (UpdateVolumetricCompressorLegFlows(run.net, PhysicsOf(run))) {
+        UpdateCompressorControlHeads(run);
+        const bool volumesWeighed = UpdateVolumetricBoundaryFlows(run);
+        if (UpdateVolumetricCompressorLegFlows(run.net, PhysicsOf(run)) || volumesWeighed) {
             ResetSumLegTypes(run.net);
             SetLegTypes(run.net);
             AssignLegFlowGroups(run.net);
@@ -693,6 +695,14 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
     c.ordinaryMessages = d.OptimizationType < 3 && !c.silentMode;
     startLumpedWhenAsked(run);
     UpdateDynamicMixtureFlags(run);
+    // The actual volumes and heads set start from the density of the starting state, not the set-up's guess.
+    UpdateCompressorControlHeads(run);
+    if (UpdateVolumetricBoundaryFlows(run)) {
+        ResetSumLegTypes(run.net);
+        SetLegTypes(run.net);
+        AssignLegFlowGroups(run.net);
+        UpdateDependentLegFlows(run.net);
+    }
     if (!startFromEstimate(c)) return;
     c.saveTotals();
     // How often each junction's state has changed in this solve.

@@ -161,6 +161,12 @@ void ComputeLegFlowFromPressures(const NetworkRun& run, int32_t leg, double& flo
 int32_t SetStaticBoundaryStagnationPressure(const NetworkRun& run, int32_t jct, int32_t leg);
 void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t iter, bool& chokedSeen, bool show,
                     bool showLabels);
+// The mass flow of each actual volume a branch, an assigned flow or a controlling flow control valve sets, at the
+// density the present states give where it is measured; the legs it sets take it. True when a flow changed.
+bool UpdateVolumetricBoundaryFlows(const NetworkRun& run);
+// The control pressure of each compressor holding a discharge or suction head: the atmosphere's plus the column
+// of the head at the density the present states give on the side held. True when a pressure changed.
+bool UpdateCompressorControlHeads(const NetworkRun& run);
 void CheckFlowProgress(const NetworkRun& run, double maxAbs, double maxRel, bool showLabels);
 // Under automatic relaxation (while the progress watch has not lowered it): the flow relaxation grows by half up
 // to 1 after each flow pass whose largest change fell below 0.7 of the last one, and goes back to 0.5 when the

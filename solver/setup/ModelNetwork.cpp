@@ -8,6 +8,7 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "model/junctions/JctTypeHelpers.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctControlValve.h"
@@ -50,12 +51,18 @@ double pressurePsia(float value, const std::string& units) {
     return std::isfinite(psia) ? psia : 0.0;
 }
 
-// A mass flow in lbm/s; only mass flows (flow type 1) with a unit are known before the solve.
+// A mass flow in lbm/s; an actual volume's mass is known only as the solve goes, so 0 before it.
 double massFlowLbmPerSec(int16_t flowType, float value, const std::string& units,
                          const Units::ReferenceDensities& densities) {
-    if (flowType != 1 || !defined(units)) return 0.0;
+    if (JctTypeRules::IsActualVolumeFlow(flowType, units) || !defined(units)) return 0.0;
     const double flow = static_cast<double>(value) * Units::GetMassFlowFactorToLbmPerSec(units, densities);
     return std::isfinite(flow) ? flow : 0.0;
+}
+
+// An actual volume in ft3/s.
+double actualVolume(float value, const std::string& units) {
+    const double q = static_cast<double>(value) * Units::GetVolumetricFlowFactorToCubicFeetPerSec(units);
+    return std::isfinite(q) ? q : 0.0;
 }
 
 void loadCompressor(const CJctCompressor& c, int16_t specialCondition, SetupJct& s) {
@@ -74,6 +81,7 @@ void loadCompressor(const CJctCompressor& c, int16_t specialCondition, SetupJct&
     if (c.CompressorType() == 2) s.UserFlowUnits = c.DesignFlowHeadUnits();
     else if (c.ControlType() == 2) s.UserFlowUnits = c.ControlUnits;
     s.CompressorControlPressure = c.CompressorControlPressure(0.0f);
+    s.CompressorControlHead = c.ControlHeadFeet();
     if (c.IsControlDischargePressureCompressor() || c.IsControlSuctionPressureCompressor())
         s.Stagnation = c.ControlPressureStagnation != 0 ? 1 : 0;
     s.SubmergedPump = c.SubmergedPump != 0;
@@ -103,12 +111,20 @@ void loadJunctionType(const CJctCommon& jct, SetupJct& s, const Units::Reference
         s.UserFlowUnits = flow->FlowUnits;
         s.BoundaryFlowUnitsDefined = defined(flow->FlowUnits);
         s.BoundaryFlow = massFlowLbmPerSec(flow->FlowType, flow->FlowValue, flow->FlowUnits, densities);
+        if (JctTypeRules::IsActualVolumeFlow(flow->FlowType, flow->FlowUnits)) {
+            s.VolumetricFlow = actualVolume(flow->FlowValue, flow->FlowUnits);
+            if (flow->PositionCode == FlowKnownPosition::Outflow) s.VolumetricFlow = -s.VolumetricFlow;
+        }
     } else if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
         s.IsThereBoundaryFlow = branch->IsThereBoundaryFlow();
         s.BoundaryFlowUnitsDefined = defined(branch->BoundaryFlowUnits);
         s.BoundaryFlow =
             massFlowLbmPerSec(branch->BoundaryFlowType, branch->BoundaryFlowValue, branch->BoundaryFlowUnits, densities);
-        if (branch->BoundaryFlowType == 1) {
+        if (JctTypeRules::IsActualVolumeFlow(branch->BoundaryFlowType, branch->BoundaryFlowUnits)) {
+            // The flow's mass is known only as the solve goes: its direction marks it until then.
+            s.VolumetricFlow = actualVolume(branch->BoundaryFlowValue, branch->BoundaryFlowUnits);
+            s.BoundaryFlow = s.VolumetricFlow;
+        } else if (branch->BoundaryFlowType == 1) {
             s.UserFlowValue = branch->BoundaryFlowValue;
             s.UserFlowUnits = branch->BoundaryFlowUnits;
         }
@@ -132,6 +148,7 @@ void loadJunctionType(const CJctCommon& jct, SetupJct& s, const Units::Reference
             s.Stagnation = control->Stagnation != 0 ? 1 : 0;
         s.UserControlValue = control->ControlValue;
         s.UserFlowUnits = control->ControlUnits;
+        if (control->HoldsActualVolume()) s.VolumetricFlow = actualVolume(control->ControlValue, control->ControlUnits);
     } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
         s.ExitType = valve->ExitType;
     } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {

@@ -29,6 +29,7 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/CJctSimpleTypes.h"
 #include "model/junctions/JctRunData.h"
+#include "model/junctions/JctTypeHelpers.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctCheckValve.h"
@@ -123,7 +124,20 @@ void exitBoundary(const JunctionData& d, float pressure, const std::string& pres
     if (modelRunSetupDefined(temperatureUnits)) d.temperature(temperatureDegR(temperature, temperatureUnits));
 }
 
-void controlValve(const JunctionData& d, CJctControlValve& v) {
+// The mass flow (lbm/s) an actual volume starts the solve with: at the density the last solution left at the
+// junction's first pipe end, else at the control density; the solve weighs the volume again at every iteration.
+double actualVolumeStartingFlow(const Model& model, const JunctionData& d, float value, const std::string& units) {
+    double rho = 0.0;
+    const int16_t p = d.jct.NumberOfPipes() >= 1 ? d.jct.PipeIndex(1) : int16_t{0};
+    if (p >= 1 && static_cast<size_t>(p) < model.PipeList().Pipes.size()) {
+        const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
+        rho = pipe.OutputRhoStatic(pipe.DownstreamJctIndex == static_cast<int16_t>(d.index) ? 2 : 1);
+    }
+    if (!(rho > 0.0) || !std::isfinite(rho)) rho = kDefaultControlDensity;
+    return value * Units::GetVolumetricFlowFactorToCubicFeetPerSec(units) * rho;
+}
+
+void controlValve(const Model& model, const JunctionData& d, CJctControlValve& v) {
     d.tables.SpecialStatesPossible = true;
     switch (v.ValveType) {
     case ControlValveKind::PRV:
@@ -132,7 +146,9 @@ void controlValve(const JunctionData& d, CJctControlValve& v) {
         if (v.ValveState == 0 && d.jct.SpecialCondition() == 0) d.pressure(v.PrSet);
         break;
     case ControlValveKind::FCV:
-        if (modelRunSetupDefined(v.ControlUnits) && v.ValveState != 2)
+        if (v.HoldsActualVolume() && v.ValveState != 2)
+            d.jct.FlowJct = actualVolumeStartingFlow(model, d, v.ControlValue, v.ControlUnits);
+        else if (modelRunSetupDefined(v.ControlUnits) && v.ValveState != 2)
             d.jct.FlowJct = v.ControlValue * Units::GetMassFlowFactorToLbmPerSec(v.ControlUnits, ReferenceDensitiesOf(d.losses));
         break;
     case ControlValveKind::PDCV:
@@ -786,7 +802,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         const JunctionData d{*jct, tables, losses, static_cast<size_t>(i), setBoundaryOutputs, run.physics};
         if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
             std::string fluid = branch->Fluidname;
-            if (branch->BoundaryFlowType == 1 && modelRunSetupDefined(branch->BoundaryFlowUnits) && branch->BoundaryFlowValue != 0.0f) {
+            if (modelRunSetupDefined(branch->BoundaryFlowUnits) && branch->BoundaryFlowValue != 0.0f) {
                 // A flow the branch takes out carries the network's own fluid. One it brings in without a fluid of
                 // its own carries the system's fluid when there is only one; with several nobody can tell which,
                 // and dropping the flow would solve another network than the one drawn.
@@ -798,8 +814,10 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                             " fluids. Choose the fluid of the branch's flow.");
                     if (const auto only = model.SystemProperties().Fluid(1)) fluid = only->Fluidname;
                 }
-                jct->FlowJct = branch->BoundaryFlowValue *
-                               Units::GetMassFlowFactorToLbmPerSec(branch->BoundaryFlowUnits, ReferenceDensitiesOf(losses));
+                jct->FlowJct = JctTypeRules::IsActualVolumeFlow(branch->BoundaryFlowType, branch->BoundaryFlowUnits)
+                                   ? actualVolumeStartingFlow(model, d, branch->BoundaryFlowValue, branch->BoundaryFlowUnits)
+                                   : branch->BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(
+                                                                     branch->BoundaryFlowUnits, ReferenceDensitiesOf(losses));
                 tables.JctBoundaryTempOrEnth[d.index] =
                     branch->BoundaryTempEnthFlag == 1
                         ? branch->BoundaryTemperature * Units::GetEnthalpyFactorToBtuPerLbm(branch->BoundaryTemperatureUnits)
@@ -821,7 +839,9 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
             jctFluidConcentrations(model, run, i, pressure->Fluidname);
         } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
             if (modelRunSetupDefined(flow->FlowUnits)) {
-                if (flow->FlowType == 1)
+                if (JctTypeRules::IsActualVolumeFlow(flow->FlowType, flow->FlowUnits))
+                    jct->FlowJct = actualVolumeStartingFlow(model, d, flow->FlowValue, flow->FlowUnits);
+                else
                     jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits, ReferenceDensitiesOf(losses));
                 if (flow->PositionCode == FlowKnownPosition::Inflow) {
                     const double t = clampTemperature(run.physics, flow->TemperatureSolver);
@@ -833,7 +853,7 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
             }
             jctFluidConcentrations(model, run, i, flow->Fluidname);
         } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
-            controlValve(d, *control);
+            controlValve(model, d, *control);
         } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
             if (valve->ExitType)
                 exitBoundary(d, valve->BackPressure, valve->BackPressureUnits, valve->BackTemperature,

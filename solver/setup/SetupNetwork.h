@@ -56,11 +56,18 @@ struct SetupJct {
     double CompressorControlFlowVol = 0.0;
     // Pressure of a tank's surface or of an assigned pressure (psia), and whether its energy is balanced.
     double BoundaryPressure = 0.0;
+    // An actual volume the junction sets (ft3/s; a branch's and an assigned flow's signed as FlowJct, a flow
+    // control valve's its set flow): its mass flow FlowJct follows the density where the volume is measured, the
+    // junction's for a branch, its pipe's end for an assigned flow and the inlet pipe's end for a valve.
+    double VolumetricFlow = 0.0;
     // Solver values.
     double FlowJct = 0.0;
     double OutputPressureStag = 0.0;
     double PrSet = 0.0;                      // set pressure of a control valve, psia
     double CompressorControlPressure = 0.0;  // control pressure of a compressor at time 0, psia
+    // The head (feet) a compressor's discharge- or suction-head control holds: its control pressure is the
+    // atmosphere's plus the column of that height at the density on the side held, weighed as the solve goes.
+    double CompressorControlHead = 0.0;
     // What the review of special states after a solve needs of control and relief valves: the failure action on
     // the outlet side, the reason of the last loss of control, the steady set points (psia, lbm/s) with the
     // solver's set pressure before the dynamic part and whether the junction has time-dependent data; a relief
