@@ -83,13 +83,13 @@ class RoundThree(Views):
     # -- the steps ------------------------------------------------------------------------------------------------
     def recent_files_at_once(self):
         self.start()
-        for path, title in ((self.gas, r"^gas_network\.svx - "), (self.steam, r"^steam_line\.svx - ")):
+        for path, title in ((self.gas, r"^\*?gas_network\.svx - "), (self.steam, r"^\*?steam_line\.svx - ")):
             self.open_by_the_file_menu(path, title)
             self.answer_messages(title)
         # The second entry is the model opened before the last; opened by it, the other model is the second.
-        for shot, title, what in (("file-menu-after-two-opens", r"^gas_network\.svx - ",
+        for shot, title, what in (("file-menu-after-two-opens", r"^\*?gas_network\.svx - ",
                                    "the File menu's second recent file opens the first model, the program running"),
-                                  ("file-menu-after-the-recent-open", r"^steam_line\.svx - ",
+                                  ("file-menu-after-the-recent-open", r"^\*?steam_line\.svx - ",
                                    "after it, the second recent file is the other model")):
             self.file_menu_dropped()
             self.program.shot(shot)
@@ -149,7 +149,7 @@ class RoundThree(Views):
         self.check(os.path.exists(path), "the model is saved")
         self.close()
         self.start(path)
-        self.program.wait_window(r"^defaults_left\.svx - ", timeout=60, doing="with the saved model")
+        self.program.wait_window(r"^\*?defaults_left\.svx - ", timeout=60, doing="with the saved model")
         self.no_message_box("when the model saved at its defaults is opened again")
         self.program.shot("reopened")
         self.close()
@@ -215,7 +215,7 @@ class RoundThree(Views):
         self.program = listened
         try:
             self.start(self.steam)
-            self.program.wait_window(r"^steam_line\.svx - ", timeout=90, doing="with the steam line")
+            self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=90, doing="with the steam line")
             if self.run_the_model():
                 for name in ("Model Data", "Graph Results", "Visual Report", "Workspace"):
                     self.check(self.main.choose("Window", name), f"Window > {name} is there")
