@@ -8,9 +8,10 @@ A tank and a valve dropped from the toolbox and joined by a pipe each have their
 left at its defaults and a valve set to a resistance curve, saved and opened again, open without a message box.
 Show Status Bar unticked and ticked again in General Preferences brings its two boxes back, and the status bar is as
 it was. File > Exit, with the primary windows shown and an accessibility client listening as a screen reader does,
-leaves standard error without a toolkit complaint.
+leaves standard error without a toolkit complaint. A name typed over the one Save Output As proposes is the output
+file's name, with nothing added. The title marks a changed model until it is saved.
 
-    round_three.py STRAVO LAYOUT EXAMPLES SHOTS [recent] [modeldata] [defaults] [statusbar] [exit]
+    round_three.py STRAVO LAYOUT EXAMPLES SHOTS [recent] [modeldata] [defaults] [statusbar] [exit] [outputname] [title]
 """
 
 import os
@@ -23,7 +24,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Listener  # noqa: E402
 from menus import ink_runs  # noqa: E402
-from person import Screen, click, double_click, drag, keys, settle, still_picture  # noqa: E402
+from person import Screen, click, double_click, drag, keys, settle, still_picture, type_text  # noqa: E402
 from tabs_listened import COMPLAINT, ListenedProgram  # noqa: E402
 from views import PAGE_TOP, PRIMARY_WINDOWS, STATUS_BAR, TITLE, Views, run_steps  # noqa: E402
 
@@ -230,6 +231,44 @@ class RoundThree(Views):
             listener.stop()
             self.program = plain
 
+    def output_named_over_the_proposed_name(self):
+        """Save Output As proposes the model's name; a person types another name with its own extension over it
+        (the proposal stands selected) and presses Enter: the file has the name typed, nothing added."""
+        self.start(self.steam)
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=90, doing="with the steam line")
+        if not self.run_the_model():
+            return
+        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
+        self.program.wait_active(r"^Save Output As$", timeout=20, doing="for Save Output As")
+        self.program.wait_quiet()
+        type_text("window_si_out.txt")
+        self.program.shot("output-name-typed-over")
+        keys("Return")
+
+        def written():
+            return [os.path.join(top, name) for top, _, names in os.walk(self.program.home)
+                    for name in names if name.startswith("window_si_out.txt")]
+        saved = self.program.wait_for(written, "the output file", "after Save Output As", timeout=60)
+        self.check([os.path.basename(path) for path in saved] == ["window_si_out.txt"],
+                   f"the output is saved under the name typed over the proposed one ({saved})")
+        self.close()
+
+    def title_marks_a_change(self):
+        """The title marks a model changed since its file, from the first change until it is saved."""
+        self.start()
+        self.program.wait_window(r"^Untitled - Corvane Stravo$", timeout=30, doing="at the start")
+        self.dropped(0, (700, 400))
+        self.program.wait_window(r"^\*Untitled - Corvane Stravo$", timeout=20, doing="after a tank is dropped")
+        self.program.shot("title-marked")
+        path = os.path.join(self.folder, "marked.svx")
+        self.save_as(path)
+        self.program.wait_window(r"^marked\.svx - Corvane Stravo$", timeout=20, doing="after Save As")
+        self.dropped(0, (400, 400))
+        self.program.wait_window(r"^\*marked\.svx - Corvane Stravo$", timeout=20, doing="after a change of the saved model")
+        self.saved_by_keys(path, r"^marked\.svx - Corvane Stravo$", "saving the change with Ctrl+S")
+        self.program.shot("title-unmarked-after-save")
+        self.close()
+
     def session(self):
         for step in self.args.steps:
             self.copy_the_examples()
@@ -240,7 +279,9 @@ STEPS = {"recent": RoundThree.recent_files_at_once,
          "modeldata": RoundThree.dropped_junctions_have_their_model_data_tabs,
          "defaults": RoundThree.defaults_reopen_without_a_message,
          "statusbar": RoundThree.status_bar_comes_back_whole,
-         "exit": RoundThree.exit_leaves_no_complaint}
+         "exit": RoundThree.exit_leaves_no_complaint,
+         "outputname": RoundThree.output_named_over_the_proposed_name,
+         "title": RoundThree.title_marks_a_change}
 
 
 def main():
