@@ -9,9 +9,11 @@ left at its defaults and a valve set to a resistance curve, saved and opened aga
 Show Status Bar unticked and ticked again in General Preferences brings its two boxes back, and the status bar is as
 it was. File > Exit, with the primary windows shown and an accessibility client listening as a screen reader does,
 leaves standard error without a toolkit complaint. A name typed over the one Save Output As proposes is the output
-file's name, with nothing added. The title marks a changed model until it is saved.
+file's name, with nothing added. The title marks a changed model until it is saved. The help's page is read by a
+screen reader's client through the accessibility bus.
 
     round_three.py STRAVO LAYOUT EXAMPLES SHOTS [recent] [modeldata] [defaults] [statusbar] [exit] [outputname] [title]
+                   [help]
 """
 
 import os
@@ -24,11 +26,13 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Listener  # noqa: E402
 from menus import ink_runs  # noqa: E402
-from person import Screen, click, double_click, drag, keys, settle, still_picture, type_text  # noqa: E402
+from person import Screen, click, double_click, drag, keys, settle, still_picture, type_text, until_seen  # noqa: E402
 from tabs_listened import COMPLAINT, ListenedProgram  # noqa: E402
 from views import PAGE_TOP, PRIMARY_WINDOWS, STATUS_BAR, TITLE, Views, run_steps  # noqa: E402
 
 QUESTION = "Corvane Stravo"  # the title of every message box
+HELP_TITLE = "Corvane Stravo Help"
+HELP = "^" + HELP_TITLE + "$"
 # The boxes of General Preferences' status bar, and its OK, from the window's corner.
 SHOW_STATUS_BAR = (353, 118)
 OBJECT_INFO = (362, 152)
@@ -269,6 +273,34 @@ class RoundThree(Views):
         self.program.shot("title-unmarked-after-save")
         self.close()
 
+    def help_read_by_a_screen_reader(self):
+        """F1 with a screen reader's client on the accessibility bus: the help window's page is read through it, as
+        the other windows' texts are."""
+        listener = Listener(self.program.home)
+        listener.start()
+        plain = self.program
+        listened = ListenedProgram(self.args.stravo, self.args.shots, listener)
+        listened.home = plain.home
+        self.program = listened
+        try:
+            self.start()
+            keys("F1")
+            self.dialog(HELP, "for the help after F1")
+            self.program.wait_quiet()
+            self.program.shot("help-read-aloud")
+            # A heading and a line of the page further down, as the screen reader reads them.
+            lines = until_seen(lambda: listener.read(HELP_TITLE),
+                               lambda read: any("Starting the program" in line for line in read), timeout=20)
+            self.check(any("Starting the program" in line for line in lines),
+                       f"the help's page is read through the accessibility bus ({len(lines)} lines: {lines[:3]})")
+            keys("Escape")
+            self.program.wait_no_window(HELP, doing="after Escape in the help")
+            self.close()
+        finally:
+            self.program.kill()
+            listener.stop()
+            self.program = plain
+
     def session(self):
         for step in self.args.steps:
             self.copy_the_examples()
@@ -281,7 +313,8 @@ STEPS = {"recent": RoundThree.recent_files_at_once,
          "statusbar": RoundThree.status_bar_comes_back_whole,
          "exit": RoundThree.exit_leaves_no_complaint,
          "outputname": RoundThree.output_named_over_the_proposed_name,
-         "title": RoundThree.title_marks_a_change}
+         "title": RoundThree.title_marks_a_change,
+         "help": RoundThree.help_read_by_a_screen_reader}
 
 
 def main():
