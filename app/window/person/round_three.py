@@ -10,10 +10,12 @@ Show Status Bar unticked and ticked again in General Preferences brings its two 
 it was. File > Exit, with the primary windows shown and an accessibility client listening as a screen reader does,
 leaves standard error without a toolkit complaint. A name typed over the one Save Output As proposes is the output
 file's name, with nothing added. The title marks a changed model until it is saved. The help's page is read by a
-screen reader's client through the accessibility bus.
+screen reader's client through the accessibility bus. The check valve's dialog has nothing below its closing buttons;
+the Internal Pipe Results' pipe choice shows its pipe; Model Data keeps the pipes' table under the Pipes tab once
+the ancestor display is chosen.
 
     round_three.py STRAVO LAYOUT EXAMPLES SHOTS [recent] [modeldata] [defaults] [statusbar] [exit] [outputname] [title]
-                   [help]
+                   [help] [checkvalve] [internal] [ancestors]
 """
 
 import os
@@ -26,7 +28,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Listener  # noqa: E402
 from menus import ink_runs  # noqa: E402
-from person import Screen, click, double_click, drag, keys, settle, still_picture, type_text, until_seen  # noqa: E402
+from person import (Screen, click, click_until_shown, double_click, drag, keys, luminance, settle,  # noqa: E402
+                    still_picture, type_text, until_seen)
 from tabs_listened import COMPLAINT, ListenedProgram  # noqa: E402
 from views import PAGE_TOP, PRIMARY_WINDOWS, STATUS_BAR, TITLE, Views, run_steps  # noqa: E402
 
@@ -40,6 +43,27 @@ CHECKLIST_INFO = (362, 178)
 GENERAL_OK = (469, 550)
 # The valve dialog's "Resistance Curve" choice, from the window's corner.
 RESISTANCE_CURVE = (44, 343)
+# The Output window's "Internal Pipe Results" tab, and the pipe choice's text in the table's top-left cell (left of
+# its button), from the main window's corner.
+INTERNAL_PIPE_TAB = (143, 406)
+PIPE_CHOICE_TEXT = (14, 428, 22, 16)
+# The check valve's place in the toolbox, in rows below the tank.
+CHECK_VALVE = 4
+
+
+def inked(screen, box, darkness=110):
+    """Whether the box (x, y, width, height) of the screen holds a dark pixel: text or a drawn line."""
+    x0, y0, width, height = box
+    return any(luminance(screen.pixel(x, y)) < darkness for y in range(y0, y0 + height) for x in range(x0, x0 + width))
+
+
+def lowest_ink(screen, box, darkness=110):
+    """The lowest row of the box (x, y, width, height) that holds a dark pixel; None when none does."""
+    x0, y0, width, height = box
+    for y in range(y0 + height - 1, y0 - 1, -1):
+        if any(luminance(screen.pixel(x, y)) < darkness for x in range(x0, x0 + width)):
+            return y
+    return None
 
 
 class RoundThree(Views):
@@ -301,6 +325,76 @@ class RoundThree(Views):
             listener.stop()
             self.program = plain
 
+    def check_valve_page_above_its_buttons(self):
+        """The check valve's dialog as it opens: nothing of its page stands below its closing buttons (the multiplier
+        table's unit caption and its key of optional columns stood there), and its curve tabs show their row."""
+        self.start()
+        valve = self.dropped(CHECK_VALVE, (500, 400))
+        self.click_an_empty_spot()
+        double_click(*valve)
+        window = self.dialog("^Check Valve Specifications$", "on opening the check valve")
+        self.program.wait_quiet()
+        x, y, width, height = window.geometry()
+        screen = still_picture(longest=4.0)
+        self.program.shot("check-valve")
+        # The lowest text at the left (Jump...) stands on the row of the closing buttons at the right (OK, Cancel).
+        left = lowest_ink(screen, (x + 10, y + height // 2, width // 2, height // 2 - 3))
+        right = lowest_ink(screen, (x + width - 320, y + height // 2, 310, height // 2 - 3))
+        self.check(left is not None and right is not None and left <= right + 2,
+                   f"nothing of the check valve's page stands below its closing buttons (the lowest text at the "
+                   f"left at row {left}, of the buttons at {right})")
+        keys("Escape")
+        self.program.wait_no_window("^Check Valve Specifications$", doing="after Escape in the check valve")
+        self.close()
+
+    def internal_pipe_choice_shows_its_pipe(self):
+        """After a run, the Output's Internal Pipe Results name the pipe they show in their pipe choice."""
+        self.start(self.steam)
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=90, doing="with the steam line")
+        if not self.run_the_model():
+            return
+        x, y, _, _ = self.main.window.geometry()
+        tab = (x + INTERNAL_PIPE_TAB[0], y + INTERNAL_PIPE_TAB[1])
+        # The tab is clicked once the Output stands drawn; it shows its table a moment later.
+        self.program.wait_quiet()
+        still_picture(longest=4.0)
+        for _ in range(3):
+            if click_until_shown(*tab, within=(x, tab[1] + 20, 600, 120)):
+                break
+        self.program.wait_quiet()
+        box = (x + PIPE_CHOICE_TEXT[0], y + PIPE_CHOICE_TEXT[1], PIPE_CHOICE_TEXT[2], PIPE_CHOICE_TEXT[3])
+        shown = until_seen(lambda: inked(still_picture(longest=4.0), box), bool, timeout=10)
+        self.program.shot("internal-pipe-results")
+        self.check(shown, "the Internal Pipe Results' pipe choice shows the pipe chosen (pipe 1)")
+        self.close()
+
+    def ancestors_keep_the_pipes_table(self):
+        """Model Data with the ancestor display chosen in Model Data Control: the Pipes tab still shows the pipes'
+        table across its page, not the detail list of the third tab."""
+        self.start(self.gas)
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=90, doing="with the gas network")
+        self.bring_forward("Model Data")
+        self.program.wait_quiet()
+        keys("alt+v")
+        settle(0.8)
+        keys("r")
+        self.dialog(r"^Model Data Control", "for Model Data Control")
+        self.program.wait_quiet()
+        keys("alt+n")  # All Ancestors of Current Scenario
+        settle(0.3)
+        keys("alt+o")
+        self.program.wait_no_window(r"^Model Data Control", doing="after OK in Model Data Control")
+        self.program.wait_quiet()
+        x, y, width, height = self.main.window.geometry()
+        page = height - PAGE_TOP - STATUS_BAR
+        top = y + PAGE_TOP + page // 3
+        # The table's columns reach far right of where the detail list's lines end.
+        box = (x + 700, top + 70, min(width - 710, 500), page // 3 - 90)
+        shown = until_seen(lambda: inked(still_picture(longest=4.0), box), bool, timeout=10)
+        self.program.shot("model-data-ancestors")
+        self.check(shown, "the Pipes tab shows the pipes' table after the ancestor display is chosen")
+        self.close()
+
     def session(self):
         for step in self.args.steps:
             self.copy_the_examples()
@@ -314,7 +408,10 @@ STEPS = {"recent": RoundThree.recent_files_at_once,
          "exit": RoundThree.exit_leaves_no_complaint,
          "outputname": RoundThree.output_named_over_the_proposed_name,
          "title": RoundThree.title_marks_a_change,
-         "help": RoundThree.help_read_by_a_screen_reader}
+         "help": RoundThree.help_read_by_a_screen_reader,
+         "checkvalve": RoundThree.check_valve_page_above_its_buttons,
+         "internal": RoundThree.internal_pipe_choice_shows_its_pipe,
+         "ancestors": RoundThree.ancestors_keep_the_pipes_table}
 
 
 def main():
