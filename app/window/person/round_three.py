@@ -12,10 +12,10 @@ leaves standard error without a toolkit complaint. A name typed over the one Sav
 file's name, with nothing added. The title marks a changed model until it is saved. The help's page is read by a
 screen reader's client through the accessibility bus. The check valve's dialog has nothing below its closing buttons;
 the Internal Pipe Results' pipe choice shows its pipe; Model Data keeps the pipes' table under the Pipes tab once
-the ancestor display is chosen.
+the ancestor display is chosen. The insulation graph, opened with Show Origin ticked, draws its axis from zero.
 
     round_three.py STRAVO LAYOUT EXAMPLES SHOTS [recent] [modeldata] [defaults] [statusbar] [exit] [outputname] [title]
-                   [help] [checkvalve] [internal] [ancestors]
+                   [help] [checkvalve] [internal] [ancestors] [insulation]
 """
 
 import os
@@ -395,6 +395,40 @@ class RoundThree(Views):
         self.check(shown, "the Pipes tab shows the pipes' table after the ancestor display is chosen")
         self.close()
 
+    def insulation_graph_from_the_origin(self):
+        """The insulation graph opens with Show Origin ticked, its curve drawn over an axis from zero: unticked, the
+        axis closes in on the curve and the picture changes (it did not: the axis stood fitted to the curve while
+        the box said otherwise)."""
+        self.start()
+        self.check(self.main.choose("Database", "Insulation Database..."), "Database > Insulation Database... is there")
+        self.dialog("^Insulation Database$", "for the insulation database")
+        self.program.wait_quiet()
+        keys("alt+i")  # the list of insulations, its first chosen
+        settle(0.3)
+        keys("Down")
+        self.program.wait_quiet()
+        keys("alt+g")
+        window = self.dialog("^Graph Parameter$", "for the insulation's graph")
+        self.program.wait_quiet()
+        x, y, width, height = window.geometry()
+        graph = (x + 10, y + 90, width - 20, height - 150)
+        ticked = still_picture(longest=4.0)
+        self.program.shot("insulation-graph-from-the-origin")
+        keys("alt+s")  # Show Origin unticked
+        self.program.wait_quiet()
+        changed = until_seen(lambda: Screen.take().changed_box(ticked, within=graph), lambda box: box is not None,
+                             timeout=10)
+        self.program.shot("insulation-graph-fitted")
+        self.check(changed is not None and changed[3] > 50,
+                   f"the insulation graph opened with Show Origin ticked draws its axis from zero: unticked, the "
+                   f"curve's picture changes ({changed})")
+        keys("Escape")
+        self.program.wait_no_window("^Graph Parameter$", doing="after Escape in the graph")
+        self.program.wait_active("^Insulation Database$", doing="after the graph")
+        keys("alt+l")  # Close
+        self.program.wait_no_window("^Insulation Database$", doing="after Close in the insulation database")
+        self.close()
+
     def session(self):
         for step in self.args.steps:
             self.copy_the_examples()
@@ -411,7 +445,8 @@ STEPS = {"recent": RoundThree.recent_files_at_once,
          "help": RoundThree.help_read_by_a_screen_reader,
          "checkvalve": RoundThree.check_valve_page_above_its_buttons,
          "internal": RoundThree.internal_pipe_choice_shows_its_pipe,
-         "ancestors": RoundThree.ancestors_keep_the_pipes_table}
+         "ancestors": RoundThree.ancestors_keep_the_pipes_table,
+         "insulation": RoundThree.insulation_graph_from_the_origin}
 
 
 def main():
