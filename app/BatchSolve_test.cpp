@@ -399,7 +399,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_TRUE(RunDocumentModel().OutputExists);
     ASSERT_NE(model.Files().OutputControl.OutputExists, 0);
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     Link<OutputControlSurroundings>::get()->MarkModelChanged(model);
     Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged(model);
     Link<ModelDataControlSurroundings>::get()->MarkModelChanged(model);
@@ -408,7 +408,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     Link<VisualReportSurroundings>::get()->MarkModelChanged();
     EXPECT_NE(model.Files().OutputControl.OutputExists, 0);
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     // An object's dialog changed the model: the results are gone.
     DialogLinks::shell().MarkModelChanged(model, true);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);

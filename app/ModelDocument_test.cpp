@@ -98,7 +98,7 @@ const std::vector<Trace>& traces() {
          [](const Model&) { return PipeDialogState().PreviousPipeNumber != 0; }},
         {"the saved output's file", [](const Model&) { DIALOG::FileDialogsState().OutputFilePath = "/models/output.dat"; },
          [](const Model&) { return !DIALOG::FileDialogsState().OutputFilePath.empty(); }},
-        {"an unsaved change", [](const Model&) {}, [](const Model&) { return OpenModel().Document().ModelSavedFlag != -1; }},
+        {"an unsaved change", [](const Model&) {}, [](const Model&) { return OpenModel().Document().ModelSavedFlag() != -1; }},
     };
     return list;
 }
@@ -134,10 +134,10 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     ASSERT_TRUE(anyJunctionNamed(model, "Gas Supply"));
     const int64_t managerOfA = model.Files().ScenarioManager->Serial();
     leaveTraces();
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     for (const Trace& trace : traces()) ASSERT_TRUE(trace.remains(model)) << trace.what << " was not left in model A";
     // The unsaved change of A was dealt with (dropped) by whoever asked; the opening itself owes it nothing.
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
 
     ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), path("steam_line.svx")));
     expectNoTraces("opening model B");
@@ -177,11 +177,11 @@ TEST_F(ModelDocumentOwner, AModelSavedWithJunctionsAtTheirDefaultsOpensWithoutAM
 TEST(ModelDocument, ReplacingGivesAnUntitledSavedDocument) {
     OpenModel().Document().ModelFilePath = "/models/Plant.svx";
     OpenModel().Document().ModelName = "Plant.svx";
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     ReplaceDocument(OpenModel().Document());
     EXPECT_EQ(OpenModel().Document().ModelFilePath, "");
     EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ protected:
         ModelDataState().ModelDataPrefs = savedModelData_;
         PipeTemplateState().TemplatePipe.ParseMDParams(savedColumns_);
         SHELL::ShellState().INIFile = savedIniFile_;
-        OpenModel().Document().ModelSavedFlag = savedModelSaved_;
+        OpenModel().Document().ModelSavedFlag(savedModelSaved_);
         OUTPUT::BuildOutputParameterCatalogue(model);
         SettingsFixture::TearDown();
     }
@@ -78,7 +78,7 @@ private:
     ModelDataPreferences savedModelData_ = ModelDataState().ModelDataPrefs;
     std::string savedColumns_ = PipeTemplateState().TemplatePipe.BuildMDParams();
     std::string savedIniFile_ = SHELL::ShellState().INIFile;
-    int16_t savedModelSaved_ = OpenModel().Document().ModelSavedFlag;
+    int16_t savedModelSaved_ = OpenModel().Document().ModelSavedFlag();
 };
 
 TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirFiles) {
@@ -140,7 +140,7 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
     output.JctAvgParams = savedAverage;
     EXPECT_EQ(model.Files().OutputControl.Digits, 5);
     EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::OutputPreferences), SectionFlag::Connected);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     DatabasesState().Databases.Clear();
     EXPECT_TRUE(script.done());
 }

@@ -272,7 +272,7 @@ TEST_F(OpenedModelReadiness, AFailedOpenLeavesTheOpenModelDrawnAsItWas) {
     ASSERT_TRUE(WORKMOD::OpenProjectFile(model, testsupport::ShownRunSolver().get(), gas.string()));
     const ShownModel before = shownModel(main);
     ASSERT_EQ(model.PipeList().NumPipes, 10);
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     const struct {
         const char* what;
         std::string file;
@@ -290,7 +290,7 @@ TEST_F(OpenedModelReadiness, AFailedOpenLeavesTheOpenModelDrawnAsItWas) {
         else main.MNU_FileOpenProject();
         EXPECT_EQ(OpenModel().Document().ModelName, "gas_network.svx");
         EXPECT_EQ(OpenModel().Document().ModelFilePath, gas.string());
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0) << "the unsaved change is kept";
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0) << "the unsaved change is kept";
         EXPECT_EQ(model.PipeList().NumPipes, 10);
         EXPECT_EQ(model.JunctionList().NumJcts, 10);
         expectShownAlike(shownModel(main), before);

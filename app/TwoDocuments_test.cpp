@@ -208,11 +208,11 @@ TEST_F(TwoDocuments, AnEditInADialogMarksOnlyItsOwnDocumentChanged) {
     StartAsModelInUse(steamPieces);
     const Model steam(steamPieces);
     openInto(steam, steamPieces.Document, copyOf(kSteamLine, "steam"));
-    steamPieces.Document.ModelSavedFlag = -1;
-    OpenModel().Document().ModelSavedFlag = -1;
+    steamPieces.Document.ModelSavedFlag(-1);
+    OpenModel().Document().ModelSavedFlag(-1);
     lengthenInItsDialog(steam, kSteamLine);
-    EXPECT_EQ(steamPieces.Document.ModelSavedFlag, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(steamPieces.Document.ModelSavedFlag(), 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
 }
 
 }  // namespace

@@ -64,5 +64,5 @@ void CScenarioManager::MakeDisconnectedScenario(const Model& model, const std::v
     current->UpdateScenario(model, true);
     if (ScenarioWorkspaceLink* workspace = Link<ScenarioWorkspaceLink>::get()) workspace->ResetWorkspaceState();
     SetScenario(model, solver, currentPath);
-    model.Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag(0);
 }

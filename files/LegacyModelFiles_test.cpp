@@ -38,7 +38,7 @@ protected:
         Version::SetVersionInfo();
         FilesProgramState().SaveLastScenario = true;
         FilesProgramState().PromptForScenario = false;
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
     void TearDown() override {
         OpenModel().Document().ModelFilePath.clear();
@@ -112,7 +112,7 @@ TEST_F(LegacyFileTest, NorielFileAsksConvertsAndOpensOnTheBaseScenario) {
     DIALOG::GiveDocumentSvxName(OpenModel().Document());
     EXPECT_EQ(OpenModel().Document().ModelName, "noriel-5.0.svx");
     EXPECT_EQ(OpenModel().Document().ModelFilePath, (folder / "noriel-5.0.svx").string());
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 TEST(LegacyJunctionLines, NorielFiveLinesGetTheirHeaderFields) {

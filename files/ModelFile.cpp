@@ -440,7 +440,7 @@ bool WriteModelFile(const Model& model, std::ostream* openFile, int16_t starting
     }
     if (!backupFailure.empty())
         COMMON::ShowMessage(std::string(IOFILES::kModelBackupError) + "\n      " + backupFailure, platform::vbExclamation);
-    model.Document().ModelSavedFlag = -1;
+    model.Document().ModelSavedFlag(-1);
     return true;
 }
 
@@ -479,7 +479,7 @@ bool LastReadChoseSvxName() { return choseSvxName(); }
 void GiveDocumentSvxName(ModelDocument& document) {
     if (document.ModelName.size() >= 3) document.ModelName.replace(document.ModelName.size() - 3, 3, "svx");
     if (document.ModelFilePath.size() >= 3) document.ModelFilePath.replace(document.ModelFilePath.size() - 3, 3, "svx");
-    document.ModelSavedFlag = 0;
+    document.ModelSavedFlag(0);
 }
 
 int16_t ReadModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep) {

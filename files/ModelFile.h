@@ -170,7 +170,7 @@ bool BeginsAsModelFile(std::string_view firstLine);
 ModelFileHeader CheckModelFileHeader(std::istream& file);
 
 // Writes the whole model. With `openFile` null the file at ModelFilePath is replaced whole (a failed write
-// leaves the previous file as it was) and ModelSavedFlag becomes -1 on success; with an open stream the
+// leaves the previous file as it was) and ModelSavedFlag() becomes -1 on success; with an open stream the
 // model is written at its position, and the stream and the flag are left alone. True when written.
 // `startingScenario` 0 writes the whole tree. The scenarios written are the model's handed, its current one
 // recorded first.

@@ -45,7 +45,7 @@ void setupNewProject(const Model& model, ScenarioSolverServices* solver) {
     ModelDocument& document = model.Document();
     document.ModelName = "Untitled";
     document.ModelFilePath.clear();
-    document.ModelSavedFlag = -1;
+    document.ModelSavedFlag(-1);
     if (ModelFileShell* s = modelFileCommandsShell()) s->SetupNewProject(model, solver);
     SetWindowCaptions(document);
 }
@@ -55,7 +55,7 @@ std::string fileTitle(const std::string& path) { return std::filesystem::path(pa
 // The unsaved-changes question; false when the user cancelled (also a cancelled Save As).
 bool offerToSave(const Model& model) {
     const ModelDocument& document = model.Document();
-    if (document.ModelSavedFlag != 0) return true;
+    if (document.ModelSavedFlag() != 0) return true;
     const auto answer = platform::MsgBox("Save changes to '" + document.ModelName + "'?",
                                          platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
     if (answer == platform::vbCancel) return false;
@@ -70,7 +70,10 @@ bool offerToSave(const Model& model) {
 }  // namespace
 
 void SetWindowCaptions(const ModelDocument& document) {
-    if (ModelFileShell* s = modelFileCommandsShell()) s->SetWindowCaption(document.ModelName + " - " + Version::Texts().AppTitle);
+    // A model changed since its file is marked, as editors mark an unsaved document, until it is saved.
+    const std::string changed = document.ModelSavedFlag() == 0 ? "*" : "";
+    if (ModelFileShell* s = modelFileCommandsShell())
+        s->SetWindowCaption(changed + document.ModelName + " - " + Version::Texts().AppTitle);
 }
 
 void ShowOpenDialog(const Model& model, ScenarioSolverServices* solver) {
@@ -110,7 +113,7 @@ void ShowOpenDialog(const Model& model, ScenarioSolverServices* solver) {
 
 int16_t RefreshAfterLoad(const Model& model, ScenarioSolverServices* solver, const std::string& path) {
     ModelDocument& document = model.Document();
-    document.ModelSavedFlag = -1;
+    document.ModelSavedFlag(-1);
     const int16_t failed = ReadModelFile(model, solver, path);
     // A sibling's file saved under ".svx" from now on: the stale copies and the recent file are the new name's.
     if (failed == 0 && LastReadChoseSvxName()) GiveDocumentSvxName(document);

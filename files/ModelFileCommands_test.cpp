@@ -61,7 +61,7 @@ protected:
         Version::SetVersionInfo();
         OpenModel().Document().ModelFilePath.clear();
         OpenModel().Document().ModelName = "Untitled";
-        OpenModel().Document().ModelSavedFlag = 0;
+        OpenModel().Document().ModelSavedFlag(0);
         FilesProgramState().NumberOfBackups = 0;
     }
     void TearDown() override {
@@ -83,7 +83,7 @@ TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForAName) {
     ASSERT_EQ(shell.dialogs.size(), 1u);
     EXPECT_EQ(shell.dialogs[0], "save:*.svx");
     EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     EXPECT_EQ(shell.caption, "Plant.svx - Corvane Stravo");
     EXPECT_EQ(shell.recent, std::vector<std::string>{target});
     EXPECT_FALSE(testsupport::readWholeFile(target).empty());
@@ -95,7 +95,7 @@ TEST_F(FileCommandsTest, TheCommandsSaveAndNameTheModelHanded) {
     testsupport::ModelOfItsOwn beside;
     ModelDocument& held = beside.pieces.Document;
     held.ModelName = "Held.svx";
-    held.ModelSavedFlag = 0;
+    held.ModelSavedFlag(0);
     answers->answerMessage(platform::vbCancel);
     int16_t cancel = 0;
     DIALOG::PromptSaveChanges(beside.model, cancel);
@@ -109,12 +109,12 @@ TEST_F(FileCommandsTest, TheCommandsSaveAndNameTheModelHanded) {
     DIALOG::ShowSaveAsDialog(beside.model, flag);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(held.ModelFilePath, target);
-    EXPECT_EQ(held.ModelSavedFlag, -1);
+    EXPECT_EQ(held.ModelSavedFlag(), -1);
     EXPECT_EQ(shell.caption, "Held.svx - Corvane Stravo");
     EXPECT_FALSE(testsupport::readWholeFile(target).empty());
     EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     EXPECT_EQ(OpenModel().Document().ModelFilePath, "");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 TEST_F(FileCommandsTest, SaveAsMakesNoBackupButSaveDoes) {
@@ -162,7 +162,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsChangesNothing) {
     EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
     EXPECT_EQ(shell.caption, "Plant.svx - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     ASSERT_EQ(answers->messages.size(), 1u);
 }
 
@@ -240,7 +240,7 @@ TEST_F(FileCommandsTest, ASiblingFileIsOpenedUnderTheNameTheUserChose) {
     std::filesystem::copy_file(fixture, bln);
     for (const bool rename : {true, false}) {
         SCOPED_TRACE(rename);
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         shell.recent.clear();
         answers->answerMessage(rename ? platform::vbYes : platform::vbNo);
         shell.chosen = {bln};
@@ -249,8 +249,9 @@ TEST_F(FileCommandsTest, ASiblingFileIsOpenedUnderTheNameTheUserChose) {
         const std::string path = rename ? svx : bln;
         EXPECT_EQ(OpenModel().Document().ModelFilePath, path);
         EXPECT_EQ(OpenModel().Document().ModelName, rename ? "Pump.svx" : "Pump.bln");
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, rename ? 0 : -1);
-        EXPECT_EQ(shell.caption, OpenModel().Document().ModelName + " - Corvane Stravo");
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), rename ? 0 : -1);
+        // Changed, the model is marked in the title.
+        EXPECT_EQ(shell.caption, (rename ? "*" : "") + OpenModel().Document().ModelName + " - Corvane Stravo");
         EXPECT_EQ(shell.recent, std::vector<std::string>{path});
     }
     EXPECT_FALSE(std::filesystem::exists(svx));  // named, not written
@@ -259,7 +260,7 @@ TEST_F(FileCommandsTest, ASiblingFileIsOpenedUnderTheNameTheUserChose) {
 TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
     const auto bad = folder.write("Bad.svx", "CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= x\r\n");
     shell.chosen = {bad.string()};
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     DIALOG::ShowOpenDialog(model, nullptr);
     EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
@@ -312,7 +313,7 @@ TEST_F(FileCommandsTest, ASuperfileGoesToItsOpenerAndOneThatGivesNoModelLeavesAN
         opener.result = result;
         shell.chosen = {path};
         shell.newProjects = 0;
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         DIALOG::ShowOpenDialog(model, nullptr);
         EXPECT_EQ(opener.opened.back(), path);
         EXPECT_EQ(shell.newProjects, result == 0 ? 1 : 0);

@@ -71,7 +71,7 @@ protected:
         manager().CurrentPathName("Base Scenario");
         OpenModel().Document().ModelFilePath.clear();
         OpenModel().Document().ModelName = "Plant";
-        OpenModel().Document().ModelSavedFlag = 0;
+        OpenModel().Document().ModelSavedFlag(0);
         FilesProgramState().NumberOfBackups = 0;
         FilesProgramState().SaveLastScenario = false;
         FilesProgramState().PromptForScenario = false;
@@ -173,7 +173,7 @@ TEST_F(ModelFileTest, WritingIntoAnOpenStreamLeavesItOpenAndTheFlagAlone) {
     EXPECT_EQ(lines.front(), "BEFORE");
     EXPECT_EQ(lines[lines.size() - 2], "[REFERENCE]");
     EXPECT_EQ(lines.back(), "AFTER");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 struct HeaderCase {
@@ -617,7 +617,7 @@ TEST_F(ModelFileTest, FailedWriteLeavesThePreviousFileAndTheUnsavedState) {
     Link<DIALOG::ModelFileSections>::Scoped guard(&failing);
     EXPECT_FALSE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(OpenModel().Document().ModelFilePath), "PREVIOUS CONTENTS\r\n");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage().rfind("The following error has occurred during file save to disk:", 0), 0u);
 }
@@ -628,7 +628,7 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     const std::string base = (folder / "Plant").string();
     FilesProgramState().NumberOfBackups = 3;
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "OLDEST\r\n");
     const std::string saved = testsupport::readWholeFile(OpenModel().Document().ModelFilePath);
     folder.write("Plant.002", "SECOND\r\n");
@@ -641,7 +641,7 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     EXPECT_FALSE(std::filesystem::exists(base + ".004"));
     EXPECT_FALSE(std::filesystem::exists(OpenModel().Document().ModelFilePath + ".bk1"));
     EXPECT_TRUE(answers->messages.empty());
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     std::string step;
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     EXPECT_EQ(DIALOG::ReadModelFile(model, nullptr, OpenModel().Document().ModelFilePath), 0);
@@ -1118,7 +1118,7 @@ TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTa
     OpenModel().Document().ModelFilePath = target.string();
     EXPECT_FALSE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(target), "OLD\r\n");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_EQ(answers->lastMessage(), "The following error has occurred during file save to disk:\n      Permission denied");
 
     std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);

@@ -240,7 +240,7 @@ TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsI
     model.Files().OptimizationControl.Level = 4;
     FakeDesignResults design(objects);
     Link<ScenarioDesignResults>::Scoped designGuard{&design};
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
 
     std::string name = "Sized";
     std::vector<PipeOptimizedSize> designs(3);
@@ -260,19 +260,19 @@ TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsI
     EXPECT_EQ(manager().CurrentPathName(), "Base Scenario");
     EXPECT_EQ(objects.pipes[1], "2,P2,11,10,200");
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(2, false), "2,P2,11,10,200");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     model.Files().OptimizationControl.Level = 0;
 }
 
 TEST_F(SwitchingTest, AHeldModelsDisconnectedChildMarksThatModelChangedAndNotTheOpenOne) {
     OtherModel held;
-    held.document.ModelSavedFlag = -1;
-    OpenModel().Document().ModelSavedFlag = -1;
+    held.document.ModelSavedFlag(-1);
+    OpenModel().Document().ModelSavedFlag(-1);
     std::string name = "Held";
     held.manager().MakeDisconnectedScenario(held.model, {}, nullptr, name);
     EXPECT_GT(held.manager().GetScenarioIndex("Base Scenario/Held (*)"), 0);
-    EXPECT_EQ(held.document.ModelSavedFlag, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(held.document.ModelSavedFlag(), 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     EXPECT_EQ(manager().NumScenarios(), 2) << "the model in use's tree gains no child";
 }
 

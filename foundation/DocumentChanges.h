@@ -12,6 +12,7 @@ enum class DocumentChange {
     UnitsChanged,    // the output's units changed: its numbers are to be shown again in them
     ResultsMade,     // a run made the results the output shows
     ResultsCleared,  // a change made the results stale and they are gone: nothing of them may be shown any more
+    SavedFlagMoved,  // the model was changed since its file, or saved: the title marks a changed model
 };
 
 // Where the document's changes are told: the document's list of views (document/DocumentViews.h), installed at

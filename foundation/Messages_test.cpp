@@ -34,6 +34,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A document of a model file, the rest as a new document has it.
+ModelDocument documentAt(const std::string& path) {
+    ModelDocument document;
+    document.ModelFilePath = path;
+    return document;
+}
+
 std::vector<std::string> linesOf(const fs::path& file) {
     std::vector<std::string> lines;
     std::ifstream in(file);
@@ -67,7 +74,7 @@ TEST_F(MessagesTest, BatchRunAppendsEachMessageToTheLogAndShowsNothing) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
     FoundationState().BatchMode = true;
-    ModelDocument plant{.ModelFilePath = "/models/Plant A.svx"};
+    ModelDocument plant = documentAt("/models/Plant A.svx");
     COMMON::BatchLogModel logModel(plant);
 
     COMMON::ShowMessage("Pipe 3 has no length.", platform::vbExclamation);
@@ -96,7 +103,7 @@ TEST_F(MessagesTest, WithoutTheLogFileABatchMessageGoesOnlyToTheAnswerer) {
 // outside a step.
 TEST_F(MessagesTest, BatchLogLinesNameTheModelOfTheStepInProgress) {
     FoundationState().BatchMode = true;
-    ModelDocument first{.ModelFilePath = "/held/first.svx"}, second{.ModelFilePath = "/held/second.svx"};
+    ModelDocument first = documentAt("/held/first.svx"), second = documentAt("/held/second.svx");
     COMMON::ShowMessage("before any step");
     {
         COMMON::BatchLogModel firstStep(first);
@@ -119,7 +126,7 @@ TEST_F(MessagesTest, BatchMessageReachesTheAnswererWithTheReasonWhenTheLogCannot
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
     FoundationState().BatchMode = true;
-    ModelDocument plant{.ModelFilePath = "plant.svx"};
+    ModelDocument plant = documentAt("plant.svx");
     COMMON::BatchLogModel logModel(plant);
     COMMON::ShowMessage("written");
     EXPECT_THAT(answers->loggedTexts, ::testing::ElementsAre("plant.svx: written"));
@@ -162,7 +169,7 @@ TEST_F(MessagesTest, BatchMessageReachesTheAnswererWithTheReasonWhenTheLogCannot
 
 TEST_F(MessagesTest, BatchSequenceWithoutAnAnswererNeverWaits) {
     FoundationState().BatchMode = true;
-    ModelDocument untitled{.ModelFilePath = "Untitled"};
+    ModelDocument untitled = documentAt("Untitled");
     COMMON::BatchLogModel logModel(untitled);
     for (int i = 1; i <= 50; ++i) COMMON::ShowMessage("message " + std::to_string(i), platform::vbYesNo);
 

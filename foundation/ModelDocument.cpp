@@ -3,6 +3,12 @@
 #include "foundation/DocumentChanges.h"
 #include "platform/Link.h"
 
+void ModelDocument::ModelSavedFlag(int16_t flag) {
+    if (flag == modelSavedFlag_) return;
+    modelSavedFlag_ = flag;
+    AnnounceDocumentChange(*this, DocumentChange::SavedFlagMoved);
+}
+
 void ReplaceDocument(ModelDocument& document) {
     document = ModelDocument{};
     if (DocumentParts* parts = Link<DocumentParts>::get()) parts->MakePartsAnew();

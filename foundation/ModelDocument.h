@@ -13,7 +13,12 @@ struct ModelDocument {
     // The name the captions show: the file's name, "Untitled" until saved.
     std::string ModelName = "Untitled";
     // -1 when the model equals its file, 0 when it was changed since.
-    int16_t ModelSavedFlag = -1;
+    int16_t ModelSavedFlag() const { return modelSavedFlag_; }
+    // The one place the flag moves. A move is told to what shows the model: the title marks a changed model.
+    void ModelSavedFlag(int16_t flag);
+
+private:
+    int16_t modelSavedFlag_ = -1;
 };
 
 // The modules above the foundation that keep the model's contents: all of them are made anew with the document.

@@ -276,7 +276,7 @@ void AddPipeBendPoints(const Model& model, int16_t mode) {
     WorkspaceActions* a = edit::actions();
     if (a && WORKMOD::WorkspaceState().NumSelectedPipes == 1) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
     edit::redraw();
-    model.Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag(0);
 }
 
 void SnapPipeVerticesToGrid(const Model& model, bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix) {

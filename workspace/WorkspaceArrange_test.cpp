@@ -165,13 +165,13 @@ TEST_F(ArrangeInASecondModel, ASegmentAddedThereBendsThatModelsPipeAndMarksOnlyI
     buildChain({1, 2}, {10});
     workspacetest::appendPipe(pipes, 10, {{0, 0}, {1000, 0}});
     WORKMOD::AddPipeToSelection(model, 1);
-    const int16_t openFlag = model.Document().ModelSavedFlag;
-    document.ModelSavedFlag = -1;
+    const int16_t openFlag = model.Document().ModelSavedFlag();
+    document.ModelSavedFlag(-1);
     WORKMOD::AddPipeBendPoints(held, 1);
     EXPECT_EQ(pipes.Pipes[1].NumVerticies(), 3);
     EXPECT_EQ(pipe(1).NumVerticies(), 2);
-    EXPECT_EQ(document.ModelSavedFlag, 0);
-    EXPECT_EQ(model.Document().ModelSavedFlag, openFlag);
+    EXPECT_EQ(document.ModelSavedFlag(), 0);
+    EXPECT_EQ(model.Document().ModelSavedFlag(), openFlag);
 }
 
 TEST_F(Arrange, CoincidentAndDuplicateVerticesAreFoundAndMovedOrRemoved) {

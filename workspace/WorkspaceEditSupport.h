@@ -24,7 +24,7 @@ inline bool showObjectStatus() {
 inline void markModelChanged(const Model& model, bool resetCheckList) {
     bool cancelled = false;
     if (WorkspaceEditShell* s = shell()) s->MarkModelChanged(model, resetCheckList, false, cancelled);
-    else model.Document().ModelSavedFlag = 0;
+    else model.Document().ModelSavedFlag(0);
 }
 
 inline void redraw() {

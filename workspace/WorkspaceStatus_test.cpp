@@ -428,11 +428,11 @@ TEST_F(HeldModel, EditsOfAnotherModelChangeItsObjectsAndAreToldAsItsChange) {
     EXPECT_TRUE(shell.askedModels[0] == held);
     // Without a shell only the held model's file is marked unsaved.
     Link<WorkspaceEditShell>::Scoped none(nullptr);
-    const int16_t openFlag = model.Document().ModelSavedFlag;
-    document.ModelSavedFlag = -1;
+    const int16_t openFlag = model.Document().ModelSavedFlag();
+    document.ModelSavedFlag(-1);
     WORKMOD::SetSpecialConditions(held);
-    EXPECT_EQ(document.ModelSavedFlag, 0);
-    EXPECT_EQ(model.Document().ModelSavedFlag, openFlag);
+    EXPECT_EQ(document.ModelSavedFlag(), 0);
+    EXPECT_EQ(model.Document().ModelSavedFlag(), openFlag);
 }
 
 // The pipe and icon procedures handed another model read its objects at the positions asked: position 1 of the

@@ -159,7 +159,7 @@ TEST_F(ProgramWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) 
     ASSERT_TRUE(open("steam_line.svx"));
     MDI_Form* main = SHELL::MainWindow();
     ASSERT_NE(main, nullptr);
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     std::string asked;
     platform::desktop::testing::whenMessageBoxShows([&asked](const std::string& text) {
         asked = text;

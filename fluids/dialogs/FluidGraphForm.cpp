@@ -181,7 +181,7 @@ bool FluidGraphForm::DrawGraph(const CFluid& fluid, int choice) {
     }
 
     // The axis follows the box as it stands: it starts checked, so the first drawing includes the origin.
-    GRA_Curve.YAxisStyle = yAxisStyleOf(CHK_YAxisStyle);
+    YAxisStyleFromShowOrigin();
     GRA_Curve.NumPoints(points);
     GRA_Curve.AutoInc = false;
     GRA_Curve.ThisSet(1);
@@ -195,8 +195,10 @@ bool FluidGraphForm::DrawGraph(const CFluid& fluid, int choice) {
     return true;
 }
 
+void FluidGraphForm::YAxisStyleFromShowOrigin() { GRA_Curve.YAxisStyle = yAxisStyleOf(CHK_YAxisStyle); }
+
 void FluidGraphForm::CHK_YAxisStyle_Click() {
-    GRA_Curve.YAxisStyle = yAxisStyleOf(CHK_YAxisStyle);
+    YAxisStyleFromShowOrigin();
     GRA_Curve.DrawMode(platform::graph::kDrawDraw);
 }
 

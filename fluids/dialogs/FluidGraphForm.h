@@ -18,6 +18,9 @@ public:
     // below -9999 ended the computation: there is nothing to show.
     bool DrawGraph(const CFluid& fluid, int choice);
 
+    // The y axis as "Show Origin" asks: from zero when it is checked (it starts checked), else fitted to the curve.
+    void YAxisStyleFromShowOrigin();
+
     // The curve stands on the window: a graph control of the form, not a picture drawn only for printing.
     platform::graph::Graph GRA_Curve{this, "GRA_Curve"};
     platform::ui::ControlArray<platform::ui::Label> LBL_Text{this, "LBL_Text", {0, 1, 2, 3, 4, 5, 6, 7}};

@@ -193,6 +193,38 @@ FileDialogStart fileDialogStart(const ui::FileRequest& request) {
     return start;
 }
 
+// A save chooser's name box selects the whole proposed name each time it takes the focus, as the forms' own dialogs
+// do. The toolkit selects the name without its extension: a person who typed "out.txt" over "model.dat" saved
+// "out.txt.dat". The handler runs after the toolkit's own selection (connected after it).
+void selectWholeNameOnFocus(void* dialog) {
+    using Type = unsigned long;
+    using Visit = void (*)(void* widget, void* data);
+    using ForAll = void (*)(void* container, Visit visit, void* data);
+    using TypeOf = Type (*)();
+    using IsA = int (*)(void* instance, Type type);
+    using Select = void (*)(void* editable, int from, int to);
+    using Connect = unsigned long (*)(void* instance, const char* signal, void (*handler)(void*, void*), void* data,
+                                      void* destroy, int flags);
+    const auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    static const auto forAll = reinterpret_cast<ForAll>(find("gtk_container_forall"));
+    static const auto containerType = reinterpret_cast<TypeOf>(find("gtk_container_get_type"));
+    static const auto entryType = reinterpret_cast<TypeOf>(find("gtk_entry_get_type"));
+    static const auto isA = reinterpret_cast<IsA>(find("g_type_check_instance_is_a"));
+    static const auto select = reinterpret_cast<Select>(find("gtk_editable_select_region"));
+    static const auto connect = reinterpret_cast<Connect>(find("g_signal_connect_data"));
+    if (!dialog || !forAll || !containerType || !entryType || !isA || !select || !connect) return;
+    constexpr int kConnectAfter = 1;
+    struct Walk {
+        static void selectAll(void* entry, void*) { select(entry, 0, -1); }
+        static void visit(void* widget, void*) {
+            if (isA(widget, entryType())) connect(widget, "grab-focus", &Walk::selectAll, nullptr, nullptr, kConnectAfter);
+            // Internal children too (the chooser's name box is one).
+            if (isA(widget, containerType())) forAll(widget, &Walk::visit, nullptr);
+        }
+    };
+    Walk::visit(dialog, nullptr);
+}
+
 }  // namespace
 
 std::string toolkitFilter(const std::string& filter) {
@@ -242,6 +274,7 @@ std::optional<ui::FileAnswer> CommonDialogs::file(const ui::FileRequest& request
     const wxString filter = start.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : fromUtf8(toolkitFilter(start.filter));
     wxFileDialog dialog(ownerWindow(), title, fromUtf8(start.folder), fromUtf8(start.name), filter, style);
     if (!start.filter.empty()) dialog.SetFilterIndex(start.shownFilter);
+    if (request.save) selectWholeNameOnFocus(dialog.GetHandle());
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     // The filter put in front is none of the form's: with it chosen the form keeps its own index.
     const int chosen = dialog.GetFilterIndex() - start.added;

@@ -114,6 +114,33 @@ TEST(CommonDialogs, ASaveDialogConfirmedWithEnterGivesTheFileInTheFolderItOpened
     testing::settleScreen();
 }
 
+// A name typed over the proposed one replaces all of it, extension included, as in the forms' own dialogs: the
+// toolkit selected the name without its extension, and "out.txt" typed over "steam_line.dat" saved out.txt.dat. A
+// plain name typed gets the filter's extension.
+TEST(CommonDialogs, ANameTypedOverTheProposedOneReplacesItWhole) {
+    struct Case {
+        const char* keys;
+        const char* saved;
+    };
+    const Case cases[] = {{"o u t period t x t Return", "out.txt"}, {"o u t Return", "out.dat"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        testsupport::TempFolder folder("stravo-typed-name");
+        Owner owner;
+        owner.Show();
+        testing::settleScreen();
+        ui::CommonDialog& dialog = owner.CDL_Files;
+        dialog.Filter = "Output (*.dat)|*.dat";
+        dialog.InitDir = folder.path().string();
+        dialog.FileName = "steam_line.dat";
+        soonPress(c.keys);
+        ASSERT_TRUE(dialog.ShowSave());
+        EXPECT_EQ(std::filesystem::path(dialog.FileName), folder.path() / c.saved);
+        owner.Unload();
+        testing::settleScreen();
+    }
+}
+
 // A proposed name with a wildcard ("*.svx" for a model not named yet) is a filter, as the forms' common dialog takes
 // it: the name box starts empty with the pattern's filter chosen, and the name the person types is the file.
 // Off until the keys reach the save chooser whole: the name is typed but its Enter is not taken, and the chooser waits.

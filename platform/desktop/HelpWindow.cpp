@@ -2,6 +2,10 @@
 // web address opens in the desktop's browser.
 #include "platform/desktop/HelpWindow.h"
 
+#include <dlfcn.h>
+
+#include <string>
+
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/wx.h>
@@ -34,6 +38,32 @@ public:
 private:
     wxTopLevelWindow* frame_;
 };
+
+// The page is drawn by the program, so the toolkit knows no text in it: a screen reader, which reads the widget that
+// has the focus through the accessibility bus, found nothing to read. The page's title and text are given to that
+// widget's accessible object as its name and description, as a native text's would be read. The accessibility
+// library is loaded with the toolkit, so its functions are found there.
+void tellTheAccessibilityBus(HelpHtml& html, const std::string& title) {
+    using AccessibleOf = void* (*)(void* widget);
+    using SetText = void (*)(void* accessible, const char* text);
+    using RoleFor = int (*)(const char* name);
+    using SetRole = void (*)(void* accessible, int role);
+    const auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    static const auto accessibleOf = reinterpret_cast<AccessibleOf>(find("gtk_widget_get_accessible"));
+    static const auto setName = reinterpret_cast<SetText>(find("atk_object_set_name"));
+    static const auto setDescription = reinterpret_cast<SetText>(find("atk_object_set_description"));
+    static const auto roleFor = reinterpret_cast<RoleFor>(find("atk_role_for_name"));
+    static const auto setRole = reinterpret_cast<SetRole>(find("atk_object_set_role"));
+    if (!accessibleOf || !setName || !setDescription) return;
+    void* widget = html.m_wxwindow ? html.m_wxwindow : html.GetHandle();
+    void* accessible = widget ? accessibleOf(widget) : nullptr;
+    if (!accessible) return;
+    setName(accessible, title.c_str());
+    setDescription(accessible, html.ToText().utf8_string().c_str());
+    // Read as a document, not as an unnamed drawing area.
+    if (roleFor && setRole)
+        if (const int document = roleFor("document frame"); document > 0) setRole(accessible, document);
+}
 
 // The help window is found by its name: there is one at most, and the toolkit knows it while it stands.
 constexpr const char* kHelpWindowName = "stravoHelp";
@@ -78,6 +108,7 @@ bool showHelpPage(const platform::system::HelpPage& page) {
         const wxLogNull quiet;
         frame->html->SetPage(wxString::FromUTF8(page.html));
     }
+    tellTheAccessibilityBus(*frame->html, page.title);
     frame->Show();
     frame->Raise();
     frame->html->SetFocus();

@@ -23,7 +23,7 @@ void MarkModelChanged(const Model& model, bool resetCheckList, bool ask, bool& c
         }
         shell.ClearResultsAfterChange(model);
     }
-    model.Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag(0);
     // The check list and the Model Data window show the open document; a model a dialog was handed beside it
     // is not what they show, so its change leaves them as they are.
     if (!shell.ShowsModel(model)) return;

@@ -38,8 +38,8 @@ public:
 
 class ModelChange : public ::testing::Test {
 protected:
-    ModelChange() { OpenModel().Document().ModelSavedFlag = -1; }
-    ~ModelChange() override { OpenModel().Document().ModelSavedFlag = -1; }
+    ModelChange() { OpenModel().Document().ModelSavedFlag(-1); }
+    ~ModelChange() override { OpenModel().Document().ModelSavedFlag(-1); }
     const Model model = OpenModel();
     RecordingShell shell;
     Link<DialogLinks::Shell>::Scoped link{&shell};
@@ -48,7 +48,7 @@ protected:
 TEST_F(ModelChange, ClearsWithoutAskingMarksUnsavedAndResetsTheCheckListWhenAsked) {
     COMPDATA::MarkModelChanged(model, true);
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"clear", "check list 3 open", "model data refresh"}));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     shell.calls.clear();
     COMPDATA::MarkModelChanged(model, false);
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"clear", "model data refresh"}));
@@ -60,26 +60,26 @@ TEST_F(ModelChange, ACancelledQuestionChangesNothing) {
     COMPDATA::MarkModelChanged(model, true, true, cancelled);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"confirm"}));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     shell.confirmAnswer = 0;
     shell.calls.clear();
     COMPDATA::MarkModelChanged(model, false, true, cancelled);
     EXPECT_FALSE(cancelled);
     // Going on after the question clears the stale results.
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"confirm", "clear", "model data refresh"}));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 TEST_F(ModelChange, ResultsKeptByTheCallerAreNeitherAskedAboutNorCleared) {
     for (bool ask : {false, true}) {
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         shell.calls.clear();
         shell.confirmAnswer = -1;
         bool cancelled = true;
         COMPDATA::MarkModelChanged(model, false, ask, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
         EXPECT_FALSE(cancelled);
         EXPECT_EQ(shell.calls, (std::vector<std::string>{"model data refresh"})) << ask;
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     }
 }
 
@@ -90,22 +90,22 @@ TEST_F(ModelChange, AnotherModelsChangeMarksThatModelAndLeavesTheOpenDocumentsVi
     ModelPieces other;
     StartAsModelInUse(other);
     const Model otherModel(other);
-    other.Document.ModelSavedFlag = -1;
+    other.Document.ModelSavedFlag(-1);
     bool cancelled = true;
     COMPDATA::MarkModelChanged(otherModel, true, true, cancelled);
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"confirm", "clear"}));
     EXPECT_EQ(shell.handed, (std::vector<Model>{otherModel, otherModel}));
-    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(other.Document.ModelSavedFlag(), 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
 
     // Cancelled at the question, the other model stays as it was too.
-    other.Document.ModelSavedFlag = -1;
+    other.Document.ModelSavedFlag(-1);
     shell.calls.clear();
     shell.confirmAnswer = -1;
     COMPDATA::MarkModelChanged(otherModel, false, true, cancelled);
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(other.Document.ModelSavedFlag, -1);
+    EXPECT_EQ(other.Document.ModelSavedFlag(), -1);
 }
 
 }  // namespace model_change_test

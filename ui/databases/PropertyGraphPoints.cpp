@@ -63,7 +63,10 @@ bool DrawPropertyGraph(FluidGraphForm& graph, const CThermalProperties& properti
     } else if (type == CurveFit::XYData) {
         graph.LBL_Text[1].setCaption("X-Y Interpolated Data, " + symbol + " (" + units + ") vs. " + x);
     }
+    graph.GRA_Curve.LeftTitle = symbol + " (" + units + ")";
     graph.GRA_Curve.BottomTitle = x;
+    // The window opens with "Show Origin" checked: the first drawing starts its y axis at zero.
+    graph.YAxisStyleFromShowOrigin();
     graph.GRA_Curve.XAxisStyle = g::kAxisUser;
     graph.GRA_Curve.XAxisMin = properties.MinTemp;
     graph.GRA_Curve.XAxisMax = properties.MaxTemp;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fluids/dialogs/FluidGraphForm.h"
+#include "platform/ui/Buttons.h"
+
 namespace {
 
 CInsulation conductivity(float minTemp, float maxTemp) {
@@ -46,6 +49,26 @@ TEST(PropertyGraphPoints, ValueBelowLimitEndsAndRepeatsTheLastPoint) {
     EXPECT_NEAR(points[4].temperature, 4, 1e-4);
     EXPECT_EQ(points[10].temperature, points[4].temperature);
     EXPECT_EQ(points[10].value, points[4].value);
+}
+
+// The graph window opens with "Show Origin" checked: the y axis drawn from zero, titled with the property and its
+// unit, for a conductivity that lies far from zero (0.035 to 0.045); unchecked, the axis fits the curve.
+TEST(PropertyGraphPoints, TheGraphStartsItsAxisAtZeroWithShowOriginAndTitlesIt) {
+    CInsulation insulation = conductivity(0, 100);
+    insulation.CurveFitConstant(ThermalProperty::Conductivity, 0, 0.035f);
+    insulation.CurveFitConstant(ThermalProperty::Conductivity, 1, 0.0001f);
+    FluidGraphForm graph;
+    graph.Load();
+    ASSERT_TRUE(DrawPropertyGraph(graph, insulation, ThermalProperty::Conductivity, "Mineral Wool", "k", "Btu/hr-ft-F"));
+    EXPECT_EQ(graph.CHK_YAxisStyle.value(), platform::ui::vbChecked);
+    EXPECT_EQ(graph.GRA_Curve.LeftTitle, "k (Btu/hr-ft-F)");
+    ASSERT_TRUE(graph.GRA_Curve.axes().drawn);
+    EXPECT_EQ(graph.GRA_Curve.axes().yMin, 0.0);
+    EXPECT_GE(graph.GRA_Curve.axes().yMax, 0.045);
+    graph.Show();
+    graph.CHK_YAxisStyle.user().click();
+    EXPECT_GT(graph.GRA_Curve.axes().yMin, 0.0);
+    graph.Unload();
 }
 
 }  // namespace

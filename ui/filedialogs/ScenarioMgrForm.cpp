@@ -343,7 +343,7 @@ void ScenarioMgrForm::BTN_NewScenario_Click() {
     if (m.AddScenario(name, newPath, parentPath, "", false, false) != 0) return;
     const int16_t childIndex = m.GetScenarioIndex(newPath);
     if (childIndex == 0) return;
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
 
     auto* around = Link<ScenarioManagerSurroundings>::get();
     if (around) around->ClearVisualReport();
@@ -402,7 +402,7 @@ void ScenarioMgrForm::RenameSelectedScenario() {
     const std::string name = TextBasics::trimmed(names.TXT_Name.text());
     names.Unload();
     const int16_t current = m.GetScenarioIndex(currentPath_);
-    if (m.RenameScenario(index, name, true, false) == 0) model_.Document().ModelSavedFlag = 0;
+    if (m.RenameScenario(index, name, true, false) == 0) model_.Document().ModelSavedFlag(0);
     followCurrentScenario(current);
     selectedPath_ = m.Scenario(index)->FullPath;
     FillScenarioTree();
@@ -418,7 +418,7 @@ void ScenarioMgrForm::TVW_Scenarios_AfterLabelEdit(EventArgs& e) {
         e.cancel = true;
         return;
     }
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
     e.text = name;
     followCurrentScenario(current);
     selectedPath_ = m.CurrentPathName();
@@ -440,7 +440,7 @@ void ScenarioMgrForm::DeleteSelectedScenario() {
         return;
     const std::string deletedPath = m.Scenario(index)->FullPath;
     DeleteScenarioBranch(deletedPath);
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
     if (deletedPath == selectedPath_) selectedPath_ = currentPath_;
     if (deletedPath == currentPath_ || m.GetScenarioIndex(currentPath_) == 0) {
         std::string basePath = m.Scenario(1)->FullPath;
@@ -478,7 +478,7 @@ void ScenarioMgrForm::CloneSelectedScenario(bool includeChildren) {
         HourglassPointer hourglass;
         cloneIndex = m.CloneScenario(index, m.Scenario(index)->Parent, includeChildren, "");
     }
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
     if (const CScenario* clone = m.Scenario(cloneIndex)) selectedPath_ = clone->FullPath;
     FillScenarioTree();
 }
@@ -494,7 +494,7 @@ void ScenarioMgrForm::PromoteSelectedScenario() {
     const int16_t current = m.GetScenarioIndex(currentPath_);
     m.PromoteChild(index, true);
     followCurrentScenario(current);
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
     if (const int16_t current = m.GetScenarioIndex(m.CurrentPathName()); current != 0) m.BuildParentData(current, false);
     selectedPath_ = promoted->FullPath;
     FillScenarioTree();
@@ -512,7 +512,7 @@ void ScenarioMgrForm::BTN_MoveScenario_Click(int index) {
     const int16_t neighbourIndex = m.GetScenarioIndex(TVW_Scenarios.node(neighbour).key);
     if (neighbourIndex == 0) return;
     m.SwitchScenarioOrder(scenarioIndex, neighbourIndex);
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
     selectedPath_ = m.Scenario(neighbourIndex)->FullPath;
     FillScenarioTree();
 }
@@ -600,7 +600,7 @@ void ScenarioMgrForm::storeNotes() {
     CScenario* scenario = manager().Scenario(index);
     if (scenario->Notes == notes) return;
     scenario->Notes = notes;
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
 }
 
 void ScenarioMgrForm::TXT_Notes_LostFocus() { storeNotes(); }

@@ -42,7 +42,7 @@ protected:
         Version::SetVersionInfo();
         FoundationState().BatchMode = false;
         OpenModel().Document().ModelName = "Untitled";
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         // Loading a scenario converts its time settings; the program's defaults always name a unit.
         for (TransientControlRecord* r : {&model.Files().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
@@ -146,7 +146,7 @@ TEST_F(ScenarioWindow, CreateChildAddsATrimmedNamedChildThatCopiesItsParentWitho
     EXPECT_EQ(form->SelectedPath(), kBase + "/Case A");
     EXPECT_EQ(form->TVW_Scenarios.fullPath(form->TVW_Scenarios.selectedItem()), kBase + "/Case A");
     EXPECT_EQ(manager().CurrentPathName(), kBase);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 
     // A cancelled name dialog adds nothing.
     script.onModal<NameForm>([](NameForm& names) { names.BTN_Cancel.user().click(); });
@@ -328,7 +328,7 @@ TEST_F(ScenarioWindow, NotesKeepLineBreaksAsCharacter21AndShowThemAsCrLf) {
     form->TXT_Notes.setText("first\r\nsecond\nthird");
     select(kBase);
     EXPECT_EQ(scenario(kBase + "/A").Notes, "first\x15second\x15third");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     select(kBase + "/A");
     EXPECT_EQ(form->TXT_Notes.text(), "first\r\nsecond\r\nthird");
     form->BTN_ClearNotes.user().click();
@@ -478,18 +478,18 @@ TEST_F(ScenarioWindow, EditsOfAnotherModelsScenariosMarkThatModelsDocument) {
         ModelPieces other;
         StartAsModelInUse(other);
         other.Document.ModelName = "Other";
-        other.Document.ModelSavedFlag = -1;
+        other.Document.ModelSavedFlag(-1);
         CScenarioManager& scenarios = *other.Files.ScenarioManager;
         for (const auto& [parent, name] : {std::pair{kBase, "A"}, std::pair{kBase, "B"}, std::pair{kBase + "/A", "A1"}})
             scenarios.AddScenario(name, parent + "/" + name, parent, "", false, false);
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         TestScript script;
         ScenarioMgrForm window(Model{other}, nullptr);
         window.Show();
         c.play(window, script);
         EXPECT_TRUE(script.done());
-        EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+        EXPECT_EQ(other.Document.ModelSavedFlag(), 0);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
         EXPECT_EQ(manager().NumScenarios(), 1);
 
         window.TVW_Scenarios.user().focus();

@@ -1201,7 +1201,7 @@ void GraphDataForm::BTN_SaveSetAs_Click() {
     }
     GraphsState().GraphSets.AddSet(name, FormGraphSet, graph_);
     LST_GraphSets.AddItem(name);
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
 }
 
 void GraphDataForm::BTN_SaveSet_Click() {
@@ -1244,7 +1244,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
     FormGraphSet.Name = name;
     GraphsState().GraphSets.RemoveSet(name);
     GraphsState().GraphSets.AddSet(name, FormGraphSet, graph_);
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
 }
 
 void GraphDataForm::BTN_LoadSet_Click() {
@@ -1276,7 +1276,7 @@ void GraphDataForm::BTN_DeleteSet_Click() {
     LST_GraphSets.RemoveItem(at);
     LST_GraphSets.setListIndex(-1);
     SetSelectionState(-1);
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
 }
 
 void GraphDataForm::BTN_ChangeSetName_Click() {
@@ -1288,7 +1288,7 @@ void GraphDataForm::BTN_ChangeSetName_Click() {
     FormGraphSet.Name = name;
     GraphsState().GraphSets.ChangeSetName(old, name);
     LST_GraphSets.setList(at, name);
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
 }
 
 void GraphDataSelectionConnection::ShowSelectGraphData(const Model& model) {

@@ -385,7 +385,7 @@ TEST_F(ProfileWindow, SaveSetAsProposesTheFirstFreeNumber) {
     form.BTN_SaveSetAs.user().click();
     EXPECT_EQ(GraphsState().GraphSets.NumGraphSets(), 3);
     EXPECT_GT(GraphsState().GraphSets.GetSetIndex("Profile"), 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_EQ(GraphsState().GraphSets.GraphSetType(GraphsState().GraphSets.GetSetIndex("Profile")), CGraphSet::kProfile);
 }
 
@@ -491,8 +491,8 @@ TEST_F(ProfileWindow, SetEditsOfAWindowMadeWithAnotherModelMarkThatModelsDocumen
         SCOPED_TRACE(c.edit);
         GraphsState().GraphSets.ClearAllSets();
         GraphsState().GraphSets.AddSet("Kept", CGraphSet{}, graph);
-        other.Document.ModelSavedFlag = -1;
-        OpenModel().Document().ModelSavedFlag = -1;
+        other.Document.ModelSavedFlag(-1);
+        OpenModel().Document().ModelSavedFlag(-1);
         GraphDataForm form(otherModel, graph);
         form.Show();
         ASSERT_EQ(form.LST_PipesProfile.listCount(), 1);
@@ -500,8 +500,8 @@ TEST_F(ProfileWindow, SetEditsOfAWindowMadeWithAnotherModelMarkThatModelsDocumen
         TestScript script;
         c.play(form, script);
         EXPECT_TRUE(script.done());
-        EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+        EXPECT_EQ(other.Document.ModelSavedFlag(), 0);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     }
 }
 
@@ -1011,12 +1011,12 @@ TEST_F(ProfileWindow, SaveSetAsksWhetherTheCheckedDefaultsApply) {
         form.LST_GraphSets.user().choose("Profile");
         form.CHK_ResetAllColors.setValue(c.colors ? platform::ui::vbChecked : platform::ui::vbUnchecked);
         form.CHK_ResetAllLabels.setValue(c.labels ? platform::ui::vbChecked : platform::ui::vbUnchecked);
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         script.expectMessage("The new data will overwrite the previous Profile graph set data.").answer(platform::vbOK);
         script.expectMessage(std::string(c.question) + " Do you want to use these defaults?").answer(c.answer);
         form.BTN_SaveSet.user().click();
         EXPECT_TRUE(script.done());
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, c.saved ? 0 : -1);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), c.saved ? 0 : -1);
         EXPECT_EQ(GraphsState().GraphSets.NumGraphSets(), 1);
         EXPECT_EQ(form.CHK_ResetAllColors.value() == platform::ui::vbChecked, c.colors && c.keptChecks);
         EXPECT_EQ(form.CHK_ResetAllLabels.value() == platform::ui::vbChecked, c.labels && c.keptChecks);

@@ -364,6 +364,17 @@ void RefreshModelDataWindow(const Model& model, InputForm& form) {
     runStep([&] { FillModelDataGeneral(model, form.LST_GeneralInput); });
     runStep([&] { FillModelDataNotes(model, form.LST_GeneralNotes); });
     runStep([&] { FillGoalSeekModelDataTab(model, form.TBS_MDGeneral, form.LST_GeneralVQK); });
+    // Each table is shown again once it is filled; of a section's tables only the one behind its chosen tab stays in
+    // sight, as after the window was arranged (a refresh alone, after Model Data Control, left the pipes' detail
+    // list over the Pipes tab's table).
+    ShowSelectedGeneralTab(form);
+    if (model.PipeList().NumPipes > 0) ShowSelectedPipeTab(form);
+    if (model.JunctionList().NumJcts > 0 && form.TBS_MDJunctions.visible()) {
+        for (Grid* grid : form.JctInputGrids())
+            if (grid) grid->setVisible(false);
+        form.LST_JunctionTransientInput.setVisible(false);
+        ShowSelectedJctTab(form);
+    }
 }
 
 namespace {

@@ -305,6 +305,32 @@ TEST_F(InputFormTest, TabsShowTheirControls) {
     EXPECT_TRUE(window.GRD_JctInputGrid(code(JctTypeCode::Branch))->visible());
 }
 
+// Model Data refreshed alone (as after OK in Model Data Control, the ancestor display chosen) shows of each section
+// only the table behind its chosen tab: the pipes' detail list stood over the Pipes tab's table.
+TEST_F(InputFormTest, ARefreshShowsOnlyTheTablesOfTheChosenTabs) {
+    ModelDataState().ModelDataRefreshNeeded = true;
+    InputForm& window = shownForm();
+    for (const int16_t display : {int16_t{1}, int16_t{0}}) {
+        SCOPED_TRACE(display);
+        ModelDataState().ModelDataPrefs.MDDisplayType = display;
+        INPUTMOD::RefreshModelDataWindow(OpenModel(), window);
+        EXPECT_TRUE(window.GRD_PipeInput.visible());
+        EXPECT_FALSE(window.GRD_PipeLossInput.visible());
+        EXPECT_FALSE(window.LST_PipeDetail.visible());
+        EXPECT_TRUE(window.LST_GeneralInput.visible());
+        EXPECT_FALSE(window.LST_GeneralNotes.visible());
+        // The junctions' tabs are made anew: the first is chosen, and its table alone shows.
+        const platform::ui::TabStrip& strip = window.TBS_MDJunctions;
+        const int chosen = strip.selectedItem() < 1 ? 1 : strip.selectedItem();
+        const platform::ui::Grid* shown = window.GRD_JctInputGrid(std::stoi(strip.tab(chosen).tag));
+        ASSERT_NE(shown, nullptr);
+        for (platform::ui::Grid* grid : window.JctInputGrids())
+            if (grid) EXPECT_EQ(grid->visible(), grid == shown) << grid->name();
+        EXPECT_FALSE(window.LST_JunctionTransientInput.visible());
+    }
+    ModelDataState().ModelDataPrefs.MDDisplayType = 0;
+}
+
 TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
     ModelDataState().ModelDataRefreshNeeded = true;
     InputForm& window = shownForm();

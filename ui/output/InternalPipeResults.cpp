@@ -10,6 +10,7 @@
 #include "ui/output/OutputForm.h"
 #include "ui/output/OutputGridLayout.h"
 #include "files/FilesState.h"
+#include "platform/ui/Layout.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -58,7 +59,9 @@ void FillPipeInternalGrid(const Model& model, OutputForm& form) {
         grid.setTextMatrix(0, col, table.Text.Cell(0, col));
         if (table.Columns[j] != nullptr) grid.setColWidth(col, table.ColumnWidths[j + 1]);
     }
-    grid.setColWidth(0, kPointColumnWidth);
+    // The pipe choice stands in the column's heading cell: the column is as wide as the choice needs to show its
+    // pipe beside its button (a toolkit's list box needs more than the point numbers do).
+    grid.setColWidth(0, std::max(kPointColumnWidth, platform::ui::preferredSize(combo).width));
     const int headerHeight = wrap ? kWrappedHeaderRowHeight : kHeaderRowHeight;
     grid.setRowHeight(0, std::max(headerHeight, combo.height() + kComboHeaderPad));
     for (int r = 1; r < grid.rows(); ++r) grid.setRowHeight(r, Layout::kDataRowHeight);

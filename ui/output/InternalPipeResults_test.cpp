@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Layout.h"
+
 #include <cstdlib>
 #include <map>
 
@@ -248,9 +250,30 @@ TEST_F(InternalPipeResultsTest, TableOfASolvedPipe) {
     EXPECT_EQ(grid.textMatrix(4, 2), "4.938E+05");
     EXPECT_NEAR(number(grid.textMatrix(2, 3)), 95.0, 1e-6);
     EXPECT_NEAR(number(grid.textMatrix(3, 4)), 2.5, 1e-6);
-    EXPECT_EQ(grid.colWidth(0), 800);
     EXPECT_EQ(grid.rowHeight(1), 225);
     EXPECT_GE(grid.rowHeight(0), 425);
+}
+
+// The pipe choice in the table's top-left cell shows the pipe chosen: the point column is at least its usual width
+// and as wide as the choice needs for its widest pipe number and its button. At the usual width alone the toolkit's
+// list box showed only its button, blank while pipe 1 was chosen.
+TEST_F(InternalPipeResultsTest, ThePointColumnIsWideEnoughForThePipeChoice) {
+    chooseColumns({{8, "psia"}});
+    struct Case {
+        std::vector<OutputPipeEntry> pipes;
+    };
+    const Case cases[] = {{{{1, 1, "First", true}}}, {{{1, 1, "First", true}, {2, 32000, "Long", true}}}};
+    for (const Case& c : cases) {
+        OutputForm form{OpenModel()};
+        form.Show();
+        form.FillPipeNumbers(form.CMB_PipeInternal, c.pipes);
+        EXPECT_EQ(form.CMB_PipeInternal.text(), "1");
+        OUTPUT::FillPipeInternalGrid(OpenModel(), form);
+        // The window puts the choice in the cell at the column's width.
+        EXPECT_GE(form.GRD_PipeInternal.colWidth(0), platform::ui::preferredSize(form.CMB_PipeInternal).width)
+            << c.pipes.size();
+        EXPECT_GE(form.GRD_PipeInternal.colWidth(0), 800) << c.pipes.size();
+    }
 }
 
 TEST_F(InternalPipeResultsTest, UnsolvedPipeShowsNoSolutionAndNegativeItemDataPicksThePipe) {

@@ -233,10 +233,10 @@ TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
     SHELL::ApplicationShell application;
     EXPECT_TRUE(application.ClearResultsAfterChange()) << "declined";
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     services.MarkModelChanged(model, true);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0) << "a model change clears without asking";
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 // A dialog handed a model beside the open one clears that model's results and marks its document unsaved; the
@@ -247,15 +247,15 @@ TEST_F(ClearResults, ADialogsChangeOfAnotherModelClearsAndMarksThatModelAlone) {
     ModelPieces other;
     StartAsModelInUse(other);
     other.Files.OutputControl.OutputExists = -1;
-    other.Document.ModelSavedFlag = -1;
+    other.Document.ModelSavedFlag(-1);
     const Model otherModel(other);
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     ModelDataState().ModelDataRefreshNeeded = false;
     services.MarkModelChanged(otherModel, true);
     EXPECT_EQ(other.Files.OutputControl.OutputExists, 0);
-    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
+    EXPECT_EQ(other.Document.ModelSavedFlag(), 0);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded);
 
     // The question is the handed model's: with its results gone there is nothing to ask, though the open model
@@ -271,22 +271,22 @@ TEST_F(ClearResults, ADialogsChangeOfAnotherModelClearsAndMarksThatModelAlone) {
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
 
     // A database window's change over the other model marks that model's document too.
-    other.Document.ModelSavedFlag = -1;
+    other.Document.ModelSavedFlag(-1);
     SHELL::DatabaseWindowShell().MarkModelChanged(otherModel);
-    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(other.Document.ModelSavedFlag(), 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded);
 }
 
 TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear) {
     SHELL::DialogServices services;
     Link<DialogLinks::Shell>::Scoped link(&services);
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     ModelDataState().ModelDataRefreshNeeded = false;
     SHELL::DatabaseWindowShell().MarkModelChanged(model);
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.displayResets, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_TRUE(ModelDataState().ModelDataRefreshNeeded);
     ModelDataState().ModelDataRefreshNeeded = false;
 }

@@ -36,12 +36,12 @@ std::string DatabaseWindowShell::ModelFilePath(const Model& model) const {
     return CommonStrings::IsStringDefined(path) ? path : std::string("Untitled");
 }
 
-bool DatabaseWindowShell::ModelHasUnsavedChanges(const Model& model) const { return model.Document().ModelSavedFlag == 0; }
+bool DatabaseWindowShell::ModelHasUnsavedChanges(const Model& model) const { return model.Document().ModelSavedFlag() == 0; }
 
 bool DatabaseWindowShell::SaveModel(const Model& model) {
     int16_t cancelled = 0;
     DIALOG::SaveModel(model, cancelled);
-    return cancelled != -1 && model.Document().ModelSavedFlag == -1;
+    return cancelled != -1 && model.Document().ModelSavedFlag() == -1;
 }
 
 }  // namespace SHELL

@@ -32,12 +32,12 @@ protected:
     void SetUp() override {
         ManagerFixture::SetUp();
         model.Files().OutputControl.OutputExists = -1;
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
     }
     void TearDown() override {
         model.Files().OutputControl.OutputExists = savedOutputExists_;
-        OpenModel().Document().ModelSavedFlag = savedModelSaved_;
+        OpenModel().Document().ModelSavedFlag(savedModelSaved_);
         IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirmClear_;
         ManagerFixture::TearDown();
     }
@@ -51,7 +51,7 @@ protected:
 
 private:
     int16_t savedOutputExists_ = model.Files().OutputControl.OutputExists;
-    int16_t savedModelSaved_ = OpenModel().Document().ModelSavedFlag;
+    int16_t savedModelSaved_ = OpenModel().Document().ModelSavedFlag();
     int16_t savedConfirmClear_ = IOFILES::SettingsState().GeneralPreferences.ConfirmClear;
 };
 
@@ -62,7 +62,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAnd
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(model.Files().OutputControl.OutputExists, 0);
     EXPECT_EQ(results.cleared, 1) << "the views told once";
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -71,7 +71,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerWithoutAChangeKeepsTheResultsAn
     form.BTN_Close.user().click();
     EXPECT_EQ(model.Files().OutputControl.OutputExists, -1);
     EXPECT_EQ(results.cleared, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1) << "no question to save a model nobody changed";
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1) << "no question to save a model nobody changed";
     EXPECT_TRUE(script.done());
 }
 
@@ -107,7 +107,7 @@ TEST_F(DatabaseWindowShellTest, TheShellAnswersForTheModelItIsHanded) {
     testsupport::ModelOfItsOwn own;
     own.model.Files().OutputControl.OutputExists = 0;
     own.model.Document().ModelFilePath = "/models/other.svx";
-    own.model.Document().ModelSavedFlag = 0;
+    own.model.Document().ModelSavedFlag(0);
     EXPECT_FALSE(mainWindow.HasOutputResults(own.model));
     EXPECT_TRUE(mainWindow.HasOutputResults(model));
     EXPECT_EQ(mainWindow.ModelFilePath(own.model), "/models/other.svx");

@@ -371,7 +371,7 @@ void MDI_Form::MNU_EditRenumberWizard() {
     if (on) {
         if (window != nullptr) window->SwitchAllToolsOff();
         WORKMOD::DeselectAllObjects(model, 0);
-        model.Document().ModelSavedFlag = 0;
+        model.Document().ModelSavedFlag(0);
         ResetUndo();
     }
     // The instructions switch the workspace to renumbering by clicking (with its pointer) and back.

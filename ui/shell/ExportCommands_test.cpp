@@ -265,9 +265,9 @@ TEST_F(ExportCommands, TheDatabaseWindowsAndTheSegmentManagerOpenModally) {
     EXPECT_TRUE(fittings);
     EXPECT_EQ(suggest, "Suggested Compressors/Fans");
     // Without a selected pipe the segment manager has nothing to show.
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     click(1672);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
 }
 
 // A model of junctions made as the model reader makes them.
@@ -339,7 +339,7 @@ TEST_F(TeeConversion, SelectedTeesBecomeBranchesInPlaceAndOtherSelectedJunctions
     EXPECT_EQ(model.JunctionAt(otherTee)->JctType, 7) << "only the selected tee";
     EXPECT_EQ(model.JunctionList().NumJctsOfType[7], 1);
     EXPECT_EQ(model.JunctionList().NumJctsOfType[1], 2);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 TEST_F(TeeConversion, AllTeesBecomeBranchesWithoutAMessage) {

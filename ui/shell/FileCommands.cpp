@@ -128,7 +128,7 @@ void MDI_Form::RunProcedure(const std::string& procedure, int32_t argument, int3
 }
 
 bool MDI_Form::offerToSaveBeforeReplacing(const Model& model) {
-    if (model.Document().ModelSavedFlag != 0) return true;
+    if (model.Document().ModelSavedFlag() != 0) return true;
     const platform::MsgBoxResult answer = platform::MsgBox("Save changes to '" + model.Document().ModelName + "'?",
                                                            platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
     if (answer == platform::vbCancel) return false;
@@ -257,7 +257,7 @@ void MDI_Form::MNU_FileLoadBackgroundPicture() {
     // The picture is part of the model: the model changes when one is removed or loaded, never by a cancelled dialog.
     if (!windows.BackgroundPicturePath().empty()) {
         windows.SetBackgroundPicturePath("");
-        model.Document().ModelSavedFlag = 0;
+        model.Document().ModelSavedFlag(0);
         return;
     }
     const std::string file = askFileName(
@@ -268,7 +268,7 @@ void MDI_Form::MNU_FileLoadBackgroundPicture() {
         "", "*.bmp;*.emf;*.gif;*.jpg;*.rle;*.wmf", 577, "The following error occurred while opening the file:");
     if (file.empty()) return;
     windows.SetBackgroundPicturePath(file);
-    model.Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag(0);
 }
 
 void MDI_Form::MNU_FileSuperfile() { DIALOG::CreateSuperfile(OpenModel()); }

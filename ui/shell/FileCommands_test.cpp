@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "document/DocumentViews.h"
 #include "files/CScenario.h"
 #include "files/Model.h"
 #include "files/CScenarioManager.h"
@@ -25,7 +26,9 @@
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ExportCommands.h"
 #include "platform/canvas/Renderer.h"
+#include "ui/common/ModelChange.h"
 #include "ui/shell/ModelReadiness.h"
+#include "ui/shell/ModelWindowsView.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "testsupport/ShownRunSolver.h"
 
@@ -108,7 +111,7 @@ protected:
     void changedModel(const std::string& name) {
         OpenModel().Document().ModelName = name;
         OpenModel().Document().ModelFilePath = (workFolder() / name).string();
-        OpenModel().Document().ModelSavedFlag = 0;
+        OpenModel().Document().ModelSavedFlag(0);
     }
     void click(int32_t tool) { main->ABR_Main_Click(tool); }
 
@@ -121,7 +124,7 @@ protected:
 
 TEST_F(FileCommands, NewOnAnUnchangedModelAsksNothing) {
     OpenModel().Document().ModelName = "Plant.svx";
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     click(1001);
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
@@ -134,7 +137,7 @@ TEST_F(FileCommands, CancelAtTheSaveQuestionKeepsTheModel) {
     click(1001);
     EXPECT_EQ(answers->lastMessage(), "Save changes to 'Plant.svx'?");
     EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
@@ -147,13 +150,13 @@ TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
     // A folder that does not exist: the write fails, is reported, and New stops with the model as it was.
     OpenModel().Document().ModelName = "Lost.svx";
     OpenModel().Document().ModelFilePath = (workFolder() / "no such folder" / "Lost.svx").string();
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     answers->messages.clear();
     answers->answerMessage(platform::vbYes);
     click(1001);
     ASSERT_GE(answers->messages.size(), 2u);
     EXPECT_EQ(OpenModel().Document().ModelName, "Lost.svx");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     int16_t flag = 0;
     DIALOG::SaveModel(OpenModel(), flag);
     EXPECT_EQ(flag, -1) << "a failed save is never reported as done";
@@ -164,7 +167,7 @@ TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
 TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     changedModel("Plant.svx");
     click(1004);
-    ASSERT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    ASSERT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     const std::filesystem::path file = workFolder() / "Plant.svx";
     const auto bytes = [&file] {
         std::ifstream in(file, std::ios::binary);
@@ -175,7 +178,7 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
 
     ASSERT_NE(before.find("Maximum Iterations= 1000000\r\n"), std::string::npos);
     model.Files().SolutionControl.MaximumIterations = 4321;
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     // A numbered backup, if an earlier test asked for them, would fail on the same limit with its own message.
     FilesProgramState().NumberOfBackups = 0;
     answers->messages.clear();
@@ -193,7 +196,7 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_NE(answers->lastMessage().find("File too large"), std::string::npos) << answers->lastMessage();
     EXPECT_EQ(bytes(), before);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
     EXPECT_EQ(OpenModel().Document().ModelFilePath, file.string());
     EXPECT_EQ(model.Files().SolutionControl.MaximumIterations, 4321);
@@ -202,7 +205,7 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
 
     // With room again the same command saves the change.
     click(1004);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     EXPECT_NE(bytes().find("Maximum Iterations= 4321\r\n"), std::string::npos);
 }
 
@@ -238,7 +241,7 @@ TEST_F(FileCommands, ARecentEntryOpensTheFileItNamesAndNoOther) {
     IOFILES::SettingsState().RecentFiles[2] = (workFolder() / "Plant.svx").string();
     click(1022);
     EXPECT_EQ(OpenModel().Document().ModelName, "Plant.svx");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     EXPECT_TRUE(answers->messages.empty());
 }
 
@@ -272,6 +275,27 @@ TEST_F(FileCommands, SavedAndOpenedModelsAreListedInTheFileMenuAtOnce) {
               std::string::npos)
         << settings;
     IOFILES::SettingsState().StartupFolder.clear();
+}
+
+// The title marks a model changed since its file from its first change to its save, as editors mark an unsaved
+// document; a new model and one saved again are unmarked.
+TEST_F(FileCommands, TheTitleMarksAChangedModelUntilItIsSaved) {
+    DocumentViews::Shown pages{SHELL::MainWindowPages()};
+    EXPECT_EQ(main->caption(), "Untitled - Corvane Stravo");
+    files->answers.push_back((workFolder() / "Plant.svx").string());
+    int16_t flag = -1;
+    DIALOG::ShowSaveAsDialog(OpenModel(), flag);
+    ASSERT_EQ(flag, 0);
+    EXPECT_EQ(main->caption(), "Plant.svx - Corvane Stravo");
+    COMPDATA::MarkModelChanged(OpenModel(), false);
+    EXPECT_EQ(main->caption(), "*Plant.svx - Corvane Stravo");
+    click(1004);  // File > Save
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
+    EXPECT_EQ(main->caption(), "Plant.svx - Corvane Stravo");
+    COMPDATA::MarkModelChanged(OpenModel(), false);
+    answers->answerMessage(platform::vbNo);
+    click(1001);  // File > New, the change not saved
+    EXPECT_EQ(main->caption(), "Untitled - Corvane Stravo");
 }
 
 TEST_F(FileCommands, ExportAsPictureNeedsSomethingToSave) {
@@ -328,14 +352,14 @@ TEST_F(FileCommands, ExportAsPictureOffersOnlyTypesWrittenUnderTheNameChosen) {
 }
 
 TEST_F(FileCommands, TheBackgroundPictureLoadsAndUnloads) {
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     const std::string picture = (workFolder() / "site.bmp").string();
     std::ofstream(picture, std::ios::binary) << "BM";
     files->answers.push_back(picture);
     click(1018);
     EXPECT_EQ(windows.picture, picture);
     EXPECT_EQ(main->CMDialog.DialogTitle, "Load Picture");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     // A picture already there goes without a dialog.
     click(1018);
     EXPECT_TRUE(windows.picture.empty());
@@ -358,13 +382,13 @@ TEST_F(FileCommands, ACancelledFileDialogLeavesTheModelUnchanged) {
         SCOPED_TRACE(command.command);
         OpenModel().Document().ModelName = "Plant.svx";
         OpenModel().Document().ModelFilePath = (workFolder() / "Plant.svx").string();
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         // Export As Picture asks for a file only when there is something to draw.
         windows.picture = command.tool == 1017 ? "/pictures/site.bmp" : "";
         const size_t asked = files->asked.size();
         click(command.tool);
         EXPECT_EQ(files->asked.size(), asked + 1) << "the command asks for a file";
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     }
     // The question File > Exit asks first.
     int16_t cancel = 0;
@@ -412,13 +436,13 @@ TEST_F(FileCommands, AutoSaveEveryTickWithOneMinuteAndAnUntitledModelAsksForItsN
     autoSave.StartAutoSave();
     changedModel("Plant.svx");
     EXPECT_TRUE(autoSave.Increment());
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     std::filesystem::remove(workFolder() / "Plant.svx");
     EXPECT_TRUE(autoSave.Increment());
     EXPECT_TRUE(std::filesystem::exists(workFolder() / "Plant.svx"));
     // Untitled: the save dialog, each time; cancelled, the model stays unsaved.
     WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     autoSave.NumMinuesToAutoSave(2);
     autoSave.StartAutoSave();
     files->asked.clear();
@@ -428,7 +452,7 @@ TEST_F(FileCommands, AutoSaveEveryTickWithOneMinuteAndAnUntitledModelAsksForItsN
     EXPECT_EQ(saves, 2);
     ASSERT_EQ(files->asked.size(), 2u) << "the save dialog every second minute";
     EXPECT_TRUE(files->asked[0].save);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
 }
 

@@ -254,16 +254,16 @@ TEST_F(MainWindow, TheAutoSaveTimerSavesAChangedModelAfterThePreferredMinutes) {
     const std::filesystem::path model = workFolder() / "Plant.svx";
     OpenModel().Document().ModelName = "Plant.svx";
     OpenModel().Document().ModelFilePath = model.string();
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     platform::ui::virtualClock().advance(60000);
     EXPECT_FALSE(std::filesystem::exists(model));
     platform::ui::virtualClock().advance(60000);
     EXPECT_TRUE(std::filesystem::exists(model));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
 
     // Switched off in the preferences, the minutes do not count.
     std::filesystem::remove(model);
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled = 0;
     platform::ui::virtualClock().advance(5 * 60000);
     EXPECT_FALSE(std::filesystem::exists(model));

@@ -558,7 +558,7 @@ TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckEndsWithTheModelStatusARedr
         return std::find(workspace.calls.begin(), workspace.calls.end(), call) - workspace.calls.begin();
     };
     EXPECT_LT(at("model status"), at("redraw 0 0 0 status"));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0) << "the model counts as changed";
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0) << "the model counts as changed";
     // From the run it says nothing.
     main->MNU_ViewExtended(0);
 }
@@ -723,10 +723,10 @@ TEST_F(MenuCommands, RunInProgressIsSetOnlyWhileAReadyModelRuns) {
 
 TEST_F(MenuCommands, TheRenumberWizardTogglesAndInAChildScenarioAsksFirst) {
     main->ABR_Main.addTool(1191, "Wi&zard...");
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     main->RunProcedure("MNU_EditRenumberWizard", 0, 0);
     EXPECT_TRUE(checked(1191));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     main->RunProcedure("MNU_EditRenumberWizard", 0, 0);  // closing asks nothing
     EXPECT_FALSE(checked(1191));
 

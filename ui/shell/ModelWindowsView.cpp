@@ -3,6 +3,7 @@
 
 #include "files/FilesState.h"
 #include "files/Model.h"
+#include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/modeldata/ModelDataState.h"
@@ -47,6 +48,10 @@ void ModelWindowsView::DocumentChanged(const Model& model, DocumentChange change
     case DocumentChange::ResultsCleared:
         // The graph and the report were drawn from the results now gone.
         WindowStates().ResetOutputDisplays();
+        break;
+    case DocumentChange::SavedFlagMoved:
+        // The title marks a changed model from its first change to its save.
+        DIALOG::SetWindowCaptions(model.Document());
         break;
     default: break;
     }

@@ -125,7 +125,7 @@ void ConvertTeesToBranches(const Model& model, bool selectedOnly) {
     if (!converted) return;
     // The new branch has no pipes of its own until the connections are found again.
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
-    model.Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag(0);
     MenuSteps::RedrawWorkspace();
 }
 
@@ -207,5 +207,5 @@ void MDI_Form::MNU_ArrangeSegmentManager() {
     const Model model = OpenModel();
     if (WORKMOD::WorkspaceState().NumSelectedPipes <= 0) return;
     PipeSegmentForm::ShowForm(model);
-    model.Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag(0);
 }

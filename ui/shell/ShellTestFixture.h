@@ -77,7 +77,7 @@ protected:
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         IOFILES::SettingsState().INIControls = INIControlsRecord{};
         OpenModel().Document().ModelName = FoundationState().UntitledName;
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         screenBefore_ = platform::ui::screen().metrics();
         WORKMOD::ResetProgramEnded();
         SHELL::PrimaryWindowsLoaded().clear();
@@ -102,7 +102,7 @@ protected:
         FoundationState().DebugLevel = 0;
         FoundationState().ExeMode = true;
         OpenModel().Document().ModelName = FoundationState().UntitledName;
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
 
     std::filesystem::path programFolder() const { return temp.path() / "program"; }

@@ -294,7 +294,7 @@ bool StartForm::CheckGraphicsServer(const Model& model) {
     switch (settings.ActionToTake) {
     case 0:
         IOFILES::WriteGraphicsServerSettings(settings);
-        model.Document().ModelSavedFlag = -1;
+        model.Document().ModelSavedFlag(-1);
         return false;
     case 1: IOFILES::WriteGraphicsServerSettings(settings); return true;
     case 2: {
@@ -413,7 +413,7 @@ StartupOutcome StartForm::RunStartup(const Model& model) {
     if (!CheckGraphicsServer(model)) return ended();
     // 10
     Trace("Setting parameters");
-    model.Document().ModelSavedFlag = -1;
+    model.Document().ModelSavedFlag(-1);
     // 11
     Trace("Calling CheckVGA");
     if (!CheckVGA()) return ended();

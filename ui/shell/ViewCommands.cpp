@@ -297,7 +297,7 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     ResetUndo();
     bool cancelled = false;
     if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(model, false, false, cancelled);
-    else model.Document().ModelSavedFlag = 0;
+    else model.Document().ModelSavedFlag(0);
     if (WorkspaceActions* actions = workspace()) actions->UpdateModelStatus();
     RedrawWorkspace();
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);

@@ -90,7 +90,7 @@ void InitializeProjectObjects(const Model& model) {
     if (FoundationState().DebugLevel == 4) COMMON::ShowMemoryStatus(0);
     // The workspace's undo state and its own pointer come with the workspace; the screen's pointer stays as the
     // caller set it (the start-up keeps the hourglass until its step 34).
-    model.Document().ModelSavedFlag = -1;
+    model.Document().ModelSavedFlag(-1);
     SHELL::ShellState().LastPipeNumber = 0;
     ModelDataState().ModelDataRefreshNeeded = true;
     SHELL::ShellState().LinkDisplayState = 0;
@@ -215,7 +215,7 @@ bool OpenProjectFile(const Model& model, ScenarioSolverServices* solver, const s
     // The window stands before the read, so that it hears of the model read as every other view does.
     SHELL::OpenWorkspaceWindow(model);
     const bool read = DIALOG::RefreshAfterLoad(model, solver, path) == 0;
-    model.Document().ModelSavedFlag = -1;
+    model.Document().ModelSavedFlag(-1);
     return read;
 }
 

@@ -61,7 +61,7 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
     EXPECT_EQ(main.caption(), "Untitled - Corvane Stravo");
     ASSERT_TRUE(model.Files().ScenarioManager);
     EXPECT_EQ(model.Files().ScenarioManager->CurrentPathName(), "Base Scenario");
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
 }
 
 TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
@@ -133,7 +133,7 @@ TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt
         // The reader names the file it looked for; a file that cannot be read leaves an untitled model.
         EXPECT_THAT(answers->lastMessage(), HasSubstr("File not found: " + c.path)) << c.name;
         EXPECT_EQ(OpenModel().Document().ModelName, "Untitled");
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(ProjectLifeCycle, CancelAtTheSaveQuestionKeepsTheProgram) {
     MDI_Form& main = SHELL::CreateMainWindow();
     main.Load();
     OpenModel().Document().ModelName = "Plant.svx";
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     answers->answerMessage(platform::vbCancel);
     EXPECT_FALSE(main.user().close());
     EXPECT_EQ(answers->lastMessage(), "Save changes to 'Plant.svx'?");
@@ -244,7 +244,7 @@ TEST_F(ProjectLifeCycle, AnUnchangedModelEndsWithTheShutdownSettingsAndTheBackup
     IOFILES::SettingsState().RecentFiles[1] = (workFolder() / "Plant.svx").string();
     MDI_Form& main = SHELL::CreateMainWindow();
     main.Load();
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
 
     EXPECT_TRUE(main.user().close());
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();

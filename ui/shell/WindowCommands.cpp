@@ -275,7 +275,7 @@ void MDI_Form::MNU_ArrangeRotateIcons(int16_t direction) {
             window->RemoveJctIcon(junction->Number(), junction->JctType, junction->IconIndex, junction->IconRotation, false);
         window->UpdateJctIcon(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(s)], direction);
     }
-    model.Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag(0);
 }
 
 // The output-property criteria compare the results of the run the program shows.

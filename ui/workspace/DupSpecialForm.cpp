@@ -227,7 +227,7 @@ void DupSpecialForm::okClick() {
         if (DoIncrementNumbers() != -1) return;
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
     Unload();
 }
 

@@ -252,7 +252,7 @@ void ShowJctSpecForm(const Model& model, int16_t fromOtherWindow, bool& cancelle
     else if (dialog->JumpToJctIndex > 0) workspace.SetWorkspaceJctIndex(dialog->JumpToJctIndex);
     if (form.isLoaded()) form.Unload();
     dialog.reset();
-    model.Document().ModelSavedFlag = 0;
+    model.Document().ModelSavedFlag(0);
     if (FoundationState().DebugLevel == 1) CommonFiles::WriteDebugLine("  Leaving ShowJctSpecForm");
 }
 

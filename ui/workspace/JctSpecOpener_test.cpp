@@ -123,13 +123,13 @@ TEST_F(JctSpecOpenerTest, ARefusedJunctionOpensNothingAndEndsTheLoop) {
     add(27, 0);
     for (const int16_t index : {1, 2}) {
         workspace.jct = index;
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         script.expectMessage(index == 1 ? "A maximum of 25 pipes" : "Junction type not available yet.");
         bool cancelled = false;
         WORKMOD::ShowJctSpecForm(OpenModel(), 0, cancelled, 0, 0);
         EXPECT_TRUE(cancelled);
         EXPECT_EQ(workspace.jct, 0);
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
         EXPECT_EQ(script.messages().back().style, vbInformation);
     }
 }
@@ -140,7 +140,7 @@ TEST_F(JctSpecOpenerTest, ACompressorOpensItsDialogAndAPipeJumpWins) {
     workspace.jct = 1;
     workspace.jumpPipe = 4;
     workspace.jumpJct = 0;
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     script.onModal<CompressorForm>([](CompressorForm& f) {
         EXPECT_EQ(f.CurrentJctIndex, 1);
         EXPECT_EQ(f.FormUsage(), 0);
@@ -152,16 +152,16 @@ TEST_F(JctSpecOpenerTest, ACompressorOpensItsDialogAndAPipeJumpWins) {
     EXPECT_EQ(workspace.pipe, 4);
     EXPECT_EQ(workspace.jct, 0);
     EXPECT_EQ(workspace.opening, (std::vector<bool>{true, false}));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 
     // Cancel still counts as a change of the model.
     workspace.jct = 1;
-    OpenModel().Document().ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
     script.onModal<CompressorForm>([](CompressorForm& f) { f.BTN_Cancel.user().click(); });
     WORKMOD::ShowJctSpecForm(OpenModel(), 1, cancelled, 0, 0);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(workspace.pipe, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 TEST_F(JctSpecOpenerTest, ADeadEndOpensItsOwnDialog) {

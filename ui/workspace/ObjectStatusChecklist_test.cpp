@@ -27,8 +27,8 @@ public:
 
 class Checklist : public EditTest {
 protected:
-    Checklist() { OpenModel().Document().ModelSavedFlag = -1; }
-    ~Checklist() override { OpenModel().Document().ModelSavedFlag = -1; }
+    Checklist() { OpenModel().Document().ModelSavedFlag(-1); }
+    ~Checklist() override { OpenModel().Document().ModelSavedFlag(-1); }
     CheckListShell dialogShell;
     Link<DialogLinks::Shell>::Scoped link{&dialogShell};
 };
@@ -47,7 +47,7 @@ TEST_F(Checklist, AChangeResetsADoneItemUnlessItIsKeptAndMarksTheModelChanged) {
     dialogShell.item3 = true;
     COMPDATA::UpdateChecklistStatus(OpenModel(), true, true);
     EXPECT_TRUE(dialogShell.item3);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_EQ(dialogShell.clears, 1);
     COMPDATA::UpdateChecklistStatus(OpenModel(), true, false);
     EXPECT_FALSE(dialogShell.item3);

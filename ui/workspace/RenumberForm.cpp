@@ -123,7 +123,7 @@ void RenumberForm::okClick() {
         Unload();
         return;
     }
-    if (model_.Document().ModelSavedFlag == 0 &&
+    if (model_.Document().ModelSavedFlag() == 0 &&
         platform::MsgBox("Would you like to have the model saved before it is renumbered?",
                          platform::vbYesNo + platform::vbExclamation, Version::Texts().AppTitle) == platform::vbYes) {
         if (!shell || !shell->SaveModel(model_)) return;
@@ -166,6 +166,6 @@ void RenumberForm::okClick() {
     WORKMOD::UpdateEditMenus();
     bool cancelled = false;
     if (shell) shell->MarkModelChanged(model_, true, false, cancelled);
-    else model_.Document().ModelSavedFlag = 0;
+    else model_.Document().ModelSavedFlag(0);
     Unload();
 }

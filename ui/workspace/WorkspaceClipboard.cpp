@@ -312,7 +312,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     if (workspaceClipboardShowObjectStatus(shell())) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), true);
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
-    else model_.Document().ModelSavedFlag = 0;
+    else model_.Document().ModelSavedFlag(0);
     UpdateModelStatus();
     fullRedraw();
     showSelectionHandles();

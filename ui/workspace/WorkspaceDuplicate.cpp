@@ -296,7 +296,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(model_.PipeList(), model_.JunctionList(), model_.FoundationPiece(), true);
         bool cancelled = false;
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
-        else model_.Document().ModelSavedFlag = 0;
+        else model_.Document().ModelSavedFlag(0);
         UpdateModelStatus();
         UpdateJctModelStatus(model_, 0);
         fullRedraw();

@@ -40,11 +40,11 @@ protected:
           scenarioTags_(&workspaceLinks_),
           jctScenarios_(&workspaceLinks_),
           groupsLink_(&groups) {
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         model.Files().OptimizationControl.DependentDesign = 1;
     }
     ~EditForms() override {
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         model.Files().OptimizationControl.DependentDesign = 0;
     }
     std::vector<int16_t> pipeNumbers() const {
@@ -201,9 +201,9 @@ class EditFormsOfASecondModel : public EditForms, protected workspacetest::Secon
 TEST_F(EditFormsOfASecondModel, RenumberAsksToSaveOnlyWhenItsOwnModelIsUnsaved) {
     buildChain({1, 2}, {12});
     selectAll();
-    const int16_t openFlag = OpenModel().Document().ModelSavedFlag;
-    OpenModel().Document().ModelSavedFlag = 0;
-    document.ModelSavedFlag = -1;
+    const int16_t openFlag = OpenModel().Document().ModelSavedFlag();
+    OpenModel().Document().ModelSavedFlag(0);
+    document.ModelSavedFlag(-1);
     TestScript script;
     script.expectMessage("irreversible").answer(platform::vbNo);
     script.expectMessage("No changes were made.");
@@ -212,7 +212,7 @@ TEST_F(EditFormsOfASecondModel, RenumberAsksToSaveOnlyWhenItsOwnModelIsUnsaved) 
     form.BTN_OK.user().click();
     EXPECT_TRUE(script.done());
     EXPECT_FALSE(shell.has("save"));
-    OpenModel().Document().ModelSavedFlag = openFlag;
+    OpenModel().Document().ModelSavedFlag(openFlag);
 }
 
 // After renumbering, the window brings the connections of its own model up to date: its pipe whose end lies in
@@ -226,7 +226,7 @@ TEST_F(EditFormsOfASecondModel, RenumberJoinsThePipeEndsOfItsOwnModelOnly) {
     ASSERT_EQ(pipe(loose).UpstreamJctIndex, 0);
     ASSERT_EQ(held.PipeAt(besidePipe)->UpstreamJctIndex, 0);
     WORKMOD::AddJctToSelection(held, besideJct);
-    document.ModelSavedFlag = -1;
+    document.ModelSavedFlag(-1);
     TestScript script;
     script.expectMessage("irreversible").answer(platform::vbYes);
     RenumberForm form(held);
@@ -276,7 +276,7 @@ TEST_F(EditForms, TheRenumberWindowAsksBeforeItChangesAnything) {
     form.BTN_OK.user().click();
     buildChain({1, 2}, {12});
     selectAll();
-    OpenModel().Document().ModelSavedFlag = 0;
+    OpenModel().Document().ModelSavedFlag(0);
     shell.saveAnswer = false;
     script.expectMessage("Would you like to have the model saved before it is renumbered?").answer(platform::vbYes);
     form.BTN_OK.user().click();
@@ -317,7 +317,7 @@ TEST_F(EditForms, AConflictingIncrementSuggestsTwentyAndThenShiftsTheNumbers) {
     DupSpecialForm form(OpenModel());
     form.ShowIncrPipeJct();
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{21, 22, 23, 24, 25}));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 TEST_F(EditForms, IncrementsUpAndDownMayReuseTheSelectionsNumbersAndNoneGoesPastTheLimit) {

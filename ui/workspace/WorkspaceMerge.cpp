@@ -334,7 +334,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     UpdateEditMenus();
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(model_, true, false, cancelled);
-    else model_.Document().ModelSavedFlag = 0;
+    else model_.Document().ModelSavedFlag(0);
     UpdateModelStatus();
     fullRedraw();
     defaultPointer();

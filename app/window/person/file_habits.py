@@ -102,14 +102,14 @@ class FileHabits(Views):
     # -- the steps ------------------------------------------------------------------------------------------------
     def a_failed_open_keeps_the_model(self):
         self.start(self.gas)
-        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=60, doing="with the gas network")
         before = self.picture("gas-before")
         for path, what in ((self.broken, "a text file named like a model"), (self.cut, "a model cut short")):
             self.open_by_the_file_menu(path, None)
             self.program.wait_active(r"^Corvane Stravo$", timeout=30, doing=f"for the box that says {what} is no model")
             self.program.shot("why-" + os.path.basename(path))
             keys("Return")
-            self.check(self.answer_messages(r"^gas_network\.svx - "),
+            self.check(self.answer_messages(r"^\*?gas_network\.svx - "),
                        f"after opening {what} the gas network is still the open model")
             self.same_pictures(self.picture("after-" + os.path.basename(path), until=lambda p: p == before), before,
                                f"after opening {what} the gas network is drawn as before")
@@ -128,7 +128,7 @@ class FileHabits(Views):
         self.program.wait_active(TITLE, doing="after the cancelled picture dialog")
         self.ends_without_a_question("after a cancelled Load Background Picture")
         self.start(self.gas)
-        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=60, doing="with the gas network")
         if self.run_the_model():
             x, y, _, _ = self.main.window.geometry()
             # A click while the output is still being laid out may go unheard: the person waits for the window to
@@ -155,7 +155,7 @@ class FileHabits(Views):
         self.close()
 
         self.start(self.gas)
-        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=60, doing="with the gas network")
         # The page set-up of the document comes next: its default answer.
         self.name_by_a_file_entry("d", "Create Adobe PDF", "x", then=["Page Setup"])
         try:
@@ -185,7 +185,7 @@ class FileHabits(Views):
         blank = os.path.join(self.folder, "m.svx ")
         shutil.copy(self.gas, blank)
         self.start(blank)
-        self.program.wait_window(r"^m\.svx  - ", timeout=60, doing="with a model whose name ends in a blank")
+        self.program.wait_window(r"^\*?m\.svx  - ", timeout=60, doing="with a model whose name ends in a blank")
         self.close()
         settings = [os.path.join(top, name) for top, _, names in os.walk(self.program.home) for name in names
                     if "[Last Files]" in open(os.path.join(top, name), encoding="latin-1").read()]
@@ -196,19 +196,19 @@ class FileHabits(Views):
         settle(0.8)
         self.program.shot("file-menu-with-the-recent-model")
         keys("1")
-        self.check(self.answer_messages(r"^m\.svx  - ", timeout=60),
+        self.check(self.answer_messages(r"^\*?m\.svx  - ", timeout=60),
                    "the File menu's first recent file opens the model whose name ends in a blank")
         self.close()
 
     def output_commands_with_the_output_in_front(self):
         self.start(self.steam)
-        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=60, doing="with the steam line")
         if not self.run_the_model():
             return
-        self.saved_by_keys(self.steam, r"^steam_line\.svx - ", "saving the steam line with its results")
+        self.saved_by_keys(self.steam, r"^\*?steam_line\.svx - ", "saving the steam line with its results")
         self.close()
         self.start(self.steam)
-        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line and its results")
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=60, doing="with the steam line and its results")
         front = until_seen(lambda: self.main.front_window(PRIMARY_WINDOWS), lambda name: name == "Output")
         self.program.shot("opened-with-results")
         self.check(front == "Output", f"the model opens with the Output in front (in front: {front})")

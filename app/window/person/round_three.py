@@ -8,9 +8,14 @@ A tank and a valve dropped from the toolbox and joined by a pipe each have their
 left at its defaults and a valve set to a resistance curve, saved and opened again, open without a message box.
 Show Status Bar unticked and ticked again in General Preferences brings its two boxes back, and the status bar is as
 it was. File > Exit, with the primary windows shown and an accessibility client listening as a screen reader does,
-leaves standard error without a toolkit complaint.
+leaves standard error without a toolkit complaint. A name typed over the one Save Output As proposes is the output
+file's name, with nothing added. The title marks a changed model until it is saved. The help's page is read by a
+screen reader's client through the accessibility bus. The check valve's dialog has nothing below its closing buttons;
+the Internal Pipe Results' pipe choice shows its pipe; Model Data keeps the pipes' table under the Pipes tab once
+the ancestor display is chosen. The insulation graph, opened with Show Origin ticked, draws its axis from zero.
 
-    round_three.py STRAVO LAYOUT EXAMPLES SHOTS [recent] [modeldata] [defaults] [statusbar] [exit]
+    round_three.py STRAVO LAYOUT EXAMPLES SHOTS [recent] [modeldata] [defaults] [statusbar] [exit] [outputname] [title]
+                   [help] [checkvalve] [internal] [ancestors] [insulation]
 """
 
 import os
@@ -23,11 +28,14 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Listener  # noqa: E402
 from menus import ink_runs  # noqa: E402
-from person import Screen, click, double_click, drag, keys, settle, still_picture  # noqa: E402
+from person import (Screen, click, click_until_shown, double_click, drag, keys, luminance, settle,  # noqa: E402
+                    still_picture, type_text, until_seen)
 from tabs_listened import COMPLAINT, ListenedProgram  # noqa: E402
 from views import PAGE_TOP, PRIMARY_WINDOWS, STATUS_BAR, TITLE, Views, run_steps  # noqa: E402
 
 QUESTION = "Corvane Stravo"  # the title of every message box
+HELP_TITLE = "Corvane Stravo Help"
+HELP = "^" + HELP_TITLE + "$"
 # The boxes of General Preferences' status bar, and its OK, from the window's corner.
 SHOW_STATUS_BAR = (353, 118)
 OBJECT_INFO = (362, 152)
@@ -35,6 +43,27 @@ CHECKLIST_INFO = (362, 178)
 GENERAL_OK = (469, 550)
 # The valve dialog's "Resistance Curve" choice, from the window's corner.
 RESISTANCE_CURVE = (44, 343)
+# The Output window's "Internal Pipe Results" tab, and the pipe choice's text in the table's top-left cell (left of
+# its button), from the main window's corner.
+INTERNAL_PIPE_TAB = (143, 406)
+PIPE_CHOICE_TEXT = (14, 428, 22, 16)
+# The check valve's place in the toolbox, in rows below the tank.
+CHECK_VALVE = 4
+
+
+def inked(screen, box, darkness=110):
+    """Whether the box (x, y, width, height) of the screen holds a dark pixel: text or a drawn line."""
+    x0, y0, width, height = box
+    return any(luminance(screen.pixel(x, y)) < darkness for y in range(y0, y0 + height) for x in range(x0, x0 + width))
+
+
+def lowest_ink(screen, box, darkness=110):
+    """The lowest row of the box (x, y, width, height) that holds a dark pixel; None when none does."""
+    x0, y0, width, height = box
+    for y in range(y0 + height - 1, y0 - 1, -1):
+        if any(luminance(screen.pixel(x, y)) < darkness for x in range(x0, x0 + width)):
+            return y
+    return None
 
 
 class RoundThree(Views):
@@ -83,13 +112,13 @@ class RoundThree(Views):
     # -- the steps ------------------------------------------------------------------------------------------------
     def recent_files_at_once(self):
         self.start()
-        for path, title in ((self.gas, r"^gas_network\.svx - "), (self.steam, r"^steam_line\.svx - ")):
+        for path, title in ((self.gas, r"^\*?gas_network\.svx - "), (self.steam, r"^\*?steam_line\.svx - ")):
             self.open_by_the_file_menu(path, title)
             self.answer_messages(title)
         # The second entry is the model opened before the last; opened by it, the other model is the second.
-        for shot, title, what in (("file-menu-after-two-opens", r"^gas_network\.svx - ",
+        for shot, title, what in (("file-menu-after-two-opens", r"^\*?gas_network\.svx - ",
                                    "the File menu's second recent file opens the first model, the program running"),
-                                  ("file-menu-after-the-recent-open", r"^steam_line\.svx - ",
+                                  ("file-menu-after-the-recent-open", r"^\*?steam_line\.svx - ",
                                    "after it, the second recent file is the other model")):
             self.file_menu_dropped()
             self.program.shot(shot)
@@ -149,7 +178,7 @@ class RoundThree(Views):
         self.check(os.path.exists(path), "the model is saved")
         self.close()
         self.start(path)
-        self.program.wait_window(r"^defaults_left\.svx - ", timeout=60, doing="with the saved model")
+        self.program.wait_window(r"^\*?defaults_left\.svx - ", timeout=60, doing="with the saved model")
         self.no_message_box("when the model saved at its defaults is opened again")
         self.program.shot("reopened")
         self.close()
@@ -215,7 +244,7 @@ class RoundThree(Views):
         self.program = listened
         try:
             self.start(self.steam)
-            self.program.wait_window(r"^steam_line\.svx - ", timeout=90, doing="with the steam line")
+            self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=90, doing="with the steam line")
             if self.run_the_model():
                 for name in ("Model Data", "Graph Results", "Visual Report", "Workspace"):
                     self.check(self.main.choose("Window", name), f"Window > {name} is there")
@@ -230,6 +259,176 @@ class RoundThree(Views):
             listener.stop()
             self.program = plain
 
+    def output_named_over_the_proposed_name(self):
+        """Save Output As proposes the model's name; a person types another name with its own extension over it
+        (the proposal stands selected) and presses Enter: the file has the name typed, nothing added."""
+        self.start(self.steam)
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=90, doing="with the steam line")
+        if not self.run_the_model():
+            return
+        self.check(self.main.choose("File", "Save Output As..."), "File > Save Output As... is there")
+        self.program.wait_active(r"^Save Output As$", timeout=20, doing="for Save Output As")
+        self.program.wait_quiet()
+        type_text("window_si_out.txt")
+        self.program.shot("output-name-typed-over")
+        keys("Return")
+
+        def written():
+            return [os.path.join(top, name) for top, _, names in os.walk(self.program.home)
+                    for name in names if name.startswith("window_si_out.txt")]
+        saved = self.program.wait_for(written, "the output file", "after Save Output As", timeout=60)
+        self.check([os.path.basename(path) for path in saved] == ["window_si_out.txt"],
+                   f"the output is saved under the name typed over the proposed one ({saved})")
+        self.close()
+
+    def title_marks_a_change(self):
+        """The title marks a model changed since its file, from the first change until it is saved."""
+        self.start()
+        self.program.wait_window(r"^Untitled - Corvane Stravo$", timeout=30, doing="at the start")
+        self.dropped(0, (700, 400))
+        self.program.wait_window(r"^\*Untitled - Corvane Stravo$", timeout=20, doing="after a tank is dropped")
+        self.program.shot("title-marked")
+        path = os.path.join(self.folder, "marked.svx")
+        self.save_as(path)
+        self.program.wait_window(r"^marked\.svx - Corvane Stravo$", timeout=20, doing="after Save As")
+        self.dropped(0, (400, 400))
+        self.program.wait_window(r"^\*marked\.svx - Corvane Stravo$", timeout=20, doing="after a change of the saved model")
+        self.saved_by_keys(path, r"^marked\.svx - Corvane Stravo$", "saving the change with Ctrl+S")
+        self.program.shot("title-unmarked-after-save")
+        self.close()
+
+    def help_read_by_a_screen_reader(self):
+        """F1 with a screen reader's client on the accessibility bus: the help window's page is read through it, as
+        the other windows' texts are."""
+        listener = Listener(self.program.home)
+        listener.start()
+        plain = self.program
+        listened = ListenedProgram(self.args.stravo, self.args.shots, listener)
+        listened.home = plain.home
+        self.program = listened
+        try:
+            self.start()
+            keys("F1")
+            self.dialog(HELP, "for the help after F1")
+            self.program.wait_quiet()
+            self.program.shot("help-read-aloud")
+            # A heading and a line of the page further down, as the screen reader reads them.
+            lines = until_seen(lambda: listener.read(HELP_TITLE),
+                               lambda read: any("Starting the program" in line for line in read), timeout=20)
+            self.check(any("Starting the program" in line for line in lines),
+                       f"the help's page is read through the accessibility bus ({len(lines)} lines: {lines[:3]})")
+            keys("Escape")
+            self.program.wait_no_window(HELP, doing="after Escape in the help")
+            self.close()
+        finally:
+            self.program.kill()
+            listener.stop()
+            self.program = plain
+
+    def check_valve_page_above_its_buttons(self):
+        """The check valve's dialog as it opens: nothing of its page stands below its closing buttons (the multiplier
+        table's unit caption and its key of optional columns stood there), and its curve tabs show their row."""
+        self.start()
+        valve = self.dropped(CHECK_VALVE, (500, 400))
+        self.click_an_empty_spot()
+        double_click(*valve)
+        window = self.dialog("^Check Valve Specifications$", "on opening the check valve")
+        self.program.wait_quiet()
+        x, y, width, height = window.geometry()
+        screen = still_picture(longest=4.0)
+        self.program.shot("check-valve")
+        # The lowest text at the left (Jump...) stands on the row of the closing buttons at the right (OK, Cancel).
+        left = lowest_ink(screen, (x + 10, y + height // 2, width // 2, height // 2 - 3))
+        right = lowest_ink(screen, (x + width - 320, y + height // 2, 310, height // 2 - 3))
+        self.check(left is not None and right is not None and left <= right + 2,
+                   f"nothing of the check valve's page stands below its closing buttons (the lowest text at the "
+                   f"left at row {left}, of the buttons at {right})")
+        keys("Escape")
+        self.program.wait_no_window("^Check Valve Specifications$", doing="after Escape in the check valve")
+        self.close()
+
+    def internal_pipe_choice_shows_its_pipe(self):
+        """After a run, the Output's Internal Pipe Results name the pipe they show in their pipe choice."""
+        self.start(self.steam)
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=90, doing="with the steam line")
+        if not self.run_the_model():
+            return
+        x, y, _, _ = self.main.window.geometry()
+        tab = (x + INTERNAL_PIPE_TAB[0], y + INTERNAL_PIPE_TAB[1])
+        # The tab is clicked once the Output stands drawn; it shows its table a moment later.
+        self.program.wait_quiet()
+        still_picture(longest=4.0)
+        for _ in range(3):
+            if click_until_shown(*tab, within=(x, tab[1] + 20, 600, 120)):
+                break
+        self.program.wait_quiet()
+        box = (x + PIPE_CHOICE_TEXT[0], y + PIPE_CHOICE_TEXT[1], PIPE_CHOICE_TEXT[2], PIPE_CHOICE_TEXT[3])
+        shown = until_seen(lambda: inked(still_picture(longest=4.0), box), bool, timeout=10)
+        self.program.shot("internal-pipe-results")
+        self.check(shown, "the Internal Pipe Results' pipe choice shows the pipe chosen (pipe 1)")
+        self.close()
+
+    def ancestors_keep_the_pipes_table(self):
+        """Model Data with the ancestor display chosen in Model Data Control: the Pipes tab still shows the pipes'
+        table across its page, not the detail list of the third tab."""
+        self.start(self.gas)
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=90, doing="with the gas network")
+        self.bring_forward("Model Data")
+        self.program.wait_quiet()
+        keys("alt+v")
+        settle(0.8)
+        keys("r")
+        self.dialog(r"^Model Data Control", "for Model Data Control")
+        self.program.wait_quiet()
+        keys("alt+n")  # All Ancestors of Current Scenario
+        settle(0.3)
+        keys("alt+o")
+        self.program.wait_no_window(r"^Model Data Control", doing="after OK in Model Data Control")
+        self.program.wait_quiet()
+        x, y, width, height = self.main.window.geometry()
+        page = height - PAGE_TOP - STATUS_BAR
+        top = y + PAGE_TOP + page // 3
+        # The table's columns reach far right of where the detail list's lines end.
+        box = (x + 700, top + 70, min(width - 710, 500), page // 3 - 90)
+        shown = until_seen(lambda: inked(still_picture(longest=4.0), box), bool, timeout=10)
+        self.program.shot("model-data-ancestors")
+        self.check(shown, "the Pipes tab shows the pipes' table after the ancestor display is chosen")
+        self.close()
+
+    def insulation_graph_from_the_origin(self):
+        """The insulation graph opens with Show Origin ticked, its curve drawn over an axis from zero: unticked, the
+        axis closes in on the curve and the picture changes (it did not: the axis stood fitted to the curve while
+        the box said otherwise)."""
+        self.start()
+        self.check(self.main.choose("Database", "Insulation Database..."), "Database > Insulation Database... is there")
+        self.dialog("^Insulation Database$", "for the insulation database")
+        self.program.wait_quiet()
+        keys("alt+i")  # the list of insulations, its first chosen
+        settle(0.3)
+        keys("Down")
+        self.program.wait_quiet()
+        keys("alt+g")
+        window = self.dialog("^Graph Parameter$", "for the insulation's graph")
+        self.program.wait_quiet()
+        x, y, width, height = window.geometry()
+        graph = (x + 10, y + 90, width - 20, height - 150)
+        ticked = still_picture(longest=4.0)
+        self.program.shot("insulation-graph-from-the-origin")
+        keys("alt+s")  # Show Origin unticked
+        self.program.wait_quiet()
+        changed = until_seen(lambda: Screen.take().changed_box(ticked, within=graph), lambda box: box is not None,
+                             timeout=10)
+        self.program.shot("insulation-graph-fitted")
+        self.check(changed is not None and changed[3] > 50,
+                   f"the insulation graph opened with Show Origin ticked draws its axis from zero: unticked, the "
+                   f"curve's picture changes ({changed})")
+        keys("Escape")
+        self.program.wait_no_window("^Graph Parameter$", doing="after Escape in the graph")
+        self.program.wait_active("^Insulation Database$", doing="after the graph")
+        keys("alt+l")  # Close
+        self.program.wait_no_window("^Insulation Database$", doing="after Close in the insulation database")
+        self.close()
+
     def session(self):
         for step in self.args.steps:
             self.copy_the_examples()
@@ -240,7 +439,14 @@ STEPS = {"recent": RoundThree.recent_files_at_once,
          "modeldata": RoundThree.dropped_junctions_have_their_model_data_tabs,
          "defaults": RoundThree.defaults_reopen_without_a_message,
          "statusbar": RoundThree.status_bar_comes_back_whole,
-         "exit": RoundThree.exit_leaves_no_complaint}
+         "exit": RoundThree.exit_leaves_no_complaint,
+         "outputname": RoundThree.output_named_over_the_proposed_name,
+         "title": RoundThree.title_marks_a_change,
+         "help": RoundThree.help_read_by_a_screen_reader,
+         "checkvalve": RoundThree.check_valve_page_above_its_buttons,
+         "internal": RoundThree.internal_pipe_choice_shows_its_pipe,
+         "ancestors": RoundThree.ancestors_keep_the_pipes_table,
+         "insulation": RoundThree.insulation_graph_from_the_origin}
 
 
 def main():

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from person import Screen, arguments, click, double_click, file_stamp, keys, outcome, run, settle, type_text  # noqa: E402
 from session import REQUIRED, Session  # noqa: E402
 
-MAIN = r"^gas_network\.svx - "
+MAIN = r"^\*?gas_network\.svx - "
 PIPE = r"^Pipe Specifications$"
 TANK = r"^Tank Specifications$"
 # On the workspace as the gas network opens, from the main window's corner: pipe P1 between the supply tank and the

@@ -142,28 +142,28 @@ class Views(Session):
     # -- the steps ------------------------------------------------------------------------------------------------
     def opened_models_are_drawn_as_from_the_command_line(self):
         self.start(self.steam)
-        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=60, doing="with the steam line")
         steam = self.picture("steam-from-the-command-line")
         self.close()
 
         self.start(self.gas)
-        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=60, doing="with the gas network")
         gas = self.picture("gas-from-the-command-line")
         self.check(gas[1] != steam[1], "the two models' status bars differ (their counts)")
-        self.open_by_the_file_menu(self.steam, r"^steam_line\.svx - ")
+        self.open_by_the_file_menu(self.steam, r"^\*?steam_line\.svx - ")
         self.same_pictures(self.picture("steam-by-file-open", until=lambda p: p == steam), steam,
                            "the steam line opened by File > Open over the gas network is shown as from the command line")
         self.close()
 
         self.start()
         self.picture("untitled")
-        self.open_by_the_file_menu(self.gas, r"^gas_network\.svx - ")
+        self.open_by_the_file_menu(self.gas, r"^\*?gas_network\.svx - ")
         self.same_pictures(self.picture("gas-by-file-open", until=lambda p: p == gas), gas,
                            "the gas network opened by File > Open from Untitled is shown as from the command line")
         self.open_by_the_file_menu(self.broken, None)
         self.program.wait_active(r"^Corvane Stravo$", timeout=30, doing="for the box that says the file is no model")
         keys("Return")
-        self.check(self.answer_messages(r"^gas_network\.svx - "), "an open that fails leaves the gas network open")
+        self.check(self.answer_messages(r"^\*?gas_network\.svx - "), "an open that fails leaves the gas network open")
         self.same_pictures(self.picture("after-a-failed-open", until=lambda p: p == gas), gas,
                            "after an open that fails the window shows the gas network as before")
 
@@ -173,7 +173,7 @@ class Views(Session):
         ran, and the status bar what it showed with the base scenario."""
         if not self.program.alive():
             self.start()
-        self.open_by_the_file_menu(self.gas, r"^gas_network\.svx - ")
+        self.open_by_the_file_menu(self.gas, r"^\*?gas_network\.svx - ")
         self.bring_forward("Output")
         empty = self.picture("output-without-results")
         self.scenario_manager("to make a child scenario")
@@ -225,7 +225,7 @@ class Views(Session):
         changed, with the question whether to clear the results answered OK: the Output window and Graph Results
         show again what they showed before the run, nothing of the old numbers or curve."""
         self.start(self.gas)
-        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=60, doing="with the gas network")
         self.bring_forward("Output")
         no_output = self.picture("output-before-the-run")
         self.bring_forward("Graph Results")
@@ -270,14 +270,14 @@ class Views(Session):
         output updated, and the output saved as text: its pipe and junction tables hold the numbers of a batch run
         of the model saved in SI."""
         self.start(self.gas)
-        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network")
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=60, doing="with the gas network")
         if not self.run_the_model():
             return
-        self.saved_by_keys(self.gas, r"^gas_network\.svx - ", "saving the gas network with its results")
+        self.saved_by_keys(self.gas, r"^\*?gas_network\.svx - ", "saving the gas network with its results")
         self.close()
 
         self.start(self.gas)
-        self.program.wait_window(r"^gas_network\.svx - ", timeout=60, doing="with the gas network and its results")
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=60, doing="with the gas network and its results")
         self.check(self.main.choose("Options", "Parameter and Unit Preferences..."),
                    "Options > Parameter and Unit Preferences... is there")
         window = self.dialog("^Parameter and Unit Preferences$", "to switch to SI")
@@ -309,7 +309,7 @@ class Views(Session):
                               timeout=60)
         self.bring_forward("Output")
         self.program.shot("output-in-si")
-        text = self.output_saved_and_the_model(self.gas, r"^gas_network\.svx - ")
+        text = self.output_saved_and_the_model(self.gas, r"^\*?gas_network\.svx - ")
         if text is None:
             return
         self.check("MPa" in text, "the output shown is in SI (MPa)")
@@ -352,7 +352,7 @@ class Views(Session):
         OK: the Output window's pipe and junction tables, as Save Output As writes them, show each number in the
         exponent form, with the texts of a batch run of the model saved with that choice."""
         self.start(self.steam)
-        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=60, doing="with the steam line")
         if not self.run_the_model():
             return
         self.check(self.main.choose("Analysis", "Output Control..."), "Analysis > Output Control... is there")
@@ -367,7 +367,7 @@ class Views(Session):
         self.bring_forward("Output")
         self.program.shot("output-in-exponent-form")
         saved = {}
-        text = self.output_saved_and_the_model(self.steam, r"^steam_line\.svx - ", saved)
+        text = self.output_saved_and_the_model(self.steam, r"^\*?steam_line\.svx - ", saved)
         if text is None:
             return
         shown_tables = tables(text)
@@ -398,7 +398,7 @@ class Views(Session):
         and OK: the Output window has no pipe table left,
         the model saved keeps the choice, and Output Control opened again lists no pipe column."""
         self.start(self.steam)
-        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=60, doing="with the steam line")
         if not self.run_the_model():
             return
         before = self.saved_output("columns-before.dat")
@@ -416,7 +416,7 @@ class Views(Session):
             self.check(after.get(name, ([], []))[0] == before[name][0],
                        f"OK in Output Control leaves the {name} table's columns as they were: "
                        f"{after.get(name, ([], []))[0]}, before {before[name][0]}")
-        saved = self.saved_by_keys(self.steam, r"^steam_line\.svx - ", "saving the columns chosen")
+        saved = self.saved_by_keys(self.steam, r"^\*?steam_line\.svx - ", "saving the columns chosen")
         for key, name in (("Pipe Data Order", "Pipe"), ("Junction Data Order", "Jct")):
             order = re.search(rf"^{key}= *(.*?)\s*$", saved, re.MULTILINE)
             ids = [field for field in (order.group(1).split(",") if order else []) if field.strip()]
@@ -438,7 +438,7 @@ class Views(Session):
                                           f"({sorted(removed)})")
         self.check(removed.get("Jct", ([], []))[0] == before["Jct"][0],
                    "the junction table keeps its columns when the pipe columns are removed")
-        saved = self.saved_by_keys(self.steam, r"^steam_line\.svx - ", "saving the pipe columns removed")
+        saved = self.saved_by_keys(self.steam, r"^\*?steam_line\.svx - ", "saving the pipe columns removed")
         self.check(re.search(r"^Pipe Data Order= 0\s*$", saved, re.MULTILINE),
                    "the model saved keeps the pipe table without columns (Pipe Data Order= 0)")
         self.open_output_control("to see the pipe columns removed")
@@ -453,7 +453,7 @@ class Views(Session):
         Descending, Sort: the pipe table shown stands in descending order of the names (the list held "Pipe
         Number" alone, so the same keys sorted by the number)."""
         self.start(self.steam)
-        self.program.wait_window(r"^steam_line\.svx - ", timeout=60, doing="with the steam line")
+        self.program.wait_window(r"^\*?steam_line\.svx - ", timeout=60, doing="with the steam line")
         if not self.run_the_model():
             return
         before = self.saved_output("sort-before.dat")

@@ -1327,7 +1327,7 @@ void VQKForm::BTN_OK_Click() {
     }
     GoalSeekState().VqkManager->SetObjectIndices(model_);
     around.RefreshAfterChange();
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
     Unload();
 }
 

@@ -88,7 +88,7 @@ protected:
         WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().JctTagRegister.Clear();
         model.Files().GoalSeekControl() = OptimizationControlRecord{};
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
     void addJunction(int16_t type, int16_t number, const std::string& name) {
         std::shared_ptr<CJctCommon> jct = junction(type, number, static_cast<int16_t>(model.JunctionList().NumJcts + 1));
@@ -173,20 +173,20 @@ TEST_F(GoalSeekManagerTest, GridsShowTheRecordsAndOkRebuildsThemInRowOrder) {
     EXPECT_FLOAT_EQ(GoalSeekState().VqkManager->GoalObj(1)->GoalValue, 12.5f);
     EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(2)->GoalOperator, 2);
     EXPECT_EQ(around.refreshed, 1);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 // OK marks the model the manager was opened for as changed; the open document stays saved.
 TEST_F(GoalSeekManagerTest, OkOnAnotherModelMarksThatModelsDocumentChanged) {
     ModelPieces other;
     StartAsModelInUse(other);
-    other.Document.ModelSavedFlag = -1;
+    other.Document.ModelSavedFlag(-1);
     const Model otherModel(other);
     script.onModal<VQKForm>([](VQKForm& f) { f.BTN_OK.user().click(); });
     GoalSeekDialogs::ShowGoalSeekManager(otherModel, nullptr);
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(other.Document.ModelSavedFlag(), 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
 }
 
 TEST_F(GoalSeekManagerTest, VariableOnAJunctionOfAnotherScenarioKeepsItsData) {

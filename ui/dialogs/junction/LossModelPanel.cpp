@@ -540,11 +540,22 @@ void LossModelPanel::CMB_BaseAreaType_Click() {
 
 platform::ui::LayoutNode LossModelPanel::CurvesLayout() {
     using namespace platform::ui;
+    return curvesLayout(row({item(CMB_MultiplierDiameterUnits), item(BTN_ScaleMultiplier), item(BTN_GetNominalID),
+                             item(BTN_EditLossGrid)}));
+}
+
+platform::ui::LayoutNode LossModelPanel::CurvesLayout(platform::ui::Label& diameterUnitsLabel,
+                                                      platform::ui::Label& optionalKey) {
+    using namespace platform::ui;
+    return curvesLayout(column({row({field(diameterUnitsLabel, CMB_MultiplierDiameterUnits), item(optionalKey)}),
+                                row({item(BTN_ScaleMultiplier), item(BTN_GetNominalID), item(BTN_EditLossGrid)})}));
+}
+
+platform::ui::LayoutNode LossModelPanel::curvesLayout(platform::ui::LayoutNode multiplierControls) {
+    using namespace platform::ui;
     // A table or graph at a size a person can read a few rows in; it grows with the page.
     auto table = [](Control& control) { return grow(item(control, 5400, 2400)); };
-    LayoutNode curves = grow(tabs(TAB_Curve, {column({table(GRD_LossMultiplier),
-                                                     row({item(CMB_MultiplierDiameterUnits), item(BTN_ScaleMultiplier),
-                                                          item(BTN_GetNominalID), item(BTN_EditLossGrid)})}),
+    LayoutNode curves = grow(tabs(TAB_Curve, {column({table(GRD_LossMultiplier), std::move(multiplierControls)}),
                                              column({table(GRA_Curve), row({item(TXT_MaxAxisValue), item(BTN_UpdateGraph)})}),
                                              column({table(GRD_Constants), item(IMG_Equation, 5400, 600)})}));
     LayoutNode basis = column({frame(FRM_BaseAreaType, {item(CMB_BaseAreaType),

@@ -77,6 +77,9 @@ public:
     // The curve tabs over the basis area, taking the room the page leaves so that the multiplier table shows as many
     // rows as it allows; a dialog puts its loss models and values beside it.
     platform::ui::LayoutNode CurvesLayout();
+    // The same with the multiplier table's own captions, where a dialog has them: the diameter unit's label before its
+    // list, and the key of the table's optional columns beside its buttons.
+    platform::ui::LayoutNode CurvesLayout(platform::ui::Label& diameterUnitsLabel, platform::ui::Label& optionalKey);
 
     // X-Y curve data entered in the curve-fit dialog and not yet stored.
     std::unique_ptr<CRawDataSet> TempRawData;
@@ -130,6 +133,8 @@ protected:
     void StorePanelCurve(const CurveFitLossCurve& curve);
 
 private:
+    // The curve tabs with the multiplier table's controls under the table, and the basis area below them.
+    platform::ui::LayoutNode curvesLayout(platform::ui::LayoutNode multiplierControls);
     void ShowMultiplierRows(const CRawDataSet* set);
     void TIM_ButtonFlash_Timer();
     void CMB_BaseAreaType_Click();

@@ -67,12 +67,12 @@ protected:
         for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
         OptimizationState().CompressorConstraintMgr.InitializeConstraintTypes(Optimization::kCompressorConstraintSetType);
         OptimizationState().ControlValveConstraintMgr.InitializeConstraintTypes(Optimization::kControlValveConstraintSetType);
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
     ~JunctionDialogs() override {
         for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
     // A set with one parameter of the type at that position.
     static void addSet(Optimization::CConstraintManager& m, const std::string& name, int16_t typePosition,
@@ -371,12 +371,12 @@ TEST_F(JunctionDialogs, OkClearsResultsAndMarksTheModelChangedEvenWithoutEdits) 
     shell.answer = -1;
     form->BTN_OK.user().click();
     EXPECT_TRUE(form->isLoaded());
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     shell.answer = 0;
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(shell.cleared, 1);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 TEST_F(JunctionDialogs, TheCloseBoxActsAsCancel) {

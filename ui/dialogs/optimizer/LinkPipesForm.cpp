@@ -243,7 +243,7 @@ void LinkPipesForm::BTN_OK_Click() {
     if (changes && shell.ConfirmClearResults(model_) == -1) return;
     if (!ApplyLinks()) return;
     if (changes) COMPDATA::MarkModelChanged(model_, false);
-    else model_.Document().ModelSavedFlag = 0;
+    else model_.Document().ModelSavedFlag(0);
     Unload();
 }
 

@@ -39,12 +39,12 @@ protected:
     const Model model = OpenModel();
 
     // The open model saved, whatever an earlier test changed: the tests see which model a link marks changed.
-    LinkPipes() { OpenModel().Document().ModelSavedFlag = -1; }
+    LinkPipes() { OpenModel().Document().ModelSavedFlag(-1); }
     ~LinkPipes() override {
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
         WORKMOD::BuildSelectionLists(OpenModel());
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
     CPipe& pipe(int16_t number, int16_t level, int16_t link, bool selected, const std::string& size = "2 inch") {
         CPipe& p = addPipe(number);
@@ -90,7 +90,7 @@ TEST_F(LinkPipes, SelectedPipesFollowTheBasisAlreadyMarked) {
     // The sizes changed, so the results are cleared and the Model Data window rebuilds.
     EXPECT_EQ(shell.cleared, 1);
     EXPECT_EQ(shell.refreshes, 1);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -143,7 +143,7 @@ TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument
         pipe(3, 5, 0, true, "1 inch");
         WORKMOD::BuildSelectionLists(otherModel);
     }
-    other.Document.ModelSavedFlag = -1;
+    other.Document.ModelSavedFlag(-1);
     script.onModal<LinkPipesForm>([](LinkPipesForm& f) {
         EXPECT_EQ(f.CMB_LinkBasis.text(), "7   (Pipe)");
         f.BTN_OK.user().click();
@@ -159,8 +159,8 @@ TEST_F(LinkPipes, LinkingInAnotherModelChangesThatModelsPipesAndMarksItsDocument
     EXPECT_EQ(numbered(3).LinkData, 0);
     EXPECT_EQ(numbered(3).Size, "1 inch");
     EXPECT_EQ(numbered(7).LinkData, 0);
-    EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(other.Document.ModelSavedFlag(), 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     // Its results are cleared; the Model Data window shows the open model and is left as it is.
     EXPECT_EQ(shell.cleared, 1);
     EXPECT_EQ(shell.refreshes, 0);

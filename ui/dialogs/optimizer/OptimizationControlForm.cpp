@@ -532,7 +532,7 @@ void OptimizationControlForm::BTN_OK_Click() {
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (shell.ConfirmClearResults(model_) == -1) return;
     shell.ClearResultsAfterChange(model_);
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
     int32_t categoryBefore = 0, typeBefore = 0, category = 0, type = 0;
     if (mode_ == 0) {
         categoryBefore = model_.Files().OptimizationControl.ObjectiveCategory;

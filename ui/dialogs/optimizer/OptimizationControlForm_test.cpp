@@ -54,7 +54,7 @@ protected:
     ~OptimizationControlTest() override {
         model.Files().ScenarioManager.reset();
         IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
     void open(std::function<void(OptimizationControlForm&)> play) {
         script.onModal<OptimizationControlForm>(std::move(play));
@@ -113,7 +113,7 @@ TEST_F(OptimizationControlTest, MethodListFollowsTypeAndStrategy) {
     EXPECT_EQ(model.Files().OptimizationControl.Method, 0);
     EXPECT_EQ(model.Files().OptimizationControl.GeneralStrategy, 0);
     EXPECT_EQ(shell.cleared, 1);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_EQ(shell.checkItem, 4);
 }
 
@@ -129,13 +129,13 @@ TEST_F(OptimizationControlTest, OkOnAnotherModelMarksThatModelsDocumentChanged) 
         SCOPED_TRACE(c.use);
         ModelPieces other;
         StartAsModelInUse(other);
-        other.Document.ModelSavedFlag = -1;
-        OpenModel().Document().ModelSavedFlag = -1;
+        other.Document.ModelSavedFlag(-1);
+        OpenModel().Document().ModelSavedFlag(-1);
         script.onModal<OptimizationControlForm>([](OptimizationControlForm& f) { f.BTN_OK.user().click(); });
         c.show(Model(other), nullptr);
         EXPECT_TRUE(script.done());
-        EXPECT_EQ(other.Document.ModelSavedFlag, 0);
-        EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+        EXPECT_EQ(other.Document.ModelSavedFlag(), 0);
+        EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     }
 }
 

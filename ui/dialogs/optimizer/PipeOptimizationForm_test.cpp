@@ -60,7 +60,7 @@ protected:
         Optimization::OptimizationState().PipeConstraintMgr.InitializeConstraintTypes(Optimization::kPipeConstraintSetType);
         model.Files().OptimizationControl.ObjectiveCategory = 10;
         preferences.PreferredUnits[Units::DiameterUnits] = "inches";
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         // Schedule 40 and 80 steel, inside diameters in inches (ASME B36.10M).
         CPipeMaterial& steel = material("Steel", 0);
         for (const auto& [size, std40, xs] : {std::tuple{"1 inch", 1.049f, 0.957f}, std::tuple{"2 inch", 2.067f, 1.939f},
@@ -87,7 +87,7 @@ protected:
     }
     ~PipeOptimizationDialog() override {
         Optimization::ClearOptimizationSets();
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
         model.Files().OptimizationControl.ObjectiveCategory = 10;
     }
     static CPipeMaterial& material(const std::string& name, int16_t geometry) {
@@ -201,7 +201,7 @@ TEST_F(PipeOptimizationDialog, DiscreteOrContinuousAloneIsStored) {
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].IsContinuous, 1);
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].NumSizes(), 2);
     EXPECT_FLOAT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[1].InnerDiameter, 1.939f / 12.0f);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_EQ(shell.cleared, 1);
 }
 
@@ -224,26 +224,26 @@ TEST_F(PipeOptimizationDialog, OkMarksTheDialogsOwnModelChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
-        OpenModel().Document().ModelSavedFlag = -1;
-        other.Document.ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
+        other.Document.ModelSavedFlag(-1);
         shell.refreshes = 0;
         PipeOptimizationForm form(c.handed);
         form.Show();
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
-        EXPECT_EQ(c.marked->ModelSavedFlag, 0);
-        EXPECT_EQ(c.kept->ModelSavedFlag, -1);
+        EXPECT_EQ(c.marked->ModelSavedFlag(), 0);
+        EXPECT_EQ(c.kept->ModelSavedFlag(), -1);
         EXPECT_EQ(shell.refreshes, c.refreshes);
     }
     // A declined clearing question keeps the dialog open and the model saved.
-    OpenModel().Document().ModelSavedFlag = -1;
-    other.Document.ModelSavedFlag = -1;
+    OpenModel().Document().ModelSavedFlag(-1);
+    other.Document.ModelSavedFlag(-1);
     shell.answer = -1;
     PipeOptimizationForm form(Model{other});
     form.Show();
     form.BTN_OK.user().click();
     EXPECT_TRUE(form.isLoaded());
-    EXPECT_EQ(other.Document.ModelSavedFlag, -1);
+    EXPECT_EQ(other.Document.ModelSavedFlag(), -1);
 }
 
 TEST_F(PipeOptimizationDialog, TurnedDuctDuplicatesGoAndMissingCombinationsAreReported) {

@@ -36,6 +36,7 @@ CheckValveForm::CheckValveForm(Model model) : CvLossValveForm(model, kCheckValve
     FRM_DeltaPressure.setContainer(&FRM_TabFolder[0]);
     TXT_DeltaPressure.setContainer(&FRM_DeltaPressure);
     CMB_DeltaPressureUnits.setContainer(&FRM_DeltaPressure);
+    LayOutLossPage({frame(FRM_DeltaPressure, {row({item(TXT_DeltaPressure), item(CMB_DeltaPressureUnits)})})});
 }
 
 CJctCheckValve& CheckValveForm::check() const { return dynamic_cast<CJctCheckValve&>(TypeObject()); }

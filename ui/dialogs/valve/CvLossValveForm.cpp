@@ -1,5 +1,7 @@
 #include "ui/dialogs/valve/CvLossValveForm.h"
 
+#include "platform/ui/LayoutLists.h"
+
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 #include "ui/dialogs/valve/ValveCVDataForm.h"
@@ -128,6 +130,26 @@ CvLossValveForm::CvLossValveForm(Model model, const JunctionFormLayout& layout, 
     GRD_Constants.on(Event::AfterEdit, [this](EventArgs& e) { GRD_Constants_PressureKind(e); });
     for (int i : OPT_IncludeCost.indexes())
         OPT_IncludeCost[i].on(Event::Click, [this, i](EventArgs&) { UpdateOptimizeTabIcon(i); });
+}
+
+void CvLossValveForm::LayOutLossPage(std::vector<LayoutNode> ownGroups) {
+    std::vector<LayoutNode> models = each(OPT_Loss);
+    models.push_back(row({item(BTN_Constants), item(BTN_CVInfo)}));
+    std::vector<LayoutNode> values{
+        frame(FRM_LossModel, std::move(models)),
+        field(LBL_Loss, TXT_Loss),
+        field(LBL_xt, TXT_xt),
+        row({field(LBL_FL, TXT_FL), item(LBL_FLOptional), item(BTN_FLInfo)}),
+        row({field(LBL_FD, TXT_FD), item(LBL_FDOptional), item(BTN_FDInfo)}),
+        row({field(LBL_ID, TXT_ID, &CMB_IDUnits), item(LBL_IDOptional), item(BTN_IDInfo)}),
+        item(BTN_CVGuide),
+        frame(FRM_RestrictedArea, {row({item(TXT_RestrictedArea), item(CMB_RestrictedAreaUnits)})}),
+    };
+    LayoutNode left = column(std::move(values));
+    left.growX = false;
+    std::vector<LayoutNode> right{CurvesLayout(LBL_MultiplierDiameterUnits, LBL_OptionalColor)};
+    if (!ownGroups.empty()) right.push_back(row(std::move(ownGroups)));
+    LayOutPage(0, row({std::move(left), grow(column(std::move(right)))}));
 }
 
 CvLossValveType& CvLossValveForm::valve() const { return dynamic_cast<CvLossValveType&>(TypeObject()); }

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class CvLossValveType;
 
@@ -103,6 +104,10 @@ protected:
     void GRD_LossMultiplier_ValidateEdit(platform::ui::EventArgs& e) override;
     // Whether the multiplier grid refuses a negative CdA pair (the relief valve's takes any number).
     virtual bool ChecksCdAColumns() const { return true; }
+
+    // The loss model page: the loss model and its values down the left, the curve tabs beside them taking the room
+    // that is left, each valve's own groups (`ownGroups`) side by side under the tabs.
+    void LayOutLossPage(std::vector<platform::ui::LayoutNode> ownGroups);
 
     void BTN_CVGuide_Click();
     // The curve's pressure kind chosen in the constants grid: head or pressure loss in its preferred unit.

@@ -1,5 +1,7 @@
 #include "ui/dialogs/valve/ReliefValveForm.h"
 
+#include "platform/ui/LayoutLists.h"
+
 #include "ui/common/Junction.h"
 
 #include "model/junctions/JunctionServices.h"
@@ -58,6 +60,9 @@ ReliefValveForm::ReliefValveForm(Model model) : CvLossValveForm(model, kReliefVa
     for (Control* c : std::initializer_list<Control*>{&LBL_PressureControl, &TXT_Pressure, &CMB_PressureUnits,
                                                        &LBL_BackPressure, &TXT_BackPressure, &CMB_BackPressureUnits})
         c->setContainer(&FRM_Pressure);
+    LayOutLossPage({frame(FRM_ValveType, each(OPT_ValveType)),
+                    frame(FRM_Pressure, {field(LBL_PressureControl, TXT_Pressure, &CMB_PressureUnits),
+                                         field(LBL_BackPressure, TXT_BackPressure, &CMB_BackPressureUnits)})});
 }
 
 CJctReliefValve& ReliefValveForm::relief() const { return dynamic_cast<CJctReliefValve&>(TypeObject()); }

@@ -25,10 +25,13 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberText.h"
 
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Timer.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+
+#include <set>
 
 using namespace platform;
 using namespace platform::ui;
@@ -124,6 +127,44 @@ TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTh
     model.PipeGroups().NewObjectPrefs = savedPrefs;
 }
 
+
+// The loss model page of both valves: the curve tabs beside the loss values with their tab row clear of the
+// multiplier table, the table's unit caption and its key of optional columns on its tab, and nothing of the page below
+// the closing buttons.
+TEST_F(CvValveFormTest, TheCurveTabsStandBesideTheLossValuesWithEverythingAboveTheClosingButtons) {
+    for (const int16_t index : {1, 2}) {
+        const bool isRelief = index == 1;
+        SCOPED_TRACE(isRelief ? "relief valve" : "check valve");
+        place(code(isRelief ? JctTypeCode::ReliefValve : JctTypeCode::CheckValve), static_cast<int16_t>(index + 3),
+              index);
+        std::unique_ptr<CvLossValveForm> form;
+        if (isRelief)
+            form = open<ReliefValveForm>(index);
+        else
+            form = open<CheckValveForm>(index);
+        for (const std::string& problem : layoutProblems(*form)) ADD_FAILURE() << problem;
+        const TabDialog& curves = form->TAB_Curve;
+        EXPECT_EQ(curves.container(), form->FRM_LossModel.container());
+        EXPECT_GE(curves.left(), form->FRM_LossModel.left() + form->FRM_LossModel.width());
+        EXPECT_LT(curves.top(), form->FRM_LossModel.top() + form->FRM_LossModel.height());
+        // The table stands on its tab's page, under the row of tabs.
+        EXPECT_EQ(form->GRD_LossMultiplier.container(), &curves);
+        EXPECT_GE(form->GRD_LossMultiplier.top(), spacing::kTabHeader);
+        EXPECT_GE(form->GRD_LossMultiplier.height(), 2400);
+        for (const Control* caption : {static_cast<const Control*>(&form->LBL_MultiplierDiameterUnits),
+                                       static_cast<const Control*>(&form->LBL_OptionalColor)}) {
+            EXPECT_EQ(caption->container(), &curves) << caption->name();
+            EXPECT_EQ(curves.tabOf(*caption), 0) << caption->name();
+        }
+        // Of the controls on the dialog itself, only the closing row stands as low as the OK button.
+        const std::set<const Control*> closing{&form->BTN_OK, &form->BTN_Cancel, &form->BTN_Help, &form->BTN_Jump,
+                                               &form->LBL_ReadOnly};
+        for (const Control* c : form->controls())
+            if (c != form.get() && c->container() == nullptr && c->visible() && !takesNoRoom(*c) && !closing.count(c))
+                EXPECT_LE(c->top() + c->height(), form->BTN_OK.top()) << c->name();
+        form->BTN_Cancel.user().click();
+    }
+}
 
 TEST_F(CvValveFormTest, ReliefOkWithoutAnEditKeepsTheRecordAndCancelDropsEdits) {
     struct Case {

@@ -516,7 +516,7 @@ void AnnotationForm::ok() {
                          Version::Texts().AppTitle);
         return;
     }
-    model_.Document().ModelSavedFlag = 0;
+    model_.Document().ModelSavedFlag(0);
     if (mode_ == 4) {
         ApplyToSelectedAnnotations();
     } else {

@@ -31,9 +31,9 @@ protected:
         addJct(7, 2000, 3000, 2);
         addPipe(4, {{100, 100}, {900, 100}});
         addScenario(kBase, "Alt");
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
-    ~AnnotationDialog() override { OpenModel().Document().ModelSavedFlag = -1; }
+    ~AnnotationDialog() override { OpenModel().Document().ModelSavedFlag(-1); }
     static CAnnotation& addAnnotation() {
         CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
         a.X1 = 100, a.Y1 = 200, a.X2 = 1600, a.Y2 = 900;
@@ -92,7 +92,7 @@ TEST_F(AnnotationDialog, ANewAnnotationStartsWithTextShownAndRefusesNothingToSho
     EXPECT_FLOAT_EQ(a.LineY1, 2000);
     EXPECT_FLOAT_EQ(a.LineX2, 3500);
     EXPECT_FLOAT_EQ(a.LineY2, 3500);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
 }
 
@@ -103,7 +103,7 @@ class AnnotationDialogOfASecondModel : public AnnotationDialog, protected worksp
 TEST_F(AnnotationDialogOfASecondModel, AnchoringInItPlacesByThatModelsJunctionAndMarksOnlyItsFile) {
     // Junction 7 stands at (2000, 3000) in the open model and at (5000, 6000) in the second.
     workspacetest::appendJct(junctions, 7, 5000, 6000, 2);
-    document.ModelSavedFlag = -1;
+    document.ModelSavedFlag(-1);
     CAnnotation& a = addAnnotation();
     TestScript script;
     script.onModal<AnnotationForm>([](AnnotationForm& f) {
@@ -123,8 +123,8 @@ TEST_F(AnnotationDialogOfASecondModel, AnchoringInItPlacesByThatModelsJunctionAn
     EXPECT_FLOAT_EQ(a.X1, 100 - 5000);
     EXPECT_FLOAT_EQ(a.Y1, 200 - 6000);
     EXPECT_FLOAT_EQ(a.TrueX1(held), 100);
-    EXPECT_EQ(document.ModelSavedFlag, 0);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(document.ModelSavedFlag(), 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
 }
 
 TEST_F(AnnotationDialog, TheScenarioOptionFollowsWhereTheAnnotationIsShown) {
@@ -302,7 +302,7 @@ TEST_F(AnnotationDialog, CancelLeavesTheAnnotation) {
         f.user().close();
     });
     EXPECT_EQ(a.BuildData(), before);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
 }
 
 TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {

@@ -19,9 +19,9 @@ class AnnotationManager : public dialogstest::DialogTest {
 protected:
     AnnotationManager() {
         addScenario(kBase, "Alt");
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
-    ~AnnotationManager() override { OpenModel().Document().ModelSavedFlag = -1; }
+    ~AnnotationManager() override { OpenModel().Document().ModelSavedFlag(-1); }
     static CAnnotation& add(const std::string& text) {
         CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
         a.X1 = 100, a.Y1 = 100, a.X2 = 900, a.Y2 = 500;
@@ -181,7 +181,7 @@ TEST_F(AnnotationManager, ClosingKeepsTheChangesAndRedraws) {
         form.user().close();
         EXPECT_FALSE(form.isLoaded());
     }
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
 }
 

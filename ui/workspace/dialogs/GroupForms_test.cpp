@@ -55,9 +55,9 @@ protected:
     Groups() {
         for (int16_t n : {10, 20, 30}) addPipe(n, {{0, 0}, {100, 0}});
         for (int16_t n : {1, 2, 5}) addJct(n, 0, 0, 2);
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
-    ~Groups() override { OpenModel().Document().ModelSavedFlag = -1; }
+    ~Groups() override { OpenModel().Document().ModelSavedFlag(-1); }
     static CGroup& makeGroup(const std::string& name, std::vector<int16_t> pipes, std::vector<int16_t> jcts) {
         WORKMOD::WorkspaceState().GroupManager.AddGroup(name);
         CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(WORKMOD::WorkspaceState().GroupManager.NumGroups());
@@ -169,7 +169,7 @@ TEST_F(Groups, CancelRestoresTheGroupsExactly) {
     form.BTN_Cancel.user().click();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(groupRecords(), before);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, -1);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
     // The close box cancels too; OK keeps the changes and marks the model changed.
     GroupManagerForm again(OpenModel());
     again.Show();
@@ -181,7 +181,7 @@ TEST_F(Groups, CancelRestoresTheGroupsExactly) {
     kept.LST_ShowJcts.user().choose(1);
     kept.BTN_OK.user().click();
     EXPECT_EQ(jctTags(*WORKMOD::WorkspaceState().GroupManager.Group(1)), (std::vector<int16_t>{2, 5}));
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
 TEST_F(Groups, FiltersChangeTogetherOrIndependently) {

@@ -28,9 +28,9 @@ protected:
         addPipe(10, {{1000, 1000}, {3000, 1000}});
         addPipe(11, {{1000, 1000}, {1000, 3000}});
         pipe(2).ShowOnWorkspace = 3;  // a show code the dialog does not offer
-        OpenModel().Document().ModelSavedFlag = -1;
+        OpenModel().Document().ModelSavedFlag(-1);
     }
-    ~ViewDialogs() override { OpenModel().Document().ModelSavedFlag = -1; }
+    ~ViewDialogs() override { OpenModel().Document().ModelSavedFlag(-1); }
     static int rowOf(const ListBox& list, int32_t index) {
         for (int i = 0; i < list.listCount(); ++i)
             if (list.itemData(i) == index) return i;
@@ -315,7 +315,7 @@ TEST_F(ViewDialogs, ScalingTheSelectionMovesOnlyItAndMarksTheModelChanged) {
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(jct(1).ImageLeft(), left1);
     EXPECT_NE(jct(2).ImageLeft(), left2);
-    EXPECT_EQ(OpenModel().Document().ModelSavedFlag, 0);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
     EXPECT_EQ(dialogActions.calls.back(), "save last view off");
 }
