@@ -116,7 +116,8 @@ TEST_F(PreRunChecks, NumbersThatDidNotReadAreRefusedWithTheirObjectAndField) {
 TEST_F(PreRunChecks, InputValuesRefusedInBatchGoToTheStatusLinesAndTheLog) {
     FoundationState().BatchMode = true;
     // The batch step of the model at that path, whose lines the log names.
-    ModelDocument batchModel{.ModelFilePath = "plant.svx"};
+    ModelDocument batchModel;
+    batchModel.ModelFilePath = "plant.svx";
     COMMON::BatchLogModel logModel(batchModel);
     RunCheckModel model;
     model.Pipes = {pipe(2)};
@@ -213,7 +214,8 @@ TEST_F(PreRunChecks, ChemLibFluidsIgnoreCaseAndParenthesesAndListUnknownOnes) {
 TEST_F(PreRunChecks, ChemLibProblemsInBatchModeWaitForNobody) {
     FoundationState().BatchMode = true;
     // The batch step of the model at that path, whose lines the log names.
-    ModelDocument batchModel{.ModelFilePath = "C:/models/a.svx"};
+    ModelDocument batchModel;
+    batchModel.ModelFilePath = "C:/models/a.svx";
     COMMON::BatchLogModel logModel(batchModel);
     RunCheckModel model;
     model.FluidPropertyMode = kFluidModeChemLib;
@@ -250,7 +252,8 @@ TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentence
     // A batch waits for nobody: the warning goes to the batch log and the run still fails.
     FoundationState().BatchMode = true;
     // The batch step of the model at that path, whose lines the log names.
-    ModelDocument batchModel{.ModelFilePath = "fluid.svx"};
+    ModelDocument batchModel;
+    batchModel.ModelFilePath = "fluid.svx";
     COMMON::BatchLogModel logModel(batchModel);
     model.Fluids = {{"Mine", 520.0, false}};
     CheckCustomFluidReference(model, status);
@@ -310,7 +313,8 @@ TEST_F(PreRunChecks, CompressorCurvesAskInteractivelyAndStopQuietlyInBatch) {
 
     FoundationState().BatchMode = true;
     // The batch step of the model at that path, whose lines the log names.
-    ModelDocument batchModel{.ModelFilePath = "m.svx"};
+    ModelDocument batchModel;
+    batchModel.ModelFilePath = "m.svx";
     COMMON::BatchLogModel logModel(batchModel);
     const size_t boxes = answers->messages.size();
     EXPECT_FALSE(CheckCompressorCurves(model));

@@ -815,7 +815,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GoalSeekRunTest, SetUpProblemsInBatchModeGoToTheLogAndCloseTheWindow) {
     FoundationState().BatchMode = true;
     // The batch step of the model at that path, whose lines the log names.
-    ModelDocument batchModel{.ModelFilePath = "plant.svx"};
+    ModelDocument batchModel;
+    batchModel.ModelFilePath = "plant.svx";
     COMMON::BatchLogModel logModel(batchModel);
     trials.inconsistencies = {"Goal 1 has no variable."};
     EXPECT_EQ(run().Status, -40);
