@@ -92,7 +92,8 @@ TEST(MessageWindows, TheModelChecksLinesStandWholeInTheScreensFace) {
         "(e.g. Material, Installation, etc.). Costs are defined in one or more Cost Databases",
         "No objective has been set for the optimization. Please choose an objective from the",
         "Relief Valve 12 (RV)"};
-    SOLVMOD::InfoListing listing{"Model Diagnostics", "The following problems were found with this model:", lines, false, 0};
+    SOLVMOD::InfoListing listing{"Model Diagnostics", "The following problems were found with this model:", lines,
+                                 false, 0};
     TestScript script;
     std::vector<std::string> shown;
     script.onModal<InfoForm>([&](InfoForm& form) {
