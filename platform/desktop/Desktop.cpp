@@ -340,6 +340,15 @@ bool shownSize(const ui::Form& form, int& width, int& height) {
     return true;
 }
 
+bool shownFrame(const ui::Form& form, int& left, int& top, int& width, int& height) {
+    DesktopWindowSystem* windows = desktopWindows();
+    FormWindow* window = windows ? windows->windowOf(form) : nullptr;
+    wxWindow* shown = window ? window->top() : nullptr;
+    if (!shown || !shown->IsShown() || !shown->IsTopLevel()) return false;
+    settle();
+    return readFrameRectangle(serverWindowOf(*shown), left, top, width, height);
+}
+
 bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error) {
     DesktopWindowSystem* windows = desktopWindows();
     FormWindow* window = windows ? windows->windowOf(form) : nullptr;

@@ -37,6 +37,9 @@ bool writeScreenshot(const ui::Form& form, const std::string& path, std::string&
 // The size of the form's window (inside the window manager's frame) as the display server holds it, in the
 // display's own pixels; false when the form is not on screen.
 bool shownSize(const ui::Form& form, int& width, int& height);
+// Where the form's window stands on the screen with the window manager's frame round it, in the display's own
+// pixels; false when the form is not on screen or is a child window of the main one.
+bool shownFrame(const ui::Form& form, int& left, int& top, int& width, int& height);
 
 // Paints a picture box now and waits until the display server has what was painted; false when the box is not on
 // screen.

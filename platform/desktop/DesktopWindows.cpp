@@ -33,6 +33,12 @@ wxString captionOf(const ui::Form& form) { return fromUtf8(form.caption()); }
 // The form's client area in pixels, kept within the screen.
 wxSize clientSizeOf(const ui::Form& form) {
     const wxSize screen = wxGetDisplaySize();
+    // A window at the main window's place and size (the print preview) takes the main window's room, which the
+    // main window has fitted to the screen already.
+    const ui::Form* main = ui::mainForm();
+    if (main && main != &form && form.left() == main->left() && form.top() == main->top() &&
+        form.width() == main->width() && form.height() == main->height())
+        return {std::max(80, toPixels(form.scaleWidth())), std::max(40, toPixels(form.scaleHeight()))};
     return {std::clamp(toPixels(form.scaleWidth()), 80, std::max(80, screen.x - 40)),
             std::clamp(toPixels(form.scaleHeight()), 40, std::max(40, screen.y - 80))};
 }
@@ -354,11 +360,15 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
     if (&form == main) {
         auto* frame = new wxMDIParentFrame(nullptr, wxID_ANY, captionOf(form), wxDefaultPosition, wxDefaultSize,
                                            wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU);
-        // The main window holds the others: it takes the screen's working area, as a maximized window does, unless
-        // the form was made larger.
+        // The main window holds the others: it takes the screen's working area, as a maximized window does, and no
+        // more, whatever size the form was given (a size kept from a larger screen, or beside a desktop's panel).
         const wxRect area = wxGetClientDisplayRect();
-        const wxSize wanted = clientSizeOf(form);
-        frame->SetSize(area.x, area.y, std::max(wanted.x, area.width), std::max(wanted.y, area.height));
+        frame->SetSize(area.x, area.y, area.width, area.height);
+        // The form counts its own border round the client area; where the window manager draws a thinner one, the
+        // frame gives up the difference, so that the form, as it measures itself, fits the screen too.
+        const int border = frame->GetSize().x - frame->GetClientSize().x;
+        const int counted = toPixels(form.width() - form.scaleWidth());
+        if (counted > border) frame->SetSize(area.x, area.y, area.width - (counted - border), area.height);
         bindClose(frame, form);
         top = client = frame;
     } else if (form.mdiChild() && mdiParent && !modal) {

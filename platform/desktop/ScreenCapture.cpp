@@ -79,6 +79,31 @@ bool readFramePlace(unsigned long window, int& frameX, int& frameY, int& insideX
     }
 }
 
+bool readFrameRectangle(unsigned long window, int& x, int& y, int& width, int& height) {
+    Display* display = ownConnection();
+    if (!display || window == 0) return false;
+    Window frame = window;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, frame, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        if (parent == 0 || parent == root) {
+            XWindowAttributes attributes;
+            Window child = 0;
+            if (!XGetWindowAttributes(display, frame, &attributes) ||
+                !XTranslateCoordinates(display, frame, root, 0, 0, &x, &y, &child))
+                return false;
+            // The border the server draws round the frame is part of it on the screen.
+            width = attributes.width + 2 * attributes.border_width;
+            height = attributes.height + 2 * attributes.border_width;
+            return true;
+        }
+        frame = parent;
+    }
+}
+
 bool readWindowSize(unsigned long window, int& width, int& height) {
     Display* display = ownConnection();
     XWindowAttributes attributes;

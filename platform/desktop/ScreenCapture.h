@@ -19,4 +19,8 @@ bool readFramePlace(unsigned long window, int& frameX, int& frameY, int& insideX
 // The size of the window of that display server id, in the server's pixels; false when it knows no such window.
 bool readWindowSize(unsigned long window, int& width, int& height);
 
+// The rectangle on the screen of the frame a window manager put that top-level window in (the window itself where
+// none did), in the server's pixels; false when the server knows no such window.
+bool readFrameRectangle(unsigned long window, int& x, int& y, int& width, int& height);
+
 }  // namespace platform::desktop

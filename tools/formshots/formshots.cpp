@@ -1,6 +1,7 @@
 // formshots FOLDER: starts the program on its scratch model on the display and writes one PNG of every form into
 // FOLDER, one per tab page where a form has tabs, so that a reviewer can look at all forms at once. Each picture's
-// line on the output gives the form's size on the display, in the display's own pixels; a form the layout check
+// line on the output gives the form's size on the display, in the display's own pixels, and a window of its own a
+// second line, "frame", with the place and size of the window manager's frame round it; a form the layout check
 // finds fault with is named with the finding on stderr, and the exit status says so.
 #include "app/ProgramRun.h"
 #include "app/Startup.h"
@@ -81,6 +82,11 @@ int main(int argc, char** argv) {
                         if (platform::desktop::shownSize(form, width, height) &&
                             platform::desktop::writeScreenshot(form, file.string(), error)) {
                             std::cout << picture << ' ' << width << ' ' << height << std::endl;
+                            // Where the window stands with the window manager's frame: a line of its own.
+                            int frameLeft = 0, frameTop = 0, frameWidth = 0, frameHeight = 0;
+                            if (platform::desktop::shownFrame(form, frameLeft, frameTop, frameWidth, frameHeight))
+                                std::cout << "frame " << picture << ' ' << frameLeft << ' ' << frameTop << ' '
+                                          << frameWidth << ' ' << frameHeight << std::endl;
                             ++written;
                         } else {
                             ++failed;

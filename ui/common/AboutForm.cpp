@@ -20,13 +20,25 @@ AboutForm::AboutForm() : Form("AboutForm", "About") {
     picFrame.Move(120, 120, 6180, 3855);
     picFrame.setVisible(false);
     picIcon.Move(240, 240, 540, 540);
+    imgIcon.setContainer(&picIcon);
+    imgIcon.Move(0, 0, 540, 540);
+    imgIcon.setStretch(true);
     lblTitle.Move(1050, 240, 5100, 285);
     lblDescription.setWordWrap(true);
     lblDescription.Move(1050, 645, 5100, 1500);
     lblDisclaimer.setWordWrap(true);
     lblDisclaimer.Move(240, 2625, 5940, 1230);
-    linSeparator[0].Move(240, 2475, 5940, 0);
-    linSeparator[1].Move(240, 2490, 5940, 0);
+    // An etched rule between the description and the disclaimer: a shadow line over a highlight line. A line is
+    // drawn between its end points, not across its place.
+    for (int i = 0; i < 2; ++i) {
+        Line& line = linSeparator[i];
+        line.Move(240, 2475 + 15 * i, 5940, 0);
+        line.x1 = 240;
+        line.x2 = 240 + 5940;
+        line.y1 = line.y2 = line.top();
+        line.borderColor = i == 0 ? systemColor(16) : systemColor(20);  // button shadow, 3-D highlight
+        line.changed();
+    }
     cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
     // The window only tells: Escape closes it as OK does.
@@ -57,6 +69,7 @@ AboutForm::AboutForm() : Form("AboutForm", "About") {
 
 void AboutForm::Form_Load() {
     picIcon.setPicture(std::to_string(Version::GetImageResourceId(1)));
+    imgIcon.setPicture(picIcon.picture());
     setCaption("About " + Version::Texts().AppTitle);
     lblTitle.setCaption(Version::GetVersionText(0));
     lblDescription.setCaption(Version::GetDescriptionText());

@@ -16,6 +16,8 @@ public:
 
     platform::ui::PictureBox picFrame{this, "picFrame"};
     platform::ui::PictureBox picIcon{this, "picIcon"};
+    // What picIcon shows: a picture box paints the images it holds, not a picture of its own.
+    platform::ui::Image imgIcon{this, "imgIcon"};
     platform::ui::Label lblTitle{this, "lblTitle"};
     platform::ui::Label lblDescription{this, "lblDescription"};
     platform::ui::Label lblDisclaimer{this, "lblDisclaimer"};

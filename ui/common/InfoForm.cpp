@@ -27,7 +27,8 @@ using namespace platform::ui;
 namespace {
 
 // The design layout, in twips: the question frame over the information frame.
-constexpr int kFrameWidth = 6600;
+// Wide enough for the model checks' prose lines of some 75 characters in the screen's face, one to a list line.
+constexpr int kFrameWidth = 8000;
 constexpr int kQuestionFrameHeight = 1455;
 constexpr int kInfoFrameHeight = 4080;
 constexpr int kMargin = 120;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "foundation/AppGlobals.h"
+#include "platform/canvas/ScreenTextMetrics.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Timer.h"
@@ -75,6 +78,32 @@ TEST(MessageWindows, InfoListingBreaksALineTooWideForItsListAtWords) {
         joined += " " + shown[i].substr(4);
     }
     EXPECT_EQ(joined, refusal);
+}
+
+// The model checks write their findings as prose lines of up to some 75 characters: in the face the screen shows
+// them in, each stands whole on a line of the list, not broken into a long line and a word left over.
+TEST(MessageWindows, TheModelChecksLinesStandWholeInTheScreensFace) {
+    screen().setTextMetrics(std::make_shared<platform::canvas::ScreenTextMetrics>());
+    const std::vector<std::string> lines = {
+        "The following relief valves do not have a constraint on maximum pressure",
+        "set in the upstream pipe. Stravo will permit excess pressure upstream of",
+        "these valves during the optimization search. A constraint should be added",
+        "to the upstream pipe to avoid allowing this condition to exist as a final",
+        "(e.g. Material, Installation, etc.). Costs are defined in one or more Cost Databases",
+        "No objective has been set for the optimization. Please choose an objective from the",
+        "Relief Valve 12 (RV)"};
+    SOLVMOD::InfoListing listing{"Model Diagnostics", "The following problems were found with this model:", lines,
+                                 false, 0};
+    TestScript script;
+    std::vector<std::string> shown;
+    script.onModal<InfoForm>([&](InfoForm& form) {
+        shown = listed(form.LST_Info);
+        form.BTN_Close.user().click();
+    });
+    MessageWindows::InfoListingWindow window;
+    window.Show(listing);
+    screen().setTextMetrics(std::make_shared<FixedTextMetrics>());
+    EXPECT_EQ(shown, lines);
 }
 
 TEST(MessageWindows, SearchResultsGiveTheChosenItemDataZeroWithoutAChoiceOrNothingWhenCancelled) {

@@ -216,7 +216,7 @@ CompressorCurvePoints Generator::run() {
         normal = true;
     } catch (const Stop&) {
     } catch (const std::exception& error) {
-        platform::MsgBox(error.what(), platform::vbExclamation, Version::Texts().ProductName);
+        platform::MsgBox(error.what(), platform::vbExclamation, Version::Texts().AppTitle);
     }
     finish(normal);
     m_.SetAllowValveStateChanges(allowed);

@@ -74,10 +74,10 @@ std::string joined(const std::vector<int16_t>& numbers) {
     return text;
 }
 
-void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().ProductName); }
+void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 void warn(const std::string& text) {
     platform::Beep();
-    platform::MsgBox(text, platform::vbExclamation, Version::Texts().ProductName);
+    platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 const char* const kProfileOptionCaptions[] = {"&Maximim and Minimum", "Ma&ximum", "Minim&um", "", "A&nimate",
@@ -705,7 +705,7 @@ void GraphDataForm::BTN_Show_Click() {
     if (CurrentGraphType == 0 || CurrentGraphType == 1) {
         const GoalSeekAccess* goalSeek = GoalSeekAccessLink::get();
         const std::string text = GRAPHICS::InitialStateCurveWarning(!steadyOnly(), goalSeek && goalSeek->IsGoalSeekInUse());
-        if (!text.empty()) platform::MsgBox(text, platform::vbExclamation, Version::Texts().ProductName);
+        if (!text.empty()) platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
     }
 }
 
@@ -990,7 +990,7 @@ void GraphDataForm::ShowSelectedSolutionsGraph(bool& error) {
                 graph_.LabelText(std::to_string(number));
                 graph_.GraphData(value);  // last: with AutoInc the graph moves on to the next point
             } else if (graph_.NumPoints() < 2) {
-                platform::MsgBox("No meaningful data to graph.", platform::vbExclamation, Version::Texts().ProductName);
+                platform::MsgBox("No meaningful data to graph.", platform::vbExclamation, Version::Texts().AppTitle);
                 error = true;
                 return;
             } else {
@@ -1210,7 +1210,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
     const std::string name = LST_GraphSets.list(at);
     if (platform::MsgBox("The new data will overwrite the previous " + name + " graph set data." +
                              " Are you sure you want to save the graph as the set " + name + "?",
-                         platform::vbQuestion | platform::vbOKCancel, Version::Texts().ProductName) == platform::vbCancel)
+                         platform::vbQuestion | platform::vbOKCancel, Version::Texts().AppTitle) == platform::vbCancel)
         return;
     StoreSelectionInSet(model_);
     const bool colors = CHK_ResetAllColors.value() == vbChecked, labels = CHK_ResetAllLabels.value() == vbChecked;
@@ -1219,7 +1219,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
                                    : colors         ? "You currently have selected to use the default colors."
                                                     : "You currently have selected to use the default graph labels.";
         const int answer = platform::MsgBox(chosen + " Do you want to use these defaults?",
-                                            platform::vbQuestion | platform::vbYesNoCancel, Version::Texts().ProductName);
+                                            platform::vbQuestion | platform::vbYesNoCancel, Version::Texts().AppTitle);
         if (answer == platform::vbCancel) return;
         if (answer == platform::vbYes) {
             if (colors) GraphLabels::ApplyGraphStyles(Labels, graph_, 0);

@@ -88,7 +88,7 @@ std::vector<int16_t> selectedNumbers(const ListBox& list) {
 
 void refuse(const std::string& text, bool& error) {
     platform::Beep();
-    platform::MsgBox(text, platform::vbInformation, Version::Texts().ProductName);
+    platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle);
     error = true;
 }
 

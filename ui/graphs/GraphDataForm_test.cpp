@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Version.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -209,8 +211,11 @@ TEST_F(GraphDataTest, WindowOpensOnTheProfileTabWithoutCompressors) {
     // A steady-only model plots the current solution.
     EXPECT_TRUE(form.OPT_ParameterProfile[5].value());
     EXPECT_FALSE(form.OPT_ParameterProfile[0].enabled());
+    Version::SetVersionInfo();
     form.BTN_Info.user().click();
     EXPECT_EQ(answers->lastMessage(), GraphDataForm::kInfoTexts[2]);
+    // Its messages are the program's, titled as all of them are.
+    EXPECT_EQ(answers->messages.back().title, "Corvane Stravo");
 }
 
 TEST_F(GraphDataTest, CompressorShowsTheCurveTabAndExtendedTimeMaximumAndMinimum) {

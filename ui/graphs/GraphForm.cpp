@@ -234,7 +234,7 @@ void GraphForm::GRA_Data_DblClick() {
     if (selectGraphDataEnabled())
         showSelectGraphData(model_);
     else
-        platform::MsgBox(kNoOutputText, platform::vbInformation, Version::Texts().ProductName);
+        platform::MsgBox(kNoOutputText, platform::vbInformation, Version::Texts().AppTitle);
 }
 
 void GraphForm::GRA_Data_HotHit(int HitSet, int HitPoint) {

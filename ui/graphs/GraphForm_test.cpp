@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Version.h"
+
 #include <memory>
 
 #include "files/Model.h"
@@ -191,8 +193,11 @@ TEST_F(GraphWindowTest, ActivationMakesItThePrimaryWindow) {
 }
 
 TEST_F(GraphWindowTest, DoubleClickBeforeAnyRunSaysThereIsNothingToGraph) {
+    Version::SetVersionInfo();
     form.GRA_Data.dblClick();
     EXPECT_EQ(answers->lastMessage(), "No output to graph. First run model.");
+    // Titled as every message of the program is.
+    EXPECT_EQ(answers->messages.back().title, "Corvane Stravo");
     EXPECT_EQ(selection.shown, 0);
     main.selectEnabled = true;
     form.GRA_Data.dblClick();

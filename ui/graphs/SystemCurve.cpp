@@ -24,7 +24,7 @@ std::string number(double value) {
     return text;
 }
 
-void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().ProductName); }
+void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 // A bracket end: a flow and the boundary pressure that gave it.
 struct End {

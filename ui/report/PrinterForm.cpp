@@ -158,7 +158,8 @@ void PrinterForm::closing() {
 // One row above the page: the print buttons, page turning with the page number between the arrows, the zoom with
 // its list between the arrows, and where the print goes.
 void PrinterForm::placeButtonRow() {
-    constexpr int top = 90, height = 390, gap = 60, group = 240;
+    // Narrow arrows: the row must fit the width the preview gets on a screen 1280 pixels wide.
+    constexpr int top = 90, height = 390, gap = 60, group = 240, arrow = 540;
     int x = 90;
     auto place = [&](platform::ui::Control& c, int width, int after = -1) {
         if (after < 0) after = gap;
@@ -171,19 +172,19 @@ void PrinterForm::placeButtonRow() {
     place(BTN_Setup, 1400);
     place(BTN_PageSetup, 1400);
     place(BTN_Close, 900, group);
-    place(cmdPage[0], 600);
-    place(cmdPage[1], 600);
+    place(cmdPage[0], arrow);
+    place(cmdPage[1], arrow);
     lblPage.Move(x, top + 90, 1100, height - 90);
     x += 1100 + gap;
-    place(cmdPage[2], 600);
-    place(cmdPage[3], 600, group);
+    place(cmdPage[2], arrow);
+    place(cmdPage[3], arrow, group);
     lblZoom.Move(x, top + 90, platform::ui::captionRoom(lblZoom), height - 90);
     x += lblZoom.width() + gap;
-    place(cmdZoom[0], 600);
-    place(cmdZoom[1], 600);
+    place(cmdZoom[0], arrow);
+    place(cmdZoom[1], arrow);
     place(CMB_Zoom, 1800);
-    place(cmdZoom[2], 600);
-    place(cmdZoom[3], 600);
+    place(cmdZoom[2], arrow);
+    place(cmdZoom[3], arrow);
     place(BTN_Fit, 600);
     place(BTN_100, 700, group);
     FRM_SendTo.Move(x, 0, 2700, static_cast<int>(kControlTop) - 30);

@@ -2,13 +2,16 @@
 // files, the page range dialog, PDF output without preview and a retried build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "files/OutputControl.h"
 #include "files/Model.h"
 #include "foundation/Version.h"
+#include "platform/canvas/ScreenTextMetrics.h"
 #include "platform/print/PrintSystem.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/report/PrintRangeForm.h"
@@ -138,6 +141,22 @@ TEST_F(PrinterFormTest, ZoomButtonsStepFromTheFittedZoomToTheEntriesAroundIt) {
     form.cmdZoom[0].user().click();
     EXPECT_EQ(form.CMB_Zoom.text(), "10%");
     EXPECT_FALSE(form.cmdZoom[0].enabled());
+}
+
+// In the face the screen shows it in, the row of buttons fits the narrowest room the preview gets: that of a
+// window on a screen 1280 pixels wide (40 pixels left for its border and the desktop's edge).
+TEST(PrinterFormRow, FitsTheRoomOfAScreen1280PixelsWide) {
+    platform::ui::screen().setTextMetrics(std::make_shared<platform::canvas::ScreenTextMetrics>());
+    {
+        PrinterForm form(OpenModel());
+        int right = 0;
+        for (const platform::ui::Control* c : form.controls())
+            if (c != &form && c->container() == nullptr && c->top() < form.vsPrinter.Top() && c->visible())
+                right = std::max(right, c->left() + c->width());
+        EXPECT_GT(right, form.FRM_SendTo.left());
+        EXPECT_LE(right, (1280 - 40) * 15) << right / 15 << " pixels";
+    }
+    platform::ui::screen().setTextMetrics(std::make_shared<platform::ui::FixedTextMetrics>());
 }
 
 TEST_F(PrinterFormTest, ThePrintControlFillsTheResizedWindowBelowItsTopAndFitsThePageIntoIt) {

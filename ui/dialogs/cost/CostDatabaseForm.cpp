@@ -3,6 +3,7 @@
 #include "platform/ui/Layout.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
 #include "foundation/controls/CommonControls.h"
@@ -80,6 +82,20 @@ int16_t connectedDatabaseWithDescription(const std::string& description) {
     return 0;
 }
 
+// A cost database shipped with the program names its engineering database by file name alone, for the folder it
+// is installed in is not known when the file is written: a relative name is looked for beside the cost database,
+// then in the program's folder, before the association counts as lost. The full name found, or the name as stored.
+std::string engineeringFileNamed(const std::string& stored, const std::string& costPath) {
+    namespace fs = std::filesystem;
+    if (stored.empty() || CommonFiles::FileExists(stored) || fs::path(stored).is_absolute()) return stored;
+    for (const fs::path& folder : {fs::path(costPath).parent_path(), fs::path(platform::system::programFolder())}) {
+        if (folder.empty()) continue;
+        const fs::path candidate = folder / stored;
+        if (CommonFiles::FileExists(candidate.string())) return fs::absolute(candidate).lexically_normal().string();
+    }
+    return stored;
+}
+
 void selectListEntry(ComboBox& combo, const std::string& text) {
     for (int i = 0; i < combo.listCount(); ++i)
         if (TextBasics::equalsIgnoringCase(combo.list(i), text)) {
@@ -92,6 +108,10 @@ void selectListEntry(ComboBox& combo, const std::string& text) {
 
 CostDatabaseForm::CostDatabaseForm(Model model) : Form("CostDatabaseForm"), model_(model) {
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
+    // First of each grid's checks of a closing edit, so that every later handler knows whether the cell changes.
+    for (Grid* g : {&GRD_GlobalMultipliers, &GRD_ScaleTable, &GRD_MaterialCosts, &GRD_JctCosts, &GRD_AddLossCosts})
+        g->on(Event::ValidateEdit,
+              [this, g](EventArgs& e) { EditChangesCell = g->editText() != g->textMatrix(e.row, e.col); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
@@ -106,13 +126,16 @@ CostDatabaseForm::CostDatabaseForm(Model model) : Form("CostDatabaseForm"), mode
     BTN_Close.on(Event::Click, [this](EventArgs&) { BTN_Close_Click(); });
     GRD_GlobalMultipliers.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_GlobalMultipliers_BeforeEdit(e); });
     GRD_GlobalMultipliers.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_GlobalMultipliers_ValidateEdit(e); });
-    GRD_GlobalMultipliers.on(Event::AfterEdit, [this](EventArgs&) { DBSaved = false; });
+    GRD_GlobalMultipliers.on(Event::AfterEdit, [this](EventArgs&) {
+        if (EditChangesCell) DBSaved = false;
+    });
     BTN_SetMultipliersToOne.on(Event::Click, [this](EventArgs&) { BTN_SetMultipliersToOne_Click(); });
     TAB_Specs.on(Event::Click, [this](EventArgs&) { TAB_Specs_Click(); });
     LVW_ScaleTables.on(Event::ItemClick, [this](EventArgs& e) { LVW_ScaleTables_ItemClick(e); });
     LVW_ScaleTables.on(Event::ColumnClick, [this](EventArgs& e) { LVW_ScaleTables_ColumnClick(e); });
     CMB_ScaleTableUnits.on(Event::Click, [this](EventArgs&) { CMB_ScaleTableUnits_Click(); });
     GRD_ScaleTable.on(Event::AfterEdit, [this](EventArgs&) {
+        if (!EditChangesCell) return;
         DBSaved = false;
         ScaleTableChanged = true;
     });
@@ -442,7 +465,8 @@ bool CostDatabaseForm::readFile(const std::string& path) {
         costDatabaseFormWarn("This is not a valid cost database.");
         return false;
     }
-    std::string engFile = header.EngDataFileName, engDescription = header.EngDataDescription;
+    std::string engFile = knowledgeBase ? header.EngDataFileName : engineeringFileNamed(header.EngDataFileName, path);
+    std::string engDescription = header.EngDataDescription;
     bool repaired = false;
     if (!knowledgeBase && !CommonFiles::FileExists(engFile)) {
         if (const int16_t d = connectedDatabaseWithDescription(engDescription); d > 0) {

@@ -265,5 +265,8 @@ private:
     bool readOnly_ = false;
     int16_t CurrentScaleTable = 0;
     bool ScaleTableChanged = false;
+    // Whether the edit a cost grid's editor is closing gives its cell a new text: the editor closes on every click
+    // away from its cell and on Enter, whether or not anything was typed.
+    bool EditChangesCell = false;
     int sortedColumn_ = -1;  // the sort key of the last heading clicked
 };

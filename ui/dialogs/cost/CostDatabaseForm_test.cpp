@@ -4,6 +4,7 @@
 
 #include "files/Model.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberText.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
 #include "ui/common/DialogLinks.h"
 #include "fluids/dialogs/NameForm.h"
@@ -407,6 +409,54 @@ TEST_F(CostDatabaseFormTest, AKnowledgeBaseFileIsReadOnlyUntilNew) {
 }
 
 // Pipe costs are read against the materials of the associated engineering database and survive a save.
+// A database shipped with the program names its engineering file alone: found beside the database or in the
+// program's folder, it opens saved, and closing after clicks about its cells asks nothing.
+TEST_F(CostDatabaseFormTest, AnEngineeringFileNamedAloneIsFoundAndClosingAfterClicksAsksNothing) {
+    const std::string programBefore = platform::system::programFolder();
+    std::filesystem::create_directories(std::filesystem::path(engineering_).parent_path() / "Cost Databases");
+    Optimization::CCostManager costs;
+    Optimization::CostDatabaseHeader header;
+    header.Description = "Shipped costs";
+    header.EngDataFileName = "plant.dat";
+    header.EngDataDescription = "Plant Engineering";
+    std::ostringstream out;
+    Optimization::WriteCostDatabase(out, header, costs, "shipped.kzq");
+    const struct {
+        const char* where;
+        const char* file;
+        bool fromProgramFolder;
+    } cases[] = {{"beside the cost database", "beside.kzq", false},
+                 {"in the program's folder", "Cost Databases/shipped.kzq", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.fromProgramFolder)
+            platform::system::setProgramFolder(std::filesystem::path(engineering_).parent_path().string());
+        CostDatabaseForm dialog(OpenModel());
+        dialog.Show();
+        openAny(dialog, write(c.file, out.str()));
+        EXPECT_TRUE(dialog.IsSaved());
+        EXPECT_EQ(dialog.LBL_EngineeringFilename.caption(), engineering_);
+        // Into a multiplier's editor and out of it by a click on another cell, then Enter on an unchanged cell.
+        Grid& g = dialog.GRD_GlobalMultipliers;
+        g.user().click(1, 1);
+        g.user().key(vbKeyF2);
+        ASSERT_TRUE(g.isEditing());
+        g.user().click(2, 2);
+        g.user().key(vbKeyF2);
+        g.user().editorKey(vbKeyReturn);
+        EXPECT_FALSE(g.isEditing());
+        EXPECT_TRUE(dialog.IsSaved());
+        dialog.BTN_Close.user().click();
+        EXPECT_FALSE(dialog.isLoaded());
+        platform::system::setProgramFolder(programBefore);
+    }
+    // A new text in a cell is an edit.
+    openAny(form, write("edited.kzq", out.str()));
+    form.GRD_GlobalMultipliers.user().edit(1, 1, "2");
+    EXPECT_FALSE(form.IsSaved());
+    EXPECT_TRUE(script.done());
+}
+
 TEST_F(CostDatabaseFormTest, PipeCostsAreReadThroughTheEngineeringMaterialsAndKept) {
     std::vector<CPipeMaterial> catalog(2);
     catalog[1].Name("Steel");

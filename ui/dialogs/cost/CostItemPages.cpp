@@ -410,8 +410,10 @@ void CostDatabaseForm::GRD_MaterialCosts_ComboCloseUp(EventArgs& e) {
 }
 
 void CostDatabaseForm::GRD_MaterialCosts_AfterEdit() {
-    markModified();
-    MaterialCostsChanged = true;
+    if (EditChangesCell) {
+        markModified();
+        MaterialCostsChanged = true;
+    }
     const Grid& g = GRD_MaterialCosts;
     if (g.currentCol() >= 1) {
         ShadeNACells(GRD_MaterialCosts, g.currentCol());
@@ -577,8 +579,10 @@ void CostDatabaseForm::wireJunctionsPage() {
     GRD_JctCosts.on(Event::BeforeEdit, [this](EventArgs& e) { componentCosts_BeforeEdit(GRD_JctCosts, e); });
     GRD_JctCosts.on(Event::ComboCloseUp, [this](EventArgs& e) { componentCosts_ComboCloseUp(GRD_JctCosts, e); });
     GRD_JctCosts.on(Event::AfterEdit, [this](EventArgs&) {
-        markModified();
-        JctCostsChanged = true;
+        if (EditChangesCell) {
+            markModified();
+            JctCostsChanged = true;
+        }
         if (GRD_JctCosts.currentCol() >= 1) {
             ShadeNACells(GRD_JctCosts, GRD_JctCosts.currentCol());
             MarkJctComboCells(GRD_JctCosts, GRD_JctCosts.currentCol());
@@ -1090,8 +1094,10 @@ void CostDatabaseForm::wireFittingsPage() {
     GRD_AddLossCosts.on(Event::ComboCloseUp,
                         [this](EventArgs& e) { componentCosts_ComboCloseUp(GRD_AddLossCosts, e); });
     GRD_AddLossCosts.on(Event::AfterEdit, [this](EventArgs&) {
-        markModified();
-        AddLossCostsChanged = true;
+        if (EditChangesCell) {
+            markModified();
+            AddLossCostsChanged = true;
+        }
         if (GRD_AddLossCosts.currentCol() >= 1) {
             ShadeNACells(GRD_AddLossCosts, GRD_AddLossCosts.currentCol());
             MarkJctComboCells(GRD_AddLossCosts, GRD_AddLossCosts.currentCol());

@@ -98,10 +98,14 @@ EnergyCostForm::EnergyCostForm(Model model) : Form("EnergyCostForm"), model_(mod
     BTN_DuplicateCost.on(Event::Click, [this](EventArgs&) { BTN_DuplicateCost_Click(); });
     BTN_DeleteCost.on(Event::Click, [this](EventArgs&) { BTN_DeleteCost_Click(); });
     BTN_DeleteAllCosts.on(Event::Click, [this](EventArgs&) { BTN_DeleteAllCosts_Click(); });
+    for (Grid* g : {&GRD_EnergyCosts, &GRD_ScaleTable})
+        g->on(Event::ValidateEdit,
+              [this, g](EventArgs& e) { editChangesCell_ = g->editText() != g->textMatrix(e.row, e.col); });
     GRD_EnergyCosts.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_EnergyCosts_BeforeEdit(e); });
     GRD_EnergyCosts.on(Event::ComboCloseUp, [this](EventArgs& e) { GRD_EnergyCosts_ComboCloseUp(e); });
     GRD_EnergyCosts.on(Event::AfterEdit, [this](EventArgs& e) { GRD_EnergyCosts_AfterEdit(e); });
     GRD_ScaleTable.on(Event::AfterEdit, [this](EventArgs&) {
+        if (!editChangesCell_) return;
         tableChanged_ = true;
         markChanged();
     });
@@ -524,7 +528,7 @@ void EnergyCostForm::GRD_EnergyCosts_ComboCloseUp(EventArgs& e) {
 
 void EnergyCostForm::GRD_EnergyCosts_AfterEdit(EventArgs&) {
     GRD_EnergyCosts.autoSize(0, kColumns - 1);
-    markChanged();
+    if (editChangesCell_) markChanged();
 }
 
 bool EnergyCostForm::validateCosts() {

@@ -126,6 +126,9 @@ private:
     std::string fileName_ = "None";
     bool saved_ = true, loaded_ = false, opened_ = false, results_ = false;
     bool tableChanged_ = false;
+    // Whether the edit a grid's editor is closing gives its cell a new text: the editor closes on every click away
+    // from its cell and on Enter, whether or not anything was typed.
+    bool editChangesCell_ = false;
     int selectedTable_ = 0;  // index in the manager, 0 for none
     int sortedColumn_ = -1;  // the sort key of the last heading clicked
 };

@@ -201,6 +201,20 @@ TEST_F(EnergyCostFormTest, SaveWritesTheCostIdsAndTheFileOpensAgain) {
     // The long name is read whole in its column, as on the page it was typed in.
     EXPECT_GE(g.colWidth(EnergyCostForm::kName), screen().textWidth(g.textMatrix(2, EnergyCostForm::kName), g.font()));
     EXPECT_TRUE(reopened.IsSaved());
+
+    // Into a cell's editor and out of it by a click on another cell, then Enter on an unchanged cell: no edit.
+    reopened.TAB_Specs.user().choose(1);
+    Grid& cells = reopened.GRD_EnergyCosts;
+    cells.user().click(1, EnergyCostForm::kValue);
+    cells.user().key(vbKeyF2);
+    ASSERT_TRUE(cells.isEditing());
+    cells.user().click(2, EnergyCostForm::kName);
+    cells.user().key(vbKeyF2);
+    cells.user().editorKey(vbKeyReturn);
+    EXPECT_FALSE(cells.isEditing());
+    EXPECT_TRUE(reopened.IsSaved());
+    cells.user().edit(1, EnergyCostForm::kValue, "0.13");
+    EXPECT_FALSE(reopened.IsSaved());
 }
 
 TEST_F(EnergyCostFormTest, OtherFilesAreRefusedAndAMissingTypeIsAnEnergyDatabase) {
