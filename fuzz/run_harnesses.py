@@ -187,7 +187,6 @@ def start(binary, name, seconds, core, scratch):
 
 
 def finish(run):
-    run['process'].wait()
     run['log'].close()
     base = run['base']
     text = open(os.path.join(base, 'log'), 'rb').read().decode('utf-8', 'replace')
@@ -195,14 +194,17 @@ def finish(run):
     pid = str(run['process'].pid)
     left = ['work/' + f for f in listing(os.path.join(base, 'work'))]
     left += ['TMPDIR/' + f for f in listing(os.path.join(base, 'tmp'))]
-    left += ['/tmp/' + f for f in os.listdir('/tmp') if pid in f]
+    # Named after its process id and made while it ran: process ids come round again.
+    left += ['/tmp/' + f for f in os.listdir('/tmp') if re.search(r'(?<!\d)%s(?!\d)' % pid, f)
+             and os.lstat('/tmp/' + f).st_mtime >= run['began'] - 1]
     found = listing(os.path.join(base, 'artifacts'))
     problem = ''
-    if run['process'].returncode != 0 or found:
+    if run['code'] != 0 or found:
         summary = re.findall(r'SUMMARY: .*|==\d+== ERROR: .*|ERROR: libFuzzer: .*', text)
-        problem = (summary[0] if summary else 'exit %d' % run['process'].returncode) + (' ' + ','.join(found) if found else '')
-    return {'name': run['name'], 'execs': int(number('number_of_executed_units')),
-            'rate': int(number('average_exec_per_sec')), 'seconds': time.time() - run['began'],
+        problem = (summary[0] if summary else 'exit %d' % run['code']) + (' ' + ','.join(found) if found else '')
+    execs = int(number('number_of_executed_units'))
+    return {'name': run['name'], 'execs': execs, 'rate': int(number('average_exec_per_sec')),
+            'cpu_rate': int(execs / run['cpu']) if run['cpu'] > 0 else 0, 'seconds': time.time() - run['began'],
             'left': left, 'problem': problem, 'base': base}
 
 
@@ -226,18 +228,28 @@ def main():
             name = waiting.pop(0)
             running.append(start(os.path.abspath(os.path.join(folder, name)), name, args.seconds, free.pop(0), scratch))
         time.sleep(1)
-        for run in [r for r in running if r['process'].poll() is not None]:
+        # Each harness is reaped here with its own CPU time: on a shared machine the executions per CPU second
+        # hold steadier than those per second of the clock.
+        while running:
+            pid, status, usage = os.wait4(-1, os.WNOHANG)
+            if pid == 0:
+                break
+            run = next((r for r in running if r['process'].pid == pid), None)
+            if run is None:
+                continue
+            run['code'] = run['process'].returncode = os.waitstatus_to_exitcode(status)
+            run['cpu'] = usage.ru_utime + usage.ru_stime
             running.remove(run)
             free.append(run['core'])
             result = finish(run)
             results.append(result)
-            print('%-32s %8d execs %6d/s  %s%s' % (result['name'], result['execs'], result['rate'],
+            print('%-32s %8d execs %6d/s %6d/CPU s  %s%s' % (result['name'], result['execs'], result['rate'], result['cpu_rate'],
                                                  'left: ' + ' '.join(result['left']) + ' ' if result['left'] else '',
                                                  result['problem']), flush=True)
-    print('\n| harness | exec/s | executions | leaves behind | found |\n|---|---|---|---|---|')
+    print('\n| harness | exec/s | exec per CPU s | executions | leaves behind | found |\n|---|---|---|---|---|---|')
     for r in sorted(results, key=lambda r: r['name']):
-        print('| `%s` | %d | %d | %s | %s |' % (r['name'], r['rate'], r['execs'], ', '.join(r['left']) or 'nothing',
-                                             r['problem'] or 'nothing'))
+        print('| `%s` | %d | %d | %d | %s | %s |' % (r['name'], r['rate'], r['cpu_rate'], r['execs'],
+                                                  ', '.join(r['left']) or 'nothing', r['problem'] or 'nothing'))
     stray = sorted(f for f in set(os.listdir('/tmp')) - tmp_before if 'fuzz' in f)
     print('\nnew in /tmp with "fuzz" in the name: ' + (', '.join(stray) or 'nothing'))
     if not args.keep:
