@@ -246,8 +246,9 @@ public:
     // too.
     void UpdateScenario(const Model& model, bool DoObjcts);
     // Makes this scenario the model's working records and objects; "" when loaded, else the failed step's or the
-    // cancel text.
-    std::string LoadScenario(const Model& model, bool DoObjcts);
+    // cancel text. With recordsJustBuilt its inherited and complete settings records are taken as they stand: the
+    // model reader has just built every scenario's, and building them again cost a tenth of a model's load.
+    std::string LoadScenario(const Model& model, bool DoObjcts, bool recordsJustBuilt = false);
 
     void UpdateCurrentScenarioSettings(bool forceFullBuild);
     void WriteScenarioSettings(std::ostream& file, int16_t scenarioNumber) const;

@@ -126,7 +126,9 @@ public:
     // Loads the scenario into the model handed, for the run `solver` serves (the one the model is loaded for: its
     // set-up, restored results and model status; none: the scenario loads without results); "" on success, else
     // the error text ("False" for a path that names no scenario).
-    std::string SetScenario(const Model& model, ScenarioSolverServices* solver, const std::string& scenarioPathName);
+    // With recordsJustBuilt the scenario's settings records are those the reader has just built (LoadScenario).
+    std::string SetScenario(const Model& model, ScenarioSolverServices* solver, const std::string& scenarioPathName,
+                            bool recordsJustBuilt = false);
     // The user's switch, for the run `solver` serves as above: reports a failure and falls back to the previous
     // scenario after a cancellation, else to the Base Scenario, which is tried once before the model is left
     // without objects.

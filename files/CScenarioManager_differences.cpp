@@ -322,10 +322,11 @@ std::string CScenarioManager::SetPipeDataOrigin(const Model& model, int16_t curr
 
 namespace {
 
-// SetJctDataOrigin over the levels from the root down to the scenario.
-std::string jctDataOrigin(const std::vector<const CScenario*>& levels, int16_t jctTag) {
+// A junction's complete record over the levels from the root down to the scenario, and which level each of its
+// fields comes from.
+std::string mergedJctRecord(const std::vector<const CScenario*>& levels, int16_t jctTag,
+                            std::map<int16_t, std::string>& origins) {
     std::string accumulated;
-    std::map<int16_t, std::string> origins;
     for (const CScenario* level : levels) {
         const int16_t k = level->FindScenarioArrayIndex(SD::kJunction, jctTag, 0);
         if (k == 0) continue;
@@ -339,6 +340,13 @@ std::string jctDataOrigin(const std::vector<const CScenario*>& levels, int16_t j
         accumulated = result.line;
         for (auto& [slot, name] : result.origins) origins[slot] = name;
     }
+    return accumulated;
+}
+
+// SetJctDataOrigin over the levels from the root down to the scenario.
+std::string jctDataOrigin(const std::vector<const CScenario*>& levels, int16_t jctTag) {
+    std::map<int16_t, std::string> origins;
+    const std::string accumulated = mergedJctRecord(levels, jctTag, origins);
     if (!accumulated.empty())
         if (ScenarioRecordModel* model = recordModel()) model->ShowJctDataOrigins(accumulated, origins);
     return accumulated;
@@ -356,7 +364,9 @@ void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
 
 void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex, CRawDataManager& into) {
     const ScenarioRecordModel* model = recordModel();
-    if (model == nullptr) return;
+    // Without a set there is nothing a record could refer to; every save and every read of a model walked each
+    // scenario's junctions for nothing.
+    if (model == nullptr || into.NumRawDataSets() == 0) return;
     static constexpr int16_t kTypesWithRawData[] = {8, 10, 12, 13, 14, 15, 16, 17, 20, 21};
     const int16_t first = scenarioIndex == 0 ? int16_t{1} : scenarioIndex;
     const int16_t last = scenarioIndex == 0 ? NumScenarios() : scenarioIndex;
@@ -370,7 +380,9 @@ void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex, CRawData
             if (std::find(std::begin(kTypesWithRawData), std::end(kTypesWithRawData), type) == std::end(kTypesWithRawData))
                 continue;
             const int16_t tag = CommonNumbers::ParseInteger(scenario->GetJctTagAndName(j, 1));
-            const std::string record = jctDataOrigin(levels, tag);
+            // Only the record's names of sets are wanted: where its fields come from is shown by SetJctDataOrigin.
+            std::map<int16_t, std::string> origins;
+            const std::string record = mergedJctRecord(levels, tag, origins);
             for (const std::string& key : model->RawDataKeysOfRecord(type, record))
                 if (CommonStrings::IsStringDefined(key)) into.AddRawDataReference(key, tag, s, 1);
         }

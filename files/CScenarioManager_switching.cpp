@@ -66,8 +66,8 @@ void CScenario::UpdateScenario(const Model& model, bool DoObjcts) {
     SetFullDataStrings(nJ, nP, false, 0, 0);
 }
 
-std::string CScenario::LoadScenario(const Model& model, bool DoObjcts) {
-    BuildScenarioUDTs(true);
+std::string CScenario::LoadScenario(const Model& model, bool DoObjcts, bool recordsJustBuilt) {
+    if (!recordsJustBuilt) BuildScenarioUDTs(true);
     ConnectScenarioDatabases(0);
     LoadSettingsIntoWorkingModel(model);
     // A batch run shows no background picture.
@@ -103,12 +103,12 @@ void CScenarioManager::UpdateCurrentScenario(const Model& model, bool) {
 }
 
 std::string CScenarioManager::SetScenario(const Model& model, ScenarioSolverServices* services,
-                                          const std::string& scenarioPathName) {
+                                          const std::string& scenarioPathName, bool recordsJustBuilt) {
     const int16_t index = GetScenarioIndex(scenarioPathName);
     if (index == 0) return "False";
     CurrentPathName(scenarioPathName);
     BuildParentData(index, false);
-    const std::string loadText = Scenario(index)->LoadScenario(model, true);
+    const std::string loadText = Scenario(index)->LoadScenario(model, true, recordsJustBuilt);
     if (!loadText.empty()) return loadText;
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);
     if (services) services->SetConnectionData();

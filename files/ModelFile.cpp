@@ -678,6 +678,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
     status(failureStep);
     READMOD::LoadFileSection(file, "[SCENARIO MANAGER]", count);
     CScenarioManager* const scenarios = model.Files().ScenarioManager.get();
+    bool scenariosRead = false;
     if (count > 0 && scenarios) {
         // The product code and version of the program that wrote the file.
         const auto OrigFileAppNum = static_cast<int16_t>(header.productCode);
@@ -696,6 +697,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
             failureStep = "Reading Scenario Parameters";
             return failRead(model, failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
         }
+        scenariosRead = true;
     }
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ScenariosRead();
 
@@ -730,7 +732,8 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
         if (index > 0) {
             const std::string path = scenarios->Scenario(index)->FullPath;
             scenarios->CurrentPathName(path);
-            const std::string error = scenarios->SetScenario(model, solver, path);
+            // Every scenario's settings records were built as the scenarios were read, above.
+            const std::string error = scenarios->SetScenario(model, solver, path, scenariosRead);
             if (!error.empty()) return failRead(model, failureStep = error);
             loadedCurrentScenario() = true;
         }

@@ -77,10 +77,13 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
 
     std::istringstream file(text);
     std::string step;
-    // The read model has no run: its scenario loads without results.
+    // The read model has no run: its scenario loads without results. The reader loads the chosen scenario itself;
+    // loading it a second time, as a batch does only when the reader did not, took a fifth of each input.
     if (DIALOG::ReadModelStream(model, nullptr, file, step) == 0) {
-        std::string scenario = model.Files().ScenarioManager->CurrentPathName();
-        model.Files().ScenarioManager->LoadNewScenario(model, nullptr, scenario, false);
+        if (!DIALOG::LastReadLoadedCurrentScenario()) {
+            std::string scenario = model.Files().ScenarioManager->CurrentPathName();
+            model.Files().ScenarioManager->LoadNewScenario(model, nullptr, scenario, false);
+        }
         for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
             model.PipeList().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
         for (int16_t j = 1; j <= model.JunctionList().NumJcts && static_cast<size_t>(j) < model.JunctionList().Junctions.size(); ++j)

@@ -1,21 +1,18 @@
 // The chemical library's table file "CPUC.DTR" replaced by any bytes in a copy of the shipped data folder.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "fluids/chemlib/ChemLibFiles.h"
 
 namespace {
 
 std::filesystem::path copyOfDataFolder() {
     static const std::filesystem::path folder = [] {
-        std::filesystem::path target = std::filesystem::temp_directory_path() /
-                                       ("stravo_chemlib_fuzz_" + std::to_string(getpid()));
-        std::filesystem::remove_all(target);
+        std::filesystem::path target = fuzzing::scratchFolder("stravo-chemlib-fuzz") / "ChemLib Data";
         std::filesystem::copy(STRAVO_SOURCE_DIR "/data/ChemLib Data", target);
         return target;
     }();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "files/databases/DatabaseConnections.h"
 #include "files/databases/DatabaseDirectory.h"
 #include "files/databases/DatabaseLinks.h"
@@ -34,9 +35,7 @@ public:
 // One folder for the whole run: the program folder, the application-data folder and every file written.
 const std::string& scratchFolder() {
     static const std::string folder = [] {
-        char pattern[] = "/tmp/stravo-database-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        const std::string path = made != nullptr ? made : "/tmp";
+        const std::string path = fuzzing::scratchFolder("stravo-database-fuzz").string();
         platform::system::setProgramFolder(path);
         setenv("XDG_DATA_HOME", path.c_str(), 1);
         setenv("XDG_CONFIG_HOME", path.c_str(), 1);

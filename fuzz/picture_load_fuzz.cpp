@@ -5,12 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "ScratchFolder.h"
 #include "platform/canvas/Image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/stravo-picture-fuzz-" + std::to_string(::getpid());
+    static const std::string path = (fuzzing::scratchFolder("stravo-picture-fuzz") / "picture").string();
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -1,6 +1,4 @@
 // The extended-time results file read back: header, parameter and object lists, and every reader over them.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/Model.h"
@@ -21,11 +20,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Model model = OpenModel();
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("stravo-results-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
+    static const std::filesystem::path& folder = fuzzing::scratchFolder("stravo-results-fuzz");
     OpenModel().Document().ModelFilePath = (folder / "model.sfm").string();
     model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
     CScenario& scenario = *model.Files().ScenarioManager->ActiveScenario();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/OutputPreferenceFiles.h"
@@ -38,9 +39,7 @@ namespace {
 // One folder for the whole run: the program folder, the application-data folder and the settings file.
 const std::string& scratchFolder() {
     static const std::string folder = [] {
-        char pattern[] = "/tmp/stravo-settings-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        const std::string path = made != nullptr ? made : "/tmp";
+        const std::string path = fuzzing::scratchFolder("stravo-settings-fuzz").string();
         platform::system::setProgramFolder(path);
         setenv("XDG_DATA_HOME", path.c_str(), 1);
         setenv("XDG_CONFIG_HOME", path.c_str(), 1);

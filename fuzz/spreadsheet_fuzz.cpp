@@ -1,5 +1,4 @@
 // Workbooks the user names for curve and table imports: comma-separated text, and any file as a package.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "platform/spreadsheet/CsvReader.h"
 #include "platform/spreadsheet/Workbook.h"
 
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     platform::spreadsheet::parseCsvText(bytes, "Sheet1", error);
 
-    const std::string path = "/tmp/stravo_spreadsheet_fuzz_" + std::to_string(getpid()) + ".xlsx";
+    static const std::string path = (fuzzing::scratchFolder("stravo-spreadsheet-fuzz") / "workbook.xlsx").string();
     {
         std::ofstream out(path, std::ios::binary);
         out << bytes;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "app/Startup.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
@@ -29,9 +30,7 @@ namespace fs = std::filesystem;
 
 const fs::path& scratchFolder() {
     static const fs::path folder = [] {
-        char pattern[] = "/tmp/stravo-startup-settings-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        const fs::path path = made != nullptr ? made : "/tmp";
+        const fs::path path = fuzzing::scratchFolder("stravo-startup-settings-fuzz");
         fs::create_directories(path / "data");
         fs::create_directories(path / "tmp");
         platform::system::setProgramFolder(path.string());

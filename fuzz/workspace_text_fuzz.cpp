@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
 
+#include "ScratchFolder.h"
 #include "app/Startup.h"
 #include "files/Model.h"
 #include "files/CScenarioManager.h"
@@ -42,7 +42,7 @@ void releaseModel(const Model& model) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static WorkspaceForm* form = nullptr;
     static WorkspaceAtWork* work = nullptr;
-    static const std::string mergePath = "/tmp/stravo-workspace-fuzz-" + std::to_string(getpid()) + ".svx";
+    static const std::string mergePath = (fuzzing::scratchFolder("stravo-workspace-fuzz") / "merged.svx").string();
     static const bool once = [] {
         Version::SetVersionInfo();
         StartUp::ConnectLayers();

@@ -82,9 +82,15 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
         case kScreenshot: options.screenshotPath = optarg; break;
         case kBenchRedraw:
             options.benchRedraws = redrawCount(optarg);
-            if (options.benchRedraws <= 0)
-                return refuse("--bench-redraw", "--bench-redraw needs a whole number of repaints from 1 to 999999, not '" +
-                                                    std::string(optarg) + "'");
+            if (options.benchRedraws <= 0) {
+                // Named as it was written, perhaps abbreviated: its own argument up to the '=' of "--bench=0", or
+                // the argument before its value (which may itself look like an option).
+                const bool valueInside = optarg != argv[static_cast<std::size_t>(optind - 1)];
+                const std::string written = valueInside ? given.substr(0, given.find('='))
+                                                        : std::string(argv[static_cast<std::size_t>(optind - 2)]);
+                return refuse(written, written + " needs a whole number of repaints from 1 to 999999, not '" +
+                                           std::string(optarg) + "'");
+            }
             break;
         case kBatch:
             // What follows is the batch's, options or not.

@@ -50,6 +50,11 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
         {{"--bench-redraw", "0"}, ProgramRequest::Unknown, "--bench-redraw", {}, false, "", 0},
         {{"--bench-redraw", "x"}, ProgramRequest::Unknown, "--bench-redraw", {}, false, "", 0},
         {{"--bench-redraw"}, ProgramRequest::Unknown, "--bench-redraw", {}, false, "", 0},
+        // An abbreviation refused for its value is named as it was written (a fuzz input: "--be" "").
+        {{"--be", ""}, ProgramRequest::Unknown, "--be", {}, false, "", 0},
+        {{"m.svx", "--bench", "x", "n.svx"}, ProgramRequest::Unknown, "--bench", {}, false, "", 0},
+        {{"--bench-r=0"}, ProgramRequest::Unknown, "--bench-r", {}, false, "", 0},
+        {{"--bench-re", "--x=1"}, ProgramRequest::Unknown, "--bench-re", {}, false, "", 0},
     };
     for (const Case& c : cases) {
         const ProgramOptions options = ReadProgramOptions(c.arguments);
