@@ -10,6 +10,8 @@
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "workspace/WorkspaceModule.h"
 
 #include <filesystem>
 #include <fstream>
@@ -220,6 +222,10 @@ bool OpenProjectFile(const Model& model, ScenarioSolverServices* solver, const s
 }
 
 void ClearAllModelObjects(const Model& model) {
+    // The workspace's selection lists the shown model's pipes, junctions and annotations by position: once they
+    // are released, a selection left behind would name objects that are gone. A model beside the shown one has none.
+    const WorkspaceForm* shown = SHELL::WorkspaceWindow();
+    if (shown == nullptr || shown->model() == model) ClearSelectionState();
     ResetWorkspaceState(model);
     if (model.Files().ScenarioManager) model.Files().ScenarioManager.reset();
     model.FoundationPiece().RawDataManager.reset();
