@@ -30,7 +30,7 @@ class ProgramModelLinks final : public ModelLinks {
 public:
     explicit ProgramModelLinks(Model model)
         : costTexts_(model), costOutputParams_(model), resultsSource_(model), runSettings_(model),
-          optimizationSections_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
+          rangeSets_(model), junctionSets_(model), goalSeekTags_(model), scenarioGoalSeekResults_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
           goalSeekOutput_(model), optimizerResults_(model), rangeEndCautions_(model), optimizationLines_(model),
           goalSeek_(model), objective_(model), scenarioGoalSeekRecords_(model), scenarioCosts_(model),
           referenceConditions_(&model.SystemProperties()), parameterPrefs_(&model.ParameterPrefs()),
@@ -42,7 +42,8 @@ private:
     struct Served final : ServedModelLinks {
         explicit Served(ProgramModelLinks& of)
             : costTexts(&of.costTexts_), costOutputParams(&of.costOutputParams_), resultsSource(&of.resultsSource_),
-              runSettings(&of.runSettings_), optimizationSections(&of.optimizationSections_),
+              runSettings(&of.runSettings_), rangeSets(&of.rangeSets_), junctionSets(&of.junctionSets_),
+              goalSeekTags(&of.goalSeekTags_), scenarioGoalSeekResults(&of.scenarioGoalSeekResults_),
               optimizer(&of.optimizer_), optimizerState(&of.optimizer_), trials(&of.trials_),
               pipeLinkTexts(&of.pipeLinkTexts_), goalSeekOutput(&of.goalSeekOutput_),
               objectiveUnits(&of.optimizerResults_), optimizerArchive(&of.optimizerResults_),
@@ -60,8 +61,13 @@ private:
         Link<CostReportParameters>::Scoped costOutputParams;
         Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource;
         Link<JctRunSettings>::Scoped runSettings;
-        // the model file reads and writes the goal-seek data and the optimization sets through their owners
-        Link<DIALOG::ModelOptimizationSections>::Scoped optimizationSections;
+        // the pipes, the unique-pipe rebuild and the cost dialogs look the model's range sets up
+        Link<PipeSizeRangeSets>::Scoped rangeSets;
+        // the junctions look their constraint sets up, renumbering reaches the goal-seek data, and a scenario's
+        // archive keeps and restores its goal seek's values, all the model's own
+        Link<JctConstraintManager>::Scoped junctionSets;
+        Link<GoalSeekTags>::Scoped goalSeekTags;
+        Link<ScenarioGoalSeekResults>::Scoped scenarioGoalSeekResults;
         // a run whose optimization level sizes the model steps the optimizer engine
         Link<SOLVMOD::RunOptimizer>::Scoped optimizer;
         Link<Optimization::OptimizerState>::Scoped optimizerState;
@@ -103,7 +109,10 @@ private:
     Optimization::CostOutputParamsSetUp costOutputParams_;
     SOLVMOD::ModelResultsSource resultsSource_;
     SOLVMOD::ModelRunSettings runSettings_;
-    Optimization::ModelFileOptimizationData optimizationSections_;
+    Optimization::ModelPipeSizeRangeSets rangeSets_;
+    Optimization::JunctionConstraintSets junctionSets_;
+    Optimization::GoalSeekReferences goalSeekTags_;
+    GoalSeek::ModelScenarioGoalSeekResults scenarioGoalSeekResults_;
     Optimization::ModelOptimizer optimizer_;
     Optimization::GoalSeekTrials trials_;
     Optimization::OptimizerPipeLinkTexts pipeLinkTexts_;

@@ -604,8 +604,8 @@ void ConnectLayers() {
     ConnectWorkspaceModel();
     ConnectWorkspaceWindowParts();
     ConnectCostLayer(model);
-    ConnectOptimizationLayer();
-    ConnectOptimizationModel();
+    ConnectOptimizationLayer(model);
+    ConnectOptimizationModel(model);
     ConnectShell();
     ConnectGraphWindows();
     ConnectPrimaryWindowStates();
@@ -656,18 +656,22 @@ void ConnectWorkspaceEditing() {
     Link<WorkspaceEditShell>::set(&workspaceEditLinks);
 }
 
-void ConnectOptimizationLayer() {
+void ConnectOptimizationLayer(const Model& model) {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
-    Optimization::ConnectOptimizationData();
+    Optimization::ConnectOptimizationData(model);
     ConnectGoalSeekModelServices();
 }
 
-void ConnectOptimizationModel() {
-    // the pipes, the unique-pipe rebuild and the cost dialogs look the range sets up
-    static Optimization::ModelPipeSizeRangeSets rangeSets;
+void ConnectOptimizationModel(const Model& model) {
+    // the pipes, the unique-pipe rebuild and the cost dialogs look the open model's range sets up (a held model's
+    // steps serve its own, ProgramModelLinks)
+    static Optimization::ModelPipeSizeRangeSets rangeSets(model);
     Link<PipeSizeRangeSets>::set(&rangeSets);
+    // the model file reads and writes the goal-seek data and the optimization sets of the model it is handed
+    static Optimization::ModelFileOptimizationData optimizationSections;
+    Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
     // the Model Data window lists the goal seek variables and goals
-    static ModelGoalSeekManager goalSeekView;
+    static ModelGoalSeekManager goalSeekView(model);
     Link<GoalSeekManager>::set(&goalSeekView);
 }
 

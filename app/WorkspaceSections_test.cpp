@@ -94,7 +94,7 @@ protected:
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model_);
     }
     void TearDown() override {
-        DIALOG::ForgetKeptSections();
+        DIALOG::ForgetKeptSections(model);
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
@@ -104,7 +104,7 @@ protected:
     }
 
     void open(const fs::path& path) {
-        DIALOG::ForgetKeptSections();
+        DIALOG::ForgetKeptSections(model);
         OpenModel().Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(model, testsupport::ShownRunSolver().get(), OpenModel().Document().ModelFilePath), 0);
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();

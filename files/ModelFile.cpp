@@ -237,8 +237,8 @@ void writeBody(const Model& model, std::ostream& file, int16_t startingScenario,
     else
         writeKeptOrEmpty(file, "[GRAPH SETS]", "Number of Graph Sets=0\r\nRecentSet = None\r\n");
     if (ModelOptimizationSections* optimization = optimizationSections()) {
-        optimization->WriteGoalSeekData(file);
-        optimization->WriteOptimizationSections(file);
+        optimization->WriteGoalSeekData(model, file);
+        optimization->WriteOptimizationSections(model, file);
     } else {
         writeKeptOrEmpty(file, "[VQK DATA]", "");
         for (const char* heading : {"[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]"}) writeKeptSection(file, heading);
@@ -321,11 +321,11 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
 
 }  // namespace
 
-void ForgetKeptSections() {
+void ForgetKeptSections(const Model& model) {
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
-    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
+    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData(model);
 }
 
 namespace {
@@ -536,7 +536,7 @@ void readGraphSets(std::istream& file, ModelGraphSections& graphs) {
 
 // The goal seek data (files of this program and Brisel's only) and the eight optimization sections, each read
 // only when its heading is there. A section that fails gives a warning naming its step.
-void readOptimizationSections(std::istream& file, ModelOptimizationSections& owner, bool goalSeek,
+void readOptimizationSections(const Model& model, std::istream& file, ModelOptimizationSections& owner, bool goalSeek,
                               std::string& failureStep) {
     if (goalSeek) {
         failureStep = "Reading VQK Data";
@@ -546,7 +546,7 @@ void readOptimizationSections(std::istream& file, ModelOptimizationSections& own
         if (found == READMOD::kSectionFound) {
             int32_t count = 0;
             READMOD::LoadFileSection(file, "[VQK DATA]", count);
-            const std::string warning = owner.ReadGoalSeekData();
+            const std::string warning = owner.ReadGoalSeekData(model);
             if (!warning.empty()) WarnFileReadUsingDefaults(warning);
         }
     }
@@ -565,7 +565,7 @@ void readOptimizationSections(std::istream& file, ModelOptimizationSections& own
         for (const char* heading : {step.lists, step.sets}) {
             int16_t found = READMOD::kSectionNotFound;
             READMOD::FindFileSection(file, heading, found);
-            if (found == READMOD::kSectionFound && !owner.ReadOptimizationSection(file, heading))
+            if (found == READMOD::kSectionFound && !owner.ReadOptimizationSection(model, file, heading))
                 WarnFileReadUsingDefaults(step.step);
         }
     }
@@ -575,7 +575,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
-    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
+    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData(model);
     loadedCurrentScenario() = false;
     choseSvxName() = false;
     const ModelFileHeader header = CheckModelFileHeader(file);
@@ -671,7 +671,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
     if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(file, *workspace);
     if (ModelGraphSections* graphs = graphSections()) readGraphSets(file, *graphs);
     if (ModelOptimizationSections* optimization = optimizationSections())
-        readOptimizationSections(file, *optimization, !sibling, failureStep);
+        readOptimizationSections(model, file, *optimization, !sibling, failureStep);
     // The sections of the owners above that are not registered are kept as read (keepUnownedSections).
 
     failureStep = "Reading Scenario Manager Parameters";

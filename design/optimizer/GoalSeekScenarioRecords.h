@@ -27,10 +27,14 @@ private:
 // restored results.
 class ModelScenarioGoalSeekResults : public ScenarioGoalSeekResults {
 public:
+    explicit ModelScenarioGoalSeekResults(Model model) : model_(model) {}
     std::vector<std::string> VariableEntries() const override;
     std::vector<std::string> GoalEntries() const override;
     void UnarchiveVariable(const SOLVMOD::ConnectionRun& run, const std::string& entry) override;
     void UnarchiveGoal(const SOLVMOD::ConnectionRun& run, const std::string& entry) override;
+
+private:
+    Model model_;
 };
 
 }  // namespace GoalSeek

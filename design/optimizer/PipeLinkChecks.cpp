@@ -135,10 +135,10 @@ const CPipe* validLinkBasis(const Model& model, const CPipe& pipe) {
     return basis;
 }
 
-bool sizeInSet(const CPipe& pipe, const std::string& setName) {
-    const int16_t set = FindPipeSizeRangeIndex(setName);
+bool sizeInSet(const Model& model, const CPipe& pipe, const std::string& setName) {
+    const int16_t set = FindPipeSizeRangeIndex(model, setName);
     if (set == 0) return false;
-    const PipeSizeRangeSet& s = OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)];
+    const PipeSizeRangeSet& s = OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(set - 1)];
     if (s.MaterialName != pipe.Material) return false;
     for (const PipeSizeRangeEntry& entry : s.Sizes)
         if (entry.SizeName == pipe.Size && entry.TypeName == pipe.MaterialType) return true;
@@ -165,7 +165,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
         }
         if (pipe.PipeSizeRangeName == basis->PipeSizeRangeName) continue;
         pipe.PipeSizeRangeName = basis->PipeSizeRangeName;
-        if (!sizeInSet(pipe, pipe.PipeSizeRangeName)) {
+        if (!sizeInSet(model, pipe, pipe.PipeSizeRangeName)) {
             pipe.Material = basis->Material;
             pipe.Size = basis->Size;
             pipe.MaterialType = basis->MaterialType;
@@ -189,7 +189,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
         faulty.clear();
         for (int16_t index : pipeOrder)
             if (const CPipe* pipe = model.PipeAt(index))
-                if (isOptimized(*pipe) && FindPipeSizeRangeIndex(pipe->PipeSizeRangeName) == 0) faulty.push_back(index);
+                if (isOptimized(*pipe) && FindPipeSizeRangeIndex(model, pipe->PipeSizeRangeName) == 0) faulty.push_back(index);
         if (!faulty.empty()) {
             mask |= kPipeWithoutRangeSet;
             writeSection(model, listing,

@@ -28,16 +28,16 @@ using namespace Optimization;
 class PipeLinkChecks : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
     PipeLinkChecks() {
-        ClearOptimizationSets();
-        PipeSizeRangeSet& steel = OptimizationState().PipeSizeRanges.emplace_back();
+        ClearOptimizationSets(model);
+        PipeSizeRangeSet& steel = OptimizationOf(model).PipeSizeRanges.emplace_back();
         steel.RangeName = "Steel set";
         steel.MaterialName = "Steel";
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) steel.Sizes.push_back({size, "Sch 40", 0.2f, 0, 0, 0});
-        OptimizationState().PipeSizeRanges.emplace_back().RangeName = "Other set";
+        OptimizationOf(model).PipeSizeRanges.emplace_back().RangeName = "Other set";
         SOLVMOD::Info::Recorded().clear();
     }
     ~PipeLinkChecks() override {
-        ClearOptimizationSets();
+        ClearOptimizationSets(model);
         SOLVMOD::Info::Recorded().clear();
     }
     CPipe& pipe(int16_t number, int16_t optimize, int16_t link, const std::string& set, const std::string& size) {

@@ -289,7 +289,7 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model, false);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(model, false);
-    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
+    if (GoalSeek::GoalSeekOf(model).VqkManager) GoalSeek::GoalSeekOf(model).VqkManager->ClearAllUnusedTags();
     COMPDATA::UpdateJunctionRawDataReferences(model.JunctionList(), model.RawData(), 0);
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
     WORKMOD::AreAllObjectsDefined(model, -1);

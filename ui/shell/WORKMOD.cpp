@@ -229,7 +229,7 @@ void ClearAllModelObjects(const Model& model) {
     ResetWorkspaceState(model);
     if (model.Files().ScenarioManager) model.Files().ScenarioManager.reset();
     model.FoundationPiece().RawDataManager.reset();
-    ClearOptimizationSets();
+    ClearOptimizationSets(model);
 }
 
 void ModelDocumentParts::MakePartsAnew() {
@@ -239,7 +239,7 @@ void ModelDocumentParts::MakePartsAnew() {
     GRAPHICS::ClearResultsAfterChange(model, 0, 0, 0, cancelled, 0);
     ClearAllModelObjects(model);
     ResetWorkspaceModel();
-    DIALOG::ForgetKeptSections();
+    DIALOG::ForgetKeptSections(model);
     if (DIALOG::ModelGraphSections* graphs = Link<DIALOG::ModelGraphSections>::get()) graphs->ClearGraphSets();
     // The model's own records: the start-up's defaults and the settings file's preferences come back with
     // InitializeProjectObjects, which every Open and New calls next.
@@ -270,10 +270,10 @@ void ResetWorkspaceState(const Model& model) {
 
 void UnloadWorkspaceControls() {}
 
-// The range sets, component lists and constraint sets go, and the goal-seek manager is made afresh with them.
-void ClearOptimizationSets() {
+// The model's range sets, component lists and constraint sets go, and its goal-seek manager is made afresh with them.
+void ClearOptimizationSets(const Model& model) {
     if (DIALOG::ModelOptimizationSections* optimization = Link<DIALOG::ModelOptimizationSections>::get())
-        optimization->ClearOptimizationData();
+        optimization->ClearOptimizationData(model);
 }
 
 void ReleaseAllObjects(const Model& model) {

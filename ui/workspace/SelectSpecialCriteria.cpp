@@ -32,7 +32,7 @@
 using namespace platform::ui;
 using Optimization::CConstraintManager;
 using Optimization::CConstraintSet;
-using Optimization::OptimizationState;
+using Optimization::OptimizationOf;
 
 namespace {
 
@@ -85,29 +85,29 @@ std::vector<std::pair<std::string, int16_t>> constraintSets(const CConstraintMan
     return sets;
 }
 
-const CConstraintManager* managerOf(int32_t property) {
+const CConstraintManager* managerOf(const Model& model, int32_t property) {
     switch (property) {
-    case SelectSpecial::PipeConstraintSets: return &OptimizationState().PipeConstraintMgr;
-    case SelectSpecial::CompressorConstraintSets: return &OptimizationState().CompressorConstraintMgr;
-    case SelectSpecial::ControlValveConstraintSets: return &OptimizationState().ControlValveConstraintMgr;
-    case SelectSpecial::JunctionConstraintSets: return &OptimizationState().JctConstraintMgr;
+    case SelectSpecial::PipeConstraintSets: return &OptimizationOf(model).PipeConstraintMgr;
+    case SelectSpecial::CompressorConstraintSets: return &OptimizationOf(model).CompressorConstraintMgr;
+    case SelectSpecial::ControlValveConstraintSets: return &OptimizationOf(model).ControlValveConstraintMgr;
+    case SelectSpecial::JunctionConstraintSets: return &OptimizationOf(model).JctConstraintMgr;
     default: return nullptr;
     }
 }
 
-void fillOptimizationProperties(ComboBox& combo) {
+void fillOptimizationProperties(const Model& model, ComboBox& combo) {
     addEntry(combo, "Optimize Level", SelectSpecial::OptimizeLevel);
     addEntry(combo, "Pipe Link Groups", SelectSpecial::PipeLinkGroups);
     addEntry(combo, "Pipe Link Groups (no Dependent Design Case)", SelectSpecial::PipeLinkGroupsNoDependent);
-    if (OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationOf(model).PipeConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "Pipe Constraint Sets", SelectSpecial::PipeConstraintSets);
-    if (OptimizationState().CompressorConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationOf(model).CompressorConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "Compressor Constraint Sets", SelectSpecial::CompressorConstraintSets);
-    if (OptimizationState().ControlValveConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationOf(model).ControlValveConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "Control Valve Constraint Sets", SelectSpecial::ControlValveConstraintSets);
-    if (OptimizationState().JctConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationOf(model).JctConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "General Junction Constraint Sets", SelectSpecial::JunctionConstraintSets);
-    if (Optimization::NumPipeSizeRanges() > 0) addEntry(combo, "Pipe Range Sets", SelectSpecial::PipeRangeSets);
+    if (Optimization::NumPipeSizeRanges(model) > 0) addEntry(combo, "Pipe Range Sets", SelectSpecial::PipeRangeSets);
 }
 
 // The link basis pipes (LinkData -1) by number, as number-and-name entries with the pipe's index.
@@ -148,7 +148,7 @@ void optimizationPropertyChosen(SelectSpecialForm& form, int32_t property) {
     case SelectSpecial::ControlValveConstraintSets:
     case SelectSpecial::JunctionConstraintSets: {
         form.PlaceUnitsUnderPropertyCombo("Constraint Set:");
-        for (const auto& [name, index] : constraintSets(*managerOf(property))) addEntry(choice, name, index);
+        for (const auto& [name, index] : constraintSets(*managerOf(form.model(), property))) addEntry(choice, name, index);
         const bool pipes = property == SelectSpecial::PipeConstraintSets;
         form.SetSelectButtonsEnabled(pipes, !pipes);
         setComment(form, property == SelectSpecial::PipeConstraintSets
@@ -162,8 +162,8 @@ void optimizationPropertyChosen(SelectSpecialForm& form, int32_t property) {
     }
     case SelectSpecial::PipeRangeSets:
         form.PlaceUnitsUnderPropertyCombo("Range Set:");
-        for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(); ++s)
-            addEntry(choice, Optimization::OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName, s);
+        for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(form.model()); ++s)
+            addEntry(choice, Optimization::OptimizationOf(form.model()).PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName, s);
         form.SetSelectButtonsEnabled(true, false);
         setComment(form, "Chooses all pipes that use the selected pipe size range set.");
         break;
@@ -454,9 +454,9 @@ void TypeChosen(SelectSpecialForm& form) {
         break;
     }
     case SelectSpecialForm::OptimizationParameters:
-        showPropertyList(form, "Opt. Parameters:", false, [](ComboBox& combo) {
+        showPropertyList(form, "Opt. Parameters:", false, [&form](ComboBox& combo) {
             combo.Clear();
-            fillOptimizationProperties(combo);
+            fillOptimizationProperties(form.model(), combo);
         });
         break;
     case SelectSpecialForm::SetAsBookmarks:

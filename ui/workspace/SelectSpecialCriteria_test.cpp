@@ -94,15 +94,15 @@ protected:
         pipe(5).OptimizeFlag = 1;
         pipe(6).OptimizeFlag = 4;
         pipe(7).OptimizeFlag = 2;
-        Optimization::OptimizationState().PipeSizeRanges.push_back(Optimization::PipeSizeRangeSet{});
-        Optimization::OptimizationState().PipeSizeRanges.back().RangeName = "Steel Sizes";
-        Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
-        Optimization::OptimizationState().CompressorConstraintMgr.CreateConstraintSet("Power");
-        Optimization::OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Drop");
-        Optimization::OptimizationState().JctConstraintMgr.CreateConstraintSet("Loss");
+        Optimization::OptimizationOf(OpenModel()).PipeSizeRanges.push_back(Optimization::PipeSizeRangeSet{});
+        Optimization::OptimizationOf(OpenModel()).PipeSizeRanges.back().RangeName = "Steel Sizes";
+        Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Velocity");
+        Optimization::OptimizationOf(OpenModel()).CompressorConstraintMgr.CreateConstraintSet("Power");
+        Optimization::OptimizationOf(OpenModel()).ControlValveConstraintMgr.CreateConstraintSet("Drop");
+        Optimization::OptimizationOf(OpenModel()).JctConstraintMgr.CreateConstraintSet("Loss");
     }
     ~Criteria() override {
-        Optimization::ClearOptimizationSets();
+        Optimization::ClearOptimizationSets(OpenModel());
         model.Files().OutputControl = OutputControlRecord{};
         for (const auto& [id, param] : savedParams_) *model.Files().PipeOutputParams.param(id) = param;
     }
