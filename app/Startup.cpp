@@ -608,7 +608,7 @@ void ConnectLayers() {
     ConnectOptimizationModel(model);
     ConnectShell();
     ConnectGraphWindows();
-    ConnectPrimaryWindowStates();
+    ConnectPrimaryWindowStates(model);
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
@@ -764,9 +764,9 @@ void ConnectGraphWindows() {
     Link<GraphDataSelection>::set(&graphDataSelection);
 }
 
-void ConnectPrimaryWindowStates() {
+void ConnectPrimaryWindowStates(const Model& model) {
     // what the primary windows tell the tool states, the status bar and the clearing of results
-    static PrimaryWindowStateAnswers windowStates;
+    static PrimaryWindowStateAnswers windowStates(model);
     Link<SHELL::PrimaryWindowStates>::set(&windowStates);
 }
 

@@ -30,7 +30,7 @@ void ConnectOptimizationModel(const Model& model);
 // the file dialogs and the Output window's quick graph.
 void ConnectGraphWindows();
 // What the primary windows that exist tell the shell of themselves (selection, counts, graph drawn).
-void ConnectPrimaryWindowStates();
+void ConnectPrimaryWindowStates(const Model& model);
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
 // The menu commands' windows: the spreadsheet change import.

@@ -226,9 +226,9 @@ void writeBody(const Model& model, std::ostream& file, int16_t startingScenario,
     // has some; the other sections are always written, empty until their owners fill them. Until those
     // owners exist, what the file held is written back as it was read.
     if (ModelWorkspaceSections* workspace = workspaceSections()) {
-        workspace->WriteAnnotations(file);
-        workspace->WriteBookmarks(file);
-        workspace->WriteGroups(file);
+        workspace->WriteAnnotations(model, file);
+        workspace->WriteBookmarks(model, file);
+        workspace->WriteGroups(model, file);
     } else {
         for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) writeKeptSection(file, heading);
     }
@@ -323,7 +323,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
 
 void ForgetKeptSections(const Model& model) {
     kept() = {};
-    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections(model);
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
     if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData(model);
 }
@@ -505,10 +505,10 @@ namespace {
 
 // The annotations, bookmarks and groups, each read only when its heading is there; a reader's error text is
 // shown as a warning that defaults are used.
-void readWorkspaceSections(std::istream& file, ModelWorkspaceSections& workspace) {
+void readWorkspaceSections(const Model& model, std::istream& file, ModelWorkspaceSections& workspace) {
     const struct {
         const char* heading;
-        std::string (ModelWorkspaceSections::*read)();
+        std::string (ModelWorkspaceSections::*read)(const Model&);
     } sectionReaders[] = {{"[ANNOTATIONS]", &ModelWorkspaceSections::ReadAnnotations},
                           {"[GROUPS]", &ModelWorkspaceSections::ReadGroups},
                           {"[BOOKMARKS]", &ModelWorkspaceSections::ReadBookmarks}};
@@ -518,7 +518,7 @@ void readWorkspaceSections(std::istream& file, ModelWorkspaceSections& workspace
         if (found != READMOD::kSectionFound) continue;
         int32_t count = 0;
         READMOD::LoadFileSection(file, section.heading, count);
-        const std::string warning = (workspace.*section.read)();
+        const std::string warning = (workspace.*section.read)(model);
         if (!warning.empty()) WarnFileReadUsingDefaults(warning);
     }
 }
@@ -573,7 +573,7 @@ void readOptimizationSections(const Model& model, std::istream& file, ModelOptim
 
 int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep) {
     kept() = {};
-    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections(model);
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
     if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData(model);
     loadedCurrentScenario() = false;
@@ -668,7 +668,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
             WarnFileReadUsingDefaults("Can't find [Font Preferences] heading");
         }
     }
-    if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(file, *workspace);
+    if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(model, file, *workspace);
     if (ModelGraphSections* graphs = graphSections()) readGraphSets(file, *graphs);
     if (ModelOptimizationSections* optimization = optimizationSections())
         readOptimizationSections(model, file, *optimization, !sibling, failureStep);
@@ -697,7 +697,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
             return failRead(model, failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
         }
     }
-    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ScenariosRead();
+    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ScenariosRead(model);
 
     failureStep = "Reading Raw Data References";
     status(failureStep);

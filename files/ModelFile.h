@@ -63,23 +63,24 @@ public:
     }
 };
 
-// The model's annotations, bookmarks and groups, which the workspace owns beside the pipes and junctions. Each
-// writer writes its whole section (the blank separator line, the heading and the key lines) and nothing when the
-// model has none; each reader takes the section table loaded by the file code and returns the look-ups' error
-// text ("" when none). Without a registered implementation the sections are kept as read and written back.
+// The model's annotations, bookmarks and groups, a piece of the model that the workspace makes. Each writer writes
+// the handed model's whole section (the blank separator line, the heading and the key lines) and nothing when the
+// model has none; each reader fills the handed model's from the section table loaded by the file code and returns
+// the look-ups' error text ("" when none). Without a registered implementation the sections are kept as read and
+// written back.
 class ModelWorkspaceSections {
 public:
     virtual ~ModelWorkspaceSections() = default;
-    virtual void WriteAnnotations(std::ostream& file) = 0;
-    virtual void WriteBookmarks(std::ostream& file) = 0;
-    virtual void WriteGroups(std::ostream& file) = 0;
-    virtual std::string ReadAnnotations() = 0;
-    virtual std::string ReadBookmarks() = 0;
-    virtual std::string ReadGroups() = 0;
-    // A model file is about to be read, or a new model begins: no annotations, bookmarks or groups.
-    virtual void ClearWorkspaceSections() = 0;
-    // The scenarios of the file were read: the object numbers they use are known.
-    virtual void ScenariosRead() = 0;
+    virtual void WriteAnnotations(const Model& model, std::ostream& file) = 0;
+    virtual void WriteBookmarks(const Model& model, std::ostream& file) = 0;
+    virtual void WriteGroups(const Model& model, std::ostream& file) = 0;
+    virtual std::string ReadAnnotations(const Model& model) = 0;
+    virtual std::string ReadBookmarks(const Model& model) = 0;
+    virtual std::string ReadGroups(const Model& model) = 0;
+    // A model file is about to be read into the model, or it begins anew: no annotations, bookmarks or groups.
+    virtual void ClearWorkspaceSections(const Model& model) = 0;
+    // The scenarios of the file read into the model were read: the object numbers they use are known.
+    virtual void ScenariosRead(const Model& model) = 0;
 };
 
 // The goal seek data ("[VQK DATA]") and the optimization sets (range sets, component lists and constraint sets in

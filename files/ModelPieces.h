@@ -34,6 +34,13 @@ using OptimizationSetsHolder =
     std::unique_ptr<Optimization::OptimizationModelModuleState, void (*)(Optimization::OptimizationModelModuleState*)>;
 using GoalSeekDataHolder = std::unique_ptr<GoalSeek::GoalSeekModelModuleState, void (*)(GoalSeek::GoalSeekModelModuleState*)>;
 
+// A model's annotations, bookmarks and groups belong to the workspace, above the files: it makes them for the pieces
+// the first time they are asked (WORKMOD::WorkspaceContentOf).
+namespace WORKMOD {
+struct WorkspaceModelModuleState;
+}
+using WorkspaceContentHolder = std::unique_ptr<WORKMOD::WorkspaceModelModuleState, void (*)(WORKMOD::WorkspaceModelModuleState*)>;
+
 struct ModelPieces {
     // The pieces link their raw-data manager to their own scenarios and junctions.
     ModelPieces();
@@ -59,6 +66,8 @@ struct ModelPieces {
     OptimizationSetsHolder Optimization{nullptr, nullptr};
     // The goal-seek variables, goals and tables; none until first asked.
     GoalSeekDataHolder GoalSeek{nullptr, nullptr};
+    // The annotations, bookmarks and groups; none until first asked.
+    WorkspaceContentHolder Workspace{nullptr, nullptr};
     // The unit families with the model's own units.
     Units::UnitsModelModuleState Units;
     // What the raw-data manager made for these pieces reads: their scenario tree and junctions.

@@ -17,6 +17,9 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/OptimizationFileSections.h"
 #include "design/goalseek/CvqkManager.h"
+#include "workspace/CBookmark.h"
+#include "workspace/WorkspaceModelLinks.h"
+#include "workspace/WorkspaceState.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/CJctCommon.h"
 #include "files/CScenarioManager.h"
@@ -651,11 +654,12 @@ TEST(HeldModel, OpeningAHeldModelLeavesTheOpenModelsRangeSetsAsTheyWere) {
     openSets.clear();
 }
 
-// What a held model is given of its own: a pipe size range set, goal-seek variables and a bookmark, each named or
+// What a held model is given of its own: a pipe size range set, goal-seek variables and bookmarks, named or
 // counted after the model.
 struct OwnDesignData {
     std::string rangeSet;
     int16_t variables;
+    int16_t bookmarkedPipe;
 };
 
 void giveDesignData(const Model& model, const OwnDesignData& data) {
@@ -670,6 +674,7 @@ void giveDesignData(const Model& model, const OwnDesignData& data) {
         variable.VariableID = manager->GetNextVaraibleIDToUse();
         variable.ObjectType = 17, variable.ObjectTag = 2, variable.ParameterType = 1;
     }
+    WORKMOD::WorkspaceContentOf(model).Bookmarks.AddBookmark(data.bookmarkedPipe, 2);
 }
 
 // The model's own data as its model file's sections write it, and as it holds it.
@@ -684,20 +689,32 @@ void expectOwnDesignData(const Model& model, const OwnDesignData& own, const Own
     sections.WriteOptimizationSections(model, written);
     EXPECT_NE(written.str().find(own.rangeSet), std::string::npos) << written.str();
     EXPECT_EQ(written.str().find(other.rangeSet), std::string::npos) << written.str();
+    const CBookmark& bookmarks = WORKMOD::WorkspaceContentOf(model).Bookmarks;
+    ASSERT_EQ(bookmarks.NumBookmarks(), 1) << own.rangeSet;
+    EXPECT_EQ(bookmarks.BookmarkTag(1), own.bookmarkedPipe) << own.rangeSet;
+    WorkspaceModelLinks workspace{model};
+    std::ostringstream bookmarksWritten;
+    workspace.WriteBookmarks(model, bookmarksWritten);
+    EXPECT_NE(bookmarksWritten.str().find("Bookmark 1 =" + std::to_string(own.bookmarkedPipe) + ",2"), std::string::npos)
+        << bookmarksWritten.str();
 }
 
-// Two held models each keep their own optimization sets and goal-seek data while the other is read, run and
-// written, and the model open beside them keeps its own (none).
-TEST(HeldModel, TwoHeldModelsEachKeepTheirOwnOptimizationSetsAndGoalSeekData) {
+// Two held models each keep their own optimization sets, goal-seek data and bookmarks while the other is read, run
+// and written, and the model open beside them keeps its own (none).
+TEST(HeldModel, TwoHeldModelsEachKeepTheirOwnOptimizationSetsGoalSeekDataAndBookmarks) {
     ProgramTestFolders folder{"stravo-held-model-own-design-data"};
     Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
     WindowlessBatchLinks windowless{documentModel()};
     ConnectModelLinks();
+    // The reader empties and fills the annotations, bookmarks and groups of the model it reads.
+    WorkspaceModelLinks openWorkspace{documentModel()};
+    Link<DIALOG::ModelWorkspaceSections>::Scoped workspaceSections{&openWorkspace};
     Optimization::OptimizationOf(documentModel()).PipeSizeRanges.clear();
+    WORKMOD::WorkspaceContentOf(documentModel()).Bookmarks.ClearAllBookmarks();
     const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
     std::ofstream(folder.path() / "a.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
     std::ofstream(folder.path() / "b.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
-    const OwnDesignData ofA{"A's sizes", 1}, ofB{"B's sizes", 2};
+    const OwnDesignData ofA{"A's sizes", 1, 11}, ofB{"B's sizes", 2, 22};
 
     HeldModel a((folder.path() / "a.svx").string());
     HeldModel b((folder.path() / "b.svx").string());
@@ -713,6 +730,7 @@ TEST(HeldModel, TwoHeldModelsEachKeepTheirOwnOptimizationSetsAndGoalSeekData) {
     expectOwnDesignData(a.model(), ofA, ofB);
     expectOwnDesignData(b.model(), ofB, ofA);
     EXPECT_TRUE(Optimization::OptimizationOf(documentModel()).PipeSizeRanges.empty());
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(documentModel()).Bookmarks.NumBookmarks(), 0);
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ namespace {
 
 // The owners the reader reaches beside the model it is handed: each keeps the open model's part, so none hears of
 // the read aside. Without them the reader keeps those sections as read and loads no window, database or result.
-// The goal-seek data and optimization sets need none: the reader fills the aside model's own.
+// The annotations, bookmarks and groups, the goal-seek data and the optimization sets need none: the reader fills
+// the aside model's own.
 class OpenModelsOwnersAside {
     Link<DIALOG::ModelFileShell>::Scoped shell_{nullptr};
     Link<DIALOG::ModelFileSections>::Scoped preferences_{nullptr};
-    Link<DIALOG::ModelWorkspaceSections>::Scoped workspace_{nullptr};
     Link<DIALOG::ModelGraphSections>::Scoped graphs_{nullptr};
     Link<ScenarioWorkspaceLink>::Scoped scenarioWorkspace_{nullptr};
     Link<ScenarioBackgroundPicture>::Scoped picture_{nullptr};

@@ -442,12 +442,12 @@ TEST_F(Criteria, OfferedTypesAndEmptyLinkGroups) {
 
 TEST_F(Criteria, BookmarksAndGroups) {
     const int16_t j = addJct(7, 0, 0, code(JctTypeCode::Branch));
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(30, 2);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(jct(j).Number(), 1);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("East");
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("West");
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddPipe(60);
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(7);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(30, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(jct(j).Number(), 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("East");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("West");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddPipe(60);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddJct(7);
     openWindow();
     chooseType("Set As Bookmarks");
     EXPECT_EQ(selectPipes(), (std::vector<int16_t>{30}));

@@ -380,8 +380,8 @@ void VQKForm::BuildWorkingLists() {
     maxMinKinds_.clear();
     sumGroups_.clear();
     std::vector<std::pair<std::string, int16_t>> maxMin;
-    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
-        const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g);
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceContentOf(model_).GroupManager.NumGroups(); ++g) {
+        const CGroup* group = WORKMOD::WorkspaceContentOf(model_).GroupManager.Group(g);
         if (!group || group->NumSubGroups() > 0) continue;
         const int16_t kind = COMMON::CheckGroupUsable(g, true);
         if (kind >= 0) maxMin.emplace_back(group->GroupName, kind);

@@ -85,7 +85,7 @@ protected:
         model.JunctionList().NumJcts = 0;
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
-        WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+        WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().JctTagRegister.Clear();
         model.Files().GoalSeekControl() = OptimizationControlRecord{};
         OpenModel().Document().ModelSavedFlag = -1;
@@ -306,9 +306,9 @@ TEST_F(GoalSeekManagerTest, ANewObjectTypeOrParameterDropsTheOldValue) {
 }
 
 TEST_F(GoalSeekManagerTest, GoalTypeCascades) {
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Mains");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);  // pipes and junctions: only a sum is possible
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Mains");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(5);  // pipes and junctions: only a sum is possible
     open([](VQKForm& f) {
         Grid& g = f.GRD_Goals;
         f.TAB_Specs.user().choose(1);
@@ -545,9 +545,9 @@ public:
 
 TEST_F(GoalSeekManagerTest, RightButtonOnARowNumberShowsItsObjectsDataBelowThePointer) {
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Mains");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Mains");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(5);
     variable(1, 6, 0);
     variable(2, 40, 0);  // a junction only another scenario holds
     goal(1, "2", 5);
@@ -664,9 +664,9 @@ TEST_F(GoalSeekManagerTest, AVariableRowOffersOnlyWhatTheRunCanVaryForItsJunctio
 std::string offeredUnits(Grid& g, int row) { return offeredChoices(g, row, V::GUnits); }
 
 TEST_F(GoalSeekManagerTest, UnitsOfferedFollowTheParameterAndDifferenceAndGroupsUseThePointFamily) {
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Valves");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(6);  // junctions of one type: a max/min group of valves
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Valves");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(5);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(6);  // junctions of one type: a max/min group of valves
     WorkspaceModelLinks workspaceLinks{OpenModel()};
     Link<WorkspaceModel>::Scoped groupChecks(&workspaceLinks);
     const std::string pressure = Units::BuildUnitListString(OpenModel().ModelUnits(), Units::PressureUnits);
