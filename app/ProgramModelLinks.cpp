@@ -32,7 +32,7 @@ public:
         : costTexts_(model), costOutputParams_(model), resultsSource_(model), runSettings_(model),
           rangeSets_(model), junctionSets_(model), goalSeekTags_(model), scenarioGoalSeekResults_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
           goalSeekOutput_(model), optimizerResults_(model), rangeEndCautions_(model), optimizationLines_(model),
-          goalSeek_(model), objective_(model), scenarioGoalSeekRecords_(model), scenarioCosts_(model),
+          goalSeek_(model), objective_(model), scenarioCosts_(model),
           referenceConditions_(&model.SystemProperties()), parameterPrefs_(&model.ParameterPrefs()),
           parameterTypes_(model.NewObjectPrefs()), chemLibSettings_(model.SystemProperties()) {}
 
@@ -50,7 +50,7 @@ private:
               rangeEndCautions(&of.rangeEndCautions_), optimizationLines(&of.optimizationLines_),
               goalSeek(&of.goalSeek_), jctGoalSeek(&of.goalSeek_), designResults(&of.goalSeek_),
               valveVariables(&of.goalSeek_), compressorGoalSeek(&of.goalSeek_), goalSeekAccess(&of.goalSeek_),
-              objective(&of.objective_), scenarioGoalSeekRecords(&of.scenarioGoalSeekRecords_),
+              objective(&of.objective_), 
               scenarioCosts(&of.scenarioCosts_), referenceConditions(of.referenceConditions_),
               parameterPrefs(of.parameterPrefs_), parameterTypes(&of.parameterTypes_),
               chemLibSettings(&of.chemLibSettings_) {}
@@ -94,7 +94,6 @@ private:
         Link<GoalSeekAccess>::Scoped goalSeekAccess;
         // the objective in force, the scenarios' goal-seek records and their costs
         Link<OptimizationObjective>::Scoped objective;
-        Link<ScenarioGoalSeekRecords>::Scoped scenarioGoalSeekRecords;
         Link<SOLVMOD::ScenarioCostPreparation>::Scoped scenarioCosts;
         // the units: the reference conditions and the parameter preferences they read are the model's own records
         Link<ReferenceConditions>::Scoped referenceConditions;
@@ -122,7 +121,6 @@ private:
     Optimization::OptimizationGeneralLines optimizationLines_;
     GoalSeek::ModelGoalSeekServices goalSeek_;
     Optimization::ControlRecordObjective objective_;
-    GoalSeek::ModelScenarioGoalSeekRecords scenarioGoalSeekRecords_;
     Optimization::ScenarioCosts scenarioCosts_;
     ReferenceConditions* referenceConditions_;
     // Made while the model is in use: its pieces hold the record.

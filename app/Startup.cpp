@@ -17,6 +17,7 @@
 #include "app/batch/BatchCommandLine.h"
 #include "document/DocumentViews.h"
 #include "document/ModelPieces.h"
+#include "design/optimizer/GoalSeekScenarioRecords.h"
 #include "design/optimizer/OptimizationFileSections.h"
 #include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
@@ -670,6 +671,9 @@ void ConnectOptimizationModel(const Model& model) {
     // the model file reads and writes the goal-seek data and the optimization sets of the model it is handed
     static Optimization::ModelFileOptimizationData optimizationSections;
     Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
+    // a scenario switches on the goal-seek records of its own model
+    static GoalSeek::ModelScenarioGoalSeekRecords scenarioGoalSeekRecords;
+    Link<ScenarioGoalSeekRecords>::set(&scenarioGoalSeekRecords);
     // the Model Data window lists the goal seek variables and goals
     static ModelGoalSeekManager goalSeekView(model);
     Link<GoalSeekManager>::set(&goalSeekView);

@@ -14,36 +14,36 @@
 
 namespace GoalSeek {
 
-std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedVariableIDs() const {
+std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedVariableIDs(const Model& model) const {
     std::vector<int32_t> ids;
-    if (!GoalSeekOf(model_).VqkManager) return ids;
-    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i)
-        if (GoalSeekOf(model_).VqkManager->VariableObj(i)->Apply) ids.push_back(GoalSeekOf(model_).VqkManager->VariableObj(i)->VariableID);
+    if (!GoalSeekOf(model).VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekOf(model).VqkManager->NumVariables(); ++i)
+        if (GoalSeekOf(model).VqkManager->VariableObj(i)->Apply) ids.push_back(GoalSeekOf(model).VqkManager->VariableObj(i)->VariableID);
     return ids;
 }
 
-std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedGoalIDs() const {
+std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedGoalIDs(const Model& model) const {
     std::vector<int32_t> ids;
-    if (!GoalSeekOf(model_).VqkManager) return ids;
-    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals(); ++i)
-        if (GoalSeekOf(model_).VqkManager->GoalObj(i)->Apply) ids.push_back(GoalSeekOf(model_).VqkManager->GoalObj(i)->GoalID);
+    if (!GoalSeekOf(model).VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekOf(model).VqkManager->NumGoals(); ++i)
+        if (GoalSeekOf(model).VqkManager->GoalObj(i)->Apply) ids.push_back(GoalSeekOf(model).VqkManager->GoalObj(i)->GoalID);
     return ids;
 }
 
-void ModelScenarioGoalSeekRecords::ApplyRecords(const std::vector<int32_t>& variableIDs,
+void ModelScenarioGoalSeekRecords::ApplyRecords(const Model& model, const std::vector<int32_t>& variableIDs,
                                                 const std::vector<int32_t>& goalIDs) {
-    if (!GoalSeekOf(model_).VqkManager) return;
-    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) GoalSeekOf(model_).VqkManager->VariableObj(i)->Apply = false;
-    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals(); ++i) GoalSeekOf(model_).VqkManager->GoalObj(i)->Apply = false;
+    if (!GoalSeekOf(model).VqkManager) return;
+    for (int16_t i = 1; i <= GoalSeekOf(model).VqkManager->NumVariables(); ++i) GoalSeekOf(model).VqkManager->VariableObj(i)->Apply = false;
+    for (int16_t i = 1; i <= GoalSeekOf(model).VqkManager->NumGoals(); ++i) GoalSeekOf(model).VqkManager->GoalObj(i)->Apply = false;
     for (int32_t id : variableIDs)
-        if (CvqkVariable* variable = GoalSeekOf(model_).VqkManager->VariableObj(GoalSeekOf(model_).VqkManager->GetVariableIndexFromID(id)))
+        if (CvqkVariable* variable = GoalSeekOf(model).VqkManager->VariableObj(GoalSeekOf(model).VqkManager->GetVariableIndexFromID(id)))
             variable->Apply = true;
     for (int32_t id : goalIDs)
-        if (CvqkGoal* goal = GoalSeekOf(model_).VqkManager->GoalObj(GoalSeekOf(model_).VqkManager->GetGoalIndexFromID(id))) goal->Apply = true;
+        if (CvqkGoal* goal = GoalSeekOf(model).VqkManager->GoalObj(GoalSeekOf(model).VqkManager->GetGoalIndexFromID(id))) goal->Apply = true;
 }
 
-void ModelScenarioGoalSeekRecords::SetObjectIndices() {
-    if (GoalSeekOf(model_).VqkManager) GoalSeekOf(model_).VqkManager->SetObjectIndices(model_);
+void ModelScenarioGoalSeekRecords::SetObjectIndices(const Model& model) {
+    if (GoalSeekOf(model).VqkManager) GoalSeekOf(model).VqkManager->SetObjectIndices(model);
 }
 
 namespace {

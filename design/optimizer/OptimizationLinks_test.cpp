@@ -59,17 +59,17 @@ namespace optimization_links_scenarios {
 
 TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
     const Model model = OpenModel();
-    GoalSeek::ModelScenarioGoalSeekRecords records{model};
-    EXPECT_TRUE(records.AppliedVariableIDs().empty()) << "no manager: nothing applied";
-    records.ApplyRecords({1}, {1});
+    GoalSeek::ModelScenarioGoalSeekRecords records;
+    EXPECT_TRUE(records.AppliedVariableIDs(model).empty()) << "no manager: nothing applied";
+    records.ApplyRecords(model, {1}, {1});
     GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekOf(model).VqkManager;
     for (int k = 0; k < 3; ++k) manager.VariableObj(manager.AddVariable())->VariableID = manager.GetNextVaraibleIDToUse();
     for (int k = 0; k < 2; ++k) manager.GoalObj(manager.AddGoal())->GoalID = manager.GetNextGoalIDToUse();
     manager.VariableObj(2)->Apply = true;  // switched off by the scenario that does not list it
-    records.ApplyRecords({3, 9, 1}, {2});  // 9 belongs to no variable
-    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{2}));
+    records.ApplyRecords(model, {3, 9, 1}, {2});  // 9 belongs to no variable
+    EXPECT_EQ(records.AppliedVariableIDs(model), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(records.AppliedGoalIDs(model), (std::vector<int32_t>{2}));
     EXPECT_FALSE(manager.VariableObj(2)->Apply);
     GoalSeek::GoalSeekOf(model).VqkManager.reset();
 }
@@ -95,8 +95,8 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     GoalSeek::CvqkGoal& goal = *manager.GoalObj(manager.AddGoal());
     goal.ObjectType = 0, goal.Object1Tag = "7", goal.Apply = true;
 
-    GoalSeek::ModelScenarioGoalSeekRecords records{beside.model};
-    records.SetObjectIndices();
+    GoalSeek::ModelScenarioGoalSeekRecords records;
+    records.SetObjectIndices(beside.model);
     EXPECT_EQ(goal.ObjectIndex1, 1);
     EXPECT_TRUE(pipes.Pipes[1].IsVQKGoal);
     EXPECT_FALSE(model.PipeList().Pipes[1].IsVQKGoal);

@@ -451,7 +451,7 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
     CScenario& child = *model.Files().ScenarioManager->ActiveScenario();
     child.ParentVqkVariablesApplied.AddElement(2, -1);
     child.ParentVqkControl = model.Files().GoalSeekControl();
-    GoalSeek::ModelScenarioGoalSeekRecords records{OpenModel()};
+    GoalSeek::ModelScenarioGoalSeekRecords records;
     Link<ScenarioGoalSeekRecords>::Scoped recordsLink{&records};
     open([this](VQKForm& f) {
         ASSERT_TRUE(f.BTN_SameAsParent.enabled());
